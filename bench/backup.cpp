@@ -25,20 +25,25 @@ void enche(const Banco& b)
     const qint64 alvo = 200LL * 1024 * 1024;
     for (int lote = 0; QFileInfo(b.caminho()).size() < alvo; ++lote) {
         Transacao t(b);
-        b.executa(QStringLiteral(
-                      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 50000) "
-                      "INSERT INTO Pessoa (numeroDocumentoIdentificador, idTipoDocumentoIdentificador, Nome) "
-                      "SELECT printf('%011d', (i + ?) * 7919 % 99999999999), 1, "
-                      "'Fornecedor ' || (i + ?) || ' Comércio de Materiais ' || hex(randomblob(12)) FROM n"),
-                  {lote * 50000, lote * 50000});
-        b.executa(QStringLiteral(
-                      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 50000) "
-                      "INSERT INTO tabAnexo14Movimento (bimestre_referencia, numero_processo_despesa, nota_empenho, "
-                      "data_empenho, valor_empenho, justificativa) "
-                      "SELECT '20160' || (1 + i % 6), 'PROC-' || (i + ?), printf('%08d', i + ?), "
-                      "'2016-' || printf('%02d', 1 + i % 12) || '-15', abs(random() % 100000000), "
-                      "'Aquisição de material de consumo conforme processo ' || (i + ?) FROM n"),
-                  {lote * 50000, lote * 50000, lote * 50000});
+        b.executa(
+            QStringLiteral(
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 50000) "
+                "INSERT INTO Pessoa (numeroDocumentoIdentificador, idTipoDocumentoIdentificador, "
+                "Nome) "
+                "SELECT printf('%011d', (i + ?) * 7919 % 99999999999), 1, "
+                "'Fornecedor ' || (i + ?) || ' Comércio de Materiais ' || hex(randomblob(12)) FROM "
+                "n"),
+            {lote * 50000, lote * 50000});
+        b.executa(
+            QStringLiteral(
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 50000) "
+                "INSERT INTO tabAnexo14Movimento (bimestre_referencia, numero_processo_despesa, "
+                "nota_empenho, "
+                "data_empenho, valor_empenho, justificativa) "
+                "SELECT '20160' || (1 + i % 6), 'PROC-' || (i + ?), printf('%08d', i + ?), "
+                "'2016-' || printf('%02d', 1 + i % 12) || '-15', abs(random() % 100000000), "
+                "'Aquisição de material de consumo conforme processo ' || (i + ?) FROM n"),
+            {lote * 50000, lote * 50000, lote * 50000});
         t.confirma();
     }
 }

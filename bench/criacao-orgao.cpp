@@ -59,37 +59,39 @@ QString novaPasta(const ProgramaTeste& p)
 
 int main(int argc, char** argv)
 {
-    return Medida::Executa(argc, argv, "criacao-orgao", [](ProgramaTeste& p, MensagensGravadas& mensagens) {
-        p.copiaScripts();
-        const QString script = p.caminho(QStringLiteral("shell.sql"));
-        {
-            QFile f(script);
-            if (!f.open(QIODevice::WriteOnly) || f.write(scriptDoShell(p)) < 0)
-                throw std::runtime_error("script do shell");
-        }
-        auto nossa = [&] {
-            const QString pasta = novaPasta(p);
-            bool ok = false;
-            const double s = Medida::cronometra([&] { ok = Orgaos::EstruturaBancoOrgao(pasta); });
-            if (!ok || !mensagens.caixas.isEmpty())
-                throw std::runtime_error(qPrintable(QStringLiteral("criação: ") +
-                                                    mensagens.textos().join(QLatin1Char('\n'))));
-            return s;
-        };
-        auto referencia = [&] {
-            const QString banco = p.caminho(novaPasta(p) + QLatin1Char('/') + NomeBancoPadrao);
-            QProcess shell;
-            shell.setStandardInputFile(script);
-            const double s = Medida::cronometra([&] {
-                shell.start(QStringLiteral("sqlite3"), {QStringLiteral("-bail"), banco});
-                shell.waitForFinished(-1);
-            });
-            if (shell.exitStatus() != QProcess::NormalExit || shell.exitCode() != 0)
-                throw std::runtime_error(qPrintable(QStringLiteral("sqlite3: ") + shell.errorString() +
-                                                    QLatin1Char(' ') +
-                                                    QString::fromLocal8Bit(shell.readAllStandardError())));
-            return s;
-        };
-        Medida::compara("criacao-orgao", nossa, referencia);
-    });
+    return Medida::Executa(
+        argc, argv, "criacao-orgao", [](ProgramaTeste& p, MensagensGravadas& mensagens) {
+            p.copiaScripts();
+            const QString script = p.caminho(QStringLiteral("shell.sql"));
+            {
+                QFile f(script);
+                if (!f.open(QIODevice::WriteOnly) || f.write(scriptDoShell(p)) < 0)
+                    throw std::runtime_error("script do shell");
+            }
+            auto nossa = [&] {
+                const QString pasta = novaPasta(p);
+                bool ok = false;
+                const double s =
+                    Medida::cronometra([&] { ok = Orgaos::EstruturaBancoOrgao(pasta); });
+                if (!ok || !mensagens.caixas.isEmpty())
+                    throw std::runtime_error(qPrintable(
+                        QStringLiteral("criação: ") + mensagens.textos().join(QLatin1Char('\n'))));
+                return s;
+            };
+            auto referencia = [&] {
+                const QString banco = p.caminho(novaPasta(p) + QLatin1Char('/') + NomeBancoPadrao);
+                QProcess shell;
+                shell.setStandardInputFile(script);
+                const double s = Medida::cronometra([&] {
+                    shell.start(QStringLiteral("sqlite3"), {QStringLiteral("-bail"), banco});
+                    shell.waitForFinished(-1);
+                });
+                if (shell.exitStatus() != QProcess::NormalExit || shell.exitCode() != 0)
+                    throw std::runtime_error(qPrintable(
+                        QStringLiteral("sqlite3: ") + shell.errorString() + QLatin1Char(' ') +
+                        QString::fromLocal8Bit(shell.readAllStandardError())));
+                return s;
+            };
+            Medida::compara("criacao-orgao", nossa, referencia);
+        });
 }

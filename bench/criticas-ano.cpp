@@ -8,9 +8,9 @@
 #include "Medida.h"
 #include "Programa.h"
 
+#include "annexes/frames/Criticas.h"
 #include "platform/Banco.h"
 #include "shell/Estado.h"
-#include "annexes/frames/Criticas.h"
 #include "submission/RegistroCriticas.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
@@ -24,42 +24,123 @@ namespace {
 // Every table the checks of this body's bimester 06 read (found by tracing the
 // statements of one run).
 const char* const TabelasDasCriticas[] = {
-    "Banco", "ClassificacaoFuncionalFuncao", "ClassificacaoFuncionalSubfuncao",
-    "ClassificacaoInstitucionalOrgao", "ClassificacaoInstitucionalUnidadeOrcamentaria",
-    "ClassificacaoProgramaticaPrograma", "ClassificacaoProgramaticaProjeto", "Fontes",
-    "FontesGovernoEstadual", "FontesGovernoMunicipal", "FontesGovernoMunicipalEspecificacaoFonte",
-    "FontesGovernoMunicipalGrupoDestinacaoRecurso", "FontesGovernoMunicipalIdentificadorUso", "Pessoa",
-    "tabAnexo03Campos", "tabAnexo03Movimento", "tabAnexo04Campos", "tabAnexo04DespesaMovimento",
-    "tabAnexo04Movimento", "tabAnexo05Campos", "tabAnexo05Movimento", "tabAnexo06Campos",
-    "tabAnexo06Movimento", "tabAnexo07Movimento", "tabAnexo08Campos", "tabAnexo08Movimento",
-    "tabAnexo09Movimento", "tabAnexo10Campos", "tabAnexo10Movimento", "tabAnexo11Movimento",
-    "tabAnexo11MunCampos", "tabAnexo12CamposMun", "tabAnexo12ControlePercentualMinimo",
-    "tabAnexo12ControleRPNIDisponibilidadeCaixa", "tabAnexo12Movimento",
-    "tabAnexo12RNPInscritosDisponibilidadeCaixa", "tabAnexo13Aditivos", "tabAnexo13Contratos",
-    "tabAnexo14_AnulacaoLiquidacao", "tabAnexo14_Liquidacao", "tabAnexo14_Pagamento", "tabAnexo14_Retencoes",
-    "tabAnexo14_TipoDocumentoFiscal", "tabAnexo14_TipoProcedimentoLicitatorio", "tabAnexo14AnulacaoPagamento",
-    "tabAnexo14Anulacoes", "tabAnexo14Movimento", "tabAnexo15_MovimentoConsorcioPublico", "tabAnexo15Campos",
-    "tabAnexo15Movimento", "tabAnexo16Campos", "tabAnexo16Movimento", "tabAnexo17Campos",
-    "tabAnexo17Movimento", "tabAnexo18Campos", "tabAnexo18Movimento", "tabAnexo19Movimento",
-    "tabAnexo20Campos", "tabAnexo20Movimento", "tabAnexo21Aditivos", "tabAnexo21Execucao",
-    "tabAnexo21Movimento", "tabAnexo22Movimento", "tabAnexo25Movimento", "tabAnexo25PrestacaoContas",
-    "tabAnexo26ContaBancaria", "tabAnexo26ContaResponsavel", "tabAnexo27Cargo", "tabAnexo27FormaAfastamento",
-    "tabAnexo27FormaIngresso", "tabAnexo27GrauInstrucao", "tabAnexo27Lotacao", "tabAnexo27Movimento",
-    "tabAnexo27Pessoal", "tabAnexo27TipoCargo", "tabAnexo28Aquisicao", "tabAnexo28Categoria",
-    "tabAnexo28Cessao", "tabAnexo28Combustivel", "tabAnexo28Especie", "tabAnexo28Locacao",
-    "tabAnexo28MarcaModelo", "tabAnexo28TipoVeiculo", "tabAnexo28Veiculo", "tabAnexo29Campos",
-    "tabAnexo29Movimento", "tabAnexo30Campos", "tabAnexo30Movimento", "tabAnexo31Campos",
-    "tabAnexo31Movimento", "tabAnexo32Campos", "tabAnexo32Movimento", "tabAnexo33Campos",
-    "tabAnexo33Movimento", "tabAnexo34Campos", "tabAnexo34Movimento", "tabAnexo35Movimento",
-    "tabAnexo36Campos", "tabAnexo36Movimento", "tabAnexo37Movimento", "tabAnexo39Movimento",
-    "tabAnexo42ResponsavelAPI", "tabChave", "tabDespesaMovimento", "tabDespFuncMovimento", "tabOrgaos",
-    "tabReceitaMovimento", "tabResponsavelContabilidade", "tabResponsavelInformacao",
-    "tabResponsavelPreenchimento", "UGs_Permitidas",
+    "Banco",
+    "ClassificacaoFuncionalFuncao",
+    "ClassificacaoFuncionalSubfuncao",
+    "ClassificacaoInstitucionalOrgao",
+    "ClassificacaoInstitucionalUnidadeOrcamentaria",
+    "ClassificacaoProgramaticaPrograma",
+    "ClassificacaoProgramaticaProjeto",
+    "Fontes",
+    "FontesGovernoEstadual",
+    "FontesGovernoMunicipal",
+    "FontesGovernoMunicipalEspecificacaoFonte",
+    "FontesGovernoMunicipalGrupoDestinacaoRecurso",
+    "FontesGovernoMunicipalIdentificadorUso",
+    "Pessoa",
+    "tabAnexo03Campos",
+    "tabAnexo03Movimento",
+    "tabAnexo04Campos",
+    "tabAnexo04DespesaMovimento",
+    "tabAnexo04Movimento",
+    "tabAnexo05Campos",
+    "tabAnexo05Movimento",
+    "tabAnexo06Campos",
+    "tabAnexo06Movimento",
+    "tabAnexo07Movimento",
+    "tabAnexo08Campos",
+    "tabAnexo08Movimento",
+    "tabAnexo09Movimento",
+    "tabAnexo10Campos",
+    "tabAnexo10Movimento",
+    "tabAnexo11Movimento",
+    "tabAnexo11MunCampos",
+    "tabAnexo12CamposMun",
+    "tabAnexo12ControlePercentualMinimo",
+    "tabAnexo12ControleRPNIDisponibilidadeCaixa",
+    "tabAnexo12Movimento",
+    "tabAnexo12RNPInscritosDisponibilidadeCaixa",
+    "tabAnexo13Aditivos",
+    "tabAnexo13Contratos",
+    "tabAnexo14_AnulacaoLiquidacao",
+    "tabAnexo14_Liquidacao",
+    "tabAnexo14_Pagamento",
+    "tabAnexo14_Retencoes",
+    "tabAnexo14_TipoDocumentoFiscal",
+    "tabAnexo14_TipoProcedimentoLicitatorio",
+    "tabAnexo14AnulacaoPagamento",
+    "tabAnexo14Anulacoes",
+    "tabAnexo14Movimento",
+    "tabAnexo15_MovimentoConsorcioPublico",
+    "tabAnexo15Campos",
+    "tabAnexo15Movimento",
+    "tabAnexo16Campos",
+    "tabAnexo16Movimento",
+    "tabAnexo17Campos",
+    "tabAnexo17Movimento",
+    "tabAnexo18Campos",
+    "tabAnexo18Movimento",
+    "tabAnexo19Movimento",
+    "tabAnexo20Campos",
+    "tabAnexo20Movimento",
+    "tabAnexo21Aditivos",
+    "tabAnexo21Execucao",
+    "tabAnexo21Movimento",
+    "tabAnexo22Movimento",
+    "tabAnexo25Movimento",
+    "tabAnexo25PrestacaoContas",
+    "tabAnexo26ContaBancaria",
+    "tabAnexo26ContaResponsavel",
+    "tabAnexo27Cargo",
+    "tabAnexo27FormaAfastamento",
+    "tabAnexo27FormaIngresso",
+    "tabAnexo27GrauInstrucao",
+    "tabAnexo27Lotacao",
+    "tabAnexo27Movimento",
+    "tabAnexo27Pessoal",
+    "tabAnexo27TipoCargo",
+    "tabAnexo28Aquisicao",
+    "tabAnexo28Categoria",
+    "tabAnexo28Cessao",
+    "tabAnexo28Combustivel",
+    "tabAnexo28Especie",
+    "tabAnexo28Locacao",
+    "tabAnexo28MarcaModelo",
+    "tabAnexo28TipoVeiculo",
+    "tabAnexo28Veiculo",
+    "tabAnexo29Campos",
+    "tabAnexo29Movimento",
+    "tabAnexo30Campos",
+    "tabAnexo30Movimento",
+    "tabAnexo31Campos",
+    "tabAnexo31Movimento",
+    "tabAnexo32Campos",
+    "tabAnexo32Movimento",
+    "tabAnexo33Campos",
+    "tabAnexo33Movimento",
+    "tabAnexo34Campos",
+    "tabAnexo34Movimento",
+    "tabAnexo35Movimento",
+    "tabAnexo36Campos",
+    "tabAnexo36Movimento",
+    "tabAnexo37Movimento",
+    "tabAnexo39Movimento",
+    "tabAnexo42ResponsavelAPI",
+    "tabChave",
+    "tabDespesaMovimento",
+    "tabDespFuncMovimento",
+    "tabOrgaos",
+    "tabReceitaMovimento",
+    "tabResponsavelContabilidade",
+    "tabResponsavelInformacao",
+    "tabResponsavelPreenchimento",
+    "UGs_Permitidas",
 };
 
 // The Annex 01 and 02 lines of the other bimesters are no check's business: the
 // reference reads the open bimester's, as the checks do, and every other table whole.
-const QStringList DoPeriodo = {QStringLiteral("tabDespesaMovimento"), QStringLiteral("tabReceitaMovimento"),
+const QStringList DoPeriodo = {QStringLiteral("tabDespesaMovimento"),
+                               QStringLiteral("tabReceitaMovimento"),
                                QStringLiteral("tabDespFuncMovimento")};
 
 } // namespace
@@ -74,10 +155,14 @@ int main(int argc, char** argv)
         auto nossa = [&] {
             ListaProblemas lista;
             // The court's site answers: the Annex 42 person check runs too.
-            const double s = Medida::cronometra([&] { ExecutaCriticas(lista, [] { return true; }, RegistroCriticas()); });
+            const double s = Medida::cronometra([&] {
+                ExecutaCriticas(
+                    lista, [] { return true; }, RegistroCriticas());
+            });
             problemas = lista.textos().size();
             if (qEnvironmentVariableIsSet("VADU_BENCH_PROBLEMAS"))
-                for (const QString& t : lista.textos()) std::fprintf(stderr, "%s\n", qPrintable(t));
+                for (const QString& t : lista.textos())
+                    std::fprintf(stderr, "%s\n", qPrintable(t));
             return s;
         };
         auto leitura = [&] {
@@ -98,8 +183,8 @@ int main(int argc, char** argv)
         double anexo14 = 0, todas = 0;
         QStringList maiores;
         for (const DefinicaoCritica& d : RegistroCriticas()) {
-            if (!d.disponivel() ||
-                (d.quando == Quando::AnexoDevido && Estado().AnexosHabilitados[size_t(d.anexo)] != 1))
+            if (!d.disponivel() || (d.quando == Quando::AnexoDevido &&
+                                    Estado().AnexosHabilitados[size_t(d.anexo)] != 1))
                 continue;
             const double s = Medida::cronometra([&] { d.rotina(c); });
             todas += s;

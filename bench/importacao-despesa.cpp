@@ -35,44 +35,45 @@ QByteArray Linha(int i)
 
 int main(int argc, char** argv)
 {
-    return Medida::Executa(argc, argv, "importacao-despesa", [](ProgramaTeste& p, MensagensGravadas&) {
-        p.criaOrgao();
-        Estado().BimReferenciaAtual = QStringLiteral("201604");
-        const Banco& b = Estado().BancoOrgao;
-        ArquivoDespesa::PreencheCadastros(b, Projetos);
-        const QString arquivo = p.caminho(QStringLiteral("despesa.txt"));
-        {
-            QFile f(arquivo);
-            if (!f.open(QIODevice::WriteOnly))
-                throw std::runtime_error("file");
-            f.write(ArquivoDespesa::Cabecalho() + "\r\n100001P\r\n");
-            for (int i = 0; i < Linhas; ++i)
-                f.write(Linha(i) + "\r\n");
-            f.write("9\r\n");
-        }
-        const ImportadorAnexo importador = ImportadorAnexo01Despesa();
-        auto limpa = [&] { b.executa(QStringLiteral("DELETE FROM tabDespesaMovimento")); };
-        auto nossa = [&] {
-            limpa();
-            // Each of our runs starts as the first: without the Annex 02 rows
-            // that the run before left (the rebuild would delete them first).
-            b.executa(QStringLiteral("DELETE FROM tabDespFuncMovimento"));
-            double s = Medida::cronometra([&] {
-                const ResultadoImportacao r = Importa(importador, arquivo, false);
-                if (r.situacao != ResultadoImportacao::Situacao::Concluida || r.houveErro || r.gravadas != Linhas + 1)
-                    throw std::runtime_error("the import refused lines");
-            });
-            return s;
-        };
-        auto referencia = [&] {
-            limpa();
-            return Medida::cronometra([&] {
-                Transacao t(b);
+    return Medida::Executa(
+        argc, argv, "importacao-despesa", [](ProgramaTeste& p, MensagensGravadas&) {
+            p.criaOrgao();
+            Estado().BimReferenciaAtual = QStringLiteral("201604");
+            const Banco& b = Estado().BancoOrgao;
+            ArquivoDespesa::PreencheCadastros(b, Projetos);
+            const QString arquivo = p.caminho(QStringLiteral("despesa.txt"));
+            {
+                QFile f(arquivo);
+                if (!f.open(QIODevice::WriteOnly)) throw std::runtime_error("file");
+                f.write(ArquivoDespesa::Cabecalho() + "\r\n100001P\r\n");
                 for (int i = 0; i < Linhas; ++i)
-                    ArquivoDespesa::InsereLinha(b, Linha(i), i);
-                t.confirma();
-            });
-        };
-        Medida::compara("importacao-despesa", nossa, referencia);
-    });
+                    f.write(Linha(i) + "\r\n");
+                f.write("9\r\n");
+            }
+            const ImportadorAnexo importador = ImportadorAnexo01Despesa();
+            auto limpa = [&] { b.executa(QStringLiteral("DELETE FROM tabDespesaMovimento")); };
+            auto nossa = [&] {
+                limpa();
+                // Each of our runs starts as the first: without the Annex 02 rows
+                // that the run before left (the rebuild would delete them first).
+                b.executa(QStringLiteral("DELETE FROM tabDespFuncMovimento"));
+                double s = Medida::cronometra([&] {
+                    const ResultadoImportacao r = Importa(importador, arquivo, false);
+                    if (r.situacao != ResultadoImportacao::Situacao::Concluida || r.houveErro ||
+                        r.gravadas != Linhas + 1)
+                        throw std::runtime_error("the import refused lines");
+                });
+                return s;
+            };
+            auto referencia = [&] {
+                limpa();
+                return Medida::cronometra([&] {
+                    Transacao t(b);
+                    for (int i = 0; i < Linhas; ++i)
+                        ArquivoDespesa::InsereLinha(b, Linha(i), i);
+                    t.confirma();
+                });
+            };
+            Medida::compara("importacao-despesa", nossa, referencia);
+        });
 }

@@ -44,14 +44,16 @@ EscritorJet::Tabela Empenhos()
     coluna("TipoEmpenho_idTipoEmpenho", Tipo::Longo);
     coluna("data_empenho", Tipo::DataHora);
     coluna("valor_empenho", Tipo::Moeda);
-    for (const char* codigo : {"Pessoa_idPessoa_Credor", "ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO",
-                               "ClassificacaoFuncionalFuncao_idClassificacaoFuncionalFuncao",
-                               "ClassificacaoFuncionalSubfuncao_idClassificacaoFuncionalSubfunca",
-                               "ClassificacaoProgramaticaProjeto_idClassificacaoProgramaticaProj",
-                               "ClassificacaoNaturezaCategoriaEconomica_id", "ClassificacaoNaturezaGrupoNaturezaDespesa_id",
-                               "ClassificacaoNaturezaModalidadeAplicacao_id", "ClassificacaoNaturezaElementoDespesa_id",
-                               "ClassificacaoNaturezaDesdobramentoDespesa_id", "Fonte_idFonte", "Pessoa_idPessoa_Ordenador",
-                               "RecursoVinculado_idRecursoVinculado"})
+    for (const char* codigo :
+         {"Pessoa_idPessoa_Credor", "ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO",
+          "ClassificacaoFuncionalFuncao_idClassificacaoFuncionalFuncao",
+          "ClassificacaoFuncionalSubfuncao_idClassificacaoFuncionalSubfunca",
+          "ClassificacaoProgramaticaProjeto_idClassificacaoProgramaticaProj",
+          "ClassificacaoNaturezaCategoriaEconomica_id",
+          "ClassificacaoNaturezaGrupoNaturezaDespesa_id",
+          "ClassificacaoNaturezaModalidadeAplicacao_id", "ClassificacaoNaturezaElementoDespesa_id",
+          "ClassificacaoNaturezaDesdobramentoDespesa_id", "Fonte_idFonte",
+          "Pessoa_idPessoa_Ordenador", "RecursoVinculado_idRecursoVinculado"})
         coluna(codigo, Tipo::Longo);
     coluna("justificativa", Tipo::Texto, 255);
     coluna("hora_insert_registro", Tipo::DataHora);
@@ -69,7 +71,8 @@ EscritorJet::Tabela Empenhos()
                        QVariant::fromValue(Moeda::deCentavos(100000 + i * 37))};
         for (int c = 0; c < 13; ++c)
             v << (i * (c + 7)) % 997 + 1;
-        v << QStringLiteral("Aquisição de material de expediente para a secretaria nº %1").arg(i % 40)
+        v << QStringLiteral("Aquisição de material de expediente para a secretaria nº %1")
+                 .arg(i % 40)
           << dia.addSecs(i);
         t.linhas.append(v);
     }
@@ -85,9 +88,11 @@ int main(int argc, char** argv)
         EscritorJet::Escreve(arquivo, {Empenhos()});
         auto nossa = [&] {
             QString copia;
-            const double s = Medida::cronometra([&] { copia = LeituraJet::CopiaTemporaria(arquivo, {Tabela}); });
-            const qint64 lidas =
-                Banco::abre(copia).escalar(QStringLiteral("SELECT count(*) FROM ") + Tabela).toLongLong();
+            const double s =
+                Medida::cronometra([&] { copia = LeituraJet::CopiaTemporaria(arquivo, {Tabela}); });
+            const qint64 lidas = Banco::abre(copia)
+                                     .escalar(QStringLiteral("SELECT count(*) FROM ") + Tabela)
+                                     .toLongLong();
             QFile::remove(copia);
             if (lidas != Linhas) throw std::runtime_error("the temporary database lacks rows");
             return s;
@@ -97,7 +102,8 @@ int main(int argc, char** argv)
                 QProcess mdb;
                 mdb.setStandardOutputFile(QProcess::nullDevice());
                 mdb.start(QStringLiteral("mdb-export"), {arquivo, Tabela});
-                if (!mdb.waitForFinished(-1) || mdb.exitCode() != 0) throw std::runtime_error("mdb-export failed");
+                if (!mdb.waitForFinished(-1) || mdb.exitCode() != 0)
+                    throw std::runtime_error("mdb-export failed");
             });
         };
         Medida::compara("leitura-jet", nossa, referencia);

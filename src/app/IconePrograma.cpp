@@ -22,13 +22,14 @@ QPixmap desenha(int lado)
     pintor.fillPath(fundo, QColor(0x1f, 0x4e, 0x79));
     QPen traco(Qt::white, qMax(1.5, l * 0.13), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     pintor.setPen(traco);
-    pintor.drawPolyline(QPolygonF({QPointF(l * 0.22, l * 0.2), QPointF(l * 0.5, l * 0.78),
-                                   QPointF(l * 0.78, l * 0.2)}));
+    pintor.drawPolyline(QPolygonF(
+        {QPointF(l * 0.22, l * 0.2), QPointF(l * 0.5, l * 0.78), QPointF(l * 0.78, l * 0.2)}));
     if (lado >= 24) {
-        QPen verde(QColor(0x4c, 0xc2, 0x4f), qMax(1.5, l * 0.07), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        QPen verde(QColor(0x4c, 0xc2, 0x4f), qMax(1.5, l * 0.07), Qt::SolidLine, Qt::RoundCap,
+                   Qt::RoundJoin);
         pintor.setPen(verde);
-        pintor.drawPolyline(QPolygonF({QPointF(l * 0.62, l * 0.8), QPointF(l * 0.7, l * 0.88),
-                                       QPointF(l * 0.86, l * 0.7)}));
+        pintor.drawPolyline(QPolygonF(
+            {QPointF(l * 0.62, l * 0.8), QPointF(l * 0.7, l * 0.88), QPointF(l * 0.86, l * 0.7)}));
     }
     return p;
 }

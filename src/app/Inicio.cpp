@@ -3,8 +3,8 @@
 #include "IconePrograma.h"
 #include "Servicos.h"
 #include "Splash.h"
-#include "frmMenu.h"
 #include "config/ListaOrgaos.h"
+#include "frmMenu.h"
 #include "platform/Encerramento.h"
 #include "platform/InstanciaUnica.h"
 #include "platform/Mensagens.h"
@@ -29,7 +29,10 @@ namespace {
 std::unique_ptr<InstanciaUnica> g_instancia;
 }
 
-void LiberaInstancia() { g_instancia.reset(); }
+void LiberaInstancia()
+{
+    g_instancia.reset();
+}
 
 bool Main()
 {
@@ -39,7 +42,8 @@ bool Main()
     g_instancia = std::make_unique<InstanciaUnica>(Estado().PastaPrograma);
     if (!g_instancia->obtida()) {
         // The updater holds the folder, under both locks, while it upgrades the bodies.
-        const qint64 dono = InstanciaUnica::ProcessoDaTrava(Estado().PastaPrograma, QStringLiteral("vadu"));
+        const qint64 dono =
+            InstanciaUnica::ProcessoDaTrava(Estado().PastaPrograma, QStringLiteral("vadu"));
         if (dono != 0 && dono == InstanciaUnica::ProcessoDaTrava(Estado().PastaPrograma,
                                                                  QStringLiteral("update")))
             MsgBox(QStringLiteral("O VADU 2016 está sendo atualizado. Abra-o novamente quando a "
@@ -63,7 +67,8 @@ bool Main()
             Inicializacao::VerificaModoDesenvolvedor(CaminhoPrograma(QStringLiteral("dev.txt")));
         // 5. Published version.
         if (!Estado().ModoDesenvolvedor) {
-            if (Disponivel(Rotinas().LeVersaoXML, QStringLiteral("A leitura da versão da lista de órgãos")))
+            if (Disponivel(Rotinas().LeVersaoXML,
+                           QStringLiteral("A leitura da versão da lista de órgãos")))
                 Rotinas().LeVersaoXML();
             if (Disponivel(Rotinas().VerificaVersaoInstalada,
                            QStringLiteral("A verificação da versão publicada")))
@@ -92,7 +97,8 @@ bool Main()
         SemeiaAdministrador(Estado().BancoOrgao);
         // 8. Version stamp.
         if (!Estado().ModoDesenvolvedor &&
-            Disponivel(Rotinas().VerificaVersao, QStringLiteral("A verificação da versão do banco de dados")))
+            Disponivel(Rotinas().VerificaVersao,
+                       QStringLiteral("A verificação da versão do banco de dados")))
             Rotinas().VerificaVersao();
         // 9. Web refresh, when the court's site answers.
         if (VerificaConexao()) Inicializacao::AtualizaDadosWeb();

@@ -53,7 +53,8 @@ void RegistraJanelasPrograma()
     RegistraJanelasClassificacao();
     RegistraJanelasDosAnexos();
     RegistraJanelasImportacao();
-    RegistraJanela(QStringLiteral("frmTutorialTopicos"), [](QWidget* p) { return new frmTutorialTopicos(p); });
+    RegistraJanela(QStringLiteral("frmTutorialTopicos"),
+                   [](QWidget* p) { return new frmTutorialTopicos(p); });
     RegistraJanela(QStringLiteral("ValidaSet"), [](QWidget*) { return new ValidaSet; });
     RegistraJanela(QStringLiteral("About"), [](QWidget* p) { return new About(p); });
     RegistraJanela(QStringLiteral("frmFaleZEL"), [](QWidget* p) { return new frmFaleZEL(p); });

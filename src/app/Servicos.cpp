@@ -14,14 +14,35 @@
 #include <QDialog>
 #include <QProcess>
 
-bool VerificaPermissaoUsuario(const QString& codigo) { return VerificaPermissao(codigo); }
-QString RetornaEsferaOrgao() { return RetornaEsfera(); }
-bool VerificaConexao() { return VerificaConexaoInternet(); }
+bool VerificaPermissaoUsuario(const QString& codigo)
+{
+    return VerificaPermissao(codigo);
+}
+QString RetornaEsferaOrgao()
+{
+    return RetornaEsfera();
+}
+bool VerificaConexao()
+{
+    return VerificaConexaoInternet();
+}
 
-void ConfiguraAjudaPrograma() { ConfiguraAjuda(); }
-void ExibeAjudaPrograma() { ExibeAjuda(); }
-void AbreManual() { ExibeManual(); }
-void MostraOpcionalidade() { MostraRelatorioOpcionalidade(); }
+void ConfiguraAjudaPrograma()
+{
+    ConfiguraAjuda();
+}
+void ExibeAjudaPrograma()
+{
+    ExibeAjuda();
+}
+void AbreManual()
+{
+    ExibeManual();
+}
+void MostraOpcionalidade()
+{
+    MostraRelatorioOpcionalidade();
+}
 
 bool OfereceBackupNaSaida()
 {
@@ -34,7 +55,8 @@ bool OfereceBackupNaSaida()
     bool sim = false;
     AbreJanela(QStringLiteral("frmDlgBackup"), ModoJanela::Modal, [&sim](QWidget& w) {
         if (auto* d = qobject_cast<QDialog*>(&w))
-            QObject::connect(d, &QDialog::finished, d, [&sim, d] { sim = d->property("fMark").toBool(); });
+            QObject::connect(d, &QDialog::finished, d,
+                             [&sim, d] { sim = d->property("fMark").toBool(); });
     });
     if (!sim) return false;
     // A backup made there ends the program; closed without one, it goes on.
@@ -59,8 +81,9 @@ void AbrePainelRegional()
 {
     // Only Windows has a regional-settings panel the program can start.
 #ifdef Q_OS_WIN
-    QProcess::startDetached(QStringLiteral("rundll32.exe"),
-                            {QStringLiteral("shell32.dll,Control_RunDLL"), QStringLiteral("intl.cpl,,0")});
+    QProcess::startDetached(
+        QStringLiteral("rundll32.exe"),
+        {QStringLiteral("shell32.dll,Control_RunDLL"), QStringLiteral("intl.cpl,,0")});
 #endif
 }
 

@@ -33,7 +33,10 @@ QString nomeItem(const QString& matriz, int indice)
     return TabelaAnexos::Item::NomeItem(matriz, indice);
 }
 
-void caixa(const QString& texto) { MsgBox(texto, Botoes::Ok, Icone::Nenhum, TituloPrograma); }
+void caixa(const QString& texto)
+{
+    MsgBox(texto, Botoes::Ok, Icone::Nenhum, TituloPrograma);
+}
 
 const QString Kestal = QStringLiteral("Esse Anexo deve ser informado pelo Kestal");
 
@@ -89,7 +92,10 @@ frmMenu* frmMenu::instancia()
     return g_instancia;
 }
 
-bool frmMenu::existe() { return !g_instancia.isNull(); }
+bool frmMenu::existe()
+{
+    return !g_instancia.isNull();
+}
 
 QString frmMenu::Legenda()
 {
@@ -97,11 +103,15 @@ QString frmMenu::Legenda()
     const Bimestre bimestre = Bimestre::DaChave(Estado().BimReferenciaAtual);
     return QStringLiteral("VADU Coleta ") + QString::number(AnoExercicio) +
            QStringLiteral(" - Versão : ") + VersaoPrograma() + QStringLiteral(" - ") +
-           Estado().DescricaoOrgao + QStringLiteral(" - ") + (bimestre.valido() ? bimestre.textoNumero() : QString()) +
-           QStringLiteral("/") + QString::number(AnoExercicio);
+           Estado().DescricaoOrgao + QStringLiteral(" - ") +
+           (bimestre.valido() ? bimestre.textoNumero() : QString()) + QStringLiteral("/") +
+           QString::number(AnoExercicio);
 }
 
-void frmMenu::AtualizaLegenda() { setWindowTitle(Legenda()); }
+void frmMenu::AtualizaLegenda()
+{
+    setWindowTitle(Legenda());
+}
 
 bool frmMenu::event(QEvent* e)
 {
@@ -118,7 +128,8 @@ void frmMenu::Load()
 {
     if (QApplication::activeModalWidget()) {
         // The first set-up of a body, from the wizard's modal windows.
-        MostraMensagem(QStringLiteral("Sucesso na Configuração.O Sistema será fechado. Inicie novamente."));
+        MostraMensagem(
+            QStringLiteral("Sucesso na Configuração.O Sistema será fechado. Inicie novamente."));
         EncerraProgramaJanela(0);
         return;
     }
@@ -137,8 +148,14 @@ void frmMenu::EfetuaLogoff()
     AbreJanela(QStringLiteral("Identify"), ModoJanela::Filha);
 }
 
-void frmMenu::definePainelPasta(const QString& texto) { m_paineis[0]->setText(texto); }
-void frmMenu::definePainelUsuario(const QString& texto) { m_paineis[1]->setText(texto); }
+void frmMenu::definePainelPasta(const QString& texto)
+{
+    m_paineis[0]->setText(texto);
+}
+void frmMenu::definePainelUsuario(const QString& texto)
+{
+    m_paineis[1]->setText(texto);
+}
 QString frmMenu::painel(int n) const
 {
     return n >= 1 && n <= 7 ? m_paineis[n - 1]->text() : QString();
@@ -184,7 +201,8 @@ QMenu* frmMenu::adicionaSubmenu(QMenu* menu, const QString& matriz, int indice,
     QAction* a = sub->menuAction();
     a->setObjectName(nomeItem(matriz, indice));
     a->setProperty("permissoes", permissoes);
-    connect(sub, &QMenu::aboutToShow, this, [this, matriz, indice] { abreSubmenu(matriz, indice); });
+    connect(sub, &QMenu::aboutToShow, this,
+            [this, matriz, indice] { abreSubmenu(matriz, indice); });
     return sub;
 }
 
@@ -249,7 +267,10 @@ void frmMenu::montaMenus()
     add(aju, "U", 6, "&Informações de Suporte...");
 }
 
-bool frmMenu::logado() const { return !Estado().UsuarioAtual.isEmpty(); }
+bool frmMenu::logado() const
+{
+    return !Estado().UsuarioAtual.isEmpty();
+}
 
 void frmMenu::abreSubmenu(const QString& matriz, int indice)
 {
@@ -321,13 +342,19 @@ void frmMenu::acaoArquivo(int i)
     const QString P01 = QStringLiteral("P01");
     switch (i) {
     case 0:
-        if (VerificaPermissaoUsuario(P01)) AbreJanela(QStringLiteral("frmUsuarios"), ModoJanela::Modal);
+        if (VerificaPermissaoUsuario(P01))
+            AbreJanela(QStringLiteral("frmUsuarios"), ModoJanela::Modal);
         break;
     case 1:
-        if (VerificaPermissaoUsuario(P01)) AbreJanela(QStringLiteral("frmGrupos"), ModoJanela::Modal);
+        if (VerificaPermissaoUsuario(P01))
+            AbreJanela(QStringLiteral("frmGrupos"), ModoJanela::Modal);
         break;
-    case 2: EfetuaLogoff(); break;
-    case 4: AbreJanela(QStringLiteral("frmConfSistema"), ModoJanela::Modal); break;
+    case 2:
+        EfetuaLogoff();
+        break;
+    case 4:
+        AbreJanela(QStringLiteral("frmConfSistema"), ModoJanela::Modal);
+        break;
     case 5:
         if (HaJanelasAbertas()) {
             caixa(QStringLiteral("Há formulário de Anexos previamente aberto. As janelas de Anexos "
@@ -338,20 +365,27 @@ void frmMenu::acaoArquivo(int i)
             AbreJanela(QStringLiteral("frmControleMov"), ModoJanela::Modal);
         break;
     case 6:
-        if (!Disponivel(Rotinas().ContarPessoas, QStringLiteral("A contagem de pessoas cadastradas")))
+        if (!Disponivel(Rotinas().ContarPessoas,
+                        QStringLiteral("A contagem de pessoas cadastradas")))
             return;
         if (Rotinas().ContarPessoas() > 10000)
-            MsgBox(QStringLiteral("Há mais de 10000 pessoas cadastradas. Apenas 1000 registros serão "
-                                  "exibidos.") +
-                       QChar('\r') +
-                       QStringLiteral("Para melhor consulta utilize o botão de busca, preenchendo os "
-                                      "campos como no cadastro."),
-                   Botoes::Ok, Icone::Exclamacao, QStringLiteral("Alerta de Sistema"));
+            MsgBox(
+                QStringLiteral("Há mais de 10000 pessoas cadastradas. Apenas 1000 registros serão "
+                               "exibidos.") +
+                    QChar('\r') +
+                    QStringLiteral("Para melhor consulta utilize o botão de busca, preenchendo os "
+                                   "campos como no cadastro."),
+                Botoes::Ok, Icone::Exclamacao, QStringLiteral("Alerta de Sistema"));
         AbreJanela(QStringLiteral("frmPessoa"), ModoJanela::Filha);
         break;
-    case 7: MostraOpcionalidade(); break;
-    case 11: close(); break;
-    default: break;
+    case 7:
+        MostraOpcionalidade();
+        break;
+    case 11:
+        close();
+        break;
+    default:
+        break;
     }
 }
 
@@ -422,31 +456,40 @@ void frmMenu::relatorio(const QString& titulo)
 
 void frmMenu::importacaoGenerica(int anexo, const QString& titulo)
 {
-    AbreJanela(QStringLiteral("frmImpAnexoGenerico"), ModoJanela::Modal, [anexo, titulo](QWidget& w) {
-        w.setProperty("Tag", QString::number(anexo));
-        if (!titulo.isEmpty()) w.setWindowTitle(titulo);
-    });
+    AbreJanela(QStringLiteral("frmImpAnexoGenerico"), ModoJanela::Modal,
+               [anexo, titulo](QWidget& w) {
+                   w.setProperty("Tag", QString::number(anexo));
+                   if (!titulo.isEmpty()) w.setWindowTitle(titulo);
+               });
 }
 
 void frmMenu::acaoUtilitario(int i)
 {
     switch (i) {
-    case 1: AbreJanela(QStringLiteral("frmAssistentePag01"), ModoJanela::Modal); break;
+    case 1:
+        AbreJanela(QStringLiteral("frmAssistentePag01"), ModoJanela::Modal);
+        break;
     case 2:
         AbreJanela(QStringLiteral("frmBackup"), ModoJanela::Modal,
                    [](QWidget& w) { w.setProperty("fechar", false); });
         break;
-    case 3: AbreJanela(QStringLiteral("frmRestauracao"), ModoJanela::Modal); break;
+    case 3:
+        AbreJanela(QStringLiteral("frmRestauracao"), ModoJanela::Modal);
+        break;
     case 4:
-        if (!Disponivel(Rotinas().ExecutaAtualizador, QStringLiteral("A atualização do VADU"))) break;
+        if (!Disponivel(Rotinas().ExecutaAtualizador, QStringLiteral("A atualização do VADU")))
+            break;
         // The update ends the program: every open window first stores or drops
         // what was typed (its question), and a window kept open stops the update.
         m_area->closeAllSubWindows();
         if (!m_area->subWindowList().isEmpty()) break;
-        MsgBox(QStringLiteral("O VADU 2016 será fechado agora para a atualização."), Botoes::Ok, Icone::Informacao);
+        MsgBox(QStringLiteral("O VADU 2016 será fechado agora para a atualização."), Botoes::Ok,
+               Icone::Informacao);
         Rotinas().ExecutaAtualizador();
         break;
-    case 7: AbreJanela(QStringLiteral("ValidaSet"), ModoJanela::Separada); break;
+    case 7:
+        AbreJanela(QStringLiteral("ValidaSet"), ModoJanela::Separada);
+        break;
     case 8:
         AbreJanela(QStringLiteral("frmTutorialTopicos"), ModoJanela::Filha, [](QWidget& w) {
             if (auto* b = w.findChild<QWidget*>(QStringLiteral("cmdMostraTela")))
@@ -457,20 +500,34 @@ void frmMenu::acaoUtilitario(int i)
         AbreJanela(QStringLiteral("frmLocalizaOrgaos"), ModoJanela::Modal,
                    [](QWidget& w) { w.setWindowTitle(QStringLiteral("Órgãos Jurisdicionados")); });
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
 void frmMenu::acaoAjuda(int i)
 {
     switch (i) {
-    case 0: ExibeAjudaPrograma(); break;
-    case 1: AbreManual(); break;
-    case 2: AbreJanela(QStringLiteral("frmAnexosdoBim"), ModoJanela::Modal); break;
-    case 4: AbreJanela(QStringLiteral("About"), ModoJanela::Modal); break;
-    case 5: AbreJanela(QStringLiteral("frmFaleZEL"), ModoJanela::Modal); break;
-    case 6: AbreJanela(QStringLiteral("frmInformacoesSuporte"), ModoJanela::Modal); break;
-    default: break;
+    case 0:
+        ExibeAjudaPrograma();
+        break;
+    case 1:
+        AbreManual();
+        break;
+    case 2:
+        AbreJanela(QStringLiteral("frmAnexosdoBim"), ModoJanela::Modal);
+        break;
+    case 4:
+        AbreJanela(QStringLiteral("About"), ModoJanela::Modal);
+        break;
+    case 5:
+        AbreJanela(QStringLiteral("frmFaleZEL"), ModoJanela::Modal);
+        break;
+    case 6:
+        AbreJanela(QStringLiteral("frmInformacoesSuporte"), ModoJanela::Modal);
+        break;
+    default:
+        break;
     }
 }
 
@@ -480,8 +537,8 @@ void frmMenu::closeEvent(QCloseEvent* e)
         e->accept();
         return;
     }
-    if (MsgBox(QStringLiteral("Deseja realmente sair do programa?"), Botoes::SimNao, Icone::Pergunta,
-               QStringLiteral("Sair")) != Resposta::Sim) {
+    if (MsgBox(QStringLiteral("Deseja realmente sair do programa?"), Botoes::SimNao,
+               Icone::Pergunta, QStringLiteral("Sair")) != Resposta::Sim) {
         e->ignore();
         return;
     }

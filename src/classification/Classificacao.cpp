@@ -42,13 +42,13 @@ QString PadraoCodigo(const QString& texto)
 bool EmUso(RegistroDescricoes::Classe classe, const QList<qint64>& ids)
 {
     const Banco b = BancoAtual();
-    for (const RegistroDescricoes::UsoClassificacao& u : DescricoesRegistradas().usosClassificacao) {
+    for (const RegistroDescricoes::UsoClassificacao& u :
+         DescricoesRegistradas().usosClassificacao) {
         if (u.classe != classe) continue;
         const QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
                                 .arg(Identificador(u.tabela->nome), Identificador(u.coluna));
         for (const qint64 id : ids) {
-            if (b.escalar(sql, {id}).isNull() == false)
-                return true;
+            if (b.escalar(sql, {id}).isNull() == false) return true;
         }
     }
     return false;

@@ -36,11 +36,11 @@ QList<Componente> componentes(const QString& sql, const QString& erro)
 // The first master row of that code in the register (0 when none).
 qint64 idMestre(bool estadual, const QString& codigo)
 {
-    const QString sql = estadual
-                            ? QStringLiteral("SELECT idFontesGovernoEstadual FROM FontesGovernoEstadual "
-                                             "WHERE codigo = ? ORDER BY idFontesGovernoEstadual LIMIT 1")
-                            : QStringLiteral("SELECT idFontesGovernoMunicipal FROM FontesGovernoMunicipal "
-                                             "WHERE codigo = ? ORDER BY idFontesGovernoMunicipal LIMIT 1");
+    const QString sql =
+        estadual ? QStringLiteral("SELECT idFontesGovernoEstadual FROM FontesGovernoEstadual "
+                                  "WHERE codigo = ? ORDER BY idFontesGovernoEstadual LIMIT 1")
+                 : QStringLiteral("SELECT idFontesGovernoMunicipal FROM FontesGovernoMunicipal "
+                                  "WHERE codigo = ? ORDER BY idFontesGovernoMunicipal LIMIT 1");
     return banco().escalar(sql, {codigo}).toLongLong();
 }
 
@@ -55,9 +55,10 @@ void vincula(bool estadual, qint64 id)
     if (id == 0) return;
     const QString col = colunaLink(estadual);
     if (!banco()
-             .escalar(QStringLiteral("SELECT 1 FROM Fontes WHERE BimReferencia = ? AND %1 = ? LIMIT 1")
-                          .arg(col),
-                      {periodo(), id})
+             .escalar(
+                 QStringLiteral("SELECT 1 FROM Fontes WHERE BimReferencia = ? AND %1 = ? LIMIT 1")
+                     .arg(col),
+                 {periodo(), id})
              .isNull())
         return;
     banco().executa(QStringLiteral("INSERT INTO Fontes (BimReferencia, %1) VALUES (?, ?)").arg(col),
@@ -74,8 +75,8 @@ bool confirmaAtualizacao()
 {
     return MsgBox(QStringLiteral(" Fonte de Recurso já cadastrada.") + CrLf +
                       QStringLiteral(" Deseja atualizar o registro ?"),
-                  Botoes::SimNao, Icone::Exclamacao, QStringLiteral("Confirmação de Exclusão")) ==
-           Resposta::Sim;
+                  Botoes::SimNao, Icone::Exclamacao,
+                  QStringLiteral("Confirmação de Exclusão")) == Resposta::Sim;
 }
 
 } // namespace
@@ -92,17 +93,21 @@ QList<Linha> Lista()
     try {
         Consulta c;
         if (RetornaEsfera() == QLatin1String("M")) {
-            c = banco().consulta(QStringLiteral(
-                "SELECT m.codigo, CASE WHEN u.codigo IS NOT NULL AND g.codigo IS NOT NULL AND "
-                "e.codigo IS NOT NULL THEN u.descricao || ' - ' || g.descricao || ' - ' || "
-                "e.descricao ELSE m.descricao END FROM Fontes f INNER JOIN FontesGovernoMunicipal m "
-                "ON m.idFontesGovernoMunicipal = f.FontesGovernoMunicipal_idFontesGovernoMunicipal "
-                "LEFT JOIN FontesGovernoMunicipalIdentificadorUso u ON u.codigo = "
-                "m.NumeroDocumentoIdentificacao LEFT JOIN FontesGovernoMunicipalGrupoDestinacaoRecurso g "
-                "ON g.codigo = m.FontesGovMunGrupoDestRecursosidFontesGovMunGrupoDestRecursos "
-                "LEFT JOIN FontesGovernoMunicipalEspecificacaoFonte e ON e.codigo = "
-                "m.FontesGovMunEspecontesRecursosidFontesGovMunEspecFontesRecursos "
-                "WHERE f.BimReferencia = ? ORDER BY m.codigo"),
+            c = banco().consulta(
+                QStringLiteral(
+                    "SELECT m.codigo, CASE WHEN u.codigo IS NOT NULL AND g.codigo IS NOT NULL AND "
+                    "e.codigo IS NOT NULL THEN u.descricao || ' - ' || g.descricao || ' - ' || "
+                    "e.descricao ELSE m.descricao END FROM Fontes f INNER JOIN "
+                    "FontesGovernoMunicipal m "
+                    "ON m.idFontesGovernoMunicipal = "
+                    "f.FontesGovernoMunicipal_idFontesGovernoMunicipal "
+                    "LEFT JOIN FontesGovernoMunicipalIdentificadorUso u ON u.codigo = "
+                    "m.NumeroDocumentoIdentificacao LEFT JOIN "
+                    "FontesGovernoMunicipalGrupoDestinacaoRecurso g "
+                    "ON g.codigo = m.FontesGovMunGrupoDestRecursosidFontesGovMunGrupoDestRecursos "
+                    "LEFT JOIN FontesGovernoMunicipalEspecificacaoFonte e ON e.codigo = "
+                    "m.FontesGovMunEspecontesRecursosidFontesGovMunEspecFontesRecursos "
+                    "WHERE f.BimReferencia = ? ORDER BY m.codigo"),
                 {periodo()});
         } else {
             c = banco().consulta(
@@ -129,9 +134,10 @@ QList<Componente> IdentificadoresUso()
 
 QList<Componente> GruposDestinacao()
 {
-    return componentes(QStringLiteral("SELECT codigo, Codificacao FROM "
-                                      "FontesGovernoMunicipalGrupoDestinacaoRecurso ORDER BY codigo"),
-                       QStringLiteral("Erro na montagem do combo Grupo Destinação de Recursos"));
+    return componentes(
+        QStringLiteral("SELECT codigo, Codificacao FROM "
+                       "FontesGovernoMunicipalGrupoDestinacaoRecurso ORDER BY codigo"),
+        QStringLiteral("Erro na montagem do combo Grupo Destinação de Recursos"));
 }
 
 QList<Componente> Especificacoes()
@@ -157,9 +163,10 @@ Resultado GravaComposta(const QString& uso, const QString& grupo, const QString&
         return Resultado::Parou;
     }
     if (!descricao.isEmpty() && detalhe == QLatin1String("00000")) {
-        MsgBox(QStringLiteral(
-                   "O campo Código de Detalhamento se possuir valor '00000' não pode ter descrição"),
-               Botoes::Ok, Icone::Exclamacao);
+        MsgBox(
+            QStringLiteral(
+                "O campo Código de Detalhamento se possuir valor '00000' não pode ter descrição"),
+            Botoes::Ok, Icone::Exclamacao);
         return Resultado::Parou;
     }
     const QString codigo = uso.left(1) + grupo.left(1) + especificacao.left(3) + detalhe;
@@ -167,15 +174,16 @@ Resultado GravaComposta(const QString& uso, const QString& grupo, const QString&
         Transacao t(banco());
         const bool listada =
             !banco()
-                 .escalar(QStringLiteral(
-                              "SELECT 1 FROM Fontes f INNER JOIN FontesGovernoMunicipal m ON "
-                              "m.idFontesGovernoMunicipal = "
-                              "f.FontesGovernoMunicipal_idFontesGovernoMunicipal WHERE "
-                              "f.BimReferencia = ? AND m.codigo = ? LIMIT 1"),
-                          {periodo(), codigo})
+                 .escalar(
+                     QStringLiteral("SELECT 1 FROM Fontes f INNER JOIN FontesGovernoMunicipal m ON "
+                                    "m.idFontesGovernoMunicipal = "
+                                    "f.FontesGovernoMunicipal_idFontesGovernoMunicipal WHERE "
+                                    "f.BimReferencia = ? AND m.codigo = ? LIMIT 1"),
+                     {periodo(), codigo})
                  .isNull();
         if (listada) {
-            MsgBox(QStringLiteral("Fonte de Recurso já cadastrada."), Botoes::Ok, Icone::Exclamacao);
+            MsgBox(QStringLiteral("Fonte de Recurso já cadastrada."), Botoes::Ok,
+                   Icone::Exclamacao);
         } else if (idMestre(false, codigo) == 0) {
             // One master row per code: a code of another bimester is reused.
             banco().executa(
@@ -185,7 +193,8 @@ Resultado GravaComposta(const QString& uso, const QString& grupo, const QString&
                     "FontesGovMunEspecontesRecursosidFontesGovMunEspecFontesRecursos, "
                     "FontesGovMun_DetalhamentoDestinacoesRecurso, codigo, descricao) VALUES "
                     "(?, ?, ?, ?, ?, ?)"),
-                {uso.left(1), grupo.left(1), especificacao.left(3), detalhe, codigo, ParametroTexto(descricao)});
+                {uso.left(1), grupo.left(1), especificacao.left(3), detalhe, codigo,
+                 ParametroTexto(descricao)});
         }
         vincula(false, idMestre(false, codigo));
         t.confirma();
@@ -204,10 +213,10 @@ Resultado GravaManual(const QString& codigo, const QString& descricao)
         return Resultado::Parou;
     }
     const bool estadual = Estadual();
-    const QString tabela =
-        estadual ? QStringLiteral("FontesGovernoEstadual") : QStringLiteral("FontesGovernoMunicipal");
-    const QString colId =
-        estadual ? QStringLiteral("idFontesGovernoEstadual") : QStringLiteral("idFontesGovernoMunicipal");
+    const QString tabela = estadual ? QStringLiteral("FontesGovernoEstadual")
+                                    : QStringLiteral("FontesGovernoMunicipal");
+    const QString colId = estadual ? QStringLiteral("idFontesGovernoEstadual")
+                                   : QStringLiteral("idFontesGovernoMunicipal");
     try {
         qint64 id = idMestre(estadual, codigo);
         const bool existe = id != 0;
@@ -240,8 +249,9 @@ bool Exclui(const QString& codigo)
 {
     try {
         if (!banco()
-                 .escalar(ComTabelasAnexo01(QStringLiteral("SELECT 1 FROM {receita} WHERE {fonteReceita} = ? "
-                                         "AND BimReferencia = ? LIMIT 1")),
+                 .escalar(ComTabelasAnexo01(
+                              QStringLiteral("SELECT 1 FROM {receita} WHERE {fonteReceita} = ? "
+                                             "AND BimReferencia = ? LIMIT 1")),
                           {codigo, periodo()})
                  .isNull()) {
             MsgBox(QStringLiteral("Impossível excluir, fonte já utilizada no cadastro de receita"));
@@ -253,20 +263,25 @@ bool Exclui(const QString& codigo)
         const QString col = colunaLink(estadual);
         QList<qint64> links;
         for (Consulta c = banco().consulta(
-                 QStringLiteral("SELECT idFontes FROM Fontes WHERE BimReferencia = ? AND %1 = ?").arg(col),
+                 QStringLiteral("SELECT idFontes FROM Fontes WHERE BimReferencia = ? AND %1 = ?")
+                     .arg(col),
                  {periodo(), id});
              !c.eof(); c.proximo())
             links << c.inteiro(0);
         // The refusal names the commitments, today the one register that uses these codes.
         if (Classificacao::EmUso(RegistroDescricoes::Classe::Fonte, links)) {
-            MsgBox(QStringLiteral("Impossível excluir, fonte já utilizada nos empenhos do Anexo 14"));
+            MsgBox(
+                QStringLiteral("Impossível excluir, fonte já utilizada nos empenhos do Anexo 14"));
             return false;
         }
         Transacao t(banco());
-        banco().executa(QStringLiteral("DELETE FROM Fontes WHERE BimReferencia = ? AND %1 = ?").arg(col),
-                        {periodo(), id});
+        banco().executa(
+            QStringLiteral("DELETE FROM Fontes WHERE BimReferencia = ? AND %1 = ?").arg(col),
+            {periodo(), id});
         // The master row stays while another bimester lists it.
-        if (banco().escalar(QStringLiteral("SELECT 1 FROM Fontes WHERE %1 = ? LIMIT 1").arg(col), {id}).isNull()) {
+        if (banco()
+                .escalar(QStringLiteral("SELECT 1 FROM Fontes WHERE %1 = ? LIMIT 1").arg(col), {id})
+                .isNull()) {
             if (estadual)
                 banco().executa(QStringLiteral("DELETE FROM FontesGovernoEstadual WHERE "
                                                "idFontesGovernoEstadual = ? AND codigo = ?"),
@@ -291,7 +306,10 @@ bool ImportaAnterior(bool listaVazia)
         qint64 id = 0;
         QVariant municipal;
         QVariant estadual;
-        QString chave() const { return municipal.toString() + QLatin1Char('|') + estadual.toString(); }
+        QString chave() const
+        {
+            return municipal.toString() + QLatin1Char('|') + estadual.toString();
+        }
     };
     const auto links = [](const QString& bim) {
         QList<Link> r;
@@ -328,10 +346,11 @@ bool ImportaAnterior(bool listaVazia)
                 mantidas.insert(l.chave());
         }
         if (Classificacao::EmUso(RegistroDescricoes::Classe::Fonte, removidas)) {
-            MsgBox(QStringLiteral("Impossível substituir as fontes: há fontes deste bimestre que não "
-                                  "estão no bimestre anterior e já são utilizadas nos empenhos do "
-                                  "Anexo 14."),
-                   Botoes::Ok, Icone::Exclamacao);
+            MsgBox(
+                QStringLiteral("Impossível substituir as fontes: há fontes deste bimestre que não "
+                               "estão no bimestre anterior e já são utilizadas nos empenhos do "
+                               "Anexo 14."),
+                Botoes::Ok, Icone::Exclamacao);
             return false;
         }
         Transacao t(banco());
@@ -361,7 +380,8 @@ QString ValidaFonteCadastro(const QString& acao, const QString& codigo, const QS
     try {
         QString r;
         if (CampoVazio(codigo)) r += QStringLiteral(" Informe a Fonte de  Recurso; ");
-        if (CampoVazio(descricao)) r += QStringLiteral(" Informe a  Descrição da Fonte de  Recurso; ");
+        if (CampoVazio(descricao))
+            r += QStringLiteral(" Informe a  Descrição da Fonte de  Recurso; ");
         const QString periodo = Estado().BimReferenciaAtual;
         if (AcaoGrava(acao)) {
             // A municipal body links its sources from FontesGovernoMunicipal, any other
@@ -381,9 +401,10 @@ QString ValidaFonteCadastro(const QString& acao, const QString& codigo, const QS
                 r += QStringLiteral(" A fonte de recurso já existe.");
         }
         if (acao == QLatin1String("E") &&
-            ExisteLinha(ComTabelasAnexo01(QStringLiteral("SELECT 1 FROM {receita} WHERE {fonteReceita} = ? AND "
-                                  "BimReferencia = ? LIMIT 1")),
-                   {codigo, periodo}))
+            ExisteLinha(ComTabelasAnexo01(
+                            QStringLiteral("SELECT 1 FROM {receita} WHERE {fonteReceita} = ? AND "
+                                           "BimReferencia = ? LIMIT 1")),
+                        {codigo, periodo}))
             r += QStringLiteral("Impossível excluir, fonte já utilizada no cadastro de receita");
         return r;
     } catch (...) {

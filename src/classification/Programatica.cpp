@@ -36,8 +36,9 @@ QList<Programa> Programas()
     Ponteiro::Ampulheta ampulheta;
     try {
         for (Consulta c = banco().consulta(
-                 QStringLiteral("SELECT codigo, descricao FROM ClassificacaoProgramaticaPrograma WHERE "
-                                "bimestre_referencia = ? ORDER BY codigo"),
+                 QStringLiteral(
+                     "SELECT codigo, descricao FROM ClassificacaoProgramaticaPrograma WHERE "
+                     "bimestre_referencia = ? ORDER BY codigo"),
                  {periodo()});
              !c.eof(); c.proximo())
             r.append({c.texto(0), c.texto(1)});
@@ -56,10 +57,11 @@ QList<Projeto> Projetos(const QString& codigoPrograma)
         const qint64 id = idPrograma(codigoPrograma);
         if (id == 0) return r;
         for (Consulta c = banco().consulta(
-                 QStringLiteral("SELECT codigo, descricao, idClassificacaoProgramaticaProjeto FROM "
-                                "ClassificacaoProgramaticaProjeto WHERE "
-                                "ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma = ? AND "
-                                "bimestre_referencia = ? ORDER BY codigo"),
+                 QStringLiteral(
+                     "SELECT codigo, descricao, idClassificacaoProgramaticaProjeto FROM "
+                     "ClassificacaoProgramaticaProjeto WHERE "
+                     "ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma = ? AND "
+                     "bimestre_referencia = ? ORDER BY codigo"),
                  {id, periodo()});
              !c.eof(); c.proximo())
             r.append({c.texto(0).trimmed(), c.texto(1).trimmed(), c.inteiro(2)});
@@ -82,8 +84,9 @@ QString NormalizaProjeto(const QString& codigo)
 bool ProgramaExiste(const QString& codigo)
 {
     return !banco()
-                .escalar(QStringLiteral("SELECT 1 FROM ClassificacaoProgramaticaPrograma WHERE codigo = ? "
-                                        "AND bimestre_referencia = ? LIMIT 1"),
+                .escalar(QStringLiteral(
+                             "SELECT 1 FROM ClassificacaoProgramaticaPrograma WHERE codigo = ? "
+                             "AND bimestre_referencia = ? LIMIT 1"),
                          {codigo, periodo()})
                 .isNull();
 }
@@ -128,9 +131,10 @@ bool AtualizaPrograma(const Programa& p)
 bool ExcluiPrograma(const QString& codigo)
 {
     try {
-        banco().executa(QStringLiteral("DELETE FROM ClassificacaoProgramaticaPrograma WHERE codigo = ? "
-                                       "AND bimestre_referencia = ?"),
-                        {codigo, periodo()});
+        banco().executa(
+            QStringLiteral("DELETE FROM ClassificacaoProgramaticaPrograma WHERE codigo = ? "
+                           "AND bimestre_referencia = ?"),
+            {codigo, periodo()});
         return true;
     } catch (...) {
         MostraErro(QStringLiteral("Erro na Exclusão."));
@@ -141,7 +145,8 @@ bool ExcluiPrograma(const QString& codigo)
 QStringList CriticaProjeto(const Projeto& p, const QString& programaSelecionado)
 {
     QStringList r;
-    if (p.codigo.isEmpty() || p.descricao.isEmpty()) r << QStringLiteral("Ainda existe campos em branco");
+    if (p.codigo.isEmpty() || p.descricao.isEmpty())
+        r << QStringLiteral("Ainda existe campos em branco");
     if (programaSelecionado.trimmed().isEmpty()) r << QStringLiteral("Programa não selecionado");
     return r;
 }
@@ -155,10 +160,11 @@ qint64 IncluiProjeto(const QString& programaSelecionado, const Projeto& p)
     try {
         const qint64 id = idPrograma(programaSelecionado);
         if (id == 0) throw Erro(QStringLiteral("Programa não encontrado no bimestre."));
-        banco().executa(QStringLiteral("INSERT INTO ClassificacaoProgramaticaProjeto (bimestre_referencia, "
-                                       "ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma, "
-                                       "codigo, descricao) VALUES (?, ?, ?, ?)"),
-                        {periodo(), id, p.codigo, p.descricao});
+        banco().executa(
+            QStringLiteral("INSERT INTO ClassificacaoProgramaticaProjeto (bimestre_referencia, "
+                           "ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma, "
+                           "codigo, descricao) VALUES (?, ?, ?, ?)"),
+            {periodo(), id, p.codigo, p.descricao});
         return banco().ultimoId();
     } catch (...) {
         MostraErro(QStringLiteral("Erro na Inclusão dados no Anexo"));
@@ -169,11 +175,12 @@ qint64 IncluiProjeto(const QString& programaSelecionado, const Projeto& p)
 bool AtualizaProjeto(const QString& programaSelecionado, const Projeto& p)
 {
     try {
-        banco().executa(QStringLiteral("UPDATE ClassificacaoProgramaticaProjeto SET descricao = ?, codigo = ? "
-                                       "WHERE ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma "
-                                       "= ? AND bimestre_referencia = ? AND "
-                                       "idClassificacaoProgramaticaProjeto = ?"),
-                        {p.descricao, p.codigo, idPrograma(programaSelecionado), periodo(), p.id});
+        banco().executa(
+            QStringLiteral("UPDATE ClassificacaoProgramaticaProjeto SET descricao = ?, codigo = ? "
+                           "WHERE ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma "
+                           "= ? AND bimestre_referencia = ? AND "
+                           "idClassificacaoProgramaticaProjeto = ?"),
+            {p.descricao, p.codigo, idPrograma(programaSelecionado), periodo(), p.id});
         return true;
     } catch (...) {
         MostraErro(QStringLiteral("Erro na Atualização."));
@@ -187,23 +194,27 @@ bool ExcluiProjeto(const QString& programaSelecionado, const QString& codigo)
         const qint64 programa = idPrograma(programaSelecionado);
         QList<qint64> ids;
         for (Consulta c = banco().consulta(
-                 QStringLiteral("SELECT idClassificacaoProgramaticaProjeto FROM ClassificacaoProgramaticaProjeto "
-                                "WHERE codigo = ? AND "
-                                "ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma = ? AND "
-                                "bimestre_referencia = ?"),
+                 QStringLiteral(
+                     "SELECT idClassificacaoProgramaticaProjeto FROM "
+                     "ClassificacaoProgramaticaProjeto "
+                     "WHERE codigo = ? AND "
+                     "ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma = ? AND "
+                     "bimestre_referencia = ?"),
                  {codigo, programa, periodo()});
              !c.eof(); c.proximo())
             ids << c.inteiro(0);
         // The refusal names the commitments, today the one register that uses these codes.
         if (Classificacao::EmUso(RegistroDescricoes::Classe::Projeto, ids)) {
-            MsgBox(QStringLiteral("Impossível excluir, projeto/atividade já utilizado nos empenhos do "
-                                  "Anexo 14"));
+            MsgBox(
+                QStringLiteral("Impossível excluir, projeto/atividade já utilizado nos empenhos do "
+                               "Anexo 14"));
             return false;
         }
-        banco().executa(QStringLiteral("DELETE FROM ClassificacaoProgramaticaProjeto WHERE codigo = ? AND "
-                                       "ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma = ? "
-                                       "AND bimestre_referencia = ?"),
-                        {codigo, programa, periodo()});
+        banco().executa(
+            QStringLiteral("DELETE FROM ClassificacaoProgramaticaProjeto WHERE codigo = ? AND "
+                           "ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma = ? "
+                           "AND bimestre_referencia = ?"),
+            {codigo, programa, periodo()});
         return true;
     } catch (...) {
         MostraErro(QStringLiteral("Erro na Exclusão."));
@@ -220,18 +231,20 @@ bool ImportaAnterior(bool gradeVazia)
         };
         QList<Origem> origem;
         for (Consulta c = banco().consulta(
-                 QStringLiteral("SELECT p.codigo, p.descricao, j.codigo, j.descricao FROM "
-                                "ClassificacaoProgramaticaProjeto j INNER JOIN "
-                                "ClassificacaoProgramaticaPrograma p ON p.idClassificacaoProgramaticaPrograma "
-                                "= j.ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma WHERE "
-                                "j.bimestre_referencia = ? ORDER BY p.idClassificacaoProgramaticaPrograma, "
-                                "j.idClassificacaoProgramaticaProjeto"),
+                 QStringLiteral(
+                     "SELECT p.codigo, p.descricao, j.codigo, j.descricao FROM "
+                     "ClassificacaoProgramaticaProjeto j INNER JOIN "
+                     "ClassificacaoProgramaticaPrograma p ON p.idClassificacaoProgramaticaPrograma "
+                     "= j.ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma WHERE "
+                     "j.bimestre_referencia = ? ORDER BY p.idClassificacaoProgramaticaPrograma, "
+                     "j.idClassificacaoProgramaticaProjeto"),
                  {Classificacao::PeriodoAnterior(periodo())});
              !c.eof(); c.proximo())
             origem.append({c.texto(0), c.texto(1), c.texto(2), c.texto(3)});
         if (origem.isEmpty()) return false;
         if (!gradeVazia &&
-            MsgBox(QStringLiteral("Todos os atuais Cadastros serão substituidas pelos do Bimestre Anterior.") +
+            MsgBox(QStringLiteral(
+                       "Todos os atuais Cadastros serão substituidas pelos do Bimestre Anterior.") +
                        QStringLiteral("\r\nDeseja Continuar ?"),
                    Botoes::SimNao, Icone::Pergunta, QStringLiteral("Atenção")) != Resposta::Sim)
             return false;
@@ -245,21 +258,23 @@ bool ImportaAnterior(bool gradeVazia)
         QList<qint64> todosProjetos;
         if (!gradeVazia) {
             for (Consulta c = banco().consulta(
-                     QStringLiteral("SELECT idClassificacaoProgramaticaPrograma, codigo FROM "
-                                    "ClassificacaoProgramaticaPrograma WHERE bimestre_referencia = ? "
-                                    "ORDER BY idClassificacaoProgramaticaPrograma"),
+                     QStringLiteral(
+                         "SELECT idClassificacaoProgramaticaPrograma, codigo FROM "
+                         "ClassificacaoProgramaticaPrograma WHERE bimestre_referencia = ? "
+                         "ORDER BY idClassificacaoProgramaticaPrograma"),
                      {periodo()});
                  !c.eof(); c.proximo()) {
                 todosProgramas << c.inteiro(0);
                 if (!programas.contains(c.texto(1))) programas.insert(c.texto(1), c.inteiro(0));
             }
             for (Consulta c = banco().consulta(
-                     QStringLiteral("SELECT j.idClassificacaoProgramaticaProjeto, p.codigo, j.codigo FROM "
-                                    "ClassificacaoProgramaticaProjeto j LEFT JOIN "
-                                    "ClassificacaoProgramaticaPrograma p ON "
-                                    "p.idClassificacaoProgramaticaPrograma = "
-                                    "j.ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma WHERE "
-                                    "j.bimestre_referencia = ? ORDER BY j.idClassificacaoProgramaticaProjeto"),
+                     QStringLiteral(
+                         "SELECT j.idClassificacaoProgramaticaProjeto, p.codigo, j.codigo FROM "
+                         "ClassificacaoProgramaticaProjeto j LEFT JOIN "
+                         "ClassificacaoProgramaticaPrograma p ON "
+                         "p.idClassificacaoProgramaticaPrograma = "
+                         "j.ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma WHERE "
+                         "j.bimestre_referencia = ? ORDER BY j.idClassificacaoProgramaticaProjeto"),
                      {periodo()});
                  !c.eof(); c.proximo()) {
                 todosProjetos << c.inteiro(0);
@@ -276,9 +291,10 @@ bool ImportaAnterior(bool gradeVazia)
                 if (chave.isEmpty() || !chavesOrigem.contains(chave)) removidos << id;
             }
             if (Classificacao::EmUso(RegistroDescricoes::Classe::Projeto, removidos)) {
-                MsgBox(QStringLiteral("Impossível substituir o cadastro: há projetos/atividades deste "
-                                      "bimestre que não estão no bimestre anterior e já são utilizados "
-                                      "nos empenhos do Anexo 14."),
+                MsgBox(QStringLiteral(
+                           "Impossível substituir o cadastro: há projetos/atividades deste "
+                           "bimestre que não estão no bimestre anterior e já são utilizados "
+                           "nos empenhos do Anexo 14."),
                        Botoes::Ok, Icone::Exclamacao);
                 return false;
             }
@@ -290,30 +306,34 @@ bool ImportaAnterior(bool gradeVazia)
         for (const Origem& o : origem) {
             qint64 idProg = programas.value(o.programa);
             if (idProg == 0) {
-                banco().executa(QStringLiteral("INSERT INTO ClassificacaoProgramaticaPrograma "
-                                               "(bimestre_referencia, codigo, descricao) VALUES (?, ?, ?)"),
-                                {periodo(), o.programa, o.descricaoPrograma});
+                banco().executa(
+                    QStringLiteral("INSERT INTO ClassificacaoProgramaticaPrograma "
+                                   "(bimestre_referencia, codigo, descricao) VALUES (?, ?, ?)"),
+                    {periodo(), o.programa, o.descricaoPrograma});
                 idProg = banco().ultimoId();
                 programas.insert(o.programa, idProg);
             } else if (!programasMantidos.contains(idProg)) {
-                banco().executa(QStringLiteral("UPDATE ClassificacaoProgramaticaPrograma SET descricao = ? "
-                                               "WHERE idClassificacaoProgramaticaPrograma = ?"),
-                                {o.descricaoPrograma, idProg});
+                banco().executa(
+                    QStringLiteral("UPDATE ClassificacaoProgramaticaPrograma SET descricao = ? "
+                                   "WHERE idClassificacaoProgramaticaPrograma = ?"),
+                    {o.descricaoPrograma, idProg});
             }
             programasMantidos.insert(idProg);
             const QString chave = o.programa + QLatin1Char('|') + o.projeto;
             const qint64 idProj = projetos.value(chave);
             if (idProj != 0 && !projetosMantidos.contains(idProj)) {
-                banco().executa(QStringLiteral("UPDATE ClassificacaoProgramaticaProjeto SET descricao = ? "
-                                               "WHERE idClassificacaoProgramaticaProjeto = ?"),
-                                {o.descricaoProjeto, idProj});
+                banco().executa(
+                    QStringLiteral("UPDATE ClassificacaoProgramaticaProjeto SET descricao = ? "
+                                   "WHERE idClassificacaoProgramaticaProjeto = ?"),
+                    {o.descricaoProjeto, idProj});
                 projetosMantidos.insert(idProj);
             } else {
-                banco().executa(QStringLiteral("INSERT INTO ClassificacaoProgramaticaProjeto "
-                                               "(bimestre_referencia, "
-                                               "ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma, "
-                                               "codigo, descricao) VALUES (?, ?, ?, ?)"),
-                                {periodo(), idProg, o.projeto, o.descricaoProjeto});
+                banco().executa(
+                    QStringLiteral("INSERT INTO ClassificacaoProgramaticaProjeto "
+                                   "(bimestre_referencia, "
+                                   "ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma, "
+                                   "codigo, descricao) VALUES (?, ?, ?, ?)"),
+                    {periodo(), idProg, o.projeto, o.descricaoProjeto});
                 projetosMantidos.insert(banco().ultimoId());
             }
         }
@@ -324,9 +344,10 @@ bool ImportaAnterior(bool gradeVazia)
                                 {id});
         for (const qint64 id : todosProgramas)
             if (!programasMantidos.contains(id))
-                banco().executa(QStringLiteral("DELETE FROM ClassificacaoProgramaticaPrograma WHERE "
-                                               "idClassificacaoProgramaticaPrograma = ?"),
-                                {id});
+                banco().executa(
+                    QStringLiteral("DELETE FROM ClassificacaoProgramaticaPrograma WHERE "
+                                   "idClassificacaoProgramaticaPrograma = ?"),
+                    {id});
         t.confirma();
         return true;
     } catch (...) {

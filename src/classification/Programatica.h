@@ -63,4 +63,5 @@ bool ImportaAnterior(bool gradeVazia);
 
 // The record check of a programme of the open bimester (store/CriticasRegistros.h
 // says how it answers); "A" and "I" also refuse a code it already has.
-QString ValidaProgramaCadastro(const QString& acao, const QString& codigo, const QString& descricao);
+QString ValidaProgramaCadastro(const QString& acao, const QString& codigo,
+                               const QString& descricao);

@@ -31,60 +31,69 @@ bool municipal()
     return RetornaEsfera() == QLatin1String("M");
 }
 
-const QString DescricaoComposta = QStringLiteral(
-    "COALESCE(u.descricao, '') || '. ' || COALESCE(g.Codificacao, '') || '. ' || "
-    "COALESCE(e.Denominacao, '')");
+const QString DescricaoComposta =
+    QStringLiteral("COALESCE(u.descricao, '') || '. ' || COALESCE(g.Codificacao, '') || '. ' || "
+                   "COALESCE(e.Denominacao, '')");
 
 const QString JuncaoMunicipal = QStringLiteral(
     " FROM Fontes f LEFT JOIN FontesGovernoMunicipal m ON m.idFontesGovernoMunicipal = "
-    "f.FontesGovernoMunicipal_idFontesGovernoMunicipal LEFT JOIN FontesGovernoMunicipalIdentificadorUso u "
-    "ON u.codigo = m.NumeroDocumentoIdentificacao LEFT JOIN FontesGovernoMunicipalGrupoDestinacaoRecurso g "
+    "f.FontesGovernoMunicipal_idFontesGovernoMunicipal LEFT JOIN "
+    "FontesGovernoMunicipalIdentificadorUso u "
+    "ON u.codigo = m.NumeroDocumentoIdentificacao LEFT JOIN "
+    "FontesGovernoMunicipalGrupoDestinacaoRecurso g "
     "ON g.codigo = m.FontesGovMunGrupoDestRecursosidFontesGovMunGrupoDestRecursos LEFT JOIN "
     "FontesGovernoMunicipalEspecificacaoFonte e ON e.codigo = "
     "m.FontesGovMunEspecontesRecursosidFontesGovMunEspecFontesRecursos ");
 
 const QString JuncaoEstadual = QStringLiteral(
     "SELECT COALESCE(s.codigo, ''), COALESCE(s.descricao, '') FROM Fontes f LEFT JOIN "
-    "FontesGovernoEstadual s ON s.idFontesGovernoEstadual = f.FontesGovernoEstadual_idFontesGovernoEstadual ");
+    "FontesGovernoEstadual s ON s.idFontesGovernoEstadual = "
+    "f.FontesGovernoEstadual_idFontesGovernoEstadual ");
 
 const QString JuncaoProjetos = QStringLiteral(
     "SELECT p.codigo, j.codigo, j.descricao FROM ClassificacaoProgramaticaProjeto j INNER JOIN "
     "ClassificacaoProgramaticaPrograma p ON p.idClassificacaoProgramaticaPrograma = "
     "j.ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma ");
 
-const QString JuncaoUnidades = QStringLiteral(
-    "SELECT TRIM(o.codigo || u.codigo), TRIM(u.nome) FROM ClassificacaoInstitucionalUnidadeOrcamentaria u "
-    "INNER JOIN ClassificacaoInstitucionalOrgao o ON u.ClassificacaoInstitucionalOrgao_idClassInstOrgao = "
-    "o.idClassificacaoInstitucionalOrgao ");
+const QString JuncaoUnidades =
+    QStringLiteral("SELECT TRIM(o.codigo || u.codigo), TRIM(u.nome) FROM "
+                   "ClassificacaoInstitucionalUnidadeOrcamentaria u "
+                   "INNER JOIN ClassificacaoInstitucionalOrgao o ON "
+                   "u.ClassificacaoInstitucionalOrgao_idClassInstOrgao = "
+                   "o.idClassificacaoInstitucionalOrgao ");
 
 } // namespace
 
 QList<Item> Categorias()
 {
-    return itens(QStringLiteral("SELECT idClassificacaoNaturezaCategoriaEconomica, Codigo, Descricao FROM "
-                                "ClassificacaoNaturezaCategoriaEconomica ORDER BY Codigo"));
+    return itens(
+        QStringLiteral("SELECT idClassificacaoNaturezaCategoriaEconomica, Codigo, Descricao FROM "
+                       "ClassificacaoNaturezaCategoriaEconomica ORDER BY Codigo"));
 }
 
 QList<Item> Grupos(const QString& categoria)
 {
     if (categoria == QLatin1String("9"))
-        return itens(QStringLiteral("SELECT idClassificacaoNaturezaGrupoNaturezaDespesa, codigo, descricao "
-                                    "FROM ClassificacaoNaturezaGrupoNaturezaDespesa WHERE Codigo = '0'"));
-    return itens(QStringLiteral("SELECT g.idClassificacaoNaturezaGrupoNaturezaDespesa, g.codigo, g.descricao "
-                                "FROM ClassificacaoNaturezaGrupoNaturezaDespesa g INNER JOIN "
-                                "ClassificacaoNaturezaCategoriaEconomica c ON "
-                                "c.idClassificacaoNaturezaCategoriaEconomica = "
-                                "g.ClassNatCatEco_idClassificacaoNaturezaDespesaCategoriaEconomica WHERE "
-                                "c.Codigo = ? ORDER BY g.codigo"),
+        return itens(
+            QStringLiteral("SELECT idClassificacaoNaturezaGrupoNaturezaDespesa, codigo, descricao "
+                           "FROM ClassificacaoNaturezaGrupoNaturezaDespesa WHERE Codigo = '0'"));
+    return itens(QStringLiteral(
+                     "SELECT g.idClassificacaoNaturezaGrupoNaturezaDespesa, g.codigo, g.descricao "
+                     "FROM ClassificacaoNaturezaGrupoNaturezaDespesa g INNER JOIN "
+                     "ClassificacaoNaturezaCategoriaEconomica c ON "
+                     "c.idClassificacaoNaturezaCategoriaEconomica = "
+                     "g.ClassNatCatEco_idClassificacaoNaturezaDespesaCategoriaEconomica WHERE "
+                     "c.Codigo = ? ORDER BY g.codigo"),
                  {categoria});
 }
 
 QList<Item> Modalidades(const QString& categoria)
 {
-    return itens(QStringLiteral("SELECT idClassificacaoNaturezaModalidadeAplicacao, codigo, descricao FROM "
-                                "ClassificacaoNaturezaModalidadeAplicacao WHERE %1 ORDER BY codigo")
-                     .arg(categoria == QLatin1String("9") ? QStringLiteral("Codigo = '00'")
-                                                          : QStringLiteral("Codigo <> '00'")));
+    return itens(
+        QStringLiteral("SELECT idClassificacaoNaturezaModalidadeAplicacao, codigo, descricao FROM "
+                       "ClassificacaoNaturezaModalidadeAplicacao WHERE %1 ORDER BY codigo")
+            .arg(categoria == QLatin1String("9") ? QStringLiteral("Codigo = '00'")
+                                                 : QStringLiteral("Codigo <> '00'")));
 }
 
 QList<Item> Elementos(const QString& categoria, const QString& modalidade)
@@ -97,9 +106,10 @@ QList<Item> Elementos(const QString& categoria, const QString& modalidade)
         condicao = categoria == QLatin1String("9") || modalidade == QLatin1String("99")
                        ? QStringLiteral("Codigo = '00'")
                        : QStringLiteral("Codigo <> '00'");
-    return itens(QStringLiteral("SELECT idClassificacaoNaturezaElementoDespesa, codigo, descricao FROM "
-                                "ClassificacaoNaturezaElementoDespesa WHERE %1 ORDER BY codigo")
-                     .arg(condicao));
+    return itens(
+        QStringLiteral("SELECT idClassificacaoNaturezaElementoDespesa, codigo, descricao FROM "
+                       "ClassificacaoNaturezaElementoDespesa WHERE %1 ORDER BY codigo")
+            .arg(condicao));
 }
 
 QList<Item> Desdobramentos(const QString& elemento, const QString& modalidade)
@@ -114,17 +124,22 @@ QList<Item> Desdobramentos(const QString& elemento, const QString& modalidade)
                                     "e.idClassificacaoNaturezaElementoDespesa = "
                                     "d.ClassNatEleDespesa_idClassificacaoNaturezaElementoDespesa ");
         if (e == 13 && (modalidade == QLatin1String("90") || modalidade == QLatin1String("91")))
-            return itens(porElemento +
-                             QStringLiteral("INNER JOIN ClassificacaoNaturezaModalidadeAplicacao m ON "
-                                            "m.idClassificacaoNaturezaModalidadeAplicacao = "
-                                            "d.ClassNatModAplicacao_idClassificacaoNaturezaModAplicacao "
-                                            "WHERE e.Codigo = ? AND m.Codigo = ? ORDER BY d.Codigo"),
-                         {elemento, modalidade});
-        return itens(porElemento + QStringLiteral("WHERE e.Codigo = ? ORDER BY d.Codigo"), {elemento});
+            return itens(
+                porElemento +
+                    QStringLiteral("INNER JOIN ClassificacaoNaturezaModalidadeAplicacao m ON "
+                                   "m.idClassificacaoNaturezaModalidadeAplicacao = "
+                                   "d.ClassNatModAplicacao_idClassificacaoNaturezaModAplicacao "
+                                   "WHERE e.Codigo = ? AND m.Codigo = ? ORDER BY d.Codigo"),
+                {elemento, modalidade});
+        return itens(porElemento + QStringLiteral("WHERE e.Codigo = ? ORDER BY d.Codigo"),
+                     {elemento});
     }
-    return itens(campos + QStringLiteral(
-                              "WHERE d.ClassNatEleDespesa_idClassificacaoNaturezaElementoDespesa IS NULL AND "
-                              "d.ClassNatModAplicacao_idClassificacaoNaturezaModAplicacao IS NULL ORDER BY d.Codigo"));
+    return itens(
+        campos +
+        QStringLiteral(
+            "WHERE d.ClassNatEleDespesa_idClassificacaoNaturezaElementoDespesa IS NULL AND "
+            "d.ClassNatModAplicacao_idClassificacaoNaturezaModAplicacao IS NULL ORDER BY "
+            "d.Codigo"));
 }
 
 QString FaltaNatureza(const QString& categoria, const QString& grupo, const QString& modalidade,
@@ -163,7 +178,8 @@ Consulta FontesInicial()
     if (municipal())
         return banco().consulta(
             QStringLiteral("SELECT COALESCE(m.codigo, ''), CASE WHEN m.descricao = '' THEN ") +
-                DescricaoComposta + QStringLiteral(" ELSE COALESCE(m.descricao, '') END") + JuncaoMunicipal +
+                DescricaoComposta + QStringLiteral(" ELSE COALESCE(m.descricao, '') END") +
+                JuncaoMunicipal +
                 QStringLiteral("WHERE f.BimReferencia = ? AND "
                                "f.FontesGovernoEstadual_idFontesGovernoEstadual IS NULL ORDER BY "
                                "m.idFontesGovernoMunicipal"),
@@ -175,11 +191,12 @@ Consulta FontesBusca(const QString& codigo)
 {
     const QString texto = codigo.trimmed();
     if (municipal()) {
-        QString sql = QStringLiteral("SELECT COALESCE(m.codigo, ''), ") + DescricaoComposta + JuncaoMunicipal +
-                      QStringLiteral("WHERE f.BimReferencia = ? ");
+        QString sql = QStringLiteral("SELECT COALESCE(m.codigo, ''), ") + DescricaoComposta +
+                      JuncaoMunicipal + QStringLiteral("WHERE f.BimReferencia = ? ");
         QVariantList p{Estado().BimReferenciaAtual};
         if (!texto.isEmpty()) {
-            sql += QStringLiteral("AND (m.codigo LIKE ? ESCAPE '\\' OR m.idFontesGovernoMunicipal IS NULL) ");
+            sql += QStringLiteral(
+                "AND (m.codigo LIKE ? ESCAPE '\\' OR m.idFontesGovernoMunicipal IS NULL) ");
             p << Classificacao::PadraoCodigo(texto);
         }
         return banco().consulta(sql + QStringLiteral("ORDER BY m.idFontesGovernoMunicipal"), p);
@@ -187,7 +204,8 @@ Consulta FontesBusca(const QString& codigo)
     QString sql = JuncaoEstadual;
     QVariantList p;
     if (!texto.isEmpty()) {
-        sql += QStringLiteral("WHERE (s.codigo LIKE ? ESCAPE '\\' OR s.idFontesGovernoEstadual IS NULL) ");
+        sql += QStringLiteral(
+            "WHERE (s.codigo LIKE ? ESCAPE '\\' OR s.idFontesGovernoEstadual IS NULL) ");
         p << Classificacao::PadraoCodigo(texto);
     }
     return banco().consulta(sql + QStringLiteral("ORDER BY s.idFontesGovernoEstadual"), p);
@@ -211,14 +229,17 @@ Consulta UnidadesBusca(const QString& codigo, const QString& nome)
         p << codigo.trimmed();
     }
     QString sql = JuncaoUnidades;
-    if (!condicoes.isEmpty()) sql += QStringLiteral("WHERE ") + condicoes.join(QStringLiteral(" AND ")) + QLatin1Char(' ');
+    if (!condicoes.isEmpty())
+        sql +=
+            QStringLiteral("WHERE ") + condicoes.join(QStringLiteral(" AND ")) + QLatin1Char(' ');
     return banco().consulta(sql + QStringLiteral("ORDER BY o.codigo, u.codigo"), p);
 }
 
 Consulta ProgramasInicial()
 {
-    return banco().consulta(JuncaoProjetos + QStringLiteral("WHERE j.bimestre_referencia = ? ORDER BY "
-                                                            "p.codigo, j.codigo"),
+    return banco().consulta(JuncaoProjetos +
+                                QStringLiteral("WHERE j.bimestre_referencia = ? ORDER BY "
+                                               "p.codigo, j.codigo"),
                             {Estado().BimReferenciaAtual});
 }
 
@@ -246,7 +267,9 @@ Consulta ProgramasBusca(const QString& programa, const QString& projeto, const Q
         periodo();
     }
     QString sql = JuncaoProjetos;
-    if (!condicoes.isEmpty()) sql += QStringLiteral("WHERE ") + condicoes.join(QStringLiteral(" AND ")) + QLatin1Char(' ');
+    if (!condicoes.isEmpty())
+        sql +=
+            QStringLiteral("WHERE ") + condicoes.join(QStringLiteral(" AND ")) + QLatin1Char(' ');
     return banco().consulta(sql + QStringLiteral("ORDER BY p.codigo, j.codigo"), p);
 }
 
@@ -254,15 +277,17 @@ bool HaFontesParaEscolha()
 {
     if (municipal())
         return !banco()
-                    .escalar(QStringLiteral("SELECT 1 FROM Fontes f INNER JOIN FontesGovernoMunicipal m ON "
-                                            "f.FontesGovernoMunicipal_idFontesGovernoMunicipal = "
-                                            "m.idFontesGovernoMunicipal WHERE f.BimReferencia = ? LIMIT 1"),
+                    .escalar(QStringLiteral(
+                                 "SELECT 1 FROM Fontes f INNER JOIN FontesGovernoMunicipal m ON "
+                                 "f.FontesGovernoMunicipal_idFontesGovernoMunicipal = "
+                                 "m.idFontesGovernoMunicipal WHERE f.BimReferencia = ? LIMIT 1"),
                              {Estado().BimReferenciaAtual})
                     .isNull();
     return !banco()
-                .escalar(QStringLiteral("SELECT 1 FROM Fontes f INNER JOIN FontesGovernoEstadual e ON "
-                                        "f.FontesGovernoEstadual_idFontesGovernoEstadual = "
-                                        "e.idFontesGovernoEstadual LIMIT 1"))
+                .escalar(
+                    QStringLiteral("SELECT 1 FROM Fontes f INNER JOIN FontesGovernoEstadual e ON "
+                                   "f.FontesGovernoEstadual_idFontesGovernoEstadual = "
+                                   "e.idFontesGovernoEstadual LIMIT 1"))
                 .isNull();
 }
 

@@ -22,7 +22,10 @@ namespace {
 const QChar Cr(u'\r');
 
 // A typed text as it is stored: an empty box is an empty text, never null.
-QVariant Texto(const QString& s) { return s.isNull() ? QVariant(QStringLiteral("")) : QVariant(s); }
+QVariant Texto(const QString& s)
+{
+    return s.isNull() ? QVariant(QStringLiteral("")) : QVariant(s);
+}
 
 const QString TextoErroInformacao =
     QStringLiteral("Erro ao tentar Localizar Dados do Responsável pela Informação.");
@@ -129,9 +132,9 @@ QVariantList ValoresResponsavel(const Responsavel& r, bool contabilidade)
         } else {
             const QDate d = QDate::fromString(r.DataNascimento, QStringLiteral("dd/MM/yyyy"));
             if (!d.isValid())
-                throw Erro(QStringLiteral("Configuracao"), 13,
-                           QStringLiteral("Data de nascimento inválida: \"%1\".")
-                               .arg(r.DataNascimento));
+                throw Erro(
+                    QStringLiteral("Configuracao"), 13,
+                    QStringLiteral("Data de nascimento inválida: \"%1\".").arg(r.DataNascimento));
             v << TextoDataBanco(d);
         }
         v << Texto(r.EstadoCivil);
@@ -144,16 +147,25 @@ QVariantList ValoresResponsavel(const Responsavel& r, bool contabilidade)
 QStringList ColunasResponsavel(bool contabilidade)
 {
     if (contabilidade)
-        return {QStringLiteral("CPF"), QStringLiteral("Nome"), QStringLiteral("Profissao"),
-                QStringLiteral("RG"), QStringLiteral("Email"), QStringLiteral("Telefone"),
-                QStringLiteral("Celular"), QStringLiteral("Data_Nascimento"),
-                QStringLiteral("Estado_Civil"), QStringLiteral("Logradouro"),
-                QStringLiteral("Complemento"), QStringLiteral("CEP"), QStringLiteral("Bairro"),
-                QStringLiteral("Cidade"), QStringLiteral("UF")};
-    return {QStringLiteral("CPF"), QStringLiteral("Nome"), QStringLiteral("Funcao"),
-            QStringLiteral("ID"), QStringLiteral("Email"), QStringLiteral("Telefone"),
+        return {QStringLiteral("CPF"),
+                QStringLiteral("Nome"),
+                QStringLiteral("Profissao"),
+                QStringLiteral("RG"),
+                QStringLiteral("Email"),
+                QStringLiteral("Telefone"),
+                QStringLiteral("Celular"),
+                QStringLiteral("Data_Nascimento"),
+                QStringLiteral("Estado_Civil"),
+                QStringLiteral("Logradouro"),
+                QStringLiteral("Complemento"),
+                QStringLiteral("CEP"),
+                QStringLiteral("Bairro"),
+                QStringLiteral("Cidade"),
+                QStringLiteral("UF")};
+    return {QStringLiteral("CPF"),     QStringLiteral("Nome"),       QStringLiteral("Funcao"),
+            QStringLiteral("ID"),      QStringLiteral("Email"),      QStringLiteral("Telefone"),
             QStringLiteral("Celular"), QStringLiteral("Logradouro"), QStringLiteral("Complemento"),
-            QStringLiteral("CEP"), QStringLiteral("Bairro"), QStringLiteral("Cidade"),
+            QStringLiteral("CEP"),     QStringLiteral("Bairro"),     QStringLiteral("Cidade"),
             QStringLiteral("UF")};
 }
 
@@ -170,7 +182,8 @@ void GravaResponsavel(const Banco& b, const QString& tabela, const QString& peri
             .toLongLong() > 0;
     if (existe) {
         QStringList atribuicoes;
-        for (const QString& c : colunas) atribuicoes << c + QStringLiteral(" = ?");
+        for (const QString& c : colunas)
+            atribuicoes << c + QStringLiteral(" = ?");
         valores << periodo;
         b.executa(QStringLiteral("UPDATE %1 SET %2 WHERE BimReferencia = ?")
                       .arg(t, atribuicoes.join(QStringLiteral(", "))),
@@ -178,9 +191,10 @@ void GravaResponsavel(const Banco& b, const QString& tabela, const QString& peri
     } else {
         valores.prepend(periodo);
         QStringList marcas(colunas.size() + 1, QStringLiteral("?"));
-        b.executa(QStringLiteral("INSERT INTO %1 (BimReferencia, %2) VALUES (%3)")
-                      .arg(t, colunas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
-                  valores);
+        b.executa(
+            QStringLiteral("INSERT INTO %1 (BimReferencia, %2) VALUES (%3)")
+                .arg(t, colunas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
+            valores);
     }
 }
 
@@ -202,7 +216,7 @@ const QStringList& ListaUF()
 const QStringList& ListaFuncao()
 {
     static const QStringList l = {
-        QStringLiteral("GOVERNADOR"),          QStringLiteral("PREFEITO"),
+        QStringLiteral("GOVERNADOR"),           QStringLiteral("PREFEITO"),
         QStringLiteral("PRESIDENTE DE CÂMARA"), QStringLiteral("SECRETÁRIO"),
         QStringLiteral("PRESIDENTE DE ÓRGÃO"),  QStringLiteral("DIRETOR DE ÓRGÃO")};
     return l;
@@ -210,10 +224,9 @@ const QStringList& ListaFuncao()
 
 const QStringList& ListaEstadoCivil()
 {
-    static const QStringList l = {
-        QStringLiteral("Casado (a)"), QStringLiteral("Divorciado (a)"),
-        QStringLiteral("Separado (a) Judicialmente"), QStringLiteral("Viúvo (a)"),
-        QStringLiteral("Solteiro (a)")};
+    static const QStringList l = {QStringLiteral("Casado (a)"), QStringLiteral("Divorciado (a)"),
+                                  QStringLiteral("Separado (a) Judicialmente"),
+                                  QStringLiteral("Viúvo (a)"), QStringLiteral("Solteiro (a)")};
     return l;
 }
 
@@ -308,9 +321,9 @@ void CarregaConfiguracao(FormConfiguracao& f)
                                      "DataAbertura, Situacao) VALUES (?, ?, 'ABERTO')"),
                       {primeiro, TextoDataBanco(QDate::currentDate())});
             e.BimReferenciaAtual = primeiro;
-            const Consulta orgao = b.consulta(
-                QStringLiteral("SELECT descricao FROM tabOrgaos WHERE codigo = ?"),
-                {Texto(e.CodigoOrgao)});
+            const Consulta orgao =
+                b.consulta(QStringLiteral("SELECT descricao FROM tabOrgaos WHERE codigo = ?"),
+                           {Texto(e.CodigoOrgao)});
             if (!orgao.eof()) e.DescricaoOrgao = orgao.texto(0);
             e.SemOrgaos = false;
             f.Cod = e.CodigoOrgao;
@@ -318,7 +331,8 @@ void CarregaConfiguracao(FormConfiguracao& f)
             return;
         }
 
-        if (!chave.nulo(QStringLiteral("IntegradoSet")) && chave.simNao(QStringLiteral("IntegradoSet")))
+        if (!chave.nulo(QStringLiteral("IntegradoSet")) &&
+            chave.simNao(QStringLiteral("IntegradoSet")))
             f.IntegradoSet = true;
         const Consulta orgao =
             b.consulta(QStringLiteral("SELECT codigo, descricao FROM tabOrgaos WHERE codigo = ?"),
@@ -374,17 +388,19 @@ std::optional<FalhaValidacao> ProcuraFalha(const FormConfiguracao& f)
     QString cgc = SomenteNumeros(f.CGC);
     if (ValidaCNPJ(cgc).isEmpty())
         // Taken to the box with what was typed, for correction.
-        return Falha{QStringLiteral("O número de CGC é inválido."), Aba::Orgao, QStringLiteral("txtCGC")};
+        return Falha{QStringLiteral("O número de CGC é inválido."), Aba::Orgao,
+                     QStringLiteral("txtCGC")};
     if (f.Portal == OpcaoPortal::Sim) {
         if (f.LinkPortal.trimmed().isEmpty())
             return Falha{QStringLiteral("URL do portal da transparência deve ser informado, caso "
                                         "o órgão possua portal da transparência."),
                          Aba::Orgao, QStringLiteral("txtLinkPortalTransparencia")};
         if (!ValidaURL(f.LinkPortal))
-            return Falha{QStringLiteral("URL do portal da transparência com o formato inválido. Informe o "
-                                        "endereço completo, começando por https:// (por exemplo, "
-                                        "https://transparencia.natal.rn.gov.br)."),
-                         Aba::Orgao, QStringLiteral("txtLinkPortalTransparencia")};
+            return Falha{
+                QStringLiteral("URL do portal da transparência com o formato inválido. Informe o "
+                               "endereço completo, começando por https:// (por exemplo, "
+                               "https://transparencia.natal.rn.gov.br)."),
+                Aba::Orgao, QStringLiteral("txtLinkPortalTransparencia")};
     }
     const Responsavel& i = f.Informacao;
     if (i.Nome.isEmpty() || i.CPF.isEmpty() || i.Telefone.isEmpty())
@@ -398,10 +414,10 @@ std::optional<FalhaValidacao> ProcuraFalha(const FormConfiguracao& f)
                      Aba::Preenchimento, QStringLiteral("txtPNome")};
     if (VerificaNaoExigeContador()) return std::nullopt;
     const Responsavel& c = f.Contabilidade;
-    const QStringList obrigatorios = {c.Nome,        c.CPF,    c.Telefone,
-                                      SomenteNumeros(c.DataNascimento),
-                                      c.EstadoCivil, c.Logradouro, c.Bairro, c.Cidade, c.CEP,
-                                      c.UF};
+    const QStringList obrigatorios = {
+        c.Nome,        c.CPF,        c.Telefone, SomenteNumeros(c.DataNascimento),
+        c.EstadoCivil, c.Logradouro, c.Bairro,   c.Cidade,
+        c.CEP,         c.UF};
     for (const QString& campo : obrigatorios)
         if (campo.trimmed().isEmpty())
             return Falha{QStringLiteral("Campos Obrigatórios do responsável pela contabilidade "
@@ -436,8 +452,8 @@ ResultadoGravacao GravaConfiguracao(const FormConfiguracao& f)
                                      "backup = ?, PossuiPortalTransparencia = ?, "
                                      "LinkPortalTransparencia = ?"),
                       {Texto(SomenteNumeros(f.CGC)), Texto(f.Endereco), Texto(f.Complemento),
-                       Texto(f.CEP), Texto(f.Bairro), Texto(f.Cidade), Texto(f.UF), backup,
-                       portal, link});
+                       Texto(f.CEP), Texto(f.Bairro), Texto(f.Cidade), Texto(f.UF), backup, portal,
+                       link});
         } else {
             b.executa(QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos, "
                                      "VersaoAtualAplicativo, CGC, Logradouro, Complemento, CEP, "
@@ -451,10 +467,9 @@ ResultadoGravacao GravaConfiguracao(const FormConfiguracao& f)
                        Texto(f.UF), backup, portal, link});
         }
         const QString periodo = Estado().BimReferenciaAtual;
-        const bool aberto =
-            b.escalar(QStringLiteral("SELECT COUNT(*) FROM tabControleMovimento "
-                                     "WHERE Situacao IN ('ABERTO', 'REABERTO')"))
-                .toLongLong() > 0;
+        const bool aberto = b.escalar(QStringLiteral("SELECT COUNT(*) FROM tabControleMovimento "
+                                                     "WHERE Situacao IN ('ABERTO', 'REABERTO')"))
+                                .toLongLong() > 0;
         if (!aberto || periodo.isEmpty()) {
             // The persons belong to a period: without one they cannot be kept.
             t.confirma();
@@ -463,10 +478,10 @@ ResultadoGravacao GravaConfiguracao(const FormConfiguracao& f)
         }
         GravaResponsavel(b, QStringLiteral("tabResponsavelInformacao"), periodo, f.Informacao,
                          false);
-        GravaResponsavel(b, QStringLiteral("tabResponsavelPreenchimento"), periodo,
-                         f.Preenchimento, false);
-        GravaResponsavel(b, QStringLiteral("tabResponsavelContabilidade"), periodo,
-                         f.Contabilidade, true);
+        GravaResponsavel(b, QStringLiteral("tabResponsavelPreenchimento"), periodo, f.Preenchimento,
+                         false);
+        GravaResponsavel(b, QStringLiteral("tabResponsavelContabilidade"), periodo, f.Contabilidade,
+                         true);
         t.confirma();
         return ResultadoGravacao::Gravado;
     } catch (const ProgramaEncerrado&) {
@@ -517,8 +532,10 @@ bool NomePastaSimples(const QString& nome)
 QString PastaDeCaminho(const QString& caminhoDados)
 {
     QString p = caminhoDados.trimmed();
-    while (p.startsWith(QLatin1Char('/')) || p.startsWith(QLatin1Char('\\'))) p.remove(0, 1);
-    while (p.endsWith(QLatin1Char('/')) || p.endsWith(QLatin1Char('\\'))) p.chop(1);
+    while (p.startsWith(QLatin1Char('/')) || p.startsWith(QLatin1Char('\\')))
+        p.remove(0, 1);
+    while (p.endsWith(QLatin1Char('/')) || p.endsWith(QLatin1Char('\\')))
+        p.chop(1);
     return p;
 }
 

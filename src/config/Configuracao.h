@@ -78,15 +78,21 @@ void CarregaResponsavelPreenchimento(FormConfiguracao& f);
 void CarregaResponsavelContabilidade(FormConfiguracao& f);
 
 // --- Validation ---
-enum class Aba { Orgao = 0, Informacao = 1, Preenchimento = 2, Contabilidade = 3,
-                 Integracao = 4, Arquivos = 5 };
+enum class Aba {
+    Orgao = 0,
+    Informacao = 1,
+    Preenchimento = 2,
+    Contabilidade = 3,
+    Integracao = 4,
+    Arquivos = 5
+};
 inline const QString TituloFalha = QStringLiteral("Erro");
 
 struct FalhaValidacao
 {
     QString mensagem;
-    std::optional<Aba> aba;  // the tab to select; none: the tab stays
-    QString foco;            // object name of the control that takes the focus, its text selected
+    std::optional<Aba> aba; // the tab to select; none: the tab stays
+    QString foco;           // object name of the control that takes the focus, its text selected
 };
 // The first fault of the form, in the order the window checks them; none when
 // it may be saved. Reads the body database (permitted unit codes, the
@@ -95,9 +101,9 @@ std::optional<FalhaValidacao> ProcuraFalha(const FormConfiguracao& f);
 
 // --- Save ---
 enum class ResultadoGravacao {
-    Gravado,     // settings row and persons
-    SemPeriodo,  // the settings row only: no open or reopened period (already said)
-    Falhou,      // nothing written (the error box was shown)
+    Gravado,    // settings row and persons
+    SemPeriodo, // the settings row only: no open or reopened period (already said)
+    Falhou,     // nothing written (the error box was shown)
 };
 inline const QString TextoSemPeriodo = QStringLiteral(
     "Os dados do órgão foram gravados, mas os responsáveis não: não há movimento aberto ou "

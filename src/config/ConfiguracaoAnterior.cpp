@@ -37,7 +37,10 @@ const QList<TabelaPessoa>& TabelasPessoa()
     return t;
 }
 
-QVariant Texto(const QString& s) { return s.isNull() ? QVariant(QStringLiteral("")) : QVariant(s); }
+QVariant Texto(const QString& s)
+{
+    return s.isNull() ? QVariant(QStringLiteral("")) : QVariant(s);
+}
 
 // The settings row: last year's identification and address, backup on.
 QString ImportaChave(const Banco& anterior, const Banco& atual, const QString& codigo)
@@ -50,10 +53,10 @@ QString ImportaChave(const Banco& anterior, const Banco& atual, const QString& c
     Transacao t(atual);
     // What the running program stamped and the company switch, set once and for
     // good, are this database's own and survive the new row.
-    const Consulta propria = atual.consulta(
-        QStringLiteral("SELECT RevisaoAtual, Orgao_Sas FROM tabChave "
-                       "WHERE Codigo_tabOrgaos = ? LIMIT 1"),
-        {Texto(codigo)});
+    const Consulta propria =
+        atual.consulta(QStringLiteral("SELECT RevisaoAtual, Orgao_Sas FROM tabChave "
+                                      "WHERE Codigo_tabOrgaos = ? LIMIT 1"),
+                       {Texto(codigo)});
     QVariant revisao = VersaoPrograma();
     QVariant sas;
     if (!propria.eof()) {
@@ -63,8 +66,8 @@ QString ImportaChave(const Banco& anterior, const Banco& atual, const QString& c
     atual.executa(QStringLiteral("DELETE FROM tabChave WHERE Codigo_tabOrgaos = ?"),
                   {Texto(codigo)});
     QVariantList valores = {Texto(codigo), QStringLiteral("5.0"), revisao};
-    for (const char* c : {"CGC", "Logradouro", "Complemento", "CEP", "Bairro", "Cidade", "UF",
-                          "Email", "Telefone"})
+    for (const char* c :
+         {"CGC", "Logradouro", "Complemento", "CEP", "Bairro", "Cidade", "UF", "Email", "Telefone"})
         valores << linha.valor(QString::fromLatin1(c));
     valores << 1 << sas;
     atual.executa(QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos, VersaoAtualAplicativo, "
@@ -98,7 +101,8 @@ QString ImportaPessoa(const Banco& anterior, const Banco& atual, const TabelaPes
         const QString c = linha.nomeColuna(i);
         if (c.compare(QStringLiteral("BimReferencia"), Qt::CaseInsensitive) == 0) continue;
         bool existe = false;
-        for (const QString& q : proprias) existe = existe || q.compare(c, Qt::CaseInsensitive) == 0;
+        for (const QString& q : proprias)
+            existe = existe || q.compare(c, Qt::CaseInsensitive) == 0;
         if (!existe) continue;
         colunas << Identificador(c);
         valores << linha.valor(i);
@@ -108,9 +112,9 @@ QString ImportaPessoa(const Banco& anterior, const Banco& atual, const TabelaPes
     QStringList marcas(colunas.size() + 1, QStringLiteral("?"));
     atual.executa(QStringLiteral("INSERT INTO %1 (BimReferencia%2) VALUES (%3)")
                       .arg(t,
-                           colunas.isEmpty() ? QString()
-                                             : QStringLiteral(", ") +
-                                                   colunas.join(QStringLiteral(", ")),
+                           colunas.isEmpty()
+                               ? QString()
+                               : QStringLiteral(", ") + colunas.join(QStringLiteral(", ")),
                            marcas.join(QStringLiteral(", "))),
                   valores);
     tr.confirma();

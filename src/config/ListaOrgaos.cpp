@@ -3,9 +3,9 @@
 #include "Consultas.h"
 #include "platform/Encerramento.h"
 #include "platform/Mensagens.h"
+#include "platform/Ponteiro.h"
 #include "platform/Registro.h"
 #include "platform/Web.h"
-#include "platform/Ponteiro.h"
 #include "provisioning/Api.h"
 #include "shell/Auxiliares.h"
 #include "shell/Estado.h"
@@ -216,8 +216,8 @@ void desfaz(const QString& diario, const QList<int>& somente)
         if (!d.existeTabela(QStringLiteral("estado")) ||
             d.escalar(QStringLiteral("SELECT fase FROM estado")).toString() != FasePronta)
             return;
-        for (Consulta c = d.consulta(
-                 QStringLiteral("SELECT n, caminho, tabela FROM alvo ORDER BY n"));
+        for (Consulta c =
+                 d.consulta(QStringLiteral("SELECT n, caminho, tabela FROM alvo ORDER BY n"));
              !c.eof(); c.proximo()) {
             const int n = int(c.inteiro(0));
             if (!somente.isEmpty() && !somente.contains(n)) continue;
@@ -355,8 +355,8 @@ LeituraListaOrgaos LeLista(const QByteArray& conteudo, const QString& origem)
                           .arg(xml.columnNumber())
                           .arg(xml.errorString()));
     if (const QString erro = ConfereCodigos(r.orgaos); !erro.isEmpty())
-        return recusa(erro + QStringLiteral(" A lista de órgãos %1 não foi carregada.")
-                                 .arg(nativo(origem)));
+        return recusa(
+            erro + QStringLiteral(" A lista de órgãos %1 não foi carregada.").arg(nativo(origem)));
     if (!raiz || r.orgaos.isEmpty())
         return recusa(QStringLiteral("O arquivo %1 não contém nenhum órgão. A lista de órgãos não "
                                      "foi carregada.")
@@ -388,9 +388,8 @@ QString TextoFalhaAtualizacao(const QString& motivoSite, const QString& motivoDo
     const QChar cr(u'\r');
     auto fonte = [](const QString& nome, const QString& chave, const QUrl& url,
                     const QString& motivo) {
-        const QString onde = url.isEmpty()
-                                 ? QStringLiteral("\"%1\" no arquivo vadu.ini").arg(chave)
-                                 : url.toString();
+        const QString onde = url.isEmpty() ? QStringLiteral("\"%1\" no arquivo vadu.ini").arg(chave)
+                                           : url.toString();
         return QStringLiteral("- %1 (%2): %3.").arg(nome, onde, motivo);
     };
     return QStringLiteral("Não foi possível atualizar cadastro.") + cr + cr +
@@ -483,8 +482,8 @@ void CarregaTabelas(const QList<OrgaoPublicado>& orgaos, int filhosRaiz,
     alvos << Alvo{data.caminho(), QStringLiteral("Orgaos"), Alvo::Lista};
     // The other set-up bodies take the current body's catalogue, whole rows.
     if (!fonte.isEmpty() && QFileInfo(fonte).isFile()) {
-        for (Consulta c = data.consulta(
-                 QStringLiteral("SELECT Pasta_Dados FROM OrgaosCad ORDER BY rowid"));
+        for (Consulta c =
+                 data.consulta(QStringLiteral("SELECT Pasta_Dados FROM OrgaosCad ORDER BY rowid"));
              !c.eof(); c.proximo()) {
             const QString pasta = c.texto(0).trimmed();
             if (pasta == pastaAtual || !NomePastaValido(pasta)) continue;

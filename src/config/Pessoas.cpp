@@ -1,7 +1,7 @@
 #include "Pessoas.h"
 
-#include "descriptions/Descricoes.h"
 #include "annexes/kestal/descricao/DescricaoAnexo42.h"
+#include "descriptions/Descricoes.h"
 #include "platform/Banco.h"
 #include "shell/Auxiliares.h"
 #include "shell/Conversoes.h"
@@ -164,9 +164,10 @@ Comando ConsultaListagemPessoas()
 
 Comando ConsultaListagemGestores()
 {
-    return {ComNomesAnexo42(QStringLiteral("SELECT p.numeroDocumentoIdentificador, p.Nome, p.idPessoa "
-                                           "FROM {gestores} g INNER JOIN Pessoa p "
-                                           "ON g.{gestor} = p.idPessoa ORDER BY g.{inicioGestao} DESC")),
+    return {ComNomesAnexo42(
+                QStringLiteral("SELECT p.numeroDocumentoIdentificador, p.Nome, p.idPessoa "
+                               "FROM {gestores} g INNER JOIN Pessoa p "
+                               "ON g.{gestor} = p.idPessoa ORDER BY g.{inicioGestao} DESC")),
             {}};
 }
 
@@ -328,8 +329,8 @@ bool ReimportaDados(const std::function<void(const QString& orgao)>& sincroniza)
     // As at start-up: links of persons that are gone are made again by the refresh.
     // (The court's Annex 42 managers are the person register's own links: they stay here.)
     if (b.existeTabela(Descricao42::Responsaveis().nome))
-        b.executa(ComNomesAnexo42(
-            QStringLiteral("DELETE FROM {responsaveis} WHERE {pessoa} NOT IN (SELECT idPessoa FROM Pessoa)")));
+        b.executa(ComNomesAnexo42(QStringLiteral(
+            "DELETE FROM {responsaveis} WHERE {pessoa} NOT IN (SELECT idPessoa FROM Pessoa)")));
     Estado().ErroAPI = false;
     sincroniza(Estado().PastaDados);
     if (Estado().ErroAPI) return false;

@@ -16,8 +16,7 @@ QStringList TabelaAnexo::nomes(int primeira, int quantas) const
 int TabelaAnexo::indice(const QString& procurada) const
 {
     for (int i = 0; i < colunas.size(); ++i)
-        if (colunas.at(i).nome.compare(procurada, Qt::CaseInsensitive) == 0)
-            return i;
+        if (colunas.at(i).nome.compare(procurada, Qt::CaseInsensitive) == 0) return i;
     return -1;
 }
 
@@ -25,8 +24,7 @@ QStringList TabelaAnexo::nomesDoTipo(TipoValor tipo) const
 {
     QStringList r;
     for (const ColunaAnexo& c : colunas)
-        if (c.tipo == tipo)
-            r << c.nome;
+        if (c.tipo == tipo) r << c.nome;
     return r;
 }
 

@@ -27,21 +27,28 @@ struct ColunaAnexo
 // A column with its caption, that the check does not test.
 ColunaAnexo Coluna(const char* nome, const char* titulo = "", TipoValor tipo = TipoValor::Valor);
 // The same without caption, for a text and for a date.
-inline ColunaAnexo ColunaTexto(const char* nome) { return Coluna(nome, "", TipoValor::Texto); }
-inline ColunaAnexo ColunaData(const char* nome) { return Coluna(nome, "", TipoValor::Data); }
+inline ColunaAnexo ColunaTexto(const char* nome)
+{
+    return Coluna(nome, "", TipoValor::Texto);
+}
+inline ColunaAnexo ColunaData(const char* nome)
+{
+    return Coluna(nome, "", TipoValor::Data);
+}
 
 // The texts of the rows an annex's check gives for one table.
 struct TextosCritica
 {
-    QString titulo{};           // title of its rows; empty: the check's own
-    QString tituloAusente{};    // title of the missing-movement row; empty: titulo
-    QString ausente{};          // problem of a period without rows; empty: the common one
-    QString solucaoAusente{};   // its remedy; empty: the one that goes with the problem
-    QString solucaoNulo{};      // remedy of a missing value; empty: "Digitar informações do Anexo."
-    QString solucaoNaoNumerico{}; // of a value not a number; empty: "Verificar informações do Anexo."
-    QString tituloNegativo{};   // title of the row of negative values; empty: titulo
-    QString negativo{};         // its problem, where the annex allows no negative value
-    QString solucaoNegativo{};  // its remedy
+    QString titulo{};         // title of its rows; empty: the check's own
+    QString tituloAusente{};  // title of the missing-movement row; empty: titulo
+    QString ausente{};        // problem of a period without rows; empty: the common one
+    QString solucaoAusente{}; // its remedy; empty: the one that goes with the problem
+    QString solucaoNulo{};    // remedy of a missing value; empty: "Digitar informações do Anexo."
+    QString
+        solucaoNaoNumerico{}; // of a value not a number; empty: "Verificar informações do Anexo."
+    QString tituloNegativo{}; // title of the row of negative values; empty: titulo
+    QString negativo{};       // its problem, where the annex allows no negative value
+    QString solucaoNegativo{}; // its remedy
 };
 
 // An annex table: its name, its keys (the line column first), its value

@@ -13,11 +13,11 @@ const RegistroDescricoes& DescricoesRegistradas()
         RegistroDescricoes r;
         RegistraDescricoesDosAnexos(r);
         std::stable_sort(r.pessoas.begin(), r.pessoas.end(),
-                         [](const RegistroDescricoes::Pessoa& a, const RegistroDescricoes::Pessoa& b) {
-                             return a.ordem < b.ordem;
-                         });
-        std::stable_sort(r.relatorios.begin(), r.relatorios.end(),
-                         [](const RelatorioAnexo& a, const RelatorioAnexo& b) { return a.anexo < b.anexo; });
+                         [](const RegistroDescricoes::Pessoa& a,
+                            const RegistroDescricoes::Pessoa& b) { return a.ordem < b.ordem; });
+        std::stable_sort(
+            r.relatorios.begin(), r.relatorios.end(),
+            [](const RelatorioAnexo& a, const RelatorioAnexo& b) { return a.anexo < b.anexo; });
         return r;
     }();
     return registro;

@@ -2,7 +2,10 @@
 
 RelatorioAnexo RelatorioDeModelo(int anexo, const QString& chave, const QString& modelo)
 {
-    return {anexo, chave, {modelo}, 0,
+    return {anexo,
+            chave,
+            {modelo},
+            0,
             [modelo](const QString& B, const QString&, const DadosOrgaoRelatorio&) {
                 return EscolhaRelatorio{.modelo = modelo, .selecao = B};
             }};
@@ -12,7 +15,10 @@ RelatorioAnexo RelatorioEntre(int anexo, const QString& chave, const QString& se
                               const QString& seNao,
                               std::function<bool(const DadosOrgaoRelatorio&)> condicao, int dados)
 {
-    return {anexo, chave, {seSim, seNao}, dados,
+    return {anexo,
+            chave,
+            {seSim, seNao},
+            dados,
             [seSim, seNao, condicao = std::move(condicao)](const QString& B, const QString&,
                                                            const DadosOrgaoRelatorio& o) {
                 return EscolhaRelatorio{.modelo = condicao(o) ? seSim : seNao, .selecao = B};

@@ -13,18 +13,18 @@ class Banco;
 // What the template choice of a report reads of the body.
 struct DadosOrgaoRelatorio
 {
-    QString codigo;          // CodigoOrgao
-    QString esfera;          // RetornaEsfera
-    bool sociedade = false;  // tabChave.Orgao_Sas is true
-    QString periodicidade;   // PeriodicidadeRGF
-    QVariant tipoMenu;       // tabOrgaos.TipoMenu as stored (null when null)
+    QString codigo;         // CodigoOrgao
+    QString esfera;         // RetornaEsfera
+    bool sociedade = false; // tabChave.Orgao_Sas is true
+    QString periodicidade;  // PeriodicidadeRGF
+    QVariant tipoMenu;      // tabOrgaos.TipoMenu as stored (null when null)
 };
 
 // The template a report key takes for a body.
 struct EscolhaRelatorio
 {
-    QString modelo{};         // template file name
-    QString selecao{};        // the period the rows are selected by
+    QString modelo{};           // template file name
+    QString selecao{};          // the period the rows are selected by
     ValoresRelatorio valores{}; // further named values of the key
     // A work table the template reads, rebuilt first; answers further named
     // values. Throws Erro: the failure is said under `falhaPreparo` and the
@@ -44,11 +44,11 @@ struct RelatorioAnexo
     using Escolhe = std::function<EscolhaRelatorio(const QString& bimestre, const QString& aberto,
                                                    const DadosOrgaoRelatorio&)>;
 
-    int anexo = 0;          // the keys are listed by annex, then as registered
+    int anexo = 0; // the keys are listed by annex, then as registered
     QString chave;
-    QStringList modelos;    // every template the key may choose
-    int dados = 0;          // of Dado
-    Escolhe escolhe;        // for the chosen bimester and the open period
+    QStringList modelos; // every template the key may choose
+    int dados = 0;       // of Dado
+    Escolhe escolhe;     // for the chosen bimester and the open period
 };
 
 // A key that always takes one template, its rows selected by the chosen bimester.

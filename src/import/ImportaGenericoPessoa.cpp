@@ -30,12 +30,16 @@ int CriticaPessoa(const CamposLinha& c, QChar, int numeroLinha, LogImportacao& l
     if (c.value(Nome).isEmpty()) falha(QStringLiteral("O campo 'Nome' não pode estar vazio."));
     if (tipo.isEmpty())
         falha(QStringLiteral("O campo 'Tipo de Documento de Identificação' não pode estar vazio."));
-    if (!QStringList{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}.contains(tipo))
-        falha(QStringLiteral("O campo, Tipo de Documento de Identificação só pode ser '0' para CPF, '1' para CNPJ, "
-                             "'2' para Pessoa Física Estrangeira e '3' para Pessoa Jurídica Estrangeira."));
+    if (!QStringList{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
+                     QStringLiteral("3")}
+             .contains(tipo))
+        falha(QStringLiteral(
+            "O campo, Tipo de Documento de Identificação só pode ser '0' para CPF, '1' para CNPJ, "
+            "'2' para Pessoa Física Estrangeira e '3' para Pessoa Jurídica Estrangeira."));
     const QString documento = c.value(Documento);
     if (documento.isEmpty()) {
-        falha(QStringLiteral("O campo 'Número do Documento de Identificação' não pode estar vazio."));
+        falha(
+            QStringLiteral("O campo 'Número do Documento de Identificação' não pode estar vazio."));
         return -1;
     }
     if (tipo == u"0") {
@@ -46,7 +50,8 @@ int CriticaPessoa(const CamposLinha& c, QChar, int numeroLinha, LogImportacao& l
             falha(QStringLiteral("Número do CNPJ é inválido."));
         const QString ordenador = c.value(Ordenador);
         if (ordenador.isEmpty()) falha(QStringLiteral("Campo ordenador de despesa vazio."));
-        if (ordenador != u"0") falha(QStringLiteral("Pessoas jurídicas não podem ser ordenadores de despesa."));
+        if (ordenador != u"0")
+            falha(QStringLiteral("Pessoas jurídicas não podem ser ordenadores de despesa."));
     }
     return falhas > 0 ? -1 : 0;
 }
@@ -58,15 +63,18 @@ void GravaPessoa(const CamposLinha& c, QChar, ContextoLinha&)
     const Banco& banco = Estado().BancoOrgao;
     const QString chave = Chave(c);
     const QString tipo = c.value(Tipo);
-    QVariant id = banco.escalar(QStringLiteral("SELECT idPessoa FROM Pessoa WHERE %1 = ? ORDER BY idPessoa LIMIT 1")
-                                    .arg(Identificador(Documento)),
-                                {chave});
+    QVariant id = banco.escalar(
+        QStringLiteral("SELECT idPessoa FROM Pessoa WHERE %1 = ? ORDER BY idPessoa LIMIT 1")
+            .arg(Identificador(Documento)),
+        {chave});
     if (!id.isValid()) {
         id = banco.escalar(QStringLiteral("SELECT COALESCE(MAX(idPessoa), 0) + 1 FROM Pessoa"));
-        banco.executa(QStringLiteral("INSERT INTO Pessoa (idPessoa, %1) VALUES (?, ?)").arg(Identificador(Documento)),
+        banco.executa(QStringLiteral("INSERT INTO Pessoa (idPessoa, %1) VALUES (?, ?)")
+                          .arg(Identificador(Documento)),
                       {id, chave});
     }
-    QString sets = QStringLiteral("%1 = ?, %2 = ?, Deletado = 0").arg(Identificador(Nome), Identificador(Tipo));
+    QString sets = QStringLiteral("%1 = ?, %2 = ?, Deletado = 0")
+                       .arg(Identificador(Nome), Identificador(Tipo));
     QVariantList p{c.value(Nome), tipo.toInt()};
     // A foreign person's flag is not the file's to say: the stored one stays.
     if (tipo == u"0" || tipo == u"1") {
@@ -90,13 +98,14 @@ ImportadorAnexo ImportadorPessoa()
     i.colunaSubstituir = 0;
     i.apagadas.clear();
     i.movimento = {};
-    i.mensagemSemDados = QStringLiteral("O Arquivo selecionado não contém dados do cadastro de Pessoa.");
+    i.mensagemSemDados =
+        QStringLiteral("O Arquivo selecionado não contém dados do cadastro de Pessoa.");
     i.mensagemConteudo = i.mensagemSemDados;
     // A refused line is skipped, logged, and the others come in.
     i.continuaAposFalha = true;
     i.layout = [](QChar) {
-        return Layout{CampoLayout{Tipo, 2, 1}, CampoLayout{Documento, 3, 14}, CampoLayout{Nome, 17, 100},
-                      CampoLayout{Ordenador, 117, 1}};
+        return Layout{CampoLayout{Tipo, 2, 1}, CampoLayout{Documento, 3, 14},
+                      CampoLayout{Nome, 17, 100}, CampoLayout{Ordenador, 117, 1}};
     };
     i.critica = CriticaPessoa;
     i.grava = GravaPessoa;

@@ -77,8 +77,7 @@ bool CopiaPasta(const QString& origem, const QString& destino)
     const QDir o(origem);
     if (!o.exists()) return false;
     for (const QFileInfo& f : o.entryInfoList(QDir::Files | QDir::NoDotAndDotDot))
-        if (!CopiaArquivo(f.absoluteFilePath(), QDir(destino).filePath(f.fileName())))
-            return false;
+        if (!CopiaArquivo(f.absoluteFilePath(), QDir(destino).filePath(f.fileName()))) return false;
     return true;
 }
 

@@ -15,11 +15,11 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <sqlite3.h>
 #include <algorithm>
 #include <array>
 #include <limits>
 #include <optional>
+#include <sqlite3.h>
 #include <unordered_map>
 
 namespace {
@@ -125,7 +125,7 @@ struct Banco::Conexao
     // While the waiting rows are written (and their ids read), the statements run
     // are the connection's own: they neither count nor write anything first.
     bool gravando = false;
-    quint64 comandos = 0;  // statements run, those that write the waiting rows aside
+    quint64 comandos = 0; // statements run, those that write the waiting rows aside
     // Temporary copies of Jet files read through this connection, by alias (the
     // empty one for the file it opened): removed once detached or closed.
     QHash<QString, QString> temporarios;
@@ -137,7 +137,8 @@ struct Banco::Conexao
     }
     bool temSentencas() const
     {
-        return std::any_of(agrupadas.cbegin(), agrupadas.cend(), [](const Agrupada& g) { return !g.comandos.empty(); });
+        return std::any_of(agrupadas.cbegin(), agrupadas.cend(),
+                           [](const Agrupada& g) { return !g.comandos.empty(); });
     }
     // Before a statement that changes the schema or the attached files.
     void esqueceSentencas()
@@ -211,8 +212,14 @@ bool Banco::aberto() const
     return m_conexao && QSqlDatabase::database(m_conexao->nome, false).isOpen();
 }
 
-QString Banco::caminho() const { return m_conexao ? m_conexao->caminho : QString(); }
-QString Banco::nomeConexao() const { return m_conexao ? m_conexao->nome : QString(); }
+QString Banco::caminho() const
+{
+    return m_conexao ? m_conexao->caminho : QString();
+}
+QString Banco::nomeConexao() const
+{
+    return m_conexao ? m_conexao->nome : QString();
+}
 
 void Banco::fecha()
 {
@@ -264,9 +271,11 @@ namespace {
 QStringView primeiraPalavra(const QString& sql)
 {
     qsizetype i = 0;
-    while (i < sql.size() && sql.at(i).isSpace()) ++i;
+    while (i < sql.size() && sql.at(i).isSpace())
+        ++i;
     qsizetype fim = i;
-    while (fim < sql.size() && sql.at(fim).isLetter()) ++fim;
+    while (fim < sql.size() && sql.at(fim).isLetter())
+        ++fim;
     return QStringView(sql).mid(i, fim - i);
 }
 
@@ -293,7 +302,8 @@ QSqlDatabase aberta(const QString& nome)
 
 void liga(QSqlQuery& q, const QVariantList& parametros)
 {
-    for (int i = 0; i < parametros.size(); ++i) q.bindValue(i, paraBanco(parametros[i]));
+    for (int i = 0; i < parametros.size(); ++i)
+        q.bindValue(i, paraBanco(parametros[i]));
 }
 
 // Whether two values bind alike: same type, same value, null as null.
@@ -358,7 +368,8 @@ public:
                 preparados.abreEspaco();
                 m_q = q.get();
                 auto nova = preparados.entradas.emplace(
-                    sql, Preparados::Entrada{std::move(q), parametros.size(), ++preparados.relogio, {}});
+                    sql,
+                    Preparados::Entrada{std::move(q), parametros.size(), ++preparados.relogio, {}});
                 m_ligados = &nova.first->second.ligados;
             }
         }
@@ -404,8 +415,9 @@ namespace {
 sqlite3* sqliteDe(const QString& nomeConexao)
 {
     const QVariant h = aberta(nomeConexao).driver()->handle();
-    sqlite3* s = h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0 ? *static_cast<sqlite3* const*>(h.constData())
-                                                                         : nullptr;
+    sqlite3* s = h.isValid() && qstrcmp(h.typeName(), "sqlite3*") == 0
+                     ? *static_cast<sqlite3* const*>(h.constData())
+                     : nullptr;
     if (!s)
         throw ErroBanco(QStringLiteral("Banco de dados"), 0,
                         QStringLiteral("O banco de dados não está aberto."));
@@ -422,7 +434,8 @@ sqlite3* sqliteDe(const QString& nomeConexao)
 // through its list of bound values: a waiting group binds thousands of them.
 int ligaValor(sqlite3_stmt* s, int i, const QVariant& v)
 {
-    if (v.metaType() == QMetaType::fromType<Moeda>()) return sqlite3_bind_int64(s, i, v.value<Moeda>().bruto());
+    if (v.metaType() == QMetaType::fromType<Moeda>())
+        return sqlite3_bind_int64(s, i, v.value<Moeda>().bruto());
     switch (v.typeId()) {
     case QMetaType::UnknownType:
         return sqlite3_bind_null(s, i);
@@ -451,15 +464,18 @@ int ligaValor(sqlite3_stmt* s, int i, const QVariant& v)
         const QVariant p = paraBanco(v);
         if (p.metaType() != v.metaType()) return ligaValor(s, i, p);
         if (p.isNull()) return sqlite3_bind_null(s, i);
-        const QString t = p.typeId() == QMetaType::QTime ? p.toTime().toString(QStringLiteral("hh:mm:ss.zzz"))
-                                                         : p.toString();
-        return sqlite3_bind_text16(s, i, t.utf16(), int(t.size() * sizeof(QChar)), SQLITE_TRANSIENT);
+        const QString t = p.typeId() == QMetaType::QTime
+                              ? p.toTime().toString(QStringLiteral("hh:mm:ss.zzz"))
+                              : p.toString();
+        return sqlite3_bind_text16(s, i, t.utf16(), int(t.size() * sizeof(QChar)),
+                                   SQLITE_TRANSIENT);
     }
     }
 }
 
 // Runs one insert of `linhas` rows whose values start at `inicio`.
-void insereLinhas(sqlite3* s, Agrupada& g, size_t n, int linhas, const QVariantList& valores, qsizetype inicio)
+void insereLinhas(sqlite3* s, Agrupada& g, size_t n, int linhas, const QVariantList& valores,
+                  qsizetype inicio)
 {
     if (g.comandos.size() <= n) g.comandos.resize(n + 1);
     Sentenca& sentenca = g.comandos[n];
@@ -527,7 +543,8 @@ void Banco::antesDoComando(const QString& sql) const
     Conexao& c = *m_conexao;
     if (c.gravando) return;
     ++c.comandos;
-    if (std::any_of(c.agrupadas.cbegin(), c.agrupadas.cend(), [](const Agrupada& g) { return g.linhas > 0; })) {
+    if (std::any_of(c.agrupadas.cbegin(), c.agrupadas.cend(),
+                    [](const Agrupada& g) { return g.linhas > 0; })) {
         if (primeiraPalavra(sql).compare(QLatin1StringView("ROLLBACK"), Qt::CaseInsensitive) == 0) {
             c.descartaAgrupadas();
         } else {
@@ -544,16 +561,17 @@ void Banco::antesDoComando(const QString& sql) const
     if (c.temSentencas() && mudaEsquema(sql)) c.esqueceSentencas();
 }
 
-qint64 Banco::insereAgrupado(const QString& tabela, const QString& colunaId, const QStringList& colunas,
-                             const QVariantList& valores) const
+qint64 Banco::insereAgrupado(const QString& tabela, const QString& colunaId,
+                             const QStringList& colunas, const QVariantList& valores) const
 {
     if (!m_conexao)
         throw ErroBanco(QStringLiteral("Banco de dados"), 0,
                         QStringLiteral("O banco de dados não está aberto."));
     Conexao& c = *m_conexao;
     if (valores.size() != colunas.size())
-        throw ErroBanco(QStringLiteral("Banco de dados"), 0,
-                        QStringLiteral("Valores e colunas não conferem na inclusão em %1.").arg(tabela));
+        throw ErroBanco(
+            QStringLiteral("Banco de dados"), 0,
+            QStringLiteral("Valores e colunas não conferem na inclusão em %1.").arg(tabela));
     auto g = std::find_if(c.agrupadas.begin(), c.agrupadas.end(),
                           [&](const Agrupada& a) { return a.tabela == tabela; });
     if (g == c.agrupadas.end()) {
@@ -563,17 +581,20 @@ qint64 Banco::insereAgrupado(const QString& tabela, const QString& colunaId, con
         for (const QString& coluna : colunas)
             nomes << Identificador(coluna);
         nova.colunas = int(nomes.size());
-        nova.porComando =
-            std::max(1, std::min(Agrupada::MaisValores, sqlite3_limit(sqliteDe(c.nome), SQLITE_LIMIT_VARIABLE_NUMBER, -1)) /
-                            nova.colunas);
+        nova.porComando = std::max(
+            1, std::min(Agrupada::MaisValores,
+                        sqlite3_limit(sqliteDe(c.nome), SQLITE_LIMIT_VARIABLE_NUMBER, -1)) /
+                   nova.colunas);
         nova.prefixo = QStringLiteral("INSERT INTO %1 (%2) VALUES ")
                            .arg(Identificador(tabela), nomes.join(QStringLiteral(", ")));
-        nova.tuplo = QLatin1Char('(') + QStringList(nomes.size(), QStringLiteral("?")).join(QLatin1Char(',')) +
+        nova.tuplo = QLatin1Char('(') +
+                     QStringList(nomes.size(), QStringLiteral("?")).join(QLatin1Char(',')) +
                      QLatin1Char(')');
         nomes.removeFirst();
-        nova.simples = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                           .arg(Identificador(tabela), nomes.join(QStringLiteral(", ")),
-                                QStringList(nomes.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+        nova.simples =
+            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                .arg(Identificador(tabela), nomes.join(QStringLiteral(", ")),
+                     QStringList(nomes.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
         c.agrupadas.push_back(std::move(nova));
         g = c.agrupadas.end() - 1;
     }
@@ -587,13 +608,17 @@ qint64 Banco::insereAgrupado(const QString& tabela, const QString& colunaId, con
         // Something else ran since the last id was read: the table may have changed.
         const QScopedValueRollback<bool> gravando(c.gravando, true);
         const bool sequencia =
-            escalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'sqlite_sequence'"))
+            escalar(
+                QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'sqlite_sequence'"))
                 .toLongLong() > 0;
-        const QString sql = sequencia ? QStringLiteral("SELECT max(COALESCE((SELECT max(%1) FROM %2), 0), "
-                                                       "COALESCE((SELECT seq FROM sqlite_sequence WHERE name = ?), 0))")
-                                      : QStringLiteral("SELECT COALESCE((SELECT max(%1) FROM %2), 0)");
+        const QString sql =
+            sequencia
+                ? QStringLiteral("SELECT max(COALESCE((SELECT max(%1) FROM %2), 0), "
+                                 "COALESCE((SELECT seq FROM sqlite_sequence WHERE name = ?), 0))")
+                : QStringLiteral("SELECT COALESCE((SELECT max(%1) FROM %2), 0)");
         const QVariantList p = sequencia ? QVariantList{tabela} : QVariantList{};
-        g->proximo = escalar(sql.arg(Identificador(colunaId), Identificador(tabela)), p).toLongLong();
+        g->proximo =
+            escalar(sql.arg(Identificador(colunaId), Identificador(tabela)), p).toLongLong();
         g->visto = c.comandos;
         if (g->proximo == std::numeric_limits<qint64>::max()) {
             // The table has reached the last id: it chooses one of its own.
@@ -634,10 +659,12 @@ Consulta Banco::consulta(const QString& sql, const QVariantList& parametros) con
     Comando q(m_conexao->preparados, m_conexao->nome, m_conexao->ultimoId, sql, parametros);
     Consulta c;
     const QSqlRecord r = q->record();
-    for (int i = 0; i < r.count(); ++i) c.m_nomes << r.fieldName(i);
+    for (int i = 0; i < r.count(); ++i)
+        c.m_nomes << r.fieldName(i);
     while (q->next()) {
         QVector<QVariant> linha(r.count());
-        for (int i = 0; i < r.count(); ++i) linha[i] = q->value(i);
+        for (int i = 0; i < r.count(); ++i)
+            linha[i] = q->value(i);
         c.m_linhas.push_back(std::move(linha));
     }
     if (q->lastError().isValid()) lanca(q->lastError(), sql);
@@ -649,8 +676,10 @@ namespace {
 // An error of SQLite's own statement worded as Qt's driver words its own.
 [[noreturn]] void lancaComoQt(sqlite3* s, int codigo, const char* contexto, const QString& sql)
 {
-    const QString descricao = (QString::fromUtf8(sqlite3_errmsg(s)) + u' ' + QLatin1StringView(contexto)).trimmed();
-    throw ErroBanco(QStringLiteral("Banco de dados"), codigo, descricao + QStringLiteral(" [") + sql + u']');
+    const QString descricao =
+        (QString::fromUtf8(sqlite3_errmsg(s)) + u' ' + QLatin1StringView(contexto)).trimmed();
+    throw ErroBanco(QStringLiteral("Banco de dados"), codigo,
+                    descricao + QStringLiteral(" [") + sql + u']');
 }
 
 } // namespace
@@ -674,9 +703,11 @@ void Banco::percorre(const QString& sql, const QVariantList& parametros,
     const Sentenca sentenca(p);
     if (preparo != SQLITE_OK) lancaComoQt(s, preparo, "Unable to execute statement", sql);
     // One statement a call, as the driver takes them.
-    if (resto && !QByteArrayView(resto, texto.constData() + texto.size() - resto).trimmed().isEmpty())
+    if (resto &&
+        !QByteArrayView(resto, texto.constData() + texto.size() - resto).trimmed().isEmpty())
         throw ErroBanco(QStringLiteral("Banco de dados"), 0,
-                        QStringLiteral("Unable to execute multiple statements at a time [") + sql + u']');
+                        QStringLiteral("Unable to execute multiple statements at a time [") + sql +
+                            u']');
     if (!p) return; // no statement in the text
     // The values as paraBanco gives them, held until the statement is done.
     QVariantList valores;
@@ -731,18 +762,26 @@ static QStringList nomesDoTipo(const Banco& b, const char* tipo)
     Consulta c = b.consulta(QStringLiteral("SELECT name FROM sqlite_master WHERE type = ? AND "
                                            "name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name"),
                             {QString::fromLatin1(tipo)});
-    for (; !c.eof(); c.proximo()) r << c.texto(0);
+    for (; !c.eof(); c.proximo())
+        r << c.texto(0);
     return r;
 }
 
-QStringList Banco::tabelas() const { return nomesDoTipo(*this, "table"); }
-QStringList Banco::visoes() const { return nomesDoTipo(*this, "view"); }
+QStringList Banco::tabelas() const
+{
+    return nomesDoTipo(*this, "table");
+}
+QStringList Banco::visoes() const
+{
+    return nomesDoTipo(*this, "view");
+}
 
 QStringList Banco::colunas(const QString& tabela) const
 {
     QStringList r;
     Consulta c = consulta(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {tabela});
-    for (; !c.eof(); c.proximo()) r << c.texto(0);
+    for (; !c.eof(); c.proximo())
+        r << c.texto(0);
     return r;
 }
 
@@ -758,7 +797,8 @@ void Banco::desanexa(const QString& apelido) const
     if (!copia.isEmpty()) QFile::remove(copia);
 }
 
-void Banco::anexaLeitura(const QString& caminhoArquivo, const QString& apelido, const QStringList& tabelas) const
+void Banco::anexaLeitura(const QString& caminhoArquivo, const QString& apelido,
+                         const QStringList& tabelas) const
 {
     confereExistente(caminhoArquivo);
     const FormatoBanco formato = FormatoDoArquivo(caminhoArquivo);
@@ -767,7 +807,8 @@ void Banco::anexaLeitura(const QString& caminhoArquivo, const QString& apelido, 
         return;
     }
     if (!m_conexao)
-        throw ErroBanco(QStringLiteral("Banco de dados"), 0, QStringLiteral("O banco de dados não está aberto."));
+        throw ErroBanco(QStringLiteral("Banco de dados"), 0,
+                        QStringLiteral("O banco de dados não está aberto."));
     const QString copia = LeituraJet::CopiaTemporaria(caminhoArquivo, tabelas);
     try {
         anexa(copia, apelido);
@@ -831,11 +872,16 @@ QString textoDaSentenca(sqlite3_stmt* s, int coluna)
 Consulta::Tipo tipoDaSentenca(sqlite3_stmt* s, int coluna)
 {
     switch (sqlite3_column_type(s, coluna)) {
-    case SQLITE_INTEGER: return Consulta::Tipo::Inteiro;
-    case SQLITE_FLOAT: return Consulta::Tipo::Real;
-    case SQLITE_NULL: return Consulta::Tipo::Nulo;
-    case SQLITE_BLOB: return Consulta::Tipo::Blob;
-    default: return Consulta::Tipo::Texto;
+    case SQLITE_INTEGER:
+        return Consulta::Tipo::Inteiro;
+    case SQLITE_FLOAT:
+        return Consulta::Tipo::Real;
+    case SQLITE_NULL:
+        return Consulta::Tipo::Nulo;
+    case SQLITE_BLOB:
+        return Consulta::Tipo::Blob;
+    default:
+        return Consulta::Tipo::Texto;
     }
 }
 
@@ -887,10 +933,14 @@ Consulta::Tipo Consulta::tipo(int coluna) const
     if (v.isNull()) return Tipo::Nulo;
     switch (v.typeId()) {
     case QMetaType::LongLong:
-    case QMetaType::Int: return Tipo::Inteiro;
-    case QMetaType::Double: return Tipo::Real;
-    case QMetaType::QByteArray: return Tipo::Blob;
-    default: return Tipo::Texto;
+    case QMetaType::Int:
+        return Tipo::Inteiro;
+    case QMetaType::Double:
+        return Tipo::Real;
+    case QMetaType::QByteArray:
+        return Tipo::Blob;
+    default:
+        return Tipo::Texto;
     }
 }
 
@@ -905,16 +955,23 @@ QString Consulta::texto(int coluna) const
     if (m_sentenca) {
         // The two kinds nearly every field is, read without a QVariant.
         switch (sqlite3_column_type(m_sentenca, coluna)) {
-        case SQLITE_NULL: return QString();
-        case SQLITE_INTEGER: return QString::number(sqlite3_column_int64(m_sentenca, coluna));
-        case SQLITE_TEXT: return textoDaSentenca(m_sentenca, coluna);
-        default: break;
+        case SQLITE_NULL:
+            return QString();
+        case SQLITE_INTEGER:
+            return QString::number(sqlite3_column_int64(m_sentenca, coluna));
+        case SQLITE_TEXT:
+            return textoDaSentenca(m_sentenca, coluna);
+        default:
+            break;
         }
     }
     const QVariant v = valorDaLinha(coluna);
     return v.isNull() ? QString() : v.toString();
 }
-qint64 Consulta::inteiro(const QString& coluna) const { return valor(coluna).toLongLong(); }
+qint64 Consulta::inteiro(const QString& coluna) const
+{
+    return valor(coluna).toLongLong();
+}
 qint64 Consulta::inteiro(int coluna) const
 {
     confereCampo(coluna);
@@ -926,7 +983,10 @@ Moeda Consulta::moeda(const QString& coluna) const
 {
     return Moeda::deBruto(valor(coluna).toLongLong());
 }
-bool Consulta::simNao(const QString& coluna) const { return valor(coluna).toLongLong() != 0; }
+bool Consulta::simNao(const QString& coluna) const
+{
+    return valor(coluna).toLongLong() != 0;
+}
 
 // ---- Transacao ----
 
@@ -992,7 +1052,8 @@ QDateTime DataDoBanco(const QVariant& valor)
     if (valor.isNull()) return {};
     const QString t = valor.toString();
     QDateTime d = QDateTime::fromString(t, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (!d.isValid()) d = QDateTime(QDate::fromString(t.left(10), QStringLiteral("yyyy-MM-dd")), {});
+    if (!d.isValid())
+        d = QDateTime(QDate::fromString(t.left(10), QStringLiteral("yyyy-MM-dd")), {});
     return d;
 }
 
@@ -1002,8 +1063,7 @@ QString SemCaixa(const QString& t)
         return t;
     QString r = t;
     for (QChar& c : r)
-        if (c >= u'a' && c <= u'z')
-            c = QChar(c.unicode() - u'a' + u'A');
+        if (c >= u'a' && c <= u'z') c = QChar(c.unicode() - u'a' + u'A');
     return r;
 }
 

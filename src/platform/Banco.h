@@ -47,10 +47,10 @@ public:
     QVariant valor(int coluna) const;
     QVariant valor(const QString& coluna) const;
     bool nulo(const QString& coluna) const { return valor(coluna).isNull(); }
-    QString texto(const QString& coluna) const;      // null reads as the empty text
-    qint64 inteiro(const QString& coluna) const;     // null reads as 0
-    Moeda moeda(const QString& coluna) const;        // null reads as zero
-    bool simNao(const QString& coluna) const;        // null reads as false
+    QString texto(const QString& coluna) const;  // null reads as the empty text
+    qint64 inteiro(const QString& coluna) const; // null reads as 0
+    Moeda moeda(const QString& coluna) const;    // null reads as zero
+    bool simNao(const QString& coluna) const;    // null reads as false
     QString texto(int coluna) const;
     qint64 inteiro(int coluna) const;
 
@@ -113,8 +113,8 @@ public:
     // connection writes every waiting row first, so that it sees them, and a
     // rollback drops them with the rest of what it undoes. The columns are the
     // same at every call for one table.
-    qint64 insereAgrupado(const QString& tabela, const QString& colunaId, const QStringList& colunas,
-                          const QVariantList& valores) const;
+    qint64 insereAgrupado(const QString& tabela, const QString& colunaId,
+                          const QStringList& colunas, const QVariantList& valores) const;
 
     bool existeTabela(const QString& nome) const; // tables and views, without case
     QStringList tabelas() const;                  // tables only

@@ -7,8 +7,7 @@ Bimestre Bimestre::DaChave(const QString& chave)
     bool numeroOk = false;
     const int ano = t.left(4).toInt(&anoOk);
     const int numero = t.mid(4, 2).toInt(&numeroOk);
-    if (t.size() != 6 || !anoOk || !numeroOk)
-        return {};
+    if (t.size() != 6 || !anoOk || !numeroOk) return {};
     return {ano, numero};
 }
 

@@ -19,12 +19,12 @@ public:
     int numero() const { return m_numero; } // 1 to 6 (0 for "no bimester yet")
     bool valido() const { return m_ano > 0 && m_numero >= 1 && m_numero <= 6; }
 
-    QString chave() const;        // "201603"
-    QString textoAno() const;     // "2016"
-    QString textoNumero() const;  // "03"
+    QString chave() const;         // "201603"
+    QString textoAno() const;      // "2016"
+    QString textoNumero() const;   // "03"
     QString textoAnoCurto() const; // "16", as the submission file names the year
 
-    int ultimoMes() const { return 2 * m_numero; }       // 6 for bimester 03
+    int ultimoMes() const { return 2 * m_numero; }             // 6 for bimester 03
     int quadrimestre() const { return (ultimoMes() + 3) / 4; } // 1 to 3
     int semestre() const { return m_numero <= 3 ? 1 : 2; }
     // Bimesters 03 and 06, the last of their semester.

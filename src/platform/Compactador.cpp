@@ -46,37 +46,33 @@ template <typename Escreve> void leStream(const QString& arquivo, Escreve escrev
     try {
         for (;;) {
             const qint64 lidos = entrada.read(in.data(), in.size());
-            if (lidos < 0)
-                falha(QStringLiteral("Erro ao ler o arquivo %1.").arg(arquivo));
-            if (lidos == 0)
-                break;
+            if (lidos < 0) falha(QStringLiteral("Erro ao ler o arquivo %1.").arg(arquivo));
+            if (lidos == 0) break;
             algum = true;
             z.next_in = reinterpret_cast<Bytef*>(in.data());
             z.avail_in = uInt(lidos);
             while (z.avail_in > 0) {
                 if (terminou) {
                     // Another member follows: gzip allows concatenated members.
-                    if (inflateReset(&z) != Z_OK)
-                        falha(QStringLiteral("Falha na descompactação."));
+                    if (inflateReset(&z) != Z_OK) falha(QStringLiteral("Falha na descompactação."));
                     terminou = false;
                 }
                 z.next_out = reinterpret_cast<Bytef*>(out.data());
                 z.avail_out = uInt(out.size());
                 const int r = inflate(&z, Z_NO_FLUSH);
                 if (r != Z_OK && r != Z_STREAM_END && r != Z_BUF_ERROR)
-                    falha(QStringLiteral("O arquivo %1 está danificado (%2).")
-                              .arg(arquivo, QString::fromLatin1(z.msg ? z.msg : "dados inválidos")));
+                    falha(
+                        QStringLiteral("O arquivo %1 está danificado (%2).")
+                            .arg(arquivo, QString::fromLatin1(z.msg ? z.msg : "dados inválidos")));
                 const qsizetype produzidos = out.size() - qsizetype(z.avail_out);
-                if (produzidos > 0)
-                    escreve(out.constData(), produzidos);
+                if (produzidos > 0) escreve(out.constData(), produzidos);
                 if (r == Z_STREAM_END)
                     terminou = true;
                 else if (r == Z_BUF_ERROR && z.avail_out != 0)
                     break;
             }
         }
-        if (!algum)
-            falha(QStringLiteral("O arquivo %1 está vazio.").arg(arquivo));
+        if (!algum) falha(QStringLiteral("O arquivo %1 está vazio.").arg(arquivo));
         if (!terminou)
             falha(QStringLiteral("O arquivo %1 está incompleto ou danificado.").arg(arquivo));
     } catch (...) {
@@ -147,8 +143,7 @@ public:
     {
         QByteArray d;
         if (de <= ate && ate <= m_tamanho && m_f.seek(de)) d = m_f.read(ate - de);
-        if (d.size() != ate - de)
-            falha(QStringLiteral("Erro ao ler o arquivo %1.").arg(m_arquivo));
+        if (d.size() != ate - de) falha(QStringLiteral("Erro ao ler o arquivo %1.").arg(m_arquivo));
         return d;
     }
     Trecho le(qint64 k)
@@ -182,7 +177,8 @@ public:
     QByteArray comprime(const Trecho& t, bool ultimo)
     {
         if (deflateReset(&m_z) != Z_OK ||
-            (t.dicionario > 0 && deflateSetDictionary(&m_z, t.inicio(), uInt(t.dicionario)) != Z_OK))
+            (t.dicionario > 0 &&
+             deflateSetDictionary(&m_z, t.inicio(), uInt(t.dicionario)) != Z_OK))
             falha(QStringLiteral("Falha na compactação."));
         QByteArray saida(qsizetype(deflateBound(&m_z, uLong(t.tamanhoBloco()))) + 64,
                          Qt::Uninitialized);
@@ -227,7 +223,8 @@ public:
     QString confere(const QByteArray& pacote, const Trecho& t, bool ultimo)
     {
         if (inflateReset(&m_z) != Z_OK ||
-            (t.dicionario > 0 && inflateSetDictionary(&m_z, t.inicio(), uInt(t.dicionario)) != Z_OK))
+            (t.dicionario > 0 &&
+             inflateSetDictionary(&m_z, t.inicio(), uInt(t.dicionario)) != Z_OK))
             return QStringLiteral("falha na descompactação");
         // One byte more than expected shows a block that unpacks to too much.
         QByteArray saida(t.tamanhoBloco() + 1, Qt::Uninitialized);
@@ -382,7 +379,8 @@ bool Confere(const QString& arquivo, const QString& origem, const Blocos& blocos
     try {
         const qint64 n = numeroBlocos(blocos.tamanhoOrigem);
         if (QFileInfo(origem).size() != blocos.tamanhoOrigem || blocos.inicios.size() != n + 1)
-            falha(QStringLiteral("O arquivo %1 não corresponde ao arquivo compactado.").arg(origem));
+            falha(
+                QStringLiteral("O arquivo %1 não corresponde ao arquivo compactado.").arg(origem));
         QFile f(arquivo);
         if (!f.open(QIODevice::ReadOnly))
             falha(QStringLiteral("Não foi possível abrir o arquivo %1: %2")
@@ -421,7 +419,8 @@ bool Confere(const QString& arquivo, const QString& origem, const Blocos& blocos
         esteira.termina();
         quint32 crc = quint32(crc32(0, nullptr, 0));
         for (qint64 k = 0; k < n; ++k)
-            crc = quint32(crc32_combine(crc, crcs[size_t(k)], tamanhoDoBloco(k, blocos.tamanhoOrigem)));
+            crc = quint32(
+                crc32_combine(crc, crcs[size_t(k)], tamanhoDoBloco(k, blocos.tamanhoOrigem)));
         if (trailer != trailerGzip(crc, blocos.tamanhoOrigem))
             falha(QStringLiteral("O arquivo %1 está danificado (CRC ou tamanho).").arg(arquivo));
         return true;
@@ -459,7 +458,8 @@ void Descompacta(const QString& origem, const QString& destino, qint64 limite)
                           ? textoDiscoCheio(pasta)
                           : QStringLiteral("Erro ao gravar o arquivo %1: %2")
                                 .arg(destino, saida.errorString()),
-                      saida.error() == QFileDevice::ResourceError ? Compactador::ErroDiscoCheio : 0);
+                      saida.error() == QFileDevice::ResourceError ? Compactador::ErroDiscoCheio
+                                                                  : 0);
         });
     } catch (...) {
         saida.cancelWriting();
@@ -468,7 +468,8 @@ void Descompacta(const QString& origem, const QString& destino, qint64 limite)
     if (!saida.commit())
         falha(saida.error() == QFileDevice::ResourceError
                   ? textoDiscoCheio(pasta)
-                  : QStringLiteral("Erro ao gravar o arquivo %1: %2").arg(destino, saida.errorString()),
+                  : QStringLiteral("Erro ao gravar o arquivo %1: %2")
+                        .arg(destino, saida.errorString()),
               saida.error() == QFileDevice::ResourceError ? Compactador::ErroDiscoCheio : 0);
 }
 
@@ -478,8 +479,7 @@ bool Verifica(const QString& arquivo, QString* erro)
         leStream(arquivo, [](const char*, qsizetype) {});
         return true;
     } catch (const Erro& e) {
-        if (erro)
-            *erro = e.descricao();
+        if (erro) *erro = e.descricao();
         return false;
     }
 }

@@ -4,7 +4,8 @@
 #include <QLockFile>
 
 InstanciaUnica::InstanciaUnica(const QString& pastaPrograma, const QString& nome)
-    : m_trava(std::make_unique<QLockFile>(QDir(pastaPrograma).filePath(nome + QStringLiteral(".lock"))))
+    : m_trava(
+          std::make_unique<QLockFile>(QDir(pastaPrograma).filePath(nome + QStringLiteral(".lock"))))
 {
     m_trava->setStaleLockTime(0);
     m_obtida = m_trava->tryLock(0);

@@ -9,7 +9,8 @@ class QLockFile;
 class InstanciaUnica
 {
 public:
-    explicit InstanciaUnica(const QString& pastaPrograma, const QString& nome = QStringLiteral("vadu"));
+    explicit InstanciaUnica(const QString& pastaPrograma,
+                            const QString& nome = QStringLiteral("vadu"));
     ~InstanciaUnica();
     // False when another running copy holds the lock.
     bool obtida() const { return m_obtida; }

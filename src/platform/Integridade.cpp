@@ -47,9 +47,9 @@ QString Verifica(const QString& arquivo, bool estrutura, const QStringList& tabe
         for (qsizetype k; (k = proxima++) < partes.size();) {
             if (esteira.interrompida()) break;
             const QString r =
-                b.escalar(partes[k].isEmpty()
-                              ? QStringLiteral("PRAGMA quick_check")
-                              : QStringLiteral("PRAGMA integrity_check(%1)").arg(Identificador(partes[k])))
+                b.escalar(partes[k].isEmpty() ? QStringLiteral("PRAGMA quick_check")
+                                              : QStringLiteral("PRAGMA integrity_check(%1)")
+                                                    .arg(Identificador(partes[k])))
                     .toString();
             if (r != ok) {
                 std::lock_guard l(esteira.m);

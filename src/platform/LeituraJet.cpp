@@ -13,15 +13,18 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
-#include <memory>
 #include <mdbtools.h>
+#include <memory>
 
 namespace {
 
 constexpr qint64 TamanhoPaginaJet3 = 2048;
 constexpr qint64 TamanhoPaginaJet4 = 4096;
 
-QString nativo(const QString& caminho) { return QDir::toNativeSeparators(caminho); }
+QString nativo(const QString& caminho)
+{
+    return QDir::toNativeSeparators(caminho);
+}
 
 ErroJet danificado(const QString& arquivo, const QString& motivo)
 {
@@ -39,9 +42,10 @@ void confereEmUso(const QString& arquivo)
     for (const char* extensao : {".ldb", ".LDB", ".Ldb"}) {
         const QString trava = f.dir().filePath(base + QLatin1String(extensao));
         if (QFileInfo(trava).isFile())
-            throw ErroJet(QStringLiteral("O banco de dados '%1' está em uso por outro programa (arquivo de "
-                                         "bloqueio '%2'). Feche o programa que o utiliza e tente novamente.")
-                              .arg(nativo(arquivo), nativo(trava)));
+            throw ErroJet(
+                QStringLiteral("O banco de dados '%1' está em uso por outro programa (arquivo de "
+                               "bloqueio '%2'). Feche o programa que o utiliza e tente novamente.")
+                    .arg(nativo(arquivo), nativo(trava)));
     }
 }
 
@@ -94,8 +98,8 @@ QString textoData(double valor)
     }
     const QDate d = QDate(1899, 12, 30).addDays(qint64(dias));
     char texto[32];
-    std::snprintf(texto, sizeof texto, "%04d-%02d-%02d %02d:%02d:%02d", d.year(), d.month(), d.day(),
-                  int(segundos / 3600), int(segundos / 60 % 60), int(segundos % 60));
+    std::snprintf(texto, sizeof texto, "%04d-%02d-%02d %02d:%02d:%02d", d.year(), d.month(),
+                  d.day(), int(segundos / 3600), int(segundos / 60 % 60), int(segundos % 60));
     return QString::fromLatin1(texto);
 }
 
@@ -217,9 +221,10 @@ public:
             if (!nomeValido(nome)) continue;
             Destino d;
             if (!destinoDe(c->col_type, d))
-                throw ErroJet(QStringLiteral("A coluna %1 da tabela %2 do banco de dados '%3' é de um tipo "
-                                             "que o programa não lê.")
-                                  .arg(nome, m_tabela, nativo(m_arquivo)));
+                throw ErroJet(
+                    QStringLiteral("A coluna %1 da tabela %2 do banco de dados '%3' é de um tipo "
+                                   "que o programa não lê.")
+                        .arg(nome, m_tabela, nativo(m_arquivo)));
             colunas.append({c, nome, d});
             definicoes << Identificador(nome) + QLatin1Char(' ') + declaracao(d);
             nomes << nome;
@@ -239,10 +244,11 @@ public:
         // Rows that libmdb could not place (a page of the table unreadable, a row
         // cut) are left out by it: the count the table keeps tells.
         if (lidas != qint64(t->num_rows))
-            throw danificado(m_arquivo, QStringLiteral("a tabela %1 tem %2 linhas e %3 puderam ser lidas")
-                                            .arg(m_tabela)
-                                            .arg(t->num_rows)
-                                            .arg(lidas));
+            throw danificado(m_arquivo,
+                             QStringLiteral("a tabela %1 tem %2 linhas e %3 puderam ser lidas")
+                                 .arg(m_tabela)
+                                 .arg(t->num_rows)
+                                 .arg(lidas));
     }
 
 private:
@@ -259,7 +265,9 @@ private:
             throw danificado(m_arquivo, QStringLiteral("linha da tabela %1").arg(m_tabela));
         const unsigned char* p = m_mdb->pg_buf + inicio;
         const auto largura = [&](int n) {
-            if (tamanho < n) throw danificado(m_arquivo, QStringLiteral("coluna %1 da tabela %2").arg(c.nome, m_tabela));
+            if (tamanho < n)
+                throw danificado(m_arquivo,
+                                 QStringLiteral("coluna %1 da tabela %2").arg(c.nome, m_tabela));
         };
         switch (col->col_type) {
         case MDB_BYTE:
@@ -288,19 +296,23 @@ private:
             return textoData(duploLE(p));
         case MDB_NUMERIC: {
             largura(17);
-            std::unique_ptr<char, LiberaG> t(mdb_numeric_to_string(m_mdb, inicio, col->col_scale, col->col_prec));
+            std::unique_ptr<char, LiberaG> t(
+                mdb_numeric_to_string(m_mdb, inicio, col->col_scale, col->col_prec));
             qint64 bruto = 0;
             if (!t || !brutoDoDecimal(t.get(), bruto))
-                throw ErroJet(QStringLiteral("O valor %1 da coluna %2 da tabela %3 do banco de dados '%4' está "
-                                             "fora do limite dos valores do programa.")
-                                  .arg(QString::fromLatin1(t ? t.get() : "?"), c.nome, m_tabela,
-                                       nativo(m_arquivo)));
+                throw ErroJet(
+                    QStringLiteral(
+                        "O valor %1 da coluna %2 da tabela %3 do banco de dados '%4' está "
+                        "fora do limite dos valores do programa.")
+                        .arg(QString::fromLatin1(t ? t.get() : "?"), c.nome, m_tabela,
+                             nativo(m_arquivo)));
             return bruto;
         }
         case MDB_TEXT:
         case MDB_MEMO:
         case MDB_REPID: {
-            std::unique_ptr<char, LiberaG> t(mdb_col_to_string(m_mdb, m_mdb->pg_buf, inicio, col->col_type, tamanho));
+            std::unique_ptr<char, LiberaG> t(
+                mdb_col_to_string(m_mdb, m_mdb->pg_buf, inicio, col->col_type, tamanho));
             return t ? QString::fromUtf8(t.get()) : QString();
         }
         case MDB_BINARY:
@@ -315,13 +327,16 @@ private:
     // on one page of long values, or on a chain of them.
     QByteArray longo(const Coluna& c, const unsigned char* p, int tamanho)
     {
-        if (tamanho < MDB_MEMO_OVERHEAD) throw danificado(m_arquivo, QStringLiteral("coluna %1 da tabela %2").arg(c.nome, m_tabela));
+        if (tamanho < MDB_MEMO_OVERHEAD)
+            throw danificado(m_arquivo,
+                             QStringLiteral("coluna %1 da tabela %2").arg(c.nome, m_tabela));
         const qint64 total = inteiroLE(p, 3) & 0xffffff;
         const unsigned marca = p[3];
         qint64 ponteiro = qint64(quint32(inteiroLE(p + 4, 4)));
         if (marca & 0x80) {
             if (total > tamanho - MDB_MEMO_OVERHEAD)
-                throw danificado(m_arquivo, QStringLiteral("coluna %1 da tabela %2").arg(c.nome, m_tabela));
+                throw danificado(m_arquivo,
+                                 QStringLiteral("coluna %1 da tabela %2").arg(c.nome, m_tabela));
             return QByteArray(reinterpret_cast<const char*>(p + MDB_MEMO_OVERHEAD), int(total));
         }
         QByteArray r;
@@ -331,18 +346,24 @@ private:
             void* buffer = nullptr;
             int inicio = 0;
             size_t comprimento = 0;
-            if (mdb_find_pg_row(m_mdb, int(ponteiro), &buffer, &inicio, &comprimento) || ++paginas > 100000)
-                throw danificado(m_arquivo, QStringLiteral("coluna %1 da tabela %2").arg(c.nome, m_tabela));
+            if (mdb_find_pg_row(m_mdb, int(ponteiro), &buffer, &inicio, &comprimento) ||
+                ++paginas > 100000)
+                throw danificado(m_arquivo,
+                                 QStringLiteral("coluna %1 da tabela %2").arg(c.nome, m_tabela));
             const auto* b = static_cast<const unsigned char*>(buffer) + (inicio & 0x1fff);
             if (!cadeia) {
                 r.append(reinterpret_cast<const char*>(b), qsizetype(comprimento));
                 break;
             }
-            if (comprimento < 4) throw danificado(m_arquivo, QStringLiteral("coluna %1 da tabela %2").arg(c.nome, m_tabela));
+            if (comprimento < 4)
+                throw danificado(m_arquivo,
+                                 QStringLiteral("coluna %1 da tabela %2").arg(c.nome, m_tabela));
             ponteiro = qint64(quint32(inteiroLE(b, 4)));
             r.append(reinterpret_cast<const char*>(b + 4), qsizetype(comprimento - 4));
         }
-        if (r.size() < total) throw danificado(m_arquivo, QStringLiteral("coluna %1 da tabela %2").arg(c.nome, m_tabela));
+        if (r.size() < total)
+            throw danificado(m_arquivo,
+                             QStringLiteral("coluna %1 da tabela %2").arg(c.nome, m_tabela));
         r.truncate(total);
         return r;
     }
@@ -358,7 +379,8 @@ FormatoBanco FormatoDoArquivo(const QString& caminho)
 {
     QFile f(caminho);
     if (!f.open(QIODevice::ReadOnly))
-        throw ErroJet(QStringLiteral("Não foi possível ler o arquivo '%1': %2").arg(nativo(caminho), f.errorString()));
+        throw ErroJet(QStringLiteral("Não foi possível ler o arquivo '%1': %2")
+                          .arg(nativo(caminho), f.errorString()));
     const QByteArray inicio = f.read(0x20);
     if (inicio.startsWith(QByteArrayLiteral("SQLite format 3\0"))) return FormatoBanco::SQLite;
     // Page 0 of the engine's files: its type 0, then the engine's name, then
@@ -368,7 +390,8 @@ FormatoBanco FormatoDoArquivo(const QString& caminho)
         const unsigned versao = uchar(inicio.at(0x14));
         if (nome == "Standard Jet DB" && versao == 0) return FormatoBanco::Jet3;
         if (nome == "Standard Jet DB" && versao == 1) return FormatoBanco::Jet4;
-        if (nome == "Standard Jet DB" || nome == "Standard ACE DB") return FormatoBanco::JetPosterior;
+        if (nome == "Standard Jet DB" || nome == "Standard ACE DB")
+            return FormatoBanco::JetPosterior;
     }
     return FormatoBanco::Desconhecido;
 }
@@ -379,11 +402,14 @@ void Copia(const QString& arquivo, const Banco& destino, const QStringList& tabe
 {
     const FormatoBanco formato = FormatoDoArquivo(arquivo);
     if (formato == FormatoBanco::JetPosterior)
-        throw ErroJet(QStringLiteral("O banco de dados '%1' é de uma versão posterior do formato Jet, que o "
-                                     "programa não lê. Use o arquivo do ano anterior no formato em que a "
-                                     "instalação anterior o gravou.")
-                          .arg(nativo(arquivo)));
-    if (!EJet(formato)) throw ErroJet(QStringLiteral("O arquivo '%1' não é um banco de dados Jet.").arg(nativo(arquivo)));
+        throw ErroJet(
+            QStringLiteral("O banco de dados '%1' é de uma versão posterior do formato Jet, que o "
+                           "programa não lê. Use o arquivo do ano anterior no formato em que a "
+                           "instalação anterior o gravou.")
+                .arg(nativo(arquivo)));
+    if (!EJet(formato))
+        throw ErroJet(
+            QStringLiteral("O arquivo '%1' não é um banco de dados Jet.").arg(nativo(arquivo)));
     confereEmUso(arquivo);
     const qint64 pagina = formato == FormatoBanco::Jet3 ? TamanhoPaginaJet3 : TamanhoPaginaJet4;
     const qint64 tamanho = QFileInfo(arquivo).size();
@@ -392,9 +418,11 @@ void Copia(const QString& arquivo, const Banco& destino, const QStringList& tabe
         throw danificado(arquivo, QStringLiteral("o tamanho do arquivo não é de páginas inteiras"));
 
     // Read-only: the previous installation's file is never written.
-    std::unique_ptr<MdbHandle, FechaMdb> mdb(mdb_open(QFile::encodeName(arquivo).constData(), MDB_NOFLAGS));
+    std::unique_ptr<MdbHandle, FechaMdb> mdb(
+        mdb_open(QFile::encodeName(arquivo).constData(), MDB_NOFLAGS));
     if (!mdb) throw danificado(arquivo, QStringLiteral("a página de definição não pôde ser lida"));
-    if (!mdb_read_catalog(mdb.get(), MDB_TABLE)) throw danificado(arquivo, QStringLiteral("o catálogo de tabelas"));
+    if (!mdb_read_catalog(mdb.get(), MDB_TABLE))
+        throw danificado(arquivo, QStringLiteral("o catálogo de tabelas"));
 
     QList<MdbCatalogEntry*> escolhidas;
     for (unsigned i = 0; i < mdb->num_catalog; ++i) {
@@ -415,11 +443,13 @@ void Copia(const QString& arquivo, const Banco& destino, const QStringList& tabe
 
 QString CopiaTemporaria(const QString& arquivo, const QStringList& tabelas)
 {
-    QTemporaryFile temporario(QDir(QDir::tempPath()).filePath(QStringLiteral("vadu-anterior-XXXXXX.db")));
+    QTemporaryFile temporario(
+        QDir(QDir::tempPath()).filePath(QStringLiteral("vadu-anterior-XXXXXX.db")));
     temporario.setAutoRemove(false);
     if (!temporario.open())
-        throw ErroJet(QStringLiteral("Não foi possível criar a cópia de leitura do banco de dados '%1': %2")
-                          .arg(nativo(arquivo), temporario.errorString()));
+        throw ErroJet(
+            QStringLiteral("Não foi possível criar a cópia de leitura do banco de dados '%1': %2")
+                .arg(nativo(arquivo), temporario.errorString()));
     const QString nome = temporario.fileName();
     temporario.close();
     try {

@@ -12,7 +12,10 @@ class Banco;
 class ErroJet : public Erro
 {
 public:
-    explicit ErroJet(QString descricao) : Erro(QStringLiteral("Banco de dados"), 0, std::move(descricao)) {}
+    explicit ErroJet(QString descricao)
+        : Erro(QStringLiteral("Banco de dados"), 0, std::move(descricao))
+    {
+    }
 };
 
 // What a database file holds, told by its first bytes and never by its name:
@@ -27,7 +30,10 @@ enum class FormatoBanco {
 };
 // Throws ErroJet when the file cannot be read at all.
 FormatoBanco FormatoDoArquivo(const QString& caminho);
-inline bool EJet(FormatoBanco f) { return f == FormatoBanco::Jet3 || f == FormatoBanco::Jet4; }
+inline bool EJet(FormatoBanco f)
+{
+    return f == FormatoBanco::Jet3 || f == FormatoBanco::Jet4;
+}
 
 // The previous installation's Jet 3 and Jet 4 files, read through libmdb and
 // never written. Their tables come into a SQLite database of this program's

@@ -23,10 +23,13 @@ Resposta primeiroBotao(Botoes b)
 {
     switch (b) {
     case Botoes::Ok:
-    case Botoes::OkCancelar: return Resposta::Ok;
+    case Botoes::OkCancelar:
+        return Resposta::Ok;
     case Botoes::SimNao:
-    case Botoes::SimNaoCancelar: return Resposta::Sim;
-    case Botoes::RepetirCancelar: return Resposta::Repetir;
+    case Botoes::SimNaoCancelar:
+        return Resposta::Sim;
+    case Botoes::RepetirCancelar:
+        return Resposta::Repetir;
     }
     return Resposta::Ok;
 }
@@ -40,7 +43,10 @@ Mensageiro* InstalaMensageiro(Mensageiro* m)
     return anterior;
 }
 
-Mensageiro& MensageiroAtual() { return g_atual ? *g_atual : g_padrao; }
+Mensageiro& MensageiroAtual()
+{
+    return g_atual ? *g_atual : g_padrao;
+}
 
 Resposta MsgBox(const QString& texto, Botoes botoes, Icone icone, const QString& titulo,
                 Resposta padrao)

@@ -48,15 +48,13 @@ public:
     constexpr Moeda operator+(Moeda o) const
     {
         Moeda r;
-        if (__builtin_add_overflow(m_bruto, o.m_bruto, &r.m_bruto))
-            foraDoLimite();
+        if (__builtin_add_overflow(m_bruto, o.m_bruto, &r.m_bruto)) foraDoLimite();
         return r;
     }
     constexpr Moeda operator-(Moeda o) const
     {
         Moeda r;
-        if (__builtin_sub_overflow(m_bruto, o.m_bruto, &r.m_bruto))
-            foraDoLimite();
+        if (__builtin_sub_overflow(m_bruto, o.m_bruto, &r.m_bruto)) foraDoLimite();
         return r;
     }
     constexpr Moeda operator-() const { return Moeda() - *this; }
@@ -72,8 +70,9 @@ public:
 private:
     [[noreturn]] static void foraDoLimite()
     {
-        throw Erro(QStringLiteral("Moeda"), ErroLimite,
-                   QStringLiteral("A soma dos valores passa do limite de %1.").arg(QLatin1String(Maior)));
+        throw Erro(
+            QStringLiteral("Moeda"), ErroLimite,
+            QStringLiteral("A soma dos valores passa do limite de %1.").arg(QLatin1String(Maior)));
     }
 
     qint64 m_bruto = 0;

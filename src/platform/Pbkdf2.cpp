@@ -22,7 +22,10 @@ constexpr std::uint32_t K[64] = {
     0x19a4c116, 0x1e376c08, 0x2748774c, 0x34b0bcb5, 0x391c0cb3, 0x4ed8aa4a, 0x5b9cca4f, 0x682e6ff3,
     0x748f82ee, 0x78a5636f, 0x84c87814, 0x8cc70208, 0x90befffa, 0xa4506ceb, 0xbef9a3f7, 0xc67178f2};
 
-constexpr std::uint32_t rot(std::uint32_t x, int n) { return (x >> n) | (x << (32 - n)); }
+constexpr std::uint32_t rot(std::uint32_t x, int n)
+{
+    return (x >> n) | (x << (32 - n));
+}
 
 void comprime(Estado& h, const unsigned char* bloco)
 {
@@ -39,7 +42,8 @@ void comprime(Estado& h, const unsigned char* bloco)
     for (int i = 0; i < 64; ++i) {
         const std::uint32_t t1 =
             hh + (rot(e, 6) ^ rot(e, 11) ^ rot(e, 25)) + ((e & f) ^ (~e & g)) + K[i] + w[i];
-        const std::uint32_t t2 = (rot(a, 2) ^ rot(a, 13) ^ rot(a, 22)) + ((a & b) ^ (a & c) ^ (b & c));
+        const std::uint32_t t2 =
+            (rot(a, 2) ^ rot(a, 13) ^ rot(a, 22)) + ((a & b) ^ (a & c) ^ (b & c));
         hh = g;
         g = f;
         f = e;
@@ -74,7 +78,8 @@ std::array<unsigned char, 32> termina(Estado h, std::uint64_t anteriores, const 
 {
     const auto* p = reinterpret_cast<const unsigned char*>(dados.constData());
     qsizetype resto = dados.size();
-    for (; resto >= 64; resto -= 64, p += 64) comprime(h, p);
+    for (; resto >= 64; resto -= 64, p += 64)
+        comprime(h, p);
     unsigned char final[128] = {};
     std::memcpy(final, p, size_t(resto));
     final[resto] = 0x80;
@@ -82,7 +87,8 @@ std::array<unsigned char, 32> termina(Estado h, std::uint64_t anteriores, const 
     const std::uint64_t bits = (anteriores + std::uint64_t(dados.size())) * 8;
     for (int i = 0; i < 8; ++i)
         final[64 * blocos - 1 - i] = static_cast<unsigned char>(bits >> (8 * i));
-    for (int i = 0; i < blocos; ++i) comprime(h, final + 64 * i);
+    for (int i = 0; i < blocos; ++i)
+        comprime(h, final + 64 * i);
     std::array<unsigned char, 32> r;
     paraBytes(h, r.data());
     return r;
@@ -90,8 +96,7 @@ std::array<unsigned char, 32> termina(Estado h, std::uint64_t anteriores, const 
 
 } // namespace
 
-QByteArray Pbkdf2Sha256(const QByteArray& senha, const QByteArray& sal, int iteracoes,
-                        int tamanho)
+QByteArray Pbkdf2Sha256(const QByteArray& senha, const QByteArray& sal, int iteracoes, int tamanho)
 {
     if (iteracoes < 1 || tamanho < 1) return {};
     // HMAC: a key longer than a block is hashed first; both padded keys are
@@ -105,9 +110,11 @@ QByteArray Pbkdf2Sha256(const QByteArray& senha, const QByteArray& sal, int iter
     }
     Estado interno = Inicial, externo = Inicial;
     Bloco bloco;
-    for (int i = 0; i < 64; ++i) bloco[i] = chave[i] ^ 0x36;
+    for (int i = 0; i < 64; ++i)
+        bloco[i] = chave[i] ^ 0x36;
     comprime(interno, bloco.data());
-    for (int i = 0; i < 64; ++i) bloco[i] = chave[i] ^ 0x5c;
+    for (int i = 0; i < 64; ++i)
+        bloco[i] = chave[i] ^ 0x5c;
     comprime(externo, bloco.data());
 
     // One block of a 32-byte message after a padded key: the message, the
@@ -128,17 +135,20 @@ QByteArray Pbkdf2Sha256(const QByteArray& senha, const QByteArray& sal, int iter
     QByteArray resultado;
     for (std::uint32_t indice = 1; resultado.size() < tamanho; ++indice) {
         QByteArray primeira = sal;
-        primeira.append(char(indice >> 24)).append(char(indice >> 16)).append(char(indice >> 8))
+        primeira.append(char(indice >> 24))
+            .append(char(indice >> 16))
+            .append(char(indice >> 8))
             .append(char(indice));
         const auto dentro = termina(interno, 64, primeira);
-        const auto u1 = termina(externo, 64,
-                                QByteArray(reinterpret_cast<const char*>(dentro.data()), 32));
+        const auto u1 =
+            termina(externo, 64, QByteArray(reinterpret_cast<const char*>(dentro.data()), 32));
         unsigned char u[32], t[32];
         std::memcpy(u, u1.data(), 32);
         std::memcpy(t, u, 32);
         for (int n = 1; n < iteracoes; ++n) {
             hmacCurto(u, u);
-            for (int i = 0; i < 32; ++i) t[i] ^= u[i];
+            for (int i = 0; i < 32; ++i)
+                t[i] ^= u[i];
         }
         resultado.append(reinterpret_cast<const char*>(t), 32);
     }

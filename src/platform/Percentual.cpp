@@ -14,8 +14,7 @@ qint64 divideArredondado(__int128 numerador, __int128 denominador)
     }
     const __int128 q = numerador / denominador;
     const __int128 r = numerador % denominador;
-    if (2 * (r < 0 ? -r : r) >= denominador)
-        return qint64(numerador < 0 ? q - 1 : q + 1);
+    if (2 * (r < 0 ? -r : r) >= denominador) return qint64(numerador < 0 ? q - 1 : q + 1);
     return qint64(q);
 }
 
@@ -23,15 +22,15 @@ qint64 divideArredondado(__int128 numerador, __int128 denominador)
 
 Moeda PercentualDe(Moeda parte, Moeda base)
 {
-    if (base.zero())
-        return Moeda();
-    return Moeda::deBruto(divideArredondado(__int128(parte.bruto()) * 100 * Moeda::Escala, base.bruto()));
+    if (base.zero()) return Moeda();
+    return Moeda::deBruto(
+        divideArredondado(__int128(parte.bruto()) * 100 * Moeda::Escala, base.bruto()));
 }
 
 Moeda ParcelaPercentual(Moeda valor, Moeda percentual)
 {
-    return Moeda::deBruto(
-        divideArredondado(__int128(valor.bruto()) * percentual.bruto(), __int128(100) * Moeda::Escala));
+    return Moeda::deBruto(divideArredondado(__int128(valor.bruto()) * percentual.bruto(),
+                                            __int128(100) * Moeda::Escala));
 }
 
 double PercentualArmazenado(Moeda percentual)

@@ -14,12 +14,16 @@ namespace {
 
 const QString Origem = QStringLiteral("Relatório");
 
-[[noreturn]] void falha(const QString& texto) { throw ErroRelatorio(Origem, 0, texto); }
+[[noreturn]] void falha(const QString& texto)
+{
+    throw ErroRelatorio(Origem, 0, texto);
+}
 
 QStringList pedacos(const QString& valor)
 {
     QStringList p = valor.split(QLatin1Char('|'));
-    for (QString& s : p) s = s.trimmed();
+    for (QString& s : p)
+        s = s.trimmed();
     return p;
 }
 
@@ -43,7 +47,8 @@ QString ligaValores(const QString& sql, const ModeloRelatorio& m, const ValoresR
         if (c == QLatin1Char(':') && i + 1 < sql.size() &&
             (sql.at(i + 1).isLetter() || sql.at(i + 1) == QLatin1Char('_'))) {
             qsizetype f = i + 1;
-            while (f < sql.size() && (sql.at(f).isLetterOrNumber() || sql.at(f) == QLatin1Char('_')))
+            while (f < sql.size() &&
+                   (sql.at(f).isLetterOrNumber() || sql.at(f) == QLatin1Char('_')))
                 ++f;
             const QString nome = sql.mid(i + 1, f - i - 1);
             if (valores.contains(nome))
@@ -51,7 +56,8 @@ QString ligaValores(const QString& sql, const ModeloRelatorio& m, const ValoresR
             else if (m.padroes.contains(nome))
                 ligados << m.padroes.value(nome);
             else
-                falha(QStringLiteral("O valor %1 do relatório %2 não foi informado.").arg(nome, m.nome));
+                falha(QStringLiteral("O valor %1 do relatório %2 não foi informado.")
+                          .arg(nome, m.nome));
             saida += QLatin1Char('?');
             i = f - 1;
             continue;
@@ -89,9 +95,12 @@ std::optional<qint64> bruto(const QVariant& v)
     case QMetaType::Int:
     case QMetaType::ULongLong:
     case QMetaType::UInt:
-    case QMetaType::Bool: return v.toLongLong();
-    case QMetaType::Double: return brutoDeTexto(QString::number(v.toDouble(), 'f', 4));
-    default: return brutoDeTexto(v.toString());
+    case QMetaType::Bool:
+        return v.toLongLong();
+    case QMetaType::Double:
+        return brutoDeTexto(QString::number(v.toDouble(), 'f', 4));
+    default:
+        return brutoDeTexto(v.toString());
     }
 }
 
@@ -101,7 +110,8 @@ QString moedaDeBruto(qint64 b)
     quint64 absoluto = negativo ? quint64(-(b + 1)) + 1 : quint64(b);
     const quint64 centavos = (absoluto + 50) / 100;
     QString inteiro = QString::number(centavos / 100);
-    for (qsizetype i = inteiro.size() - 3; i > 0; i -= 3) inteiro.insert(i, QLatin1Char('.'));
+    for (qsizetype i = inteiro.size() - 3; i > 0; i -= 3)
+        inteiro.insert(i, QLatin1Char('.'));
     const QString texto = inteiro + QLatin1Char(',') +
                           QStringLiteral("%1").arg(centavos % 100, 2, 10, QLatin1Char('0'));
     return negativo && centavos != 0 ? QLatin1Char('-') + texto : texto;
@@ -111,14 +121,16 @@ bool verdadeiro(const QVariant& v)
 {
     if (v.isNull()) return false;
     const QString t = v.toString().trimmed();
-    return !t.isEmpty() && t != QLatin1String("0") && t.compare(QLatin1String("false"), Qt::CaseInsensitive) != 0;
+    return !t.isEmpty() && t != QLatin1String("0") &&
+           t.compare(QLatin1String("false"), Qt::CaseInsensitive) != 0;
 }
 
 // Escaped, with the leading blanks kept (indented lines of a statement).
 QString celulaTexto(const QString& texto)
 {
     qsizetype n = 0;
-    while (n < texto.size() && texto.at(n) == QLatin1Char(' ')) ++n;
+    while (n < texto.size() && texto.at(n) == QLatin1Char(' '))
+        ++n;
     return QStringLiteral("&nbsp;").repeated(n) + texto.mid(n).toHtmlEscaped();
 }
 
@@ -139,7 +151,8 @@ QString formata(const ColunaRelatorio& c, const QVariant& v)
                                   r.captured(1)
                             : t;
     }
-    if (f == QLatin1String("simnao")) return verdadeiro(v) ? QStringLiteral("Sim") : QStringLiteral("Não");
+    if (f == QLatin1String("simnao"))
+        return verdadeiro(v) ? QStringLiteral("Sim") : QStringLiteral("Não");
     return v.toString();
 }
 
@@ -183,7 +196,9 @@ ModeloRelatorio ModeloRelatorio::deTexto(const QString& texto, const QString& no
         if (l.trimmed().isEmpty() || l.trimmed().startsWith(QLatin1Char('#'))) continue;
         if (l.at(0).isSpace()) {
             if (linhas.isEmpty())
-                falha(QStringLiteral("Linha %1 do relatório %2: continuação sem chave.").arg(n + 1).arg(nome));
+                falha(QStringLiteral("Linha %1 do relatório %2: continuação sem chave.")
+                          .arg(n + 1)
+                          .arg(nome));
             linhas.last().second += QLatin1Char(' ') + l.trimmed();
             continue;
         }
@@ -200,8 +215,10 @@ ModeloRelatorio ModeloRelatorio::deTexto(const QString& texto, const QString& no
         auto erro = [&](const QString& o) {
             falha(QStringLiteral("Linha %1 do relatório %2: %3").arg(numeros.at(i)).arg(nome, o));
         };
-        if (chave == QLatin1String("titulo")) m.titulo = valor;
-        else if (chave == QLatin1String("subtitulo")) m.subtitulos << valor;
+        if (chave == QLatin1String("titulo"))
+            m.titulo = valor;
+        else if (chave == QLatin1String("subtitulo"))
+            m.subtitulos << valor;
         else if (chave == QLatin1String("cabecalho")) {
             if (p.size() != 2) erro(QStringLiteral("o cabeçalho tem legenda | valor."));
             m.cabecalho.append({p.at(0), p.at(1)});
@@ -209,15 +226,18 @@ ModeloRelatorio ModeloRelatorio::deTexto(const QString& texto, const QString& no
             if (valor != QLatin1String("orgao") && valor != QLatin1String("data"))
                 erro(QStringLiteral("a fonte é \"orgao\" ou \"data\"."));
             m.fonte = valor;
-        } else if (chave == QLatin1String("orientacao")) m.paisagem = valor == QLatin1String("paisagem");
+        } else if (chave == QLatin1String("orientacao"))
+            m.paisagem = valor == QLatin1String("paisagem");
         else if (chave == QLatin1String("parte")) {
             ParteRelatorio parte;
             parte.legenda = valor;
             m.partes.append(parte);
             atual = &m.partes.last();
-        } else if (chave == QLatin1String("consulta")) atual->consulta = valor;
+        } else if (chave == QLatin1String("consulta"))
+            atual->consulta = valor;
         else if (chave == QLatin1String("coluna")) {
-            if (p.size() < 4) erro(QStringLiteral("a coluna tem campo | legenda | largura | formato."));
+            if (p.size() < 4)
+                erro(QStringLiteral("a coluna tem campo | legenda | largura | formato."));
             ColunaRelatorio c;
             c.campo = p.at(0);
             c.legenda = p.at(1);
@@ -228,22 +248,29 @@ ModeloRelatorio ModeloRelatorio::deTexto(const QString& texto, const QString& no
             static const QStringList formatos{QStringLiteral("texto"), QStringLiteral("#,##0.00"),
                                               QStringLiteral("0"), QStringLiteral("dd/mm/yyyy"),
                                               QStringLiteral("simnao")};
-            if (!formatos.contains(c.formato)) erro(QStringLiteral("formato desconhecido: ") + c.formato);
+            if (!formatos.contains(c.formato))
+                erro(QStringLiteral("formato desconhecido: ") + c.formato);
             c.soma = p.size() > 4 && p.at(4) == QLatin1String("soma");
             atual->colunas << c;
         } else if (chave == QLatin1String("grupo")) {
             atual->grupo = p.value(0);
             atual->legendaGrupo = p.value(1, atual->grupo);
-        } else if (chave == QLatin1String("destaque")) atual->destaque = valor;
-        else if (chave == QLatin1String("total")) atual->total = valor;
-        else if (chave == QLatin1String("rodape")) m.rodape << valor;
-        else if (chave == QLatin1String("valor")) m.padroes.insert(p.value(0), p.value(1));
-        else erro(QStringLiteral("chave desconhecida: ") + chave);
+        } else if (chave == QLatin1String("destaque"))
+            atual->destaque = valor;
+        else if (chave == QLatin1String("total"))
+            atual->total = valor;
+        else if (chave == QLatin1String("rodape"))
+            m.rodape << valor;
+        else if (chave == QLatin1String("valor"))
+            m.padroes.insert(p.value(0), p.value(1));
+        else
+            erro(QStringLiteral("chave desconhecida: ") + chave);
     }
     if (m.consulta.isEmpty()) falha(QStringLiteral("O relatório %1 não tem consulta.").arg(nome));
     if (m.colunas.isEmpty()) falha(QStringLiteral("O relatório %1 não tem colunas.").arg(nome));
     for (const ParteRelatorio& p : std::as_const(m.partes)) {
-        const QString qual = p.legenda.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(p.legenda);
+        const QString qual =
+            p.legenda.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(p.legenda);
         if (p.consulta.isEmpty())
             falha(QStringLiteral("Uma parte%1 do relatório %2 não tem consulta.").arg(qual, nome));
         if (p.colunas.isEmpty())
@@ -272,8 +299,8 @@ namespace {
 
 // One table of the report: its caption, its header row, its rows with their
 // group headings and subtotals, and its total; adds its rows to `linhas`.
-QString Tabela(const ParteRelatorio& m, const QString& nomeModelo, const ModeloRelatorio& modelo, const Banco& banco,
-               const ValoresRelatorio& valores, int& linhas)
+QString Tabela(const ParteRelatorio& m, const QString& nomeModelo, const ModeloRelatorio& modelo,
+               const Banco& banco, const ValoresRelatorio& valores, int& linhas)
 {
     QVariantList ligados;
     const QString sql = ligaValores(m.consulta, modelo, valores, ligados);
@@ -282,19 +309,24 @@ QString Tabela(const ParteRelatorio& m, const QString& nomeModelo, const ModeloR
     for (const ColunaRelatorio& col : m.colunas) {
         const int i = c.indiceColuna(col.campo);
         if (i < 0)
-            falha(QStringLiteral("O campo %1 do relatório %2 não está na consulta.").arg(col.campo, nomeModelo));
+            falha(QStringLiteral("O campo %1 do relatório %2 não está na consulta.")
+                      .arg(col.campo, nomeModelo));
         indices << i;
     }
     const int iGrupo = m.grupo.isEmpty() ? -1 : c.indiceColuna(m.grupo);
     const int iLegenda = m.grupo.isEmpty() ? -1 : c.indiceColuna(m.legendaGrupo);
     const int iDestaque = m.destaque.isEmpty() ? -1 : c.indiceColuna(m.destaque);
-    if ((!m.grupo.isEmpty() && (iGrupo < 0 || iLegenda < 0)) || (!m.destaque.isEmpty() && iDestaque < 0))
-        falha(QStringLiteral("O grupo ou o destaque do relatório %1 não está na consulta.").arg(nomeModelo));
+    if ((!m.grupo.isEmpty() && (iGrupo < 0 || iLegenda < 0)) ||
+        (!m.destaque.isEmpty() && iDestaque < 0))
+        falha(QStringLiteral("O grupo ou o destaque do relatório %1 não está na consulta.")
+                  .arg(nomeModelo));
 
     int larguraTotal = 0;
-    for (const ColunaRelatorio& col : m.colunas) larguraTotal += col.largura;
+    for (const ColunaRelatorio& col : m.colunas)
+        larguraTotal += col.largura;
     bool temSoma = false;
-    for (const ColunaRelatorio& col : m.colunas) temSoma = temSoma || col.soma;
+    for (const ColunaRelatorio& col : m.colunas)
+        temSoma = temSoma || col.soma;
 
     QString h = QStringLiteral("<br>");
     if (!m.legenda.isEmpty())
@@ -312,10 +344,12 @@ QString Tabela(const ParteRelatorio& m, const QString& nomeModelo, const ModeloR
     // A totals row: the caption over the leading columns that are not summed.
     auto linhaTotal = [&](const QString& legenda, const QVector<qint64>& somas) {
         int inicio = 0;
-        while (inicio < n && !m.colunas.at(inicio).soma) ++inicio;
+        while (inicio < n && !m.colunas.at(inicio).soma)
+            ++inicio;
         QString t = QStringLiteral("<tr class=\"total\">");
         const int span = qMax(1, inicio);
-        t += QStringLiteral("<td colspan=\"%1\"><b>").arg(span) + legenda + QStringLiteral("</b></td>");
+        t += QStringLiteral("<td colspan=\"%1\"><b>").arg(span) + legenda +
+             QStringLiteral("</b></td>");
         for (int k = qMax(inicio, 1); k < n; ++k) {
             const ColunaRelatorio& col = m.colunas.at(k);
             t += QStringLiteral("<td align=\"right\" style=\"white-space: nowrap\"><b>") +
@@ -335,8 +369,8 @@ QString Tabela(const ParteRelatorio& m, const QString& nomeModelo, const ModeloR
                 grupoAtual = g;
                 legendaAtual = celulaTexto(c.texto(iLegenda));
                 somaGrupo.fill(0);
-                h += QStringLiteral("<tr class=\"grupo\"><td colspan=\"%1\">").arg(n) + legendaAtual +
-                     QStringLiteral("</td></tr>\n");
+                h += QStringLiteral("<tr class=\"grupo\"><td colspan=\"%1\">").arg(n) +
+                     legendaAtual + QStringLiteral("</td></tr>\n");
             }
         }
         primeiro = false;
@@ -350,15 +384,18 @@ QString Tabela(const ParteRelatorio& m, const QString& nomeModelo, const ModeloR
                 const qint64 b = bruto(v).value_or(0);
                 if (__builtin_add_overflow(somaGrupo[k], b, &somaGrupo[k]) ||
                     __builtin_add_overflow(somaGeral[k], b, &somaGeral[k]))
-                    falha(QStringLiteral("O total da coluna %1 do relatório %2 passa do limite dos valores (%3) "
-                                         "e não pode ser impresso.")
-                              .arg(Relatorio::Substitui(col.legenda, valores), nomeModelo,
-                                   QLatin1String(Moeda::Maior)));
+                    falha(
+                        QStringLiteral(
+                            "O total da coluna %1 do relatório %2 passa do limite dos valores (%3) "
+                            "e não pode ser impresso.")
+                            .arg(Relatorio::Substitui(col.legenda, valores), nomeModelo,
+                                 QLatin1String(Moeda::Maior)));
             }
             const QString texto = formata(col, v);
             const QString celula = aDireita(col) ? texto.toHtmlEscaped() : celulaTexto(texto);
-            h += (aDireita(col) ? QStringLiteral("<td align=\"right\" style=\"white-space: nowrap\">")
-                                : QStringLiteral("<td>")) +
+            h += (aDireita(col)
+                      ? QStringLiteral("<td align=\"right\" style=\"white-space: nowrap\">")
+                      : QStringLiteral("<td>")) +
                  (destaque ? QStringLiteral("<b>") + celula + QStringLiteral("</b>") : celula) +
                  QStringLiteral("</td>");
         }
@@ -367,7 +404,8 @@ QString Tabela(const ParteRelatorio& m, const QString& nomeModelo, const ModeloR
     }
     if (iGrupo >= 0 && !primeiro && temSoma)
         h += linhaTotal(QStringLiteral("Subtotal - ") + legendaAtual, somaGrupo);
-    if (!m.total.isEmpty() && temSoma) h += linhaTotal(Relatorio::Substitui(m.total, valores), somaGeral);
+    if (!m.total.isEmpty() && temSoma)
+        h += linhaTotal(Relatorio::Substitui(m.total, valores), somaGeral);
     return h + QStringLiteral("</table>\n");
 }
 
@@ -376,13 +414,16 @@ QString Tabela(const ParteRelatorio& m, const QString& nomeModelo, const ModeloR
 RelatorioGerado Gera(const ModeloRelatorio& m, const Banco& banco, const ValoresRelatorio& dados)
 {
     ValoresRelatorio valores;
-    for (auto it = m.padroes.cbegin(); it != m.padroes.cend(); ++it) valores.insert(it.key(), it.value());
-    for (auto it = dados.cbegin(); it != dados.cend(); ++it) valores.insert(it.key(), it.value());
+    for (auto it = m.padroes.cbegin(); it != m.padroes.cend(); ++it)
+        valores.insert(it.key(), it.value());
+    for (auto it = dados.cbegin(); it != dados.cend(); ++it)
+        valores.insert(it.key(), it.value());
 
     // Every query runs before the page is put together: a failing one prints nothing.
     RelatorioGerado r;
     QString tabelas = Tabela(m, m.nome, m, banco, valores, r.linhas);
-    for (const ParteRelatorio& p : m.partes) tabelas += Tabela(p, m.nome, m, banco, valores, r.linhas);
+    for (const ParteRelatorio& p : m.partes)
+        tabelas += Tabela(p, m.nome, m, banco, valores, r.linhas);
 
     r.titulo = Substitui(m.titulo, valores);
     r.paisagem = m.paisagem;
@@ -390,20 +431,24 @@ RelatorioGerado Gera(const ModeloRelatorio& m, const Banco& banco, const Valores
     h += QStringLiteral("<html><head><meta charset=\"utf-8\"><title>") + r.titulo +
          QStringLiteral("</title><style>") + QString::fromLatin1(Estilo) +
          QStringLiteral("</style></head><body>\n");
-    h += QStringLiteral("<p class=\"titulo\" align=\"center\">") + r.titulo + QStringLiteral("</p>\n");
+    h += QStringLiteral("<p class=\"titulo\" align=\"center\">") + r.titulo +
+         QStringLiteral("</p>\n");
     for (const QString& s : m.subtitulos)
         h += QStringLiteral("<p class=\"subtitulo\" align=\"center\">") + Substitui(s, valores) +
              QStringLiteral("</p>\n");
     if (!m.cabecalho.isEmpty()) {
-        h += QStringLiteral("<table class=\"cabecalho\" width=\"100%\" cellspacing=\"0\" cellpadding=\"1\">\n");
+        h += QStringLiteral(
+            "<table class=\"cabecalho\" width=\"100%\" cellspacing=\"0\" cellpadding=\"1\">\n");
         for (const auto& [legenda, valor] : m.cabecalho)
             h += QStringLiteral("<tr><td width=\"15%\"><b>") + Substitui(legenda, valores) +
-                 QStringLiteral("</b></td><td>") + Substitui(valor, valores) + QStringLiteral("</td></tr>\n");
+                 QStringLiteral("</b></td><td>") + Substitui(valor, valores) +
+                 QStringLiteral("</td></tr>\n");
         h += QStringLiteral("</table>\n");
     }
     h += tabelas;
     for (const QString& l : m.rodape)
-        h += QStringLiteral("<p class=\"rodape\">") + Substitui(l, valores) + QStringLiteral("</p>\n");
+        h += QStringLiteral("<p class=\"rodape\">") + Substitui(l, valores) +
+             QStringLiteral("</p>\n");
     h += QStringLiteral("</body></html>\n");
     r.html = h;
     return r;

@@ -106,8 +106,7 @@ void AcrescentaNumero(QString& texto, qint64 numero)
 QString FormataInteiro(qint64 numero)
 {
     QString digitos = QString::number(numero < 0 ? -(numero / 10) : numero / 10);
-    if (digitos == QLatin1String("0"))
-        digitos.clear();
+    if (digitos == QLatin1String("0")) digitos.clear();
     digitos += QChar(u'0' + int(numero < 0 ? -(numero % 10) : numero % 10));
     for (qsizetype i = digitos.size() - 3; i > 0; i -= 3)
         digitos.insert(i, QLatin1Char('.'));

@@ -16,9 +16,10 @@ namespace {
 
 ErroWeb erroTamanho(const QUrl& url, qint64 tamanhoMaximo)
 {
-    return ErroWeb(QStringLiteral("Web"), 0,
-                   QStringLiteral("A resposta de %1 passa do tamanho máximo aceito (%2 bytes).")
-                       .arg(url.toDisplayString(QUrl::RemoveQuery), QString::number(tamanhoMaximo)));
+    return ErroWeb(
+        QStringLiteral("Web"), 0,
+        QStringLiteral("A resposta de %1 passa do tamanho máximo aceito (%2 bytes).")
+            .arg(url.toDisplayString(QUrl::RemoveQuery), QString::number(tamanhoMaximo)));
 }
 
 } // namespace

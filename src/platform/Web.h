@@ -11,7 +11,7 @@ namespace Web {
 
 struct Resposta
 {
-    int status = 0;       // HTTP status, 0 when there was none
+    int status = 0; // HTTP status, 0 when there was none
     QByteArray corpo;
 };
 

@@ -183,9 +183,10 @@ void RegistraFalha(const QString& sincronizacao, const std::exception& erro)
     QString motivo;
     if (dynamic_cast<const ErroWeb*>(&erro))
         motivo = QStringLiteral("sem resposta do servidor (") + descricao + u')';
-    else if (const int status = UltimoStatusHttp(); dynamic_cast<const ErroApi*>(&erro) &&
-                                                     status != 0 && (status < 200 || status >= 300))
-        motivo = QStringLiteral("o servidor respondeu com o status HTTP %1 (").arg(status) + descricao + u')';
+    else if (const int status = UltimoStatusHttp();
+             dynamic_cast<const ErroApi*>(&erro) && status != 0 && (status < 200 || status >= 300))
+        motivo = QStringLiteral("o servidor respondeu com o status HTTP %1 (").arg(status) +
+                 descricao + u')';
     else if (dynamic_cast<const ErroApi*>(&erro))
         motivo = descricao;
     else

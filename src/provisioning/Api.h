@@ -32,7 +32,8 @@ inline const QString ChaveTempoLimiteApi = QStringLiteral("Tribunal/TempoLimiteA
 inline constexpr int TempoLimiteApiPadrao = 60000;
 // The largest answer taken from the court's servers, in kilobytes; missing or
 // not a positive number: Web::TamanhoMaximoPadrao.
-inline const QString ChaveTamanhoMaximoResposta = QStringLiteral("Tribunal/TamanhoMaximoRespostaKB");
+inline const QString ChaveTamanhoMaximoResposta =
+    QStringLiteral("Tribunal/TamanhoMaximoRespostaKB");
 
 // One GET; the body of the answer as text (UTF-8). The HTTP status is not
 // looked at: the envelope says whether the call succeeded. A failure of the

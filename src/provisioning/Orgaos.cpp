@@ -3,9 +3,9 @@
 #include "platform/Arquivos.h"
 #include "platform/Encerramento.h"
 #include "platform/Mensagens.h"
+#include "provisioning/Versao.h"
 #include "shell/Estado.h"
 #include "shell/Usuarios.h"
-#include "provisioning/Versao.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -49,7 +49,10 @@ Banco& bancoNovo()
     return b;
 }
 
-void eventos() { QCoreApplication::processEvents(); }
+void eventos()
+{
+    QCoreApplication::processEvents();
+}
 
 // Lines of an Insert file between two progress updates (and window events):
 // often enough for the bar to move, rare enough not to cost more than the rows.
@@ -74,15 +77,18 @@ QString decodifica(const QByteArray& bytes)
     return r;
 }
 
-int barraDe(int contador, int total) { return total > 0 ? contador * 100 / total : 0; }
+int barraDe(int contador, int total)
+{
+    return total > 0 ? contador * 100 / total : 0;
+}
 
 void mostraErroScript(const std::exception& e, const QString& arquivo, const QString& linha,
                       const QString& meio = QStringLiteral(" Arquivo:"))
 {
     const Erro* erro = dynamic_cast<const Erro*>(&e);
     const QString descricao = erro ? erro->descricao() : QString::fromLocal8Bit(e.what());
-    const QString contexto = descricao + meio + QDir::toNativeSeparators(arquivo) +
-                             QStringLiteral("Linha: ") + linha;
+    const QString contexto =
+        descricao + meio + QDir::toNativeSeparators(arquivo) + QStringLiteral("Linha: ") + linha;
     MostraErro(contexto, e);
 }
 
@@ -93,9 +99,18 @@ QString comBarra(const QString& pasta)
 
 } // namespace
 
-void DefineProgressoOrgaos(ProgressoCriacao* p) { g_progressoOrgaos = p; }
-void DefineProgressoAssistente(ProgressoCriacao* p) { g_progressoAssistente = p; }
-void DefineAtualizacaoListaOrgaos(AtualizacaoListaOrgaos f) { g_atualizaLista = std::move(f); }
+void DefineProgressoOrgaos(ProgressoCriacao* p)
+{
+    g_progressoOrgaos = p;
+}
+void DefineProgressoAssistente(ProgressoCriacao* p)
+{
+    g_progressoAssistente = p;
+}
+void DefineAtualizacaoListaOrgaos(AtualizacaoListaOrgaos f)
+{
+    g_atualizaLista = std::move(f);
+}
 
 namespace Orgaos {
 
@@ -125,7 +140,8 @@ QStringList LeLinhasScript(const QString& arquivo)
 QString JuntaLinhasDDL(const QStringList& linhas)
 {
     QString texto = linhas.isEmpty() ? QString() : RemoveMarcaBOM(linhas.first());
-    for (qsizetype i = 1; i < linhas.size(); ++i) texto += linhas[i];
+    for (qsizetype i = 1; i < linhas.size(); ++i)
+        texto += linhas[i];
     return texto;
 }
 
@@ -206,10 +222,10 @@ void ExecutaScriptsSQL(const QString& pasta, const QString& tipo)
                 else
                     bancoNovo().executa(texto);
             }
-            bancoNovo().executa(QStringLiteral("INSERT INTO AuxiliarBanco (versao, tipoSQL, numero) "
-                                               "VALUES (?, ?, ?)"),
-                                {QStringLiteral("00001"), tipo,
-                                 QFileInfo(arquivo).fileName().left(5)});
+            bancoNovo().executa(
+                QStringLiteral("INSERT INTO AuxiliarBanco (versao, tipoSQL, numero) "
+                               "VALUES (?, ?, ?)"),
+                {QStringLiteral("00001"), tipo, QFileInfo(arquivo).fileName().left(5)});
         }
     } catch (const std::exception& e) {
         mostraErroScript(e, arquivoAtual.isEmpty() ? pasta : arquivoAtual, ultimaLinha);
@@ -242,15 +258,17 @@ bool VerificaScriptsSQL(const QString& pasta, const QString& tipo)
                 Consulta c = bancoNovo().consulta(
                     QStringLiteral("SELECT DISTINCT numero FROM AuxiliarBanco WHERE tipoSQL = ?"),
                     {tipo});
-                for (; !c.eof(); c.proximo()) registrados->insert(c.texto(0));
+                for (; !c.eof(); c.proximo())
+                    registrados->insert(c.texto(0));
             }
             if (!registrados->contains(QFileInfo(arquivo).fileName().left(5))) {
-                MostraErro(QStringLiteral("Houve uma falha na criação dos órgão, um dos arquivos não "
-                                          "puderam ser processados. Verifique se foi possui "
-                                          "privilégios de administrador no seu computador para "
-                                          "realizar esta operação. Arquivo: ") +
-                               QFileInfo(arquivo).fileName(),
-                           Erro(QStringLiteral("VADU"), 0, QString()));
+                MostraErro(
+                    QStringLiteral("Houve uma falha na criação dos órgão, um dos arquivos não "
+                                   "puderam ser processados. Verifique se foi possui "
+                                   "privilégios de administrador no seu computador para "
+                                   "realizar esta operação. Arquivo: ") +
+                        QFileInfo(arquivo).fileName(),
+                    Erro(QStringLiteral("VADU"), 0, QString()));
                 return false;
             }
             p.parcial(contador);
@@ -264,7 +282,10 @@ bool VerificaScriptsSQL(const QString& pasta, const QString& tipo)
     }
 }
 
-void Aguarda(double segundos) { Arquivos::Espera(segundos); }
+void Aguarda(double segundos)
+{
+    Arquivos::Espera(segundos);
+}
 
 void CriaTabelasFaltantes(const QString& pasta, const QString& filtro)
 {
@@ -298,8 +319,8 @@ static void caminhoDeFalha(const QString& pastaDados)
     Arquivos::RemovePasta(CaminhoPrograma(pastaDados), Estado().PastaPrograma);
     try {
         if (Estado().BancoData.aberto())
-            Estado().BancoData.executa(QStringLiteral("DELETE FROM OrgaosCad WHERE Pasta_Dados = ?"),
-                                       {pastaDados});
+            Estado().BancoData.executa(
+                QStringLiteral("DELETE FROM OrgaosCad WHERE Pasta_Dados = ?"), {pastaDados});
     } catch (const Erro& e) {
         MostraErro(QStringLiteral("Erro ao remover o órgão da lista."), e);
     }
@@ -343,11 +364,13 @@ void IniciaAtualizador()
     const QString programa = CaminhoPrograma(QStringLiteral("update"));
 #endif
     if (!QFileInfo(programa).isExecutable())
-        throw Erro(QStringLiteral("VADU"), 53,
-                   QStringLiteral("Arquivo não encontrado: %1").arg(QDir::toNativeSeparators(programa)));
+        throw Erro(
+            QStringLiteral("VADU"), 53,
+            QStringLiteral("Arquivo não encontrado: %1").arg(QDir::toNativeSeparators(programa)));
     if (!QProcess::startDetached(programa, {}, Estado().PastaPrograma))
-        throw Erro(QStringLiteral("VADU"), 0,
-                   QStringLiteral("Não foi possível iniciar %1").arg(QDir::toNativeSeparators(programa)));
+        throw Erro(
+            QStringLiteral("VADU"), 0,
+            QStringLiteral("Não foi possível iniciar %1").arg(QDir::toNativeSeparators(programa)));
 }
 
 bool CriaBancoOrgao(const QString& pastaDados)

@@ -44,9 +44,10 @@ public:
 
     void carimbaMovimentos(const QDate& hoje)
     {
-        m_banco.executa(ComNomesAnexo42(QStringLiteral("UPDATE {unidades} SET {atualizacao} = ? "
-                                                       "WHERE {atualizacao} IS NULL OR {atualizacao} = ''")),
-                        {hoje.toString(QStringLiteral("yyyy-MM-dd"))});
+        m_banco.executa(
+            ComNomesAnexo42(QStringLiteral("UPDATE {unidades} SET {atualizacao} = ? "
+                                           "WHERE {atualizacao} IS NULL OR {atualizacao} = ''")),
+            {hoje.toString(QStringLiteral("yyyy-MM-dd"))});
     }
 
 private:
@@ -83,20 +84,19 @@ private:
                              ehOrdenador(r) ? 1 : 0});
             idPessoa = m_banco.ultimoId();
         }
-        static const QString sqlVinculo =
-            ComNomesAnexo42(QStringLiteral("SELECT 1 FROM {responsaveis} WHERE {pessoa} = ? LIMIT 1"));
+        static const QString sqlVinculo = ComNomesAnexo42(
+            QStringLiteral("SELECT 1 FROM {responsaveis} WHERE {pessoa} = ? LIMIT 1"));
         const bool temVinculo = !m_banco.escalar(sqlVinculo, {idPessoa}).isNull();
         if (temVinculo) return;
         // No row of tabAnexo42MovimentoAPI belongs to a person, so the link
         // keeps its own id there, as it always has; nothing reads the column.
         const TabelaAnexo& vinculos = Descricao42::Responsaveis();
         const qint64 id = proximoId(vinculos.nome, vinculos.campo());
-        static const QString sqlInsere =
-            ComNomesAnexo42(QStringLiteral("INSERT INTO {responsaveis} ({idVinculo}, {idResponsavel}, "
-                                           "{unidadeDoResponsavel}, {pessoa}, {funcao}) VALUES (?, ?, ?, ?, ?)"));
-        m_banco.executa(sqlInsere,
-                        {id, valorOuNulo(Api::Inteiro(r, QStringLiteral("id"))), id, idPessoa,
-                         Api::Texto(r, QStringLiteral("funcao"))});
+        static const QString sqlInsere = ComNomesAnexo42(
+            QStringLiteral("INSERT INTO {responsaveis} ({idVinculo}, {idResponsavel}, "
+                           "{unidadeDoResponsavel}, {pessoa}, {funcao}) VALUES (?, ?, ?, ?, ?)"));
+        m_banco.executa(sqlInsere, {id, valorOuNulo(Api::Inteiro(r, QStringLiteral("id"))), id,
+                                    idPessoa, Api::Texto(r, QStringLiteral("funcao"))});
     }
 
     // The managing unit is kept as a company person under its CNPJ, with the

@@ -195,19 +195,20 @@ void SincronizaAnexo38(const QString& orgao)
         };
         QHash<qint64, Guardado> guardados;
         qint64 proximoId = 1;
-        for (Consulta c = banco.consulta(
-                 ComNomesAnexo38(QStringLiteral("SELECT {id}, {recibo}, {processo}, {procedimento} FROM "
-                                                "{recibos} ORDER BY {id} DESC")));
+        for (Consulta c = banco.consulta(ComNomesAnexo38(
+                 QStringLiteral("SELECT {id}, {recibo}, {processo}, {procedimento} FROM "
+                                "{recibos} ORDER BY {id} DESC")));
              !c.eof(); c.proximo()) {
             proximoId = std::max(proximoId, c.inteiro(0) + 1);
             if (!c.valor(1).isNull())
                 guardados.insert(c.inteiro(1), {c.inteiro(0), c.texto(2), c.texto(3)});
         }
-        static const QString sqlInsere =
-            ComNomesAnexo38(QStringLiteral("INSERT INTO {recibos} ({id}, {recibo}, {processo}, {procedimento}, "
-                                           "{atualizacao}) VALUES (?, ?, ?, ?, NULL)"));
-        static const QString sqlAtualiza = ComNomesAnexo38(QStringLiteral(
-            "UPDATE {recibos} SET {processo} = ?, {procedimento} = ?, {atualizacao} = NULL WHERE {id} = ?"));
+        static const QString sqlInsere = ComNomesAnexo38(
+            QStringLiteral("INSERT INTO {recibos} ({id}, {recibo}, {processo}, {procedimento}, "
+                           "{atualizacao}) VALUES (?, ?, ?, ?, NULL)"));
+        static const QString sqlAtualiza =
+            ComNomesAnexo38(QStringLiteral("UPDATE {recibos} SET {processo} = ?, {procedimento} = "
+                                           "?, {atualizacao} = NULL WHERE {id} = ?"));
         for (const ValorJson& item : resposta[QStringLiteral("obj")].lista()) {
             if (!item.ehObjeto())
                 throw ErroApi(QStringLiteral("Um recibo da resposta da API não é um objeto."));
@@ -228,9 +229,10 @@ void SincronizaAnexo38(const QString& orgao)
                 it->procedimento = procedimento;
             }
         }
-        banco.executa(ComNomesAnexo38(QStringLiteral("UPDATE {recibos} SET {atualizacao} = ? WHERE "
-                                                     "{atualizacao} IS NULL OR {atualizacao} = ''")),
-                      {Api::Relogio()().toString(QStringLiteral("yyyy-MM-dd"))});
+        banco.executa(
+            ComNomesAnexo38(QStringLiteral("UPDATE {recibos} SET {atualizacao} = ? WHERE "
+                                           "{atualizacao} IS NULL OR {atualizacao} = ''")),
+            {Api::Relogio()().toString(QStringLiteral("yyyy-MM-dd"))});
         transacao.confirma();
     } catch (const std::exception& e) {
         Api::RegistraFalha(QStringLiteral("SincronizaAnexo38"), e);

@@ -2,10 +2,10 @@
 
 #include "Api.h"
 #include "Orgaos.h"
-#include "platform/Ponteiro.h"
 #include "platform/Desktop.h"
 #include "platform/Encerramento.h"
 #include "platform/Mensagens.h"
+#include "platform/Ponteiro.h"
 #include "platform/Registro.h"
 #include "platform/Web.h"
 #include "shell/Estado.h"
@@ -327,7 +327,8 @@ QString BuscaVersaoPublicada()
     if (endereco.isEmpty())
         throw ErroWeb(QStringLiteral("Web"), 0,
                       QStringLiteral("O endereço da área de download não está configurado."));
-    QString texto = QString::fromUtf8(Web::Get(endereco, TempoLimiteVersaoMs, Api::TamanhoMaximoResposta()).corpo);
+    QString texto = QString::fromUtf8(
+        Web::Get(endereco, TempoLimiteVersaoMs, Api::TamanhoMaximoResposta()).corpo);
     texto.remove(QChar(0xFEFF));
     return texto.trimmed();
 }

@@ -60,8 +60,8 @@ QString TextoAjudaAusente(const QString& arquivo)
 {
     QString texto = QStringLiteral("A ajuda do VADU não está disponível nesta instalação");
     if (!arquivo.isEmpty())
-        texto += QStringLiteral(" (arquivo não encontrado: %1)")
-                     .arg(QDir::toNativeSeparators(arquivo));
+        texto +=
+            QStringLiteral(" (arquivo não encontrado: %1)").arg(QDir::toNativeSeparators(arquivo));
     return texto + QLatin1Char('.');
 }
 
@@ -95,4 +95,7 @@ QString CaminhoManual()
                            QStringLiteral(".html"));
 }
 
-bool ExibeManual() { return AbreDocumentoWord(CaminhoManual(), true); }
+bool ExibeManual()
+{
+    return AbreDocumentoWord(CaminhoManual(), true);
+}

@@ -16,12 +16,30 @@ static QString valor(const char* chave)
         .trimmed();
 }
 
-QString Site() { return valor("Site"); }
-QString EmailSuporte() { return valor("EmailSuporte"); }
-QString TelefoneSuporte() { return valor("TelefoneSuporte"); }
-QString TelefoneMunicipal() { return valor("TelefoneMunicipal"); }
-QString TelefoneEstadualDireta() { return valor("TelefoneEstadualDireta"); }
-QString TelefoneEstadualIndireta() { return valor("TelefoneEstadualIndireta"); }
+QString Site()
+{
+    return valor("Site");
+}
+QString EmailSuporte()
+{
+    return valor("EmailSuporte");
+}
+QString TelefoneSuporte()
+{
+    return valor("TelefoneSuporte");
+}
+QString TelefoneMunicipal()
+{
+    return valor("TelefoneMunicipal");
+}
+QString TelefoneEstadualDireta()
+{
+    return valor("TelefoneEstadualDireta");
+}
+QString TelefoneEstadualIndireta()
+{
+    return valor("TelefoneEstadualIndireta");
+}
 
 QString EnderecoSite()
 {
@@ -29,7 +47,8 @@ QString EnderecoSite()
     if (f.open(QIODevice::ReadOnly | QIODevice::Text)) {
         while (!f.atEnd()) {
             const QString linha = QString::fromLatin1(f.readLine()).trimmed();
-            if (linha.startsWith(QLatin1String("URL="), Qt::CaseInsensitive)) return linha.mid(4).trimmed();
+            if (linha.startsWith(QLatin1String("URL="), Qt::CaseInsensitive))
+                return linha.mid(4).trimmed();
         }
     }
     return Site();
@@ -38,12 +57,14 @@ QString EnderecoSite()
 QString ComandoInformacoesSistema()
 {
 #ifdef Q_OS_WIN
-    const QSettings msinfo(QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools\\MSINFO"),
-                           QSettings::NativeFormat);
+    const QSettings msinfo(
+        QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools\\MSINFO"),
+        QSettings::NativeFormat);
     const QString caminho = msinfo.value(QStringLiteral("PATH")).toString();
     if (!caminho.isEmpty()) return caminho;
-    const QSettings local(QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools Location"),
-                          QSettings::NativeFormat);
+    const QSettings local(
+        QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools Location"),
+        QSettings::NativeFormat);
     const QString pasta = local.value(QStringLiteral("MSINFO")).toString();
     if (!pasta.isEmpty() && QFileInfo::exists(pasta + QStringLiteral("\\MSINFO32.EXE")))
         return pasta + QStringLiteral("\\MSINFO32.EXE");
@@ -55,15 +76,20 @@ static QString caminhoBanco()
 {
     QString dados = Estado().CaminhoDados;
     dados.replace(QLatin1Char('/'), QLatin1Char('\\'));
-    return QStringLiteral("C:\\VADU ") + QString::number(AnoExercicio) + dados + QStringLiteral("vadu.mdb");
+    return QStringLiteral("C:\\VADU ") + QString::number(AnoExercicio) + dados +
+           QStringLiteral("vadu.mdb");
 }
 
 QString LinhaBancoSuporte()
 {
-    return QStringLiteral(":: 2- Se solicitado pelo pessoal técnico do ZEL, envie o banco de dados  ") +
+    return QStringLiteral(
+               ":: 2- Se solicitado pelo pessoal técnico do ZEL, envie o banco de dados  ") +
            caminhoBanco() + QStringLiteral(" como anexo.");
 }
 
-QString ExemploBancoSuporte() { return QStringLiteral(" Ex: ") + caminhoBanco(); }
+QString ExemploBancoSuporte()
+{
+    return QStringLiteral(" Ex: ") + caminhoBanco();
+}
 
 } // namespace Contatos

@@ -76,7 +76,10 @@ bool VerificaPessoaDeletada(const QString& idPessoa)
     return !c.eof() && c.simNao(QStringLiteral("deletado"));
 }
 
-QString RetornaTipoMenu() { return TipoMenuOrgao().toString(); }
+QString RetornaTipoMenu()
+{
+    return TipoMenuOrgao().toString();
+}
 
 QVariant TipoMenuOrgao()
 {

@@ -21,7 +21,8 @@ QString CaminhoPrograma(const QString& relativo)
 {
     if (relativo.isEmpty()) return Estado().PastaPrograma;
     QString r = relativo;
-    while (r.startsWith('/') || r.startsWith('\\')) r.remove(0, 1);
+    while (r.startsWith('/') || r.startsWith('\\'))
+        r.remove(0, 1);
     return QDir(Estado().PastaPrograma).filePath(r);
 }
 

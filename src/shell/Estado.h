@@ -26,14 +26,14 @@ QString VersaoPrograma();
 // period and settings routines say; everything else reads it.
 struct EstadoExecucao
 {
-    QString PastaPrograma;           // the program folder (absolute, no trailing separator)
+    QString PastaPrograma; // the program folder (absolute, no trailing separator)
     bool ModoDesenvolvedor = false;
     QString NomeBanco;
     Banco BancoData;
     Banco BancoOrgao;
     QString CodigoOrgao;
-    QString PastaDados;              // as stored in OrgaosCad (not trimmed)
-    QString CaminhoDados;            // "/" + trimmed folder + "/": relative to the program folder
+    QString PastaDados;   // as stored in OrgaosCad (not trimmed)
+    QString CaminhoDados; // "/" + trimmed folder + "/": relative to the program folder
     QString DescricaoOrgao;
     QString BimReferenciaAtual;
     QString BimestreAtual;
@@ -41,13 +41,13 @@ struct EstadoExecucao
     std::array<int, 45> AnexosHabilitados{};
     QString PeriodicidadeRGF;
     bool ErroAPI = false;
-    QStringList FalhasAPI;           // one line a failed service of the court's API: its name, why
+    QStringList FalhasAPI; // one line a failed service of the court's API: its name, why
     bool SemOrgaos = false;
     QString ArquivoAjuda;
     QString CodigoChamada;
-    QString ModoImportacao;          // "importacao" while the set-up wizard imports bodies
-    QString MensagemValidacao;       // fault list left by the record checks
-    bool NovoOrgaoCriado = false;    // a body was set up in this run (last year's data follow it)
+    QString ModoImportacao;       // "importacao" while the set-up wizard imports bodies
+    QString MensagemValidacao;    // fault list left by the record checks
+    bool NovoOrgaoCriado = false; // a body was set up in this run (last year's data follow it)
 };
 
 EstadoExecucao& Estado();

@@ -17,7 +17,10 @@
 
 namespace Inicializacao {
 
-QString DataCurtaHoje() { return QLocale().toString(QDate::currentDate(), QLocale::ShortFormat); }
+QString DataCurtaHoje()
+{
+    return QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+}
 
 static int numeroInicial(const QString& t)
 {
@@ -83,21 +86,25 @@ QString CaminhoBancoAnterior()
     return QDir(QFileInfo(CaminhoBancoOrgao()).absolutePath()).filePath(NomeBancoAnterior);
 }
 
-static QString copiaParcial() { return CaminhoBancoAnterior() + QStringLiteral(".parcial"); }
+static QString copiaParcial()
+{
+    return CaminhoBancoAnterior() + QStringLiteral(".parcial");
+}
 
 static void renomeia(const QString& de, const QString& para)
 {
     if (!Arquivos::Renomeia(de, para))
-        throw Erro(TituloPrograma, 0, QStringLiteral("Não foi possível renomear %1 para %2.")
-                                          .arg(QDir::toNativeSeparators(de),
-                                               QDir::toNativeSeparators(para)));
+        throw Erro(TituloPrograma, 0,
+                   QStringLiteral("Não foi possível renomear %1 para %2.")
+                       .arg(QDir::toNativeSeparators(de), QDir::toNativeSeparators(para)));
 }
 
 static void remove(const QString& caminho)
 {
     if (!Arquivos::Remove(caminho))
-        throw Erro(TituloPrograma, 0, QStringLiteral("Não foi possível apagar o arquivo %1.")
-                                          .arg(QDir::toNativeSeparators(caminho)));
+        throw Erro(TituloPrograma, 0,
+                   QStringLiteral("Não foi possível apagar o arquivo %1.")
+                       .arg(QDir::toNativeSeparators(caminho)));
 }
 
 void TrocaBancoOrgao(const QString& novo, const std::function<void(const Banco&)>& confere)
@@ -109,8 +116,9 @@ void TrocaBancoOrgao(const QString& novo, const std::function<void(const Banco&)
         // The copy apart is whole before it takes its name.
         remove(copiaParcial());
         if (!Arquivos::CopiaArquivo(vivo, copiaParcial()))
-            throw Erro(TituloPrograma, 0, QStringLiteral("Não foi possível copiar %1.")
-                                              .arg(QDir::toNativeSeparators(vivo)));
+            throw Erro(
+                TituloPrograma, 0,
+                QStringLiteral("Não foi possível copiar %1.").arg(QDir::toNativeSeparators(vivo)));
         renomeia(copiaParcial(), anterior);
     } catch (...) {
         Arquivos::Remove(copiaParcial());
@@ -134,9 +142,10 @@ void TrocaBancoOrgao(const QString& novo, const std::function<void(const Banco&)
 static bool recuperaAnterior(const QString& situacao)
 {
     const QString pergunta =
-        situacao + QStringLiteral(", mas há o banco de dados anterior guardado por uma restauração "
-                                  "que não terminou (%1).")
-                       .arg(NomeBancoAnterior) +
+        situacao +
+        QStringLiteral(", mas há o banco de dados anterior guardado por uma restauração "
+                       "que não terminou (%1).")
+            .arg(NomeBancoAnterior) +
         QChar('\r') + QChar('\r') + QStringLiteral("Deseja recuperar o banco de dados anterior?");
     return MsgBox(pergunta, Botoes::SimNao, Icone::Pergunta, TituloPrograma, Resposta::Sim) ==
            Resposta::Sim;
@@ -172,7 +181,8 @@ void ConcluiTrocaInterrompida()
     }
     // Something else spoiled it, or holds it: the user decides, and the
     // spoiled file is kept aside rather than lost.
-    if (!recuperaAnterior(QStringLiteral("O banco de dados do órgão não pôde ser aberto (%1)").arg(falha)))
+    if (!recuperaAnterior(
+            QStringLiteral("O banco de dados do órgão não pôde ser aberto (%1)").arg(falha)))
         return;
     renomeia(vivo, vivo + QStringLiteral(".danificado"));
     renomeia(anterior, vivo);
@@ -209,8 +219,9 @@ bool AbreBancos(const EscolhaOrgao& escolha)
         QString motivo;
         if (PastaOrgao::PastaDadosValida(pasta, &motivo).isEmpty()) {
             Estado().CaminhoDados.clear();
-            throw Erro(TituloPrograma, 76,
-                       QStringLiteral("A pasta do órgão \"%1\" não é válida: %2").arg(pasta, motivo));
+            throw Erro(
+                TituloPrograma, 76,
+                QStringLiteral("A pasta do órgão \"%1\" não é válida: %2").arg(pasta, motivo));
         }
         ConcluiTrocaInterrompida();
         AbreBancoOrgao();
@@ -254,9 +265,9 @@ void AtualizaDadosWeb()
     r.SincronizaAnexo38(orgao);
     // Stays here: the court's API tables (Annexes 38 and 42) are what the classification
     // and person registers below every annex read, refreshed at each start.
-    Estado().BancoOrgao.executa(ComNomesAnexo42(QStringLiteral(
-        "DELETE FROM {responsaveis} WHERE {pessoa} NOT IN "
-        "(SELECT idPessoa FROM Pessoa WHERE idPessoa IS NOT NULL)")));
+    Estado().BancoOrgao.executa(ComNomesAnexo42(
+        QStringLiteral("DELETE FROM {responsaveis} WHERE {pessoa} NOT IN "
+                       "(SELECT idPessoa FROM Pessoa WHERE idPessoa IS NOT NULL)")));
     r.SincronizaAnexo42(orgao);
     r.SincronizaOpcionalidade(orgao);
     if (Estado().ErroAPI)

@@ -24,8 +24,8 @@ bool VerificaModoDesenvolvedor(const QString& caminho);
 // Windows that AbreBancos shows to have a body chosen.
 struct EscolhaOrgao
 {
-    std::function<void()> assistente;   // no body set up: the set-up wizard
-    std::function<void()> listaOrgaos;  // two or more: the bodies list window
+    std::function<void()> assistente;  // no body set up: the set-up wizard
+    std::function<void()> listaOrgaos; // two or more: the bodies list window
 };
 
 // Opens data.mdb, gets the body chosen and opens its database. Answers false

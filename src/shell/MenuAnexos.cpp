@@ -86,10 +86,17 @@ QVector<EstadoItemMenu> EstadosItens()
         case Habilitacao::Padrao:
             if (i.pai.isEmpty() && i.anexo > 0) habilitado = devido(i.anexo);
             break;
-        case Habilitacao::Posicao: habilitado = devido(i.indice); break;
-        case Habilitacao::Ligado: habilitado = true; break;
-        case Habilitacao::Desligado: habilitado = false; break;
-        case Habilitacao::Intocado: break;
+        case Habilitacao::Posicao:
+            habilitado = devido(i.indice);
+            break;
+        case Habilitacao::Ligado:
+            habilitado = true;
+            break;
+        case Habilitacao::Desligado:
+            habilitado = false;
+            break;
+        case Habilitacao::Intocado:
+            break;
         }
         if (i.regraOrgao) {
             if (const std::optional<bool> regra = i.regraOrgao(orgao)) habilitado = regra;

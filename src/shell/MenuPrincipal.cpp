@@ -10,11 +10,12 @@ QString EnderecoLayouts()
     QString site = Registro(CaminhoPrograma(QStringLiteral("vadu.ini")))
                        .texto(QStringLiteral("Tribunal/Site"))
                        .trimmed();
-    while (site.endsWith('/')) site.chop(1);
+    while (site.endsWith('/'))
+        site.chop(1);
     if (site.isEmpty()) return {};
     const QString ano = QString::number(AnoExercicio);
-    return site + QStringLiteral("/2009/index.asp?link=vadu") + ano + QStringLiteral("&desc=vadu%20") +
-           ano;
+    return site + QStringLiteral("/2009/index.asp?link=vadu") + ano +
+           QStringLiteral("&desc=vadu%20") + ano;
 }
 
 QString TextoLayouts()

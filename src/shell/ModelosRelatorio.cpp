@@ -1,7 +1,7 @@
 #include "ModelosRelatorio.h"
 
-#include "platform/Bimestre.h"
 #include "platform/Arquivos.h"
+#include "platform/Bimestre.h"
 #include "shell/Estado.h"
 
 #include <QCryptographicHash>
@@ -29,8 +29,8 @@ QString Caminho(const QString& nome)
     const QString nomeLimpo = QFileInfo(nome).fileName();
     const QString doOrgao = CaminhoPrograma(Estado().CaminhoDados + nomeLimpo);
     const QString modelo = CaminhoPrograma(QStringLiteral("data/") + nomeLimpo);
-    if (QFileInfo::exists(modelo) && QFileInfo(modelo).canonicalFilePath() !=
-                                         QFileInfo(doOrgao).canonicalFilePath()) {
+    if (QFileInfo::exists(modelo) &&
+        QFileInfo(modelo).canonicalFilePath() != QFileInfo(doOrgao).canonicalFilePath()) {
         const QFileInfo a(modelo), b(doOrgao);
         if (!b.exists() || a.size() != b.size() || resumo(modelo) != resumo(doOrgao))
             Arquivos::CopiaArquivo(modelo, doOrgao);
@@ -41,15 +41,17 @@ QString Caminho(const QString& nome)
 RelatorioGerado Gera(const QString& nome, const ValoresRelatorio& valores)
 {
     const ModeloRelatorio m = ModeloRelatorio::le(Caminho(nome));
-    const Banco& banco = m.fonte == QLatin1String("data") ? Estado().BancoData : Estado().BancoOrgao;
+    const Banco& banco =
+        m.fonte == QLatin1String("data") ? Estado().BancoData : Estado().BancoOrgao;
     return Relatorio::Gera(m, banco, valores);
 }
 
 ValoresRelatorio ValoresPadrao(const QString& bim)
 {
     const Bimestre b = Bimestre::DaChave(bim);
-    ValoresRelatorio v{{QStringLiteral("for_periodo"), b.textoNumero() + QLatin1Char('/') + b.textoAno()},
-                       {QStringLiteral("for_orgao"), Estado().DescricaoOrgao}};
+    ValoresRelatorio v{
+        {QStringLiteral("for_periodo"), b.textoNumero() + QLatin1Char('/') + b.textoAno()},
+        {QStringLiteral("for_orgao"), Estado().DescricaoOrgao}};
     // The years the windows' captions name, counted from the exercise year.
     v.insert(QStringLiteral("ano_exercicio"), QString::number(AnoExercicio));
     for (int k = 1; k <= AnosAntes; ++k)

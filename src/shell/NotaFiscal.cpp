@@ -17,12 +17,18 @@ public:
     }
 };
 
-std::unique_ptr<AutenticadorNotaFiscal> padrao() { return std::make_unique<AutenticadorIndisponivel>(); }
+std::unique_ptr<AutenticadorNotaFiscal> padrao()
+{
+    return std::make_unique<AutenticadorIndisponivel>();
+}
 FabricaAutenticador g_fabrica = &padrao;
 
 } // namespace
 
-std::unique_ptr<AutenticadorNotaFiscal> CriaAutenticadorNotaFiscal() { return g_fabrica(); }
+std::unique_ptr<AutenticadorNotaFiscal> CriaAutenticadorNotaFiscal()
+{
+    return g_fabrica();
+}
 
 FabricaAutenticador InstalaFabricaAutenticador(FabricaAutenticador f)
 {

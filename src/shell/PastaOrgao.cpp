@@ -15,12 +15,12 @@ namespace {
 bool nomeReservado(const QString& nome)
 {
     static const QStringList proprios = {
-        QStringLiteral("data"),      QStringLiteral("ScriptSQL"),
+        QStringLiteral("data"),       QStringLiteral("ScriptSQL"),
         QStringLiteral("Relatorios"), QStringLiteral("RelatoriosGerados"),
-        QStringLiteral("Ajuda"),     QStringLiteral("Layouts"),
-        QStringLiteral("vadu"),      QStringLiteral("update"),
-        QStringLiteral("CON"),       QStringLiteral("PRN"),
-        QStringLiteral("AUX"),       QStringLiteral("NUL")};
+        QStringLiteral("Ajuda"),      QStringLiteral("Layouts"),
+        QStringLiteral("vadu"),       QStringLiteral("update"),
+        QStringLiteral("CON"),        QStringLiteral("PRN"),
+        QStringLiteral("AUX"),        QStringLiteral("NUL")};
     if (proprios.contains(nome, Qt::CaseInsensitive)) return true;
     static const QRegularExpression porta(
         QRegularExpression::anchoredPattern(QStringLiteral("(COM|LPT)[0-9]")),

@@ -36,7 +36,8 @@ QStringList LinhasRelatorio()
     QStringList l;
     l << MontaCabecalhoHTML(QStringLiteral("Relação de Órgaos Jurisdicionados"));
     l << QStringLiteral("<table class=\"table table-striped table-hover\"><caption><h2>") +
-             e.PastaDados.toHtmlEscaped() + QStringLiteral(" - ") + e.DescricaoOrgao.toHtmlEscaped() +
+             e.PastaDados.toHtmlEscaped() + QStringLiteral(" - ") +
+             e.DescricaoOrgao.toHtmlEscaped() +
              QStringLiteral("</h2><h3 style=\"font-variant: small-caps;\">Opcionalidades dos "
                             "Anexos</h3></caption>");
     l << QStringLiteral("<thead>") << QStringLiteral("<tr>")
@@ -64,11 +65,11 @@ QStringList LinhasRelatorio()
     for (Consulta r = c; !r.eof(); r.proximo(), ++contador) {
         l << QStringLiteral("<tr>") << QStringLiteral("<td>%1</td>").arg(contador);
         // Every text is escaped before it is written: no markup of the database is run.
-        l << QStringLiteral("<td>") << CodificaHTML(r.texto(QStringLiteral("Descricao")).toHtmlEscaped())
+        l << QStringLiteral("<td>")
+          << CodificaHTML(r.texto(QStringLiteral("Descricao")).toHtmlEscaped())
           << QStringLiteral("</td>");
         l << QStringLiteral("<td>");
-        if (const auto texto = TextoPeriodicidade(r.valor(QStringLiteral("Bimestre"))))
-            l << *texto;
+        if (const auto texto = TextoPeriodicidade(r.valor(QStringLiteral("Bimestre")))) l << *texto;
         l << QStringLiteral("</td>") << QStringLiteral("</tr>");
     }
     l << QStringLiteral("</table>") << QStringLiteral("</body></html>");
@@ -91,7 +92,8 @@ QString GravaRelatorio()
         throw Erro(QStringLiteral("Não foi possível gravar ") + caminho + QStringLiteral(": ") +
                    arquivo.errorString());
     QByteArray dados;
-    for (const QString& linha : linhas) dados += linha.toUtf8() + QByteArrayLiteral("\r\n");
+    for (const QString& linha : linhas)
+        dados += linha.toUtf8() + QByteArrayLiteral("\r\n");
     if (arquivo.write(dados) != dados.size() || !arquivo.commit())
         throw Erro(QStringLiteral("Não foi possível gravar ") + caminho + QStringLiteral(": ") +
                    arquivo.errorString());

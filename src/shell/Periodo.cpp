@@ -21,7 +21,10 @@ int NumeroInicial(const QString& texto)
     return n;
 }
 
-QString CodigoOrgaoAtual() { return Estado().CodigoOrgao.trimmed(); }
+QString CodigoOrgaoAtual()
+{
+    return Estado().CodigoOrgao.trimmed();
+}
 
 // The annex's own rules of the bimester, as its folder registered them.
 RegistroDescricoes::RegraBimestre Regra(int anexo)
@@ -85,7 +88,8 @@ void CarregaAnexosBimestre()
             bool ok = false;
             const int n = anexo.left(2).toInt(&ok);
             if (!ok || n < 0 || n > 44)
-                throw Erro(QStringLiteral("Número de anexo inválido em tabMenu: \"%1\".").arg(anexo));
+                throw Erro(
+                    QStringLiteral("Número de anexo inválido em tabMenu: \"%1\".").arg(anexo));
             if (const auto devidoPorRegra = Regra(n).devido) {
                 e.AnexosHabilitados[size_t(n)] =
                     devidoPorRegra(e.BimReferenciaAtual, e.PastaDados) ? 1 : 0;
@@ -124,9 +128,8 @@ TabelaAnexo TabelaDoAnexo(int anexo)
 // Stays here: the declaration of sending has no folder of its own in this version.
 bool DeveAnexo44(const QString& tipoMenu)
 {
-    static const QStringList tipos = {QStringLiteral("A"), QStringLiteral("C"),
-                                      QStringLiteral("J"), QStringLiteral("F"),
-                                      QStringLiteral("H"), QStringLiteral("I"),
+    static const QStringList tipos = {QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("J"),
+                                      QStringLiteral("F"), QStringLiteral("H"), QStringLiteral("I"),
                                       QStringLiteral("D")};
     return tipos.contains(tipoMenu);
 }
@@ -156,7 +159,10 @@ QString AvisoOrgaoIncompativel()
            orgao + QStringLiteral(" entre em contato com ZEL para maiores informações.");
 }
 
-int ChaveCatalogo(int anexo) { return anexo <= 22 ? anexo : anexo - 1; }
+int ChaveCatalogo(int anexo)
+{
+    return anexo <= 22 ? anexo : anexo - 1;
+}
 
 bool AnexoTemDados(int anexo)
 {
@@ -168,10 +174,9 @@ bool AnexoTemDados(int anexo)
     const QString ref = Estado().BimReferenciaAtual;
     const auto comoEscrito = Regra(anexo).periodo;
     const QString periodo = comoEscrito ? comoEscrito(ref) : ref;
-    const QVariant achou =
-        banco.escalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
-                          .arg(Identificador(t.tabela), Identificador(t.coluna)),
-                      {periodo});
+    const QVariant achou = banco.escalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
+                                             .arg(Identificador(t.tabela), Identificador(t.coluna)),
+                                         {periodo});
     return !achou.isNull();
 }
 
@@ -201,8 +206,7 @@ QVector<AnexoDoBimestre> Lista()
             AnexoDoBimestre linha;
             linha.anexo = n;
             linha.titulo = indice.texto(QStringLiteral("descricao")).trimmed();
-            linha.obrigatoriedade =
-                regra.seOcorreu ? TextoObrigatorioSeOcorreu : TextoObrigatorio;
+            linha.obrigatoriedade = regra.seOcorreu ? TextoObrigatorioSeOcorreu : TextoObrigatorio;
             try {
                 linha.temDados = AnexoTemDados(n);
             } catch (const std::exception& erro) {
@@ -210,8 +214,8 @@ QVector<AnexoDoBimestre> Lista()
                 linha.temDados = false;
             }
             linha.alteracoes = indice.texto(QStringLiteral("alteracoes"));
-            linha.textoAlteracoes = linha.alteracoes.trimmed().isEmpty() ? TextoSemModificacoes
-                                                                         : TextoComModificacoes;
+            linha.textoAlteracoes =
+                linha.alteracoes.trimmed().isEmpty() ? TextoSemModificacoes : TextoComModificacoes;
             linhas.append(linha);
         }
     } catch (const std::exception& erro) {

@@ -32,12 +32,12 @@ inline const QString TextoSemMovimentoAberto = QStringLiteral(
 // One row of the due-annexes list.
 struct AnexoDoBimestre
 {
-    int anexo = 0;          // annex number (due flag index)
-    QString titulo;         // tabIndice.descricao, trimmed
+    int anexo = 0;  // annex number (due flag index)
+    QString titulo; // tabIndice.descricao, trimmed
     QString obrigatoriedade;
     QString textoAlteracoes; // TextoSemModificacoes or TextoComModificacoes
     bool temDados = false;
-    QString alteracoes;     // tabIndice.alteracoes as stored
+    QString alteracoes; // tabIndice.alteracoes as stored
 
     bool temModificacoes() const { return textoAlteracoes == TextoComModificacoes; }
 };

@@ -11,8 +11,9 @@ QList<Topico> Topicos()
     const Banco& b = Estado().BancoOrgao;
     const QVariant tipoMenu = TipoMenuOrgao();
     QList<Topico> r;
-    Consulta c = b.consulta(QStringLiteral("SELECT Anexo, descricao FROM tabIndice WHERE alteracoes IS "
-                                           "NOT NULL AND alteracoes <> '' ORDER BY Anexo"));
+    Consulta c =
+        b.consulta(QStringLiteral("SELECT Anexo, descricao FROM tabIndice WHERE alteracoes IS "
+                                  "NOT NULL AND alteracoes <> '' ORDER BY Anexo"));
     for (; !c.eof() && r.size() < 12; c.proximo()) {
         Topico t;
         t.descricao = c.texto(QStringLiteral("descricao"));
@@ -47,7 +48,8 @@ int ContextoAjuda(const QString& n)
 {
     // The title gives two digits: below 10 only "01" to "09" name an annex.
     int v = 0;
-    if (n.size() == 2 && n.at(0) == QLatin1Char('0') && n.at(1) >= QLatin1Char('0') && n.at(1) <= QLatin1Char('9')) {
+    if (n.size() == 2 && n.at(0) == QLatin1Char('0') && n.at(1) >= QLatin1Char('0') &&
+        n.at(1) <= QLatin1Char('9')) {
         v = n.at(1).digitValue();
     } else {
         bool ok = false;

@@ -9,8 +9,8 @@ namespace Tutorial {
 
 struct Topico
 {
-    QString descricao; // title, "Anexo NN - ..."
-    QString anexo;     // tabIndice.Anexo
+    QString descricao;    // title, "Anexo NN - ..."
+    QString anexo;        // tabIndice.Anexo
     bool visivel = false; // due for the body's menu type
 };
 

@@ -192,9 +192,10 @@ QString RetornaIdBanco(const QString& codigoFebraban)
 
 QString RetornaIdFonteGovernoMunicipal(const QString& codigo)
 {
-    return PrimeiroTexto(QStringLiteral("SELECT idFontesGovernoMunicipal FROM FontesGovernoMunicipal "
-                                   "WHERE codigo = ? LIMIT 1"),
-                    {codigo});
+    return PrimeiroTexto(
+        QStringLiteral("SELECT idFontesGovernoMunicipal FROM FontesGovernoMunicipal "
+                       "WHERE codigo = ? LIMIT 1"),
+        {codigo});
 }
 
 QString RetornaCodigoProgramaProjeto(const QString& idProjeto)
@@ -242,9 +243,9 @@ bool ExisteFonteEstadual(const QString& codigo)
 QString RetornaIdPrograma(const QString& codigo)
 {
     return PrimeiroTexto(QStringLiteral("SELECT idClassificacaoProgramaticaPrograma FROM "
-                                   "ClassificacaoProgramaticaPrograma WHERE codigo = ? AND "
-                                   "bimestre_referencia = ? LIMIT 1"),
-                    {codigo, Estado().BimReferenciaAtual});
+                                        "ClassificacaoProgramaticaPrograma WHERE codigo = ? AND "
+                                        "bimestre_referencia = ? LIMIT 1"),
+                         {codigo, Estado().BimReferenciaAtual});
 }
 
 QString RetornaIdProjeto(const QString& chave)
@@ -269,11 +270,12 @@ QString colunaUnidade(const QString& codigo, const char* coluna)
 {
     const QString idOrgao = RetornaIdOrgaoInstitucional(codigo.left(2));
     if (idOrgao.isEmpty()) return QString();
-    return PrimeiroTexto(QStringLiteral("SELECT %1 FROM ClassificacaoInstitucionalUnidadeOrcamentaria "
-                                   "WHERE codigo = ? AND "
-                                   "ClassificacaoInstitucionalOrgao_idClassInstOrgao = ? LIMIT 1")
-                        .arg(QString::fromLatin1(coluna)),
-                    {codigo.mid(2, 9), idOrgao});
+    return PrimeiroTexto(
+        QStringLiteral("SELECT %1 FROM ClassificacaoInstitucionalUnidadeOrcamentaria "
+                       "WHERE codigo = ? AND "
+                       "ClassificacaoInstitucionalOrgao_idClassInstOrgao = ? LIMIT 1")
+            .arg(QString::fromLatin1(coluna)),
+        {codigo.mid(2, 9), idOrgao});
 }
 
 // The source register code of a row of Fontes, from the state or the municipal one.
@@ -347,9 +349,10 @@ QString BuscaCodigoFonte(const QString& idFontes)
 
 QString RetornaDescricaoElemento(const QString& natureza)
 {
-    return PrimeiroTexto(QStringLiteral("SELECT descricao FROM ClassificacaoNaturezaElementoDespesa "
-                                   "WHERE codigo = ? LIMIT 1"),
-                    {natureza.mid(4, 2)});
+    return PrimeiroTexto(
+        QStringLiteral("SELECT descricao FROM ClassificacaoNaturezaElementoDespesa "
+                       "WHERE codigo = ? LIMIT 1"),
+        {natureza.mid(4, 2)});
 }
 
 QString RetornaDescricaoDesdobramento(const QString& natureza)
@@ -359,11 +362,12 @@ QString RetornaDescricaoDesdobramento(const QString& natureza)
     const auto numero = PesquisasNumeros::LeNumero(elemento);
     // These elements reuse the sub-element codes of others: only their own count.
     if (numero && (*numero == 13 || *numero == 51 || *numero == 94)) {
-        return PrimeiroTexto(QStringLiteral("SELECT descricao FROM "
-                                       "ClassificacaoNaturezaDesdobramentoDespesa WHERE "
-                                       "ClassNatEleDespesa_idClassificacaoNaturezaElementoDespesa "
-                                       "= ? AND codigo = ? LIMIT 1"),
-                        {RetornaIdElementoDespesa(elemento), desdobramento});
+        return PrimeiroTexto(
+            QStringLiteral("SELECT descricao FROM "
+                           "ClassificacaoNaturezaDesdobramentoDespesa WHERE "
+                           "ClassNatEleDespesa_idClassificacaoNaturezaElementoDespesa "
+                           "= ? AND codigo = ? LIMIT 1"),
+            {RetornaIdElementoDespesa(elemento), desdobramento});
     }
     return PrimeiroTexto(
         QStringLiteral("SELECT descricao FROM ClassificacaoNaturezaDesdobramentoDespesa "

@@ -14,7 +14,8 @@ bool VerificaCadastroPessoas()
 {
     bool temPessoa = false;
     try {
-        temPessoa = !Estado().BancoOrgao.escalar(QStringLiteral("SELECT 1 FROM Pessoa LIMIT 1")).isNull();
+        temPessoa =
+            !Estado().BancoOrgao.escalar(QStringLiteral("SELECT 1 FROM Pessoa LIMIT 1")).isNull();
     } catch (const std::exception&) {
         temPessoa = false;
     }

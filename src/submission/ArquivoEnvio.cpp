@@ -1,9 +1,9 @@
 #include "ArquivoEnvio.h"
 
 #include "descriptions/Descricoes.h"
-#include "platform/Bimestre.h"
-#include "platform/Banco.h"
 #include "platform/Arquivos.h"
+#include "platform/Banco.h"
+#include "platform/Bimestre.h"
 #include "platform/Compactador.h"
 #include "platform/Esteira.h"
 #include "platform/Integridade.h"
@@ -75,15 +75,16 @@ const QString TabelaChave = QStringLiteral("tabChave");
 // The body database's tables by what the copy does to them.
 struct PlanoCopia
 {
-    QStringList inteiras;                          // taken as they are
-    QList<std::pair<QString, QString>> filtradas;  // table, period column
-    bool usuarios = false;                         // the users' table, its digests emptied
+    QStringList inteiras;                         // taken as they are
+    QList<std::pair<QString, QString>> filtradas; // table, period column
+    bool usuarios = false;                        // the users' table, its digests emptied
     // The tables the copy changes: the filtered ones, the stamps' and the users'.
     QStringList alteradas() const
     {
         QStringList r{TabelaChave};
         if (usuarios) r << TabelaUsuariosEnvio;
-        for (const auto& [tabela, coluna] : filtradas) r << tabela;
+        for (const auto& [tabela, coluna] : filtradas)
+            r << tabela;
         return r;
     }
 };
@@ -113,8 +114,9 @@ void filtraCopia(const Banco& copia, const QString& bim, const PlanoCopia& plano
     // The court needs no login of the body: the copy carries the users, not their
     // password digests, which are what a guess would be tried against.
     if (plano.usuarios)
-        copia.executa(QStringLiteral("UPDATE %1 SET %2 = NULL")
-                          .arg(Identificador(TabelaUsuariosEnvio), Identificador(ColunaSenhaEnvio)));
+        copia.executa(
+            QStringLiteral("UPDATE %1 SET %2 = NULL")
+                .arg(Identificador(TabelaUsuariosEnvio), Identificador(ColunaSenhaEnvio)));
     copia.executa(QStringLiteral("UPDATE tabChave SET backup = 0"));
     copia.executa(QStringLiteral("UPDATE tabChave SET RevisaoAtual = ?"),
                   {QLatin1Char(' ') + VersaoPrograma()});
@@ -163,8 +165,7 @@ QString NomeArquivoEnvio(const QString& bimReferencia)
     return QStringLiteral("data") + b.textoNumero() + b.textoAnoCurto() + QStringLiteral(".lrf");
 }
 
-RegraTabela RegraDaTabela(const QString& tabela, const QStringList& colunas,
-                          QString* colunaPeriodo)
+RegraTabela RegraDaTabela(const QString& tabela, const QStringList& colunas, QString* colunaPeriodo)
 {
     if (tabela.startsWith(QLatin1String("sqlite_"))) return RegraTabela::Sistema;
     if (tabela.startsWith(QLatin1Char('~'))) return RegraTabela::Temporaria;

@@ -23,11 +23,11 @@ QString NomeArquivoEnvio(const QString& bimReferencia);
 
 // How the copy treats one table.
 enum class RegraTabela {
-    Sistema,      // the engine's own tables: kept whole
-    Temporaria,   // a name beginning with "~": kept whole
-    Registro,     // Annexes 13, 14, 21 and 26, the sources, the programmes: kept whole
-    SemPeriodo,   // no period column: kept whole
-    Filtrada,     // only the open period's rows stay
+    Sistema,    // the engine's own tables: kept whole
+    Temporaria, // a name beginning with "~": kept whole
+    Registro,   // Annexes 13, 14, 21 and 26, the sources, the programmes: kept whole
+    SemPeriodo, // no period column: kept whole
+    Filtrada,   // only the open period's rows stay
 };
 // The rule of a table, and its period column for Filtrada (the first column named
 // exactly "BimReferencia" or "bimestre_referencia").
@@ -36,9 +36,9 @@ RegraTabela RegraDaTabela(const QString& tabela, const QStringList& colunas,
 
 struct ResultadoEnvio
 {
-    QString arquivoOrgao;    // the submission file in the body folder
-    QString arquivoDestino;  // its copy in the chosen folder
-    bool copiado = false;    // the copy to the chosen folder succeeded
+    QString arquivoOrgao;   // the submission file in the body folder
+    QString arquivoDestino; // its copy in the chosen folder
+    bool copiado = false;   // the copy to the chosen folder succeeded
 };
 
 // Whether a submission file is being written now (a second run is refused).

@@ -44,7 +44,8 @@ void CriticaResponsaveis(ContextoCritica& c)
                                                 "ser Presidente de Câmara e os dados devem ser do "
                                                 "mesmo."));
             break;
-        default: break;
+        default:
+            break;
         }
     }
 

@@ -48,14 +48,13 @@ void VerificaPessoasMovimentos(ContextoCritica& c)
                                      "WHERE p.idPessoa IS NULL")
                           .arg(Identificador(r.tabela), Identificador(r.coluna));
         if (!r.condicao.isEmpty()) sql += QStringLiteral(" AND ") + r.condicao;
-        if (!c.banco.escalar(sql + QStringLiteral(" LIMIT 1")).isNull())
-            lista += r.rotulo;
+        if (!c.banco.escalar(sql + QStringLiteral(" LIMIT 1")).isNull()) lista += r.rotulo;
     }
     if (lista.trimmed().isEmpty()) return;
-    c.problemas.InsereProblema(
-        QStringLiteral("Cadastro de Pessoas"),
-        QStringLiteral(" Existem movimentos sem pessoas relacionadas. ") + lista,
-        QStringLiteral("Verificar e relacionar os dados correspondentes. "));
+    c.problemas.InsereProblema(QStringLiteral("Cadastro de Pessoas"),
+                               QStringLiteral(" Existem movimentos sem pessoas relacionadas. ") +
+                                   lista,
+                               QStringLiteral("Verificar e relacionar os dados correspondentes. "));
 }
 
 qint64 LimpaPessoasSemUso(const Banco& banco)
@@ -89,7 +88,8 @@ void CriticaFontes(ContextoCritica& c)
 {
     const QString& bim = periodo(c);
     // Annex rows of the open period still pointing at another period's source row.
-    for (const RegistroDescricoes::UsoClassificacao& u : DescricoesRegistradas().usosClassificacao) {
+    for (const RegistroDescricoes::UsoClassificacao& u :
+         DescricoesRegistradas().usosClassificacao) {
         if (u.classe != RegistroDescricoes::Classe::Fonte) continue;
         const QString tabela = Identificador(u.tabela->nome);
         const QString id = Identificador(u.tabela->campo());
@@ -125,7 +125,8 @@ void CriticaFontes(ContextoCritica& c)
                                QStringLiteral("A fonte de recursos ") +
                                    r.texto(QStringLiteral("codigo")) +
                                    QStringLiteral(" não pôde ser ativada no bimestre."));
-                c.banco.executa(atualiza, {idFonte.toLongLong(), r.valor(QStringLiteral("idLinha")), bim});
+                c.banco.executa(atualiza,
+                                {idFonte.toLongLong(), r.valor(QStringLiteral("idLinha")), bim});
             }
             t.confirma();
         }
@@ -151,11 +152,12 @@ void CriticaFontes(ContextoCritica& c)
     };
     const Componente componentes[] = {
         {"NumeroDocumentoIdentificacao", "Identificador de Uso não informado.",
-         "FontesGovernoMunicipalIdentificadorUso", "Identificador de Uso '",
-         "' inválido. Fonte: '", true},
+         "FontesGovernoMunicipalIdentificadorUso", "Identificador de Uso '", "' inválido. Fonte: '",
+         true},
         {"FontesGovMunGrupoDestRecursosidFontesGovMunGrupoDestRecursos",
-         "Grupo de Destinação de Recursos inválido.", "FontesGovernoMunicipalGrupoDestinacaoRecurso",
-         "Grupo de destinação '", "' inválido.", false},
+         "Grupo de Destinação de Recursos inválido.",
+         "FontesGovernoMunicipalGrupoDestinacaoRecurso", "Grupo de destinação '", "' inválido.",
+         false},
         {"FontesGovMunEspecontesRecursosidFontesGovMunEspecFontesRecursos",
          "Especificações Destinação de Recursos inválido.",
          "FontesGovernoMunicipalEspecificacaoFonte", "Especificação de Fonte '", "' inválido.",
@@ -292,8 +294,8 @@ void CriticaProgramatica(ContextoCritica& c)
                                                              : verificar);
             if (r.texto(1).isEmpty())
                 c.problemas.InsereProblema(anexo,
-                                           QString::fromUtf8(tb.semDescricao) +
-                                               codigo.toString() + QLatin1Char(')'),
+                                           QString::fromUtf8(tb.semDescricao) + codigo.toString() +
+                                               QLatin1Char(')'),
                                            verificar);
         }
     }

@@ -28,9 +28,10 @@ QVector<RegistroAnexos::Critica> CriticasGerais()
                      s("Erro ao Criticar Classificação Programática"));
     d.titulos = {s("Classificação Programática")};
     r.append({-1, d});
-    d = CriticaGeral("CriticaResponsaveis", CriticaResponsaveis, s("Erro ao Criticar Responsável."));
-    d.titulos = {s("Dirigente do Órgão"), s("Resp. pelo Preenchimento"), s("Resp. pela Contabilidade"),
-                 s("Órgão")};
+    d = CriticaGeral("CriticaResponsaveis", CriticaResponsaveis,
+                     s("Erro ao Criticar Responsável."));
+    d.titulos = {s("Dirigente do Órgão"), s("Resp. pelo Preenchimento"),
+                 s("Resp. pela Contabilidade"), s("Órgão")};
     r.append({1000, d});
     return r;
 }

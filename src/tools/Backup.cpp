@@ -18,14 +18,21 @@ namespace {
 
 const QString Origem = QStringLiteral("Backup");
 
-QString pastaDados() { return QFileInfo(CaminhoBancoOrgao()).absolutePath(); }
-QString naPastaDados(const QString& nome) { return QDir(pastaDados()).filePath(nome); }
+QString pastaDados()
+{
+    return QFileInfo(CaminhoBancoOrgao()).absolutePath();
+}
+QString naPastaDados(const QString& nome)
+{
+    return QDir(pastaDados()).filePath(nome);
+}
 
 void removeSeExiste(const QString& caminho)
 {
     if (!Arquivos::Remove(caminho))
-        throw Erro(Origem, 0, QStringLiteral("Não foi possível apagar o arquivo %1.")
-                                  .arg(QDir::toNativeSeparators(caminho)));
+        throw Erro(Origem, 0,
+                   QStringLiteral("Não foi possível apagar o arquivo %1.")
+                       .arg(QDir::toNativeSeparators(caminho)));
 }
 
 // Removes a work file whatever happened; a leftover is not worth an error.
@@ -47,7 +54,10 @@ void avisa(const Backup::Status& status, const QString& texto)
 
 namespace Backup {
 
-bool NomeBackupValido(const QString& caminho) { return caminho.endsWith(NomeArquivoBackup); }
+bool NomeBackupValido(const QString& caminho)
+{
+    return caminho.endsWith(NomeArquivoBackup);
+}
 
 QString TextoAnoAnterior()
 {
@@ -89,15 +99,17 @@ void FazBackup(const QString& destino, const Status& status)
         throw Erro(Origem, 0, QStringLiteral("O arquivo gerado não pôde ser conferido: ") + motivo);
     // One rename over the earlier backup: it stays whole until the new one is.
     if (!Arquivos::Renomeia(pacote.caminho, destino))
-        throw Erro(Origem, 0, QStringLiteral("Não foi possível gravar o arquivo %1.")
-                                  .arg(QDir::toNativeSeparators(destino)));
+        throw Erro(Origem, 0,
+                   QStringLiteral("Não foi possível gravar o arquivo %1.")
+                       .arg(QDir::toNativeSeparators(destino)));
     pacote.caminho.clear();
     avisa(status, QStringLiteral("Backup realizado com sucesso."));
 }
 
 QString VerificaBancoRestaurado(const QString& caminho, DadosBackup* dados)
 {
-    const QString naoBackup = TextoRecusa(QStringLiteral("O arquivo não contém um banco de dados do VADU."));
+    const QString naoBackup =
+        TextoRecusa(QStringLiteral("O arquivo não contém um banco de dados do VADU."));
     // The structure the scripts make, built beside it and gone afterwards.
     ArquivoTemporario esquema{naPastaDados(QStringLiteral("VaduEsquema.tmp"))};
     EsquemaBackup::CriaEsquemaReferencia(Estado().PastaPrograma, esquema.caminho);
@@ -139,7 +151,8 @@ QString VerificaBancoRestaurado(const QString& caminho, DadosBackup* dados)
             recusa = TextoRecusa(QStringLiteral("O backup é do ano ") + bimestre.textoAno() +
                                  QStringLiteral(" e não pode ser restaurado no ano atual!!"));
         const QString orgao =
-            b.escalar(QStringLiteral("SELECT Codigo_tabOrgaos FROM tabChave ORDER BY rowid LIMIT 1"))
+            b.escalar(
+                 QStringLiteral("SELECT Codigo_tabOrgaos FROM tabChave ORDER BY rowid LIMIT 1"))
                 .toString()
                 .trimmed();
         if (recusa.isEmpty()) {
@@ -170,11 +183,11 @@ QString VerificaBancoRestaurado(const QString& caminho, DadosBackup* dados)
 
 QString TextoConfirmacao(const DadosBackup& d)
 {
-    const QString orgao = d.nomeOrgao.isEmpty() ? d.orgao : d.orgao + QStringLiteral(" - ") + d.nomeOrgao;
+    const QString orgao =
+        d.nomeOrgao.isEmpty() ? d.orgao : d.orgao + QStringLiteral(" - ") + d.nomeOrgao;
     return QStringLiteral("O banco de dados atual será substituído pelo backup do órgão %1, "
                           "exercício %2, gerado em %3.")
-               .arg(orgao, d.ano,
-                    QLocale().toString(d.data, QStringLiteral("dd/MM/yyyy HH:mm"))) +
+               .arg(orgao, d.ano, QLocale().toString(d.data, QStringLiteral("dd/MM/yyyy HH:mm"))) +
            QChar('\r') + QChar('\r') +
            QStringLiteral("Os dados digitados depois desse backup serão perdidos. Deseja "
                           "restaurar o backup?");

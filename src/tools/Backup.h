@@ -20,8 +20,8 @@ using Status = std::function<void(const QString&)>;
 // Packs a compacted copy of the open body database into `destino`. The packed
 // file is written under a temporary name beside it, read back and checked
 // against the copy it was packed from, and only then takes its name, in one
-// rename over an earlier backup; sets the exit flag on. Throws Erro; after a failure or a kill nothing is left at
-// `destino` but what was there before or the whole new backup.
+// rename over an earlier backup; sets the exit flag on. Throws Erro; after a failure or a kill
+// nothing is left at `destino` but what was there before or the whole new backup.
 void FazBackup(const QString& destino, const Status& status = {});
 
 // What a restore answered.

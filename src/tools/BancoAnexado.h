@@ -8,7 +8,8 @@
 class BancoAnexado
 {
 public:
-    BancoAnexado(const Banco& banco, const QString& arquivo, QString apelido, const QStringList& tabelas = {})
+    BancoAnexado(const Banco& banco, const QString& arquivo, QString apelido,
+                 const QStringList& tabelas = {})
         : m_banco(banco), m_apelido(std::move(apelido))
     {
         m_banco.anexaLeitura(arquivo, m_apelido, tabelas);

@@ -29,11 +29,12 @@ const RegistroDescricoes::Evolucao& evolucao()
 {
     return DescricoesRegistradas().evolucao;
 }
-const QStringList TabelasNovas = QStringList{QStringLiteral("UGs_Permitidas")} + evolucao().tabelasNovas;
-const QStringList ColunasNovas = QStringList{QStringLiteral("pessoa.pessoaordenador"),
-                                             QStringLiteral("tabchave.orgao_sas"),
-                                             QStringLiteral("taborgaos.naoexigecontador")} +
-                                 minusculas(evolucao().colunasNovas);
+const QStringList TabelasNovas =
+    QStringList{QStringLiteral("UGs_Permitidas")} + evolucao().tabelasNovas;
+const QStringList ColunasNovas =
+    QStringList{QStringLiteral("pessoa.pessoaordenador"), QStringLiteral("tabchave.orgao_sas"),
+                QStringLiteral("taborgaos.naoexigecontador")} +
+    minusculas(evolucao().colunasNovas);
 const QStringList ColunasAntigas = minusculas(evolucao().colunasAntigas);
 const QStringList IndicesNovos = minusculas(evolucao().indicesNovos);
 const QStringList IndicesAntigos = minusculas(evolucao().indicesAntigos);

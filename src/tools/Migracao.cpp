@@ -93,7 +93,8 @@ void copiaConfiguracao(const CaminhosOrgao& c)
 {
     Banco novo = Banco::abre(c.bancoNovo);
     {
-        BancoAnexado anexado(novo, c.bancoAnterior, Apelido, QStringList{QStringLiteral("tabChave")} + TabelasResponsaveis);
+        BancoAnexado anexado(novo, c.bancoAnterior, Apelido,
+                             QStringList{QStringLiteral("tabChave")} + TabelasResponsaveis);
         Transacao t(novo);
 
         const QStringList chaveAnterior = colunasDe(novo, Apelido, QStringLiteral("tabChave"));

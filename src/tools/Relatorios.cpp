@@ -21,7 +21,8 @@ const RelatorioAnexo* Relatorio(const QString& chave)
 QStringList Chaves()
 {
     QStringList c;
-    for (const RelatorioAnexo& r : RelatoriosAnexos()) c << r.chave;
+    for (const RelatorioAnexo& r : RelatoriosAnexos())
+        c << r.chave;
     return c;
 }
 
@@ -44,7 +45,8 @@ std::optional<Escolha> SelecionaRelatorio(const QString& chave, const QString& B
 
 std::optional<int> LeCopias(const QString& texto)
 {
-    static const QRegularExpression numero(QStringLiteral("^\\s*([+-]?\\d*\\.?\\d+|[+-]?\\d+\\.?)"));
+    static const QRegularExpression numero(
+        QStringLiteral("^\\s*([+-]?\\d*\\.?\\d+|[+-]?\\d+\\.?)"));
     const QRegularExpressionMatch r = numero.match(texto);
     if (!r.hasMatch()) return 0;
     const double v = r.captured(1).toDouble();
@@ -63,28 +65,31 @@ void PreparaReceitaTemp(const Banco& banco, const QString& bimTela)
     QStringList somas;
     QVariantList parametros{bimTela};
     for (const QString& coluna : Descricao01::Receita().nomes()) {
-        somas << ComTabelasAnexo01(QStringLiteral("(SELECT COALESCE(sum(m.%1), 0) FROM {receita} m "
-                                "WHERE m.{periodo} = ? AND substr(m.{codigoReceita}, 1, "
-                                "length(c.grupo_stn)) = c.grupo_stn)"))
+        somas << ComTabelasAnexo01(
+                     QStringLiteral("(SELECT COALESCE(sum(m.%1), 0) FROM {receita} m "
+                                    "WHERE m.{periodo} = ? AND substr(m.{codigoReceita}, 1, "
+                                    "length(c.grupo_stn)) = c.grupo_stn)"))
                      .arg(Identificador(coluna));
         parametros << periodo;
     }
-    banco.executa(QStringLiteral("INSERT INTO tabReceitaTemp (BimReferencia, Grupo, Descricao, "
-                                 "PrevisaoInicial, PrevisaoAtualizada, RecRel_NoBimestre, RecRel_AteoBim) "
-                                 "SELECT ?, c.grupo_stn, printf('%*s', 3 * length(c.grupo_stn), '') || "
-                                 "COALESCE(c.descricao, ''), ") +
-                      somas.join(QStringLiteral(", ")) +
-                      QStringLiteral(" FROM tabReceitaCodigoNovo c WHERE length(c.grupo_stn) > 0 "
-                                     "ORDER BY c.rowid"),
-                  parametros);
     banco.executa(
-        ComTabelasAnexo01(QStringLiteral("INSERT INTO tabReceitaTemp (BimReferencia, Grupo, Descricao, PrevisaoInicial, "
-                       "PrevisaoAtualizada, RecRel_NoBimestre, RecRel_AteoBim) "
-                       "SELECT ?, m.{codigoReceita}, ? || COALESCE(c.descricao, ''), "
-                       "m.{previstoInicial}, m.{previstoAtualizado}, m.{realizadoBimestre}, "
-                       "m.{realizadoExercicio} FROM {receita} m "
-                       "LEFT JOIN tabReceitaCodigoNovo c ON c.codigo = m.{codigoReceita} "
-                       "WHERE m.{periodo} = ? ORDER BY m.rowid")),
+        QStringLiteral("INSERT INTO tabReceitaTemp (BimReferencia, Grupo, Descricao, "
+                       "PrevisaoInicial, PrevisaoAtualizada, RecRel_NoBimestre, RecRel_AteoBim) "
+                       "SELECT ?, c.grupo_stn, printf('%*s', 3 * length(c.grupo_stn), '') || "
+                       "COALESCE(c.descricao, ''), ") +
+            somas.join(QStringLiteral(", ")) +
+            QStringLiteral(" FROM tabReceitaCodigoNovo c WHERE length(c.grupo_stn) > 0 "
+                           "ORDER BY c.rowid"),
+        parametros);
+    banco.executa(
+        ComTabelasAnexo01(QStringLiteral(
+            "INSERT INTO tabReceitaTemp (BimReferencia, Grupo, Descricao, PrevisaoInicial, "
+            "PrevisaoAtualizada, RecRel_NoBimestre, RecRel_AteoBim) "
+            "SELECT ?, m.{codigoReceita}, ? || COALESCE(c.descricao, ''), "
+            "m.{previstoInicial}, m.{previstoAtualizado}, m.{realizadoBimestre}, "
+            "m.{realizadoExercicio} FROM {receita} m "
+            "LEFT JOIN tabReceitaCodigoNovo c ON c.codigo = m.{codigoReceita} "
+            "WHERE m.{periodo} = ? ORDER BY m.rowid")),
         {bimTela, QString(18, QLatin1Char(' ')), periodo});
     t.confirma();
 }
@@ -92,15 +97,17 @@ void PreparaReceitaTemp(const Banco& banco, const QString& bimTela)
 SubtotaisReceita SomaSubtotais(const Banco& banco, const QString& periodo)
 {
     const Consulta c = banco.consulta(
-        ComTabelasAnexo01(QStringLiteral("SELECT substr({codigoReceita}, 1, 1) = '9' AS deducao, "
-                       "COALESCE(sum({previstoInicial}), 0), COALESCE(sum({previstoAtualizado}), 0), "
-                       "COALESCE(sum({realizadoBimestre}), 0), COALESCE(sum({realizadoExercicio}), 0) "
-                       "FROM {receita} WHERE {periodo} = ? GROUP BY deducao")),
+        ComTabelasAnexo01(QStringLiteral(
+            "SELECT substr({codigoReceita}, 1, 1) = '9' AS deducao, "
+            "COALESCE(sum({previstoInicial}), 0), COALESCE(sum({previstoAtualizado}), 0), "
+            "COALESCE(sum({realizadoBimestre}), 0), COALESCE(sum({realizadoExercicio}), 0) "
+            "FROM {receita} WHERE {periodo} = ? GROUP BY deducao")),
         {periodo});
     qint64 r[4] = {}, d[4] = {};
     Consulta linhas = c;
     for (; !linhas.eof(); linhas.proximo())
-        for (int i = 0; i < 4; ++i) (linhas.inteiro(0) ? d : r)[i] = linhas.inteiro(i + 1);
+        for (int i = 0; i < 4; ++i)
+            (linhas.inteiro(0) ? d : r)[i] = linhas.inteiro(i + 1);
     auto sub = [&](int i) { return Moeda::deBruto(r[i] - std::llabs(d[i])); };
     SubtotaisReceita s;
     s.previstoInicial = sub(0);

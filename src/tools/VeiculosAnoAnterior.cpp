@@ -50,7 +50,8 @@ public:
 private:
     static QString existente(const QString& caminho)
     {
-        if (!QFileInfo(caminho).isFile()) throw Erro(QStringLiteral("Arquivo não encontrado: ") + caminho);
+        if (!QFileInfo(caminho).isFile())
+            throw Erro(QStringLiteral("Arquivo não encontrado: ") + caminho);
         return caminho;
     }
 };
@@ -63,14 +64,16 @@ QString Confere(const QString& caminho)
     try {
         Anexado a(caminho);
         orgao = a.banco().escalar(
-            QStringLiteral("SELECT Codigo_tabOrgaos FROM %1.tabChave ORDER BY rowid LIMIT 1").arg(Apelido));
+            QStringLiteral("SELECT Codigo_tabOrgaos FROM %1.tabChave ORDER BY rowid LIMIT 1")
+                .arg(Apelido));
     } catch (const ErroJet& e) {
         // A Jet file in use or damaged: what the user can mend.
         return e.descricao();
     } catch (...) {
         return QStringLiteral("Não foi possível abrir o banco selecionado!");
     }
-    if (!orgao.isValid()) return QStringLiteral("Não foi possível identificar o órgão no banco de dados!");
+    if (!orgao.isValid())
+        return QStringLiteral("Não foi possível identificar o órgão no banco de dados!");
     if (orgao.toString() != Estado().CodigoOrgao)
         return QStringLiteral("O banco de dados selecionado não pertence ao órgão atual.");
     return {};
@@ -88,21 +91,27 @@ void Importa(const QString& caminho)
         const QString nome = Identificador(tabela->nome);
         const QString periodo = Identificador(tabela->periodo);
         const QString id = Identificador(tabela->campo());
-        banco.executa(QStringLiteral("DELETE FROM %1 WHERE substr(%2, 1, 4) = ?").arg(nome, periodo), {anterior});
-        const QVariant repetido = banco.escalar(
-            QStringLiteral("SELECT a.%1 FROM %2.%3 a WHERE a.%4 = ? AND EXISTS (SELECT 1 FROM %3 b WHERE b.%1 = a.%1) "
-                           "ORDER BY 1 LIMIT 1")
-                .arg(id, Apelido, nome, periodo),
-            {origem});
+        banco.executa(
+            QStringLiteral("DELETE FROM %1 WHERE substr(%2, 1, 4) = ?").arg(nome, periodo),
+            {anterior});
+        const QVariant repetido =
+            banco.escalar(QStringLiteral("SELECT a.%1 FROM %2.%3 a WHERE a.%4 = ? AND EXISTS "
+                                         "(SELECT 1 FROM %3 b WHERE b.%1 = a.%1) "
+                                         "ORDER BY 1 LIMIT 1")
+                              .arg(id, Apelido, nome, periodo),
+                          {origem});
         if (repetido.isValid())
-            throw Erro(QStringLiteral("O registro %1 de %2 do ano anterior já existe com outro conteúdo no banco do "
-                                      "órgão. Nenhum dado foi importado.")
-                           .arg(repetido.toString(), tabela->nome));
+            throw Erro(
+                QStringLiteral(
+                    "O registro %1 de %2 do ano anterior já existe com outro conteúdo no banco do "
+                    "órgão. Nenhum dado foi importado.")
+                    .arg(repetido.toString(), tabela->nome));
         const QString colunas = Colunas(*tabela);
         banco.executa(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3.%1 WHERE %4 = ?")
                           .arg(nome, colunas, Apelido, periodo),
                       {origem});
-        banco.executa(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(nome, periodo), {destino, origem});
+        banco.executa(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 = ?").arg(nome, periodo),
+                      {destino, origem});
     }
     t.confirma();
 }

@@ -11,7 +11,8 @@
 using namespace Atualizacao;
 
 ResultadoOrgao AtualizaBancoOrgao(const QString& arquivoBanco, const QString& arquivoReferencia,
-                                  const QString& pastaPrograma, const std::function<void()>& eventos)
+                                  const QString& pastaPrograma,
+                                  const std::function<void()>& eventos)
 {
     ResultadoOrgao r;
     Contexto c;

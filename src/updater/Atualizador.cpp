@@ -24,7 +24,10 @@ namespace {
 const QString TituloErro = QStringLiteral("Erro");
 const QString TituloErroOrgao = QStringLiteral("Erro Zorezoru Dados");
 
-void eventos() { QCoreApplication::processEvents(); }
+void eventos()
+{
+    QCoreApplication::processEvents();
+}
 
 // Written line by line, so that what was done stays told if the run is cut short.
 class Log
@@ -34,7 +37,8 @@ public:
     void linha(const QString& texto)
     {
         QFile f(m_arquivo);
-        if (f.open(QIODevice::Append | QIODevice::Text)) f.write((texto + QLatin1Char('\n')).toUtf8());
+        if (f.open(QIODevice::Append | QIODevice::Text))
+            f.write((texto + QLatin1Char('\n')).toUtf8());
     }
 
 private:
@@ -58,11 +62,13 @@ QList<OrgaoCadastrado> orgaosCadastrados(const QString& pastaPrograma)
     const QString arquivo = QDir(pastaPrograma).filePath(NomeBancoData);
     // Opening would create a missing file.
     if (!QFileInfo(arquivo).isFile())
-        throw Erro(QStringLiteral("Atualização"), 53,
-                   QStringLiteral("Arquivo não encontrado: %1").arg(QDir::toNativeSeparators(arquivo)));
+        throw Erro(
+            QStringLiteral("Atualização"), 53,
+            QStringLiteral("Arquivo não encontrado: %1").arg(QDir::toNativeSeparators(arquivo)));
     Banco lista = Banco::abre(arquivo);
     QList<OrgaoCadastrado> r;
-    for (Consulta c = lista.consulta(QStringLiteral("SELECT Codigo_Lrf, Pasta_Dados FROM OrgaosCad"));
+    for (Consulta c =
+             lista.consulta(QStringLiteral("SELECT Codigo_Lrf, Pasta_Dados FROM OrgaosCad"));
          !c.eof(); c.proximo())
         r << OrgaoCadastrado{c.texto(0).trimmed(), c.texto(1).trimmed()};
     lista.fecha();
@@ -70,12 +76,13 @@ QList<OrgaoCadastrado> orgaosCadastrados(const QString& pastaPrograma)
 }
 
 // The body's upgrade, reported in the log and, on failure, in a box.
-bool atualizaOrgao(const QString& pastaPrograma, const OrgaoCadastrado& o, const QString& referencia,
-                   Log& log)
+bool atualizaOrgao(const QString& pastaPrograma, const OrgaoCadastrado& o,
+                   const QString& referencia, Log& log)
 {
     const QDir programa(pastaPrograma);
     const QString pasta = programa.filePath(o.pasta);
-    const QString nome = o.codigo.isEmpty() ? o.pasta : o.codigo + QStringLiteral(" (") + o.pasta + QLatin1Char(')');
+    const QString nome =
+        o.codigo.isEmpty() ? o.pasta : o.codigo + QStringLiteral(" (") + o.pasta + QLatin1Char(')');
     ResultadoOrgao r;
     if (o.pasta.isEmpty() || !Arquivos::DentroDe(pasta, pastaPrograma) ||
         QDir::cleanPath(pasta) == QDir::cleanPath(pastaPrograma)) {
@@ -85,30 +92,37 @@ bool atualizaOrgao(const QString& pastaPrograma, const OrgaoCadastrado& o, const
     } else if (!QFileInfo(pasta).isDir()) {
         r.ok = false;
         r.etapa = QStringLiteral("Pasta do órgão");
-        r.erro = QStringLiteral("76 - Pasta não encontrada: %1").arg(QDir::toNativeSeparators(pasta));
+        r.erro =
+            QStringLiteral("76 - Pasta não encontrada: %1").arg(QDir::toNativeSeparators(pasta));
     } else {
         // The current report templates replace the body's; a failed copy says so
         // and the upgrade goes on.
         const QString modelos = programa.filePath(QStringLiteral("Relatorios"));
-        if (QFileInfo(modelos).isDir())
-            CopiaArquivos(modelos + QStringLiteral("/*.*"), pasta);
-        r = AtualizaBancoOrgao(QDir(pasta).filePath(NomeBancoPadrao), referencia, pastaPrograma, eventos);
+        if (QFileInfo(modelos).isDir()) CopiaArquivos(modelos + QStringLiteral("/*.*"), pasta);
+        r = AtualizaBancoOrgao(QDir(pasta).filePath(NomeBancoPadrao), referencia, pastaPrograma,
+                               eventos);
     }
     if (!r.ok) {
-        log.linha(QStringLiteral("Órgão %1: FALHOU na etapa \"%2\": %3. O banco de dados do órgão ficou "
-                                 "como estava.")
-                      .arg(nome, r.etapa, r.erro));
-        MsgBox(r.erro + QStringLiteral("\r\rÓrgão: ") + nome + QStringLiteral("\rEtapa: ") + r.etapa +
-                   QStringLiteral("\r\rO banco de dados deste órgão ficou como estava. Os demais órgãos "
-                                  "são atualizados."),
+        log.linha(
+            QStringLiteral("Órgão %1: FALHOU na etapa \"%2\": %3. O banco de dados do órgão ficou "
+                           "como estava.")
+                .arg(nome, r.etapa, r.erro));
+        MsgBox(r.erro + QStringLiteral("\r\rÓrgão: ") + nome + QStringLiteral("\rEtapa: ") +
+                   r.etapa +
+                   QStringLiteral(
+                       "\r\rO banco de dados deste órgão ficou como estava. Os demais órgãos "
+                       "são atualizados."),
                Botoes::Ok, Icone::Critico, TituloErroOrgao);
         return false;
     }
     log.linha(QStringLiteral("Órgão %1: ").arg(nome) +
-              (r.feitos.isEmpty() ? QStringLiteral("já estava atualizado.")
-                                  : QStringLiteral("atualizado (%1 alteração(ões)).").arg(r.feitos.size())));
-    for (const QString& f : r.feitos) log.linha(QStringLiteral("    ") + f);
-    for (const QString& n : r.notas) log.linha(QStringLiteral("    Mantido: ") + n);
+              (r.feitos.isEmpty()
+                   ? QStringLiteral("já estava atualizado.")
+                   : QStringLiteral("atualizado (%1 alteração(ões)).").arg(r.feitos.size())));
+    for (const QString& f : r.feitos)
+        log.linha(QStringLiteral("    ") + f);
+    for (const QString& n : r.notas)
+        log.linha(QStringLiteral("    Mantido: ") + n);
     return true;
 }
 
@@ -169,14 +183,15 @@ bool ApagaPasta(const QString& pasta, const QString& dentroDe)
     return QDir(pasta).removeRecursively();
 }
 
-ResumoAtualizacao ExecutaAtualizacao(const QString& pastaPrograma, const ProgressoAtualizacao& progresso)
+ResumoAtualizacao ExecutaAtualizacao(const QString& pastaPrograma,
+                                     const ProgressoAtualizacao& progresso)
 {
     ResumoAtualizacao resumo;
     Log log(pastaPrograma);
     log.linha(QStringLiteral("==== Atualização do VADU %1 (versão %2) em %3 ====")
                   .arg(AnoExercicio)
-                  .arg(VersaoPrograma(),
-                       QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"))));
+                  .arg(VersaoPrograma(), QDateTime::currentDateTime().toString(
+                                             QStringLiteral("dd/MM/yyyy HH:mm:ss"))));
     QList<OrgaoCadastrado> orgaos;
     QTemporaryDir temporaria;
     QString referencia;
@@ -212,7 +227,8 @@ ResumoAtualizacao ExecutaAtualizacao(const QString& pastaPrograma, const Progres
         if (!atualizaOrgao(pastaPrograma, orgaos[i], referencia, log)) ++resumo.falhas;
     }
     if (progresso) progresso(TextoAtualizandoBanco, int(orgaos.size()), int(orgaos.size()));
-    log.linha(QStringLiteral("Fim: %1 órgão(s), %2 com falha.").arg(resumo.orgaos).arg(resumo.falhas));
+    log.linha(
+        QStringLiteral("Fim: %1 órgão(s), %2 com falha.").arg(resumo.orgaos).arg(resumo.falhas));
     return resumo;
 }
 

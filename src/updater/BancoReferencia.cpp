@@ -38,7 +38,8 @@ Banco CriaBancoReferencia(const QString& pastaPrograma, const QString& arquivo)
     const QDir programa(pastaPrograma);
     Transacao t(b);
     // One statement a file; its lines are joined with nothing between them.
-    for (const QString& a : arquivosSql(programa.filePath(QStringLiteral("ScriptSQL/CreateTable")))) {
+    for (const QString& a :
+         arquivosSql(programa.filePath(QStringLiteral("ScriptSQL/CreateTable")))) {
         const QStringList linhas = Orgaos::LeLinhasScript(a);
         QString texto;
         for (int i = 0; i < linhas.size(); ++i)

@@ -32,14 +32,17 @@ QString primeiraPalavra(const QString& item)
     if (item.isEmpty()) return {};
     const QChar a = item.front();
     QChar fim;
-    if (a == QLatin1Char('[')) fim = QLatin1Char(']');
-    else if (a == QLatin1Char('"') || a == QLatin1Char('`')) fim = a;
+    if (a == QLatin1Char('['))
+        fim = QLatin1Char(']');
+    else if (a == QLatin1Char('"') || a == QLatin1Char('`'))
+        fim = a;
     if (!fim.isNull()) {
         const qsizetype z = item.indexOf(fim, 1);
         return z < 0 ? item : item.left(z + 1);
     }
     qsizetype i = 0;
-    while (i < item.size() && !item[i].isSpace() && item[i] != QLatin1Char('(')) ++i;
+    while (i < item.size() && !item[i].isSpace() && item[i] != QLatin1Char('('))
+        ++i;
     return item.left(i);
 }
 
@@ -83,10 +86,14 @@ QList<ItemTabela> ItensDaTabela(const QString& createTable)
             if (c == aspa) aspa = QChar();
             continue;
         }
-        if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`')) aspa = c;
-        else if (c == QLatin1Char('[')) aspa = QLatin1Char(']');
-        else if (c == QLatin1Char('(')) ++profundidade;
-        else if (c == QLatin1Char(')')) --profundidade;
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`'))
+            aspa = c;
+        else if (c == QLatin1Char('['))
+            aspa = QLatin1Char(']');
+        else if (c == QLatin1Char('('))
+            ++profundidade;
+        else if (c == QLatin1Char(')'))
+            --profundidade;
         if (c == QLatin1Char(',') && profundidade == 0) {
             partes << atual;
             atual.clear();
@@ -119,8 +126,7 @@ bool ColunaAcrescentavel(const QString& definicao)
     return true;
 }
 
-QList<ObjetoEsquema> ObjetosEsquema(const Banco& banco, const QString& esquema,
-                                    const QString& tipo)
+QList<ObjetoEsquema> ObjetosEsquema(const Banco& banco, const QString& esquema, const QString& tipo)
 {
     QList<ObjetoEsquema> r;
     Consulta c = banco.consulta(QStringLiteral("SELECT type, name, tbl_name, sql FROM ") +
@@ -155,7 +161,8 @@ QStringList ColunasDe(const Banco& banco, const QString& tabela, const QString& 
     QStringList r;
     Consulta c = banco.consulta(QStringLiteral("SELECT name FROM pragma_table_info(?, ?)"),
                                 {tabela.trimmed(), esquema});
-    for (; !c.eof(); c.proximo()) r << c.texto(0);
+    for (; !c.eof(); c.proximo())
+        r << c.texto(0);
     return r;
 }
 

@@ -31,7 +31,7 @@ bool ColunaAcrescentavel(const QString& definicao);
 // Objects of one schema ("main", or an attached database's alias).
 struct ObjetoEsquema
 {
-    QString tipo;   // table, index, view, trigger
+    QString tipo; // table, index, view, trigger
     QString nome;
     QString tabela; // tbl_name
     QString sql;

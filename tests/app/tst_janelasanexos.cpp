@@ -58,10 +58,11 @@ private Q_SLOTS:
     {
         m_p = ProgramaComJanelas();
         // The registers Annexes 13 and 14 ask for before their windows open.
-        Estado().BancoOrgao.executa(QStringLiteral(
-            "INSERT INTO Pessoa (idPessoa, Nome, idTipoDocumentoIdentificador) VALUES (1, 'A', 0)"));
         Estado().BancoOrgao.executa(
-            QStringLiteral("INSERT INTO tabAnexo26ContaBancaria (bimestre_referencia) VALUES ('201602')"));
+            QStringLiteral("INSERT INTO Pessoa (idPessoa, Nome, idTipoDocumentoIdentificador) "
+                           "VALUES (1, 'A', 0)"));
+        Estado().BancoOrgao.executa(QStringLiteral(
+            "INSERT INTO tabAnexo26ContaBancaria (bimestre_referencia) VALUES ('201602')"));
     }
     void cleanupTestCase() { delete m_p; }
 
@@ -90,16 +91,19 @@ private Q_SLOTS:
         menu.escolhe(matriz, indice);
         QCoreApplication::processEvents();
         QPointer<QWidget> j = janelaAberta(menu);
-        if (!j) QSKIP(qPrintable(QStringLiteral("no window opened: ") + caixas.textos().join(u'|')));
+        if (!j)
+            QSKIP(qPrintable(QStringLiteral("no window opened: ") + caixas.textos().join(u'|')));
         auto* moldura = qobject_cast<QMdiSubWindow*>(j->parentWidget());
         if (moldura) {
             // Restored from its maximized state, it stands in the middle of the area.
             moldura->showNormal();
             const QRect area = moldura->mdiArea()->viewport()->rect();
-            QVERIFY2(noMeio(moldura->geometry(), area), qPrintable(descreve(moldura->geometry()) + " in " + descreve(area)));
+            QVERIFY2(noMeio(moldura->geometry(), area),
+                     qPrintable(descreve(moldura->geometry()) + " in " + descreve(area)));
         } else {
-            QVERIFY2(noMeio(j->frameGeometry(), menu.frameGeometry()),
-                     qPrintable(descreve(j->frameGeometry()) + " in " + descreve(menu.frameGeometry())));
+            QVERIFY2(
+                noMeio(j->frameGeometry(), menu.frameGeometry()),
+                qPrintable(descreve(j->frameGeometry()) + " in " + descreve(menu.frameGeometry())));
         }
         if (!qobject_cast<JanelaAnexo*>(j)) {
             // Not an annex window of the frame (the Annex 14 chain, the code registers).

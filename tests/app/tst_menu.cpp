@@ -1,12 +1,12 @@
 // The main window's menus under the login and permission rules.
+#include "UsuarioTeste.h"
+#include "app/frmMenu.h"
 #include "platform/ui/Janelas.h"
 #include "shell/Estado.h"
 #include "shell/TabelaAnexos.h"
-#include "app/frmMenu.h"
 #include "shell/ui/RegistroJanelas.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
-#include "UsuarioTeste.h"
 
 #include <QAction>
 #include <QDialog>
@@ -42,7 +42,10 @@ class TstMenu : public QObject
     frmMenu* m_menu = nullptr;
     QStringList m_abertas;
 
-    void usuario(const QString& permissoes) { UsuarioComPermissoes(QStringLiteral("FULANO"), permissoes); }
+    void usuario(const QString& permissoes)
+    {
+        UsuarioComPermissoes(QStringLiteral("FULANO"), permissoes);
+    }
     void registra(const QString& nome, bool dialogo = false)
     {
         RegistraJanela(nome, [this, nome, dialogo](QWidget*) -> QWidget* {
@@ -78,9 +81,9 @@ private Q_SLOTS:
         delete m_menu;
         m_menu = nullptr;
         Janelas::InstalaExibidorModal({});
-        for (const char* n : {"Identify", "frmControleMov", "frmAnexo16", "frmAnexo16mn",
-                                 "frmAnexo27Pessoal", "frmPessoa", "frmRelatorios", "frmImpAnexo14",
-                                 "frmImpAnexoGenerico"})
+        for (const char* n :
+             {"Identify", "frmControleMov", "frmAnexo16", "frmAnexo16mn", "frmAnexo27Pessoal",
+              "frmPessoa", "frmRelatorios", "frmImpAnexo14", "frmImpAnexoGenerico"})
             RemoveRegistroJanela(QString::fromLatin1(n));
         Estado().UsuarioAtual.clear();
     }
@@ -89,22 +92,23 @@ private Q_SLOTS:
     {
         // Each item of the three annex menus, in order, against the table's row:
         // object name, caption, the submenu holding it, state, submenu or not.
-        auto linha = [](const QString& nome, const QString& legenda, const QString& pai,
-                        bool ativo, bool submenu) {
+        auto linha = [](const QString& nome, const QString& legenda, const QString& pai, bool ativo,
+                        bool submenu) {
             return QStringList{nome, legenda, pai, ativo ? "on" : "off", submenu ? "sub" : "item"}
                 .join(QLatin1Char('|'));
         };
-        for (const auto& [menu, nomeMenu] :
-             {std::pair{TabelaAnexos::Menu::Entrada, "mnuReg"},
-              {TabelaAnexos::Menu::Relatorio, "mnuRel"},
-              {TabelaAnexos::Menu::Importacao, "mnuImp"}}) {
+        for (const auto& [menu, nomeMenu] : {std::pair{TabelaAnexos::Menu::Entrada, "mnuReg"},
+                                             {TabelaAnexos::Menu::Relatorio, "mnuRel"},
+                                             {TabelaAnexos::Menu::Importacao, "mnuImp"}}) {
             QStringList esperado;
             for (const TabelaAnexos::Item& i : TabelaAnexos::Itens())
                 if (i.menu == menu)
-                    esperado << linha(i.nome(), i.legenda == QLatin1String("-") ? QString() : i.legenda,
+                    esperado << linha(i.nome(),
+                                      i.legenda == QLatin1String("-") ? QString() : i.legenda,
                                       i.pai, i.ativo, i.acao == TabelaAnexos::Acao::Submenu);
             QStringList visto;
-            std::function<void(QMenu*, const QString&)> percorre = [&](QMenu* m, const QString& pai) {
+            std::function<void(QMenu*, const QString&)> percorre = [&](QMenu* m,
+                                                                       const QString& pai) {
                 for (QAction* a : m->actions()) {
                     visto << linha(a->objectName(), a->text(), pai, a->isEnabled(), a->menu());
                     if (a->menu()) percorre(a->menu(), a->objectName());
@@ -171,7 +175,8 @@ private Q_SLOTS:
         MensagensGravadas m;
         usuario(QStringLiteral("P01;"));
         m_menu->escolhe(QStringLiteral("G"), 30);
-        QCOMPARE(m.textos(), QStringList{QStringLiteral("Esse Anexo deve ser informado pelo Kestal")});
+        QCOMPARE(m.textos(),
+                 QStringList{QStringLiteral("Esse Anexo deve ser informado pelo Kestal")});
         QCOMPARE(m.ultima().icone, Icone::Nenhum);
         QCOMPARE(m.ultima().titulo, QStringLiteral("VADU"));
         m.limpa();
@@ -180,7 +185,8 @@ private Q_SLOTS:
         usuario(QStringLiteral("P03;"));
         m.limpa();
         m_menu->escolhe(QStringLiteral("G"), 33);
-        QCOMPARE(m.textos(), QStringList{QStringLiteral("Esse Anexo deve ser informado pelo Kestal")});
+        QCOMPARE(m.textos(),
+                 QStringList{QStringLiteral("Esse Anexo deve ser informado pelo Kestal")});
     }
 
     // The layouts page is named only when the court's site is configured.
@@ -236,10 +242,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("janela");
         QTest::addColumn<QString>("texto");
-        QTest::newRow("anexo") << "frmAnexo06" << "A janela do Anexo 06 ainda não está disponível nesta versão do VADU.";
-        QTest::newRow("anexo 20") << "frmAnexo22a" << "A janela do Anexo 20 ainda não está disponível nesta versão do VADU.";
-        QTest::newRow("importacao") << "frmImpAnexo14" << "A janela de importação do Anexo 14 ainda não está disponível nesta versão do VADU.";
-        QTest::newRow("backup") << "frmBackup" << "A janela de backup do banco de dados ainda não está disponível nesta versão do VADU.";
+        QTest::newRow("anexo")
+            << "frmAnexo06"
+            << "A janela do Anexo 06 ainda não está disponível nesta versão do VADU.";
+        QTest::newRow("anexo 20")
+            << "frmAnexo22a"
+            << "A janela do Anexo 20 ainda não está disponível nesta versão do VADU.";
+        QTest::newRow("importacao")
+            << "frmImpAnexo14"
+            << "A janela de importação do Anexo 14 ainda não está disponível nesta versão do VADU.";
+        QTest::newRow("backup") << "frmBackup"
+                                << "A janela de backup do banco de dados ainda não está disponível "
+                                   "nesta versão do VADU.";
     }
     void nomeDaJanelaIndisponivel()
     {
@@ -252,7 +266,8 @@ private Q_SLOTS:
     {
         usuario(QStringLiteral("P05;"));
         QStringList titulos;
-        RegistraJanela(QStringLiteral("frmRelatorios"), [](QWidget*) { return new DialogoTeste("frmRelatorios"); });
+        RegistraJanela(QStringLiteral("frmRelatorios"),
+                       [](QWidget*) { return new DialogoTeste("frmRelatorios"); });
         Janelas::InstalaExibidorModal([&](QDialog& d) {
             titulos << d.windowTitle();
             return 1;
@@ -290,8 +305,9 @@ private Q_SLOTS:
         for (const char* n : {"frmAnexo16", "frmAnexo16mn", "frmAnexo17", "frmAnexo17mn"})
             registra(QString::fromLatin1(n));
         Estado().BancoOrgao.executa(QStringLiteral("DELETE FROM tabOrgaos"));
-        Estado().BancoOrgao.executa(QStringLiteral("INSERT INTO tabOrgaos (codigo, TipoMenu) VALUES (?, ?)"),
-                                    {Estado().CodigoOrgao, tipo});
+        Estado().BancoOrgao.executa(
+            QStringLiteral("INSERT INTO tabOrgaos (codigo, TipoMenu) VALUES (?, ?)"),
+            {Estado().CodigoOrgao, tipo});
         m_menu->escolhe(QStringLiteral("G"), indice);
         QCOMPARE(m_abertas, QStringList{janela});
     }
@@ -304,16 +320,19 @@ private Q_SLOTS:
         Estado().BimReferenciaAtual = QStringLiteral("201601");
         m_menu->escolhe(QStringLiteral("i"), 14);
         QCOMPARE(m.caixas.size(), 3);
-        QCOMPARE(m.caixas[0].titulo,
-                 QStringLiteral("Informativo para o correto procedimento da importação do Anexo 14"));
-        QVERIFY(m.caixas[0].texto.contains(QStringLiteral("\r\n              Importação do Anexo 26 e \r\n")));
+        QCOMPARE(
+            m.caixas[0].titulo,
+            QStringLiteral("Informativo para o correto procedimento da importação do Anexo 14"));
+        QVERIFY(m.caixas[0].texto.contains(
+            QStringLiteral("\r\n              Importação do Anexo 26 e \r\n")));
         QVERIFY(m.caixas[1].texto.endsWith(QStringLiteral("reimportarão do Anexo 14.'")));
         QCOMPARE(m.caixas[2].titulo, QStringLiteral("Pendências para informações do Anexo 14"));
         QVERIFY(m.caixas[2].texto.startsWith(QStringLiteral("Não existem Ordenadores de Despesa")));
         QVERIFY(m_abertas.isEmpty());
         // With the authorisers registered, the bank account is what is missing.
-        Estado().BancoOrgao.executa(QStringLiteral(
-            "INSERT INTO Pessoa (idPessoa, Nome, idTipoDocumentoIdentificador) VALUES (1, 'A', 0)"));
+        Estado().BancoOrgao.executa(
+            QStringLiteral("INSERT INTO Pessoa (idPessoa, Nome, idTipoDocumentoIdentificador) "
+                           "VALUES (1, 'A', 0)"));
         m.limpa();
         m_menu->escolhe(QStringLiteral("i"), 14);
         QCOMPARE(m.ultima().texto, QStringLiteral("O Anexo 26 deve ser preenchido primeiramente."));
@@ -337,14 +356,18 @@ private Q_SLOTS:
         });
         m_menu->escolhe(QStringLiteral("i"), 39);
         m_menu->escolhe(QStringLiteral("i"), 10);
-        QCOMPARE(visto, (QStringList{"39|", "10|Anexo 10  - Dem. da Rec. de Alien. de Ativos e Aplic. dos Recursos"}));
+        QCOMPARE(
+            visto,
+            (QStringList{"39|",
+                         "10|Anexo 10  - Dem. da Rec. de Alien. de Ativos e Aplic. dos Recursos"}));
     }
 
     void legendaComPeriodoVazio()
     {
         Estado().BimReferenciaAtual.clear();
-        QCOMPARE(frmMenu::Legenda(),
-                 QStringLiteral("VADU Coleta 2016 - Versão : 1.52.0 - PREFEITURA DE TESTE - /2016"));
+        QCOMPARE(
+            frmMenu::Legenda(),
+            QStringLiteral("VADU Coleta 2016 - Versão : 1.52.0 - PREFEITURA DE TESTE - /2016"));
         Estado().BimReferenciaAtual = QStringLiteral("201603");
         QVERIFY(frmMenu::Legenda().endsWith(QStringLiteral(" - 03/2016")));
     }
@@ -377,7 +400,8 @@ private Q_SLOTS:
         m.responde(Resposta::Sim);
         Estado().BancoOrgao.executa(QStringLiteral("UPDATE tabChave SET backup = 0"));
         Estado().BancoOrgao.executa(QStringLiteral("DELETE FROM tabChave"));
-        Estado().BancoOrgao.executa(QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos, backup) VALUES ('P001', 0)"));
+        Estado().BancoOrgao.executa(
+            QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos, backup) VALUES ('P001', 0)"));
         m_menu->close();
         QVERIFY(!m_menu->isVisible());
         QCOMPARE(m.caixas.size(), 1);

@@ -4,26 +4,26 @@
 // the import layout lands on the lines the window shows.
 #include "../classification/JanelaTeste.h"
 #include "../import/ArquivosImportacao.h"
+#include "annexes/annex11/CriticasEnvio.h"
+#include "annexes/frames/ArquivoImportacao.h"
+#include "annexes/frames/Problemas.h"
 #include "app/Inicio.h"
 #include "app/frmMenu.h"
-#include "annexes/frames/ArquivoImportacao.h"
 #include "import/ImportaGenerico.h"
-#include "annexes/annex11/CriticasEnvio.h"
-#include "submission/RegistroCriticas.h"
-#include "annexes/frames/Problemas.h"
 #include "platform/ui/Grade.h"
 #include "platform/ui/Janelas.h"
 #include "shell/Estado.h"
 #include "shell/ui/RegistroJanelas.h"
+#include "submission/RegistroCriticas.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 
 #include <QDir>
 #include <QHeaderView>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QStyle>
-#include <QMdiSubWindow>
 #include <QTabWidget>
 #include <QTest>
 #include <memory>
@@ -48,12 +48,15 @@ class TstMenuAnexo11 : public QObject
         b.executa(QStringLiteral("DELETE FROM tabUsuarios"));
         b.executa(QStringLiteral("DELETE FROM tabGrupos"));
         b.executa(QStringLiteral("DELETE FROM tabAnexo11Movimento"));
-        b.executa(QStringLiteral("INSERT INTO tabGrupos (Codigo, Descricao, Permissoes) VALUES ('02', 'G', 'P03;')"));
-        b.executa(QStringLiteral("INSERT INTO tabUsuarios (Codigo, Nome, Username, Senha, Codigo_tabGrupos) "
-                                 "VALUES ('002', 'Fulano', 'FULANO', 'x', '02')"));
+        b.executa(QStringLiteral(
+            "INSERT INTO tabGrupos (Codigo, Descricao, Permissoes) VALUES ('02', 'G', 'P03;')"));
+        b.executa(QStringLiteral(
+            "INSERT INTO tabUsuarios (Codigo, Nome, Username, Senha, Codigo_tabGrupos) "
+            "VALUES ('002', 'Fulano', 'FULANO', 'x', '02')"));
         Estado().UsuarioAtual = QStringLiteral("FULANO");
         b.executa(QStringLiteral("DELETE FROM tabOrgaos"));
-        b.executa(QStringLiteral("INSERT INTO tabOrgaos (Codigo, Esfera) VALUES (?, ?)"), {orgao, esfera});
+        b.executa(QStringLiteral("INSERT INTO tabOrgaos (Codigo, Esfera) VALUES (?, ?)"),
+                  {orgao, esfera});
         Estado().CodigoOrgao = orgao;
         Estado().BimReferenciaAtual = periodo;
         Estado().BimestreAtual = QString::number(periodo.right(2).toInt());
@@ -84,7 +87,10 @@ class TstMenuAnexo11 : public QObject
         Critica11(c);
         return problemas.textos();
     }
-    static Grade* grade(QWidget& w, const char* nome) { return w.findChild<Grade*>(QString::fromLatin1(nome)); }
+    static Grade* grade(QWidget& w, const char* nome)
+    {
+        return w.findChild<Grade*>(QString::fromLatin1(nome));
+    }
 
     void formas_data()
     {
@@ -93,14 +99,28 @@ class TstMenuAnexo11 : public QObject
         QTest::addColumn<QString>("janela");
         QTest::addColumn<int>("despesa"); // the line of the second row of the FUNDEB spending
         QTest::addColumn<QString>("periodo");
-        QTest::newRow("municipal") << "P001" << "M" << "frmAnexo11_mun" << 70 << "201604";
-        QTest::newRow("municipal, not a P body") << "C001" << "M" << "frmAnexo11_mun" << 70 << "201604";
-        QTest::newRow("state") << "G001" << "E" << "frmAnexo11_Gov" << 65 << "201604";
-        QTest::newRow("municipal, first bimester") << "P001" << "M" << "frmAnexo11_mun" << 70 << "201601";
-        QTest::newRow("state, first bimester") << "G001" << "E" << "frmAnexo11_Gov" << 65 << "201601";
+        QTest::newRow("municipal") << "P001"
+                                   << "M"
+                                   << "frmAnexo11_mun" << 70 << "201604";
+        QTest::newRow("municipal, not a P body") << "C001"
+                                                 << "M"
+                                                 << "frmAnexo11_mun" << 70 << "201604";
+        QTest::newRow("state") << "G001"
+                               << "E"
+                               << "frmAnexo11_Gov" << 65 << "201604";
+        QTest::newRow("municipal, first bimester") << "P001"
+                                                   << "M"
+                                                   << "frmAnexo11_mun" << 70 << "201601";
+        QTest::newRow("state, first bimester") << "G001"
+                                               << "E"
+                                               << "frmAnexo11_Gov" << 65 << "201601";
         // The unprocessed commitments show in the sixth bimester only.
-        QTest::newRow("municipal, sixth bimester") << "P001" << "M" << "frmAnexo11_mun" << 70 << "201606";
-        QTest::newRow("state, sixth bimester") << "G001" << "E" << "frmAnexo11_Gov" << 65 << "201606";
+        QTest::newRow("municipal, sixth bimester") << "P001"
+                                                   << "M"
+                                                   << "frmAnexo11_mun" << 70 << "201606";
+        QTest::newRow("state, sixth bimester") << "G001"
+                                               << "E"
+                                               << "frmAnexo11_Gov" << 65 << "201606";
     }
 
 private Q_SLOTS:
@@ -117,10 +137,7 @@ private Q_SLOTS:
         m_caixas.reset();
         m_caixas = std::make_unique<MensagensGravadas>();
     }
-    void cleanup()
-    {
-        m_menu.reset();
-    }
+    void cleanup() { m_menu.reset(); }
 
     void abrePeloMenu_data() { formas_data(); }
     void abrePeloMenu()
@@ -140,7 +157,9 @@ private Q_SLOTS:
             for (const char* nome : {"cmdGravar", "cmdAjuda", "cmdFechar"}) {
                 auto* botao = w->findChild<QPushButton*>(QString::fromLatin1(nome));
                 const QRect r(botao->mapTo(area->viewport(), QPoint(0, 0)), botao->size());
-                QVERIFY2(visivel.contains(r), qPrintable(QStringLiteral("%1 na aba %2").arg(QLatin1String(nome)).arg(i)));
+                QVERIFY2(
+                    visivel.contains(r),
+                    qPrintable(QStringLiteral("%1 na aba %2").arg(QLatin1String(nome)).arg(i)));
             }
             // Where the grid has room, its line texts and captions read whole.
             for (Grade* g : abas->currentWidget()->findChildren<Grade*>()) {
@@ -151,19 +170,26 @@ private Q_SLOTS:
                 // ... or take all the width the value columns leave.
                 const int ocupada = g->horizontalHeader()->length() +
                                     g->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2;
-                QVERIFY2(g->columnWidth(1) >= texto || ocupada >= g->viewport()->width(), qPrintable(g->objectName()));
+                QVERIFY2(g->columnWidth(1) >= texto || ocupada >= g->viewport()->width(),
+                         qPrintable(g->objectName()));
                 for (int c = 3; c < g->quantidadeColunas(); ++c)
                     if (g->coluna(c).visivel) {
-                        for (const QString& p : g->coluna(c).titulo.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-                            QVERIFY2(g->columnWidth(c - 1) >= fm.horizontalAdvance(p), qPrintable(g->coluna(c).titulo));
-                        const int linhas = fm.horizontalAdvance(g->coluna(c).titulo) / std::max(1, g->columnWidth(c - 1) - 8) + 1;
-                        QVERIFY2(g->horizontalHeader()->height() >= std::min(linhas, 4) * fm.height(),
+                        for (const QString& p :
+                             g->coluna(c).titulo.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                            QVERIFY2(g->columnWidth(c - 1) >= fm.horizontalAdvance(p),
+                                     qPrintable(g->coluna(c).titulo));
+                        const int linhas = fm.horizontalAdvance(g->coluna(c).titulo) /
+                                               std::max(1, g->columnWidth(c - 1) - 8) +
+                                           1;
+                        QVERIFY2(g->horizontalHeader()->height() >=
+                                     std::min(linhas, 4) * fm.height(),
                                  qPrintable(g->objectName() + g->coluna(c).titulo));
                     }
             }
             if (!pasta.isEmpty()) {
                 QDir().mkpath(pasta);
-                m_menu->grab().save(QStringLiteral("%1/menu_%2_%3.png").arg(pasta, m_janela).arg(i));
+                m_menu->grab().save(
+                    QStringLiteral("%1/menu_%2_%3.png").arg(pasta, m_janela).arg(i));
             }
         }
         // Nothing typed: it closes without a question and stores nothing.
@@ -197,9 +223,10 @@ private Q_SLOTS:
         QCOMPARE(grade(*w, "GridDespEduca")->texto(2, 7), QStringLiteral("120,00"));
         QVERIFY(w->close());
         // Sim to the question stored what was typed; the second close had nothing to ask.
-        QCOMPARE(m_caixas->textos(), (QStringList{QStringLiteral("Há alterações que não foram gravadas.\nDeseja "
-                                                                 "gravar as alterações antes de fechar?"),
-                                                  QStringLiteral("Valores gravados com sucesso!")}));
+        QCOMPARE(m_caixas->textos(),
+                 (QStringList{QStringLiteral("Há alterações que não foram gravadas.\nDeseja "
+                                             "gravar as alterações antes de fechar?"),
+                              QStringLiteral("Valores gravados com sucesso!")}));
         QCOMPARE(problemasDoAnexo11(), QStringList());
     }
 
@@ -210,8 +237,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("esfera");
         QTest::addColumn<QString>("janela");
         QTest::addColumn<QString>("periodo");
-        QTest::newRow("municipal") << "P001" << "M" << "frmAnexo11_mun" << "201601";
-        QTest::newRow("state") << "G001" << "E" << "frmAnexo11_Gov" << "201603";
+        QTest::newRow("municipal") << "P001"
+                                   << "M"
+                                   << "frmAnexo11_mun"
+                                   << "201601";
+        QTest::newRow("state") << "G001"
+                               << "E"
+                               << "frmAnexo11_Gov"
+                               << "201603";
     }
     void bimestreSeguinte()
     {
@@ -247,10 +280,13 @@ private Q_SLOTS:
             return r;
         };
         const auto linha = [&](int campo, const QByteArray& v) {
-            return ("1 " + QByteArray::number(campo).rightJustified(3, '0')).leftJustified(11, ' ') + v;
+            return ("1 " + QByteArray::number(campo).rightJustified(3, '0'))
+                       .leftJustified(11, ' ') +
+                   v;
         };
         const QByteArray cabecalho =
-            ((" A11_201604" + periodo.toLatin1() + " ").leftJustified(36, ' ') + orgao.toLatin1()).leftJustified(160, ' ');
+            ((" A11_201604" + periodo.toLatin1() + " ").leftJustified(36, ' ') + orgao.toLatin1())
+                .leftJustified(160, ' ');
         const QString caminho = EscreveArquivo(
             m_p->caminho(QStringLiteral("anexo11.txt")),
             {cabecalho, linha(3, valores({100000, 200000, 50000, 0, 2500, 0, 0, 0})),
@@ -259,11 +295,19 @@ private Q_SLOTS:
         QCOMPARE(r.mensagem, QString());
         QCOMPARE(int(r.situacao), int(ResultadoImportacao::Situacao::Concluida));
         // Percentages are kept as the windows keep them: the number of percent.
-        QCOMPARE(Estado().BancoOrgao.escalar(QStringLiteral("SELECT Percentual FROM tabAnexo11Movimento WHERE Campo = 3"))
-                     .toDouble(), 25.0);
-        QCOMPARE(Estado().BancoOrgao.escalar(QStringLiteral(
-                     "SELECT DespesasLiquidadasPercentual FROM tabAnexo11Movimento WHERE Campo = ?"), {despesa})
-                     .toDouble(), 25.0);
+        QCOMPARE(Estado()
+                     .BancoOrgao
+                     .escalar(QStringLiteral(
+                         "SELECT Percentual FROM tabAnexo11Movimento WHERE Campo = 3"))
+                     .toDouble(),
+                 25.0);
+        QCOMPARE(Estado()
+                     .BancoOrgao
+                     .escalar(QStringLiteral("SELECT DespesasLiquidadasPercentual FROM "
+                                             "tabAnexo11Movimento WHERE Campo = ?"),
+                              {despesa})
+                     .toDouble(),
+                 25.0);
         QWidget* w = abreDoMenu();
         QVERIFY(w);
         Grade* receitas = grade(*w, "GridRecEduca");

@@ -43,7 +43,8 @@ private Q_SLOTS:
         QCOMPARE(janelas(*area).size(), 1);
         QVERIFY2(caixas.textos().isEmpty(), qPrintable(caixas.textos().join(u'\n')));
         QWidget* w = janelas(*area).constFirst()->widget();
-        QCOMPARE(w->windowTitle(), QStringLiteral("Anexo 28 - Relação de Frota de Veículos Automotores"));
+        QCOMPARE(w->windowTitle(),
+                 QStringLiteral("Anexo 28 - Relação de Frota de Veículos Automotores"));
         QCOMPARE(w->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->count(), 4);
         const QString pasta = qEnvironmentVariable("VADU_CAPTURAS");
         if (!pasta.isEmpty()) {

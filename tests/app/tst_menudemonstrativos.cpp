@@ -1,16 +1,16 @@
 // The statement windows of Annexes 02 to 06, 12 and 24 opened from their entry
 // menu items in the main window, for a municipal and a state body: the real
 // window, inside the main window, at its own size.
+#include "../classification/JanelaTeste.h"
 #include "MenuTeste.h"
 #include "app/Inicio.h"
 #include "app/frmMenu.h"
 #include "platform/ui/Janelas.h"
 #include "shell/Estado.h"
+#include "shell/Rotinas.h"
 #include "shell/ui/RegistroJanelas.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
-#include "../classification/JanelaTeste.h"
-#include "shell/Rotinas.h"
 
 #include <QDir>
 #include <QMdiArea>
@@ -97,11 +97,13 @@ private Q_SLOTS:
         QVERIFY(w);
         auto* g = w->findChild<Grade*>(QStringLiteral("GridRecPrev"));
         QVERIFY(g && JanelaTeste::digita(*g, 5, 6, QStringLiteral("100")));
-        const QString pergunta = QStringLiteral("Há alterações que não foram gravadas.\nDeseja gravar as alterações "
-                                                "antes de fechar?");
+        const QString pergunta =
+            QStringLiteral("Há alterações que não foram gravadas.\nDeseja gravar as alterações "
+                           "antes de fechar?");
         // The answer to the annex window's question, after "Sim" to leaving.
         const auto sai = [&](Resposta r) {
-            if (!atualizacao) caixas.responde(Resposta::Sim); // "Deseja realmente sair do programa?"
+            if (!atualizacao)
+                caixas.responde(Resposta::Sim); // "Deseja realmente sair do programa?"
             caixas.responde(r);
             if (atualizacao)
                 menu.escolhe(QStringLiteral("T"), 4);
@@ -118,8 +120,9 @@ private Q_SLOTS:
             // Não drops the typing; then the program says it closes for the update.
             caixas.caixas.clear();
             sai(Resposta::Nao);
-            QCOMPARE(caixas.textos(), (QStringList{pergunta, QStringLiteral("O VADU 2016 será fechado agora para a "
-                                                                             "atualização.")}));
+            QCOMPARE(caixas.textos(),
+                     (QStringList{pergunta, QStringLiteral("O VADU 2016 será fechado agora para a "
+                                                           "atualização.")}));
             QCOMPARE(atualizador, 1);
         }
         Rotinas().ExecutaAtualizador = {};

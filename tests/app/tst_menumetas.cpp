@@ -38,7 +38,8 @@ private Q_SLOTS:
                                              {6, "frmAnexo35"},
                                              {7, "frmAnexo36"},
                                              {8, "frmAnexo37"}})
-            QTest::addRow("%s", janela) << QStringLiteral("g29") << indice << QString::fromLatin1(janela);
+            QTest::addRow("%s", janela)
+                << QStringLiteral("g29") << indice << QString::fromLatin1(janela);
         // Annex 39 stands in the entry menu itself, for the "P" data folders.
         QTest::addRow("frmAnexo39") << QStringLiteral("G") << 31 << QStringLiteral("frmAnexo39");
     }

@@ -1,4 +1,5 @@
 // Every item of the reports menu, with the reports right, shows its report.
+#include "UsuarioTeste.h"
 #include "app/frmMenu.h"
 #include "platform/ui/ImpressaoRelatorio.h"
 #include "platform/ui/Janelas.h"
@@ -7,7 +8,6 @@
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 #include "tools/ui/JanelasRelatorios.h"
-#include "UsuarioTeste.h"
 
 #include <QAction>
 #include <QDialog>
@@ -38,8 +38,8 @@ private Q_SLOTS:
     void todoItemMostraSeuRelatorio()
     {
         QStringList titulos;
-        ImpressaoRelatorio::InstalaSaida(
-            [&](const RelatorioGerado& r, ImpressaoRelatorio::Destino, int) { titulos << r.titulo; });
+        ImpressaoRelatorio::InstalaSaida([&](const RelatorioGerado& r, ImpressaoRelatorio::Destino,
+                                             int) { titulos << r.titulo; });
         Janelas::InstalaExibidorModal([](QDialog& d) {
             if (auto* ok = d.findChild<QPushButton*>(QStringLiteral("cmdOk"))) ok->click();
             return int(QDialog::Accepted);
@@ -47,11 +47,13 @@ private Q_SLOTS:
         frmMenu menu;
         menu.show();
         MensagensGravadas m;
-        const QStringList avisos{QStringLiteral("Não disponível"),
-                                 QStringLiteral("Preenchimento de informações do Anexo 23 pelo Kestal")};
+        const QStringList avisos{
+            QStringLiteral("Não disponível"),
+            QStringLiteral("Preenchimento de informações do Anexo 23 pelo Kestal")};
         static const QRegularExpression nome(QStringLiteral("^(\\w+)\\((\\d+)\\)$"));
         int itens = 0;
-        for (QAction* a : menu.findChild<QMenu*>(QStringLiteral("mnuRel"))->findChildren<QAction*>()) {
+        for (QAction* a :
+             menu.findChild<QMenu*>(QStringLiteral("mnuRel"))->findChildren<QAction*>()) {
             const QRegularExpressionMatch r = nome.match(a->objectName());
             if (!r.hasMatch() || a->isSeparator() || a->menu() || !a->isEnabled()) continue;
             m.limpa();
@@ -67,10 +69,12 @@ private Q_SLOTS:
             ++itens;
             if (titulos.size() == antes) {
                 QVERIFY2(m.caixas.size() == 1 && avisos.contains(m.ultima().texto),
-                         qPrintable(a->objectName() + QStringLiteral(": ") + m.textos().join(QLatin1Char('|'))));
+                         qPrintable(a->objectName() + QStringLiteral(": ") +
+                                    m.textos().join(QLatin1Char('|'))));
                 continue;
             }
-            QVERIFY2(m.caixas.isEmpty(), qPrintable(a->objectName() + QStringLiteral(": ") + m.textos().join(QLatin1Char('|'))));
+            QVERIFY2(m.caixas.isEmpty(), qPrintable(a->objectName() + QStringLiteral(": ") +
+                                                    m.textos().join(QLatin1Char('|'))));
             QCOMPARE(titulos.size(), antes + 1);
         }
         ImpressaoRelatorio::InstalaSaida({});

@@ -19,7 +19,10 @@ class TstMenusCompletos : public QObject
     Q_OBJECT
     ProgramaTeste* m_p = nullptr;
 
-    static QString descreve(const Item& i) { return i.nome() + QStringLiteral(" \"") + i.legenda + QLatin1Char('"'); }
+    static QString descreve(const Item& i)
+    {
+        return i.nome() + QStringLiteral(" \"") + i.legenda + QLatin1Char('"');
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -35,10 +38,12 @@ private Q_SLOTS:
         for (const Item& i : Itens()) {
             if (i.acao != Acao::Janela) continue;
             for (const char* esfera : {"E", "M"})
-                for (const QVariant& tipo : {QVariant(), QVariant(QStringLiteral("A")), QVariant(QStringLiteral("F")),
-                                             QVariant(QStringLiteral("C")), QVariant(QStringLiteral("D"))}) {
+                for (const QVariant& tipo :
+                     {QVariant(), QVariant(QStringLiteral("A")), QVariant(QStringLiteral("F")),
+                      QVariant(QStringLiteral("C")), QVariant(QStringLiteral("D"))}) {
                     const QString janela = JanelaDoItem(i, QString::fromLatin1(esfera), tipo);
-                    if (!JanelaRegistrada(janela) && !faltam.contains(descreve(i) + QStringLiteral(": ") + janela))
+                    if (!JanelaRegistrada(janela) &&
+                        !faltam.contains(descreve(i) + QStringLiteral(": ") + janela))
                         faltam << descreve(i) + QStringLiteral(": ") + janela;
                 }
         }
@@ -52,7 +57,8 @@ private Q_SLOTS:
         QStringList faltam;
         for (const Item& i : Itens()) {
             if (i.acao != Acao::Relatorio) continue;
-            if (!i.alvo.startsWith(prefixo) || !chaves.contains(i.alvo.mid(prefixo.size()))) faltam << descreve(i);
+            if (!i.alvo.startsWith(prefixo) || !chaves.contains(i.alvo.mid(prefixo.size())))
+                faltam << descreve(i);
         }
         QVERIFY2(faltam.isEmpty(), qPrintable(faltam.join(QLatin1Char('\n'))));
     }
@@ -61,14 +67,16 @@ private Q_SLOTS:
     {
         QStringList faltam;
         for (const Item& i : Itens())
-            if (i.acao == Acao::ImportacaoGenerica && !ImportadorGenerico(i.indice)) faltam << descreve(i);
+            if (i.acao == Acao::ImportacaoGenerica && !ImportadorGenerico(i.indice))
+                faltam << descreve(i);
         QVERIFY2(faltam.isEmpty(), qPrintable(faltam.join(QLatin1Char('\n'))));
     }
 
     void rotinasInstaladas()
     {
         const RotinasExternas& r = Rotinas();
-        QVERIFY(r.LeVersaoXML && r.VerificaVersaoInstalada && r.VerificaVersao && r.ExecutaAtualizador);
+        QVERIFY(r.LeVersaoXML && r.VerificaVersaoInstalada && r.VerificaVersao &&
+                r.ExecutaAtualizador);
         QVERIFY(r.SincronizaAnexo38 && r.SincronizaAnexo42 && r.SincronizaOpcionalidade);
         QVERIFY(r.ContarPessoas && r.VerificaCadastroPessoas);
     }

@@ -19,10 +19,10 @@
 #include <QCryptographicHash>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QFileDialog>
-#include <QLabel>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMap>
 #include <QProcess>
@@ -158,11 +158,13 @@ private Q_SLOTS:
     void primeiraInstalacao()
     {
         instala();
-        for (const char* item : {"vadu", "vadu.ini", "data.mdb", "data/data.mdb", "OrgaosVADU.xml",
-                                 "Ajuda/index.html", "Ajuda/10001.html",
-                                 "Manuais/Manual Vadu 2016.html"})
+        for (const char* item :
+             {"vadu", "vadu.ini", "data.mdb", "data/data.mdb", "OrgaosVADU.xml", "Ajuda/index.html",
+              "Ajuda/10001.html", "Manuais/Manual Vadu 2016.html"})
             QVERIFY2(QFileInfo::exists(programa(QString::fromLatin1(item))), item);
-        QVERIFY(QDir(programa(QStringLiteral("ScriptSQL/CreateTable"))).entryList(QDir::Files).size() > 0);
+        QVERIFY(
+            QDir(programa(QStringLiteral("ScriptSQL/CreateTable"))).entryList(QDir::Files).size() >
+            0);
         m_etapa = 1;
     }
 
@@ -213,9 +215,8 @@ private Q_SLOTS:
             codigo = e.codigo;
         }
         QCOMPARE(codigo, 0);
-        QCOMPARE(m_modais,
-                 (QStringList{"frmAssistentePag01", "frmConfSistema", "frmLocalizaOrgaos",
-                              "frmOrgaos", "frmSenhaAdministrador"}));
+        QCOMPARE(m_modais, (QStringList{"frmAssistentePag01", "frmConfSistema", "frmLocalizaOrgaos",
+                                        "frmOrgaos", "frmSenhaAdministrador"}));
         const QStringList textos = m_m->textos();
         QVERIFY2(textos.size() >= 2, qPrintable(textos.join('\n')));
         QCOMPARE(textos.first(), QStringLiteral("A confirmação não confere com a senha digitada.\r"
@@ -258,7 +259,8 @@ private Q_SLOTS:
                                        QStringLiteral("vadu.ini"),
                                        QStringLiteral("PMJARDIMSERIDO/Vadu.mdb")};
         QList<QByteArray> antes;
-        for (const QString& g : guardados) antes << resumo(programa(g));
+        for (const QString& g : guardados)
+            antes << resumo(programa(g));
         // A help page lost since is put back.
         QVERIFY(QFile::remove(programa(QStringLiteral("Ajuda/556.html"))));
         instala();
@@ -284,8 +286,8 @@ private Q_SLOTS:
         QTest::keyClicks(caixa(*janelaLogin(), "txtSenha"), QStringLiteral("errada"));
         clica(*janelaLogin(), "Command1");
         QVERIFY(Estado().UsuarioAtual.isEmpty());
-        QCOMPARE(m_m->textos(),
-                 QStringList{QStringLiteral("Identificação de Usuário ou Senha não reconhecido(s).")});
+        QCOMPARE(m_m->textos(), QStringList{QStringLiteral(
+                                    "Identificação de Usuário ou Senha não reconhecido(s).")});
         caixa(*janelaLogin(), "txtSenha")->clear();
         entraComoAdmin();
         QVERIFY(!m_modais.contains(QStringLiteral("frmAssistentePag01")));

@@ -72,9 +72,11 @@ private Q_SLOTS:
         if (!Estado().BancoOrgao.aberto()) Inicializacao::AbreBancoOrgao();
         const Banco& b = Estado().BancoOrgao;
         b.executa(QStringLiteral("DELETE FROM tabChave"));
-        b.executa(QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos, backup) VALUES ('P001', NULL)"));
+        b.executa(QStringLiteral(
+            "INSERT INTO tabChave (Codigo_tabOrgaos, backup) VALUES ('P001', NULL)"));
         b.executa(QStringLiteral("DELETE FROM tabControleMovimento"));
-        b.executa(QStringLiteral("INSERT INTO tabControleMovimento (BimReferencia, Situacao) VALUES ('201601', 'ABERTO')"));
+        b.executa(QStringLiteral("INSERT INTO tabControleMovimento (BimReferencia, Situacao) "
+                                 "VALUES ('201601', 'ABERTO')"));
         Estado().UsuarioAtual = QStringLiteral("FULANO");
         m_abertas.clear();
         m_acoes.clear();
@@ -112,12 +114,14 @@ private Q_SLOTS:
         QVERIFY(m_menu->isVisible());
         QVERIFY(Estado().BancoOrgao.aberto());
         const QStringList esperado = ConteudoBanco(Estado().BancoOrgao);
-        QVERIFY(esperado.contains(QStringLiteral("tabChave|P001") + QStringLiteral("|<nulo>").repeated(11) +
-                                  QStringLiteral("|1") + QStringLiteral("|<nulo>").repeated(8)));
+        QVERIFY(esperado.contains(QStringLiteral("tabChave|P001") +
+                                  QStringLiteral("|<nulo>").repeated(11) + QStringLiteral("|1") +
+                                  QStringLiteral("|<nulo>").repeated(8)));
 
         Estado().BancoOrgao.executa(QStringLiteral("INSERT INTO Pessoa (Nome) VALUES ('Depois')"));
         Estado().BancoOrgao.executa(QStringLiteral("DELETE FROM tabControleMovimento"));
-        Estado().BancoOrgao.executa(QStringLiteral("INSERT INTO tabControleMovimento (BimReferencia) VALUES ('201603')"));
+        Estado().BancoOrgao.executa(
+            QStringLiteral("INSERT INTO tabControleMovimento (BimReferencia) VALUES ('201603')"));
         restauraEConfere(esperado);
     }
 
@@ -135,10 +139,12 @@ private Q_SLOTS:
             return d.result();
         };
         Estado().BancoOrgao.executa(QStringLiteral("UPDATE tabChave SET backup = 1"));
-        Estado().BancoOrgao.executa(QStringLiteral("INSERT INTO Pessoa (Nome) VALUES ('Antes da saída')"));
+        Estado().BancoOrgao.executa(
+            QStringLiteral("INSERT INTO Pessoa (Nome) VALUES ('Antes da saída')"));
         const QStringList esperado = ConteudoBanco(Estado().BancoOrgao);
         m_menu->close();
-        QCOMPARE(m_abertas, (QStringList{QStringLiteral("frmDlgBackup"), QStringLiteral("frmBackup")}));
+        QCOMPARE(m_abertas,
+                 (QStringList{QStringLiteral("frmDlgBackup"), QStringLiteral("frmBackup")}));
         QCOMPARE(m.textos(), (QStringList{QStringLiteral("Deseja realmente sair do programa?"),
                                           QStringLiteral("Backup Realizado com Sucesso!")}));
         // The program ended: the window closed with its databases.
@@ -163,7 +169,8 @@ private Q_SLOTS:
         };
         // The backup window closed without a backup.
         m_menu->close();
-        QCOMPARE(m_abertas, (QStringList{QStringLiteral("frmDlgBackup"), QStringLiteral("frmBackup")}));
+        QCOMPARE(m_abertas,
+                 (QStringList{QStringLiteral("frmDlgBackup"), QStringLiteral("frmBackup")}));
         QVERIFY(m_menu->isVisible());
         QVERIFY(Estado().BancoOrgao.aberto());
         QVERIFY(!QFile::exists(destino()));

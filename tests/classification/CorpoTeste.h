@@ -31,7 +31,8 @@ protected:
         m_programa = std::make_unique<ProgramaTeste>();
         m_programa->criaOrgao(QStringLiteral("P001"), QStringLiteral("PMTESTE"));
     }
-    void prepara(const QString& orgao, const QString& periodo, std::initializer_list<const char*> tabelas)
+    void prepara(const QString& orgao, const QString& periodo,
+                 std::initializer_list<const char*> tabelas)
     {
         for (const char* t : tabelas)
             banco().executa(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));

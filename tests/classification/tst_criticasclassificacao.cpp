@@ -27,14 +27,14 @@ private Q_SLOTS:
                                        "(bimestre_referencia, codigo, descricao) VALUES "
                                        "('201603', '0012', 'Educação'), ('201602', '0013', 'X')"));
         QCOMPARE(ValidaProgramaCadastro(QStringLiteral("I"), QStringLiteral("0012"),
-                                       QStringLiteral("Educação")),
+                                        QStringLiteral("Educação")),
                  QStringLiteral(" Este programa já existe;"));
-        QCOMPARE(
-            ValidaProgramaCadastro(QStringLiteral("I"), QStringLiteral("0013"), QStringLiteral("X")),
-            QString());
-        QCOMPARE(
-            ValidaProgramaCadastro(QStringLiteral("E"), QStringLiteral("0012"), QStringLiteral("X")),
-            QString());
+        QCOMPARE(ValidaProgramaCadastro(QStringLiteral("I"), QStringLiteral("0013"),
+                                        QStringLiteral("X")),
+                 QString());
+        QCOMPARE(ValidaProgramaCadastro(QStringLiteral("E"), QStringLiteral("0012"),
+                                        QStringLiteral("X")),
+                 QString());
         QCOMPARE(ValidaProgramaCadastro(QStringLiteral("A"), QStringLiteral(" "), QString()),
                  QStringLiteral(" Informe o Programa;  Informe a  Descrição; "));
 
@@ -42,7 +42,7 @@ private Q_SLOTS:
         {
             TabelaAusente fora(QStringLiteral("ClassificacaoProgramaticaPrograma"));
             resposta = ValidaProgramaCadastro(QStringLiteral("I"), QStringLiteral("1"),
-                                             QStringLiteral("X"));
+                                              QStringLiteral("X"));
         }
         QVERIFY(!resposta.isEmpty());
         QCOMPARE(m_caixas->ultima().texto.section(CR, 0, 0),
@@ -64,11 +64,11 @@ private Q_SLOTS:
                                        "('201603', 9001)"));
         const QString existe = QStringLiteral(" A fonte de recurso já existe.");
         QCOMPARE(ValidaFonteCadastro(QStringLiteral("I"), QStringLiteral("9991"),
-                                    QStringLiteral("Fonte")),
+                                     QStringLiteral("Fonte")),
                  existe);
         Estado().BimReferenciaAtual = QStringLiteral("201604");
         QCOMPARE(ValidaFonteCadastro(QStringLiteral("I"), QStringLiteral("9991"),
-                                    QStringLiteral("Fonte")),
+                                     QStringLiteral("Fonte")),
                  QString());
         Estado().BimReferenciaAtual = QStringLiteral("201603");
         QCOMPARE(ValidaFonteCadastro(QStringLiteral("I"), QString(), QString()),
@@ -80,7 +80,7 @@ private Q_SLOTS:
                                        "Codigo_tabReceitaCodigo, FonteRecursos) VALUES "
                                        "('201602', '1112', '9991')"));
         QCOMPARE(ValidaFonteCadastro(QStringLiteral("E"), QStringLiteral("9991"),
-                                    QStringLiteral("Fonte")),
+                                     QStringLiteral("Fonte")),
                  QString());
         banco().executa(QStringLiteral("INSERT INTO tabReceitaMovimento (BimReferencia, "
                                        "Codigo_tabReceitaCodigo, FonteRecursos) VALUES "
@@ -92,13 +92,13 @@ private Q_SLOTS:
         // A state body's sources are the state register's.
         Estado().CodigoOrgao = QStringLiteral("G001");
         QCOMPARE(ValidaFonteCadastro(QStringLiteral("I"), QStringLiteral("9991"),
-                                    QStringLiteral("Fonte")),
+                                     QStringLiteral("Fonte")),
                  QString());
         banco().executa(QStringLiteral("INSERT INTO Fontes (BimReferencia, "
                                        "FontesGovernoEstadual_idFontesGovernoEstadual) VALUES "
                                        "('201603', 1)"));
         QCOMPARE(ValidaFonteCadastro(QStringLiteral("A"), QStringLiteral("0100000000"),
-                                    QStringLiteral("Fonte")),
+                                     QStringLiteral("Fonte")),
                  existe);
         QCOMPARE(m_caixas->caixas.size(), 0);
 
@@ -106,7 +106,7 @@ private Q_SLOTS:
         {
             TabelaAusente fora(QStringLiteral("tabReceitaMovimento"));
             resposta = ValidaFonteCadastro(QStringLiteral("E"), QStringLiteral("9991"),
-                                          QStringLiteral("Fonte"));
+                                           QStringLiteral("Fonte"));
         }
         QVERIFY(!resposta.isEmpty());
         QCOMPARE(m_caixas->ultima().texto.section(CR, 0, 0),

@@ -31,7 +31,8 @@ private Q_SLOTS:
 
     void fontesMunicipais()
     {
-        prepara(QStringLiteral("P001"), QStringLiteral("201602"), {"Fontes", "FontesGovernoMunicipal", "tabReceitaMovimento"});
+        prepara(QStringLiteral("P001"), QStringLiteral("201602"),
+                {"Fontes", "FontesGovernoMunicipal", "tabReceitaMovimento"});
         frmCadFontes w;
         w.show();
         const auto combos = w.findChildren<QComboBox*>();
@@ -47,7 +48,8 @@ private Q_SLOTS:
         w.findChild<QCheckBox*>(QStringLiteral("ChkFontEst"))->setChecked(true);
         auto* codigo = w.findChild<QLineEdit*>(QStringLiteral("lblDetCodigo"));
         codigo->setText(QStringLiteral("123"));
-        w.findChild<QLineEdit*>(QStringLiteral("lblDetDescricao"))->setText(QStringLiteral("Convênio"));
+        w.findChild<QLineEdit*>(QStringLiteral("lblDetDescricao"))
+            ->setText(QStringLiteral("Convênio"));
         clica(w, "cmdGravar");
         QCOMPARE(grade->quantidadeLinhas(), 2);
         QCOMPARE(grade->texto(2, 1), QStringLiteral("1230000000"));
@@ -66,7 +68,8 @@ private Q_SLOTS:
         QVERIFY(!w.findChild<QPushButton*>(QStringLiteral("Command1"))->isEnabled());
         w.findChild<QCheckBox*>(QStringLiteral("ChkFontEst"))->setChecked(true);
         QVERIFY(w.findChild<QPushButton*>(QStringLiteral("cmdGravar"))->isVisible());
-        w.findChild<QLineEdit*>(QStringLiteral("lblDetCodigo"))->setText(QStringLiteral("0100000000"));
+        w.findChild<QLineEdit*>(QStringLiteral("lblDetCodigo"))
+            ->setText(QStringLiteral("0100000000"));
         clica(w, "cmdGravar");
         QCOMPARE(w.findChild<Grade*>(QStringLiteral("GridAnexo"))->quantidadeLinhas(), 1);
     }
@@ -84,7 +87,10 @@ private Q_SLOTS:
         QVERIFY(digita(*g, Grade::LinhaNova, 2, QStringLiteral("Educação")));
         clica(w, "cmdGravar");
         QCOMPARE(g->quantidadeLinhas(), 1);
-        QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM ClassificacaoProgramaticaPrograma WHERE codigo = '00012'")), 1);
+        QCOMPARE(
+            conta(QStringLiteral(
+                "SELECT count(*) FROM ClassificacaoProgramaticaPrograma WHERE codigo = '00012'")),
+            1);
         // Empty description: refused with its notice.
         QVERIFY(digita(*g, Grade::LinhaNova, 1, QStringLiteral("13")));
         clica(w, "cmdGravar");
@@ -95,7 +101,8 @@ private Q_SLOTS:
         Q_EMIT g->cliqueDuplo();
         auto* abas = w.findChild<QTabWidget*>(QStringLiteral("SSTab1"));
         QCOMPARE(abas->currentIndex(), 1);
-        QCOMPARE(w.findChild<QLabel*>(QStringLiteral("lblPrograma"))->text(), QStringLiteral("00012  -  Educação"));
+        QCOMPARE(w.findChild<QLabel*>(QStringLiteral("lblPrograma"))->text(),
+                 QStringLiteral("00012  -  Educação"));
         auto* p = w.findChild<Grade*>(QStringLiteral("GridProjeto"));
         QVERIFY(digita(*p, Grade::LinhaNova, 1, QStringLiteral("7")));
         QVERIFY(digita(*p, Grade::LinhaNova, 2, QStringLiteral("Merenda")));
@@ -107,8 +114,9 @@ private Q_SLOTS:
 
     void unidades()
     {
-        prepara(QStringLiteral("P001"), QStringLiteral("201602"),
-                {"ClassificacaoInstitucionalOrgao", "ClassificacaoInstitucionalUnidadeOrcamentaria"});
+        prepara(
+            QStringLiteral("P001"), QStringLiteral("201602"),
+            {"ClassificacaoInstitucionalOrgao", "ClassificacaoInstitucionalUnidadeOrcamentaria"});
         frmCadInstitucional w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -116,7 +124,8 @@ private Q_SLOTS:
         QVERIFY(digita(*g, Grade::LinhaNova, 1, QStringLiteral("0201")));
         QVERIFY(digita(*g, Grade::LinhaNova, 2, QStringLiteral("Secretaria")));
         QVERIFY(!g->atualiza());
-        QCOMPARE(textos().last(), QStringLiteral("A Classificação Institucional deve ter no mínimo 5 caracteres."));
+        QCOMPARE(textos().last(),
+                 QStringLiteral("A Classificação Institucional deve ter no mínimo 5 caracteres."));
         // "&Sair" with the row refused keeps the window and the row.
         clica(w, "cmdSair");
         QVERIFY(w.isVisible());
@@ -125,7 +134,10 @@ private Q_SLOTS:
         QVERIFY(g->atualiza());
         QCOMPARE(g->quantidadeLinhas(), 1);
         captura(w, QStringLiteral("frmCadInstitucional"));
-        QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM ClassificacaoInstitucionalUnidadeOrcamentaria WHERE codigo = '0100'")), 1);
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT count(*) FROM ClassificacaoInstitucionalUnidadeOrcamentaria WHERE "
+                     "codigo = '0100'")),
+                 1);
     }
 
     void seletorNatureza()
@@ -146,7 +158,8 @@ private Q_SLOTS:
         mod->setCurrentIndex(0);
         ele->setCurrentIndex(0);
         clica(w, "cmdOk");
-        QCOMPARE(textos().last(), QStringLiteral("Por selecione um código no campo Desdobramento de Despesa."));
+        QCOMPARE(textos().last(),
+                 QStringLiteral("Por selecione um código no campo Desdobramento de Despesa."));
         QVERIFY(w.nCod.isEmpty());
         des->setCurrentIndex(0);
         captura(w, QStringLiteral("frmAnexo1D_Codigo"));
@@ -174,23 +187,28 @@ private Q_SLOTS:
         prepara(QStringLiteral("P001"), QStringLiteral("201602"),
                 {"Fontes", "FontesGovernoMunicipal", "ClassificacaoProgramaticaPrograma",
                  "ClassificacaoProgramaticaProjeto"});
-        banco().executa(QStringLiteral("INSERT INTO FontesGovernoMunicipal (idFontesGovernoMunicipal, codigo, "
-                                       "descricao) VALUES (1, '1001000000', 'Próprios'), (2, '1002000000', 'Vinculados')"));
-        banco().executa(QStringLiteral("INSERT INTO Fontes (BimReferencia, FontesGovernoMunicipal_idFontesGovernoMunicipal) "
-                                       "VALUES ('201602', 1), ('201602', 2)"));
-        banco().executa(QStringLiteral("INSERT INTO ClassificacaoProgramaticaPrograma (idClassificacaoProgramaticaPrograma, "
-                                       "bimestre_referencia, codigo, descricao) VALUES (1, '201602', '00001', 'P')"));
-        banco().executa(QStringLiteral("INSERT INTO ClassificacaoProgramaticaProjeto (bimestre_referencia, "
-                                       "ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma, codigo, descricao) "
-                                       "VALUES ('201602', 1, '02001', 'Merenda')"));
+        banco().executa(QStringLiteral(
+            "INSERT INTO FontesGovernoMunicipal (idFontesGovernoMunicipal, codigo, "
+            "descricao) VALUES (1, '1001000000', 'Próprios'), (2, '1002000000', 'Vinculados')"));
+        banco().executa(QStringLiteral(
+            "INSERT INTO Fontes (BimReferencia, FontesGovernoMunicipal_idFontesGovernoMunicipal) "
+            "VALUES ('201602', 1), ('201602', 2)"));
+        banco().executa(QStringLiteral(
+            "INSERT INTO ClassificacaoProgramaticaPrograma (idClassificacaoProgramaticaPrograma, "
+            "bimestre_referencia, codigo, descricao) VALUES (1, '201602', '00001', 'P')"));
+        banco().executa(QStringLiteral(
+            "INSERT INTO ClassificacaoProgramaticaProjeto (bimestre_referencia, "
+            "ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma, codigo, descricao) "
+            "VALUES ('201602', 1, '02001', 'Merenda')"));
         const auto enter = [](JanelaConsulta& w, int linha) {
             w.show();
             auto* g = w.findChild<Grade*>(QStringLiteral("GridEX1"));
             g->setFocus();
             g->defineLinhaAtual(linha);
             QStringList escolha;
-            connect(&w, &JanelaConsulta::escolha, &w,
-                    [&](const QString& a, const QString& b) { escolha = {a, b}; });
+            connect(&w, &JanelaConsulta::escolha, &w, [&](const QString& a, const QString& b) {
+                escolha = {a, b};
+            });
             QTest::keyClick(g, Qt::Key_Return);
             return std::pair{escolha, w.isVisible()};
         };
@@ -205,15 +223,19 @@ private Q_SLOTS:
     {
         prepara(QStringLiteral("P001"), QStringLiteral("201602"),
                 {"ClassificacaoProgramaticaPrograma", "ClassificacaoProgramaticaProjeto"});
-        banco().executa(QStringLiteral("INSERT INTO ClassificacaoProgramaticaPrograma (idClassificacaoProgramaticaPrograma, "
-                                       "bimestre_referencia, codigo, descricao) VALUES (1, '201602', '0001', 'P')"));
-        banco().executa(QStringLiteral("INSERT INTO ClassificacaoProgramaticaProjeto (bimestre_referencia, "
-                                       "ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma, codigo, descricao) "
-                                       "VALUES ('201602', 1, '2001', 'Merenda')"));
+        banco().executa(QStringLiteral(
+            "INSERT INTO ClassificacaoProgramaticaPrograma (idClassificacaoProgramaticaPrograma, "
+            "bimestre_referencia, codigo, descricao) VALUES (1, '201602', '0001', 'P')"));
+        banco().executa(QStringLiteral(
+            "INSERT INTO ClassificacaoProgramaticaProjeto (bimestre_referencia, "
+            "ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma, codigo, descricao) "
+            "VALUES ('201602', 1, '2001', 'Merenda')"));
         frmAnexo01_Programatica w;
         QStringList escolha;
         connect(&w, &frmAnexo01_Programatica::escolhaProjeto, this,
-                [&](const QString& a, const QString& b, const QString& c) { escolha = {a, b, c}; });
+                [&](const QString& a, const QString& b, const QString& c) {
+                    escolha = {a, b, c};
+                });
         w.show();
         auto* g = w.findChild<Grade*>(QStringLiteral("GridEX1"));
         QCOMPARE(g->quantidadeLinhas(), 1);

@@ -41,13 +41,28 @@ private Q_SLOTS:
         QTest::addColumn<QString>("descricao");
         QTest::addColumn<QString>("aviso");
         QTest::addColumn<QString>("codigo");
-        QTest::newRow("completa") << "0" << "00000" << "" << "" << "0100100000";
-        QTest::newRow("detalhe com descricao") << "0" << "12345" << "Merenda" << "" << "0100112345";
-        QTest::newRow("zeros com descricao") << "0" << "00000" << "x"
-                                            << "O campo Código de Detalhamento se possuir valor '00000' não pode ter descrição"
-                                            << "";
-        QTest::newRow("sem identificador") << "" << "00000" << ""
-                                          << "Preencha todos os dados para cadastrar uma nova fonte." << "";
+        QTest::newRow("completa") << "0"
+                                  << "00000"
+                                  << ""
+                                  << ""
+                                  << "0100100000";
+        QTest::newRow("detalhe com descricao") << "0"
+                                               << "12345"
+                                               << "Merenda"
+                                               << ""
+                                               << "0100112345";
+        QTest::newRow("zeros com descricao")
+            << "0"
+            << "00000"
+            << "x"
+            << "O campo Código de Detalhamento se possuir valor '00000' não pode ter descrição"
+            << "";
+        QTest::newRow("sem identificador")
+            << ""
+            << "00000"
+            << ""
+            << "Preencha todos os dados para cadastrar uma nova fonte."
+            << "";
     }
     void composta()
     {
@@ -57,8 +72,8 @@ private Q_SLOTS:
         QFETCH(QString, aviso);
         QFETCH(QString, codigo);
         limpaFontes(QStringLiteral("P001"), QStringLiteral("201602"));
-        const auto r = Fontes::GravaComposta(uso, QStringLiteral("1 - x"), QStringLiteral("001 - y"), detalhe,
-                                             descricao);
+        const auto r = Fontes::GravaComposta(uso, QStringLiteral("1 - x"),
+                                             QStringLiteral("001 - y"), detalhe, descricao);
         QCOMPARE(r == Fontes::Resultado::Parou, !aviso.isEmpty());
         QCOMPARE(textos(), aviso.isEmpty() ? QStringList() : QStringList{aviso});
         QCOMPARE(codigos(Fontes::Lista()), codigo.isEmpty() ? QStringList() : QStringList{codigo});
@@ -69,8 +84,8 @@ private Q_SLOTS:
         limpaFontes(QStringLiteral("P001"), QStringLiteral("201602"));
         Fontes::GravaComposta(QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("001"),
                               QStringLiteral("00000"), {});
-        QCOMPARE(Fontes::GravaComposta(QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("001"),
-                                       QStringLiteral("00000"), {}),
+        QCOMPARE(Fontes::GravaComposta(QStringLiteral("0"), QStringLiteral("1"),
+                                       QStringLiteral("001"), QStringLiteral("00000"), {}),
                  Fontes::Resultado::Concluido);
         QCOMPARE(textos(), QStringList{QStringLiteral("Fonte de Recurso já cadastrada.")});
         Estado().BimReferenciaAtual = QStringLiteral("201603");
@@ -87,8 +102,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("orgao");
         QTest::addColumn<QString>("digitado");
         QTest::addColumn<QString>("completo");
-        QTest::newRow("municipal") << "P001" << "123" << "1230000000";
-        QTest::newRow("estadual") << "G001" << "123" << "0000000123";
+        QTest::newRow("municipal") << "P001"
+                                   << "123"
+                                   << "1230000000";
+        QTest::newRow("estadual") << "G001"
+                                  << "123"
+                                  << "0000000123";
     }
     void manual()
     {
@@ -115,7 +134,8 @@ private Q_SLOTS:
         m_caixas->responde(Resposta::Nao);
         Fontes::GravaManual(QStringLiteral("0100000000"), QStringLiteral("x"));
         QCOMPARE(codigos(Fontes::Lista()), QStringList{QStringLiteral("0100000000")});
-        QVERIFY(Fontes::Lista().first().descricao.startsWith(QStringLiteral("Recursos Ordinários")));
+        QVERIFY(
+            Fontes::Lista().first().descricao.startsWith(QStringLiteral("Recursos Ordinários")));
     }
 
     void exclusao()
@@ -123,26 +143,37 @@ private Q_SLOTS:
         limpaFontes(QStringLiteral("P001"), QStringLiteral("201602"));
         Fontes::GravaManual(QStringLiteral("1110000000"), QStringLiteral("a"));
         Estado().BimReferenciaAtual = QStringLiteral("201603");
-        Fontes::GravaComposta(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("001"), QStringLiteral("00000"), {});
-        banco().executa(QStringLiteral("INSERT INTO Fontes (BimReferencia, FontesGovernoMunicipal_idFontesGovernoMunicipal) "
-                                       "SELECT '201603', idFontesGovernoMunicipal FROM FontesGovernoMunicipal WHERE codigo = '1110000000'"));
-        banco().executa(QStringLiteral("INSERT INTO tabReceitaMovimento (BimReferencia, Codigo_tabReceitaCodigo, "
-                                       "FonteRecursos) VALUES ('201603', '11120200', '1110000000')"));
+        Fontes::GravaComposta(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("001"),
+                              QStringLiteral("00000"), {});
+        banco().executa(QStringLiteral(
+            "INSERT INTO Fontes (BimReferencia, FontesGovernoMunicipal_idFontesGovernoMunicipal) "
+            "SELECT '201603', idFontesGovernoMunicipal FROM FontesGovernoMunicipal WHERE codigo = "
+            "'1110000000'"));
+        banco().executa(QStringLiteral(
+            "INSERT INTO tabReceitaMovimento (BimReferencia, Codigo_tabReceitaCodigo, "
+            "FonteRecursos) VALUES ('201603', '11120200', '1110000000')"));
         QVERIFY(!Fontes::Exclui(QStringLiteral("1110000000")));
-        QCOMPARE(textos().last(), QStringLiteral("Impossível excluir, fonte já utilizada no cadastro de receita"));
+        QCOMPARE(textos().last(),
+                 QStringLiteral("Impossível excluir, fonte já utilizada no cadastro de receita"));
         banco().executa(QStringLiteral("DELETE FROM tabReceitaMovimento"));
         // A commitment points at the link of the bimester: refused too.
-        const qint64 link = conta(QStringLiteral("SELECT f.idFontes FROM Fontes f INNER JOIN FontesGovernoMunicipal m ON "
-                                                 "m.idFontesGovernoMunicipal = f.FontesGovernoMunicipal_idFontesGovernoMunicipal "
-                                                 "WHERE m.codigo = '1110000000' AND f.BimReferencia = '201603'"));
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo14Movimento (Fonte_idFonte) VALUES (?)"), {link});
+        const qint64 link = conta(QStringLiteral(
+            "SELECT f.idFontes FROM Fontes f INNER JOIN FontesGovernoMunicipal m ON "
+            "m.idFontesGovernoMunicipal = f.FontesGovernoMunicipal_idFontesGovernoMunicipal "
+            "WHERE m.codigo = '1110000000' AND f.BimReferencia = '201603'"));
+        banco().executa(
+            QStringLiteral("INSERT INTO tabAnexo14Movimento (Fonte_idFonte) VALUES (?)"), {link});
         QVERIFY(!Fontes::Exclui(QStringLiteral("1110000000")));
         banco().executa(QStringLiteral("DELETE FROM tabAnexo14Movimento"));
         QVERIFY(Fontes::Exclui(QStringLiteral("1110000000")));
         // Still listed by bimester 02: the master row stays.
-        QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM FontesGovernoMunicipal WHERE codigo = '1110000000'")), 1);
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT count(*) FROM FontesGovernoMunicipal WHERE codigo = '1110000000'")),
+                 1);
         QVERIFY(Fontes::Exclui(QStringLiteral("1100100000")));
-        QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM FontesGovernoMunicipal WHERE codigo = '1100100000'")), 0);
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT count(*) FROM FontesGovernoMunicipal WHERE codigo = '1100100000'")),
+                 0);
         QVERIFY(Fontes::Lista().isEmpty());
     }
 
@@ -154,21 +185,28 @@ private Q_SLOTS:
         Estado().BimReferenciaAtual = QStringLiteral("201603");
         QVERIFY(Fontes::ImportaAnterior(true));
         QVERIFY(m_caixas->caixas.isEmpty());
-        QCOMPARE(codigos(Fontes::Lista()), (QStringList{QStringLiteral("1000000000"), QStringLiteral("2000000000")}));
-        const qint64 mantida = conta(QStringLiteral("SELECT max(idFontes) FROM Fontes WHERE BimReferencia = '201603'"));
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo14Movimento (Fonte_idFonte) VALUES (?)"), {mantida});
+        QCOMPARE(codigos(Fontes::Lista()),
+                 (QStringList{QStringLiteral("1000000000"), QStringLiteral("2000000000")}));
+        const qint64 mantida = conta(
+            QStringLiteral("SELECT max(idFontes) FROM Fontes WHERE BimReferencia = '201603'"));
+        banco().executa(
+            QStringLiteral("INSERT INTO tabAnexo14Movimento (Fonte_idFonte) VALUES (?)"),
+            {mantida});
         // Replacing: No changes nothing; Yes keeps the link that survives (same id).
         m_caixas->responde(Resposta::Nao);
         QVERIFY(!Fontes::ImportaAnterior(false));
         m_caixas->responde(Resposta::Sim);
         QVERIFY(Fontes::ImportaAnterior(false));
         QCOMPARE(m_caixas->ultima().titulo, QStringLiteral("Atenção"));
-        QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM Fontes WHERE BimReferencia = '201603'")), 2);
-        QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM Fontes WHERE idFontes = ?"), {mantida}), 1);
+        QCOMPARE(
+            conta(QStringLiteral("SELECT count(*) FROM Fontes WHERE BimReferencia = '201603'")), 2);
+        QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM Fontes WHERE idFontes = ?"), {mantida}),
+                 1);
         // A used link that the previous bimester lacks refuses the import.
         Fontes::GravaManual(QStringLiteral("3000000000"), QStringLiteral("c"));
         const qint64 nova = conta(QStringLiteral("SELECT max(idFontes) FROM Fontes"));
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo14Movimento (Fonte_idFonte) VALUES (?)"), {nova});
+        banco().executa(
+            QStringLiteral("INSERT INTO tabAnexo14Movimento (Fonte_idFonte) VALUES (?)"), {nova});
         m_caixas->responde(Resposta::Sim);
         QVERIFY(!Fontes::ImportaAnterior(false));
         QCOMPARE(Fontes::Lista().size(), 3);
@@ -183,12 +221,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("digitado");
         QTest::addColumn<QString>("programa");
         QTest::addColumn<QString>("projeto");
-        QTest::newRow("dois") << "12" << "00012" << "00012";
-        QTest::newRow("quatro") << "0001" << "00001" << "00001";
-        QTest::newRow("cinco") << "10050" << "10050" << "10050";
-        QTest::newRow("letra") << "7a" << "00007" << "00007";
-        QTest::newRow("seis") << "123456" << "123456" << "123456";
-        QTest::newRow("vazio") << "" << "" << "";
+        QTest::newRow("dois") << "12"
+                              << "00012"
+                              << "00012";
+        QTest::newRow("quatro") << "0001"
+                                << "00001"
+                                << "00001";
+        QTest::newRow("cinco") << "10050"
+                               << "10050"
+                               << "10050";
+        QTest::newRow("letra") << "7a"
+                               << "00007"
+                               << "00007";
+        QTest::newRow("seis") << "123456"
+                              << "123456"
+                              << "123456";
+        QTest::newRow("vazio") << ""
+                               << ""
+                               << "";
     }
     void codigosProgramaProjeto()
     {
@@ -202,7 +252,8 @@ private Q_SLOTS:
     void programas()
     {
         prepara(QStringLiteral("P001"), QStringLiteral("201602"),
-                {"ClassificacaoProgramaticaPrograma", "ClassificacaoProgramaticaProjeto", "tabAnexo14Movimento"});
+                {"ClassificacaoProgramaticaPrograma", "ClassificacaoProgramaticaProjeto",
+                 "tabAnexo14Movimento"});
         QCOMPARE(Programatica::CriticaPrograma({QStringLiteral("0012"), QString()}, true),
                  QStringLiteral("Preencha Todos os Campos."));
         QVERIFY(Programatica::IncluiPrograma({QStringLiteral("0012"), QStringLiteral("Educação")}));
@@ -210,23 +261,32 @@ private Q_SLOTS:
         QVERIFY(!Programatica::ProgramaExiste(QStringLiteral("00012")));
         QCOMPARE(Programatica::CriticaPrograma({QStringLiteral("0012"), QStringLiteral("x")}, true),
                  QStringLiteral(" Este programa já existe;"));
-        QVERIFY(Programatica::CriticaPrograma({QStringLiteral("0012"), QStringLiteral("x")}, false).isEmpty());
+        QVERIFY(Programatica::CriticaPrograma({QStringLiteral("0012"), QStringLiteral("x")}, false)
+                    .isEmpty());
         QVERIFY(Programatica::AtualizaPrograma({QStringLiteral("0012"), QStringLiteral("Ensino")}));
         QCOMPARE(Programatica::Programas().first().descricao, QStringLiteral("Ensino"));
 
         QCOMPARE(Programatica::CriticaProjeto({QString(), QStringLiteral("x")}, QString()),
-                 (QStringList{QStringLiteral("Ainda existe campos em branco"), QStringLiteral("Programa não selecionado")}));
-        QCOMPARE(Programatica::IncluiProjeto(QString(), {QStringLiteral("00001"), QStringLiteral("a")}), 0);
+                 (QStringList{QStringLiteral("Ainda existe campos em branco"),
+                              QStringLiteral("Programa não selecionado")}));
+        QCOMPARE(
+            Programatica::IncluiProjeto(QString(), {QStringLiteral("00001"), QStringLiteral("a")}),
+            0);
         QCOMPARE(textos().last(), QStringLiteral("É preciso selecionar um Programa primeiro."));
-        const qint64 id = Programatica::IncluiProjeto(QStringLiteral("0012"), {QStringLiteral("00001"), QStringLiteral("a")});
+        const qint64 id = Programatica::IncluiProjeto(
+            QStringLiteral("0012"), {QStringLiteral("00001"), QStringLiteral("a")});
         QVERIFY(id > 0);
-        QVERIFY(Programatica::AtualizaProjeto(QStringLiteral("0012"), {QStringLiteral("00002"), QStringLiteral("b"), id}));
-        QCOMPARE(Programatica::Projetos(QStringLiteral("0012")).first().codigo, QStringLiteral("00002"));
+        QVERIFY(Programatica::AtualizaProjeto(QStringLiteral("0012"),
+                                              {QStringLiteral("00002"), QStringLiteral("b"), id}));
+        QCOMPARE(Programatica::Projetos(QStringLiteral("0012")).first().codigo,
+                 QStringLiteral("00002"));
         QVERIFY(Programatica::Projetos(QStringLiteral("9999")).isEmpty());
         // Used by a commitment: refused.
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo14Movimento "
-                                       "(ClassificacaoProgramaticaProjeto_idClassificacaoProgramaticaProj) VALUES (?)"),
-                        {id});
+        banco().executa(
+            QStringLiteral(
+                "INSERT INTO tabAnexo14Movimento "
+                "(ClassificacaoProgramaticaProjeto_idClassificacaoProgramaticaProj) VALUES (?)"),
+            {id});
         QVERIFY(!Programatica::ExcluiProjeto(QStringLiteral("0012"), QStringLiteral("00002")));
         banco().executa(QStringLiteral("DELETE FROM tabAnexo14Movimento"));
         QVERIFY(Programatica::ExcluiProjeto(QStringLiteral("0012"), QStringLiteral("00002")));
@@ -236,30 +296,41 @@ private Q_SLOTS:
     void importaProgramas()
     {
         prepara(QStringLiteral("P001"), QStringLiteral("201602"),
-                {"ClassificacaoProgramaticaPrograma", "ClassificacaoProgramaticaProjeto", "tabAnexo14Movimento"});
+                {"ClassificacaoProgramaticaPrograma", "ClassificacaoProgramaticaProjeto",
+                 "tabAnexo14Movimento"});
         Programatica::IncluiPrograma({QStringLiteral("0001"), QStringLiteral("A")});
         Programatica::IncluiPrograma({QStringLiteral("0002"), QStringLiteral("B")});
         Programatica::IncluiPrograma({QStringLiteral("0003"), QStringLiteral("Sem projetos")});
-        Programatica::IncluiProjeto(QStringLiteral("0001"), {QStringLiteral("00001"), QStringLiteral("a1")});
-        Programatica::IncluiProjeto(QStringLiteral("0002"), {QStringLiteral("00002"), QStringLiteral("b2")});
-        Programatica::IncluiProjeto(QStringLiteral("0001"), {QStringLiteral("00003"), QStringLiteral("a3")});
+        Programatica::IncluiProjeto(QStringLiteral("0001"),
+                                    {QStringLiteral("00001"), QStringLiteral("a1")});
+        Programatica::IncluiProjeto(QStringLiteral("0002"),
+                                    {QStringLiteral("00002"), QStringLiteral("b2")});
+        Programatica::IncluiProjeto(QStringLiteral("0001"),
+                                    {QStringLiteral("00003"), QStringLiteral("a3")});
         Estado().BimReferenciaAtual = QStringLiteral("201603");
         QVERIFY(Programatica::ImportaAnterior(true));
         QCOMPARE(Programatica::Programas().size(), 2);
         QCOMPARE(Programatica::Projetos(QStringLiteral("0001")).size(), 2);
         const qint64 id = Programatica::Projetos(QStringLiteral("0001")).first().id;
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo14Movimento "
-                                       "(ClassificacaoProgramaticaProjeto_idClassificacaoProgramaticaProj) VALUES (?)"),
-                        {id});
+        banco().executa(
+            QStringLiteral(
+                "INSERT INTO tabAnexo14Movimento "
+                "(ClassificacaoProgramaticaProjeto_idClassificacaoProgramaticaProj) VALUES (?)"),
+            {id});
         m_caixas->responde(Resposta::Sim);
         QVERIFY(Programatica::ImportaAnterior(false));
         QCOMPARE(Programatica::Projetos(QStringLiteral("0001")).first().id, id);
-        QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM ClassificacaoProgramaticaProjeto WHERE bimestre_referencia = '201603'")), 3);
+        QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM ClassificacaoProgramaticaProjeto WHERE "
+                                      "bimestre_referencia = '201603'")),
+                 3);
         // A used project the previous bimester lacks: refused.
-        const qint64 novo = Programatica::IncluiProjeto(QStringLiteral("0002"), {QStringLiteral("00009"), QStringLiteral("z")});
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo14Movimento "
-                                       "(ClassificacaoProgramaticaProjeto_idClassificacaoProgramaticaProj) VALUES (?)"),
-                        {novo});
+        const qint64 novo = Programatica::IncluiProjeto(
+            QStringLiteral("0002"), {QStringLiteral("00009"), QStringLiteral("z")});
+        banco().executa(
+            QStringLiteral(
+                "INSERT INTO tabAnexo14Movimento "
+                "(ClassificacaoProgramaticaProjeto_idClassificacaoProgramaticaProj) VALUES (?)"),
+            {novo});
         m_caixas->responde(Resposta::Sim);
         QVERIFY(!Programatica::ImportaAnterior(false));
         QCOMPARE(Programatica::Projetos(QStringLiteral("0002")).size(), 2);
@@ -270,22 +341,34 @@ private Q_SLOTS:
     void unidades()
     {
         prepara(QStringLiteral("P001"), QStringLiteral("201602"),
-                {"ClassificacaoInstitucionalOrgao", "ClassificacaoInstitucionalUnidadeOrcamentaria", "tabAnexo14Movimento"});
+                {"ClassificacaoInstitucionalOrgao", "ClassificacaoInstitucionalUnidadeOrcamentaria",
+                 "tabAnexo14Movimento"});
         QCOMPARE(Institucional::Critica({QStringLiteral("0201"), QStringLiteral("x")}),
                  QStringLiteral("A Classificação Institucional deve ter no mínimo 5 caracteres."));
-        QCOMPARE(Institucional::Critica({QStringLiteral("02010"), QString()}), QStringLiteral("Preencha Todos os Campos."));
+        QCOMPARE(Institucional::Critica({QStringLiteral("02010"), QString()}),
+                 QStringLiteral("Preencha Todos os Campos."));
         QVERIFY(Institucional::Inclui({QStringLiteral("020100"), QStringLiteral("Secretaria")}));
         QVERIFY(Institucional::Inclui({QStringLiteral("020200"), QStringLiteral("Fundo")}));
         QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM ClassificacaoInstitucionalOrgao")), 1);
-        QCOMPARE(banco().escalar(QStringLiteral("SELECT descricao FROM ClassificacaoInstitucionalOrgao")).toString(),
-                 QStringLiteral("Secretaria"));
+        QCOMPARE(
+            banco()
+                .escalar(QStringLiteral("SELECT descricao FROM ClassificacaoInstitucionalOrgao"))
+                .toString(),
+            QStringLiteral("Secretaria"));
         QVERIFY(Institucional::Existe(QStringLiteral("020100")));
         QVERIFY(Institucional::Atualiza({QStringLiteral("020100"), QStringLiteral("Educação")}));
         QCOMPARE(Institucional::Lista().first().nome, QStringLiteral("Educação"));
-        const qint64 id = banco().escalar(QStringLiteral("SELECT idClassificacaoInstitucionalUnidadeOrcamentaria FROM "
-                                                         "ClassificacaoInstitucionalUnidadeOrcamentaria WHERE codigo = '0100'")).toLongLong();
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo14Movimento "
-                                       "(ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO) VALUES (?)"), {id});
+        const qint64 id =
+            banco()
+                .escalar(QStringLiteral(
+                    "SELECT idClassificacaoInstitucionalUnidadeOrcamentaria FROM "
+                    "ClassificacaoInstitucionalUnidadeOrcamentaria WHERE codigo = '0100'"))
+                .toLongLong();
+        banco().executa(
+            QStringLiteral(
+                "INSERT INTO tabAnexo14Movimento "
+                "(ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO) VALUES (?)"),
+            {id});
         QVERIFY(!Institucional::Exclui(QStringLiteral("020100")));
         banco().executa(QStringLiteral("DELETE FROM tabAnexo14Movimento"));
         QVERIFY(Institucional::Exclui(QStringLiteral("020100")));

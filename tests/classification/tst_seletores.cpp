@@ -47,12 +47,21 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("grupos");
         QTest::addColumn<QString>("umElemento");
         QTest::addColumn<QStringList>("desdobramentos");
-        QTest::newRow("reserva") << "9" << "00" << "00" << QStringList{"0"} << "00" << QStringList{"00"};
-        QTest::newRow("corrente") << "3" << "90" << "13" << QStringList{"1", "2", "3"} << "13"
+        QTest::newRow("reserva") << "9"
+                                 << "00"
+                                 << "00" << QStringList{"0"} << "00" << QStringList{"00"};
+        QTest::newRow("corrente") << "3"
+                                  << "90"
+                                  << "13" << QStringList{"1", "2", "3"} << "13"
                                   << QStringList{"01", "02", "03", "99"};
-        QTest::newRow("elemento 13 em outra modalidade") << "3" << "50" << "13" << QStringList{"1", "2", "3"} << "13"
-                                                         << QStringList{"01", "02", "03", "03", "05", "99"};
-        QTest::newRow("outro elemento") << "4" << "90" << "51" << QStringList{"4", "5", "6"} << "51"
+        QTest::newRow("elemento 13 em outra modalidade")
+            << "3"
+            << "50"
+            << "13" << QStringList{"1", "2", "3"} << "13"
+            << QStringList{"01", "02", "03", "03", "05", "99"};
+        QTest::newRow("outro elemento") << "4"
+                                        << "90"
+                                        << "51" << QStringList{"4", "5", "6"} << "51"
                                         << QStringList{"01", "02", "03", "04", "99"};
     }
     void cascata()
@@ -80,7 +89,8 @@ private Q_SLOTS:
                  QStringLiteral("Por selecione um código no campo Desdobramento de Despesa."));
         QCOMPARE(Seletores::FaltaNatureza({}, {}, {}, {}, {}),
                  QStringLiteral("Por selecione um código no campo Categoria Econômica."));
-        QCOMPARE(Seletores::FaltaFuncional("04", {}), QStringLiteral("Por selecione um código no campo Sub-Função."));
+        QCOMPARE(Seletores::FaltaFuncional("04", {}),
+                 QStringLiteral("Por selecione um código no campo Sub-Função."));
         QVERIFY(Seletores::FaltaFuncional("04", "122").isEmpty());
         QVERIFY(codigos(Seletores::Funcoes()).contains(QStringLiteral("04")));
         QVERIFY(codigos(Seletores::Subfuncoes()).contains(QStringLiteral("122")));
@@ -88,17 +98,20 @@ private Q_SLOTS:
 
     void fontes()
     {
-        prepara(QStringLiteral("P001"), QStringLiteral("201602"), {"Fontes", "FontesGovernoMunicipal"});
+        prepara(QStringLiteral("P001"), QStringLiteral("201602"),
+                {"Fontes", "FontesGovernoMunicipal"});
         QVERIFY(!Seletores::HaFontesParaEscolha());
         Fontes::GravaManual(QStringLiteral("1000000000"), {});
         Fontes::GravaManual(QStringLiteral("1100000000"), QStringLiteral("Própria"));
-        Fontes::GravaComposta(QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("001"), QStringLiteral("00000"), {});
+        Fontes::GravaComposta(QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("001"),
+                              QStringLiteral("00000"), {});
         QVERIFY(Seletores::HaFontesParaEscolha());
         const QStringList inicial = linhas(Seletores::FontesInicial());
         QCOMPARE(inicial.size(), 3);
         QCOMPARE(inicial[0], QStringLiteral("1000000000|. . "));
         QCOMPARE(inicial[1], QStringLiteral("1100000000|Própria"));
-        QCOMPARE(linhas(Seletores::FontesBusca(QStringLiteral("1000000000"))), QStringList{QStringLiteral("1000000000|. . ")});
+        QCOMPARE(linhas(Seletores::FontesBusca(QStringLiteral("1000000000"))),
+                 QStringList{QStringLiteral("1000000000|. . ")});
         QCOMPARE(linhas(Seletores::FontesBusca(QStringLiteral("1"))), QStringList());
         QCOMPARE(linhas(Seletores::FontesBusca(QStringLiteral("1*"))).size(), 2);
         QCOMPARE(linhas(Seletores::FontesBusca(QStringLiteral("1%"))), QStringList());
@@ -107,7 +120,9 @@ private Q_SLOTS:
         Fontes::GravaManual(QStringLiteral("0100000000"), QStringLiteral("x"));
         Estado().BimReferenciaAtual = QStringLiteral("201603");
         Fontes::GravaManual(QStringLiteral("0100000000"), QStringLiteral("x"));
-        QCOMPARE(linhas(Seletores::FontesBusca(QStringLiteral("0100000000"))).count(QStringLiteral("0100000000|x")), 2);
+        QCOMPARE(linhas(Seletores::FontesBusca(QStringLiteral("0100000000")))
+                     .count(QStringLiteral("0100000000|x")),
+                 2);
     }
 
     void unidadesEProgramas()
@@ -118,18 +133,23 @@ private Q_SLOTS:
         Institucional::Inclui({QStringLiteral("020100"), QStringLiteral("Secretaria de Educação")});
         Institucional::Inclui({QStringLiteral("020200"), QStringLiteral("Secretaria de Saúde")});
         QCOMPARE(linhas(Seletores::UnidadesInicial()).size(), 2);
-        QCOMPARE(linhas(Seletores::UnidadesBusca(QStringLiteral("020200"), QStringLiteral("Secretaria"))),
+        QCOMPARE(linhas(Seletores::UnidadesBusca(QStringLiteral("020200"),
+                                                 QStringLiteral("Secretaria"))),
                  QStringList{QStringLiteral("020200|Secretaria de Saúde")});
         QCOMPARE(linhas(Seletores::UnidadesBusca({}, QStringLiteral("_"))), QStringList());
         Programatica::IncluiPrograma({QStringLiteral("0001"), QStringLiteral("Educar")});
-        Programatica::IncluiProjeto(QStringLiteral("0001"), {QStringLiteral("02001"), QStringLiteral("Merenda")});
+        Programatica::IncluiProjeto(QStringLiteral("0001"),
+                                    {QStringLiteral("02001"), QStringLiteral("Merenda")});
         Estado().BimReferenciaAtual = QStringLiteral("201603");
         Programatica::IncluiPrograma({QStringLiteral("0001"), QStringLiteral("Educar")});
-        Programatica::IncluiProjeto(QStringLiteral("0001"), {QStringLiteral("02002"), QStringLiteral("Transporte")});
-        QCOMPARE(linhas(Seletores::ProgramasInicial()), QStringList{QStringLiteral("0001|02002|Transporte")});
-        QCOMPARE(linhas(Seletores::ProgramasBusca({}, {}, {})).size(), 2);
-        QCOMPARE(linhas(Seletores::ProgramasBusca(QStringLiteral("0001"), QStringLiteral("200"), {})),
+        Programatica::IncluiProjeto(QStringLiteral("0001"),
+                                    {QStringLiteral("02002"), QStringLiteral("Transporte")});
+        QCOMPARE(linhas(Seletores::ProgramasInicial()),
                  QStringList{QStringLiteral("0001|02002|Transporte")});
+        QCOMPARE(linhas(Seletores::ProgramasBusca({}, {}, {})).size(), 2);
+        QCOMPARE(
+            linhas(Seletores::ProgramasBusca(QStringLiteral("0001"), QStringLiteral("200"), {})),
+            QStringList{QStringLiteral("0001|02002|Transporte")});
     }
 };
 

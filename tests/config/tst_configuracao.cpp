@@ -15,7 +15,10 @@ using namespace Configuracao;
 
 namespace {
 
-Banco banco() { return Estado().BancoOrgao; }
+Banco banco()
+{
+    return Estado().BancoOrgao;
+}
 
 const QString CNPJValido = QStringLiteral("11222333000181");
 const QString CPFValido = QStringLiteral("52998224725");
@@ -226,8 +229,8 @@ private Q_SLOTS:
         QTest::newRow("nulo") << QVariant() << int(OpcaoPortal::Nenhuma)
                               << QStringLiteral("digitado") << true;
         QTest::newRow("nao") << QVariant(0) << int(OpcaoPortal::Nao) << QString() << false;
-        QTest::newRow("sim") << QVariant(1) << int(OpcaoPortal::Sim)
-                             << QStringLiteral("http://a.b") << true;
+        QTest::newRow("sim") << QVariant(1) << int(OpcaoPortal::Sim) << QStringLiteral("http://a.b")
+                             << true;
     }
     void cargaPortal()
     {
@@ -357,39 +360,44 @@ private Q_SLOTS:
             << "CGC" << sem
             << QStringLiteral("Campo Obrigatório do cadastro do órgão deve ser informado.") << 0
             << "txtCGC";
-        QTest::newRow("cgc invalido") << "CGC" << "11.222.333/0001-82"
-                                      << QStringLiteral("O número de CGC é inválido.") << 0
-                                      << "txtCGC";
-        QTest::newRow("ug permitida") << "CGC" << "12345678" << sem << -1 << sem;
+        QTest::newRow("cgc invalido")
+            << "CGC"
+            << "11.222.333/0001-82" << QStringLiteral("O número de CGC é inválido.") << 0
+            << "txtCGC";
+        QTest::newRow("ug permitida") << "CGC"
+                                      << "12345678" << sem << -1 << sem;
         QTest::newRow("link vazio")
-            << "LinkPortal" << "   "
+            << "LinkPortal"
+            << "   "
             << QStringLiteral("URL do portal da transparência deve ser informado, caso o órgão "
                               "possua portal da transparência.")
             << 0 << "txtLinkPortalTransparencia";
         QTest::newRow("link sem esquema")
-            << "LinkPortal" << "www.natal.rn.gov.br"
-            << QStringLiteral("URL do portal da transparência com o formato inválido. Informe o endereço "
-                              "completo, começando por https:// (por exemplo, "
-                              "https://transparencia.natal.rn.gov.br).")
-            << 0
-            << "txtLinkPortalTransparencia";
-        QTest::newRow("link no meio") << "LinkPortal" << "Portal: http://natal.rn.gov.br/x ok"
-                                      << sem << -1 << sem;
+            << "LinkPortal"
+            << "www.natal.rn.gov.br"
+            << QStringLiteral(
+                   "URL do portal da transparência com o formato inválido. Informe o endereço "
+                   "completo, começando por https:// (por exemplo, "
+                   "https://transparencia.natal.rn.gov.br).")
+            << 0 << "txtLinkPortalTransparencia";
+        QTest::newRow("link no meio") << "LinkPortal"
+                                      << "Portal: http://natal.rn.gov.br/x ok" << sem << -1 << sem;
         QTest::newRow("dirigente sem telefone")
             << "Informacao.Telefone" << sem
             << QStringLiteral("Campos Obrigatórios do responsável pelas informações devem ser "
                               "informados.")
             << 1 << "txtINome";
-        QTest::newRow("dirigente nome brancos") << "Informacao.Nome" << "   " << sem << -1 << sem;
+        QTest::newRow("dirigente nome brancos") << "Informacao.Nome"
+                                                << "   " << sem << -1 << sem;
         QTest::newRow("preenchimento sem cpf")
             << "Preenchimento.CPF" << sem
             << QStringLiteral("Campos Obrigatórios do responsável pelo preenchimento devem ser "
                               "informados.")
             << 2 << "txtPNome";
-        QTest::newRow("contador nome brancos") << "Contabilidade.Nome" << "   " << contab << 3
-                                               << "txtcNome";
-        QTest::newRow("contador sem data") << "Contabilidade.DataNascimento" << sem << contab << 3
-                                           << "txtcNome";
+        QTest::newRow("contador nome brancos") << "Contabilidade.Nome"
+                                               << "   " << contab << 3 << "txtcNome";
+        QTest::newRow("contador sem data")
+            << "Contabilidade.DataNascimento" << sem << contab << 3 << "txtcNome";
         QTest::newRow("contador sem estado civil")
             << "Contabilidade.EstadoCivil" << sem << contab << 3 << "txtcNome";
         QTest::newRow("contador sem UF") << "Contabilidade.UF" << sem << contab << 3 << "txtcNome";
@@ -495,8 +503,8 @@ private Q_SLOTS:
         QCOMPARE(FaltaConfiguracaoPortal(banco(), QStringLiteral("P001")), abreNoLogin);
         FormConfiguracao lido;
         CarregaConfiguracao(lido);
-        QCOMPARE(int(lido.Portal), opcao == int(OpcaoPortal::Sim) ? int(OpcaoPortal::Sim)
-                                                                  : int(OpcaoPortal::Nao));
+        QCOMPARE(int(lido.Portal),
+                 opcao == int(OpcaoPortal::Sim) ? int(OpcaoPortal::Sim) : int(OpcaoPortal::Nao));
     }
 
     void gravaAtualizaEMantemUmaLinha()
@@ -593,10 +601,9 @@ private Q_SLOTS:
         // Persons keep the apostrophe as typed.
         f.Informacao.Nome = QStringLiteral("João D'Ávila");
         QCOMPARE(GravaConfiguracao(f), ResultadoGravacao::Gravado);
-        QCOMPARE(banco()
-                     .escalar(QStringLiteral("SELECT Nome FROM tabResponsavelInformacao"))
-                     .toString(),
-                 QStringLiteral("João D'Ávila"));
+        QCOMPARE(
+            banco().escalar(QStringLiteral("SELECT Nome FROM tabResponsavelInformacao")).toString(),
+            QStringLiteral("João D'Ávila"));
     }
 
     void gravaSemPeriodoAvisa()
@@ -635,9 +642,9 @@ private Q_SLOTS:
 
     void nomePastaRemovida()
     {
-        QCOMPARE(NomePastaRemovida(QStringLiteral("X"),
-                                   QDateTime(QDate(2016, 3, 5), QTime(14, 25, 30))),
-                 QStringLiteral("X_05032016_142530"));
+        QCOMPARE(
+            NomePastaRemovida(QStringLiteral("X"), QDateTime(QDate(2016, 3, 5), QTime(14, 25, 30))),
+            QStringLiteral("X_05032016_142530"));
         QCOMPARE(PastaDeCaminho(QStringLiteral("/PMTESTE/")), QStringLiteral("PMTESTE"));
         QVERIFY(NomePastaSimples(QStringLiteral("PMSÃOJOSÉ2")));
         QVERIFY(!NomePastaSimples(QStringLiteral("..")));

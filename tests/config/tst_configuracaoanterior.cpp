@@ -18,9 +18,15 @@
 
 namespace {
 
-Banco banco() { return Estado().BancoOrgao; }
+Banco banco()
+{
+    return Estado().BancoOrgao;
+}
 
-qint64 conta(const Banco& b, const QString& sql) { return b.escalar(sql).toLongLong(); }
+qint64 conta(const Banco& b, const QString& sql)
+{
+    return b.escalar(sql).toLongLong();
+}
 
 // Last year's body database: made by the real scripts in a program folder of its
 // own, then filled as last year's program would have left it.
@@ -63,29 +69,25 @@ struct AnoAnteriorTeste
     static void pessoa(const QString& tabela, const QString& periodo, const QString& nome)
     {
         const bool contab = tabela == QLatin1String("tabResponsavelContabilidade");
-        banco().executa(QStringLiteral("INSERT INTO %1 (BimReferencia, CPF, Nome, Telefone, UF, "
-                                       "%2) VALUES (?, '52998224725', ?, '8432220000', 'PB', ?)")
-                            .arg(Identificador(tabela),
-                                 contab ? QStringLiteral("Estado_Civil") : QStringLiteral("ID")),
-                        {periodo, nome,
-                         contab ? QStringLiteral("Casado (a)") : QStringLiteral("O'Neil")});
+        banco().executa(
+            QStringLiteral("INSERT INTO %1 (BimReferencia, CPF, Nome, Telefone, UF, "
+                           "%2) VALUES (?, '52998224725', ?, '8432220000', 'PB', ?)")
+                .arg(Identificador(tabela),
+                     contab ? QStringLiteral("Estado_Civil") : QStringLiteral("ID")),
+            {periodo, nome, contab ? QStringLiteral("Casado (a)") : QStringLiteral("O'Neil")});
     }
 
-    void apaga(const QString& sql)
-    {
-        Banco::abre(caminhoBanco).executa(sql);
-    }
+    void apaga(const QString& sql) { Banco::abre(caminhoBanco).executa(sql); }
 
     // The same database as the previous installation's Jet file, at the same path.
     void emJet() { EscritorJet::ConverteParaJet(caminhoBanco); }
 };
 
-
-const QString ResumoCompleto = QStringLiteral(
-    "Dados do Órgão Importados com Sucesso.\r\n"
-    "Dados do Responsável pela Contabilidade Importados com Sucesso.\r\n"
-    "Dados Responsável pela Informação Importados com Sucesso.\r\n"
-    "Dados do Responsável Preenchimento Importados com Sucesso.");
+const QString ResumoCompleto =
+    QStringLiteral("Dados do Órgão Importados com Sucesso.\r\n"
+                   "Dados do Responsável pela Contabilidade Importados com Sucesso.\r\n"
+                   "Dados Responsável pela Informação Importados com Sucesso.\r\n"
+                   "Dados do Responsável Preenchimento Importados com Sucesso.");
 
 } // namespace
 
@@ -178,21 +180,19 @@ private Q_SLOTS:
         QVERIFY(c.nulo(QStringLiteral("IntegradoSet")));
         QCOMPARE(c.inteiro(QStringLiteral("Orgao_Sas")), 1);
 
-        for (const auto& [tabela, nome] :
-             {std::pair{"tabResponsavelContabilidade", "Contador 6"},
-              std::pair{"tabResponsavelInformacao", "Dirigente 6"},
-              std::pair{"tabResponsavelPreenchimento", "Filler 6"}}) {
-            const Consulta p = banco().consulta(
-                QStringLiteral("SELECT * FROM %1").arg(QLatin1String(tabela)));
+        for (const auto& [tabela, nome] : {std::pair{"tabResponsavelContabilidade", "Contador 6"},
+                                           std::pair{"tabResponsavelInformacao", "Dirigente 6"},
+                                           std::pair{"tabResponsavelPreenchimento", "Filler 6"}}) {
+            const Consulta p =
+                banco().consulta(QStringLiteral("SELECT * FROM %1").arg(QLatin1String(tabela)));
             QCOMPARE(p.quantidade(), 1);
             QCOMPARE(p.texto(QStringLiteral("BimReferencia")), QStringLiteral("201601"));
             QCOMPARE(p.texto(QStringLiteral("Nome")), QLatin1String(nome));
             QCOMPARE(p.texto(QStringLiteral("UF")), QStringLiteral("PB"));
         }
-        QCOMPARE(banco()
-                     .escalar(QStringLiteral("SELECT ID FROM tabResponsavelInformacao"))
-                     .toString(),
-                 QStringLiteral("O'Neil"));
+        QCOMPARE(
+            banco().escalar(QStringLiteral("SELECT ID FROM tabResponsavelInformacao")).toString(),
+            QStringLiteral("O'Neil"));
 
         // The window shows what was imported.
         QCOMPARE(w.findChild<QLineEdit*>(QStringLiteral("txtCGC"))->text(),
@@ -206,10 +206,10 @@ private Q_SLOTS:
         m_m->limpa();
         controle(w)->click();
         QCOMPARE(m_m->textos(), QStringList{ResumoCompleto});
-        for (const char* t : {"tabChave", "tabResponsavelContabilidade",
-                              "tabResponsavelInformacao", "tabResponsavelPreenchimento"})
-            QCOMPARE(conta(banco(), QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(t))),
-                     1);
+        for (const char* t : {"tabChave", "tabResponsavelContabilidade", "tabResponsavelInformacao",
+                              "tabResponsavelPreenchimento"})
+            QCOMPARE(
+                conta(banco(), QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(t))), 1);
     }
 
     void semPastaPadraoPerguntaECancela()
@@ -347,8 +347,8 @@ private Q_SLOTS:
         frmConfSistema w;
         controle(w)->click();
         QCOMPARE(m_m->caixas.size(), 2);
-        QVERIFY(m_m->ultima().texto.startsWith(
-            QStringLiteral("Erro ao tentar realizar Importação.")));
+        QVERIFY(
+            m_m->ultima().texto.startsWith(QStringLiteral("Erro ao tentar realizar Importação.")));
         QCOMPARE(m_m->ultima().icone, Icone::Critico);
         QCOMPARE(banco().escalar(QStringLiteral("SELECT CGC FROM tabChave")).toString(),
                  QStringLiteral("00000000000191"));
@@ -368,24 +368,31 @@ private Q_SLOTS:
         const QString nativo = QDir::toNativeSeparators(m_anterior->caminhoBanco);
         QString esperado;
         if (emUso) {
-            const QString trava = QFileInfo(m_anterior->caminhoBanco).dir().filePath(QStringLiteral("Vadu.ldb"));
+            const QString trava =
+                QFileInfo(m_anterior->caminhoBanco).dir().filePath(QStringLiteral("Vadu.ldb"));
             QFile f(trava);
             QVERIFY(f.open(QIODevice::WriteOnly));
-            esperado = QStringLiteral("O banco de dados '%1' está em uso por outro programa (arquivo de bloqueio "
-                                      "'%2'). Feche o programa que o utiliza e tente novamente.")
-                           .arg(nativo, QDir::toNativeSeparators(trava));
+            esperado =
+                QStringLiteral(
+                    "O banco de dados '%1' está em uso por outro programa (arquivo de bloqueio "
+                    "'%2'). Feche o programa que o utiliza e tente novamente.")
+                    .arg(nativo, QDir::toNativeSeparators(trava));
         } else {
             QFile f(m_anterior->caminhoBanco);
             QVERIFY(f.resize(f.size() - 1000));
-            esperado = QStringLiteral("O banco de dados '%1' está danificado e não pode ser lido (o tamanho do "
-                                      "arquivo não é de páginas inteiras). Repare o arquivo na instalação anterior "
-                                      "e tente novamente.")
-                           .arg(nativo);
+            esperado =
+                QStringLiteral(
+                    "O banco de dados '%1' está danificado e não pode ser lido (o tamanho do "
+                    "arquivo não é de páginas inteiras). Repare o arquivo na instalação anterior "
+                    "e tente novamente.")
+                    .arg(nativo);
         }
         criaAtual(true);
         frmConfSistema w;
         controle(w)->click();
-        QCOMPARE(m_m->textos(), (QStringList{esperado, QStringLiteral("Não foi possível abrir o banco selecionado!")}));
+        QCOMPARE(
+            m_m->textos(),
+            (QStringList{esperado, QStringLiteral("Não foi possível abrir o banco selecionado!")}));
         QCOMPARE(banco().escalar(QStringLiteral("SELECT CGC FROM tabChave")).toString(),
                  QStringLiteral("00000000000191"));
     }

@@ -23,12 +23,18 @@
 
 namespace {
 
-Banco banco() { return Estado().BancoOrgao; }
+Banco banco()
+{
+    return Estado().BancoOrgao;
+}
 
 const QString CNPJValido = QStringLiteral("11222333000181");
 const QString CPFValido = QStringLiteral("52998224725");
 
-qint64 conta(const QString& sql) { return banco().escalar(sql).toLongLong(); }
+qint64 conta(const QString& sql)
+{
+    return banco().escalar(sql).toLongLong();
+}
 
 void abrePeriodo(const QString& periodo)
 {
@@ -54,12 +60,12 @@ void configuraCompleto(const QString& periodo = QStringLiteral("201601"))
                                        "VALUES (?, ?, 'Maria', '8432220000', 'RN')")
                             .arg(QLatin1String(t)),
                         {periodo, CPFValido});
-    banco().executa(QStringLiteral(
-                        "INSERT INTO tabResponsavelContabilidade (BimReferencia, CPF, Nome, "
-                        "Telefone, Data_Nascimento, Estado_Civil, Logradouro, Bairro, Cidade, "
-                        "CEP, UF) VALUES (?, ?, 'Carlos', '8432220001', '1970-03-05 00:00:00', "
-                        "'Solteiro (a)', 'Rua B', 'Centro', 'Natal', '59000000', 'RN')"),
-                    {periodo, CPFValido});
+    banco().executa(
+        QStringLiteral("INSERT INTO tabResponsavelContabilidade (BimReferencia, CPF, Nome, "
+                       "Telefone, Data_Nascimento, Estado_Civil, Logradouro, Bairro, Cidade, "
+                       "CEP, UF) VALUES (?, ?, 'Carlos', '8432220001', '1970-03-05 00:00:00', "
+                       "'Solteiro (a)', 'Rua B', 'Centro', 'Natal', '59000000', 'RN')"),
+        {periodo, CPFValido});
 }
 
 template <typename T> T* controle(QWidget& w, const char* nome)
@@ -69,7 +75,10 @@ template <typename T> T* controle(QWidget& w, const char* nome)
     return c;
 }
 
-void clica(QWidget& w, const char* nome) { controle<QPushButton>(w, nome)->click(); }
+void clica(QWidget& w, const char* nome)
+{
+    controle<QPushButton>(w, nome)->click();
+}
 
 } // namespace
 
@@ -169,8 +178,12 @@ private Q_SLOTS:
         QTest::addColumn<bool>("aviso");
         QTest::newRow("vazio") << "txtICPF" << QString() << QString() << true;
         // An invalid number stays as typed, selected, with the focus, for correction.
-        QTest::newRow("invalido") << "txtPCPF" << "52998224724" << "52998224724" << true;
-        QTest::newRow("valido") << "txtCCpf" << "529.982.24725" << "529.982.247-25" << false;
+        QTest::newRow("invalido") << "txtPCPF"
+                                  << "52998224724"
+                                  << "52998224724" << true;
+        QTest::newRow("valido") << "txtCCpf"
+                                << "529.982.24725"
+                                << "529.982.247-25" << false;
     }
     void cpfAoSair()
     {
@@ -248,7 +261,8 @@ private Q_SLOTS:
         // Taken to the box, the number as typed and selected.
         QCOMPARE(controle<QTabWidget>(w, "TabConf")->currentIndex(), 0);
         QTRY_COMPARE(QApplication::focusWidget(), controle<QLineEdit>(w, "txtCGC"));
-        QCOMPARE(controle<QLineEdit>(w, "txtCGC")->selectedText(), QStringLiteral("11.222.333/0001-99"));
+        QCOMPARE(controle<QLineEdit>(w, "txtCGC")->selectedText(),
+                 QStringLiteral("11.222.333/0001-99"));
     }
 
     void salvarGrava()
@@ -311,13 +325,11 @@ private Q_SLOTS:
         auto* rotulo = controle<QLabel>(w, "lblLinkPortalTransparencia");
         // The body's answer is stored: the warning that asks for it has gone.
         QVERIFY(controle<QLabel>(w, "lblAtencao")->isHidden());
-        QTest::mouseClick(controle<QRadioButton>(w, "OptionPossuiPortalTransp(1)"),
-                          Qt::LeftButton);
+        QTest::mouseClick(controle<QRadioButton>(w, "OptionPossuiPortalTransp(1)"), Qt::LeftButton);
         QVERIFY(link->isHidden());
         QVERIFY(rotulo->isHidden());
         QVERIFY(controle<QLabel>(w, "lblAtencao")->isHidden());
-        QTest::mouseClick(controle<QRadioButton>(w, "OptionPossuiPortalTransp(0)"),
-                          Qt::LeftButton);
+        QTest::mouseClick(controle<QRadioButton>(w, "OptionPossuiPortalTransp(0)"), Qt::LeftButton);
         QVERIFY(!link->isHidden());
         QVERIFY(!rotulo->isHidden());
     }
@@ -465,14 +477,15 @@ private Q_SLOTS:
         QCOMPARE(m_m->ultima().titulo, QStringLiteral("VADU Coleta 2016"));
         QVERIFY(!Estado().BancoOrgao.aberto());
         QVERIFY(!QFileInfo::exists(m_p->caminho(QStringLiteral("PMTESTE"))));
-        const QStringList pastas = QDir(m_p->pasta()).entryList(
-            {QStringLiteral("PMTESTE_*")}, QDir::Dirs | QDir::NoDotAndDotDot);
+        const QStringList pastas =
+            QDir(m_p->pasta())
+                .entryList({QStringLiteral("PMTESTE_*")}, QDir::Dirs | QDir::NoDotAndDotDot);
         QCOMPARE(pastas.size(), 1);
         QVERIFY(QRegularExpression(QStringLiteral("^PMTESTE_\\d{8}_\\d{6}$"))
                     .match(pastas.first())
                     .hasMatch());
-        QVERIFY(QFileInfo::exists(m_p->caminho(pastas.first() + QLatin1Char('/') +
-                                               NomeBancoPadrao)));
+        QVERIFY(
+            QFileInfo::exists(m_p->caminho(pastas.first() + QLatin1Char('/') + NomeBancoPadrao)));
         QCOMPARE(Estado()
                      .BancoData.escalar(QStringLiteral("SELECT COUNT(*) FROM OrgaosCad"))
                      .toLongLong(),
@@ -499,14 +512,30 @@ private Q_SLOTS:
         QTest::addColumn<QString>("caixa");
         QTest::addColumn<QString>("digitado");
         QTest::addColumn<QString>("fica");
-        QTest::newRow("CEP do órgão") << "txtCEP" << "59ab343-000" << "59343000";
-        QTest::newRow("CEP do dirigente") << "txtICEP" << "59 000.000" << "59000000";
-        QTest::newRow("CEP do contador") << "txtCCEP" << "CEP59000000" << "59000000";
-        QTest::newRow("telefone") << "txtITelefone" << "(84) 3222-0000" << "8432220000";
-        QTest::newRow("telefone do contador") << "txtCTelefone" << "84x32220001" << "8432220001";
-        QTest::newRow("celular de 11") << "txtPCelular" << "(84) 99876-5432" << "84998765432";
-        QTest::newRow("celular além de 11") << "txtICelular" << "849987654321" << "84998765432";
-        QTest::newRow("celular do contador") << "txtCCelular" << "84 9 8765 4321" << "84987654321";
+        QTest::newRow("CEP do órgão") << "txtCEP"
+                                      << "59ab343-000"
+                                      << "59343000";
+        QTest::newRow("CEP do dirigente") << "txtICEP"
+                                          << "59 000.000"
+                                          << "59000000";
+        QTest::newRow("CEP do contador") << "txtCCEP"
+                                         << "CEP59000000"
+                                         << "59000000";
+        QTest::newRow("telefone") << "txtITelefone"
+                                  << "(84) 3222-0000"
+                                  << "8432220000";
+        QTest::newRow("telefone do contador") << "txtCTelefone"
+                                              << "84x32220001"
+                                              << "8432220001";
+        QTest::newRow("celular de 11") << "txtPCelular"
+                                       << "(84) 99876-5432"
+                                       << "84998765432";
+        QTest::newRow("celular além de 11") << "txtICelular"
+                                            << "849987654321"
+                                            << "84998765432";
+        QTest::newRow("celular do contador") << "txtCCelular"
+                                             << "84 9 8765 4321"
+                                             << "84987654321";
     }
     void caixasDeNumeros()
     {
@@ -559,10 +588,9 @@ private Q_SLOTS:
         QCOMPARE(QFileInfo(Estado().BancoOrgao.caminho()).canonicalFilePath(),
                  QFileInfo(outro).canonicalFilePath());
         // The other body's settings row and first period were prepared by the load.
-        QCOMPARE(banco()
-                     .escalar(QStringLiteral("SELECT Codigo_tabOrgaos FROM tabChave"))
-                     .toString(),
-                 QStringLiteral("P002"));
+        QCOMPARE(
+            banco().escalar(QStringLiteral("SELECT Codigo_tabOrgaos FROM tabChave")).toString(),
+            QStringLiteral("P002"));
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabControleMovimento "
                                       "WHERE BimReferencia = '201601'")),
                  1);
@@ -571,8 +599,8 @@ private Q_SLOTS:
                  QStringList{QStringLiteral("O VADU será fechado agora. Abra o programa novamente "
                                             "para trabalhar com o órgão Prefeitura Municipal de "
                                             "Jardim do Seridó.")});
-        const Banco primeiro = Banco::abre(m_p->caminho(QStringLiteral("PMTESTE/") +
-                                                        NomeBancoPadrao));
+        const Banco primeiro =
+            Banco::abre(m_p->caminho(QStringLiteral("PMTESTE/") + NomeBancoPadrao));
         QVERIFY(primeiro.escalar(QStringLiteral("SELECT Bairro FROM tabChave")).isNull());
     }
 };

@@ -3,14 +3,14 @@
 #include "config/ui/RegistraJanelasConfig3.h"
 #include "config/ui/frmLocalizaOrgaos.h"
 #include "config/ui/frmOrgaos.h"
-#include "provisioning/Versao.h"
 #include "platform/Desktop.h"
 #include "platform/Encerramento.h"
 #include "platform/ui/Grade.h"
+#include "platform/ui/ImpressaoRelatorio.h"
 #include "platform/ui/Janelas.h"
+#include "provisioning/Versao.h"
 #include "shell/Estado.h"
 #include "shell/ui/RegistroJanelas.h"
-#include "platform/ui/ImpressaoRelatorio.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 
@@ -452,9 +452,11 @@ private Q_SLOTS:
         QVERIFY(m_msg->caixas.isEmpty());
 
         int impressoes = 0;
-        ImpressaoRelatorio::InstalaSaida([&](const RelatorioGerado& r, ImpressaoRelatorio::Destino d, int copias) {
-            impressoes += r.linhas > 0 && d == ImpressaoRelatorio::Destino::Impressora && copias == 1;
-        });
+        ImpressaoRelatorio::InstalaSaida(
+            [&](const RelatorioGerado& r, ImpressaoRelatorio::Destino d, int copias) {
+                impressoes +=
+                    r.linhas > 0 && d == ImpressaoRelatorio::Destino::Impressora && copias == 1;
+            });
         clica(l, "btnImprimir");
         ImpressaoRelatorio::InstalaSaida({});
         QCOMPARE(impressoes, 1);
@@ -462,8 +464,7 @@ private Q_SLOTS:
 
         m_msg->limpa();
         clica(l, "cmdAtualizar");
-        QCOMPARE(m_msg->textos(),
-                 QStringList{semEnderecos()});
+        QCOMPARE(m_msg->textos(), QStringList{semEnderecos()});
         QVERIFY(!l.findChild<QLabel*>(QStringLiteral("lblTotal"))->isVisible());
     }
 

@@ -171,7 +171,8 @@ private Q_SLOTS:
         QTest::newRow("dispositivo") << "CON" << false;
         QTest::newRow("porta") << "com1" << false;
         QTest::newRow("espaço de largura zero") << QStringLiteral("PM\u200BNATAL") << false;
-        QTest::newRow("marca da direita para a esquerda") << QStringLiteral("PM\u200FNATAL") << false;
+        QTest::newRow("marca da direita para a esquerda")
+            << QStringLiteral("PM\u200FNATAL") << false;
         QTest::newRow("quebra final") << "PMNATAL\n" << false;
     }
     void nomePastaValido()
@@ -369,8 +370,8 @@ private Q_SLOTS:
             // The next start.
             ListaOrgaos::ConcluiCargaInterrompida();
         } else {
-            QVERIFY_THROWS_EXCEPTION(Erro, ListaOrgaos::CarregaTabelas(lista.orgaos,
-                                                                      lista.filhosRaiz));
+            QVERIFY_THROWS_EXCEPTION(Erro,
+                                     ListaOrgaos::CarregaTabelas(lista.orgaos, lista.filhosRaiz));
             ListaOrgaos::GanchoEtapaCarga() = {};
         }
         QCOMPARE(vistas, etapa + 1);
@@ -560,12 +561,16 @@ private Q_SLOTS:
         m_msg->responde(Resposta::Sim);
         m_msg->aoMostrar([&](const Caixa& c) {
             if (c.texto == QStringLiteral("Atualização Realizada com Sucesso!"))
-                for (int i = 1; i <= g->quantidadeLinhas(); ++i) naCaixa << g->texto(i, 2);
+                for (int i = 1; i <= g->quantidadeLinhas(); ++i)
+                    naCaixa << g->texto(i, 2);
         });
-        QTest::mouseClick(l.findChild<QPushButton*>(QStringLiteral("cmdAtualizar")), Qt::LeftButton);
-        QCOMPARE(m_msg->textos(), (QStringList{QStringLiteral("Deseja Atualizar a relação de Órgãos?(Sim/Não)"),
-                                               QStringLiteral("Atualização Realizada com Sucesso!")}));
-        QCOMPARE(naCaixa, linhas(Estado().BancoData, QStringLiteral("SELECT codigo FROM Orgaos ORDER BY codigo")));
+        QTest::mouseClick(l.findChild<QPushButton*>(QStringLiteral("cmdAtualizar")),
+                          Qt::LeftButton);
+        QCOMPARE(m_msg->textos(),
+                 (QStringList{QStringLiteral("Deseja Atualizar a relação de Órgãos?(Sim/Não)"),
+                              QStringLiteral("Atualização Realizada com Sucesso!")}));
+        QCOMPARE(naCaixa, linhas(Estado().BancoData,
+                                 QStringLiteral("SELECT codigo FROM Orgaos ORDER BY codigo")));
         QCOMPARE(naCaixa.size(), 2);
         QVERIFY(antes != 2);
     }

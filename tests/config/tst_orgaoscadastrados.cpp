@@ -157,11 +157,10 @@ private Q_SLOTS:
             OrgaosCadastrados::PreparaNovoOrgao(data(), QStringLiteral("Órgão Hostil"));
             QFAIL("o código foi aceito");
         } catch (const ErroNomePasta& e) {
-            QCOMPARE(
-                e.descricao(),
-                QStringLiteral("O código de órgão \"%1\" não é um nome de pasta válido: %2 O "
-                               "órgão Órgão Hostil não foi configurado.")
-                    .arg(codigo, motivo));
+            QCOMPARE(e.descricao(),
+                     QStringLiteral("O código de órgão \"%1\" não é um nome de pasta válido: %2 O "
+                                    "órgão Órgão Hostil não foi configurado.")
+                         .arg(codigo, motivo));
         }
         QVERIFY(orgaosCad().isEmpty());
         QCOMPARE(pastas(), antes);

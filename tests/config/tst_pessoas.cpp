@@ -489,12 +489,14 @@ private Q_SLOTS:
     void relatorioEscapaNomes()
     {
         pessoa(QStringLiteral("11144477735"), 0,
-               QStringLiteral("<script>alert('xss')</script><img src=x onerror=alert(1)>JOSÉ & \"FILHOS\""));
+               QStringLiteral(
+                   "<script>alert('xss')</script><img src=x onerror=alert(1)>JOSÉ & \"FILHOS\""));
         const QString tudo = LinhasRelatorio().join(QLatin1Char('\n'));
         QVERIFY(!tudo.contains(QStringLiteral("<script")));
         QVERIFY(!tudo.contains(QStringLiteral("<img")));
-        QVERIFY(tudo.contains(QStringLiteral("<td>\n&lt;script&gt;alert('xss')&lt;/script&gt;&lt;img src=x "
-                                             "onerror=alert(1)&gt;JOS&Eacute; &amp; &quot;FILHOS&quot;\n</td>")));
+        QVERIFY(tudo.contains(
+            QStringLiteral("<td>\n&lt;script&gt;alert('xss')&lt;/script&gt;&lt;img src=x "
+                           "onerror=alert(1)&gt;JOS&Eacute; &amp; &quot;FILHOS&quot;\n</td>")));
     }
 };
 

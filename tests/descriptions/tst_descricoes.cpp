@@ -1,14 +1,14 @@
 // The annex descriptions against the body database the program's own scripts
 // build: every table, key, column and catalogue they name stands there, and a
 // statement that names by marks names only what it was given.
-#include "descriptions/ComNomes.h"
-#include "annexes/statements/descricao/DescricaoAnexo04.h"
-#include "annexes/statements/descricao/DescricaoAnexo06.h"
 #include "annexes/annex14/descricao/DescricaoAnexo14.h"
-#include "annexes/registers/descricao/DescricaoAnexo25.h"
-#include "annexes/registers/descricao/DescricaoAnexo26.h"
 #include "annexes/annex27/descricao/DescricaoAnexo27.h"
 #include "annexes/annexes15and16/descricao/DescricaoAnexos15e16.h"
+#include "annexes/registers/descricao/DescricaoAnexo25.h"
+#include "annexes/registers/descricao/DescricaoAnexo26.h"
+#include "annexes/statements/descricao/DescricaoAnexo04.h"
+#include "annexes/statements/descricao/DescricaoAnexo06.h"
+#include "descriptions/ComNomes.h"
 #include "descriptions/Descricoes.h"
 #include "platform/Banco.h"
 #include "platform/Erro.h"
@@ -54,7 +54,8 @@ private Q_SLOTS:
             QStringList nomes = QStringList{t->periodo} + t->chaves + t->nomes();
             nomes.removeAll(QString());
             for (const QString& c : nomes)
-                QVERIFY2(existentes.contains(c.toLower()), qPrintable(t->nome + QLatin1Char('.') + c));
+                QVERIFY2(existentes.contains(c.toLower()),
+                         qPrintable(t->nome + QLatin1Char('.') + c));
         }
     }
 
@@ -69,7 +70,8 @@ private Q_SLOTS:
                 for (const QString& texto : {c.nulo, c.naoNumerico})
                     for (auto it = marca.globalMatch(texto); it.hasNext(); ++marcas) {
                         const QString nome = it.next().captured(1);
-                        QVERIFY2(existentes.contains(nome.toLower()), qPrintable(t->nome + QLatin1Char('.') + nome));
+                        QVERIFY2(existentes.contains(nome.toLower()),
+                                 qPrintable(t->nome + QLatin1Char('.') + nome));
                     }
         }
         QVERIFY(marcas > 0);
@@ -91,11 +93,12 @@ private Q_SLOTS:
         for (const CatalogoAnexo* k : CatalogosDescritos()) {
             const QSet<QString> existentes = colunasDe(k->tabela);
             QVERIFY2(!existentes.isEmpty(), qPrintable(k->tabela));
-            QStringList nomes{k->colunaCampo, QStringLiteral("Descricao"), k->colunaDescricao, k->colunaGrupo,
-                              k->colunaSecao};
+            QStringList nomes{k->colunaCampo, QStringLiteral("Descricao"), k->colunaDescricao,
+                              k->colunaGrupo, k->colunaSecao};
             nomes.removeAll(QString());
             for (const QString& c : nomes)
-                QVERIFY2(existentes.contains(c.toLower()), qPrintable(k->tabela + QLatin1Char('.') + c));
+                QVERIFY2(existentes.contains(c.toLower()),
+                         qPrintable(k->tabela + QLatin1Char('.') + c));
         }
     }
 
@@ -112,7 +115,8 @@ private Q_SLOTS:
         QCOMPARE(descritos, 37);
         for (const Descricao14::ColunaPessoa& p : Descricao14::ColunasPessoa()) {
             const QString tabela = Descricao14::Tabela(p.nivel).nome;
-            QVERIFY2(colunasDe(tabela).contains(p.coluna.toLower()), qPrintable(tabela + QLatin1Char('.') + p.coluna));
+            QVERIFY2(colunasDe(tabela).contains(p.coluna.toLower()),
+                     qPrintable(tabela + QLatin1Char('.') + p.coluna));
         }
     }
 
@@ -121,8 +125,7 @@ private Q_SLOTS:
     {
         QSet<QString> tabelas, colunas;
         for (const auto& [marca, nome] : Descricao14::Nomes())
-            if (Estado().BancoOrgao.existeTabela(nome))
-                tabelas.insert(nome);
+            if (Estado().BancoOrgao.existeTabela(nome)) tabelas.insert(nome);
         for (const QString& t : tabelas)
             colunas.unite(colunasDe(t));
         QCOMPARE(tabelas.size(), 11);
@@ -130,23 +133,27 @@ private Q_SLOTS:
             QVERIFY2(tabelas.contains(nome) || colunas.contains(nome.toLower()), qPrintable(marca));
             QCOMPARE(ComTabelasAnexo14(QLatin1Char('{') + marca + QLatin1Char('}')), nome);
         }
-        QCOMPARE(ComTabelasAnexo14(QStringLiteral("SELECT {notaEmpenho} FROM {empenho} WHERE {idEmpenho} = ?")),
-                 QStringLiteral("SELECT nota_empenho FROM tabAnexo14Movimento WHERE idAnexo14Empenho = ?"));
+        QCOMPARE(ComTabelasAnexo14(
+                     QStringLiteral("SELECT {notaEmpenho} FROM {empenho} WHERE {idEmpenho} = ?")),
+                 QStringLiteral(
+                     "SELECT nota_empenho FROM tabAnexo14Movimento WHERE idAnexo14Empenho = ?"));
     }
 
     // The fixed code tables Annex 27's rows refer to, and every name its marks stand for.
     void codigosFixosDoAnexo27Existem()
     {
-        for (const QString& t : {Descricao27::TabelaTipoCargo(), Descricao27::TabelaGrauInstrucao(),
-                                 Descricao27::TabelaFormaIngresso(), Descricao27::TabelaFormaAfastamento()}) {
+        for (const QString& t :
+             {Descricao27::TabelaTipoCargo(), Descricao27::TabelaGrauInstrucao(),
+              Descricao27::TabelaFormaIngresso(), Descricao27::TabelaFormaAfastamento()}) {
             const QSet<QString> existentes = colunasDe(t);
             QVERIFY2(existentes.contains(Descricao27::Nome().codigo.toLower()), qPrintable(t));
             QVERIFY2(existentes.contains(Descricao27::Nome().descricao.toLower()), qPrintable(t));
         }
-        QCOMPARE(ComNomesAnexo27(QStringLiteral("SELECT {vencimento} FROM {folha} WHERE {cpfFolha} IN "
-                                                "(SELECT {cpfPessoa} FROM {pessoal})")),
-                 QStringLiteral("SELECT vencimentoBase FROM tabAnexo27Movimento WHERE cpf IN "
-                                "(SELECT CPF FROM tabAnexo27Pessoal)"));
+        QCOMPARE(
+            ComNomesAnexo27(QStringLiteral("SELECT {vencimento} FROM {folha} WHERE {cpfFolha} IN "
+                                           "(SELECT {cpfPessoa} FROM {pessoal})")),
+            QStringLiteral("SELECT vencimentoBase FROM tabAnexo27Movimento WHERE cpf IN "
+                           "(SELECT CPF FROM tabAnexo27Pessoal)"));
     }
 
     // A formula names only lines of its annex's catalogue.
@@ -169,7 +176,8 @@ private Q_SLOTS:
                                          : quais == 2 ? Descricao06::Formulas()
                                                       : Descricao16::Formulas();
         QSet<qint64> linhas;
-        for (Consulta c = Estado().BancoOrgao.consulta(QStringLiteral("SELECT campo FROM %1").arg(catalogo));
+        for (Consulta c =
+                 Estado().BancoOrgao.consulta(QStringLiteral("SELECT campo FROM %1").arg(catalogo));
              !c.eof(); c.proximo())
             linhas.insert(c.inteiro(0));
         QVERIFY(!formulas.isEmpty());
@@ -188,21 +196,23 @@ private Q_SLOTS:
                                          colunasDe(Descricao15::Entes().nome) +
                                          colunasDe(Descricao15::Catalogo().tabela);
         for (const auto& [marca, nome] : Descricao15::Nomes()) {
-            if (nome == Descricao15::Filtrados())
-                continue;
-            QVERIFY2(existentes.contains(nome.toLower()) || Estado().BancoOrgao.existeTabela(nome), qPrintable(marca));
+            if (nome == Descricao15::Filtrados()) continue;
+            QVERIFY2(existentes.contains(nome.toLower()) || Estado().BancoOrgao.existeTabela(nome),
+                     qPrintable(marca));
         }
     }
 
     void marcasViramNomes()
     {
         QCOMPARE(ComNomes(QStringLiteral("SELECT {c} FROM {t} WHERE {c} > 0"),
-                          {{QStringLiteral("t"), QStringLiteral("tabX")}, {QStringLiteral("c"), QStringLiteral("Valor")}}),
+                          {{QStringLiteral("t"), QStringLiteral("tabX")},
+                           {QStringLiteral("c"), QStringLiteral("Valor")}}),
                  QStringLiteral("SELECT Valor FROM tabX WHERE Valor > 0"));
         // A mark without a name, or a name that is no identifier, never reaches the statement.
         QVERIFY_THROWS_EXCEPTION(ErroBanco, ComNomes(QStringLiteral("SELECT {x} FROM t"), {}));
-        QVERIFY_THROWS_EXCEPTION(ErroBanco, ComNomes(QStringLiteral("SELECT 1 FROM {t}"),
-                                                     {{QStringLiteral("t"), QStringLiteral("t; DROP TABLE x")}}));
+        QVERIFY_THROWS_EXCEPTION(
+            ErroBanco, ComNomes(QStringLiteral("SELECT 1 FROM {t}"),
+                                {{QStringLiteral("t"), QStringLiteral("t; DROP TABLE x")}}));
     }
 };
 

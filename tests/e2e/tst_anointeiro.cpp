@@ -21,26 +21,27 @@
 // listed in ForaDaEstrada() with the reason the year stands without it.
 #include "annexes/annex01/Despesa.h"
 #include "annexes/annex01/Receita.h"
+#include "annexes/annex01/descricao/DescricaoAnexo01.h"
 #include "annexes/annex11/Anexo11.h"
 #include "annexes/annex11/Anexo11Estadual.h"
 #include "annexes/annex11/Anexo11Municipal.h"
-#include "annexes/annex12/Anexo12.h"
-#include "annexes/annexes15and16/Anexo15.h"
-#include "annexes/annexes15and16/Anexo16.h"
-#include "annexes/annexes20and22/Anexo20.h"
-#include "annexes/annexes20and22/Anexo22.h"
-#include "annexes/annexes20and22/ui/frmAnexo22a.h"
-#include "annexes/annexes20and22/ui/frmAnexo22b.h"
-#include "annexes/annex01/descricao/DescricaoAnexo01.h"
-#include "annexes/statements/descricao/DescricaoAnexo04.h"
 #include "annexes/annex11/descricao/DescricaoAnexo11.h"
+#include "annexes/annex12/Anexo12.h"
 #include "annexes/annex13/descricao/DescricaoAnexo13.h"
 #include "annexes/annex14/descricao/DescricaoAnexo14.h"
+#include "annexes/annexes15and16/Anexo15.h"
+#include "annexes/annexes15and16/Anexo16.h"
+#include "annexes/annexes15and16/descricao/DescricaoAnexos15e16.h"
+#include "annexes/annexes20and22/Anexo20.h"
+#include "annexes/annexes20and22/Anexo22.h"
+#include "annexes/annexes20and22/descricao/DescricoesAnexos20e22.h"
+#include "annexes/annexes20and22/ui/frmAnexo22a.h"
+#include "annexes/annexes20and22/ui/frmAnexo22b.h"
+#include "annexes/frames/Criticas.h"
+#include "annexes/frames/Problemas.h"
+#include "annexes/frames/ValoresCritica.h"
 #include "annexes/registers/descricao/DescricaoAnexo21.h"
 #include "annexes/registers/descricao/DescricaoAnexo25.h"
-#include "annexes/statements/descricao/DescricaoAnexo39.h"
-#include "annexes/annexes15and16/descricao/DescricaoAnexos15e16.h"
-#include "annexes/annexes20and22/descricao/DescricoesAnexos20e22.h"
 #include "annexes/statements/Anexo03.h"
 #include "annexes/statements/Anexo04.h"
 #include "annexes/statements/Anexo05.h"
@@ -54,6 +55,8 @@
 #include "annexes/statements/Anexo19.h"
 #include "annexes/statements/Anexo39.h"
 #include "annexes/statements/Metas.h"
+#include "annexes/statements/descricao/DescricaoAnexo04.h"
+#include "annexes/statements/descricao/DescricaoAnexo39.h"
 #include "config/Periodos.h"
 #include "platform/Banco.h"
 #include "platform/Bimestre.h"
@@ -72,11 +75,8 @@
 #include "shell/TabelaAnexos.h"
 #include "shell/ui/ExecutaRelatorio.h"
 #include "submission/ArquivoEnvio.h"
-#include "annexes/frames/Criticas.h"
 #include "submission/RegistroCriticas.h"
-#include "annexes/frames/Problemas.h"
 #include "submission/Resumo.h"
-#include "annexes/frames/ValoresCritica.h"
 #include "submission/ui/RegistraJanelasEnvio.h"
 #include "submission/ui/frmGerarDisquete.h"
 #include "submission/ui/frmProblemas.h"
@@ -483,13 +483,15 @@ const QVector<EntradaAnexo>& Anexos()
         // The partnerships before the summary that reads them.
         a << SemMovimentoNaFalha(39, QStringLiteral("linha de receita e uma despesa digitadas"),
                                  Descricao39::Despesas().nome, Descricao39::Titulo());
-        a << SemMovimentoNaFalha(20, QStringLiteral("calculado das outras, o saldo digitado, gravado pela sua rotina"),
-                                 Descricao20::Saldos().nome, Descricao20::Titulo());
+        a << SemMovimentoNaFalha(
+            20, QStringLiteral("calculado das outras, o saldo digitado, gravado pela sua rotina"),
+            Descricao20::Saldos().nome, Descricao20::Titulo());
         a << Ocorrencia(21, QStringLiteral("um convênio digitado no registro"),
                         Descricao21::Tabela(Descricao21::Nivel::Convenio),
                         QStringLiteral("21 - Convênios"));
         // Annex 22, the fiscal-management limits, gathered from Annexes 03 and 15 to 19.
-        a << SemMovimentoNaFalha(22, QStringLiteral("calculado das outras e gravado pela sua rotina"),
+        a << SemMovimentoNaFalha(22,
+                                 QStringLiteral("calculado das outras e gravado pela sua rotina"),
                                  Descricao22::Tabela().nome, Descricao22::Titulo());
         a << Ocorrencia(25, QStringLiteral("uma concessão digitada no registro"),
                         Descricao25::Tabela(Descricao25::Nivel::Concessao),
@@ -997,7 +999,8 @@ class tst_AnoInteiro : public QObject
         try {
             Cadastros(n);
         } catch (const std::exception& erro) {
-            QFAIL(qPrintable(onde(Estado().BimReferenciaAtual, 0, QString::fromLocal8Bit(erro.what()))));
+            QFAIL(qPrintable(
+                onde(Estado().BimReferenciaAtual, 0, QString::fromLocal8Bit(erro.what()))));
         }
     }
 

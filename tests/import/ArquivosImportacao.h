@@ -16,11 +16,11 @@
 // Writes the lines of an import file, each ended by CR LF, after the bytes of
 // `inicio` (a byte-order mark, say). The tests' texts are UTF-8; the file holds
 // them as the accounting systems write them, one byte a character.
-inline QString EscreveArquivo(const QString& caminho, const QList<QByteArray>& linhas, const QByteArray& inicio = {})
+inline QString EscreveArquivo(const QString& caminho, const QList<QByteArray>& linhas,
+                              const QByteArray& inicio = {})
 {
     QFile f(caminho);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return {};
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return {};
     f.write(inicio);
     for (const QByteArray& l : linhas)
         f.write(QString::fromUtf8(l).toLatin1() + "\r\n");
@@ -32,11 +32,11 @@ inline QString EscreveArquivo(const QString& caminho, const QList<QByteArray>& l
 inline QStringList LinhasDoLog(const QString& caminho, const QString& depois = QStringLiteral("]"))
 {
     QFile f(caminho);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
+    if (!f.open(QIODevice::ReadOnly)) return {};
     QStringList linhas;
     // Every line ends with CR LF.
-    for (const QString& l : QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+    for (const QString& l :
+         QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
         linhas << l.mid(l.indexOf(depois) + depois.size());
     return linhas;
 }
@@ -60,8 +60,7 @@ inline void ApagaLogs(const QString& pasta, const QString& padrao)
 template <typename T> T* Filho(QWidget& janela, const char* nome)
 {
     T* c = janela.findChild<T*>(QLatin1String(nome));
-    if (!c)
-        qFatal("control %s missing", nome);
+    if (!c) qFatal("control %s missing", nome);
     return c;
 }
 

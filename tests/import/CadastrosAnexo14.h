@@ -22,8 +22,7 @@ inline QByteArray Linha(char tipo, const QList<std::pair<int, QByteArray>>& camp
 {
     QByteArray l(1, tipo);
     for (const auto& [coluna, texto] : campos) {
-        if (l.size() < coluna - 1)
-            l = l.leftJustified(coluna - 1, ' ');
+        if (l.size() < coluna - 1) l = l.leftJustified(coluna - 1, ' ');
         l = l.left(coluna - 1) + texto + l.mid(coluna - 1 + texto.size());
     }
     return l;
@@ -34,7 +33,8 @@ inline QByteArray Valor(qint64 centavos)
     return QByteArray::number(centavos).rightJustified(14, '0');
 }
 
-inline QByteArray Empenho(qint64 centavos = 100000, const QByteArray& nota = "NE1", const QByteArray& justificativa = "Compra")
+inline QByteArray Empenho(qint64 centavos = 100000, const QByteArray& nota = "NE1",
+                          const QByteArray& justificativa = "Compra")
 {
     return Linha('1', {{8, "PROC1"},
                        {28, "1"},
@@ -56,7 +56,8 @@ inline QByteArray Empenho(qint64 centavos = 100000, const QByteArray& nota = "NE
                        {166, justificativa}});
 }
 
-inline QByteArray Liquidacao(qint64 centavos = 50000, const QByteArray& documento = "L1", const QByteArray& nota = "NE1")
+inline QByteArray Liquidacao(qint64 centavos = 50000, const QByteArray& documento = "L1",
+                             const QByteArray& nota = "NE1")
 {
     return Linha('2', {{8, "PROC1"},
                        {28, nota},
@@ -74,7 +75,8 @@ inline QByteArray Liquidacao(qint64 centavos = 50000, const QByteArray& document
                        {212, Cpf}});
 }
 
-inline QByteArray Pagamento(qint64 centavos = 20000, const QByteArray& especie = "001", const QByteArray& nota = "NE1")
+inline QByteArray Pagamento(qint64 centavos = 20000, const QByteArray& especie = "001",
+                            const QByteArray& nota = "NE1")
 {
     return Linha('3', {{8, "PROC1"},
                        {28, nota},
@@ -153,31 +155,41 @@ inline QByteArray PagamentoEmpresa(const QByteArray& documento = "OB9")
                        {162, "000"}});
 }
 
-
 inline void PreencheCadastrosAnexo14(const Banco& b)
 {
     Transacao t(b);
-    b.executa(QStringLiteral("INSERT INTO ClassificacaoInstitucionalOrgao (idClassificacaoInstitucionalOrgao, codigo) "
-                             "VALUES (900, '02')"));
-    b.executa(QStringLiteral("INSERT INTO ClassificacaoInstitucionalUnidadeOrcamentaria "
-                             "(idClassificacaoInstitucionalUnidadeOrcamentaria, "
-                             "ClassificacaoInstitucionalOrgao_idClassInstOrgao, codigo, nome) VALUES (901, 900, "
-                             "'010000000', 'Secretaria')"));
-    b.executa(QStringLiteral("INSERT INTO ClassificacaoProgramaticaPrograma (idClassificacaoProgramaticaPrograma, "
-                             "bimestre_referencia, codigo, descricao) VALUES (900, '201604', '00001', 'Programa')"));
-    b.executa(QStringLiteral("INSERT INTO ClassificacaoProgramaticaProjeto "
-                             "(ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma, bimestre_referencia, "
-                             "codigo, descricao) VALUES (900, '201604', '00002', 'Projeto')"));
-    b.executa(QStringLiteral("INSERT INTO FontesGovernoMunicipal (idFontesGovernoMunicipal, codigo) VALUES (900, "
-                             "'0100000000')"));
-    b.executa(QStringLiteral("INSERT INTO Fontes (BimReferencia, FontesGovernoMunicipal_idFontesGovernoMunicipal) "
-                             "VALUES ('201604', 900)"));
+    b.executa(QStringLiteral(
+        "INSERT INTO ClassificacaoInstitucionalOrgao (idClassificacaoInstitucionalOrgao, codigo) "
+        "VALUES (900, '02')"));
+    b.executa(QStringLiteral(
+        "INSERT INTO ClassificacaoInstitucionalUnidadeOrcamentaria "
+        "(idClassificacaoInstitucionalUnidadeOrcamentaria, "
+        "ClassificacaoInstitucionalOrgao_idClassInstOrgao, codigo, nome) VALUES (901, 900, "
+        "'010000000', 'Secretaria')"));
+    b.executa(QStringLiteral(
+        "INSERT INTO ClassificacaoProgramaticaPrograma (idClassificacaoProgramaticaPrograma, "
+        "bimestre_referencia, codigo, descricao) VALUES (900, '201604', '00001', 'Programa')"));
+    b.executa(QStringLiteral(
+        "INSERT INTO ClassificacaoProgramaticaProjeto "
+        "(ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma, bimestre_referencia, "
+        "codigo, descricao) VALUES (900, '201604', '00002', 'Projeto')"));
+    b.executa(QStringLiteral(
+        "INSERT INTO FontesGovernoMunicipal (idFontesGovernoMunicipal, codigo) VALUES (900, "
+        "'0100000000')"));
+    b.executa(QStringLiteral(
+        "INSERT INTO Fontes (BimReferencia, FontesGovernoMunicipal_idFontesGovernoMunicipal) "
+        "VALUES ('201604', 900)"));
     for (const QByteArray& d : {Cnpj, Cpf})
-        b.executa(QStringLiteral("INSERT INTO Pessoa (numeroDocumentoIdentificador, Nome) VALUES (?, 'Fulano')"),
-                  {QString::fromLatin1(d)});
-    if (b.escalar(QStringLiteral("SELECT COUNT(*) FROM tabChave WHERE Codigo_tabOrgaos = 'P001'")).toLongLong() == 0)
-        b.executa(QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos, Orgao_Sas) VALUES ('P001', 0)"));
-    b.executa(QStringLiteral("INSERT INTO tabAnexo26ContaBancaria (bimestre_referencia, Banco_idBanco, "
-                             "numero_agencia, conta_corrente) VALUES ('201604', 1, '123456', '789')"));
+        b.executa(
+            QStringLiteral(
+                "INSERT INTO Pessoa (numeroDocumentoIdentificador, Nome) VALUES (?, 'Fulano')"),
+            {QString::fromLatin1(d)});
+    if (b.escalar(QStringLiteral("SELECT COUNT(*) FROM tabChave WHERE Codigo_tabOrgaos = 'P001'"))
+            .toLongLong() == 0)
+        b.executa(QStringLiteral(
+            "INSERT INTO tabChave (Codigo_tabOrgaos, Orgao_Sas) VALUES ('P001', 0)"));
+    b.executa(
+        QStringLiteral("INSERT INTO tabAnexo26ContaBancaria (bimestre_referencia, Banco_idBanco, "
+                       "numero_agencia, conta_corrente) VALUES ('201604', 1, '123456', '789')"));
     t.confirma();
 }

@@ -188,8 +188,11 @@ private Q_SLOTS:
             QTest::mouseClick(filho<QPushButton>(w, "cmdAbrir"), Qt::LeftButton);
             QTest::mouseClick(filho<QPushButton>(w, "cmdOk"), Qt::LeftButton);
         });
-        QCOMPARE(textos(), QStringList{MensagemErroFatal +
-                                       QStringLiteral("\r\nLinha 3, campo A (colunas 12 a 25): o campo está em branco.")});
+        QCOMPARE(
+            textos(),
+            QStringList{
+                MensagemErroFatal +
+                QStringLiteral("\r\nLinha 3, campo A (colunas 12 a 25): o campo está em branco.")});
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo10Movimento")), 0);
     }
 
@@ -215,8 +218,10 @@ private Q_SLOTS:
     // A refused line: the others are written and the log is offered.
     void linhaRecusada()
     {
-        QByteArray l1 = QByteArray("1 01").leftJustified(11, ' ') + V(100) + V(1) + V(2) + V(100) + V(3);
-        QByteArray l2 = QByteArray("1 01").leftJustified(11, ' ') + V(100) + V(1) + V(2) + V(101) + V(3);
+        QByteArray l1 =
+            QByteArray("1 01").leftJustified(11, ' ') + V(100) + V(1) + V(2) + V(100) + V(3);
+        QByteArray l2 =
+            QByteArray("1 01").leftJustified(11, ' ') + V(100) + V(1) + V(2) + V(101) + V(3);
         escreve({Cabecalho(8), l1, l2, "9"});
         m_caixas->responde(Resposta::Sim);
         abre(8, [](QWidget& w) {
@@ -236,10 +241,13 @@ private Q_SLOTS:
     // "Sim" to the log question on a machine where nothing can show the log: the user is told.
     void logSemVisualizador()
     {
-        QByteArray l1 = QByteArray("1 01").leftJustified(11, ' ') + V(100) + V(1) + V(2) + V(100) + V(3);
-        QByteArray l2 = QByteArray("1 01").leftJustified(11, ' ') + V(100) + V(1) + V(2) + V(101) + V(3);
+        QByteArray l1 =
+            QByteArray("1 01").leftJustified(11, ' ') + V(100) + V(1) + V(2) + V(100) + V(3);
+        QByteArray l2 =
+            QByteArray("1 01").leftJustified(11, ' ') + V(100) + V(1) + V(2) + V(101) + V(3);
         escreve({Cabecalho(8), l1, l2, "9"});
-        const Desktop::Abridor anterior = Desktop::InstalaAbridor([](const QUrl&) { return false; });
+        const Desktop::Abridor anterior =
+            Desktop::InstalaAbridor([](const QUrl&) { return false; });
         m_caixas->responde(Resposta::Sim);
         abre(8, [](QWidget& w) {
             QTest::mouseClick(filho<QPushButton>(w, "cmdAbrir"), Qt::LeftButton);
@@ -247,7 +255,8 @@ private Q_SLOTS:
         });
         Desktop::InstalaAbridor(anterior);
         QCOMPARE(textos().size(), 2);
-        QVERIFY(textos()[1].startsWith(QStringLiteral("Não há programa neste computador que abra o arquivo ")));
+        QVERIFY(textos()[1].startsWith(
+            QStringLiteral("Não há programa neste computador que abra o arquivo ")));
         QVERIFY(textos()[1].contains(QStringLiteral(".LOG")));
     }
 

@@ -19,9 +19,18 @@ QByteArray Cabecalho(char substitui = ' ')
     return (h.leftJustified(36, ' ') + "P001").leftJustified(160, ' ');
 }
 
-QByteArray Programa(const QByteArray& codigo = "00001") { return "1" + codigo + "Gestão Administrativa"; }
-QByteArray Projeto(const QByteArray& programa = "00001") { return "2" + programa + "00002Manutenção"; }
-QByteArray Unidade() { return "302010000000Secretaria de Administração"; }
+QByteArray Programa(const QByteArray& codigo = "00001")
+{
+    return "1" + codigo + "Gestão Administrativa";
+}
+QByteArray Projeto(const QByteArray& programa = "00001")
+{
+    return "2" + programa + "00002Manutenção";
+}
+QByteArray Unidade()
+{
+    return "302010000000Secretaria de Administração";
+}
 
 // An expenditure line; amounts in centavos: dotação inicial, atualizada, empenhado no
 // bimestre e no exercício, liquidado no bimestre e no exercício, pago, RPNP.
@@ -49,10 +58,12 @@ class TesteImportaAnexo01Despesa : public QObject, CorpoTeste
     {
         QStringList r;
         Consulta c = banco().consulta(QStringLiteral(
-            "SELECT Codigo_Funcao, Codigo_SubFuncao, ValorDotInicial, ValorEmpExercicio, ValorPagoExercicio "
+            "SELECT Codigo_Funcao, Codigo_SubFuncao, ValorDotInicial, ValorEmpExercicio, "
+            "ValorPagoExercicio "
             "FROM tabDespesaMovimento WHERE BimReferencia = '201604' ORDER BY rowid"));
         for (; !c.eof(); c.proximo())
-            r << QStringList{c.texto(0), c.texto(1), FormataValor(c.moeda(QStringLiteral("ValorDotInicial")), false),
+            r << QStringList{c.texto(0), c.texto(1),
+                             FormataValor(c.moeda(QStringLiteral("ValorDotInicial")), false),
                              FormataValor(c.moeda(QStringLiteral("ValorEmpExercicio")), false),
                              FormataValor(c.moeda(QStringLiteral("ValorPagoExercicio")), false)}
                      .join(u'|');
@@ -63,20 +74,24 @@ private Q_SLOTS:
     void initTestCase()
     {
         criaCorpo();
-        banco().executa(QStringLiteral("INSERT INTO FontesGovernoMunicipal (codigo) VALUES ('0100000000')"));
+        banco().executa(
+            QStringLiteral("INSERT INTO FontesGovernoMunicipal (codigo) VALUES ('0100000000')"));
     }
     void cleanupTestCase() { m_programa.reset(); }
     void init()
     {
         prepara(QStringLiteral("P001"), QStringLiteral("201604"),
                 {"tabDespesaMovimento", "tabDespFuncMovimento", "ClassificacaoProgramaticaPrograma",
-                 "ClassificacaoProgramaticaProjeto", "ClassificacaoInstitucionalUnidadeOrcamentaria",
-                 "ClassificacaoInstitucionalOrgao", "Fontes"});
-        banco().executa(QStringLiteral("INSERT INTO Fontes (BimReferencia, FontesGovernoMunicipal_idFontesGovernoMunicipal) "
-                                       "SELECT '201604', idFontesGovernoMunicipal FROM FontesGovernoMunicipal"));
+                 "ClassificacaoProgramaticaProjeto",
+                 "ClassificacaoInstitucionalUnidadeOrcamentaria", "ClassificacaoInstitucionalOrgao",
+                 "Fontes"});
+        banco().executa(QStringLiteral(
+            "INSERT INTO Fontes (BimReferencia, FontesGovernoMunicipal_idFontesGovernoMunicipal) "
+            "SELECT '201604', idFontesGovernoMunicipal FROM FontesGovernoMunicipal"));
         // Annex 02 rows typed before: replaced by a clean run, kept by one with refused lines.
-        banco().executa(QStringLiteral("INSERT INTO tabDespFuncMovimento (BimReferencia, Codigo_tabDespFuncFuncao) "
-                                       "VALUES ('201604', '99')"));
+        banco().executa(QStringLiteral(
+            "INSERT INTO tabDespFuncMovimento (BimReferencia, Codigo_tabDespFuncFuncao) "
+            "VALUES ('201604', '99')"));
     }
 
     void linhas_data()
@@ -89,43 +104,61 @@ private Q_SLOTS:
         const QString r = QStringLiteral(" - Arquivo : DESPESA - Num. Linha : ");
         const QList<QByteArray> cadastros{Programa(), Projeto(), Unidade()};
         QTest::newRow("limpo") << cadastros + QList<QByteArray>{Despesa()}
-                               << QStringList{QStringLiteral("04|122|1000,00|9,00|7,00")} << QStringList() << 0
-                               << QStringLiteral("04");
+                               << QStringList{QStringLiteral("04|122|1000,00|9,00|7,00")}
+                               << QStringList() << 0 << QStringLiteral("04");
         QList<qint64> semPago = {100000, 120000, 500, 900, 400, 800, 0, 50};
         QByteArray pagoEmBranco = Despesa(semPago);
         pagoEmBranco.replace(131, 14, QByteArray(14, ' '));
-        QTest::newRow("mesma chave soma") << cadastros + QList<QByteArray>{Despesa(), pagoEmBranco}
-                                          << QStringList{QStringLiteral("04|122|2000,00|18,00|0,00")} << QStringList()
-                                          << 1 << QStringLiteral("04");
+        QTest::newRow("mesma chave soma")
+            << cadastros + QList<QByteArray>{Despesa(), pagoEmBranco}
+            << QStringList{QStringLiteral("04|122|2000,00|18,00|0,00")} << QStringList() << 1
+            << QStringLiteral("04");
         QTest::newRow("fonte fora do periodo")
-            << cadastros + QList<QByteArray>{Despesa({100000, 0, 0, 0, 0, 0, 0, 0}, "31901100", "0200000000")}
-            << QStringList() << QStringList{r + QStringLiteral("5 - Erro :  210 - Fonte Inexistente. Fonte: '0200000000'")}
+            << cadastros + QList<QByteArray>{Despesa({100000, 0, 0, 0, 0, 0, 0, 0}, "31901100",
+                                                     "0200000000")}
+            << QStringList()
+            << QStringList{r + QStringLiteral(
+                                   "5 - Erro :  210 - Fonte Inexistente. Fonte: '0200000000'")}
             << 0 << QStringLiteral("99");
         QTest::newRow("empenhado acima")
-            << cadastros + QList<QByteArray>{Despesa({100000, 0, 901, 900, 0, 0, 0, 0})} << QStringList()
-            << QStringList{r + QStringLiteral("5 - Erro :  207 - Valor empenhado no bimestre maior que valor do "
-                                              "exercício - '900' < '901'")}
+            << cadastros + QList<QByteArray>{Despesa({100000, 0, 901, 900, 0, 0, 0, 0})}
+            << QStringList()
+            << QStringList{r +
+                           QStringLiteral(
+                               "5 - Erro :  207 - Valor empenhado no bimestre maior que valor do "
+                               "exercício - '900' < '901'")}
             << 0 << QStringLiteral("99");
         QTest::newRow("natureza fora dos cadastros")
-            << cadastros + QList<QByteArray>{Despesa({100000, 0, 0, 0, 0, 0, 0, 0}, "9 909901")} << QStringList()
-            << QStringList{r + QStringLiteral("5 - Erro : 201 - Grupo de Despesa não informada ou inexistente. Verificar "
-                                              "nos anexos do layout de importação. Codigo '9909901'"),
-                           r + QStringLiteral("5 - Erro :  201 - Grupo de Despesa não informada ou inexistente. Verificar "
-                                              "nos anexos do layout de importação. Codigo '9909901'"),
-                           r + QStringLiteral("5 - Erro :  974 - Desdobramento da Despesa não informado ou inexistente. "
-                                              "Verificar nos anexos do layout de importação. Codigo '9909901'"),
-                           r + QStringLiteral("5 - Erro : Classificação da natureza de despesa inconsistente. Codigo "
+            << cadastros + QList<QByteArray>{Despesa({100000, 0, 0, 0, 0, 0, 0, 0}, "9 909901")}
+            << QStringList()
+            << QStringList{r + QStringLiteral(
+                                   "5 - Erro : 201 - Grupo de Despesa não informada ou "
+                                   "inexistente. Verificar "
+                                   "nos anexos do layout de importação. Codigo '9909901'"),
+                           r + QStringLiteral(
+                                   "5 - Erro :  201 - Grupo de Despesa não informada ou "
+                                   "inexistente. Verificar "
+                                   "nos anexos do layout de importação. Codigo '9909901'"),
+                           r + QStringLiteral("5 - Erro :  974 - Desdobramento da Despesa não "
+                                              "informado ou inexistente. "
+                                              "Verificar nos anexos do layout de importação. "
+                                              "Codigo '9909901'"),
+                           r + QStringLiteral("5 - Erro : Classificação da natureza de despesa "
+                                              "inconsistente. Codigo "
                                               "'9909901'.")}
             << 0 << QStringLiteral("99");
         QTest::newRow("programa do projeto ausente")
             << QList<QByteArray>{Programa(), Projeto("00009")} << QStringList()
-            << QStringList{r + QStringLiteral("3 - Erro :  982 - Existe um projeto relacionado a um programa não "
-                                              "cadastrado")}
+            << QStringList{r +
+                           QStringLiteral(
+                               "3 - Erro :  982 - Existe um projeto relacionado a um programa não "
+                               "cadastrado")}
             << 0 << QStringLiteral("99");
-        QTest::newRow("unidade invalida") << QList<QByteArray>{Programa(), "3ABCDEFGHIJKNome"} << QStringList()
-                                          << QStringList{r + QStringLiteral("3 - Erro : 980 - Classificação "
-                                                                            "Institucional inválida")}
-                                          << 0 << QStringLiteral("99");
+        QTest::newRow("unidade invalida")
+            << QList<QByteArray>{Programa(), "3ABCDEFGHIJKNome"} << QStringList()
+            << QStringList{r + QStringLiteral("3 - Erro : 980 - Classificação "
+                                              "Institucional inválida")}
+            << 0 << QStringLiteral("99");
     }
     void linhas()
     {
@@ -134,7 +167,8 @@ private Q_SLOTS:
         QFETCH(QStringList, log);
         QFETCH(int, atualizacoes);
         QFETCH(QString, anexo02);
-        const QString caminho = escreve(QList<QByteArray>{Cabecalho()} + detalhes + QList<QByteArray>{"9"});
+        const QString caminho =
+            escreve(QList<QByteArray>{Cabecalho()} + detalhes + QList<QByteArray>{"9"});
         const ResultadoImportacao r = Importa(ImportadorAnexo01Despesa(), caminho, false);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);
         QCOMPARE(despesas(), linhas);
@@ -142,10 +176,12 @@ private Q_SLOTS:
         QCOMPARE(r.atualizacoes, atualizacoes);
         if (atualizacoes)
             QCOMPARE(lidas(r.arquivoAtualizacoes),
-                     QStringList{QStringLiteral(" - Linha: 6 - ") + QString::fromLatin1(detalhes.last())});
+                     QStringList{QStringLiteral(" - Linha: 6 - ") +
+                                 QString::fromLatin1(detalhes.last())});
         QCOMPARE(banco()
-                     .escalar(QStringLiteral("SELECT GROUP_CONCAT(Codigo_tabDespFuncFuncao) FROM tabDespFuncMovimento "
-                                             "WHERE BimReferencia = '201604'"))
+                     .escalar(QStringLiteral(
+                         "SELECT GROUP_CONCAT(Codigo_tabDespFuncFuncao) FROM tabDespFuncMovimento "
+                         "WHERE BimReferencia = '201604'"))
                      .toString(),
                  anexo02);
     }
@@ -156,42 +192,59 @@ private Q_SLOTS:
     {
         QByteArray despesa = Despesa();
         despesa.replace(37, 10, "0001 2    ");
-        const ResultadoImportacao r = Importa(
-            ImportadorAnexo01Despesa(),
-            escreve({Cabecalho(), Programa("0001 "), "20001 2    Manutenção", Unidade(), despesa, "9"}), false);
+        const ResultadoImportacao r =
+            Importa(ImportadorAnexo01Despesa(),
+                    escreve({Cabecalho(), Programa("0001 "), "20001 2    Manutenção", Unidade(),
+                             despesa, "9"}),
+                    false);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);
         QCOMPARE(lidas(r.arquivoLog), QStringList());
-        QCOMPARE(banco().escalar(QStringLiteral("SELECT GROUP_CONCAT(codigo) FROM ClassificacaoProgramaticaPrograma")).toString(),
-                 QStringLiteral("00001"));
-        QCOMPARE(banco().escalar(QStringLiteral("SELECT GROUP_CONCAT(codigo) FROM ClassificacaoProgramaticaProjeto")).toString(),
-                 QStringLiteral("00002"));
         QCOMPARE(banco()
-                     .escalar(QStringLiteral("SELECT Codigo_Programa || '|' || Codigo_Atividade FROM tabDespesaMovimento "
-                                             "WHERE BimReferencia = '201604'"))
+                     .escalar(QStringLiteral(
+                         "SELECT GROUP_CONCAT(codigo) FROM ClassificacaoProgramaticaPrograma"))
                      .toString(),
-                 QStringLiteral("00001|00002"));
+                 QStringLiteral("00001"));
+        QCOMPARE(banco()
+                     .escalar(QStringLiteral(
+                         "SELECT GROUP_CONCAT(codigo) FROM ClassificacaoProgramaticaProjeto"))
+                     .toString(),
+                 QStringLiteral("00002"));
+        QCOMPARE(
+            banco()
+                .escalar(QStringLiteral(
+                    "SELECT Codigo_Programa || '|' || Codigo_Atividade FROM tabDespesaMovimento "
+                    "WHERE BimReferencia = '201604'"))
+                .toString(),
+            QStringLiteral("00001|00002"));
     }
 
     void cadastros()
     {
-        banco().executa(QStringLiteral("INSERT INTO ClassificacaoProgramaticaPrograma (bimestre_referencia, codigo, "
-                                       "descricao) VALUES ('201604', '00001', 'Antigo')"));
+        banco().executa(QStringLiteral(
+            "INSERT INTO ClassificacaoProgramaticaPrograma (bimestre_referencia, codigo, "
+            "descricao) VALUES ('201604', '00001', 'Antigo')"));
         const qint64 id = banco().ultimoId();
         const QString caminho = escreve({Cabecalho(), Programa(), Projeto(), Unidade(), "9"});
         QVERIFY(!Importa(ImportadorAnexo01Despesa(), caminho, false).houveErro);
-        QCOMPARE(banco().escalar(QStringLiteral("SELECT descricao FROM ClassificacaoProgramaticaPrograma WHERE "
-                                                "idClassificacaoProgramaticaPrograma = ?"),
-                                 {id}).toString(),
+        QCOMPARE(banco()
+                     .escalar(QStringLiteral(
+                                  "SELECT descricao FROM ClassificacaoProgramaticaPrograma WHERE "
+                                  "idClassificacaoProgramaticaPrograma = ?"),
+                              {id})
+                     .toString(),
                  QStringLiteral("Gestão Administrativa"));
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM ClassificacaoProgramaticaProjeto WHERE "
-                                      "ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma = ?"),
+        QCOMPARE(conta(QStringLiteral(
+                           "SELECT COUNT(*) FROM ClassificacaoProgramaticaProjeto WHERE "
+                           "ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma = ?"),
                        {id}),
                  1);
         // An unknown organ is added, empty, before its unit.
-        QCOMPARE(banco().escalar(QStringLiteral("SELECT o.codigo || '|' || o.descricao || '|' || u.codigo || '|' || "
-                                                "u.nome FROM ClassificacaoInstitucionalUnidadeOrcamentaria u JOIN "
-                                                "ClassificacaoInstitucionalOrgao o ON o.idClassificacaoInstitucionalOrgao "
-                                                "= u.ClassificacaoInstitucionalOrgao_idClassInstOrgao"))
+        QCOMPARE(banco()
+                     .escalar(QStringLiteral(
+                         "SELECT o.codigo || '|' || o.descricao || '|' || u.codigo || '|' || "
+                         "u.nome FROM ClassificacaoInstitucionalUnidadeOrcamentaria u JOIN "
+                         "ClassificacaoInstitucionalOrgao o ON o.idClassificacaoInstitucionalOrgao "
+                         "= u.ClassificacaoInstitucionalOrgao_idClassInstOrgao"))
                      .toString(),
                  QStringLiteral("02||010000000|Secretaria de Administração"));
     }
@@ -200,22 +253,26 @@ private Q_SLOTS:
     // the register's next numbers; a project of any period passes the check.
     void registrosRepetidos()
     {
-        banco().executa(QStringLiteral("INSERT INTO ClassificacaoProgramaticaPrograma (idClassificacaoProgramaticaPrograma, "
-                                       "bimestre_referencia, codigo, descricao) VALUES (70, '201602', '00009', 'Antigo')"));
-        banco().executa(QStringLiteral("INSERT INTO ClassificacaoProgramaticaProjeto "
-                                       "(ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma, bimestre_referencia, "
-                                       "codigo, descricao) VALUES (70, '201602', '00005', 'Antigo')"));
+        banco().executa(QStringLiteral(
+            "INSERT INTO ClassificacaoProgramaticaPrograma (idClassificacaoProgramaticaPrograma, "
+            "bimestre_referencia, codigo, descricao) VALUES (70, '201602', '00009', 'Antigo')"));
+        banco().executa(QStringLiteral(
+            "INSERT INTO ClassificacaoProgramaticaProjeto "
+            "(ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma, bimestre_referencia, "
+            "codigo, descricao) VALUES (70, '201602', '00005', 'Antigo')"));
         QByteArray deOutroPeriodo = Despesa();
         deOutroPeriodo.replace(37, 10, "0000900005");
-        const ResultadoImportacao r = Importa(
-            ImportadorAnexo01Despesa(),
-            escreve({Cabecalho(), Programa(), Projeto(), "20000100002Reforma", Unidade(), "302010000000Secretaria nova",
-                     "302010000001Outra", Despesa(), deOutroPeriodo, "9"}),
-            false);
+        const ResultadoImportacao r =
+            Importa(ImportadorAnexo01Despesa(),
+                    escreve({Cabecalho(), Programa(), Projeto(), "20000100002Reforma", Unidade(),
+                             "302010000000Secretaria nova", "302010000001Outra", Despesa(),
+                             deOutroPeriodo, "9"}),
+                    false);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);
         QCOMPARE(lidas(r.arquivoLog), QStringList());
-        QCOMPARE(LinhasDaConsulta(QStringLiteral("SELECT codigo, descricao FROM ClassificacaoProgramaticaProjeto WHERE "
-                                                 "bimestre_referencia = '201604'")),
+        QCOMPARE(LinhasDaConsulta(QStringLiteral(
+                     "SELECT codigo, descricao FROM ClassificacaoProgramaticaProjeto WHERE "
+                     "bimestre_referencia = '201604'")),
                  QStringList{QStringLiteral("00002|Reforma")});
         const QStringList unidades = LinhasDaConsulta(QStringLiteral(
             "SELECT idClassificacaoInstitucionalUnidadeOrcamentaria, codigo, nome FROM "
@@ -223,7 +280,8 @@ private Q_SLOTS:
         QCOMPARE(unidades.size(), 2);
         QCOMPARE(unidades.at(0).section(u'|', 1), QStringLiteral("010000000|Secretaria nova"));
         QCOMPARE(unidades.at(1).section(u'|', 1), QStringLiteral("010000001|Outra"));
-        QCOMPARE(unidades.at(1).section(u'|', 0, 0).toLongLong(), unidades.at(0).section(u'|', 0, 0).toLongLong() + 1);
+        QCOMPARE(unidades.at(1).section(u'|', 0, 0).toLongLong(),
+                 unidades.at(0).section(u'|', 0, 0).toLongLong() + 1);
         QCOMPARE(despesas().size(), 2);
     }
 
@@ -233,24 +291,31 @@ private Q_SLOTS:
     {
         const QString inserir = QStringLiteral(
             "INSERT INTO tabDespesaMovimento (BimReferencia, Codigo_tabDespesaCategoriaEconomica, "
-            "Codigo_tabDespesaGrupoDespesa, Codigo_tabDespesaModalidadeAplicacao, Codigo_tabDespesaElementoDespesa, "
-            "Codigo_tabDespesaDesdobramentoDespesa, Codigo_FontedeRecursos, Codigo_ClassInstitucional, Codigo_Funcao, "
-            "Codigo_SubFuncao, Codigo_Programa, Codigo_Atividade, ValorDotInicial, ValorEmpExercicio, "
-            "ValorPagoExercicio) VALUES (?, '3', '1', '90', '11', '00', '0100000000', ?, '04', '122', '00001', "
+            "Codigo_tabDespesaGrupoDespesa, Codigo_tabDespesaModalidadeAplicacao, "
+            "Codigo_tabDespesaElementoDespesa, "
+            "Codigo_tabDespesaDesdobramentoDespesa, Codigo_FontedeRecursos, "
+            "Codigo_ClassInstitucional, Codigo_Funcao, "
+            "Codigo_SubFuncao, Codigo_Programa, Codigo_Atividade, ValorDotInicial, "
+            "ValorEmpExercicio, "
+            "ValorPagoExercicio) VALUES (?, '3', '1', '90', '11', '00', '0100000000', ?, '04', "
+            "'122', '00001', "
             "'00002', ?, 0, 0)");
         banco().executa(inserir, {QStringLiteral("201603"), QStringLiteral("02010000000"),
                                   QVariant::fromValue(Moeda::deCentavos(500))});
         banco().executa(inserir, {QStringLiteral("201604"), QStringLiteral("  02010000000 "),
                                   QVariant::fromValue(Moeda::deCentavos(100))});
         const ResultadoImportacao r = Importa(
-            ImportadorAnexo01Despesa(), escreve({Cabecalho(), Programa(), Projeto(), Unidade(), Despesa(), "9"}), false);
+            ImportadorAnexo01Despesa(),
+            escreve({Cabecalho(), Programa(), Projeto(), Unidade(), Despesa(), "9"}), false);
         QVERIFY(!r.houveErro);
         QCOMPARE(r.atualizacoes, 1);
         QCOMPARE(despesas(), QStringList{QStringLiteral("04|122|1001,00|9,00|7,00")});
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabDespesaMovimento WHERE BimReferencia = '201603' AND "
-                                      "ValorDotInicial = ?"),
-                       {QVariant::fromValue(Moeda::deCentavos(500))}),
-                 1);
+        QCOMPARE(
+            conta(QStringLiteral(
+                      "SELECT COUNT(*) FROM tabDespesaMovimento WHERE BimReferencia = '201603' AND "
+                      "ValorDotInicial = ?"),
+                  {QVariant::fromValue(Moeda::deCentavos(500))}),
+            1);
     }
 
     // From an older database of the body only the open period's rows come; the
@@ -260,12 +325,16 @@ private Q_SLOTS:
     {
         QFETCH(bool, jet);
         QVERIFY(!Importa(ImportadorAnexo01Despesa(),
-                         escreve({Cabecalho(), Programa(), Projeto(), Unidade(), Despesa(), "9"}), false)
+                         escreve({Cabecalho(), Programa(), Projeto(), Unidade(), Despesa(), "9"}),
+                         false)
                      .houveErro);
-        banco().executa(QStringLiteral("INSERT INTO tabDespesaMovimento (BimReferencia, Codigo_Funcao) VALUES "
-                                       "('201603', '10')"));
-        if (conta(QStringLiteral("SELECT COUNT(*) FROM tabChave WHERE Codigo_tabOrgaos = 'P001'")) == 0)
-            banco().executa(QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos) VALUES ('P001')"));
+        banco().executa(
+            QStringLiteral("INSERT INTO tabDespesaMovimento (BimReferencia, Codigo_Funcao) VALUES "
+                           "('201603', '10')"));
+        if (conta(QStringLiteral(
+                "SELECT COUNT(*) FROM tabChave WHERE Codigo_tabOrgaos = 'P001'")) == 0)
+            banco().executa(
+                QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos) VALUES ('P001')"));
         const QString anterior = m_programa->caminho(QStringLiteral("anterior.mdb"));
         QFile::remove(anterior);
         QVERIFY(QFile::copy(CaminhoBancoOrgao(), anterior));
@@ -281,7 +350,8 @@ private Q_SLOTS:
     void desfaz()
     {
         QVERIFY(!Importa(ImportadorAnexo01Despesa(),
-                         escreve({Cabecalho(), Programa(), Projeto(), Unidade(), Despesa(), "9"}), false)
+                         escreve({Cabecalho(), Programa(), Projeto(), Unidade(), Despesa(), "9"}),
+                         false)
                      .houveErro);
         const QByteArray antes = BytesDoArquivo(CaminhoBancoOrgao());
         const ResultadoImportacao r =
@@ -304,11 +374,15 @@ private Q_SLOTS:
     {
         QFETCH(qint64, maiorRowid);
         if (maiorRowid)
-            banco().executa(QStringLiteral("INSERT INTO tabDespesaMovimento (rowid, BimReferencia) VALUES (?, '201603')"),
-                            {maiorRowid});
+            banco().executa(
+                QStringLiteral(
+                    "INSERT INTO tabDespesaMovimento (rowid, BimReferencia) VALUES (?, '201603')"),
+                {maiorRowid});
         constexpr int Projetos = 95;
         QList<QByteArray> linhas{Cabecalho(), Programa()};
-        const auto projeto = [](int i) { return QByteArray::number(10 + i).rightJustified(5, '0'); };
+        const auto projeto = [](int i) {
+            return QByteArray::number(10 + i).rightJustified(5, '0');
+        };
         for (int i = 0; i < Projetos; ++i)
             linhas << "200001" + projeto(i) + "Projeto";
         linhas << Unidade();
@@ -326,40 +400,48 @@ private Q_SLOTS:
         QStringList esperadas, guardadas;
         for (int i = 0; i < Projetos; ++i)
             esperadas << QString::fromLatin1(projeto(i)) + u'|' +
-                             QString::number(
-                                 Moeda::deCentavos(i == 0 ? 1100 : i == Projetos - 1 ? 100 + i + 2000 : 100 + i).bruto());
-        for (Consulta c = banco().consulta(QStringLiteral(
-                 "SELECT Codigo_Atividade, ValorDotInicial FROM tabDespesaMovimento WHERE BimReferencia = '201604' "
-                 "ORDER BY rowid"));
+                             QString::number(Moeda::deCentavos(i == 0              ? 1100
+                                                               : i == Projetos - 1 ? 100 + i + 2000
+                                                                                   : 100 + i)
+                                                 .bruto());
+        for (Consulta c = banco().consulta(
+                 QStringLiteral("SELECT Codigo_Atividade, ValorDotInicial FROM tabDespesaMovimento "
+                                "WHERE BimReferencia = '201604' "
+                                "ORDER BY rowid"));
              !c.eof(); c.proximo())
             guardadas << c.texto(0) + u'|' + c.texto(1);
         if (maiorRowid) // the rows took rowids at random: only the rows count
             guardadas.sort();
         QCOMPARE(guardadas, esperadas);
-        QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM tabDespFuncMovimento WHERE BimReferencia = '201604'")),
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT count(*) FROM tabDespFuncMovimento WHERE BimReferencia = '201604'")),
                  Projetos);
     }
 
     // A replace that brings a programme and its project again gives them back their ids.
     void substituicaoMantemOsIds()
     {
-        const QString primeiro = escreve({Cabecalho(), Programa(), Projeto(), Programa("00003"), Projeto("00003"),
-                                          Unidade(), Despesa(), "9"});
+        const QString primeiro = escreve({Cabecalho(), Programa(), Projeto(), Programa("00003"),
+                                          Projeto("00003"), Unidade(), Despesa(), "9"});
         QVERIFY(!Importa(ImportadorAnexo01Despesa(), primeiro, false).houveErro);
         const auto projeto = [](const char* programa) {
             return banco()
-                .escalar(QStringLiteral("SELECT j.idClassificacaoProgramaticaProjeto || '|' || "
-                                        "p.idClassificacaoProgramaticaPrograma FROM ClassificacaoProgramaticaProjeto j "
-                                        "JOIN ClassificacaoProgramaticaPrograma p ON p.idClassificacaoProgramaticaPrograma = "
-                                        "j.ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma WHERE "
-                                        "j.bimestre_referencia = '201604' AND p.codigo = ?"),
-                         {QString::fromLatin1(programa)})
+                .escalar(
+                    QStringLiteral(
+                        "SELECT j.idClassificacaoProgramaticaProjeto || '|' || "
+                        "p.idClassificacaoProgramaticaPrograma FROM "
+                        "ClassificacaoProgramaticaProjeto j "
+                        "JOIN ClassificacaoProgramaticaPrograma p ON "
+                        "p.idClassificacaoProgramaticaPrograma = "
+                        "j.ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma WHERE "
+                        "j.bimestre_referencia = '201604' AND p.codigo = ?"),
+                    {QString::fromLatin1(programa)})
                 .toString();
         };
         const QString antes = projeto("00001");
         QVERIFY(!antes.isEmpty());
-        const QString segundo = escreve({Cabecalho('R'), Programa("00004"), Projeto("00004"), Programa(), Projeto(),
-                                         Unidade(), Despesa(), "9"});
+        const QString segundo = escreve({Cabecalho('R'), Programa("00004"), Projeto("00004"),
+                                         Programa(), Projeto(), Unidade(), Despesa(), "9"});
         QVERIFY(!Importa(ImportadorAnexo01Despesa(), segundo, true).houveErro);
         QCOMPARE(projeto("00001"), antes);
         QCOMPARE(projeto("00003"), QString()); // left out of the file: gone with the replace
@@ -368,8 +450,10 @@ private Q_SLOTS:
 
     void substituicao()
     {
-        QVERIFY(PerguntaSubstituicao(ImportadorAnexo01Despesa(), QString::fromLatin1(Cabecalho('R'))));
-        QVERIFY(!PerguntaSubstituicao(ImportadorAnexo01Despesa(), QString::fromLatin1(Cabecalho())));
+        QVERIFY(
+            PerguntaSubstituicao(ImportadorAnexo01Despesa(), QString::fromLatin1(Cabecalho('R'))));
+        QVERIFY(
+            !PerguntaSubstituicao(ImportadorAnexo01Despesa(), QString::fromLatin1(Cabecalho())));
     }
 };
 

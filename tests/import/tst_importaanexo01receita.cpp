@@ -8,13 +8,17 @@
 
 namespace {
 
-const QByteArray Cabecalho = QByteArray(" A1R       201604").leftJustified(36, ' ').append("P001").leftJustified(160, ' ');
+const QByteArray Cabecalho =
+    QByteArray(" A1R       201604").leftJustified(36, ' ').append("P001").leftJustified(160, ' ');
 const QByteArray Padrao = "0100100000";
 
-QByteArray Fonte(const QByteArray& codigo = Padrao, char tipo = '1') { return "1" + QByteArray(1, tipo) + codigo; }
+QByteArray Fonte(const QByteArray& codigo = Padrao, char tipo = '1')
+{
+    return "1" + QByteArray(1, tipo) + codigo;
+}
 
-QByteArray Receita(QList<qint64> v = {100000, 120000, 3000, 9000}, const QByteArray& codigo = "11120200",
-                   const QByteArray& fonte = Padrao)
+QByteArray Receita(QList<qint64> v = {100000, 120000, 3000, 9000},
+                   const QByteArray& codigo = "11120200", const QByteArray& fonte = Padrao)
 {
     QByteArray l = "2 " + codigo.leftJustified(10, ' ');
     for (qint64 x : v)
@@ -40,13 +44,18 @@ class TesteImportaAnexo01Receita : public QObject, CorpoTeste
     static QStringList receitas()
     {
         QStringList r;
-        Consulta c = banco().consulta(QStringLiteral(
-            "SELECT Codigo_tabReceitaCodigo, FonteRecursos, ValorPrevistoAtualizado, ValorRealizadoBimestre, "
-            "ValorRealizadoExercicio FROM tabReceitaMovimento WHERE BimReferencia = '201604' ORDER BY rowid"));
+        Consulta c =
+            banco().consulta(QStringLiteral("SELECT Codigo_tabReceitaCodigo, FonteRecursos, "
+                                            "ValorPrevistoAtualizado, ValorRealizadoBimestre, "
+                                            "ValorRealizadoExercicio FROM tabReceitaMovimento "
+                                            "WHERE BimReferencia = '201604' ORDER BY rowid"));
         for (; !c.eof(); c.proximo())
-            r << QStringList{c.texto(0), c.texto(1), FormataValor(c.moeda(QStringLiteral("ValorPrevistoAtualizado")), false),
+            r << QStringList{c.texto(0), c.texto(1),
+                             FormataValor(c.moeda(QStringLiteral("ValorPrevistoAtualizado")),
+                                          false),
                              FormataValor(c.moeda(QStringLiteral("ValorRealizadoBimestre")), false),
-                             FormataValor(c.moeda(QStringLiteral("ValorRealizadoExercicio")), false)}
+                             FormataValor(c.moeda(QStringLiteral("ValorRealizadoExercicio")),
+                                          false)}
                      .join(u'|');
         return r;
     }
@@ -59,9 +68,11 @@ private Q_SLOTS:
         prepara(QStringLiteral("P001"), QStringLiteral("201604"),
                 {"tabReceitaMovimento", "Fontes", "FontesGovernoMunicipal"});
         // An earlier bimester of the same code and source counts in the year's total.
-        banco().executa(QStringLiteral("INSERT INTO tabReceitaMovimento (BimReferencia, Codigo_tabReceitaCodigo, "
-                                       "FonteRecursos, ValorRealizadoBimestre) VALUES ('201602', '11120200', ?, ?)"),
-                        {QString::fromLatin1(Padrao), m(10)});
+        banco().executa(
+            QStringLiteral(
+                "INSERT INTO tabReceitaMovimento (BimReferencia, Codigo_tabReceitaCodigo, "
+                "FonteRecursos, ValorRealizadoBimestre) VALUES ('201602', '11120200', ?, ?)"),
+            {QString::fromLatin1(Padrao), m(10)});
     }
 
     void linhas_data()
@@ -71,23 +82,30 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("faltas");
         QTest::addColumn<int>("falhas");
         const QString boa = QStringLiteral("11120200|0100100000|1200,00|30,00|40,00");
-        QTest::newRow("boa") << QList<QByteArray>{Fonte(), Receita()} << QStringList{boa} << QStringList() << 0;
+        QTest::newRow("boa") << QList<QByteArray>{Fonte(), Receita()} << QStringList{boa}
+                             << QStringList() << 0;
         QTest::newRow("fonte declarada depois")
-            << QList<QByteArray>{Fonte(), Receita({1, 2, 3, 4}, "11120200", "0100200000"), Fonte("0100200000")}
-            << QStringList() << QStringList{QStringLiteral("3 - Erro : 210 - Fonte Inexistente")} << 0;
-        QTest::newRow("realizado acima") << QList<QByteArray>{Fonte(), Receita({1, 2, 10, 9})} << QStringList()
-                                         << QStringList{QStringLiteral("3 - Erro : 109 - Receita realizada no "
-                                                                       "exercício inferior ao valor do bimestre")}
-                                         << 0;
+            << QList<QByteArray>{Fonte(), Receita({1, 2, 3, 4}, "11120200", "0100200000"),
+                                 Fonte("0100200000")}
+            << QStringList() << QStringList{QStringLiteral("3 - Erro : 210 - Fonte Inexistente")}
+            << 0;
+        QTest::newRow("realizado acima")
+            << QList<QByteArray>{Fonte(), Receita({1, 2, 10, 9})} << QStringList()
+            << QStringList{QStringLiteral("3 - Erro : 109 - Receita realizada no "
+                                          "exercício inferior ao valor do bimestre")}
+            << 0;
         QByteArray semAtualizado = Receita();
         semAtualizado.replace(26, 14, QByteArray(14, ' '));
         QTest::newRow("previsto atualizado em branco")
             << QList<QByteArray>{Fonte(), semAtualizado} << QStringList()
-            << QStringList{QStringLiteral("3 - Erro : 106 - Valor previsto atualizado não informado")} << 0;
+            << QStringList{QStringLiteral(
+                   "3 - Erro : 106 - Valor previsto atualizado não informado")}
+            << 0;
         QTest::newRow("conta inexistente")
             << QList<QByteArray>{Fonte(), Receita({1, 2, 3, 4}, "99999999")} << QStringList()
-            << QStringList{QStringLiteral("3 - Erro : 966 - Conta de receita/despesa informado não existe na base de "
-                                          "dados. Codigo da Receita: 99999999  ")}
+            << QStringList{QStringLiteral(
+                   "3 - Erro : 966 - Conta de receita/despesa informado não existe na base de "
+                   "dados. Codigo da Receita: 99999999  ")}
             << 0;
         QTest::newRow("fonte propria sem descricao")
             << QList<QByteArray>{Fonte("0000000077", '0')} << QStringList()
@@ -96,8 +114,8 @@ private Q_SLOTS:
         // line alone is left out and the run goes on.
         QByteArray semInicial = Receita();
         semInicial.replace(12, 14, QByteArray(14, ' '));
-        QTest::newRow("falha segue") << QList<QByteArray>{Fonte(), semInicial, Receita()} << QStringList{boa}
-                                     << QStringList() << 1;
+        QTest::newRow("falha segue") << QList<QByteArray>{Fonte(), semInicial, Receita()}
+                                     << QStringList{boa} << QStringList() << 1;
     }
     void linhas()
     {
@@ -123,7 +141,8 @@ private Q_SLOTS:
         for (int i = 10; i < 21; ++i)
             linhas << Receita({1, 2, 3, 4}, QByteArray::number(11120200 + i));
         QCOMPARE(linhas.size(), 24);
-        const QString arquivo = EscreveArquivo(m_programa->caminho(QStringLiteral("receita.txt")), linhas);
+        const QString arquivo =
+            EscreveArquivo(m_programa->caminho(QStringLiteral("receita.txt")), linhas);
         const QString texto = MensagemLinhasAposFinal.arg(14);
         QCOMPARE(VerificaArquivo(arquivo, ImportadorAnexo01Receita()).erro, texto);
         const ResultadoImportacao r = Importa(ImportadorAnexo01Receita(), arquivo, false);
@@ -137,20 +156,25 @@ private Q_SLOTS:
     // period already holds is refused.
     void somaDoAnoEChavesRepetidas()
     {
-        banco().executa(QStringLiteral("INSERT INTO tabReceitaMovimento (BimReferencia, Codigo_tabReceitaCodigo, "
-                                       "FonteRecursos, ValorRealizadoBimestre) VALUES ('201601', ' 11120200  ', ?, ?), "
-                                       "('201603', '11120200', '0100100000', ?), ('201605', '11120200', ?, ?)"),
-                        {QString::fromLatin1(Padrao), m(1), m(2), QString::fromLatin1(Padrao), m(1000)});
-        banco().executa(QStringLiteral("INSERT INTO tabReceitaMovimento (BimReferencia, Codigo_tabReceitaCodigo, "
-                                       "FonteRecursos, ValorRealizadoBimestre) VALUES ('201604', '11130000', ?, ?)"),
-                        {QString::fromLatin1(Padrao), m(5)});
-        const ResultadoImportacao r =
-            Importa(ImportadorAnexo01Receita(),
-                    escreve({Fonte(), Receita(), Receita(), Receita({1, 2, 3, 4}, "11130000")}), false);
+        banco().executa(
+            QStringLiteral(
+                "INSERT INTO tabReceitaMovimento (BimReferencia, Codigo_tabReceitaCodigo, "
+                "FonteRecursos, ValorRealizadoBimestre) VALUES ('201601', ' 11120200  ', ?, ?), "
+                "('201603', '11120200', '0100100000', ?), ('201605', '11120200', ?, ?)"),
+            {QString::fromLatin1(Padrao), m(1), m(2), QString::fromLatin1(Padrao), m(1000)});
+        banco().executa(
+            QStringLiteral(
+                "INSERT INTO tabReceitaMovimento (BimReferencia, Codigo_tabReceitaCodigo, "
+                "FonteRecursos, ValorRealizadoBimestre) VALUES ('201604', '11130000', ?, ?)"),
+            {QString::fromLatin1(Padrao), m(5)});
+        const ResultadoImportacao r = Importa(
+            ImportadorAnexo01Receita(),
+            escreve({Fonte(), Receita(), Receita(), Receita({1, 2, 3, 4}, "11130000")}), false);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);
         // 30,00 of the line, 10,00, 1,00 and 2,00 of the earlier bimesters.
-        QCOMPARE(receitas(), (QStringList{QStringLiteral("11130000|0100100000|0,00|5,00|0,00"),
-                                          QStringLiteral("11120200|0100100000|1200,00|30,00|43,00")}));
+        QCOMPARE(receitas(),
+                 (QStringList{QStringLiteral("11130000|0100100000|0,00|5,00|0,00"),
+                              QStringLiteral("11120200|0100100000|1200,00|30,00|43,00")}));
         QCOMPARE(log(r).size(), 2);
         QVERIFY(log(r).at(0).startsWith(QStringLiteral("4 - Erro : 105 - ")));
         QVERIFY(log(r).at(1).startsWith(QStringLiteral("5 - Erro : 105 - ")));
@@ -158,47 +182,61 @@ private Q_SLOTS:
 
     void fonteDuplicada()
     {
-        const ResultadoImportacao r = Importa(ImportadorAnexo01Receita(), escreve({Fonte(), Fonte()}), false);
+        const ResultadoImportacao r =
+            Importa(ImportadorAnexo01Receita(), escreve({Fonte(), Fonte()}), false);
         QVERIFY(!r.houveErro);
-        QCOMPARE(textos(), QStringList{QStringLiteral("Fonte de recursos 0100100000 duplicada no arquivo de importação. "
-                                                      "Favor rever dados e refazer a importação.")});
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM Fontes WHERE BimReferencia = '201604'")), 1);
-        QCOMPARE(banco()
-                     .escalar(QStringLiteral("SELECT NumeroDocumentoIdentificacao || "
-                                             "FontesGovMunGrupoDestRecursosidFontesGovMunGrupoDestRecursos || '|' || "
-                                             "FontesGovMunEspecontesRecursosidFontesGovMunEspecFontesRecursos || '|' || "
-                                             "FontesGovMun_DetalhamentoDestinacoesRecurso FROM FontesGovernoMunicipal"))
-                     .toString(),
-                 QStringLiteral("01|001|00000"));
+        QCOMPARE(textos(), QStringList{QStringLiteral(
+                               "Fonte de recursos 0100100000 duplicada no arquivo de importação. "
+                               "Favor rever dados e refazer a importação.")});
+        QCOMPARE(
+            conta(QStringLiteral("SELECT COUNT(*) FROM Fontes WHERE BimReferencia = '201604'")), 1);
+        QCOMPARE(
+            banco()
+                .escalar(QStringLiteral(
+                    "SELECT NumeroDocumentoIdentificacao || "
+                    "FontesGovMunGrupoDestRecursosidFontesGovMunGrupoDestRecursos || '|' || "
+                    "FontesGovMunEspecontesRecursosidFontesGovMunEspecFontesRecursos || '|' || "
+                    "FontesGovMun_DetalhamentoDestinacoesRecurso FROM FontesGovernoMunicipal"))
+                .toString(),
+            QStringLiteral("01|001|00000"));
     }
 
     // A replace that brings a source again gives it back its id: the Annex 14 rows name it.
     void substituicaoMantemOIdDaFonte()
     {
-        QVERIFY(!Importa(ImportadorAnexo01Receita(), escreve({Fonte(), Fonte("0100200000"), Receita()}), false).houveErro);
+        QVERIFY(!Importa(ImportadorAnexo01Receita(),
+                         escreve({Fonte(), Fonte("0100200000"), Receita()}), false)
+                     .houveErro);
         const auto id = [](const char* codigo) {
             return banco()
-                .escalar(QStringLiteral("SELECT f.idFontes FROM Fontes f JOIN FontesGovernoMunicipal r ON "
-                                        "f.FontesGovernoMunicipal_idFontesGovernoMunicipal = r.idFontesGovernoMunicipal "
-                                        "WHERE f.BimReferencia = '201604' AND r.codigo = ?"),
+                .escalar(QStringLiteral(
+                             "SELECT f.idFontes FROM Fontes f JOIN FontesGovernoMunicipal r ON "
+                             "f.FontesGovernoMunicipal_idFontesGovernoMunicipal = "
+                             "r.idFontesGovernoMunicipal "
+                             "WHERE f.BimReferencia = '201604' AND r.codigo = ?"),
                          {QString::fromLatin1(codigo)})
                 .toLongLong();
         };
         const qint64 antes = id("0100100000");
         QVERIFY(antes > 0);
-        QVERIFY(!Importa(ImportadorAnexo01Receita(), escreve({Fonte("0100300000"), Fonte(), Receita()}), true).houveErro);
+        QVERIFY(!Importa(ImportadorAnexo01Receita(),
+                         escreve({Fonte("0100300000"), Fonte(), Receita()}), true)
+                     .houveErro);
         QCOMPARE(id("0100100000"), antes);
         QCOMPARE(id("0100200000"), 0); // left out of the file: gone with the replace
         QVERIFY(id("0100300000") > 0);
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM Fontes WHERE BimReferencia = '201604'")), 2);
+        QCOMPARE(
+            conta(QStringLiteral("SELECT COUNT(*) FROM Fontes WHERE BimReferencia = '201604'")), 2);
     }
 
     // Replace, then a first line of another type: the period's rows and links are back.
     void desfaz()
     {
-        QVERIFY(!Importa(ImportadorAnexo01Receita(), escreve({Fonte(), Receita()}), false).houveErro);
+        QVERIFY(
+            !Importa(ImportadorAnexo01Receita(), escreve({Fonte(), Receita()}), false).houveErro);
         const QByteArray antes = BytesDoArquivo(CaminhoBancoOrgao());
-        const ResultadoImportacao r = Importa(ImportadorAnexo01Receita(), escreve({Receita()}), true);
+        const ResultadoImportacao r =
+            Importa(ImportadorAnexo01Receita(), escreve({Receita()}), true);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Recusada);
         QCOMPARE(r.mensagem, QStringLiteral("O Arquivo selecionado não contém dados de receita."));
         QVERIFY(BytesDoArquivo(CaminhoBancoOrgao()) == antes);

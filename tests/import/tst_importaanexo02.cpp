@@ -10,10 +10,12 @@
 
 namespace {
 
-QByteArray Cabecalho(const QString& tag = QStringLiteral("A02_201604"), const QString& periodo = QStringLiteral("201604"),
+QByteArray Cabecalho(const QString& tag = QStringLiteral("A02_201604"),
+                     const QString& periodo = QStringLiteral("201604"),
                      const QString& orgao = QStringLiteral("P001"))
 {
-    QByteArray h = " " + tag.toLatin1().leftJustified(10, ' ') + periodo.toLatin1().leftJustified(6, ' ');
+    QByteArray h =
+        " " + tag.toLatin1().leftJustified(10, ' ') + periodo.toLatin1().leftJustified(6, ' ');
     h = h.leftJustified(36, ' ') + orgao.toLatin1();
     return h.leftJustified(160, ' ');
 }
@@ -24,7 +26,8 @@ QByteArray Valor(qint64 centavos)
 }
 
 // A detail line: function, subfunction, the eight amounts in centavos, budget type.
-QByteArray Detalhe(const QByteArray& funcao, const QByteArray& sub, QList<qint64> v, const QByteArray& tipo = "1")
+QByteArray Detalhe(const QByteArray& funcao, const QByteArray& sub, QList<qint64> v,
+                   const QByteArray& tipo = "1")
 {
     QByteArray l = "1 " + funcao + sub + " ";
     for (qint64 x : v)
@@ -49,11 +52,16 @@ class TesteImportaAnexo02 : public QObject, CorpoTeste
     static QStringList linhasAnexo02()
     {
         QStringList r;
-        Consulta c = banco().consulta(QStringLiteral(
-            "SELECT Codigo_tabDespFuncFuncao, Codigo_tabDespFuncSubFuncao, Codigo_TipoOrcamento, ValorDotInicial, "
-            "ValorEmpExercicio, ValorRPNP FROM tabDespFuncMovimento WHERE BimReferencia = '201604' ORDER BY rowid"));
+        Consulta c = banco().consulta(
+            QStringLiteral("SELECT Codigo_tabDespFuncFuncao, Codigo_tabDespFuncSubFuncao, "
+                           "Codigo_TipoOrcamento, ValorDotInicial, "
+                           "ValorEmpExercicio, ValorRPNP FROM tabDespFuncMovimento WHERE "
+                           "BimReferencia = '201604' ORDER BY rowid"));
         for (; !c.eof(); c.proximo())
-            r << QStringList{c.texto(0), c.texto(1), c.texto(2), FormataValor(c.moeda(QStringLiteral("ValorDotInicial")), false),
+            r << QStringList{c.texto(0),
+                             c.texto(1),
+                             c.texto(2),
+                             FormataValor(c.moeda(QStringLiteral("ValorDotInicial")), false),
                              FormataValor(c.moeda(QStringLiteral("ValorEmpExercicio")), false),
                              FormataValor(c.moeda(QStringLiteral("ValorRPNP")), false)}
                      .join(u'|');
@@ -79,9 +87,12 @@ private Q_SLOTS:
         QTest::newRow("curta") << QByteArray("abc") << 2 << 4 << QStringLiteral("bc  ");
         QTest::newRow("depois do fim") << QByteArray("abc") << 9 << 2 << QStringLiteral("  ");
         // One byte per character: an accented letter does not shift the columns after it.
-        QTest::newRow("windows-1252") << QByteArray("a\xE7\x80\x96z") << 2 << 3 << QStringLiteral("ç€–");
-        QTest::newRow("limites do latin-1") << QByteArray("\x7F\xA0\xFF") << 1 << 3 << QStringLiteral("\u007F\u00A0\u00FF");
-        QTest::newRow("fim da faixa 0x80") << QByteArray("a\x9F") << 1 << 2 << QStringLiteral("a\u0178");
+        QTest::newRow("windows-1252")
+            << QByteArray("a\xE7\x80\x96z") << 2 << 3 << QStringLiteral("ç€–");
+        QTest::newRow("limites do latin-1")
+            << QByteArray("\x7F\xA0\xFF") << 1 << 3 << QStringLiteral("\u007F\u00A0\u00FF");
+        QTest::newRow("fim da faixa 0x80")
+            << QByteArray("a\x9F") << 1 << 2 << QStringLiteral("a\u0178");
     }
     void colunas()
     {
@@ -99,8 +110,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("inicio");
         QTest::addColumn<int>("tamanho");
         QTest::newRow("brancos") << QByteArray("x \t ab c\r\x0B y") << 2 << 12;
-        QTest::newRow("espaco duro") << QByteArray("\xA0\xE7" "a\xA0") << 1 << 4;
-        QTest::newRow("reticencias ficam") << QByteArray("\x85" "ab\x85 ") << 1 << 5;
+        QTest::newRow("espaco duro") << QByteArray("\xA0\xE7"
+                                                   "a\xA0")
+                                     << 1 << 4;
+        QTest::newRow("reticencias ficam") << QByteArray("\x85"
+                                                         "ab\x85 ")
+                                           << 1 << 5;
         QTest::newRow("curta") << QByteArray("ab  ") << 2 << 9;
         QTest::newRow("depois do fim") << QByteArray("ab") << 5 << 3;
         QTest::newRow("ate o fim") << QByteArray("ab  cd  ") << 2 << 0;
@@ -111,15 +126,18 @@ private Q_SLOTS:
         QFETCH(QByteArray, linha);
         QFETCH(int, inicio);
         QFETCH(int, tamanho);
-        const QString esperado =
-            (tamanho > 0 ? CortaColunas(linha, inicio, tamanho)
-                         : DecodificaWindows1252(QByteArrayView(linha).sliced(qMin(inicio - 1, int(linha.size())))))
-                .trimmed();
-        const QString campo = CortaLinha(linha, {{QStringLiteral("campo"), inicio, tamanho}}).value(QStringLiteral("campo"));
+        const QString esperado = (tamanho > 0 ? CortaColunas(linha, inicio, tamanho)
+                                              : DecodificaWindows1252(QByteArrayView(linha).sliced(
+                                                    qMin(inicio - 1, int(linha.size())))))
+                                     .trimmed();
+        const QString campo = CortaLinha(linha, {{QStringLiteral("campo"), inicio, tamanho}})
+                                  .value(QStringLiteral("campo"));
         QCOMPARE(campo, esperado);
         QVERIFY(!campo.isNull()); // a blank field is stored as '', not NULL
         QVERIFY(!DecodificaWindows1252(QByteArrayView()).isNull());
-        QCOMPARE(CortaLinha(linha, {{QStringLiteral("campo"), inicio, tamanho, false}}).value(QStringLiteral("campo")).trimmed(),
+        QCOMPARE(CortaLinha(linha, {{QStringLiteral("campo"), inicio, tamanho, false}})
+                     .value(QStringLiteral("campo"))
+                     .trimmed(),
                  esperado);
     }
 
@@ -146,13 +164,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("mensagem");
         QTest::newRow("bom") << QByteArray("\xEF\xBB\xBF") << Cabecalho() << false << MensagemBOM;
         QTest::newRow("curto") << QByteArray() << Cabecalho() << true << MensagemArquivoCurto;
-        QTest::newRow("periodo") << QByteArray() << Cabecalho(QStringLiteral("A02_201604"), QStringLiteral("201603"))
+        QTest::newRow("periodo") << QByteArray()
+                                 << Cabecalho(QStringLiteral("A02_201604"),
+                                              QStringLiteral("201603"))
                                  << false << MensagemPeriodo;
         QTest::newRow("orgao") << QByteArray()
-                               << Cabecalho(QStringLiteral("A02_201604"), QStringLiteral("201604"), QStringLiteral("P002"))
+                               << Cabecalho(QStringLiteral("A02_201604"), QStringLiteral("201604"),
+                                            QStringLiteral("P002"))
                                << false << MensagemOrgao;
-        QTest::newRow("anexo") << QByteArray() << Cabecalho(QStringLiteral("A01_201604")) << false
-                               << QStringLiteral("O Arquivo selecionado não contém dados de despesa por função.");
+        QTest::newRow("anexo")
+            << QByteArray() << Cabecalho(QStringLiteral("A01_201604")) << false
+            << QStringLiteral("O Arquivo selecionado não contém dados de despesa por função.");
     }
     void recusas()
     {
@@ -160,8 +182,9 @@ private Q_SLOTS:
         QFETCH(QByteArray, cabecalho);
         QFETCH(bool, curto);
         QFETCH(QString, mensagem);
-        const QString caminho = curto ? escreve({cabecalho.left(100), "9"}, inicio)
-                                      : escreve({cabecalho, Detalhe("04", "122", Bons), "9"}, inicio);
+        const QString caminho = curto
+                                    ? escreve({cabecalho.left(100), "9"}, inicio)
+                                    : escreve({cabecalho, Detalhe("04", "122", Bons), "9"}, inicio);
         QCOMPARE(VerificaArquivo(caminho, ImportadorAnexo02()).erro, mensagem);
     }
 
@@ -197,14 +220,15 @@ private Q_SLOTS:
 
     void contagem()
     {
-        const QList<QByteArray> linhas = {Cabecalho(), Detalhe("04", "122", Bons), Detalhe("04", "123", Bons), "9"};
+        const QList<QByteArray> linhas = {Cabecalho(), Detalhe("04", "122", Bons),
+                                          Detalhe("04", "123", Bons), "9"};
         const ArquivoVerificado v = VerificaArquivo(escreve(linhas), ImportadorAnexo02());
         QCOMPARE(v.erro, QString());
         QCOMPARE(v.linhas, 3);
         QCOMPARE(v.cabecalho, QString::fromLatin1(Cabecalho()));
         // Lines after the trailer would never be read: the file is refused.
-        const ArquivoVerificado depois =
-            VerificaArquivo(escreve(linhas + QList<QByteArray>{Detalhe("04", "124", Bons)}), ImportadorAnexo02());
+        const ArquivoVerificado depois = VerificaArquivo(
+            escreve(linhas + QList<QByteArray>{Detalhe("04", "124", Bons)}), ImportadorAnexo02());
         QCOMPARE(depois.erro, MensagemLinhasAposFinal.arg(5));
         QCOMPARE(depois.linhas, 3);
     }
@@ -216,38 +240,51 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("log");
         const QString r = QStringLiteral(" - Arquivo : DESP. FUNÇÃO - Num. Linha : ");
         QTest::newRow("boa") << QList<QByteArray>{Detalhe("04", "122", Bons)}
-                             << QStringList{QStringLiteral("04|122|1|1000,00|9,00|0,50")} << QStringList();
-        QTest::newRow("tipos 1 e 2") << QList<QByteArray>{Detalhe("04", "122", Bons), Detalhe("04", "122", Bons, "2")}
-                                     << QStringList{QStringLiteral("04|122|1|1000,00|9,00|0,50"),
-                                                    QStringLiteral("04|122|2|1000,00|9,00|0,50")}
-                                     << QStringList();
-        QTest::newRow("repetida") << QList<QByteArray>{Detalhe("04", "122", Bons), Detalhe("04", "122", Bons)}
-                                  << QStringList{QStringLiteral("04|122|1|1000,00|9,00|0,50")}
-                                  << QStringList{r + QStringLiteral("3 - Erro : 305 - Movimento já existente, não permitida a inclusão")};
+                             << QStringList{QStringLiteral("04|122|1|1000,00|9,00|0,50")}
+                             << QStringList();
+        QTest::newRow("tipos 1 e 2")
+            << QList<QByteArray>{Detalhe("04", "122", Bons), Detalhe("04", "122", Bons, "2")}
+            << QStringList{QStringLiteral("04|122|1|1000,00|9,00|0,50"),
+                           QStringLiteral("04|122|2|1000,00|9,00|0,50")}
+            << QStringList();
+        QTest::newRow("repetida")
+            << QList<QByteArray>{Detalhe("04", "122", Bons), Detalhe("04", "122", Bons)}
+            << QStringList{QStringLiteral("04|122|1|1000,00|9,00|0,50")}
+            << QStringList{
+                   r + QStringLiteral(
+                           "3 - Erro : 305 - Movimento já existente, não permitida a inclusão")};
         QTest::newRow("funcao inexistente")
             << QList<QByteArray>{Detalhe("77", "122", Bons)} << QStringList()
-            << QStringList{r + QStringLiteral("2 - Erro : 300 - Função não informada ou inexistente")};
-        QTest::newRow("brancos") << QList<QByteArray>{Detalhe("  ", "   ", Bons, " ")} << QStringList()
-                                 << QStringList{r + QStringLiteral("2 - Erro : 300 - Função não informada ou inexistente"),
-                                                r + QStringLiteral("2 - Erro : 301 - Sub-Função não informada ou inexistente"),
-                                                r + QStringLiteral("2 - Erro : 309 - Tipo do Orçamento Não Informado"),
-                                                r + QStringLiteral("2 - Erro : 300 - Função não informada ou inexistente"),
-                                                r + QStringLiteral("2 - Erro : 301 - Sub-Função não informada ou inexistente")};
-        QTest::newRow("tipo 3") << QList<QByteArray>{Detalhe("04", "122", Bons, "3")} << QStringList()
-                                << QStringList{r + QStringLiteral("2 - Erro : 310 - Tipo do Orçamento Inválido(Dominio 1 ou 2)")};
+            << QStringList{r +
+                           QStringLiteral("2 - Erro : 300 - Função não informada ou inexistente")};
+        QTest::newRow("brancos")
+            << QList<QByteArray>{Detalhe("  ", "   ", Bons, " ")} << QStringList()
+            << QStringList{
+                   r + QStringLiteral("2 - Erro : 300 - Função não informada ou inexistente"),
+                   r + QStringLiteral("2 - Erro : 301 - Sub-Função não informada ou inexistente"),
+                   r + QStringLiteral("2 - Erro : 309 - Tipo do Orçamento Não Informado"),
+                   r + QStringLiteral("2 - Erro : 300 - Função não informada ou inexistente"),
+                   r + QStringLiteral("2 - Erro : 301 - Sub-Função não informada ou inexistente")};
+        QTest::newRow("tipo 3")
+            << QList<QByteArray>{Detalhe("04", "122", Bons, "3")} << QStringList()
+            << QStringList{r + QStringLiteral(
+                                   "2 - Erro : 310 - Tipo do Orçamento Inválido(Dominio 1 ou 2)")};
         QList<qint64> v = Bons;
         v[3] = 499; // one cent below the bimester's commitment
         v[5] = 399;
-        QTest::newRow("valores") << QList<QByteArray>{Detalhe("04", "122", v)} << QStringList()
-                                 << QStringList{r + QStringLiteral("2 - Erro : 307 - Valor empenhado no bimestre maior que valor do exercício"),
-                                                r + QStringLiteral("2 - Erro : 308 - Valor liquidado no bimestre maior que valor do exercício")};
+        QTest::newRow("valores")
+            << QList<QByteArray>{Detalhe("04", "122", v)} << QStringList()
+            << QStringList{r + QStringLiteral("2 - Erro : 307 - Valor empenhado no bimestre maior "
+                                              "que valor do exercício"),
+                           r + QStringLiteral("2 - Erro : 308 - Valor liquidado no bimestre maior "
+                                              "que valor do exercício")};
         // Amounts padded with blanks compare by their figures, as zero-padded ones do.
         QByteArray brancos = Detalhe("04", "122", Bons);
         brancos.replace(8 + 3 * 14, 14, QByteArray("           900"));
         brancos.replace(8 + 5 * 14, 14, QByteArray("           800"));
         QTest::newRow("valores com brancos")
-            << QList<QByteArray>{brancos} << QStringList{QStringLiteral("04|122|1|1000,00|9,00|0,50")}
-            << QStringList();
+            << QList<QByteArray>{brancos}
+            << QStringList{QStringLiteral("04|122|1|1000,00|9,00|0,50")} << QStringList();
         QByteArray brancosMenores = Detalhe("04", "122", Bons);
         brancosMenores.replace(8 + 2 * 14, 14, QByteArray("           500"));
         brancosMenores.replace(8 + 3 * 14, 14, QByteArray("00000000000499"));
@@ -255,21 +292,26 @@ private Q_SLOTS:
         brancosMenores.replace(8 + 5 * 14, 14, QByteArray("00000000000399"));
         QTest::newRow("valores com brancos menores")
             << QList<QByteArray>{brancosMenores} << QStringList()
-            << QStringList{r + QStringLiteral("2 - Erro : 307 - Valor empenhado no bimestre maior que valor do exercício"),
-                           r + QStringLiteral("2 - Erro : 308 - Valor liquidado no bimestre maior que valor do exercício")};
+            << QStringList{r + QStringLiteral("2 - Erro : 307 - Valor empenhado no bimestre maior "
+                                              "que valor do exercício"),
+                           r + QStringLiteral("2 - Erro : 308 - Valor liquidado no bimestre maior "
+                                              "que valor do exercício")};
         // Fourteen blanks are no appropriation; fourteen zeros are one.
         QByteArray semDotacao = Detalhe("04", "122", Bons);
         semDotacao.replace(8, 14, QByteArray(14, ' '));
         QByteArray dotacaoZero = Detalhe("04", "123", Bons);
         dotacaoZero.replace(8, 14, QByteArray(14, '0'));
-        QTest::newRow("dotacao") << QList<QByteArray>{semDotacao, dotacaoZero}
-                                 << QStringList{QStringLiteral("04|123|1|0,00|9,00|0,50")}
-                                 << QStringList{r + QStringLiteral("2 - Erro : 306 - Valor da dotação inicial não informado")};
+        QTest::newRow("dotacao")
+            << QList<QByteArray>{semDotacao, dotacaoZero}
+            << QStringList{QStringLiteral("04|123|1|0,00|9,00|0,50")}
+            << QStringList{
+                   r + QStringLiteral("2 - Erro : 306 - Valor da dotação inicial não informado")};
         QByteArray segunda = Detalhe("04", "123", Bons);
         segunda[0] = '2';
         QTest::newRow("segunda de outro tipo")
             << QList<QByteArray>{Detalhe("04", "122", Bons), segunda}
-            << QStringList{QStringLiteral("04|122|1|1000,00|9,00|0,50"), QStringLiteral("04|123|1|1000,00|9,00|0,50")}
+            << QStringList{QStringLiteral("04|122|1|1000,00|9,00|0,50"),
+                           QStringLiteral("04|123|1|1000,00|9,00|0,50")}
             << QStringList();
     }
     void linhas()
@@ -277,7 +319,8 @@ private Q_SLOTS:
         QFETCH(QList<QByteArray>, detalhes);
         QFETCH(QStringList, linhas);
         QFETCH(QStringList, log);
-        const QString caminho = escreve(QList<QByteArray>{Cabecalho()} + detalhes + QList<QByteArray>{"9"});
+        const QString caminho =
+            escreve(QList<QByteArray>{Cabecalho()} + detalhes + QList<QByteArray>{"9"});
         const ResultadoImportacao r = Importa(ImportadorAnexo02(), caminho, false);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);
         QCOMPARE(r.houveErro, !log.isEmpty());
@@ -302,17 +345,19 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("primeira");
         QTest::addColumn<bool>("cancela");
         QTest::addColumn<int>("situacao");
-        QTest::newRow("primeira linha de outro tipo") << QByteArray("2") << false
-                                                      << int(ResultadoImportacao::Situacao::Recusada);
-        QTest::newRow("cancelada") << QByteArray("1") << true << int(ResultadoImportacao::Situacao::Cancelada);
+        QTest::newRow("primeira linha de outro tipo")
+            << QByteArray("2") << false << int(ResultadoImportacao::Situacao::Recusada);
+        QTest::newRow("cancelada")
+            << QByteArray("1") << true << int(ResultadoImportacao::Situacao::Cancelada);
     }
     void desfaz()
     {
         QFETCH(QByteArray, primeira);
         QFETCH(bool, cancela);
         QFETCH(int, situacao);
-        QVERIFY(Importa(ImportadorAnexo02(), escreve({Cabecalho(), Detalhe("04", "122", Bons), "9"}), false).gravadas ==
-                1);
+        QVERIFY(Importa(ImportadorAnexo02(),
+                        escreve({Cabecalho(), Detalhe("04", "122", Bons), "9"}), false)
+                    .gravadas == 1);
         QByteArray d = Detalhe("04", "123", Bons);
         d[0] = primeira.at(0);
         const QString caminho = escreve({Cabecalho(), d, Detalhe("04", "124", Bons), "9"});
@@ -321,7 +366,9 @@ private Q_SLOTS:
             Importa(ImportadorAnexo02(), caminho, true, [&](int, int) { return !cancela; });
         QCOMPARE(int(r.situacao), situacao);
         if (!cancela)
-            QCOMPARE(r.mensagem, QStringLiteral("O Arquivo selecionado não contém dados de despesa por função."));
+            QCOMPARE(
+                r.mensagem,
+                QStringLiteral("O Arquivo selecionado não contém dados de despesa por função."));
         QVERIFY(BytesDoArquivo(CaminhoBancoOrgao()) == antes);
         QCOMPARE(linhasAnexo02(), QStringList{QStringLiteral("04|122|1|1000,00|9,00|0,50")});
     }

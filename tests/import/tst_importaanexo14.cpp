@@ -25,11 +25,15 @@ namespace {
 
 QByteArray Cabecalho(char substitui = ' ')
 {
-    return (QByteArray(" A14_201604201604") + substitui).leftJustified(36, ' ').append("P001").leftJustified(160, ' ');
+    return (QByteArray(" A14_201604201604") + substitui)
+        .leftJustified(36, ' ')
+        .append("P001")
+        .leftJustified(160, ' ');
 }
 
-const char* const Tabelas[] = {"tabAnexo14Movimento",   "tabAnexo14_Liquidacao",         "tabAnexo14_Pagamento",
-                               "tabAnexo14Anulacoes",   "tabAnexo14_AnulacaoLiquidacao", "tabAnexo14AnulacaoPagamento"};
+const char* const Tabelas[] = {"tabAnexo14Movimento",           "tabAnexo14_Liquidacao",
+                               "tabAnexo14_Pagamento",          "tabAnexo14Anulacoes",
+                               "tabAnexo14_AnulacaoLiquidacao", "tabAnexo14AnulacaoPagamento"};
 
 } // namespace
 
@@ -42,7 +46,8 @@ class TesteImportaAnexo14 : public QObject, CorpoTeste
     QString escreve(const QList<QByteArray>& detalhes, char substitui = ' ')
     {
         m_escolhido = EscreveArquivo(m_programa->caminho(QStringLiteral("em.txt")),
-                                     QList<QByteArray>{Cabecalho(substitui)} + detalhes + QList<QByteArray>{"9"});
+                                     QList<QByteArray>{Cabecalho(substitui)} + detalhes +
+                                         QList<QByteArray>{"9"});
         return m_escolhido;
     }
     // Rows of the six chain tables, in their order.
@@ -57,7 +62,8 @@ class TesteImportaAnexo14 : public QObject, CorpoTeste
     {
         for (const char* t : Tabelas)
             banco().executa(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
-        banco().executa(QStringLiteral("DELETE FROM sqlite_sequence WHERE name LIKE 'tabAnexo14%'"));
+        banco().executa(
+            QStringLiteral("DELETE FROM sqlite_sequence WHERE name LIKE 'tabAnexo14%'"));
     }
 
 private Q_SLOTS:
@@ -66,7 +72,8 @@ private Q_SLOTS:
         criaCorpo();
         m_programa->copiaScripts(); // the company switch rebuilds the tables from them
         PreencheCadastrosAnexo14(banco());
-        JanelaImportacao::DefineEscolhaArquivo([this](QWidget*, const QString&) { return m_escolhido; });
+        JanelaImportacao::DefineEscolhaArquivo(
+            [this](QWidget*, const QString&) { return m_escolhido; });
     }
     void cleanupTestCase() { m_programa.reset(); }
     void init()
@@ -82,43 +89,60 @@ private Q_SLOTS:
         QTest::addColumn<QList<int>>("gravadas"); // rows of the six tables
         QTest::addColumn<QStringList>("log");
         const QString a = QStringLiteral(" - Arquivo : ");
-        QTest::newRow("cadeia inteira") << QList<QByteArray>{Empenho(), Reforco(), Liquidacao(), Pagamento(),
-                                                             AnulaEmpenho(), AnulaLiquidacao(), AnulaPagamento()}
-                                        << QList<int>{2, 1, 1, 1, 1, 1} << QStringList();
+        QTest::newRow("cadeia inteira")
+            << QList<QByteArray>{Empenho(),      Reforco(),         Liquidacao(),    Pagamento(),
+                                 AnulaEmpenho(), AnulaLiquidacao(), AnulaPagamento()}
+            << QList<int>{2, 1, 1, 1, 1, 1} << QStringList();
         QTest::newRow("justificativa vazia")
             << QList<QByteArray>{Empenho(100000, "NE1", "")} << QList<int>{0, 0, 0, 0, 0, 0}
-            << QStringList{a + QStringLiteral("EMPENHO - Num. Linha : 2 - Erro : 945 - Justificativa não informada ou "
-                                              "inválido")};
+            << QStringList{
+                   a + QStringLiteral(
+                           "EMPENHO - Num. Linha : 2 - Erro : 945 - Justificativa não informada ou "
+                           "inválido")};
         // The chain's bound: what is paid never passes what was liquidated.
         QTest::newRow("pago acima do liquidado")
-            << QList<QByteArray>{Empenho(), Liquidacao(50000), Pagamento(60000)} << QList<int>{1, 1, 0, 0, 0, 0}
-            << QStringList{a + QStringLiteral("PAGAMENTOS - Num. Linha : 4 - Erro : Somatório excedente ao valor "
-                                              "liquidado.")};
+            << QList<QByteArray>{Empenho(), Liquidacao(50000), Pagamento(60000)}
+            << QList<int>{1, 1, 0, 0, 0, 0}
+            << QStringList{a +
+                           QStringLiteral(
+                               "PAGAMENTOS - Num. Linha : 4 - Erro : Somatório excedente ao valor "
+                               "liquidado.")};
         QTest::newRow("anulacao acima do empenho")
             << QList<QByteArray>{Empenho(1000), AnulaEmpenho(2000)} << QList<int>{1, 0, 0, 0, 0, 0}
-            << QStringList{a + QStringLiteral("ANULAÇÕES DE EMPENHOS - Num. Linha : 3 - Erro : Não é possível anular "
-                                              "um valor maior que o empenho.")};
+            << QStringList{
+                   a + QStringLiteral(
+                           "ANULAÇÕES DE EMPENHOS - Num. Linha : 3 - Erro : Não é possível anular "
+                           "um valor maior que o empenho.")};
         QTest::newRow("liquidacao repetida")
-            << QList<QByteArray>{Empenho(), Liquidacao(), Liquidacao()} << QList<int>{1, 1, 0, 0, 0, 0}
-            << QStringList();
+            << QList<QByteArray>{Empenho(), Liquidacao(), Liquidacao()}
+            << QList<int>{1, 1, 0, 0, 0, 0} << QStringList();
         QTest::newRow("empenho repetido")
             << QList<QByteArray>{Empenho(), Empenho()} << QList<int>{1, 0, 0, 0, 0, 0}
-            << QStringList{a + QStringLiteral("EMPENHO - Num. Linha : 3 - Erro :  - Já existe um empenho único com "
-                                              "estes parâmetros")};
+            << QStringList{
+                   a + QStringLiteral(
+                           "EMPENHO - Num. Linha : 3 - Erro :  - Já existe um empenho único com "
+                           "estes parâmetros")};
         QTest::newRow("pagamento sem empenho")
             << QList<QByteArray>{Pagamento()} << QList<int>{0, 0, 0, 0, 0, 0}
-            << QStringList{a + QStringLiteral("PAGAMENTOS - Num. Linha : 2 - Erro : Empenho (Processo:PROC1 - "
-                                              "NotaEmpenho: NE1 - ClassificacaoInstitucional: 02010000000) não "
-                                              "existentente na tabela de movimento")};
+            << QStringList{
+                   a +
+                   QStringLiteral("PAGAMENTOS - Num. Linha : 2 - Erro : Empenho (Processo:PROC1 - "
+                                  "NotaEmpenho: NE1 - ClassificacaoInstitucional: 02010000000) não "
+                                  "existentente na tabela de movimento")};
         QTest::newRow("especie de pagamento")
-            << QList<QByteArray>{Empenho(), Liquidacao(), Pagamento(20000, "004")} << QList<int>{1, 1, 0, 0, 0, 0}
-            << QStringList{a + QStringLiteral("PAGAMENTOS - Num. Linha : 4 - Erro : 955 - Espécie do documento de "
-                                              "pagamento não informado ou inválido")};
+            << QList<QByteArray>{Empenho(), Liquidacao(), Pagamento(20000, "004")}
+            << QList<int>{1, 1, 0, 0, 0, 0}
+            << QStringList{a +
+                           QStringLiteral(
+                               "PAGAMENTOS - Num. Linha : 4 - Erro : 955 - Espécie do documento de "
+                               "pagamento não informado ou inválido")};
         QTest::newRow("reforco sem empenho")
             << QList<QByteArray>{Reforco()} << QList<int>{0, 0, 0, 0, 0, 0}
-            << QStringList{a + QStringLiteral("REFORÇOS - Num. Linha : 2 - Erro : Empenho (Processo:PROC1 - "
-                                              "NotaEmpenho: NE1 - ClassificacaoInstitucional: 02010000000) não "
-                                              "existentente na tabela de movimento")};
+            << QStringList{
+                   a +
+                   QStringLiteral("REFORÇOS - Num. Linha : 2 - Erro : Empenho (Processo:PROC1 - "
+                                  "NotaEmpenho: NE1 - ClassificacaoInstitucional: 02010000000) não "
+                                  "existentente na tabela de movimento")};
         QTest::newRow("outro tipo") << QList<QByteArray>{Empenho(), "0ignorada", " em branco"}
                                     << QList<int>{1, 0, 0, 0, 0, 0} << QStringList();
     }
@@ -147,35 +171,47 @@ private Q_SLOTS:
         const QString a = QStringLiteral(" - Arquivo : ");
         QTest::newRow("liquidacao")
             << QList<QByteArray>{Empenho(100000), Liquidacao(50000)}
-            << QList<QByteArray>{Liquidacao(50001, "L2"), Liquidacao(50000, "L3")} << QList<int>{1, 2, 0, 0, 0, 0}
-            << QStringList{a + QStringLiteral("LIQUIDAÇÃO - Num. Linha : 2 - Erro : Somatório excedente ao valor "
-                                              "empenhado.")};
+            << QList<QByteArray>{Liquidacao(50001, "L2"), Liquidacao(50000, "L3")}
+            << QList<int>{1, 2, 0, 0, 0, 0}
+            << QStringList{a +
+                           QStringLiteral(
+                               "LIQUIDAÇÃO - Num. Linha : 2 - Erro : Somatório excedente ao valor "
+                               "empenhado.")};
         QTest::newRow("reforco")
             << QList<QByteArray>{Empenho(100000), Liquidacao(100000)}
             << QList<QByteArray>{Reforco(), Liquidacao(5000, "L2"), Liquidacao(1, "L3")}
             << QList<int>{2, 2, 0, 0, 0, 0}
-            << QStringList{a + QStringLiteral("LIQUIDAÇÃO - Num. Linha : 4 - Erro : Somatório excedente ao valor "
-                                              "empenhado.")};
+            << QStringList{a +
+                           QStringLiteral(
+                               "LIQUIDAÇÃO - Num. Linha : 4 - Erro : Somatório excedente ao valor "
+                               "empenhado.")};
         QTest::newRow("pagamento")
             << QList<QByteArray>{Empenho(), Liquidacao(50000), Pagamento(20000)}
             << QList<QByteArray>{Pagamento(30001), Pagamento(30000)} << QList<int>{1, 1, 2, 0, 0, 0}
-            << QStringList{a + QStringLiteral("PAGAMENTOS - Num. Linha : 2 - Erro : Somatório excedente ao valor "
-                                              "liquidado.")};
+            << QStringList{a +
+                           QStringLiteral(
+                               "PAGAMENTOS - Num. Linha : 2 - Erro : Somatório excedente ao valor "
+                               "liquidado.")};
         QTest::newRow("anulacao do empenho")
             << QList<QByteArray>{Empenho(100000), Liquidacao(99500)}
-            << QList<QByteArray>{AnulaEmpenho(501), AnulaEmpenho(500)} << QList<int>{1, 1, 0, 1, 0, 0}
+            << QList<QByteArray>{AnulaEmpenho(501), AnulaEmpenho(500)}
+            << QList<int>{1, 1, 0, 1, 0, 0}
             << QStringList{a + QStringLiteral("ANULAÇÕES DE EMPENHOS - Num. Linha : 2 - Erro : ") +
                            Anexo14::MsgAnulacaoDeixaEmpenhoMenor};
         QTest::newRow("anulacao da liquidacao")
             << QList<QByteArray>{Empenho(), Liquidacao(50000), Pagamento(49000)}
-            << QList<QByteArray>{AnulaLiquidacao(), AnulaLiquidacao()} << QList<int>{1, 1, 1, 0, 1, 0}
-            << QStringList{a + QStringLiteral("ANULAÇÕES DE LIQUIDAÇÕES - Num. Linha : 3 - Erro : ") +
+            << QList<QByteArray>{AnulaLiquidacao(), AnulaLiquidacao()}
+            << QList<int>{1, 1, 1, 0, 1, 0}
+            << QStringList{a +
+                           QStringLiteral("ANULAÇÕES DE LIQUIDAÇÕES - Num. Linha : 3 - Erro : ") +
                            Anexo14::MsgAnulacaoDeixaLiquidacaoMenor};
         QTest::newRow("anulacao do pagamento")
             << QList<QByteArray>{Empenho(), Liquidacao(), Pagamento(1500)}
             << QList<QByteArray>{AnulaPagamento(), AnulaPagamento()} << QList<int>{1, 1, 1, 0, 0, 1}
-            << QStringList{a + QStringLiteral("ANULAÇÕES DE PAGAMENTOS - Num. Linha : 3 - Erro : Não é possível "
-                                              "anular esse valor. Somatório excede ao valor do Pagamento.")};
+            << QStringList{a +
+                           QStringLiteral(
+                               "ANULAÇÕES DE PAGAMENTOS - Num. Linha : 3 - Erro : Não é possível "
+                               "anular esse valor. Somatório excede ao valor do Pagamento.")};
     }
     void cadeiaGuardadaAntes()
     {
@@ -185,7 +221,8 @@ private Q_SLOTS:
         QFETCH(QStringList, log);
         QVERIFY(!Importa(ImportadorAnexo14(), escreve(antes), false).houveErro);
         for (const char* t : Tabelas)
-            banco().executa(QStringLiteral("UPDATE %1 SET bimestre_referencia = '201603'").arg(QLatin1String(t)));
+            banco().executa(QStringLiteral("UPDATE %1 SET bimestre_referencia = '201603'")
+                                .arg(QLatin1String(t)));
         const ResultadoImportacao r = Importa(ImportadorAnexo14(), escreve(depois), false);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);
         QCOMPARE(LinhasDoLog(r.arquivoLog), log);
@@ -195,21 +232,29 @@ private Q_SLOTS:
     // What a stored commitment and its payment hold, as the file gave them.
     void valores()
     {
-        QVERIFY(!Importa(ImportadorAnexo14(), escreve({Empenho(98765), Liquidacao(), Pagamento()}), false).houveErro);
-        Consulta e = banco().consulta(QStringLiteral(
-            "SELECT bimestre_referencia, valor_empenho, data_empenho, nota_empenho, TipoEmpenho_idTipoEmpenho, "
-            "ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO, Pessoa_idPessoa_Credor FROM "
-            "tabAnexo14Movimento"));
+        QVERIFY(!Importa(ImportadorAnexo14(), escreve({Empenho(98765), Liquidacao(), Pagamento()}),
+                         false)
+                     .houveErro);
+        Consulta e = banco().consulta(
+            QStringLiteral("SELECT bimestre_referencia, valor_empenho, data_empenho, nota_empenho, "
+                           "TipoEmpenho_idTipoEmpenho, "
+                           "ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO, "
+                           "Pessoa_idPessoa_Credor FROM "
+                           "tabAnexo14Movimento"));
         QCOMPARE(e.texto(0), QStringLiteral("201604"));
         QCOMPARE(e.moeda(QStringLiteral("valor_empenho")), Moeda::deCentavos(98765));
         QCOMPARE(DataDoBanco(e.valor(2)).date(), QDate(2016, 7, 5));
         QCOMPARE(e.texto(3), QStringLiteral("NE1"));
         QCOMPARE(e.inteiro(4), 1);
         QCOMPARE(e.inteiro(5), 901);
-        QCOMPARE(e.inteiro(6), conta(QStringLiteral("SELECT idPessoa FROM Pessoa WHERE numeroDocumentoIdentificador = ?"),
-                                     {QString::fromLatin1(Cnpj)}));
-        QCOMPARE(conta(QStringLiteral("SELECT Anexo26ContaBancaria_idContaBancaria FROM tabAnexo14_Pagamento")),
-                 conta(QStringLiteral("SELECT idAnexo26ContaBancaria FROM tabAnexo26ContaBancaria")));
+        QCOMPARE(e.inteiro(6),
+                 conta(QStringLiteral(
+                           "SELECT idPessoa FROM Pessoa WHERE numeroDocumentoIdentificador = ?"),
+                       {QString::fromLatin1(Cnpj)}));
+        QCOMPARE(
+            conta(QStringLiteral(
+                "SELECT Anexo26ContaBancaria_idContaBancaria FROM tabAnexo14_Pagamento")),
+            conta(QStringLiteral("SELECT idAnexo26ContaBancaria FROM tabAnexo26ContaBancaria")));
     }
 
     // A liquidation finds a commitment stored by an earlier run, of another period;
@@ -217,7 +262,8 @@ private Q_SLOTS:
     void empenhoGuardadoAntes()
     {
         QVERIFY(!Importa(ImportadorAnexo14(), escreve({Empenho()}), false).houveErro);
-        banco().executa(QStringLiteral("UPDATE tabAnexo14Movimento SET bimestre_referencia = '201603'"));
+        banco().executa(
+            QStringLiteral("UPDATE tabAnexo14Movimento SET bimestre_referencia = '201603'"));
         ResultadoImportacao r = Importa(ImportadorAnexo14(), escreve({Liquidacao()}), false);
         QVERIFY(!r.houveErro);
         QCOMPARE(linhas(), (QList<int>{1, 1, 0, 0, 0, 0}));
@@ -253,7 +299,8 @@ private Q_SLOTS:
         m_caixas->responde(Resposta::Sim);
         m_caixas->responde(Resposta::Sim);
         const ResultadoImportacao r =
-            Importa(ImportadorAnexo14(), escreve({PagamentoEmpresa("OB8"), PagamentoEmpresa("OB9")}), false);
+            Importa(ImportadorAnexo14(),
+                    escreve({PagamentoEmpresa("OB8"), PagamentoEmpresa("OB9")}), false);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);
         QVERIFY(!r.houveErro);
         QCOMPARE(m_caixas->caixas.size(), 2);
@@ -262,14 +309,20 @@ private Q_SLOTS:
         QCOMPARE(RetornaOrgaoSas(), QVariant(true));
         // The placeholder commitment, one placeholder liquidation per payment.
         QCOMPARE(linhas(), (QList<int>{1, 2, 2, 0, 0, 0}));
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo14_Liquidacao WHERE "
-                                      "Anexo14Empenho_idAnexo14Empenho = 1 AND numero_processo_pagamento LIKE 'PP9%'")),
-                 2);
+        QCOMPARE(
+            conta(QStringLiteral(
+                "SELECT COUNT(*) FROM tabAnexo14_Liquidacao WHERE "
+                "Anexo14Empenho_idAnexo14Empenho = 1 AND numero_processo_pagamento LIKE 'PP9%'")),
+            2);
         QCOMPARE(r.gravadas, 2);
 
         // A company's payment annulment finds its payment by the process number.
         m_caixas->limpa();
-        const QByteArray anula = Linha('6', {{8, "PP9"}, {69, "OB9"}, {79, "AP1"}, {92, Valor(1000)}, {106, "Erro"},
+        const QByteArray anula = Linha('6', {{8, "PP9"},
+                                             {69, "OB9"},
+                                             {79, "AP1"},
+                                             {92, Valor(1000)},
+                                             {106, "Erro"},
                                              {156, "08/07/2016"}});
         QVERIFY(!Importa(ImportadorAnexo14(), escreve({anula}), false).houveErro);
         QCOMPARE(linhas(), (QList<int>{1, 2, 2, 0, 0, 1}));
@@ -284,7 +337,11 @@ private Q_SLOTS:
         m_caixas->responde(Resposta::Sim);
         QByteArray deducao = PagamentoEmpresa("OB8");
         deducao.replace(161, 3, "900");
-        const QByteArray anula = Linha('6', {{8, "PP9"}, {69, "OB9"}, {79, "AP1"}, {92, Valor(3000)}, {106, "Erro"},
+        const QByteArray anula = Linha('6', {{8, "PP9"},
+                                             {69, "OB9"},
+                                             {79, "AP1"},
+                                             {92, Valor(3000)},
+                                             {106, "Erro"},
                                              {156, "08/07/2016"}});
         const ResultadoImportacao r =
             Importa(ImportadorAnexo14(), escreve({deducao, PagamentoEmpresa("OB9"), anula}), false);
@@ -292,14 +349,17 @@ private Q_SLOTS:
         QCOMPARE(RetornaOrgaoSas(), QVariant(true));
         QCOMPARE(m_caixas->caixas.size(), 1); // no commitment stored: one question
         QCOMPARE(LinhasDoLog(r.arquivoLog),
-                 QStringList{QStringLiteral(" - Arquivo : PAGAMENTOS - Num. Linha : 2 - Erro : Dedução liquidas "
-                                            "resultará em valor negativo para as retenções.")});
+                 QStringList{QStringLiteral(
+                     " - Arquivo : PAGAMENTOS - Num. Linha : 2 - Erro : Dedução liquidas "
+                     "resultará em valor negativo para as retenções.")});
         QCOMPARE(linhas(), (QList<int>{1, 1, 1, 0, 0, 1}));
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo14_Pagamento p JOIN tabAnexo14_Liquidacao l ON "
-                                      "l.idAnexo14Liquidacao = p.Anexo14Liquidacao_idAnexo14Liquidacao WHERE "
-                                      "p.documento_pagamento_numero = 'OB9' AND l.Anexo14Empenho_idAnexo14Empenho = 1 "
-                                      "AND l.idAnexo14Liquidacao = 1")),
-                 1);
+        QCOMPARE(
+            conta(QStringLiteral(
+                "SELECT COUNT(*) FROM tabAnexo14_Pagamento p JOIN tabAnexo14_Liquidacao l ON "
+                "l.idAnexo14Liquidacao = p.Anexo14Liquidacao_idAnexo14Liquidacao WHERE "
+                "p.documento_pagamento_numero = 'OB9' AND l.Anexo14Empenho_idAnexo14Empenho = 1 "
+                "AND l.idAnexo14Liquidacao = 1")),
+            1);
     }
 
     // Declining leaves each type 8 line unstored; every one asks again.
@@ -308,7 +368,8 @@ private Q_SLOTS:
         m_caixas->responde(Resposta::Nao);
         m_caixas->responde(Resposta::Nao);
         const ResultadoImportacao r =
-            Importa(ImportadorAnexo14(), escreve({PagamentoEmpresa("OB8"), PagamentoEmpresa("OB9")}), false);
+            Importa(ImportadorAnexo14(),
+                    escreve({PagamentoEmpresa("OB8"), PagamentoEmpresa("OB9")}), false);
         QVERIFY(!r.houveErro);
         QCOMPARE(m_caixas->caixas.size(), 2);
         QCOMPARE(linhas(), (QList<int>{0, 0, 0, 0, 0, 0}));
@@ -346,19 +407,21 @@ private Q_SLOTS:
     // whole chain comes in again, each line finding the rows of this run.
     void substituicaoDoMesmoArquivo()
     {
-        const QList<QByteArray> cadeia{Empenho(),      Reforco(),         Liquidacao(),    Pagamento(),
-                                       AnulaEmpenho(), AnulaLiquidacao(), AnulaPagamento()};
+        const QList<QByteArray> cadeia{Empenho(),       Reforco(),      Liquidacao(),
+                                       Pagamento(),     AnulaEmpenho(), AnulaLiquidacao(),
+                                       AnulaPagamento()};
         QVERIFY(!Importa(ImportadorAnexo14(), escreve(cadeia), false).houveErro);
         const ResultadoImportacao r = Importa(ImportadorAnexo14(), escreve(cadeia), true);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);
         QCOMPARE(LinhasDoLog(r.arquivoLog), QStringList());
         QCOMPARE(linhas(), (QList<int>{2, 1, 1, 1, 1, 1}));
         // Every row hangs on a row that is there.
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo14_Pagamento p JOIN tabAnexo14_Liquidacao l ON "
-                                      "l.idAnexo14Liquidacao = p.Anexo14Liquidacao_idAnexo14Liquidacao JOIN "
-                                      "tabAnexo14Movimento e ON e.idAnexo14Empenho = "
-                                      "l.Anexo14Empenho_idAnexo14Empenho JOIN tabAnexo14AnulacaoPagamento a ON "
-                                      "a.Anexo14Pagamento_idAnexo14Pagamento = p.idAnexo14Pagamento")),
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT COUNT(*) FROM tabAnexo14_Pagamento p JOIN tabAnexo14_Liquidacao l ON "
+                     "l.idAnexo14Liquidacao = p.Anexo14Liquidacao_idAnexo14Liquidacao JOIN "
+                     "tabAnexo14Movimento e ON e.idAnexo14Empenho = "
+                     "l.Anexo14Empenho_idAnexo14Empenho JOIN tabAnexo14AnulacaoPagamento a ON "
+                     "a.Anexo14Pagamento_idAnexo14Pagamento = p.idAnexo14Pagamento")),
                  1);
     }
 
@@ -369,7 +432,8 @@ private Q_SLOTS:
     {
         QFETCH(bool, jet);
         QVERIFY(!Importa(ImportadorAnexo14(), escreve({Empenho(), Liquidacao()}), false).houveErro);
-        banco().executa(QStringLiteral("UPDATE tabAnexo14_Liquidacao SET bimestre_referencia = '201603'"));
+        banco().executa(
+            QStringLiteral("UPDATE tabAnexo14_Liquidacao SET bimestre_referencia = '201603'"));
         const QString anterior = m_programa->caminho(QStringLiteral("anterior.mdb"));
         QFile::remove(anterior);
         QVERIFY(QFile::copy(CaminhoBancoOrgao(), anterior));
@@ -394,7 +458,9 @@ private Q_SLOTS:
         const QByteArray antes = BytesDoArquivo(CaminhoBancoOrgao());
         r = ImportaBancoAnterior(ImportadorAnexo14(), anterior);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Recusada);
-        QCOMPARE(r.mensagem, QStringLiteral("O Órgão informado no arquivo não corresponde com o cadastrado no sistema."));
+        QCOMPARE(r.mensagem,
+                 QStringLiteral(
+                     "O Órgão informado no arquivo não corresponde com o cadastrado no sistema."));
         QVERIFY(BytesDoArquivo(CaminhoBancoOrgao()) == antes);
 
         // From the window: the kind is told by the extension, capitals or not.
@@ -425,7 +491,8 @@ private Q_SLOTS:
         QCOMPARE(liq->quantidadeLinhas(), 1);
         QVERIFY(liq->defineLinhaAtual(Grade::LinhaNova));
         QVERIFY(liq->defineValor(6, QStringLiteral("PP-9")));
-        QVERIFY(!Importa(ImportadorAnexo14(), escreve({Empenho(), Empenho(100000, "NE2"), Liquidacao()}), true)
+        QVERIFY(!Importa(ImportadorAnexo14(),
+                         escreve({Empenho(), Empenho(100000, "NE2"), Liquidacao()}), true)
                      .houveErro);
         m_caixas->limpa();
         QEvent ativa(QEvent::WindowActivate);
@@ -454,9 +521,12 @@ private Q_SLOTS:
         AbreJanela(QStringLiteral("frmImpAnexo14"), ModoJanela::Modal, [&](QWidget& j) {
             QCOMPARE(j.windowTitle(), QStringLiteral("Importação de dados Anexo 14 - Empenhos"));
             QCOMPARE(Filho<QLabel>(j, "Label10")->text(), QStringLiteral("Recomendações:"));
-            QVERIFY(Filho<QLabel>(j, "Label1")->text().contains(
-                QStringLiteral("1) O campo autenticador pode ser resgatado automaticamente do site da Secretaria do "
-                               "Estado da Tributação, para saber mais click aqui...")));
+            QVERIFY(Filho<QLabel>(j, "Label1")
+                        ->text()
+                        .contains(
+                            QStringLiteral("1) O campo autenticador pode ser resgatado "
+                                           "automaticamente do site da Secretaria do "
+                                           "Estado da Tributação, para saber mais click aqui...")));
             QMetaObject::invokeMethod(
                 &j,
                 [&] {
@@ -464,8 +534,7 @@ private Q_SLOTS:
                     total = Filho<QLabel>(j, "lblTotal")->text();
                     QTest::mouseClick(Filho<QPushButton>(j, "cmdOk"), Qt::LeftButton);
                     visivelAoFim = j.isVisible();
-                    if (visivelAoFim)
-                        j.close(); // a failed run must not leave the test waiting
+                    if (visivelAoFim) j.close(); // a failed run must not leave the test waiting
                 },
                 Qt::QueuedConnection);
         });

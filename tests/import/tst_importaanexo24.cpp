@@ -18,7 +18,9 @@ QByteArray Linha24(const QByteArray& habitantes, const QByteArray& vereadores, c
                    QList<QByteArray> valores, char tipo = '1')
 {
     QString l(570, u' ');
-    const auto poe = [&l](int coluna, const QString& texto) { l.replace(coluna - 1, texto.size(), texto); };
+    const auto poe = [&l](int coluna, const QString& texto) {
+        l.replace(coluna - 1, texto.size(), texto);
+    };
     poe(1, QString(QLatin1Char(tipo)));
     poe(13, QString::fromLatin1(habitantes));
     poe(24, QString::fromLatin1(vereadores));
@@ -44,8 +46,10 @@ QList<QByteArray> Valores(qint64 despesa, qint64 limite, qint64 atingido)
 }
 
 const char* const Consulta24 =
-    "SELECT BimReferencia, Numero_Habitantes, Numero_Vereadores, Ato_Normativo, Remun_Presidente / 100, "
-    "Receitas_Efetivas / 100, Despesas_Legislativo / 100, DG_Limite_Legal / 100, DG_Limite_Atingido / 100, "
+    "SELECT BimReferencia, Numero_Habitantes, Numero_Vereadores, Ato_Normativo, Remun_Presidente / "
+    "100, "
+    "Receitas_Efetivas / 100, Despesas_Legislativo / 100, DG_Limite_Legal / 100, "
+    "DG_Limite_Atingido / 100, "
     "DTP_Limite_Atingido / 100 FROM tabAnexo24Movimento ORDER BY BimReferencia";
 
 } // namespace
@@ -68,9 +72,10 @@ private Q_SLOTS:
         prepara(QStringLiteral("P001"), QStringLiteral("201604"), {"tabAnexo24Movimento"});
         // What the period and the one before hold before the file comes in.
         for (const char* bim : {"201603", "201604"})
-            banco().executa(QStringLiteral("INSERT INTO tabAnexo24Movimento (BimReferencia, Numero_Habitantes, "
-                                           "Ato_Normativo) VALUES (?, 9, 'ANTES')"),
-                            {QString::fromLatin1(bim)});
+            banco().executa(
+                QStringLiteral("INSERT INTO tabAnexo24Movimento (BimReferencia, Numero_Habitantes, "
+                               "Ato_Normativo) VALUES (?, 9, 'ANTES')"),
+                {QString::fromLatin1(bim)});
         ApagaLogs(Estado().PastaPrograma, QStringLiteral("DF*.LOG"));
     }
 
@@ -83,38 +88,47 @@ private Q_SLOTS:
         QTest::addColumn<QString>("periodo");
         using S = ResultadoImportacao::Situacao;
         const QString antes = QStringLiteral("201604|9||ANTES||||||");
-        const QString recusa = QStringLiteral("O arquivo do Anexo 24 contém valores inválidos. Nenhum registro foi "
-                                              "gravado.\rVerifique o(s) erro(s) no arquivo ");
+        const QString recusa =
+            QStringLiteral("O arquivo do Anexo 24 contém valores inválidos. Nenhum registro foi "
+                           "gravado.\rVerifique o(s) erro(s) no arquivo ");
         const auto rotulo = [](int linha) {
-            return QStringLiteral(" - Arquivo : Despesas do Poder Legislativo - Num. Linha : %1 - Erro : ").arg(linha);
+            return QStringLiteral(
+                       " - Arquivo : Despesas do Poder Legislativo - Num. Linha : %1 - Erro : ")
+                .arg(linha);
         };
 
         QTest::newRow("uma linha")
-            << QList<QByteArray>{Linha24("250000", "0013", "Resolução nº 12/2012", Valores(300000, 2100000, 1428))}
+            << QList<QByteArray>{Linha24("250000", "0013", "Resolução nº 12/2012",
+                                         Valores(300000, 2100000, 1428))}
             << int(S::Concluida) << QString() << QStringList()
             << "201604|250000|13|Resolução nº 12/2012|200000|100|300000|2100000|1428|1600";
         QTest::newRow("duas linhas: fica a última")
             << QList<QByteArray>{Linha24("1", "1", "PRIMEIRA", Valores(1, 2, 3)),
                                  Linha24("500001", "21", "SEGUNDA", Valores(4, 5, 6), '2')}
-            << int(S::Concluida) << QString() << QStringList() << "201604|500001|21|SEGUNDA|200000|100|4|5|6|1600";
+            << int(S::Concluida) << QString() << QStringList()
+            << "201604|500001|21|SEGUNDA|200000|100|4|5|6|1600";
         QTest::newRow("ato em branco")
-            << QList<QByteArray>{Linha24("10", "9", "", Valores(1, 2, 3))} << int(S::Concluida) << QString()
-            << QStringList() << "201604|10|9|Não Informado|200000|100|1|2|3|1600";
+            << QList<QByteArray>{Linha24("10", "9", "", Valores(1, 2, 3))} << int(S::Concluida)
+            << QString() << QStringList() << "201604|10|9|Não Informado|200000|100|1|2|3|1600";
         QTest::newRow("primeira linha de outro tipo")
             << QList<QByteArray>{Linha24("10", "9", "X", Valores(1, 2, 3), '2')} << int(S::Recusada)
-            << QStringLiteral("O Arquivo selecionado não contém dados do Anexo24.") << QStringList() << antes;
+            << QStringLiteral("O Arquivo selecionado não contém dados do Anexo24.") << QStringList()
+            << antes;
         QTest::newRow("contagens que não são números")
             << QList<QByteArray>{Linha24("10", "9", "X", Valores(1, 2, 3)),
                                  Linha24("1.000", "", "Y", Valores(1, 2, 3))}
             << int(S::Recusada) << recusa
-            << QStringList{rotulo(3) + "Campo Numero_Habitantes: não é um número inteiro ('1.000').",
+            << QStringList{rotulo(3) +
+                               "Campo Numero_Habitantes: não é um número inteiro ('1.000').",
                            rotulo(3) + "Campo Numero_Vereadores: não é um número inteiro ('')."}
             << antes;
         QList<QByteArray> letras = Valores(1, 2, 3);
         letras[15] = "ABC";
         QTest::newRow("valor que não é número")
             << QList<QByteArray>{Linha24("10", "9", "X", letras)} << int(S::Recusada) << recusa
-            << QStringList{rotulo(2) + "Campo DTP_Limite_Atingido: não é um valor numérico ('ABC')."} << antes;
+            << QStringList{rotulo(2) +
+                           "Campo DTP_Limite_Atingido: não é um valor numérico ('ABC')."}
+            << antes;
     }
 
     void arquivo()

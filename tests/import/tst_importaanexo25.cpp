@@ -15,21 +15,34 @@ namespace {
 
 QByteArray Cabecalho25(const QByteArray& substitui = " ")
 {
-    return (" A25" + substitui + QByteArray(6, ' ') + "201604").leftJustified(36, ' ').append("P001").leftJustified(160, ' ');
+    return (" A25" + substitui + QByteArray(6, ' ') + "201604")
+        .leftJustified(36, ' ')
+        .append("P001")
+        .leftJustified(160, ' ');
 }
 
 QByteArray Concessao(const QByteArray& processo, const QByteArray& data = "10/05/2016",
                      const QByteArray& empenho = "NE-7", const QByteArray& cpf = "52998224725",
                      const QByteArray& valor = V(150050))
 {
-    return L({{1, "1"}, {8, processo}, {29, "SECRETARIA"}, {79, "VIAGEM"}, {129, "01"}, {131, "ANA"},
-              {181, cpf}, {252, data}, {262, empenho}, {274, valor}},
+    return L({{1, "1"},
+              {8, processo},
+              {29, "SECRETARIA"},
+              {79, "VIAGEM"},
+              {129, "01"},
+              {131, "ANA"},
+              {181, cpf},
+              {252, data},
+              {262, empenho},
+              {274, valor}},
              287);
 }
 
 QByteArray Prestacao(const QByteArray& processo, const QByteArray& prazo = "30  ")
 {
-    return L({{1, "2"}, {8, processo}, {29, "01/05/2016"}, {39, prazo}, {49, V(100000)}, {63, V(50)}}, 96);
+    return L(
+        {{1, "2"}, {8, processo}, {29, "01/05/2016"}, {39, prazo}, {49, V(100000)}, {63, V(50)}},
+        96);
 }
 
 } // namespace
@@ -54,17 +67,19 @@ class TesteImportaAnexo25 : public QObject, CorpoTeste
         banco().executa(QStringLiteral("VACUUM INTO ?"), {caminho});
         {
             Banco b = Banco::abre(caminho);
-            for (const QString& sql : QStringList{QStringLiteral("DELETE FROM tabChave"),
-                                                  QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos) VALUES ('P001')"),
-                                                  QStringLiteral("DELETE FROM tabAnexo25Movimento"),
-                                                  QStringLiteral("INSERT INTO tabAnexo25Movimento (idMovimento, "
-                                                                 "NumeroProcesso, BimReferencia, Nome, ValorSuprimento, "
-                                                                 "DataConcessao) VALUES (10, 'P-10', '201405', 'José "
-                                                                 "Conceição', 15005000, '2014-09-01 00:00:00')"),
-                                                  QStringLiteral("INSERT INTO tabAnexo25PrestacaoContas (idPrestacao, "
-                                                                 "idMovimento, BimReferencia, NumeroProcesso, valor) "
-                                                                 "VALUES (20, 10, '201406', 'P-10', 10000000)")} +
-                                          ajustes)
+            for (const QString& sql :
+                 QStringList{
+                     QStringLiteral("DELETE FROM tabChave"),
+                     QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos) VALUES ('P001')"),
+                     QStringLiteral("DELETE FROM tabAnexo25Movimento"),
+                     QStringLiteral("INSERT INTO tabAnexo25Movimento (idMovimento, "
+                                    "NumeroProcesso, BimReferencia, Nome, ValorSuprimento, "
+                                    "DataConcessao) VALUES (10, 'P-10', '201405', 'José "
+                                    "Conceição', 15005000, '2014-09-01 00:00:00')"),
+                     QStringLiteral("INSERT INTO tabAnexo25PrestacaoContas (idPrestacao, "
+                                    "idMovimento, BimReferencia, NumeroProcesso, valor) "
+                                    "VALUES (20, 10, '201406', 'P-10', 10000000)")} +
+                     ajustes)
                 b.executa(sql);
             b.fecha();
         }
@@ -78,10 +93,12 @@ private Q_SLOTS:
     {
         prepara(QStringLiteral("P001"), QStringLiteral("201604"),
                 {"tabAnexo25Movimento", "tabAnexo25PrestacaoContas", "tabAnexo14Movimento"});
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo14Movimento (bimestre_referencia, nota_empenho) "
-                                       "VALUES ('201602', 'NE-7')"));
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo25Movimento (idMovimento, NumeroProcesso, BimReferencia) "
-                                       "VALUES (3, 'ANTIGO', '201602')"));
+        banco().executa(
+            QStringLiteral("INSERT INTO tabAnexo14Movimento (bimestre_referencia, nota_empenho) "
+                           "VALUES ('201602', 'NE-7')"));
+        banco().executa(QStringLiteral(
+            "INSERT INTO tabAnexo25Movimento (idMovimento, NumeroProcesso, BimReferencia) "
+            "VALUES (3, 'ANTIGO', '201602')"));
         ApagaLogs(Estado().PastaPrograma, QStringLiteral("SP*.LOG"));
     }
 
@@ -101,20 +118,25 @@ private Q_SLOTS:
         const ResultadoImportacao r = Importa(ImportadorAnexo25(), caminho, false);
         QCOMPARE(int(r.situacao), int(ResultadoImportacao::Situacao::Concluida));
         QVERIFY(r.houveErro);
-        QCOMPARE(linhas(QStringLiteral("SELECT idMovimento, TRIM(NumeroProcesso), BimReferencia, CPF, "
-                                       "DataConcessao, ValorSuprimento FROM tabAnexo25Movimento ORDER BY 1")),
-                 (QStringList{"3|ANTIGO|201602|||", "4|P-1|201604|52998224725|2016-05-10 00:00:00|15005000"}));
+        QCOMPARE(linhas(QStringLiteral(
+                     "SELECT idMovimento, TRIM(NumeroProcesso), BimReferencia, CPF, "
+                     "DataConcessao, ValorSuprimento FROM tabAnexo25Movimento ORDER BY 1")),
+                 (QStringList{"3|ANTIGO|201602|||",
+                              "4|P-1|201604|52998224725|2016-05-10 00:00:00|15005000"}));
         QCOMPARE(linhas(QStringLiteral("SELECT idMovimento, dataprazo, valor, saldoNaoAplicado, "
-                                       "COALESCE(dataRecolhimento, 'nulo') FROM tabAnexo25PrestacaoContas ORDER BY idPrestacao")),
+                                       "COALESCE(dataRecolhimento, 'nulo') FROM "
+                                       "tabAnexo25PrestacaoContas ORDER BY idPrestacao")),
                  (QStringList{"4|30|10000000|5000|nulo", "3|30|10000000|5000|nulo"}));
         const QString e = QStringLiteral(" - Arquivo : SUP. FUNDOS - Num. Linha : %1 - Erro : ");
-        QCOMPARE(LinhasDoLog(r.arquivoLog),
-                 (QStringList{e.arg(2) + "736 - Suprimento para a prestação não existente na tabela de movimento",
-                              e.arg(5) + "732 - Data Prazo não informada ou inválida",
-                              e.arg(7) + "700 - Número de Processo não informado",
-                              e.arg(7) + "702 - Data de concessão não informada ou inválida",
-                              e.arg(7) + "703 - Empenho para o suprimento não existente",
-                              e.arg(8) + "707 - CPF Inválido"}));
+        QCOMPARE(
+            LinhasDoLog(r.arquivoLog),
+            (QStringList{
+                e.arg(2) + "736 - Suprimento para a prestação não existente na tabela de movimento",
+                e.arg(5) + "732 - Data Prazo não informada ou inválida",
+                e.arg(7) + "700 - Número de Processo não informado",
+                e.arg(7) + "702 - Data de concessão não informada ou inválida",
+                e.arg(7) + "703 - Empenho para o suprimento não existente",
+                e.arg(8) + "707 - CPF Inválido"}));
     }
 
     // The accounting's return and rendering dates, which no line check reads, are
@@ -128,8 +150,9 @@ private Q_SLOTS:
         const ResultadoImportacao r = Importa(ImportadorAnexo25(), escreve({p, q}), false);
         QCOMPARE(int(r.situacao), int(ResultadoImportacao::Situacao::Concluida));
         QVERIFY(!r.houveErro);
-        QCOMPARE(linhas(QStringLiteral("SELECT dataRecolhimento, dataPrestacao FROM tabAnexo25PrestacaoContas "
-                                       "ORDER BY idPrestacao")),
+        QCOMPARE(linhas(QStringLiteral(
+                     "SELECT dataRecolhimento, dataPrestacao FROM tabAnexo25PrestacaoContas "
+                     "ORDER BY idPrestacao")),
                  (QStringList{"31/02/2016|99/99/2016", "2016-02-01 00:00:00|1899-03-15 00:00:00"}));
     }
 
@@ -140,8 +163,9 @@ private Q_SLOTS:
         QFETCH(bool, jet);
         const ResultadoImportacao r = ImportaBancoAnterior(ImportadorAnexo25(), anterior(jet, {}));
         QCOMPARE(r.mensagem, MensagemSucesso);
-        QCOMPARE(linhas(QStringLiteral("SELECT idMovimento, NumeroProcesso, BimReferencia, Nome, ValorSuprimento, "
-                                       "DataConcessao FROM tabAnexo25Movimento ORDER BY 1")),
+        QCOMPARE(linhas(QStringLiteral(
+                     "SELECT idMovimento, NumeroProcesso, BimReferencia, Nome, ValorSuprimento, "
+                     "DataConcessao FROM tabAnexo25Movimento ORDER BY 1")),
                  (QStringList{"3|ANTIGO|201602|||",
                               "10|P-10|201405|José Conceição|15005000|2014-09-01 00:00:00"}));
         QCOMPARE(linhas(QStringLiteral("SELECT idPrestacao, idMovimento, BimReferencia, valor FROM "
@@ -158,10 +182,12 @@ private Q_SLOTS:
         for (const bool jet : {false, true}) {
             const char* tipo = jet ? "jet" : "sqlite";
             QTest::addRow("%s, outro órgão", tipo)
-                << jet << QStringLiteral("UPDATE tabChave SET Codigo_tabOrgaos = 'X001'") << MensagemOrgao;
+                << jet << QStringLiteral("UPDATE tabChave SET Codigo_tabOrgaos = 'X001'")
+                << MensagemOrgao;
             QTest::addRow("%s, sem tabela", tipo)
                 << jet << QStringLiteral("DROP TABLE tabAnexo25PrestacaoContas")
-                << QStringLiteral("0 - A tabela tabAnexo25PrestacaoContas não existe no banco de dados escolhido.");
+                << QStringLiteral("0 - A tabela tabAnexo25PrestacaoContas não existe no banco de "
+                                  "dados escolhido.");
         }
     }
     void bancoAnteriorRecusado()
@@ -169,7 +195,8 @@ private Q_SLOTS:
         QFETCH(bool, jet);
         QFETCH(QString, ajuste);
         QFETCH(QString, mensagem);
-        const ResultadoImportacao r = ImportaBancoAnterior(ImportadorAnexo25(), anterior(jet, {ajuste}));
+        const ResultadoImportacao r =
+            ImportaBancoAnterior(ImportadorAnexo25(), anterior(jet, {ajuste}));
         QCOMPARE(r.mensagem, mensagem);
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo25Movimento")), 1);
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo25PrestacaoContas")), 0);
@@ -177,9 +204,11 @@ private Q_SLOTS:
 
     void valorInvalidoDesfazTudo()
     {
-        const ResultadoImportacao r = Importa(
-            ImportadorAnexo25(), escreve({Concessao("P-1"), Concessao("P-2", "10/05/2016", "NE-7", "52998224725", "12,x")}),
-            false);
+        const ResultadoImportacao r =
+            Importa(ImportadorAnexo25(),
+                    escreve({Concessao("P-1"),
+                             Concessao("P-2", "10/05/2016", "NE-7", "52998224725", "12,x")}),
+                    false);
         QCOMPARE(int(r.situacao), int(ResultadoImportacao::Situacao::Falhou));
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo25Movimento")), 1);
     }

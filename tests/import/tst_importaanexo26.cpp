@@ -19,7 +19,8 @@ namespace {
 QByteArray Conta(const QByteArray& banco, const QByteArray& agencia, const QByteArray& conta,
                  const QByteArray& descricao, const QByteArray& titular)
 {
-    return L({{1, "1"}, {3, banco}, {6, agencia}, {12, conta}, {25, descricao}, {78, titular}}, 100);
+    return L({{1, "1"}, {3, banco}, {6, agencia}, {12, conta}, {25, descricao}, {78, titular}},
+             100);
 }
 
 } // namespace
@@ -31,8 +32,8 @@ class TesteImportaAnexo26 : public QObject, CorpoTeste
     QString escreve(const QList<QByteArray>& detalhes, const QByteArray& substitui = " ")
     {
         return EscreveArquivo(m_programa->caminho(QStringLiteral("anexo26.txt")),
-                              QList<QByteArray>{Cabecalho(26, "201604", "P001", substitui)} + detalhes +
-                                  QList<QByteArray>{"9"});
+                              QList<QByteArray>{Cabecalho(26, "201604", "P001", substitui)} +
+                                  detalhes + QList<QByteArray>{"9"});
     }
     static ImportadorAnexo imp() { return *ImportadorGenerico(26); }
     static QStringList linhas()
@@ -54,7 +55,8 @@ private Q_SLOTS:
     void init()
     {
         prepara(QStringLiteral("P001"), QStringLiteral("201604"),
-                {"tabAnexo26ContaBancaria", "tabAnexo26ContaResponsavel", "tabAnexo14_Pagamento", "Pessoa"});
+                {"tabAnexo26ContaBancaria", "tabAnexo26ContaResponsavel", "tabAnexo14_Pagamento",
+                 "Pessoa"});
         banco().executa(QStringLiteral(
             "INSERT INTO Pessoa (numeroDocumentoIdentificador, idTipoDocumentoIdentificador, "
             "Nome) VALUES ('11222333000181', 1, 'Empresa'), ('52998224725', 0, 'Pessoa')"));
@@ -77,37 +79,42 @@ private Q_SLOTS:
         QVERIFY(r.houveErro);
         QCOMPARE(r.atualizacoes, 1);
         QCOMPARE(linhas(), QStringList{"1234|5678-9|FOLHA|Empresa"});
-        const QString e = QStringLiteral(" - Arquivo : Cadastro de Contas Correntes - Num. Linha : %1 - Erro : ");
-        QCOMPARE(LinhasDoLog(r.arquivoLog),
-                 (QStringList{e.arg(4) + "Responsável já cadastrado para essa conta.",
-                              e.arg(5) + " 932 - Número do banco não informado",
-                              e.arg(5) + " 933 - Agência não informada",
-                              e.arg(5) + " 934 - Número da conta corrente não informado",
-                              e.arg(5) + " 935 - Descrição da conta corrente não informada",
-                              e.arg(5) + " 936 - Titular da conta corrente não informado",
-                              e.arg(6) + " 971 - Titular: 99999999999 - Titular não cadastrado como uma "
-                                         "pessoa no sistema. Favor realizar o cadastro."}));
+        const QString e =
+            QStringLiteral(" - Arquivo : Cadastro de Contas Correntes - Num. Linha : %1 - Erro : ");
+        QCOMPARE(
+            LinhasDoLog(r.arquivoLog),
+            (QStringList{e.arg(4) + "Responsável já cadastrado para essa conta.",
+                         e.arg(5) + " 932 - Número do banco não informado",
+                         e.arg(5) + " 933 - Agência não informada",
+                         e.arg(5) + " 934 - Número da conta corrente não informado",
+                         e.arg(5) + " 935 - Descrição da conta corrente não informada",
+                         e.arg(5) + " 936 - Titular da conta corrente não informado",
+                         e.arg(6) + " 971 - Titular: 99999999999 - Titular não cadastrado como uma "
+                                    "pessoa no sistema. Favor realizar o cadastro."}));
     }
 
     // A bank the bank table lacks stops the run: nothing of the file stays, and
     // the accounts the replace would have removed are still there.
     void bancoInexistenteDesfazTudo()
     {
-        QVERIFY(Importa(imp(), escreve({Conta("001", "1", "1", "A", "52998224725")}), false).gravadas > 0);
-        const ResultadoImportacao r =
-            Importa(imp(), escreve({Conta("001", "2", "2", "B", "52998224725"),
-                                    Conta("XYZ", "3", "3", "C", "52998224725")},
-                                   "R"),
-                    true);
+        QVERIFY(
+            Importa(imp(), escreve({Conta("001", "1", "1", "A", "52998224725")}), false).gravadas >
+            0);
+        const ResultadoImportacao r = Importa(imp(),
+                                              escreve({Conta("001", "2", "2", "B", "52998224725"),
+                                                       Conta("XYZ", "3", "3", "C", "52998224725")},
+                                                      "R"),
+                                              true);
         QCOMPARE(int(r.situacao), int(ResultadoImportacao::Situacao::Interrompida));
         QCOMPARE(r.mensagem, QStringLiteral(" Código de Banco('XYZ') não existente!"));
         QVERIFY(r.erroFatalDepois);
         QCOMPARE(linhas(), QStringList{"1|1|A|Pessoa"});
 
         // Accounts that payments name are not replaced.
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo14_Pagamento (idAnexo14Pagamento, "
-                                       "Anexo26ContaBancaria_idContaBancaria) SELECT 1, idAnexo26ContaBancaria "
-                                       "FROM tabAnexo26ContaBancaria"));
+        banco().executa(
+            QStringLiteral("INSERT INTO tabAnexo14_Pagamento (idAnexo14Pagamento, "
+                           "Anexo26ContaBancaria_idContaBancaria) SELECT 1, idAnexo26ContaBancaria "
+                           "FROM tabAnexo26ContaBancaria"));
         const ResultadoImportacao p =
             Importa(imp(), escreve({Conta("001", "2", "2", "B", "52998224725")}, "R"), true);
         QCOMPARE(int(p.situacao), int(ResultadoImportacao::Situacao::Interrompida));
@@ -128,20 +135,25 @@ private Q_SLOTS:
         const QByteArray c = Conta("001", "2", "20", "C", "52998224725");
         QTest::newRow("contas repetidas")
             << QList<QByteArray>{a, b, c, Conta("001", "2", "20", "D", "11222333000181")}
-            << QStringList{"O seu arquivo de importação contém 5 linhas, contudo houveram 2 atualizações devido ao "
-                           "conjunto  Banco/Agência/CC estarem repetidos.\rA importação final deste arquivo "
+            << QStringList{"O seu arquivo de importação contém 5 linhas, contudo houveram 2 "
+                           "atualizações devido ao "
+                           "conjunto  Banco/Agência/CC estarem repetidos.\rA importação final "
+                           "deste arquivo "
                            "inseriu 2 novas Contas Correntes distintas."}
             << QStringList{"1|10|B|Empresa", "2|20|D|Empresa"};
-        QTest::newRow("sem repetidas") << QList<QByteArray>{a, c} << QStringList{"Importação efetuada com sucesso."}
-                                       << QStringList{"1|10|A|Pessoa", "2|20|C|Pessoa"};
+        QTest::newRow("sem repetidas")
+            << QList<QByteArray>{a, c} << QStringList{"Importação efetuada com sucesso."}
+            << QStringList{"1|10|A|Pessoa", "2|20|C|Pessoa"};
         QTest::newRow("linha recusada")
             << QList<QByteArray>{a, b, Conta("001", "3", "30", "E", "99999999999")}
-            << QStringList{"Ocorreu um problema na importação.\rVerifique o(s) erro(s) no arquivo {log}. "
+            << QStringList{"Ocorreu um problema na importação.\rVerifique o(s) erro(s) no arquivo "
+                           "{log}. "
                            "Deseja abrí-lo ? "}
             << QStringList{"1|10|B|Empresa"};
         QTest::newRow("banco inexistente")
             << QList<QByteArray>{a, b, c, Conta("998", "4", "40", "F", "52998224725")}
-            << QStringList{" Código de Banco('998') não existente!", MensagemErroFatal} << QStringList();
+            << QStringList{" Código de Banco('998') não existente!", MensagemErroFatal}
+            << QStringList();
     }
     void caixasDaJanela()
     {
@@ -149,7 +161,8 @@ private Q_SLOTS:
         QFETCH(QStringList, caixas);
         QFETCH(QStringList, contas);
         const QString caminho = escreve(detalhes);
-        JanelaImportacao::DefineEscolhaArquivo([caminho](QWidget*, const QString&) { return caminho; });
+        JanelaImportacao::DefineEscolhaArquivo(
+            [caminho](QWidget*, const QString&) { return caminho; });
         JanelaImportacao w(imp(), QStringLiteral("frmImpAnexoGenerico"));
         w.show();
         QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("cmdAbrir")), Qt::LeftButton);

@@ -18,21 +18,41 @@ namespace {
 
 QByteArray Aquisicao(const QByteArray& processo, qint64 centavos)
 {
-    return L({{1, "1"}, {2, processo}, {22, "11222333000181"}, {36, "VENDEDOR"}, {86, "01/03/2016"},
+    return L({{1, "1"},
+              {2, processo},
+              {22, "11222333000181"},
+              {36, "VENDEDOR"},
+              {86, "01/03/2016"},
               {96, V(centavos)}});
 }
 
 QByteArray Locacao(const QByteArray& processo)
 {
-    return L({{1, "2"}, {2, processo}, {22, "11222333000181"}, {36, "LOCADORA"}, {86, "01/03/2016"},
-              {96, "01/03/2016"}, {106, "3x/12/2016"}, {116, V(0)}});
+    return L({{1, "2"},
+              {2, processo},
+              {22, "11222333000181"},
+              {36, "LOCADORA"},
+              {86, "01/03/2016"},
+              {96, "01/03/2016"},
+              {106, "3x/12/2016"},
+              {116, V(0)}});
 }
 
 QByteArray Veiculo(const QByteArray& situacao, const QByteArray& processo, const QByteArray& placa,
                    const QByteArray& ano = "2010", const QByteArray& tipo = "01")
 {
-    return L({{1, "4"}, {2, situacao}, {3, processo}, {23, "01"}, {25, tipo}, {27, "000001"}, {33, ano},
-              {37, placa}, {44, "123456789"}, {59, "01"}, {61, "0050"}, {65, "01"}});
+    return L({{1, "4"},
+              {2, situacao},
+              {3, processo},
+              {23, "01"},
+              {25, tipo},
+              {27, "000001"},
+              {33, ano},
+              {37, placa},
+              {44, "123456789"},
+              {59, "01"},
+              {61, "0050"},
+              {65, "01"}});
 }
 
 } // namespace
@@ -55,37 +75,44 @@ private Q_SLOTS:
         criaCorpo();
         for (const char* t : {"tabAnexo28Especie", "tabAnexo28TipoVeiculo", "tabAnexo28MarcaModelo",
                               "tabAnexo28Combustivel", "tabAnexo28Categoria"})
-            banco().executa(QStringLiteral("INSERT OR IGNORE INTO %1 VALUES (1, 'UM')").arg(QLatin1String(t)));
+            banco().executa(
+                QStringLiteral("INSERT OR IGNORE INTO %1 VALUES (1, 'UM')").arg(QLatin1String(t)));
     }
     void cleanupTestCase() { m_programa.reset(); }
     void init()
     {
-        prepara(QStringLiteral("P001"), QStringLiteral("201604"),
-                {"tabAnexo28Aquisicao", "tabAnexo28Locacao", "tabAnexo28Cessao", "tabAnexo28Veiculo"});
+        prepara(
+            QStringLiteral("P001"), QStringLiteral("201604"),
+            {"tabAnexo28Aquisicao", "tabAnexo28Locacao", "tabAnexo28Cessao", "tabAnexo28Veiculo"});
         ApagaLogs(Estado().PastaPrograma, QStringLiteral("DF*.LOG"));
         // An earlier period's acquisition: new ids count over every period.
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo28Aquisicao (idAquisicao, BimReferencia, "
-                                       "processoOrigem) VALUES (7, '201603', 'P-A')"));
+        banco().executa(
+            QStringLiteral("INSERT INTO tabAnexo28Aquisicao (idAquisicao, BimReferencia, "
+                           "processoOrigem) VALUES (7, '201603', 'P-A')"));
     }
 
     void origensEVeiculos()
     {
-        const QString caminho = escreve({Aquisicao("P-A", 250000), Locacao("P-L"), Aquisicao("P-A", 300000),
-                                         Veiculo("1", "P-A", "ABC1234"), Veiculo("2", "P-L", "XYZ9876"),
-                                         Veiculo("1", "P-A", "ABC1234", "2012")});
+        const QString caminho =
+            escreve({Aquisicao("P-A", 250000), Locacao("P-L"), Aquisicao("P-A", 300000),
+                     Veiculo("1", "P-A", "ABC1234"), Veiculo("2", "P-L", "XYZ9876"),
+                     Veiculo("1", "P-A", "ABC1234", "2012")});
         QCOMPARE(VerificaArquivo(caminho, imp()).erro, QString());
         const ResultadoImportacao r = Importa(imp(), caminho, false);
         QCOMPARE(r.mensagem, QString());
         QCOMPARE(int(r.situacao), int(ResultadoImportacao::Situacao::Concluida));
-        QCOMPARE(linhas(QStringLiteral("SELECT idAquisicao, TRIM(processoOrigem), valorAquisicao / 10000, "
-                                       "substr(dataAquisicao, 1, 10) FROM tabAnexo28Aquisicao "
-                                       "WHERE BimReferencia = '201604'")),
+        QCOMPARE(linhas(QStringLiteral(
+                     "SELECT idAquisicao, TRIM(processoOrigem), valorAquisicao / 10000, "
+                     "substr(dataAquisicao, 1, 10) FROM tabAnexo28Aquisicao "
+                     "WHERE BimReferencia = '201604'")),
                  QStringList{"8|P-A|3000|2016-03-01"});
         // A date that reads as none is kept as it came, for the check to show.
-        QCOMPARE(linhas(QStringLiteral("SELECT idLocacao, terminoLocacao, valorLocacao FROM tabAnexo28Locacao")),
+        QCOMPARE(linhas(QStringLiteral(
+                     "SELECT idLocacao, terminoLocacao, valorLocacao FROM tabAnexo28Locacao")),
                  QStringList{"1|3x/12/2016|0"});
-        QCOMPARE(linhas(QStringLiteral("SELECT idVeiculo, idOrigem, situacao, TRIM(placa), anoFabricacao, tanque "
-                                       "FROM tabAnexo28Veiculo ORDER BY idVeiculo")),
+        QCOMPARE(linhas(QStringLiteral(
+                     "SELECT idVeiculo, idOrigem, situacao, TRIM(placa), anoFabricacao, tanque "
+                     "FROM tabAnexo28Veiculo ORDER BY idVeiculo")),
                  (QStringList{"1|8|1|ABC1234|2012|50", "2|1|2|XYZ9876|2010|50"}));
     }
 
@@ -122,10 +149,12 @@ private Q_SLOTS:
             << QStringLiteral("Tentativa de inserir um  Tipo de veículo inexistente.");
         QTest::newRow("veículo antes da origem")
             << QList<QByteArray>{Veiculo("1", "P-A", "ABC1234"), Aquisicao("P-A", 1)}
-            << QStringLiteral("Tentativa de inserir um veículo sem processo (Aquisição/Locação/Cessão).");
+            << QStringLiteral(
+                   "Tentativa de inserir um veículo sem processo (Aquisição/Locação/Cessão).");
         QTest::newRow("situação de outra origem")
             << QList<QByteArray>{Aquisicao("P-A", 1), Veiculo("2", "P-A", "ABC1234")}
-            << QStringLiteral("Tentativa de inserir um veículo sem processo (Aquisição/Locação/Cessão).");
+            << QStringLiteral(
+                   "Tentativa de inserir um veículo sem processo (Aquisição/Locação/Cessão).");
         QTest::newRow("tipo de linha desconhecido")
             << QList<QByteArray>{Aquisicao("P-A", 1), L({{1, "7"}})}
             << QStringLiteral("O Arquivo selecionado não contém dados do Anexo28.");
@@ -147,9 +176,10 @@ private Q_SLOTS:
     // refused line refuses the file: nothing of it is written.
     void anoDeFabricacao()
     {
-        const QString caminho = escreve({Aquisicao("P-A", 1), Veiculo("1", "P-A", "AAA0001", "20X0"),
-                                         Veiculo("1", "P-A", "AAA0002", "0000"), Veiculo("1", "P-A", "AAA0003", "2999"),
-                                         Veiculo("1", "P-A", "AAA0004")});
+        const QString caminho =
+            escreve({Aquisicao("P-A", 1), Veiculo("1", "P-A", "AAA0001", "20X0"),
+                     Veiculo("1", "P-A", "AAA0002", "0000"), Veiculo("1", "P-A", "AAA0003", "2999"),
+                     Veiculo("1", "P-A", "AAA0004")});
         const QByteArray antes = BytesDoArquivo(CaminhoBancoOrgao());
         const ResultadoImportacao r = Importa(imp(), caminho, false);
         QCOMPARE(int(r.situacao), int(ResultadoImportacao::Situacao::Recusada));
@@ -157,10 +187,13 @@ private Q_SLOTS:
         QVERIFY(BytesDoArquivo(CaminhoBancoOrgao()) == antes);
         const QString e = QStringLiteral(" - Arquivo :  - Erro : ");
         QCOMPARE(LinhasDoLog(r.arquivoLog),
-                 (QStringList{e + "Linha 3: Ano da Fabricação do Veículo possui formato inválido. Deve conter apenas "
+                 (QStringList{e + "Linha 3: Ano da Fabricação do Veículo possui formato inválido. "
+                                  "Deve conter apenas "
                                   "valores numéricos. Veículo Placa: AAA0001",
-                              e + "Linha 4: Ano da Fabricação do Veículo '0000' inválido.; Veículo Placa: AAA0002",
-                              e + "Linha 5: Ano da Fabricação do Veículo maior que o atual; Veículo Placa: AAA0003"}));
+                              e + "Linha 4: Ano da Fabricação do Veículo '0000' inválido.; Veículo "
+                                  "Placa: AAA0002",
+                              e + "Linha 5: Ano da Fabricação do Veículo maior que o atual; "
+                                  "Veículo Placa: AAA0003"}));
     }
 
     // The window at the end of a run that stopped: a refused line (a year

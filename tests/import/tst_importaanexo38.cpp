@@ -13,8 +13,17 @@ namespace {
 
 QByteArray Linha(const QByteArray& orgao, const QByteArray& valor)
 {
-    return L({{1, "1"}, {2, orgao}, {102, "UNIDADE"}, {202, "10"}, {204, "301"}, {207, "PROG"}, {307, "PROJ"},
-              {407, "FONTE"}, {507, "33903000"}, {517, "ANEXO"}, {617, valor}},
+    return L({{1, "1"},
+              {2, orgao},
+              {102, "UNIDADE"},
+              {202, "10"},
+              {204, "301"},
+              {207, "PROG"},
+              {307, "PROJ"},
+              {407, "FONTE"},
+              {507, "33903000"},
+              {517, "ANEXO"},
+              {617, valor}},
              640);
 }
 
@@ -27,8 +36,8 @@ class TesteImportaAnexo38 : public QObject, CorpoTeste
     QString escreve(const QList<QByteArray>& detalhes, const QByteArray& substitui = " ")
     {
         return EscreveArquivo(m_programa->caminho(QStringLiteral("anexo38.txt")),
-                              QList<QByteArray>{Cabecalho(38, "201604", "P001", substitui)} + detalhes +
-                                  QList<QByteArray>{"9"});
+                              QList<QByteArray>{Cabecalho(38, "201604", "P001", substitui)} +
+                                  detalhes + QList<QByteArray>{"9"});
     }
     static ImportadorAnexo imp() { return *ImportadorGenerico(38); }
 
@@ -48,8 +57,9 @@ private Q_SLOTS:
         QVERIFY(!PerguntaSubstituicao(imp(), QString::fromLatin1(Cabecalho(38))));
         const ResultadoImportacao r = Importa(imp(), caminho, false);
         QCOMPARE(int(r.situacao), int(ResultadoImportacao::Situacao::Concluida));
-        QCOMPARE(LinhasDaConsulta(QStringLiteral("SELECT BimReferencia, orgao, Unidade, Funcao, SubFuncao, natureza, "
-                                                 "anexo, valor FROM tabAnexo38Movimento ORDER BY orgao")),
+        QCOMPARE(LinhasDaConsulta(QStringLiteral(
+                     "SELECT BimReferencia, orgao, Unidade, Funcao, SubFuncao, natureza, "
+                     "anexo, valor FROM tabAnexo38Movimento ORDER BY orgao")),
                  (QStringList{"201604|ORGAO A|UNIDADE|10|301|33903000|ANEXO|12345600",
                               "201604|ORGAO B|UNIDADE|10|301|33903000|ANEXO|0"}));
         // Stored rows of the period: the question comes before anything is replaced.
@@ -58,7 +68,8 @@ private Q_SLOTS:
 
     void valorInvalidoDesfazTudo()
     {
-        const QString caminho = escreve({Linha("ORGAO A", V(1)), Linha("ORGAO B", "00000000001x00")});
+        const QString caminho =
+            escreve({Linha("ORGAO A", V(1)), Linha("ORGAO B", "00000000001x00")});
         const QByteArray antes = BytesDoArquivo(CaminhoBancoOrgao());
         const ResultadoImportacao r = Importa(imp(), caminho, false);
         QVERIFY(int(r.situacao) != int(ResultadoImportacao::Situacao::Concluida));

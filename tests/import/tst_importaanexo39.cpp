@@ -40,14 +40,15 @@ class TesteImportaAnexo39 : public QObject, CorpoTeste
     QString escreve(const QList<QByteArray>& detalhes, const QByteArray& substitui = " ")
     {
         return EscreveArquivo(m_programa->caminho(QStringLiteral("anexo39.txt")),
-                              QList<QByteArray>{Cabecalho(39, "201604", "P001", substitui)} + detalhes +
-                                  QList<QByteArray>{"9"});
+                              QList<QByteArray>{Cabecalho(39, "201604", "P001", substitui)} +
+                                  detalhes + QList<QByteArray>{"9"});
     }
     static ImportadorAnexo imp() { return *ImportadorGenerico(39); }
     static QStringList gravadasNoBanco()
     {
-        return LinhasDaConsulta(QStringLiteral("SELECT idDespesa, BimReferencia, '[' || despesa || ']', ano0, ano1, "
-                                               "ano10 FROM tabAnexo39Movimento ORDER BY BimReferencia, idDespesa"));
+        return LinhasDaConsulta(
+            QStringLiteral("SELECT idDespesa, BimReferencia, '[' || despesa || ']', ano0, ano1, "
+                           "ano10 FROM tabAnexo39Movimento ORDER BY BimReferencia, idDespesa"));
     }
 
 private Q_SLOTS:
@@ -65,12 +66,11 @@ private Q_SLOTS:
         QTest::addColumn<QList<QByteArray>>("detalhes");
         QTest::addColumn<QStringList>("gravadas");
         QTest::newRow("numbered 1, 2, 3 even with one description twice")
-            << QList<QByteArray>{Linha("Ponte", Onze("00000000150000")), Linha("Ponte", Onze("1500,50")),
-                                 Linha("Via  ", Onze("1.234,5"))}
-            << QStringList{
-                   "1|201604|[Ponte" + QString(250, u' ') + "]|1500000000|0|0",
-                   "2|201604|[Ponte" + QString(250, u' ') + "]|15005000|0|0",
-                   "3|201604|[Via  " + QString(250, u' ') + "]|12345000|0|0"};
+            << QList<QByteArray>{Linha("Ponte", Onze("00000000150000")),
+                                 Linha("Ponte", Onze("1500,50")), Linha("Via  ", Onze("1.234,5"))}
+            << QStringList{"1|201604|[Ponte" + QString(250, u' ') + "]|1500000000|0|0",
+                           "2|201604|[Ponte" + QString(250, u' ') + "]|15005000|0|0",
+                           "3|201604|[Via  " + QString(250, u' ') + "]|12345000|0|0"};
         QTest::newRow("fourteen zeros are zero")
             << QList<QByteArray>{Linha("Escola", Onze("00000000000000"))}
             << QStringList{"1|201604|[Escola" + QString(249, u' ') + "]|0|0|0"};
@@ -78,7 +78,8 @@ private Q_SLOTS:
         anos[1] = "  -20  ";
         anos[10] = "7";
         QTest::newRow("negative and last year")
-            << QList<QByteArray>{Linha("X", anos)} << QStringList{"1|201604|[X" + QString(254, u' ') + "]|10000|-200000|70000"};
+            << QList<QByteArray>{Linha("X", anos)}
+            << QStringList{"1|201604|[X" + QString(254, u' ') + "]|10000|-200000|70000"};
     }
     void linhasDoArquivo()
     {
@@ -95,22 +96,26 @@ private Q_SLOTS:
 
     void substituiAsDespesasEGuardaAReceita()
     {
-        banco().executa(QStringLiteral(
-            "INSERT INTO tabAnexo39Movimento (idDespesa, BimReferencia, despesa, ano0, ano1, ano10) VALUES "
-            "(0, '201604', 'Receita Corrente Liquida(RCL)', 9990000, 0, 0), (7, '201604', 'Antiga', 1, 1, 1), "
-            "(8, '201603', 'Outro período', 2, 2, 2)"));
+        banco().executa(QStringLiteral("INSERT INTO tabAnexo39Movimento (idDespesa, BimReferencia, "
+                                       "despesa, ano0, ano1, ano10) VALUES "
+                                       "(0, '201604', 'Receita Corrente Liquida(RCL)', 9990000, 0, "
+                                       "0), (7, '201604', 'Antiga', 1, 1, 1), "
+                                       "(8, '201603', 'Outro período', 2, 2, 2)"));
         // The revenue row alone is no stored data of the file's.
         banco().executa(QStringLiteral("DELETE FROM tabAnexo39Movimento WHERE idDespesa = 7"));
         QVERIFY(!PerguntaSubstituicao(imp(), QString::fromLatin1(Cabecalho(39))));
-        QVERIFY(PerguntaSubstituicao(imp(), QString::fromLatin1(Cabecalho(39, "201604", "P001", "R"))));
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo39Movimento (idDespesa, BimReferencia, despesa, ano0, "
-                                       "ano1, ano10) VALUES (7, '201604', 'Antiga', 1, 1, 1)"));
+        QVERIFY(
+            PerguntaSubstituicao(imp(), QString::fromLatin1(Cabecalho(39, "201604", "P001", "R"))));
+        banco().executa(QStringLiteral(
+            "INSERT INTO tabAnexo39Movimento (idDespesa, BimReferencia, despesa, ano0, "
+            "ano1, ano10) VALUES (7, '201604', 'Antiga', 1, 1, 1)"));
         QVERIFY(PerguntaSubstituicao(imp(), QString::fromLatin1(Cabecalho(39))));
         const ResultadoImportacao r = Importa(imp(), escreve({Linha("Nova", Onze("2"))}), true);
         QCOMPARE(int(r.situacao), int(ResultadoImportacao::Situacao::Concluida));
-        QCOMPARE(gravadasNoBanco(), (QStringList{"8|201603|[Outro período]|2|2|2",
-                                        "0|201604|[Receita Corrente Liquida(RCL)]|9990000|0|0",
-                                        "1|201604|[Nova" + QString(251, u' ') + "]|20000|0|0"}));
+        QCOMPARE(gravadasNoBanco(),
+                 (QStringList{"8|201603|[Outro período]|2|2|2",
+                              "0|201604|[Receita Corrente Liquida(RCL)]|9990000|0|0",
+                              "1|201604|[Nova" + QString(251, u' ') + "]|20000|0|0"}));
     }
 
     void anoInvalidoDesfazTudo_data()
@@ -119,7 +124,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("motivo");
         QTest::newRow("letters") << QByteArray("00000000001x00")
                                  << QStringLiteral("Valor não numérico: '00000000001x00'.");
-        QTest::newRow("blank") << QByteArray("              ") << QStringLiteral("o campo está em branco.");
+        QTest::newRow("blank") << QByteArray("              ")
+                               << QStringLiteral("o campo está em branco.");
     }
     void anoInvalidoDesfazTudo()
     {
@@ -131,7 +137,9 @@ private Q_SLOTS:
         const QByteArray antes = BytesDoArquivo(CaminhoBancoOrgao());
         const ResultadoImportacao r = Importa(imp(), caminho, false);
         QCOMPARE(int(r.situacao), int(ResultadoImportacao::Situacao::Falhou));
-        QCOMPARE(r.mensagem, MensagemErroFatal + QStringLiteral("\r\nLinha 3, campo ano5 (colunas 328 a 341): ") + motivo);
+        QCOMPARE(r.mensagem, MensagemErroFatal +
+                                 QStringLiteral("\r\nLinha 3, campo ano5 (colunas 328 a 341): ") +
+                                 motivo);
         QVERIFY(BytesDoArquivo(CaminhoBancoOrgao()) == antes);
     }
 

@@ -6,11 +6,11 @@
 #include "ArquivosImportacao.h"
 #include "LinhasImportacao.h"
 #include "annexes/annex12/ui/frmAnexo12.h"
+#include "annexes/frames/ArquivoImportacao.h"
 #include "annexes/frames/ui/GradeDemonstrativo.h"
 #include "annexes/statements/ui/frmAnexo03.h"
 #include "annexes/statements/ui/frmAnexo04.h"
 #include "annexes/statements/ui/frmAnexo06.h"
-#include "annexes/frames/ArquivoImportacao.h"
 #include "import/ImportaGenerico.h"
 
 #include <QLineEdit>

@@ -90,17 +90,35 @@ private Q_SLOTS:
     void init()
     {
         prepara(QStringLiteral("P001"), QStringLiteral("201604"),
-                {"tabAnexo03Movimento", "tabAnexo04Movimento", "tabAnexo04DespesaMovimento",
-                 "tabAnexo05Movimento", "tabAnexo06Movimento", "tabAnexo07Movimento",
-                 "tabAnexo08Movimento", "tabAnexo09Movimento", "tabAnexo10Movimento",
-                 "tabAnexo11Movimento", "tabAnexo12Movimento",
+                {"tabAnexo03Movimento",
+                 "tabAnexo04Movimento",
+                 "tabAnexo04DespesaMovimento",
+                 "tabAnexo05Movimento",
+                 "tabAnexo06Movimento",
+                 "tabAnexo07Movimento",
+                 "tabAnexo08Movimento",
+                 "tabAnexo09Movimento",
+                 "tabAnexo10Movimento",
+                 "tabAnexo11Movimento",
+                 "tabAnexo12Movimento",
                  "tabAnexo12RNPInscritosDisponibilidadeCaixa",
-                 "tabAnexo12ControleRPNIDisponibilidadeCaixa", "tabAnexo12ControlePercentualMinimo",
-                 "tabAnexo13Contratos", "tabAnexo13Aditivos", "tabAnexo17Movimento", "tabAnexo18Movimento",
-                 "tabAnexo19Movimento", "tabAnexo29Movimento",
-                 "tabAnexo30Movimento", "tabAnexo31Movimento", "tabAnexo32Movimento", "tabAnexo33Movimento",
-                 "tabAnexo34Movimento", "TabAnexo34MovimentoProjecao", "tabAnexo35Movimento",
-                 "tabAnexo36Movimento", "tabAnexo37Movimento"});
+                 "tabAnexo12ControleRPNIDisponibilidadeCaixa",
+                 "tabAnexo12ControlePercentualMinimo",
+                 "tabAnexo13Contratos",
+                 "tabAnexo13Aditivos",
+                 "tabAnexo17Movimento",
+                 "tabAnexo18Movimento",
+                 "tabAnexo19Movimento",
+                 "tabAnexo29Movimento",
+                 "tabAnexo30Movimento",
+                 "tabAnexo31Movimento",
+                 "tabAnexo32Movimento",
+                 "tabAnexo33Movimento",
+                 "tabAnexo34Movimento",
+                 "TabAnexo34MovimentoProjecao",
+                 "tabAnexo35Movimento",
+                 "tabAnexo36Movimento",
+                 "tabAnexo37Movimento"});
         ApagaLogs(Estado().PastaPrograma, QStringLiteral("DF*.LOG"));
     }
 
@@ -281,8 +299,9 @@ private Q_SLOTS:
             << QList<QByteArray>{L({{1, "1"}, {3, "07"}, {12, Vs({1, 2, 3, 4})}}),
                                  L({{1, "1"}, {3, "07"}, {12, Vs({5, 6, 7, 8})}}),
                                  L({{1, "1"}, {3, "12"}, {12, Vs({9, 0, 0, 1})}})}
-            << QStringLiteral("SELECT Campo, SaldoAnterior / 100, AteQuadri3 / 100 FROM tabAnexo17Movimento "
-                              "ORDER BY Campo")
+            << QStringLiteral(
+                   "SELECT Campo, SaldoAnterior / 100, AteQuadri3 / 100 FROM tabAnexo17Movimento "
+                   "ORDER BY Campo")
             << QStringList{"7|5|8", "12|9|1"} << QStringList();
         QTest::newRow("18")
             << 18
@@ -290,72 +309,122 @@ private Q_SLOTS:
                                  L({{1, "1"}, {3, "17"}, {11, "3"}, {12, Vs({30, 40})}}),
                                  L({{1, "1"}, {3, "05"}, {12, Vs({1, 2})}}),
                                  L({{1, "1"}, {3, "17"}, {11, "1"}, {12, Vs({11, 22})}})}
-            << QStringLiteral("SELECT Campo, '[' || TipoOperacao || ']', NoQuadrimestre / 100, "
-                              "AteQuadrimestre / 100 FROM tabAnexo18Movimento ORDER BY Campo, TipoOperacao")
+            << QStringLiteral(
+                   "SELECT Campo, '[' || TipoOperacao || ']', NoQuadrimestre / 100, "
+                   "AteQuadrimestre / 100 FROM tabAnexo18Movimento ORDER BY Campo, TipoOperacao")
             << QStringList{"5|[ ]|1|2", "17|[1]|11|22", "17|[3]|30|40"} << QStringList();
         QTest::newRow("19")
             << 19
-            << QList<QByteArray>{L({{1, "1"}, {2, "00012"}, {13, "2"}, {14, "Livre"},
-                                    {269, Vs({100, 10, 20, 30, 5, 35, 7, 8})}, {381, "0"}}, 400),
-                                 L({{1, "1"}, {2, "   12"}, {13, "2"}, {14, "  Livre 2 "},
-                                    {269, Vs({200, 10, 20, 30, 5, 135, 7, 9})}, {381, "0"}}, 400),
-                                 L({{1, "1"}, {2, "3"}, {13, "1"}, {14, "TOTAL"},
-                                    {269, Vs({1, 0, 0, 0, 0, 1, 0, 0})}, {381, "1"}}, 400)}
-            << QStringLiteral("SELECT ID, Tipo, Descricao, ValorDisponibilidade / 100, "
-                              "EmpenhoNaoLiquidadoCancelado / 100, TipoTotalizador FROM tabAnexo19Movimento "
-                              "ORDER BY ID")
+            << QList<QByteArray>{L({{1, "1"},
+                                    {2, "00012"},
+                                    {13, "2"},
+                                    {14, "Livre"},
+                                    {269, Vs({100, 10, 20, 30, 5, 35, 7, 8})},
+                                    {381, "0"}},
+                                   400),
+                                 L({{1, "1"},
+                                    {2, "   12"},
+                                    {13, "2"},
+                                    {14, "  Livre 2 "},
+                                    {269, Vs({200, 10, 20, 30, 5, 135, 7, 9})},
+                                    {381, "0"}},
+                                   400),
+                                 L({{1, "1"},
+                                    {2, "3"},
+                                    {13, "1"},
+                                    {14, "TOTAL"},
+                                    {269, Vs({1, 0, 0, 0, 0, 1, 0, 0})},
+                                    {381, "1"}},
+                                   400)}
+            << QStringLiteral(
+                   "SELECT ID, Tipo, Descricao, ValorDisponibilidade / 100, "
+                   "EmpenhoNaoLiquidadoCancelado / 100, TipoTotalizador FROM tabAnexo19Movimento "
+                   "ORDER BY ID")
             << QStringList{"3|1|TOTAL|1|0|1", "12|2|Livre 2|200|9|0"} << QStringList();
         // The goal statements: one row per line, a repeated line overwriting the earlier.
         QTest::newRow("29")
             << 29
             << QList<QByteArray>{L({{1, "1"}, {3, "02"}, {40, Vs({1, 2, 3, 4, 5, 6, 7, 8, 9})}}),
                                  L({{1, "1"}, {3, "05"}, {40, Vs({0, 0, 0, 0, 0, 0, 0, 0, -150})}}),
-                                 L({{1, "1"}, {3, "02"}, {40, Vs({10, 20, 30, 40, 50, 60, 70, 80, 90})}})}
-            << QStringLiteral("SELECT campo, Valor_corrente_2006 / 100, Valor_constante_2007 / 100, Porc_c / 100 "
-                              "FROM tabAnexo29Movimento WHERE BimReferencia = '201604' ORDER BY campo")
+                                 L({{1, "1"},
+                                    {3, "02"},
+                                    {40, Vs({10, 20, 30, 40, 50, 60, 70, 80, 90})}})}
+            << QStringLiteral(
+                   "SELECT campo, Valor_corrente_2006 / 100, Valor_constante_2007 / 100, Porc_c / "
+                   "100 "
+                   "FROM tabAnexo29Movimento WHERE BimReferencia = '201604' ORDER BY campo")
             << QStringList{"2|10|50|90", "5|0|0|-150"} << QStringList();
         QTest::newRow("30")
-            << 30 << QList<QByteArray>{L({{1, "1"}, {3, "01"}, {40, Vs({10000, 250, 15000, 200, 5000, 50})}})}
-            << QStringLiteral("SELECT campo, Meta_previstas / 100, Porc_a / 100, Varaicao / 100, Porc_c / 100 "
-                              "FROM tabAnexo30Movimento")
+            << 30
+            << QList<QByteArray>{L(
+                   {{1, "1"}, {3, "01"}, {40, Vs({10000, 250, 15000, 200, 5000, 50})}})}
+            << QStringLiteral(
+                   "SELECT campo, Meta_previstas / 100, Porc_a / 100, Varaicao / 100, Porc_c / 100 "
+                   "FROM tabAnexo30Movimento")
             << QStringList{"1|10000|250|5000|50"} << QStringList();
-        QTest::newRow("31")
-            << 31
-            << QList<QByteArray>{L({{1, "1"}, {3, "16"}, {40, Vs({100, 110, 11000, 0, 0, 5, 0, 5, 10000, 1, 2000})}})}
-            << QStringLiteral("SELECT campo, v2004 / 100, v2005 / 100, Porc_a / 100, v2009 / 100, Porc_e / 100 "
-                              "FROM tabAnexo31Movimento")
-            << QStringList{"16|100|110|11000|1|2000"} << QStringList();
-        QTest::newRow("32")
-            << 32 << QList<QByteArray>{L({{1, "1"}, {3, "06"}, {40, Vs({100, 1000, 200, 2000, 300, 3000})}})}
-            << QStringLiteral("SELECT Campo, v2005 / 100, Porc_a / 100, v2003 / 100, Porc_c / 100 FROM tabAnexo32Movimento")
-            << QStringList{"6|100|1000|300|3000"} << QStringList();
+        QTest::newRow("31") << 31
+                            << QList<QByteArray>{L(
+                                   {{1, "1"},
+                                    {3, "16"},
+                                    {40, Vs({100, 110, 11000, 0, 0, 5, 0, 5, 10000, 1, 2000})}})}
+                            << QStringLiteral("SELECT campo, v2004 / 100, v2005 / 100, Porc_a / "
+                                              "100, v2009 / 100, Porc_e / 100 "
+                                              "FROM tabAnexo31Movimento")
+                            << QStringList{"16|100|110|11000|1|2000"} << QStringList();
+        QTest::newRow("32") << 32
+                            << QList<QByteArray>{L({{1, "1"},
+                                                    {3, "06"},
+                                                    {40, Vs({100, 1000, 200, 2000, 300, 3000})}})}
+                            << QStringLiteral("SELECT Campo, v2005 / 100, Porc_a / 100, v2003 / "
+                                              "100, Porc_c / 100 FROM tabAnexo32Movimento")
+                            << QStringList{"6|100|1000|300|3000"} << QStringList();
         QTest::newRow("33")
             << 33 << QList<QByteArray>{L({{1, "1"}, {3, "13"}, {40, Vs({-5, 6, 7})}})}
-            << QStringLiteral("SELECT campo, v2005 / 100, v2004 / 100, v2003 / 100 FROM tabAnexo33Movimento")
+            << QStringLiteral(
+                   "SELECT campo, v2005 / 100, v2004 / 100, v2003 / 100 FROM tabAnexo33Movimento")
             << QStringList{"13|-5|6|7"} << QStringList();
         QTest::newRow("34")
             << 34
             << QList<QByteArray>{L({{1, "1"}, {3, "58"}, {40, Vs({100, 200, -300})}}),
                                  L({{1, "1"}, {3, "01"}, {40, Vs({0, 0, 5})}})}
-            << QStringLiteral("SELECT campo, V2005 / 100, V2004 / 100, V2003 / 100 FROM tabAnexo34Movimento "
-                              "WHERE BimReferencia = '201604' ORDER BY campo")
+            << QStringLiteral(
+                   "SELECT campo, V2005 / 100, V2004 / 100, V2003 / 100 FROM tabAnexo34Movimento "
+                   "WHERE BimReferencia = '201604' ORDER BY campo")
             << QStringList{"1|0|0|5", "58|100|200|-300"} << QStringList();
         QTest::newRow("36")
-            << 36 << QList<QByteArray>{L({{1, "1"}, {3, "10"}, {40, V(24000)}}), L({{1, "1"}, {3, "01"}, {40, V(0)}})}
-            << QStringLiteral("SELECT campo, valorPrevisto / 100 FROM tabAnexo36Movimento ORDER BY campo")
+            << 36
+            << QList<QByteArray>{L({{1, "1"}, {3, "10"}, {40, V(24000)}}),
+                                 L({{1, "1"}, {3, "01"}, {40, V(0)}})}
+            << QStringLiteral(
+                   "SELECT campo, valorPrevisto / 100 FROM tabAnexo36Movimento ORDER BY campo")
             << QStringList{"1|0", "10|24000"} << QStringList();
         // Free rows: the texts trimmed, the forecasts from the last year back, numbered in order.
         QTest::newRow("35")
             << 35
-            << QList<QByteArray>{L({{1, "1"}, {3, "  Idosos"}, {53, "IPTU  "}, {103, "Isencao"}, {153, Vs({3, 2, 1, 9})}}),
-                                 L({{1, "1"}, {3, "Templos"}, {53, "ISS"}, {103, "Anistia"}, {153, Vs({0, 0, 5, 0})}})}
-            << QStringLiteral("SELECT ID, SETOR, TRIBUTO, MODALIDADE, V2007 / 100, V2008 / 100, V2009 / 100, "
-                              "Compensacao / 100 FROM tabAnexo35Movimento ORDER BY ID")
-            << QStringList{"1|Idosos|IPTU|Isencao|1|2|3|9", "2|Templos|ISS|Anistia|5|0|0|0"} << QStringList();
-        QTest::newRow("37")
-            << 37 << QList<QByteArray>{L({{1, "1"}, {3, " Enchentes "}, {53, V(150000)}, {67, "Reserva"}, {117, V(90000)}})}
-            << QStringLiteral("SELECT id, riscos, valor1 / 100, Providencias, valor2 / 100 FROM tabAnexo37Movimento")
-            << QStringList{"1|Enchentes|150000|Reserva|90000"} << QStringList();
+            << QList<QByteArray>{L({{1, "1"},
+                                    {3, "  Idosos"},
+                                    {53, "IPTU  "},
+                                    {103, "Isencao"},
+                                    {153, Vs({3, 2, 1, 9})}}),
+                                 L({{1, "1"},
+                                    {3, "Templos"},
+                                    {53, "ISS"},
+                                    {103, "Anistia"},
+                                    {153, Vs({0, 0, 5, 0})}})}
+            << QStringLiteral(
+                   "SELECT ID, SETOR, TRIBUTO, MODALIDADE, V2007 / 100, V2008 / 100, V2009 / 100, "
+                   "Compensacao / 100 FROM tabAnexo35Movimento ORDER BY ID")
+            << QStringList{"1|Idosos|IPTU|Isencao|1|2|3|9", "2|Templos|ISS|Anistia|5|0|0|0"}
+            << QStringList();
+        QTest::newRow("37") << 37
+                            << QList<QByteArray>{L({{1, "1"},
+                                                    {3, " Enchentes "},
+                                                    {53, V(150000)},
+                                                    {67, "Reserva"},
+                                                    {117, V(90000)}})}
+                            << QStringLiteral("SELECT id, riscos, valor1 / 100, Providencias, "
+                                              "valor2 / 100 FROM tabAnexo37Movimento")
+                            << QStringList{"1|Enchentes|150000|Reserva|90000"} << QStringList();
     }
     void anexos()
     {
@@ -381,16 +450,20 @@ private Q_SLOTS:
     // (its type empty, or null from an older save) is the one the line updates.
     void anexo18SobreOsDaJanela()
     {
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo18Movimento (BimReferencia, Campo, TipoOperacao, "
-                                       "NoQuadrimestre, AteQuadrimestre) VALUES ('201604', 5, '', 700, 700), "
-                                       "('201604', 6, NULL, 800, 800), ('201604', 17, '1', 900, 900)"));
-        const QString caminho = escreve({Cabecalho(18), L({{1, "1"}, {3, "05"}, {12, Vs({1, 2})}}),
-                                         L({{1, "1"}, {3, "06"}, {12, Vs({3, 4})}}),
-                                         L({{1, "1"}, {3, "17"}, {11, "1"}, {12, Vs({5, 6})}}), "9"});
-        QCOMPARE(int(Importa(imp(18), caminho, false).situacao), int(ResultadoImportacao::Situacao::Concluida));
-        QCOMPARE(linhas(QStringLiteral("SELECT Campo, '[' || COALESCE(TipoOperacao, 'nulo') || ']', "
-                                       "NoQuadrimestre / 100, AteQuadrimestre / 100 FROM tabAnexo18Movimento "
-                                       "ORDER BY Campo")),
+        banco().executa(
+            QStringLiteral("INSERT INTO tabAnexo18Movimento (BimReferencia, Campo, TipoOperacao, "
+                           "NoQuadrimestre, AteQuadrimestre) VALUES ('201604', 5, '', 700, 700), "
+                           "('201604', 6, NULL, 800, 800), ('201604', 17, '1', 900, 900)"));
+        const QString caminho =
+            escreve({Cabecalho(18), L({{1, "1"}, {3, "05"}, {12, Vs({1, 2})}}),
+                     L({{1, "1"}, {3, "06"}, {12, Vs({3, 4})}}),
+                     L({{1, "1"}, {3, "17"}, {11, "1"}, {12, Vs({5, 6})}}), "9"});
+        QCOMPARE(int(Importa(imp(18), caminho, false).situacao),
+                 int(ResultadoImportacao::Situacao::Concluida));
+        QCOMPARE(linhas(QStringLiteral(
+                     "SELECT Campo, '[' || COALESCE(TipoOperacao, 'nulo') || ']', "
+                     "NoQuadrimestre / 100, AteQuadrimestre / 100 FROM tabAnexo18Movimento "
+                     "ORDER BY Campo")),
                  (QStringList{"5|[ ]|1|2", "6|[ ]|3|4", "17|[1]|5|6"}));
     }
 
@@ -460,31 +533,42 @@ private Q_SLOTS:
     // wrote; a second run of the same importer reads the tables afresh.
     void contratosJaGravados()
     {
-        const auto campo = [](const char* t, int n) { return QString::fromLatin1(t).leftJustified(n, u' '); };
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo13Contratos (idContrato, BimReferencia, NumeroContrato, "
-                                       "NumeroProcessoDespesa, ValorContrato) VALUES (50, '201602', ' CT-A ', 'X', 0), "
-                                       "(51, '201602', 'CT-A', 'Y', 0), (60, '201604', ?, ?, 0)"),
-                        {campo("CT-B", 30), campo("proc-1", 20)});
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo13Aditivos (idContrato, BimReferencia, NumeroTermo, "
-                                       "Valor) VALUES (50, '201604', ?, 0)"),
-                        {campo("AD-9", 16)});
-        const QString caminho = escreve({Cabecalho(13, "201604", "P001", " ", "qualquer"),
-                                         Contrato("CT-B", "11222333000181"), Aditivo("CT-A", "AD-1"),
-                                         Aditivo("CT-A", "AD-9", V(7)), Contrato("CT-C", "11222333000181"),
-                                         Aditivo("CT-C", "AD-1"), Aditivo("CT-C", "ad-1", V(3000)), "9"});
+        const auto campo = [](const char* t, int n) {
+            return QString::fromLatin1(t).leftJustified(n, u' ');
+        };
+        banco().executa(
+            QStringLiteral(
+                "INSERT INTO tabAnexo13Contratos (idContrato, BimReferencia, NumeroContrato, "
+                "NumeroProcessoDespesa, ValorContrato) VALUES (50, '201602', ' CT-A ', 'X', 0), "
+                "(51, '201602', 'CT-A', 'Y', 0), (60, '201604', ?, ?, 0)"),
+            {campo("CT-B", 30), campo("proc-1", 20)});
+        banco().executa(
+            QStringLiteral(
+                "INSERT INTO tabAnexo13Aditivos (idContrato, BimReferencia, NumeroTermo, "
+                "Valor) VALUES (50, '201604', ?, 0)"),
+            {campo("AD-9", 16)});
+        const QString caminho =
+            escreve({Cabecalho(13, "201604", "P001", " ", "qualquer"),
+                     Contrato("CT-B", "11222333000181"), Aditivo("CT-A", "AD-1"),
+                     Aditivo("CT-A", "AD-9", V(7)), Contrato("CT-C", "11222333000181"),
+                     Aditivo("CT-C", "AD-1"), Aditivo("CT-C", "ad-1", V(3000)), "9"});
         const ImportadorAnexo importador = imp(13);
         for (int vez = 1; vez <= 2; ++vez) {
             const ResultadoImportacao r = Importa(importador, caminho, false);
             QCOMPARE(int(r.situacao), int(ResultadoImportacao::Situacao::Concluida));
             QCOMPARE(r.gravadas, 6);
-            QCOMPARE(linhas(QStringLiteral("SELECT idContrato > 60, TRIM(NumeroContrato), ValorContrato / 100 "
-                                           "FROM tabAnexo13Contratos ORDER BY idContrato")),
+            QCOMPARE(linhas(QStringLiteral(
+                         "SELECT idContrato > 60, TRIM(NumeroContrato), ValorContrato / 100 "
+                         "FROM tabAnexo13Contratos ORDER BY idContrato")),
                      (QStringList{"0|CT-A|0", "0|CT-A|0", "0|CT-B|150000", "1|CT-C|150000"}));
-            QCOMPARE(linhas(QStringLiteral("SELECT TRIM(c.NumeroContrato), c.idContrato > 60, TRIM(a.NumeroTermo), "
-                                           "a.Valor / 100 FROM tabAnexo13Aditivos a JOIN tabAnexo13Contratos c "
-                                           "ON c.idContrato = a.idContrato ORDER BY a.idAditivo")),
+            QCOMPARE(linhas(QStringLiteral(
+                         "SELECT TRIM(c.NumeroContrato), c.idContrato > 60, TRIM(a.NumeroTermo), "
+                         "a.Valor / 100 FROM tabAnexo13Aditivos a JOIN tabAnexo13Contratos c "
+                         "ON c.idContrato = a.idContrato ORDER BY a.idAditivo")),
                      (QStringList{"CT-A|0|AD-9|7", "CT-A|0|AD-1|2500", "CT-C|1|AD-1|3000"}));
-            QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM tabAnexo13Aditivos WHERE idContrato = 50")), 2);
+            QCOMPARE(conta(QStringLiteral(
+                         "SELECT count(*) FROM tabAnexo13Aditivos WHERE idContrato = 50")),
+                     2);
         }
     }
 
@@ -547,12 +631,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("byte");
         QTest::addColumn<QString>("log");
-        QTest::newRow("nulo") << QByteArray(1, '\0') << "A linha contém o caractere nulo (byte 00) na coluna 121.";
+        QTest::newRow("nulo") << QByteArray(1, '\0')
+                              << "A linha contém o caractere nulo (byte 00) na coluna 121.";
         for (const char* b : {"\x81", "\x8D", "\x8F", "\x90", "\x9D"})
             QTest::newRow(qPrintable(QByteArray(b).toHex().toUpper()))
                 << QByteArray(b)
-                << QStringLiteral("A linha contém o byte %1 na coluna 121, que não é um caractere do "
-                                  "Windows-1252.")
+                << QStringLiteral(
+                       "A linha contém o byte %1 na coluna 121, que não é um caractere do "
+                       "Windows-1252.")
                        .arg(QString::fromLatin1(QByteArray(b).toHex().toUpper()));
         QTest::newRow("euro") << QByteArray("\x80") << "";
     }
@@ -561,7 +647,8 @@ private Q_SLOTS:
         QFETCH(QByteArray, byte);
         QFETCH(QString, log);
         const QByteArray bom = L({{1, "1"}, {2, "01"}, {12, Vs({1, 2, 3, 4, 5, 6, 7})}}, 120);
-        const QByteArray comByte = L({{1, "1"}, {2, "02"}, {12, Vs({1, 2, 3, 4, 5, 6, 7})}}, 120) + byte;
+        const QByteArray comByte =
+            L({{1, "1"}, {2, "02"}, {12, Vs({1, 2, 3, 4, 5, 6, 7})}}, 120) + byte;
         // Written as bytes: the file helper would read them as UTF-8 text.
         const QString caminho = m_programa->caminho(QStringLiteral("bytes.txt"));
         QFile f(caminho);
@@ -579,7 +666,8 @@ private Q_SLOTS:
             QCOMPARE(linhas, QStringList());
         } else {
             QCOMPARE(linhas.size(), 1);
-            QVERIFY2(linhas.first().contains(QStringLiteral("Linha : 3")) && linhas.first().endsWith(log),
+            QVERIFY2(linhas.first().contains(QStringLiteral("Linha : 3")) &&
+                         linhas.first().endsWith(log),
                      qPrintable(linhas.first()));
         }
     }
@@ -633,8 +721,8 @@ private Q_SLOTS:
                                           "Anexo 10. O arquivo está incompleto ou finalizado "
                                           "incorretamente.")};
         QTest::newRow("linhas em branco depois da final")
-            << 10 << "P001" << QByteArray() << QList<QByteArray>{Cabecalho(10), d10, "9", "", "  \x1a"}
-            << QStringList();
+            << 10 << "P001" << QByteArray()
+            << QList<QByteArray>{Cabecalho(10), d10, "9", "", "  \x1a"} << QStringList();
         QList<QByteArray> ordem = Arquivo05();
         ordem[2] = Anexo05(4);
         QTest::newRow("05 ordem")
@@ -688,20 +776,22 @@ private Q_SLOTS:
             << QList<QByteArray>{L({{1, "1"}, {3, "05"}, {5, "2020"}, {12, Vs({1, 2, 3})}}),
                                  L({{1, "1"}, {3, "06"}, {12, V(1)}})}
             << int(ResultadoImportacao::Situacao::Falhou)
-            << MensagemErroFatal + "\r\nLinha 3, campo DespValor (colunas 26 a 39): o campo está em branco.";
+            << MensagemErroFatal +
+                   "\r\nLinha 3, campo DespValor (colunas 26 a 39): o campo está em branco.";
         QTest::newRow("29 valor não numérico")
             << 29
             << QList<QByteArray>{L({{1, "1"}, {3, "01"}, {40, Vs({1, 2, 3, 4, 5, 6, 7, 8, 9})}}),
                                  L({{1, "1"}, {3, "02"}, {40, Vs({1, 2}) + "00000000001x00"}})}
             << int(ResultadoImportacao::Situacao::Falhou)
-            << MensagemErroFatal +
-                   "\r\nLinha 3, campo Porc_a (colunas 68 a 81): Valor não numérico: '00000000001x00'.";
+            << MensagemErroFatal + "\r\nLinha 3, campo Porc_a (colunas 68 a 81): Valor não "
+                                   "numérico: '00000000001x00'.";
         QTest::newRow("34 linha sem número")
             << 34
             << QList<QByteArray>{L({{1, "1"}, {3, "01"}, {40, Vs({1, 2, 3})}}),
                                  L({{1, "1"}, {3, "xx"}, {40, Vs({1, 2, 3})}})}
             << int(ResultadoImportacao::Situacao::Falhou)
-            << MensagemErroFatal + "\r\nLinha 3, campo Campo (colunas 3 a 4): Número inválido: 'xx'.";
+            << MensagemErroFatal +
+                   "\r\nLinha 3, campo Campo (colunas 3 a 4): Número inválido: 'xx'.";
         QTest::newRow("03 nao numerico")
             << 3
             << QList<QByteArray>{L({{1, "1"}, {3, "0001"}, {7, "201601"}, {26, V(1)}}),
@@ -779,9 +869,14 @@ private Q_SLOTS:
                                        << QStringLiteral("o campo está em branco.");
         QTest::newRow("18 tabulação") << 18 << L({{1, "1"}, {3, "01"}, {12, comTab}}) << 12
                                       << QStringLiteral("o campo contém o caractere de tabulação.");
-        QTest::newRow("19 linha curta")
-            << 19 << L({{1, "1"}, {2, "00001"}, {13, "1"}, {14, "Caixa"}, {269, Vs({1, 2, 3, 4, 5, 6, 7, 8})}}, 380)
-            << 381 << QStringLiteral("a linha tem só 380 colunas.");
+        QTest::newRow("19 linha curta") << 19
+                                        << L({{1, "1"},
+                                              {2, "00001"},
+                                              {13, "1"},
+                                              {14, "Caixa"},
+                                              {269, Vs({1, 2, 3, 4, 5, 6, 7, 8})}},
+                                             380)
+                                        << 381 << QStringLiteral("a linha tem só 380 colunas.");
     }
     void falhaNomeiaLinhaECampo()
     {
@@ -790,18 +885,21 @@ private Q_SLOTS:
         QFETCH(int, coluna);
         QFETCH(QString, motivo);
         const Layout layout = imp(anexo).layout(u'1');
-        const auto campo = std::find_if(layout.begin(), layout.end(),
-                                        [coluna](const CampoLayout& c) { return c.inicio == coluna; });
+        const auto campo =
+            std::find_if(layout.begin(), layout.end(),
+                         [coluna](const CampoLayout& c) { return c.inicio == coluna; });
         QVERIFY(campo != layout.end());
         const QString onde = QStringLiteral("Linha 3, campo %1 (colunas %2 a %3): ")
                                  .arg(campo->nome)
                                  .arg(coluna)
                                  .arg(coluna + campo->tamanho - 1);
-        const QByteArray bom = anexo == 35 ? L({{1, "1"}, {3, "S"}, {153, Vs({1, 2, 3, 4})}}, 220)
-                               : anexo == 19
-                                   ? L({{1, "1"}, {2, "00002"}, {269, Vs({1, 2, 3, 4, 5, 6, 7, 8})}, {381, "0"}}, 390)
-                                   : L({{1, "1"}, {3, "02"}, {12, Vs({1, 2, 3, 4, 5, 6, 7, 8})}});
-        const ResultadoImportacao r = Importa(imp(anexo), escreve({Cabecalho(anexo), bom, detalhe, "9"}), false);
+        const QByteArray bom =
+            anexo == 35 ? L({{1, "1"}, {3, "S"}, {153, Vs({1, 2, 3, 4})}}, 220)
+            : anexo == 19
+                ? L({{1, "1"}, {2, "00002"}, {269, Vs({1, 2, 3, 4, 5, 6, 7, 8})}, {381, "0"}}, 390)
+                : L({{1, "1"}, {3, "02"}, {12, Vs({1, 2, 3, 4, 5, 6, 7, 8})}});
+        const ResultadoImportacao r =
+            Importa(imp(anexo), escreve({Cabecalho(anexo), bom, detalhe, "9"}), false);
         QCOMPARE(int(r.situacao), int(ResultadoImportacao::Situacao::Falhou));
         QCOMPARE(r.mensagem, MensagemErroFatal + QStringLiteral("\r\n") + onde + motivo);
     }
@@ -842,15 +940,19 @@ private Q_SLOTS:
     // projection rows stay, and so do other periods' lines.
     void anexo34SubstituiSoOsValores()
     {
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo34Movimento (BimReferencia, campo, V2005) VALUES "
-                                       "('201604', 7, 1), ('201603', 7, 1)"));
-        banco().executa(QStringLiteral("INSERT INTO TabAnexo34MovimentoProjecao (bimreferencia, seq, exercicio) "
-                                       "VALUES ('201604', 1, 2017)"));
+        banco().executa(
+            QStringLiteral("INSERT INTO tabAnexo34Movimento (BimReferencia, campo, V2005) VALUES "
+                           "('201604', 7, 1), ('201603', 7, 1)"));
+        banco().executa(QStringLiteral(
+            "INSERT INTO TabAnexo34MovimentoProjecao (bimreferencia, seq, exercicio) "
+            "VALUES ('201604', 1, 2017)"));
         QVERIFY(PerguntaSubstituicao(imp(34), QString::fromLatin1(Cabecalho(34))));
-        const ResultadoImportacao r =
-            Importa(imp(34), escreve({Cabecalho(34), L({{1, "1"}, {3, "02"}, {40, Vs({1, 2, 3})}}), "9"}), true);
+        const ResultadoImportacao r = Importa(
+            imp(34), escreve({Cabecalho(34), L({{1, "1"}, {3, "02"}, {40, Vs({1, 2, 3})}}), "9"}),
+            true);
         QCOMPARE(int(r.situacao), int(ResultadoImportacao::Situacao::Concluida));
-        QCOMPARE(linhas(QStringLiteral("SELECT BimReferencia, campo FROM tabAnexo34Movimento ORDER BY 1, 2")),
+        QCOMPARE(linhas(QStringLiteral(
+                     "SELECT BimReferencia, campo FROM tabAnexo34Movimento ORDER BY 1, 2")),
                  (QStringList{"201603|7", "201604|2"}));
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM TabAnexo34MovimentoProjecao")), 1);
     }

@@ -86,7 +86,8 @@ private Q_SLOTS:
         const ResultadoImportacao r = Importa(imp(anexo), escreve(anexo, {boa, linha}), false);
         QCOMPARE(int(r.situacao), int(S::Falhou));
         // The fatal text, then the line and field that stopped the run.
-        QVERIFY2(r.mensagem.startsWith(MensagemErroFatal + QStringLiteral("\r\nLinha 3, campo ")), qPrintable(r.mensagem));
+        QVERIFY2(r.mensagem.startsWith(MensagemErroFatal + QStringLiteral("\r\nLinha 3, campo ")),
+                 qPrintable(r.mensagem));
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo%1Movimento").arg(anexo)), 0);
     }
 

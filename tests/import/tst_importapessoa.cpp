@@ -5,8 +5,8 @@
 #include "ArquivosImportacao.h"
 #include "LinhasImportacao.h"
 #include "annexes/frames/ArquivoImportacao.h"
-#include "import/ImportaGenerico.h"
 #include "annexes/frames/ImportaGenericoComum.h"
+#include "import/ImportaGenerico.h"
 
 #include <QTest>
 
@@ -33,7 +33,8 @@ class TesteImportaPessoa : public QObject, CorpoTeste
     QString escreve(const QList<QByteArray>& detalhes, const QByteArray& orgao = "P001")
     {
         return EscreveArquivo(m_programa->caminho(QStringLiteral("pessoas.txt")),
-                              QList<QByteArray>{CabecalhoPessoa(orgao)} + detalhes + QList<QByteArray>{"9"});
+                              QList<QByteArray>{CabecalhoPessoa(orgao)} + detalhes +
+                                  QList<QByteArray>{"9"});
     }
     static ImportadorAnexo imp() { return *ImportadorGenerico(42); }
 
@@ -44,15 +45,18 @@ private Q_SLOTS:
     {
         prepara(QStringLiteral("P001"), QStringLiteral("201604"), {"Pessoa"});
         ApagaLogs(Estado().PastaPrograma, QStringLiteral("DF*.LOG"));
-        banco().executa(QStringLiteral("INSERT INTO Pessoa (idPessoa, numeroDocumentoIdentificador, "
-                                       "idTipoDocumentoIdentificador, Nome, Deletado, PessoaOrdenador) VALUES "
-                                       "(5, '52998224725', 1, 'ANTIGO', 1, 0), (6, 'EXT-1', 2, 'FORA', 0, 1)"));
+        banco().executa(
+            QStringLiteral("INSERT INTO Pessoa (idPessoa, numeroDocumentoIdentificador, "
+                           "idTipoDocumentoIdentificador, Nome, Deletado, PessoaOrdenador) VALUES "
+                           "(5, '52998224725', 1, 'ANTIGO', 1, 0), (6, 'EXT-1', 2, 'FORA', 0, 1)"));
     }
 
     void cabecalho()
     {
-        QCOMPARE(VerificaArquivo(escreve({Pessoa("1", "11222333000181", "EMPRESA")}), imp()).erro, QString());
-        QVERIFY(!VerificaArquivo(escreve({Pessoa("1", "11222333000181", "EMPRESA")}, "P999"), imp()).erro.isEmpty());
+        QCOMPARE(VerificaArquivo(escreve({Pessoa("1", "11222333000181", "EMPRESA")}), imp()).erro,
+                 QString());
+        QVERIFY(!VerificaArquivo(escreve({Pessoa("1", "11222333000181", "EMPRESA")}, "P999"), imp())
+                     .erro.isEmpty());
         // The register is never replaced: no question.
         QVERIFY(!PerguntaSubstituicao(imp(), QString::fromLatin1(CabecalhoPessoa())));
     }
@@ -60,21 +64,24 @@ private Q_SLOTS:
     void incluiEAtualiza()
     {
         const QString caminho =
-            escreve({Pessoa("0", "00052998224725", "PESSOA NOVA", "1"), Pessoa("1", "11222333000181", "EMPRESA"),
+            escreve({Pessoa("0", "00052998224725", "PESSOA NOVA", "1"),
+                     Pessoa("1", "11222333000181", "EMPRESA"),
                      Pessoa("2", "EXT-1", "FORA NOVO", "0"), Pessoa("0", "11111111111", "CPF RUIM"),
                      Pessoa("1", "11222333000181", "EMPRESA ORDENADORA", "1")});
         const ResultadoImportacao r = Importa(imp(), caminho, false);
         QCOMPARE(int(r.situacao), int(ResultadoImportacao::Situacao::Concluida));
         QVERIFY(r.houveErro);
-        QCOMPARE(LinhasDaConsulta(QStringLiteral("SELECT idPessoa, numeroDocumentoIdentificador, "
-                                                 "idTipoDocumentoIdentificador, Nome, Deletado, PessoaOrdenador "
-                                                 "FROM Pessoa ORDER BY idPessoa")),
+        QCOMPARE(LinhasDaConsulta(
+                     QStringLiteral("SELECT idPessoa, numeroDocumentoIdentificador, "
+                                    "idTipoDocumentoIdentificador, Nome, Deletado, PessoaOrdenador "
+                                    "FROM Pessoa ORDER BY idPessoa")),
                  (QStringList{"5|52998224725|0|PESSOA NOVA|0|1", "6|EXT-1|2|FORA NOVO|0|1",
                               "7|11222333000181|1|EMPRESA|0|0"}));
         const QString e = QStringLiteral(" - Arquivo : PESSOA | Linha ");
         QCOMPARE(LinhasDoLog(r.arquivoLog),
-                 (QStringList{e + "5 - Erro : " + TextoMensagem(707) + " - CPF: 11111111111",
-                              e + "6 - Erro : Pessoas jurídicas não podem ser ordenadores de despesa."}));
+                 (QStringList{
+                     e + "5 - Erro : " + TextoMensagem(707) + " - CPF: 11111111111",
+                     e + "6 - Erro : Pessoas jurídicas não podem ser ordenadores de despesa."}));
         // The same file again adds nobody.
         Importa(imp(), caminho, false);
         QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM Pessoa")), 3);

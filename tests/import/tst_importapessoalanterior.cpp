@@ -16,19 +16,21 @@ namespace {
 
 QByteArray Cabecalho()
 {
-    return (QByteArray(" PESSOAL   201603").leftJustified(36, ' ') + "P001").leftJustified(160, ' ');
+    return (QByteArray(" PESSOAL   201603").leftJustified(36, ' ') + "P001")
+        .leftJustified(160, ' ');
 }
 QByteArray Pessoa(const QByteArray& cpf, const QByteArray& nome, const QByteArray& id = "RG1")
 {
-    return "1 " + cpf.leftJustified(14, ' ') + " " + nome.leftJustified(60, ' ') + id.leftJustified(15, ' ') +
-           QByteArray("T1").leftJustified(15, ' ') + "05/03/1980" + "M" + "03";
+    return "1 " + cpf.leftJustified(14, ' ') + " " + nome.leftJustified(60, ' ') +
+           id.leftJustified(15, ' ') + QByteArray("T1").leftJustified(15, ' ') + "05/03/1980" +
+           "M" + "03";
 }
 QByteArray Folha(const QByteArray& cpf, const QByteArray& matricula, char situacao = '3')
 {
-    return "2 " + cpf.leftJustified(14, ' ') + " " + matricula.leftJustified(10, ' ') + "01" + situacao + "000001" +
-           "0001" + "0002" + "01" + "01/02/2010" + "  " + QByteArray().leftJustified(10, ' ') + " " +
-           QByteArray("12345").rightJustified(14, '0') + QByteArray("100").rightJustified(14, '0') +
-           QByteArray("99999").rightJustified(14, '0');
+    return "2 " + cpf.leftJustified(14, ' ') + " " + matricula.leftJustified(10, ' ') + "01" +
+           situacao + "000001" + "0001" + "0002" + "01" + "01/02/2010" + "  " +
+           QByteArray().leftJustified(10, ' ') + " " + QByteArray("12345").rightJustified(14, '0') +
+           QByteArray("100").rightJustified(14, '0') + QByteArray("99999").rightJustified(14, '0');
 }
 
 } // namespace
@@ -43,7 +45,10 @@ class TesteImportaPessoalAnterior : public QObject, CorpoTeste
         l << detalhes << "9";
         return EscreveArquivo(m_programa->caminho(QStringLiteral("pessoal.txt")), l);
     }
-    static QString tudo(const char* sql) { return banco().escalar(QString::fromUtf8(sql)).toString(); }
+    static QString tudo(const char* sql)
+    {
+        return banco().escalar(QString::fromUtf8(sql)).toString();
+    }
 
 private Q_SLOTS:
     void initTestCase() { criaCorpo(); }
@@ -51,36 +56,46 @@ private Q_SLOTS:
     void init()
     {
         prepara(QStringLiteral("P001"), QStringLiteral("201603"),
-                {"tabPessoalFuncionarios", "tabPessoalCargo", "tabPessoalLotacao", "tabPessoalNivelFuncional",
-                 "tabPessoalMovimento"});
-        banco().executa(QStringLiteral("INSERT INTO tabPessoalCargo VALUES ('000001', 'Professor', 1)"));
-        banco().executa(QStringLiteral("INSERT INTO tabPessoalNivelFuncional VALUES ('0001', 'Um')"));
+                {"tabPessoalFuncionarios", "tabPessoalCargo", "tabPessoalLotacao",
+                 "tabPessoalNivelFuncional", "tabPessoalMovimento"});
+        banco().executa(
+            QStringLiteral("INSERT INTO tabPessoalCargo VALUES ('000001', 'Professor', 1)"));
+        banco().executa(
+            QStringLiteral("INSERT INTO tabPessoalNivelFuncional VALUES ('0001', 'Um')"));
         banco().executa(QStringLiteral("INSERT INTO tabPessoalLotacao VALUES ('0002', 'Escola')"));
         ApagaLogs(Estado().PastaPrograma, QStringLiteral("PE*.LOG"));
     }
 
     void linhas()
     {
-        banco().executa(QStringLiteral("INSERT INTO tabPessoalFuncionarios (CPF, Nome) VALUES ('11144477735', 'Velho')"));
+        banco().executa(QStringLiteral(
+            "INSERT INTO tabPessoalFuncionarios (CPF, Nome) VALUES ('11144477735', 'Velho')"));
         const ResultadoImportacao r =
             Importa(ImportadorPessoalAnterior(),
-                    escreve({Pessoa("11144477735", "Novo"), Pessoa("52998224725", "Ana", ""), Folha("11144477735", "M1"),
-                             Folha("11144477735", "M2", ' '), Folha("111", "M3"), "5 52998224725"}),
+                    escreve({Pessoa("11144477735", "Novo"), Pessoa("52998224725", "Ana", ""),
+                             Folha("11144477735", "M1"), Folha("11144477735", "M2", ' '),
+                             Folha("111", "M3"), "5 52998224725"}),
                     false);
         QVERIFY(r.houveErro);
         QCOMPARE(tudo("SELECT GROUP_CONCAT(CPF || ':' || Nome) FROM tabPessoalFuncionarios"),
                  QStringLiteral("11144477735:Novo"));
-        QCOMPARE(tudo("SELECT GROUP_CONCAT(Matricula || ':' || SituacaoFuncional || ':' || VencimentoBase || ':' || "
-                      "DescontoTotal || ':' || RemuneracaoTotal || ':' || Codigo_tabPessoalFormaAfastamento) FROM "
+        QCOMPARE(tudo("SELECT GROUP_CONCAT(Matricula || ':' || SituacaoFuncional || ':' || "
+                      "VencimentoBase || ':' || "
+                      "DescontoTotal || ':' || RemuneracaoTotal || ':' || "
+                      "Codigo_tabPessoalFormaAfastamento) FROM "
                       "tabPessoalMovimento"),
                  QStringLiteral("M1:2:1234500:10000:9999900:0"));
         QCOMPARE(LinhasDoLog(r.arquivoLog),
-                 QStringList({" - Arquivo : DESP. PESSOAL - Num. Linha : 3 - Erro : 552 - Identidade não informada",
-                              " - Arquivo : DESP. PESSOAL - Num. Linha : 5 - Erro :  556 - Situação funcional não "
+                 QStringList({" - Arquivo : DESP. PESSOAL - Num. Linha : 3 - Erro : 552 - "
+                              "Identidade não informada",
+                              " - Arquivo : DESP. PESSOAL - Num. Linha : 5 - Erro :  556 - "
+                              "Situação funcional não "
                               "informada ou inválida",
-                              " - Arquivo : DESP. PESSOAL - Num. Linha : 5 - Erro :  556 - Situação funcional não "
+                              " - Arquivo : DESP. PESSOAL - Num. Linha : 5 - Erro :  556 - "
+                              "Situação funcional não "
                               "informada ou inválida",
-                              " - Arquivo : DESP. PESSOAL - Num. Linha : 6 - Erro : 501 - Dígito verificador não "
+                              " - Arquivo : DESP. PESSOAL - Num. Linha : 6 - Erro : 501 - Dígito "
+                              "verificador não "
                               "confere com número do CPF"}));
     }
 
@@ -96,7 +111,8 @@ private Q_SLOTS:
 
     void primeiraLinhaDeFolhaRecusaOArquivo()
     {
-        const ResultadoImportacao r = Importa(ImportadorPessoalAnterior(), escreve({Folha("11144477735", "M1")}), false);
+        const ResultadoImportacao r =
+            Importa(ImportadorPessoalAnterior(), escreve({Folha("11144477735", "M1")}), false);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Recusada);
         QCOMPARE(r.mensagem, QStringLiteral("O Arquivo selecionado não contém dados de pessoal."));
     }
@@ -108,8 +124,9 @@ private Q_SLOTS:
         QFETCH(bool, jet);
         const QString anterior = m_programa->caminho(QStringLiteral("anterior.mdb"));
         QFile::remove(anterior);
-        banco().executa(QStringLiteral("INSERT INTO tabPessoalMovimento (BimReferencia, CPF, Matricula, Vinculo) "
-                                       "VALUES ('201603', '11144477735', 'M1', 1), ('201602', '11144477735', 'M0', 1)"));
+        banco().executa(QStringLiteral(
+            "INSERT INTO tabPessoalMovimento (BimReferencia, CPF, Matricula, Vinculo) "
+            "VALUES ('201603', '11144477735', 'M1', 1), ('201602', '11144477735', 'M0', 1)"));
         Estado().CodigoOrgao = tudo("SELECT Codigo_tabOrgaos FROM tabChave");
         QVERIFY(QFile::copy(CaminhoBancoOrgao(), anterior));
         if (jet) EscritorJet::ConverteParaJet(anterior);
@@ -117,7 +134,8 @@ private Q_SLOTS:
         const ResultadoImportacao r = ImportaBancoAnterior(ImportadorPessoalAnterior(), anterior);
         QCOMPARE(r.mensagem,
                  QStringLiteral("Importação a partir de banco de dados efetuada com sucesso."));
-        QCOMPARE(tudo("SELECT GROUP_CONCAT(Matricula) FROM tabPessoalMovimento"), QStringLiteral("M1"));
+        QCOMPARE(tudo("SELECT GROUP_CONCAT(Matricula) FROM tabPessoalMovimento"),
+                 QStringLiteral("M1"));
     }
 
     // What cannot be read is said plainly, and nothing is written.
@@ -128,16 +146,20 @@ private Q_SLOTS:
         QTest::newRow("coleta antiga") << QStringLiteral("tabColetaChave") << MensagemBancoColeta;
         QTest::newRow("outro banco") << QStringLiteral("tabQualquer") << MensagemNaoBancoPrograma;
         QTest::newRow("não é banco") << QString() << MensagemNaoBancoPrograma;
-        QTest::newRow("coleta antiga em jet") << QStringLiteral("jet tabColetaChave") << MensagemBancoColeta;
-        QTest::newRow("outro banco em jet") << QStringLiteral("jet tabQualquer") << MensagemNaoBancoPrograma;
-        QTest::newRow("jet danificado") << QStringLiteral("jet danificado")
-                                        << QStringLiteral("O banco de dados '%1' está danificado e não pode ser lido "
-                                                          "(o tamanho do arquivo não é de páginas inteiras). Repare o "
-                                                          "arquivo na instalação anterior e tente novamente.");
-        QTest::newRow("jet em uso") << QStringLiteral("jet em uso")
-                                    << QStringLiteral("O banco de dados '%1' está em uso por outro programa (arquivo "
-                                                      "de bloqueio '%2'). Feche o programa que o utiliza e tente "
-                                                      "novamente.");
+        QTest::newRow("coleta antiga em jet")
+            << QStringLiteral("jet tabColetaChave") << MensagemBancoColeta;
+        QTest::newRow("outro banco em jet")
+            << QStringLiteral("jet tabQualquer") << MensagemNaoBancoPrograma;
+        QTest::newRow("jet danificado")
+            << QStringLiteral("jet danificado")
+            << QStringLiteral("O banco de dados '%1' está danificado e não pode ser lido "
+                              "(o tamanho do arquivo não é de páginas inteiras). Repare o "
+                              "arquivo na instalação anterior e tente novamente.");
+        QTest::newRow("jet em uso")
+            << QStringLiteral("jet em uso")
+            << QStringLiteral("O banco de dados '%1' está em uso por outro programa (arquivo "
+                              "de bloqueio '%2'). Feche o programa que o utiliza e tente "
+                              "novamente.");
     }
     void oQueNaoSeLe()
     {
@@ -153,8 +175,12 @@ private Q_SLOTS:
             f.write(QByteArray(4096, 'x'));
         } else if (tabela.startsWith(QLatin1String("jet "))) {
             using namespace EscritorJet;
-            const QString nome = tabela.mid(4).startsWith(QLatin1String("tab")) ? tabela.mid(4) : QStringLiteral("tabChave");
-            Escreve(caminho, {{nome, {{QStringLiteral("Codigo_tabColetaOrgao")}}, {{QStringLiteral("P001")}}}});
+            const QString nome = tabela.mid(4).startsWith(QLatin1String("tab"))
+                                     ? tabela.mid(4)
+                                     : QStringLiteral("tabChave");
+            Escreve(
+                caminho,
+                {{nome, {{QStringLiteral("Codigo_tabColetaOrgao")}}, {{QStringLiteral("P001")}}}});
             if (tabela == QLatin1String("jet danificado")) {
                 QFile f(caminho);
                 QVERIFY(f.resize(f.size() - 1));
@@ -164,13 +190,15 @@ private Q_SLOTS:
             }
         } else {
             Banco outro = Banco::abre(caminho);
-            outro.executa(QStringLiteral("CREATE TABLE %1 (Codigo_tabColetaOrgao TEXT)").arg(tabela));
+            outro.executa(
+                QStringLiteral("CREATE TABLE %1 (Codigo_tabColetaOrgao TEXT)").arg(tabela));
             outro.fecha();
         }
         const ResultadoImportacao r = ImportaBancoAnterior(ImportadorPessoalAnterior(), caminho);
         QFile::remove(trava);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Recusada);
-        QCOMPARE(r.mensagem, aviso.arg(QDir::toNativeSeparators(caminho), QDir::toNativeSeparators(trava)));
+        QCOMPARE(r.mensagem,
+                 aviso.arg(QDir::toNativeSeparators(caminho), QDir::toNativeSeparators(trava)));
         QCOMPARE(tudo("SELECT COUNT(*) FROM tabPessoalFuncionarios"), QStringLiteral("0"));
     }
 };

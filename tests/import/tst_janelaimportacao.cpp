@@ -18,7 +18,10 @@ namespace {
 
 QByteArray Cabecalho()
 {
-    return QByteArray(" A02_201604201604").leftJustified(36, ' ').append("P001").leftJustified(160, ' ');
+    return QByteArray(" A02_201604201604")
+        .leftJustified(36, ' ')
+        .append("P001")
+        .leftJustified(160, ' ');
 }
 
 QByteArray Detalhe(const QByteArray& funcao, const QByteArray& sub)
@@ -48,7 +51,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         criaCorpo();
-        JanelaImportacao::DefineEscolhaArquivo([this](QWidget*, const QString&) { return m_escolhido; });
+        JanelaImportacao::DefineEscolhaArquivo(
+            [this](QWidget*, const QString&) { return m_escolhido; });
         Desktop::InstalaAbridor([this](const QUrl& u) {
             m_abertos << u.toLocalFile();
             return true;
@@ -63,7 +67,8 @@ private Q_SLOTS:
 
     void importaComSucesso()
     {
-        escreve({Cabecalho(), Detalhe("04", "122"), Detalhe("04", "123"), Detalhe("10", "301"), "9"});
+        escreve(
+            {Cabecalho(), Detalhe("04", "122"), Detalhe("04", "123"), Detalhe("10", "301"), "9"});
         JanelaImportacao w(ImportadorAnexo02(), QStringLiteral("frmImpAnexo02"));
         w.show();
         QVERIFY(!Filho<QPushButton>(w, "cmdOk")->isEnabled());
@@ -78,7 +83,8 @@ private Q_SLOTS:
         QCOMPARE(Filho<QProgressBar>(w, "ProgressBar1")->value(), 100);
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabDespFuncMovimento")), 3);
 
-        // A second run of the same file asks before replacing; No keeps the rows and refuses each line.
+        // A second run of the same file asks before replacing; No keeps the rows and refuses each
+        // line.
         m_caixas->limpa();
         m_caixas->responde(Resposta::Nao);
         m_caixas->responde(Resposta::Sim);
@@ -87,8 +93,9 @@ private Q_SLOTS:
         QCOMPARE(t.size(), 2);
         QCOMPARE(t[0], QStringLiteral("Já existem dados deste movimento gravados no banco.\r"
                                       "Deseja excluir todos os registros do bimestre?"));
-        QVERIFY(t[1].startsWith(QStringLiteral("Ocorreu um problema na importação, porém alguns registros já foram "
-                                               "salvos.\rVerifique o(s) erro(s) no arquivo ")));
+        QVERIFY(t[1].startsWith(
+            QStringLiteral("Ocorreu um problema na importação, porém alguns registros já foram "
+                           "salvos.\rVerifique o(s) erro(s) no arquivo ")));
         QCOMPARE(m_abertos.size(), 1);
         QVERIFY(t[1].contains(m_abertos[0]));
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabDespFuncMovimento")), 3);
@@ -101,14 +108,19 @@ private Q_SLOTS:
         RegistraJanelasAnexo01();
         banco().executa(QStringLiteral("DELETE FROM tabDespesaMovimento"));
         banco().executa(QStringLiteral("DELETE FROM Fontes"));
-        banco().executa(QStringLiteral("INSERT INTO FontesGovernoMunicipal (codigo) VALUES ('0100000000')"));
-        banco().executa(QStringLiteral("INSERT INTO Fontes (BimReferencia, FontesGovernoMunicipal_idFontesGovernoMunicipal) "
+        banco().executa(
+            QStringLiteral("INSERT INTO FontesGovernoMunicipal (codigo) VALUES ('0100000000')"));
+        banco().executa(QStringLiteral("INSERT INTO Fontes (BimReferencia, "
+                                       "FontesGovernoMunicipal_idFontesGovernoMunicipal) "
                                        "VALUES ('201604', ?)"),
                         {banco().ultimoId()});
         QByteArray d = "4 31901100 010000000002010000000041220000100002";
         for (int i = 0; i < 8; ++i)
             d += QByteArray::number(1000).rightJustified(14, '0');
-        escreve({QByteArray(" A1D       201604").leftJustified(36, ' ').append("P001").leftJustified(160, ' '),
+        escreve({QByteArray(" A1D       201604")
+                     .leftJustified(36, ' ')
+                     .append("P001")
+                     .leftJustified(160, ' '),
                  "100001Programa", "20000100002Projeto", "302010000000Secretaria", d, d, "9"});
         QWidget* w = nullptr;
         m_caixas->responde(Resposta::Sim); // the updates question
@@ -125,22 +137,28 @@ private Q_SLOTS:
                 Qt::QueuedConnection);
         });
         QVERIFY(w);
-        QCOMPARE(textos(), (QStringList{QStringLiteral("Houveram 1 atualizações de despesas. Deseja ver que linhas "
-                                                       "causaram estas atualizações?"),
-                                        QStringLiteral("Importação efetuada com sucesso.")}));
+        QCOMPARE(textos(),
+                 (QStringList{
+                     QStringLiteral("Houveram 1 atualizações de despesas. Deseja ver que linhas "
+                                    "causaram estas atualizações?"),
+                     QStringLiteral("Importação efetuada com sucesso.")}));
         QCOMPARE(m_abertos.size(), 1);
         QVERIFY(m_abertos[0].contains(QStringLiteral("DE_ATT")));
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabDespesaMovimento")), 1);
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabDespFuncMovimento WHERE Codigo_tabDespFuncFuncao = '04'")),
-                 1);
+        QCOMPARE(
+            conta(QStringLiteral(
+                "SELECT COUNT(*) FROM tabDespFuncMovimento WHERE Codigo_tabDespFuncFuncao = '04'")),
+            1);
     }
 
     void recusas_data()
     {
         QTest::addColumn<QString>("nome");
         QTest::addColumn<QString>("mensagem");
-        QTest::newRow("outro formato") << QStringLiteral("df.csv") << QStringLiteral("Formato de Arquivo inválido");
-        QTest::newRow("curto") << QStringLiteral("df.TXT") << QStringLiteral("Arquivo de importação inválido.");
+        QTest::newRow("outro formato")
+            << QStringLiteral("df.csv") << QStringLiteral("Formato de Arquivo inválido");
+        QTest::newRow("curto") << QStringLiteral("df.TXT")
+                               << QStringLiteral("Arquivo de importação inválido.");
     }
     void recusas()
     {
@@ -183,7 +201,8 @@ private Q_SLOTS:
         QTest::mouseClick(Filho<QPushButton>(w, "cmdOk"), Qt::LeftButton);
         QVERIFY(pedido);
         QVERIFY(parcial->text().toInt() < 41);
-        QCOMPARE(textos().last(), QStringLiteral("Importação cancelada. Nenhum registro foi gravado."));
+        QCOMPARE(textos().last(),
+                 QStringLiteral("Importação cancelada. Nenhum registro foi gravado."));
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabDespFuncMovimento")), 0);
         QVERIFY(w.isVisible());
     }

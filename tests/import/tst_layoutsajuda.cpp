@@ -60,40 +60,54 @@ QList<std::pair<QChar, QString>> TiposDe(const QString& ancora)
 {
     using T = QList<std::pair<QChar, QString>>;
     static const QHash<QString, T> tipos = {
-        {QStringLiteral("anexo01-receita"), T{{u'1', QStringLiteral("Fonte de recursos")}, {u'2', QStringLiteral("Receita")}}},
-        {QStringLiteral("anexo01-despesa"),
-         T{{u'1', QStringLiteral("Programa")}, {u'2', QStringLiteral("Projeto/atividade")},
-           {u'3', QStringLiteral("Unidade orçamentária")}, {u'4', QStringLiteral("Despesa")}}},
+        {QStringLiteral("anexo01-receita"),
+         T{{u'1', QStringLiteral("Fonte de recursos")}, {u'2', QStringLiteral("Receita")}}},
+        {QStringLiteral("anexo01-despesa"), T{{u'1', QStringLiteral("Programa")},
+                                              {u'2', QStringLiteral("Projeto/atividade")},
+                                              {u'3', QStringLiteral("Unidade orçamentária")},
+                                              {u'4', QStringLiteral("Despesa")}}},
         {QStringLiteral("anexo04"),
          T{{u'1', QStringLiteral("Linha de receita, os quatro valores")},
            {u'2', QStringLiteral("Linha de receita, os quatro valores")},
-           {u'3', QStringLiteral("Linha de despesa")}, {u'4', QStringLiteral("Linha de despesa")},
+           {u'3', QStringLiteral("Linha de despesa")},
+           {u'4', QStringLiteral("Linha de despesa")},
            {u'5', QStringLiteral("Linha de receita, só a previsão inicial")},
            {u'6', QStringLiteral("Linha de receita, só o último valor")},
            {u'7', QStringLiteral("Linha de receita, os dois últimos valores")}}},
         {QStringLiteral("anexo12"),
-         T{{u'1', QStringLiteral("Receitas e despesas com saúde")}, {u'2', QStringLiteral("Restos a pagar")},
+         T{{u'1', QStringLiteral("Receitas e despesas com saúde")},
+           {u'2', QStringLiteral("Restos a pagar")},
            {u'3', QStringLiteral("Controle dos restos a pagar cancelados")},
            {u'4', QStringLiteral("Controle da diferença do limite")}}},
-        {QStringLiteral("anexo13"), T{{u'3', QStringLiteral("Contrato")}, {u'4', QStringLiteral("Aditivo")}}},
+        {QStringLiteral("anexo13"),
+         T{{u'3', QStringLiteral("Contrato")}, {u'4', QStringLiteral("Aditivo")}}},
         {QStringLiteral("anexo14"),
-         T{{u'1', QStringLiteral("Empenho")}, {u'2', QStringLiteral("Liquidação")}, {u'3', QStringLiteral("Pagamento")},
-           {u'4', QStringLiteral("Anulação de empenho")}, {u'5', QStringLiteral("Anulação de liquidação")},
+         T{{u'1', QStringLiteral("Empenho")},
+           {u'2', QStringLiteral("Liquidação")},
+           {u'3', QStringLiteral("Pagamento")},
+           {u'4', QStringLiteral("Anulação de empenho")},
+           {u'5', QStringLiteral("Anulação de liquidação")},
            {u'6', QStringLiteral("Anulação de pagamento")},
            {u'7', QStringLiteral("Empenho de bimestre anterior (conferido, não gravado)")},
            {u'8', QStringLiteral("Pagamento das empresas regidas pela Lei 6.404/76")}}},
         {QStringLiteral("anexo15"),
-         T{{u'1', QStringLiteral("Linha do demonstrativo")}, {u'2', QStringLiteral("Linha por ente consorciado")},
+         T{{u'1', QStringLiteral("Linha do demonstrativo")},
+           {u'2', QStringLiteral("Linha por ente consorciado")},
            {u'3', QStringLiteral("Despesa executada por meio de consórcio público")}}},
-        {QStringLiteral("anexo21"),
-         T{{u'1', QStringLiteral("Transferência")}, {u'2', QStringLiteral("Execução")}, {u'3', QStringLiteral("Aditivo")}}},
-        {QStringLiteral("anexo25"), T{{u'1', QStringLiteral("Concessão")}, {u'2', QStringLiteral("Prestação de contas")}}},
-        {QStringLiteral("anexo27"),
-         T{{u'2', QStringLiteral("Cargo")}, {u'3', QStringLiteral("Lotação")}, {u'4', QStringLiteral("Nível funcional")},
-           {u'7', QStringLiteral("Pessoa")}, {u'8', QStringLiteral("Folha do bimestre")}}},
-        {QStringLiteral("anexo28"),
-         T{{u'1', QStringLiteral("Aquisição")}, {u'2', QStringLiteral("Locação")}, {u'3', QStringLiteral("Cessão")},
-           {u'4', QStringLiteral("Veículo")}}},
+        {QStringLiteral("anexo21"), T{{u'1', QStringLiteral("Transferência")},
+                                      {u'2', QStringLiteral("Execução")},
+                                      {u'3', QStringLiteral("Aditivo")}}},
+        {QStringLiteral("anexo25"),
+         T{{u'1', QStringLiteral("Concessão")}, {u'2', QStringLiteral("Prestação de contas")}}},
+        {QStringLiteral("anexo27"), T{{u'2', QStringLiteral("Cargo")},
+                                      {u'3', QStringLiteral("Lotação")},
+                                      {u'4', QStringLiteral("Nível funcional")},
+                                      {u'7', QStringLiteral("Pessoa")},
+                                      {u'8', QStringLiteral("Folha do bimestre")}}},
+        {QStringLiteral("anexo28"), T{{u'1', QStringLiteral("Aquisição")},
+                                      {u'2', QStringLiteral("Locação")},
+                                      {u'3', QStringLiteral("Cessão")},
+                                      {u'4', QStringLiteral("Veículo")}}},
     };
     return tipos.value(ancora);
 }
@@ -102,13 +116,15 @@ QList<std::pair<QChar, QString>> TiposDe(const QString& ancora)
 QString NotaDe(const QString& ancora)
 {
     static const QHash<QString, QString> notas = {
-        {QStringLiteral("anexo05"),
-         QStringLiteral("As 22 linhas do demonstrativo vêm todas e em ordem: a linha de detalhe n tem o número n nas "
-                        "colunas 3 e 4.")},
+        {QStringLiteral("anexo05"), QStringLiteral("As 22 linhas do demonstrativo vêm todas e em "
+                                                   "ordem: a linha de detalhe n tem o número n nas "
+                                                   "colunas 3 e 4.")},
         {QStringLiteral("anexo14"),
-         QStringLiteral("Nos órgãos estaduais (fora as empresas regidas pela Lei 6.404/76 e os órgãos excetuados), o "
-                        "pagamento e a sua anulação trazem uma coluna a mais antes do número do documento de "
-                        "pagamento: os campos que vêm depois dela andam uma coluna.")},
+         QStringLiteral(
+             "Nos órgãos estaduais (fora as empresas regidas pela Lei 6.404/76 e os órgãos "
+             "excetuados), o "
+             "pagamento e a sua anulação trazem uma coluna a mais antes do número do documento de "
+             "pagamento: os campos que vêm depois dela andam uma coluna.")},
     };
     return notas.value(ancora);
 }
@@ -119,19 +135,23 @@ QList<Secao> Secoes()
     QList<Secao> r;
     for (const Item& i : Itens()) {
         if (i.menu != Menu::Importacao) continue;
-        const QString legenda = QString(i.legenda).remove(u'&').remove(QStringLiteral("...")).trimmed();
+        const QString legenda =
+            QString(i.legenda).remove(u'&').remove(QStringLiteral("...")).trimmed();
         Secao s;
         s.menu = QStringLiteral("Importação de Dados &gt; ");
         if (!i.pai.isEmpty())
-            if (const Item* pai = Procura(i.pai.section(u'(', 0, 0), i.pai.section(u'(', 1).chopped(1).toInt()))
-                s.menu += QString(pai->legenda).remove(u'&').remove(QStringLiteral("...")).trimmed() +
-                          QStringLiteral(" &gt; ");
+            if (const Item* pai =
+                    Procura(i.pai.section(u'(', 0, 0), i.pai.section(u'(', 1).chopped(1).toInt()))
+                s.menu +=
+                    QString(pai->legenda).remove(u'&').remove(QStringLiteral("...")).trimmed() +
+                    QStringLiteral(" &gt; ");
         s.menu += legenda.toHtmlEscaped();
         if (i.acao == Acao::Janela && ImportadorDaJanela(i.alvo)) {
             s.importador = ImportadorDaJanela(i.alvo);
-            s.ancora = i.alvo == u"frmImpAnexo1R"   ? QStringLiteral("anexo01-receita")
-                       : i.alvo == u"frmImpAnexo1D" ? QStringLiteral("anexo01-despesa")
-                                                    : QStringLiteral("anexo%1").arg(i.anexo, 2, 10, QLatin1Char('0'));
+            s.ancora = i.alvo == u"frmImpAnexo1R" ? QStringLiteral("anexo01-receita")
+                       : i.alvo == u"frmImpAnexo1D"
+                           ? QStringLiteral("anexo01-despesa")
+                           : QStringLiteral("anexo%1").arg(i.anexo, 2, 10, QLatin1Char('0'));
             s.titulo = i.anexo == 1 ? QStringLiteral("Anexo 01 - ") + legenda : legenda;
         } else if (i.acao == Acao::ImportacaoPropria) {
             s.importador = &ImportadorAnexo14;
@@ -140,7 +160,8 @@ QList<Secao> Secoes()
         } else if (i.acao == Acao::ImportacaoGenerica && ImportadorGenerico(i.indice)) {
             const int n = i.indice;
             s.importador = [n] { return *ImportadorGenerico(n); };
-            s.ancora = n == 42 ? QStringLiteral("pessoas") : QStringLiteral("anexo%1").arg(n, 2, 10, QLatin1Char('0'));
+            s.ancora = n == 42 ? QStringLiteral("pessoas")
+                               : QStringLiteral("anexo%1").arg(n, 2, 10, QLatin1Char('0'));
             s.titulo = legenda;
         } else {
             continue;
@@ -158,8 +179,10 @@ ColunasDescritas ColunasDe(const ImportadorAnexo& i)
 {
     QStringList tabelas{i.movimento.tabela};
     for (const auto* lista : {&i.apagadas, &i.outrosMovimentos, &i.copiadasBancoAnterior})
-        for (const TabelaPeriodo& t : *lista) tabelas << t.tabela;
-    for (const auto& [pergunta, t] : i.perguntasSubstituicao) tabelas << t.tabela;
+        for (const TabelaPeriodo& t : *lista)
+            tabelas << t.tabela;
+    for (const auto& [pergunta, t] : i.perguntasSubstituicao)
+        tabelas << t.tabela;
     ColunasDescritas r;
     for (const TabelaAnexo* t : TabelasDescritas())
         if (tabelas.contains(t->nome, Qt::CaseInsensitive))
@@ -168,9 +191,10 @@ ColunasDescritas ColunasDe(const ImportadorAnexo& i)
     return r;
 }
 
-const QString Valor = QStringLiteral("Valor em centavos, só algarismos, zeros à esquerda (00000000012345 = 123,45)");
-const QString Percentual =
-    QStringLiteral("Percentual em centésimos, só algarismos, zeros à esquerda (00000000001250 = 12,50%)");
+const QString Valor =
+    QStringLiteral("Valor em centavos, só algarismos, zeros à esquerda (00000000012345 = 123,45)");
+const QString Percentual = QStringLiteral(
+    "Percentual em centésimos, só algarismos, zeros à esquerda (00000000001250 = 12,50%)");
 const QString Data = QStringLiteral("Data, dd/mm/aaaa");
 const QString Numero = QStringLiteral("Número inteiro, só algarismos");
 const QString Codigo = QStringLiteral("Código");
@@ -181,45 +205,65 @@ const QString Texto = QStringLiteral("Texto");
 QString FormaConhecida(const QString& ancora, const QString& campo)
 {
     static const QHash<QString, QString> formas = {
-        {QStringLiteral("*|FuncaoSubFuncao"), QStringLiteral("Função (2 algarismos) e subfunção (3), sem separador")},
-        {QStringLiteral("*|funcao_subfuncao"), QStringLiteral("Função (2 algarismos) e subfunção (3), sem separador")},
-        {QStringLiteral("*|programa_projeto"), QStringLiteral("Programa (5 algarismos) e projeto/atividade (5)")},
-        {QStringLiteral("*|CodigoPrograma"), QStringLiteral("Código do programa, até 5 algarismos")},
-        {QStringLiteral("*|CodigoProjeto"), QStringLiteral("Código do projeto/atividade, até 5 algarismos")},
-        {QStringLiteral("*|Codigo_Programa"), QStringLiteral("Código do programa, até 5 algarismos")},
-        {QStringLiteral("*|Codigo_Atividade"), QStringLiteral("Código do projeto/atividade, até 5 algarismos")},
-        {QStringLiteral("*|Codigo_FontedeRecursos"), QStringLiteral("Fonte de recursos, 10 algarismos")},
+        {QStringLiteral("*|FuncaoSubFuncao"),
+         QStringLiteral("Função (2 algarismos) e subfunção (3), sem separador")},
+        {QStringLiteral("*|funcao_subfuncao"),
+         QStringLiteral("Função (2 algarismos) e subfunção (3), sem separador")},
+        {QStringLiteral("*|programa_projeto"),
+         QStringLiteral("Programa (5 algarismos) e projeto/atividade (5)")},
+        {QStringLiteral("*|CodigoPrograma"),
+         QStringLiteral("Código do programa, até 5 algarismos")},
+        {QStringLiteral("*|CodigoProjeto"),
+         QStringLiteral("Código do projeto/atividade, até 5 algarismos")},
+        {QStringLiteral("*|Codigo_Programa"),
+         QStringLiteral("Código do programa, até 5 algarismos")},
+        {QStringLiteral("*|Codigo_Atividade"),
+         QStringLiteral("Código do projeto/atividade, até 5 algarismos")},
+        {QStringLiteral("*|Codigo_FontedeRecursos"),
+         QStringLiteral("Fonte de recursos, 10 algarismos")},
         {QStringLiteral("*|CodigoFonte"), QStringLiteral("Fonte de recursos, até 10 algarismos")},
         {QStringLiteral("*|fonte"), QStringLiteral("Fonte de recursos, 10 algarismos")},
-        {QStringLiteral("*|Codigo_ClassInstitucional"), QStringLiteral("Unidade orçamentária, 11 algarismos")},
+        {QStringLiteral("*|Codigo_ClassInstitucional"),
+         QStringLiteral("Unidade orçamentária, 11 algarismos")},
         {QStringLiteral("*|CodigoUnidade"), QStringLiteral("Unidade orçamentária, 11 algarismos")},
-        {QStringLiteral("*|unidade_orcamentaria"), QStringLiteral("Unidade orçamentária, 11 algarismos")},
+        {QStringLiteral("*|unidade_orcamentaria"),
+         QStringLiteral("Unidade orçamentária, 11 algarismos")},
         {QStringLiteral("*|natureza_despesa"), QStringLiteral("Natureza da despesa, 8 algarismos")},
         {QStringLiteral("*|CodigoReceita"), QStringLiteral("Código da receita, algarismos")},
         {QStringLiteral("anexo01-receita|TipoFonte"),
          QStringLiteral("0: fonte própria do órgão (com a descrição); 1: fonte da tabela padrão")},
         {QStringLiteral("*|tipo_documento_credor"),
          QStringLiteral("0: CPF (nas colunas de credor_cpf); outro: CNPJ (nas de credor_cnpj)")},
-        {QStringLiteral("*|documento_credor"), QStringLiteral("CPF ou CNPJ do credor, só algarismos")},
-        {QStringLiteral("*|documento_ordenador"), QStringLiteral("CPF do ordenador, 11 algarismos")},
-        {QStringLiteral("*|documento_responsavel"), QStringLiteral("CPF do responsável, 11 algarismos")},
-        {QStringLiteral("*|documento_pagamento_tipo"), QStringLiteral("Tipo do documento de pagamento, 3 algarismos (003)")},
-        {QStringLiteral("*|numero_chave"), QStringLiteral("Chave de acesso do documento fiscal, 44 algarismos")},
+        {QStringLiteral("*|documento_credor"),
+         QStringLiteral("CPF ou CNPJ do credor, só algarismos")},
+        {QStringLiteral("*|documento_ordenador"),
+         QStringLiteral("CPF do ordenador, 11 algarismos")},
+        {QStringLiteral("*|documento_responsavel"),
+         QStringLiteral("CPF do responsável, 11 algarismos")},
+        {QStringLiteral("*|documento_pagamento_tipo"),
+         QStringLiteral("Tipo do documento de pagamento, 3 algarismos (003)")},
+        {QStringLiteral("*|numero_chave"),
+         QStringLiteral("Chave de acesso do documento fiscal, 44 algarismos")},
         {QStringLiteral("*|tipo_documento_fiscal"),
          QStringLiteral("Tipo do documento fiscal, algarismos (contam os três últimos)")},
         {QStringLiteral("*|Campo"), QStringLiteral("Número da linha do demonstrativo, algarismos")},
-        {QStringLiteral("anexo03|Campo"), QStringLiteral("Código da linha do demonstrativo, até 4 caracteres")},
-        {QStringLiteral("anexo03|AnoMes"), QStringLiteral("Ano e mês, aaaamm (ou a marca da linha do catálogo)")},
-        {QStringLiteral("anexo05|Linha"), QStringLiteral("A linha inteira (nenhuma coluna a mais a preencher)")},
+        {QStringLiteral("anexo03|Campo"),
+         QStringLiteral("Código da linha do demonstrativo, até 4 caracteres")},
+        {QStringLiteral("anexo03|AnoMes"),
+         QStringLiteral("Ano e mês, aaaamm (ou a marca da linha do catálogo)")},
+        {QStringLiteral("anexo05|Linha"),
+         QStringLiteral("A linha inteira (nenhuma coluna a mais a preencher)")},
         {QStringLiteral("anexo09|Exercicio"), QStringLiteral("Ano, aaaa")},
         {QStringLiteral("anexo25|dataprazo"), QStringLiteral("Prazo, em dias (número inteiro)")},
         {QStringLiteral("anexo28|anoFabricacao"), QStringLiteral("Ano, aaaa")},
         {QStringLiteral("anexo28|tanque"), Numero},
         {QStringLiteral("anexo28|placa"), Texto},
         {QStringLiteral("anexo28|situacao"), Codigo},
-        {QStringLiteral("anexo13|TipoDocumento"), QStringLiteral("0: CPF (colunas de CPF); 1: CNPJ (colunas de CNPJ)")},
+        {QStringLiteral("anexo13|TipoDocumento"),
+         QStringLiteral("0: CPF (colunas de CPF); 1: CNPJ (colunas de CNPJ)")},
         {QStringLiteral("pessoas|idTipoDocumentoIdentificador"),
-         QStringLiteral("0: CPF; 1: CNPJ; 2: pessoa física estrangeira; 3: pessoa jurídica estrangeira")},
+         QStringLiteral(
+             "0: CPF; 1: CNPJ; 2: pessoa física estrangeira; 3: pessoa jurídica estrangeira")},
         {QStringLiteral("pessoas|numeroDocumentoIdentificador"),
          QStringLiteral("Número do documento, só algarismos (o CPF nas 11 últimas colunas)")},
         {QStringLiteral("pessoas|PessoaOrdenador"),
@@ -227,7 +271,8 @@ QString FormaConhecida(const QString& ancora, const QString& campo)
         {QStringLiteral("anexo26|numeroDocumentoIdentificador"),
          QStringLiteral("CPF ou CNPJ do responsável pela conta, só algarismos")},
         {QStringLiteral("anexo07|Seq"), Numero},
-        {QStringLiteral("anexo27|CPF"), QStringLiteral("CPF, com ou sem os pontos e o traço (000.000.000-00)")},
+        {QStringLiteral("anexo27|CPF"),
+         QStringLiteral("CPF, com ou sem os pontos e o traço (000.000.000-00)")},
         {QStringLiteral("anexo28|cnpj"), QStringLiteral("CNPJ ou CPF, só algarismos")},
         {QStringLiteral("anexo28|CNPJCedente"), QStringLiteral("CNPJ ou CPF, só algarismos")},
         {QStringLiteral("anexo09|Seq"), Numero},
@@ -243,27 +288,37 @@ QString FormaConhecida(const QString& ancora, const QString& campo)
 QString Forma(const QString& ancora, const CampoLayout& c, const ColunasDescritas& descritas)
 {
     if (const QString f = FormaConhecida(ancora, c.nome); !f.isEmpty()) return f;
-    static const QRegularExpression porcento(QStringLiteral("porc|percent"), QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression data(QStringLiteral("data|^inicio|^termino|nascimento|admissao"),
-                                         QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression documento(QStringLiteral("cpf|cnpj|^documento$"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression porcento(QStringLiteral("porc|percent"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression data(
+        QStringLiteral("data|^inicio|^termino|nascimento|admissao"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression documento(QStringLiteral("cpf|cnpj|^documento$"),
+                                              QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression numero(QStringLiteral("^numero_?(habitantes|vereadores)"),
                                            QRegularExpression::CaseInsensitiveOption);
     if (porcento.match(c.nome).hasMatch()) return Percentual;
     if (c.tamanho == 10 && data.match(c.nome).hasMatch()) return Data;
     if (documento.match(c.nome).hasMatch()) {
-        if (c.nome.contains(QStringLiteral("cpf"), Qt::CaseInsensitive)) return QStringLiteral("CPF, 11 algarismos");
-        if (c.nome.contains(QStringLiteral("cnpj"), Qt::CaseInsensitive)) return QStringLiteral("CNPJ, 14 algarismos");
+        if (c.nome.contains(QStringLiteral("cpf"), Qt::CaseInsensitive))
+            return QStringLiteral("CPF, 11 algarismos");
+        if (c.nome.contains(QStringLiteral("cnpj"), Qt::CaseInsensitive))
+            return QStringLiteral("CNPJ, 14 algarismos");
         return QStringLiteral("CPF ou CNPJ, só algarismos");
     }
     if (numero.match(c.nome).hasMatch()) return Numero;
     if (const ColunaAnexo* d = descritas.value(c.nome)) {
         switch (d->tipo) {
-        case TipoValor::Valor: return c.tamanho == 14 ? Valor : Codigo;
-        case TipoValor::Percentual: return Percentual;
-        case TipoValor::Data: return Data;
-        case TipoValor::Inteiro: return Numero;
-        case TipoValor::Texto: break;
+        case TipoValor::Valor:
+            return c.tamanho == 14 ? Valor : Codigo;
+        case TipoValor::Percentual:
+            return Percentual;
+        case TipoValor::Data:
+            return Data;
+        case TipoValor::Inteiro:
+            return Numero;
+        case TipoValor::Texto:
+            break;
         }
     }
     if (c.tamanho == 14) return Valor;
@@ -285,7 +340,8 @@ QString Linha(const QStringList& celulas, const char* marca = "td")
     return r + QStringLiteral("</tr>\n");
 }
 
-QString Tabela(const QString& id, const QString& ancora, const Layout& l, const ColunasDescritas& descritas)
+QString Tabela(const QString& id, const QString& ancora, const Layout& l,
+               const ColunasDescritas& descritas)
 {
     QString r = QStringLiteral("<table class=\"layout\" id=\"%1\">\n").arg(id);
     r += Linha({QStringLiteral("Campo"), QStringLiteral("Colunas"), QStringLiteral("Tamanho"),
@@ -293,10 +349,12 @@ QString Tabela(const QString& id, const QString& ancora, const Layout& l, const 
                "th");
     for (const CampoLayout& c : l) {
         const ColunaAnexo* d = descritas.value(c.nome);
-        QString nome = QStringLiteral("<code>") + c.nome.toHtmlEscaped() + QStringLiteral("</code>");
+        QString nome =
+            QStringLiteral("<code>") + c.nome.toHtmlEscaped() + QStringLiteral("</code>");
         if (d && !d->titulo.isEmpty() && d->titulo.compare(c.nome, Qt::CaseInsensitive) != 0)
             nome += QStringLiteral("<br>") + d->titulo.toHtmlEscaped();
-        r += Linha({nome, Colunas(c), c.tamanho == 0 ? QStringLiteral("—") : QString::number(c.tamanho),
+        r += Linha({nome, Colunas(c),
+                    c.tamanho == 0 ? QStringLiteral("—") : QString::number(c.tamanho),
                     Forma(ancora, c, descritas).toHtmlEscaped()});
     }
     return r + QStringLiteral("</table>\n");
@@ -308,31 +366,37 @@ QString Cabecalho(const ImportadorAnexo& i)
     if (i.tag) {
         Estado().BimReferenciaAtual = QStringLiteral("AAAABB");
         const QString tag = i.tag();
-        QString forma = i.tagInicial ? QStringLiteral("Começa por <code>%1</code>").arg(tag.toHtmlEscaped())
-                                     : QStringLiteral("<code>%1</code>").arg(tag.toHtmlEscaped());
+        QString forma = i.tagInicial
+                            ? QStringLiteral("Começa por <code>%1</code>").arg(tag.toHtmlEscaped())
+                            : QStringLiteral("<code>%1</code>").arg(tag.toHtmlEscaped());
         if (tag.contains(QStringLiteral("AAAABB")))
             forma += QStringLiteral(" (AAAABB: o ano e o bimestre abertos, como 201602)");
         linhas << QStringList{QStringLiteral("Identificação do arquivo"),
                               QStringLiteral("%1 a %2").arg(i.tagInicio).arg(i.tagFim), forma};
     }
     if (i.colunaSubstituir > 0)
-        linhas << QStringList{QStringLiteral("Substituição"), QString::number(i.colunaSubstituir),
-                              QStringLiteral("<code>R</code> para substituir os dados do bimestre já gravados; "
-                                             "em branco para acrescentar")};
+        linhas << QStringList{
+            QStringLiteral("Substituição"), QString::number(i.colunaSubstituir),
+            QStringLiteral("<code>R</code> para substituir os dados do bimestre já gravados; "
+                           "em branco para acrescentar")};
     linhas << QStringList{QStringLiteral("Bimestre"),
                           QStringLiteral("%1 a %2").arg(i.colunaPeriodo).arg(i.colunaPeriodo + 5),
                           QStringLiteral("O bimestre aberto, aaaabb (201602)")};
-    linhas << QStringList{QStringLiteral("Órgão"),
-                          QStringLiteral("%1 a %2").arg(i.colunaOrgao).arg(i.colunaOrgao + 3),
-                          i.aceitaD012 ? QStringLiteral("O código do órgão (P001); os órgãos estaduais podem informar "
-                                                        "<code>D012</code>")
-                                       : QStringLiteral("O código do órgão (P001)")};
+    linhas << QStringList{
+        QStringLiteral("Órgão"),
+        QStringLiteral("%1 a %2").arg(i.colunaOrgao).arg(i.colunaOrgao + 3),
+        i.aceitaD012
+            ? QStringLiteral("O código do órgão (P001); os órgãos estaduais podem informar "
+                             "<code>D012</code>")
+            : QStringLiteral("O código do órgão (P001)")};
     std::sort(linhas.begin(), linhas.end(), [](const QStringList& a, const QStringList& b) {
         return a.at(1).section(u' ', 0, 0).toInt() < b.at(1).section(u' ', 0, 0).toInt();
     });
     QString r = QStringLiteral("<table class=\"layout\">\n");
-    r += Linha({QStringLiteral("Campo"), QStringLiteral("Colunas"), QStringLiteral("Conteúdo")}, "th");
-    for (const QStringList& l : linhas) r += Linha(l);
+    r += Linha({QStringLiteral("Campo"), QStringLiteral("Colunas"), QStringLiteral("Conteúdo")},
+               "th");
+    for (const QStringList& l : linhas)
+        r += Linha(l);
     return r + QStringLiteral("</table>\n");
 }
 
@@ -350,8 +414,11 @@ Leiautes LeiautesDe(const Secao& s)
         Estado().CodigoOrgao = QString::fromLatin1(orgao);
         const ImportadorAnexo i = s.importador();
         QHash<QChar, Layout> porTipo;
-        for (QChar t : QStringLiteral("0123456789~")) porTipo.insert(t, i.layout(t));
-        (orgao[0] == 'P' ? l.municipal : l.estadual) = [porTipo](QChar t) { return porTipo.value(t); };
+        for (QChar t : QStringLiteral("0123456789~"))
+            porTipo.insert(t, i.layout(t));
+        (orgao[0] == 'P' ? l.municipal : l.estadual) = [porTipo](QChar t) {
+            return porTipo.value(t);
+        };
     }
     Estado().CodigoOrgao = QStringLiteral("P001");
     return l;
@@ -361,7 +428,8 @@ bool Iguais(const Layout& a, const Layout& b)
 {
     if (a.size() != b.size()) return false;
     for (int k = 0; k < a.size(); ++k)
-        if (a[k].nome != b[k].nome || a[k].inicio != b[k].inicio || a[k].tamanho != b[k].tamanho) return false;
+        if (a[k].nome != b[k].nome || a[k].inicio != b[k].inicio || a[k].tamanho != b[k].tamanho)
+            return false;
     return true;
 }
 
@@ -375,34 +443,45 @@ QString SecaoDaPagina(const Secao& s)
     r += QStringLiteral("<p>Menu <b>%1</b>.</p>\n").arg(s.menu);
     if (!s.nota.isEmpty()) r += QStringLiteral("<p>%1</p>\n").arg(s.nota.toHtmlEscaped());
     r += QStringLiteral("<h3>Cabeçalho (primeira linha)</h3>\n") + Cabecalho(i);
-    const QString primeira = !i.tiposPrimeira.isEmpty() ? i.tiposPrimeira : i.primeiraTipo1 ? QStringLiteral("1") : QString();
+    const QString primeira = !i.tiposPrimeira.isEmpty() ? i.tiposPrimeira
+                             : i.primeiraTipo1          ? QStringLiteral("1")
+                                                        : QString();
     if (s.tipos.isEmpty()) {
         r += QStringLiteral("<h3>Linhas de detalhe</h3>\n");
         if (!primeira.isEmpty())
-            r += QStringLiteral("<p>Todas com os mesmos campos; a primeira tem <code>%1</code> na coluna 1.</p>\n")
+            r += QStringLiteral("<p>Todas com os mesmos campos; a primeira tem <code>%1</code> na "
+                                "coluna 1.</p>\n")
                      .arg(primeira);
         r += Tabela(s.ancora + QStringLiteral("-detalhe"), s.ancora, l.municipal(u'~'), descritas);
     } else {
         if (!primeira.isEmpty())
-            r += QStringLiteral("<p>O tipo de cada linha de detalhe é o caractere da coluna 1; a primeira linha de "
+            r += QStringLiteral("<p>O tipo de cada linha de detalhe é o caractere da coluna 1; a "
+                                "primeira linha de "
                                 "detalhe é %1 <code>%2</code>.</p>\n")
-                     .arg(primeira.size() == 1 ? QStringLiteral("do tipo") : QStringLiteral("de um dos tipos"),
+                     .arg(primeira.size() == 1 ? QStringLiteral("do tipo")
+                                               : QStringLiteral("de um dos tipos"),
                           primeira.split(QString(), Qt::SkipEmptyParts).join(QStringLiteral(", ")));
         else
-            r += QStringLiteral("<p>O tipo de cada linha de detalhe é o caractere da coluna 1.</p>\n");
+            r += QStringLiteral(
+                "<p>O tipo de cada linha de detalhe é o caractere da coluna 1.</p>\n");
         for (const auto& [tipo, descricao] : s.tipos) {
             const Layout m = l.municipal(tipo), e = l.estadual(tipo);
-            const QString titulo = QStringLiteral("Tipo %1 - %2").arg(tipo).arg(descricao.toHtmlEscaped());
+            const QString titulo =
+                QStringLiteral("Tipo %1 - %2").arg(tipo).arg(descricao.toHtmlEscaped());
             const QString id = s.ancora + QStringLiteral("-tipo") + tipo;
             if (Iguais(m, e)) {
-                r += QStringLiteral("<h3>%1</h3>\n").arg(titulo) + Tabela(id, s.ancora, m, descritas);
+                r += QStringLiteral("<h3>%1</h3>\n").arg(titulo) +
+                     Tabela(id, s.ancora, m, descritas);
             } else {
-                r += QStringLiteral("<h3>%1 (órgãos municipais)</h3>\n").arg(titulo) + Tabela(id + u'm', s.ancora, m, descritas);
-                r += QStringLiteral("<h3>%1 (órgãos estaduais)</h3>\n").arg(titulo) + Tabela(id + u'e', s.ancora, e, descritas);
+                r += QStringLiteral("<h3>%1 (órgãos municipais)</h3>\n").arg(titulo) +
+                     Tabela(id + u'm', s.ancora, m, descritas);
+                r += QStringLiteral("<h3>%1 (órgãos estaduais)</h3>\n").arg(titulo) +
+                     Tabela(id + u'e', s.ancora, e, descritas);
             }
         }
     }
-    r += QStringLiteral("<h3>Linha final</h3>\n<p><code>9</code> na coluna 1. O que vier depois dela não é lido.</p>\n");
+    r += QStringLiteral("<h3>Linha final</h3>\n<p><code>9</code> na coluna 1. O que vier depois "
+                        "dela não é lido.</p>\n");
     return r;
 }
 
@@ -412,16 +491,21 @@ QString PaginaDosLeiautes()
         "<!DOCTYPE html>\n<html lang=\"pt-BR\">\n<head>\n<meta charset=\"utf-8\">\n"
         "<title>Layouts dos Arquivos de Importação - Ajuda do VADU Coleta 2016</title>\n"
         "<link rel=\"stylesheet\" href=\"estilo.css\">\n</head>\n<body>\n"
-        "<p class=\"nav\"><a href=\"index.html\">Índice da Ajuda</a> | <a href=\"552.html\">Importação de Dados</a></p>\n"
+        "<p class=\"nav\"><a href=\"index.html\">Índice da Ajuda</a> | <a "
+        "href=\"552.html\">Importação de Dados</a></p>\n"
         "<h1>Layouts dos Arquivos de Importação</h1>\n"
-        "<p>O que cada arquivo de importação traz, coluna por coluna, como o VADU o lê: com estas tabelas o "
+        "<p>O que cada arquivo de importação traz, coluna por coluna, como o VADU o lê: com estas "
+        "tabelas o "
         "sistema contábil do órgão pode ser programado para gravá-lo.</p>\n"
         "<h2 id=\"regras\">Regras de todos os arquivos</h2>\n<ul>\n"
-        "<li>Arquivo texto em formato ANSI (Windows-1252), sem marca de ordem de bytes, com ao menos 160 "
+        "<li>Arquivo texto em formato ANSI (Windows-1252), sem marca de ordem de bytes, com ao "
+        "menos 160 "
         "caracteres; cada linha termina com CR LF.</li>\n"
-        "<li>As colunas são contadas a partir de 1. Cada campo ocupa exatamente as suas colunas: um texto mais "
+        "<li>As colunas são contadas a partir de 1. Cada campo ocupa exatamente as suas colunas: "
+        "um texto mais "
         "curto é completado com brancos; os números são completados com zeros à esquerda.</li>\n"
-        "<li>A primeira linha é o cabeçalho; depois vêm as linhas de detalhe e, por último, a linha final, a "
+        "<li>A primeira linha é o cabeçalho; depois vêm as linhas de detalhe e, por último, a "
+        "linha final, a "
         "primeira que começa com <code>9</code>.</li>\n"
         "<li>Valores: em centavos, só algarismos, sem ponto nem vírgula, com zeros à esquerda "
         "(<code>00000000012345</code> é 123,45). Percentuais do mesmo modo, em centésimos "
@@ -431,9 +515,11 @@ QString PaginaDosLeiautes()
         "<h2 id=\"arquivos\">Arquivos</h2>\n<ul>\n");
     const QList<Secao> secoes = Secoes();
     for (const Secao& s : secoes)
-        r += QStringLiteral("<li><a href=\"#%1\">%2</a></li>\n").arg(s.ancora, s.titulo.toHtmlEscaped());
+        r += QStringLiteral("<li><a href=\"#%1\">%2</a></li>\n")
+                 .arg(s.ancora, s.titulo.toHtmlEscaped());
     r += QStringLiteral("</ul>\n");
-    for (const Secao& s : secoes) r += SecaoDaPagina(s);
+    for (const Secao& s : secoes)
+        r += SecaoDaPagina(s);
     return r + QStringLiteral("</body>\n</html>\n");
 }
 
@@ -456,7 +542,8 @@ private Q_SLOTS:
         int generica = 0;
         for (const Item& i : Itens())
             if (i.menu == Menu::Importacao &&
-                (i.acao == Acao::ImportacaoPropria || (i.acao == Acao::ImportacaoGenerica && ImportadorGenerico(i.indice)) ||
+                (i.acao == Acao::ImportacaoPropria ||
+                 (i.acao == Acao::ImportacaoGenerica && ImportadorGenerico(i.indice)) ||
                  (i.acao == Acao::Janela && !i.alvo.isEmpty())))
                 ++generica;
         const QList<Secao> secoes = Secoes();
@@ -464,11 +551,14 @@ private Q_SLOTS:
         for (const Secao& s : secoes) {
             const Leiautes l = LeiautesDe(s);
             for (QChar t : QStringLiteral("0123456789")) {
-                const bool proprio = !l.municipal(t).isEmpty() && !Iguais(l.municipal(t), l.municipal(u'~'));
+                const bool proprio =
+                    !l.municipal(t).isEmpty() && !Iguais(l.municipal(t), l.municipal(u'~'));
                 const bool descrito = std::any_of(s.tipos.cbegin(), s.tipos.cend(),
                                                   [t](const auto& p) { return p.first == t; });
                 QVERIFY2(!proprio || descrito, qPrintable(s.ancora + QStringLiteral(" tipo ") + t));
-                if (descrito) QVERIFY2(!l.municipal(t).isEmpty(), qPrintable(s.ancora + QStringLiteral(" tipo ") + t));
+                if (descrito)
+                    QVERIFY2(!l.municipal(t).isEmpty(),
+                             qPrintable(s.ancora + QStringLiteral(" tipo ") + t));
             }
             if (s.tipos.isEmpty()) QVERIFY2(!l.municipal(u'~').isEmpty(), qPrintable(s.ancora));
         }
@@ -497,11 +587,14 @@ private Q_SLOTS:
         if (lida != feita) {
             const QStringList a = lida.split(u'\n'), b = feita.split(u'\n');
             int k = 0;
-            while (k < a.size() && k < b.size() && a[k] == b[k]) ++k;
-            QFAIL(qPrintable(QStringLiteral("Ajuda/layouts.html differs from the layouts at line %1:\n  page: %2\n  "
-                                            "made: %3\n(VADU_ESCREVE_AJUDA=1 writes it)")
-                                 .arg(k + 1)
-                                 .arg(a.value(k), b.value(k))));
+            while (k < a.size() && k < b.size() && a[k] == b[k])
+                ++k;
+            QFAIL(qPrintable(
+                QStringLiteral(
+                    "Ajuda/layouts.html differs from the layouts at line %1:\n  page: %2\n  "
+                    "made: %3\n(VADU_ESCREVE_AJUDA=1 writes it)")
+                    .arg(k + 1)
+                    .arg(a.value(k), b.value(k))));
         }
     }
 };

@@ -37,8 +37,9 @@ private Q_SLOTS:
     {
         m_b.executa(QStringLiteral("INSERT INTO t (nome, valor) VALUES (?, ?)"),
                     {QStringLiteral("Ávila"), QVariant()});
-        Consulta c = m_b.consulta(QStringLiteral("SELECT nome, valor FROM t WHERE nome = 'ÁVILA' "
-                                                 "OR nome = 'ávila' OR nome = 'avila' OR nome = 'Ávila'"));
+        Consulta c =
+            m_b.consulta(QStringLiteral("SELECT nome, valor FROM t WHERE nome = 'ÁVILA' "
+                                        "OR nome = 'ávila' OR nome = 'avila' OR nome = 'Ávila'"));
         QVERIFY(!c.eof());
         QVERIFY(c.nulo("valor"));
         QCOMPARE(c.inteiro("valor"), 0);
@@ -152,8 +153,7 @@ private Q_SLOTS:
             tr.confirma();
         }
         QCOMPARE(m_b.escalar(conta).toInt(), 2);
-        QCOMPARE(m_b.ultimoId(),
-                 m_b.escalar(QStringLiteral("SELECT max(id) FROM t")).toLongLong());
+        QCOMPARE(m_b.ultimoId(), m_b.escalar(QStringLiteral("SELECT max(id) FROM t")).toLongLong());
 
         // A wrong count of values is refused, and the statement still serves.
         QVERIFY_THROWS_EXCEPTION(ErroBanco, m_b.executa(insere, {QStringLiteral("d")}));
@@ -186,11 +186,13 @@ private Q_SLOTS:
         for (int i = 1; i <= 5; ++i)
             m_b.executa(QStringLiteral("INSERT INTO t (nome, valor) VALUES (?, ?)"),
                         {QStringLiteral("n%1").arg(i), i * 10});
-        const QString todas = QStringLiteral("SELECT id, nome, valor FROM t WHERE valor >= ? ORDER BY id");
+        const QString todas =
+            QStringLiteral("SELECT id, nome, valor FROM t WHERE valor >= ? ORDER BY id");
         QStringList lidas;
         m_b.percorre(todas, {20}, [&](const Consulta& r) {
             QCOMPARE(r.quantidade(), 1);
-            lidas << r.texto(QStringLiteral("NOME")) + QLatin1Char('=') + QString::number(r.inteiro(2));
+            lidas << r.texto(QStringLiteral("NOME")) + QLatin1Char('=') +
+                         QString::number(r.inteiro(2));
             QCOMPARE(m_b.consulta(todas, {0}).quantidade(), 5);
             for (int i = 0; i < 300; ++i)
                 m_b.escalar(QStringLiteral("SELECT %1").arg(i));
@@ -198,23 +200,25 @@ private Q_SLOTS:
         QCOMPARE(lidas, QStringList({"n2=20", "n3=30", "n4=40", "n5=50"}));
 
         // What the rows' routine throws reaches the caller, and the statement still serves.
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error,
-                                 m_b.percorre(todas, {0}, [](const Consulta&) { throw std::runtime_error("x"); }));
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, m_b.percorre(todas, {0}, [](const Consulta&) {
+            throw std::runtime_error("x");
+        }));
         int n = 0;
         m_b.percorre(todas, {50}, [&](const Consulta&) { ++n; });
         QCOMPARE(n, 1);
-        QVERIFY_THROWS_EXCEPTION(ErroBanco, m_b.percorre(QStringLiteral("SELECT * FROM nenhuma"), {},
-                                                         [](const Consulta&) {}));
+        QVERIFY_THROWS_EXCEPTION(ErroBanco, m_b.percorre(QStringLiteral("SELECT * FROM nenhuma"),
+                                                         {}, [](const Consulta&) {}));
     }
 
     // One statement a call, as the other calls take them, its values all bound.
     void percorreUmComandoComSeusValores()
     {
         m_b.executa(QStringLiteral("INSERT INTO t (nome, valor) VALUES ('a', 1)"));
-        QVERIFY_THROWS_EXCEPTION(ErroBanco, m_b.percorre(QStringLiteral("SELECT 1; DELETE FROM t"), {},
-                                                         [](const Consulta&) {}));
-        QVERIFY_THROWS_EXCEPTION(ErroBanco, m_b.percorre(QStringLiteral("SELECT * FROM t WHERE valor = ?"), {},
-                                                         [](const Consulta&) {}));
+        QVERIFY_THROWS_EXCEPTION(ErroBanco, m_b.percorre(QStringLiteral("SELECT 1; DELETE FROM t"),
+                                                         {}, [](const Consulta&) {}));
+        QVERIFY_THROWS_EXCEPTION(ErroBanco,
+                                 m_b.percorre(QStringLiteral("SELECT * FROM t WHERE valor = ?"), {},
+                                              [](const Consulta&) {}));
         QCOMPARE(m_b.escalar(QStringLiteral("SELECT count(*) FROM t")).toInt(), 1);
         int n = 0;
         m_b.percorre(QStringLiteral("SELECT 1;  "), {}, [&](const Consulta&) { ++n; });
@@ -226,10 +230,13 @@ private Q_SLOTS:
     void percorreLeComoConsulta()
     {
         m_b.executa(QStringLiteral("CREATE TABLE k (a, b TEXT, \"c d\" INTEGER)"));
-        m_b.executa(QStringLiteral("INSERT INTO k VALUES (NULL, NULL, NULL), (7, '', -3), (2.5, 'Ávila ç', 0), "
-                                   "(X'00ff', 'x', 9007199254740993), ('12abc', '3.7', 3.7), (?, ?, ?)"),
-                    {QVariant::fromValue(Moeda::deCentavos(-150)), QStringLiteral("日本"), QVariant(true)});
-        const QString sql = QStringLiteral("SELECT a, b, \"c d\", a AS \"x\" FROM k WHERE rowid >= ? ORDER BY rowid");
+        m_b.executa(
+            QStringLiteral(
+                "INSERT INTO k VALUES (NULL, NULL, NULL), (7, '', -3), (2.5, 'Ávila ç', 0), "
+                "(X'00ff', 'x', 9007199254740993), ('12abc', '3.7', 3.7), (?, ?, ?)"),
+            {QVariant::fromValue(Moeda::deCentavos(-150)), QStringLiteral("日本"), QVariant(true)});
+        const QString sql = QStringLiteral(
+            "SELECT a, b, \"c d\", a AS \"x\" FROM k WHERE rowid >= ? ORDER BY rowid");
         const Consulta todas = m_b.consulta(sql, {1});
         QVector<Consulta> copias;
         int linha = 0;
@@ -275,27 +282,34 @@ private Q_SLOTS:
                                              : QStringLiteral("INTEGER PRIMARY KEY");
         for (const char* nome : {"a", "b"}) {
             m_b.executa(QStringLiteral("DROP TABLE IF EXISTS %1").arg(nome));
-            m_b.executa(QStringLiteral("CREATE TABLE %1 (id %2, nome TEXT, valor INTEGER)").arg(nome, chave));
+            m_b.executa(QStringLiteral("CREATE TABLE %1 (id %2, nome TEXT, valor INTEGER)")
+                            .arg(nome, chave));
         }
         const QStringList colunas{QStringLiteral("nome"), QStringLiteral("valor")};
         qint64 passo = 0;
         // One row into each table: grouped into a, plain into b; the ids agree.
         auto insere = [&] {
             ++passo;
-            const QVariantList v{QStringLiteral("n%1").arg(passo), QVariant::fromValue(Moeda::deCentavos(passo))};
-            const qint64 agrupado = m_b.insereAgrupado(QStringLiteral("a"), QStringLiteral("id"), colunas, v);
+            const QVariantList v{QStringLiteral("n%1").arg(passo),
+                                 QVariant::fromValue(Moeda::deCentavos(passo))};
+            const qint64 agrupado =
+                m_b.insereAgrupado(QStringLiteral("a"), QStringLiteral("id"), colunas, v);
             QCOMPARE(m_b.ultimoId(), agrupado);
             m_b.executa(QStringLiteral("INSERT INTO b (nome, valor) VALUES (?, ?)"), v);
             QCOMPARE(agrupado, m_b.ultimoId());
         };
         auto iguais = [&] {
-            const QString todas = QStringLiteral("SELECT group_concat(id || ':' || nome || ':' || valor, ',') FROM "
-                                                 "(SELECT * FROM %1 ORDER BY id)");
-            QCOMPARE(m_b.escalar(todas.arg(QLatin1Char('a'))).toString(), m_b.escalar(todas.arg(QLatin1Char('b'))).toString());
+            const QString todas =
+                QStringLiteral("SELECT group_concat(id || ':' || nome || ':' || valor, ',') FROM "
+                               "(SELECT * FROM %1 ORDER BY id)");
+            QCOMPARE(m_b.escalar(todas.arg(QLatin1Char('a'))).toString(),
+                     m_b.escalar(todas.arg(QLatin1Char('b'))).toString());
         };
         // Rows removed at the end: an AUTOINCREMENT table does not give their ids again.
         for (const char* nome : {"a", "b"}) {
-            m_b.executa(QStringLiteral("INSERT INTO %1 (nome, valor) VALUES ('x', 0), ('y', 0), ('z', 0)").arg(nome));
+            m_b.executa(
+                QStringLiteral("INSERT INTO %1 (nome, valor) VALUES ('x', 0), ('y', 0), ('z', 0)")
+                    .arg(nome));
             m_b.executa(QStringLiteral("DELETE FROM %1 WHERE nome <> 'x'").arg(nome));
         }
         {
@@ -326,7 +340,8 @@ private Q_SLOTS:
             t.confirma();
         }
         iguais();
-        QCOMPARE(m_b.escalar(QStringLiteral("SELECT count(*) FROM a")).toInt(), 1 + 70 + 3 + 1 + 40 + 2);
+        QCOMPARE(m_b.escalar(QStringLiteral("SELECT count(*) FROM a")).toInt(),
+                 1 + 70 + 3 + 1 + 40 + 2);
         {
             // A transaction given up as a whole leaves nothing.
             Transacao t(m_b);
@@ -336,7 +351,9 @@ private Q_SLOTS:
         // Outside a transaction the row is written at once: another connection sees it.
         insere();
         Banco outra = Banco::abre(m_dir.filePath(QStringLiteral("t.mdb")));
-        QCOMPARE(outra.escalar(QStringLiteral("SELECT count(*) FROM a WHERE nome = ?"), {QStringLiteral("n%1").arg(passo)})
+        QCOMPARE(outra
+                     .escalar(QStringLiteral("SELECT count(*) FROM a WHERE nome = ?"),
+                              {QStringLiteral("n%1").arg(passo)})
                      .toInt(),
                  1);
         outra.fecha();
@@ -371,7 +388,8 @@ private Q_SLOTS:
         }
         {
             Transacao t(m_b);
-            m_b.insereAgrupado(QStringLiteral("a"), QStringLiteral("id"), {QStringLiteral("v")}, {valor});
+            m_b.insereAgrupado(QStringLiteral("a"), QStringLiteral("id"), {QStringLiteral("v")},
+                               {valor});
             m_b.executa(QStringLiteral("INSERT INTO b (v) VALUES (?)"), {valor});
             t.confirma();
         }
@@ -389,16 +407,19 @@ private Q_SLOTS:
         const int linhas = 10007;
         for (int volta = 0; volta < 2; ++volta) {
             m_b.executa(QStringLiteral("DROP TABLE IF EXISTS g"));
-            m_b.executa(QStringLiteral("CREATE TABLE g (id INTEGER PRIMARY KEY, nome TEXT, valor INTEGER)"));
+            m_b.executa(QStringLiteral(
+                "CREATE TABLE g (id INTEGER PRIMARY KEY, nome TEXT, valor INTEGER)"));
             Transacao t(m_b);
             for (int i = 1; i <= linhas; ++i)
                 QCOMPARE(m_b.insereAgrupado(QStringLiteral("g"), QStringLiteral("id"), colunas,
                                             {QStringLiteral("n%1").arg(i), i * 3}),
                          qint64(i));
             t.confirma();
-            QCOMPARE(m_b.escalar(QStringLiteral("SELECT count(*) FROM g WHERE nome = 'n' || id AND valor = id * 3"))
-                         .toInt(),
-                     linhas);
+            QCOMPARE(
+                m_b.escalar(QStringLiteral(
+                                "SELECT count(*) FROM g WHERE nome = 'n' || id AND valor = id * 3"))
+                    .toInt(),
+                linhas);
         }
     }
 
@@ -411,19 +432,25 @@ private Q_SLOTS:
         const QStringList colunas{QStringLiteral("nome")};
         {
             Transacao t(m_b);
-            m_b.insereAgrupado(QStringLiteral("u"), QStringLiteral("id"), colunas, {QStringLiteral("a")});
-            m_b.insereAgrupado(QStringLiteral("u"), QStringLiteral("id"), colunas, {QStringLiteral("a")});
+            m_b.insereAgrupado(QStringLiteral("u"), QStringLiteral("id"), colunas,
+                               {QStringLiteral("a")});
+            m_b.insereAgrupado(QStringLiteral("u"), QStringLiteral("id"), colunas,
+                               {QStringLiteral("a")});
             QVERIFY_THROWS_EXCEPTION(ErroBanco, t.confirma());
         }
         QCOMPARE(m_b.escalar(QStringLiteral("SELECT count(*) FROM u")).toInt(), 0);
         {
             Transacao t(m_b);
-            QCOMPARE(m_b.insereAgrupado(QStringLiteral("u"), QStringLiteral("id"), colunas, {QStringLiteral("b")}), 1);
+            QCOMPARE(m_b.insereAgrupado(QStringLiteral("u"), QStringLiteral("id"), colunas,
+                                        {QStringLiteral("b")}),
+                     1);
             t.confirma();
         }
-        QCOMPARE(m_b.escalar(QStringLiteral("SELECT group_concat(id || nome) FROM u")).toString(), QStringLiteral("1b"));
-        QVERIFY_THROWS_EXCEPTION(ErroBanco, m_b.insereAgrupado(QStringLiteral("u; DROP TABLE t"), QStringLiteral("id"),
-                                                               colunas, {QStringLiteral("c")}));
+        QCOMPARE(m_b.escalar(QStringLiteral("SELECT group_concat(id || nome) FROM u")).toString(),
+                 QStringLiteral("1b"));
+        QVERIFY_THROWS_EXCEPTION(ErroBanco, m_b.insereAgrupado(QStringLiteral("u; DROP TABLE t"),
+                                                               QStringLiteral("id"), colunas,
+                                                               {QStringLiteral("c")}));
         QVERIFY(m_b.existeTabela(QStringLiteral("t")));
     }
 

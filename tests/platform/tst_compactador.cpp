@@ -2,8 +2,8 @@
 #include "support/CaminhosTeste.h"
 #include "support/GzipDoSistema.h"
 
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -50,7 +50,8 @@ QByteArray linhas(qsizetype tamanho)
     QByteArray d;
     d.reserve(tamanho + 100);
     for (qint64 i = 0; d.size() < tamanho; ++i)
-        d += QStringLiteral("INSERT INTO tabAnexo14Movimento VALUES ('2016%1', 'PROC-%2', %3, 'Fornecedor %4');\n")
+        d += QStringLiteral("INSERT INTO tabAnexo14Movimento VALUES ('2016%1', 'PROC-%2', %3, "
+                            "'Fornecedor %4');\n")
                  .arg(1 + i % 6, 2, 10, QLatin1Char('0'))
                  .arg(i)
                  .arg(i * 7919 % 100000)
@@ -79,7 +80,8 @@ QByteArray conteudoDaFixture()
 QByteArray quatroBytes(quint32 v)
 {
     QByteArray b;
-    for (int i = 0; i < 4; ++i) b += char(v >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        b += char(v >> (8 * i));
     return b;
 }
 
@@ -157,7 +159,8 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("limite");
         QTest::addColumn<qint64>("livre");
         QTest::addColumn<long>("numero");
-        QTest::newRow("limite") << (qint64(1) << 20) << (qint64(1) << 40) << Compactador::ErroGrandeDemais;
+        QTest::newRow("limite") << (qint64(1) << 20) << (qint64(1) << 40)
+                                << Compactador::ErroGrandeDemais;
         QTest::newRow("disco") << Compactador::LimiteDescompactado << (qint64(17) << 20)
                                << Compactador::ErroDiscoCheio;
     }
@@ -170,14 +173,16 @@ private Q_SLOTS:
         grava(caminho("zeros.mdb"), QByteArray(4 << 20, '\0'));
         Compactador::Compacta(caminho("zeros.mdb"), caminho("zeros.lrf"), 9);
         QVERIFY(QFileInfo(caminho("zeros.lrf")).size() < 64 * 1024);
-        const auto anterior = Compactador::InstalaEspacoLivre([=](const QString&) { return livre; });
+        const auto anterior =
+            Compactador::InstalaEspacoLivre([=](const QString&) { return livre; });
         try {
             Compactador::Descompacta(caminho("zeros.lrf"), caminho("bomba.mdb"), limite);
             QFAIL("unpacked past the cap");
         } catch (const ErroCompactador& e) {
             QCOMPARE(e.numero(), numero);
             if (numero == Compactador::ErroDiscoCheio)
-                QVERIFY2(e.descricao().startsWith(QStringLiteral("disco cheio")), qPrintable(e.descricao()));
+                QVERIFY2(e.descricao().startsWith(QStringLiteral("disco cheio")),
+                         qPrintable(e.descricao()));
         }
         Compactador::InstalaEspacoLivre(anterior);
         QVERIFY(!QFile::exists(caminho("bomba.mdb")));
@@ -205,13 +210,27 @@ private Q_SLOTS:
         Compactador::Compacta(caminho("d.mdb"), caminho("d.lrf"));
         QByteArray p = le(caminho("d.lrf"));
         switch (dano) {
-        case 0: p.truncate(p.size() / 2); break;
-        case 1: p.chop(8); break;
-        case 2: p[p.size() * 3 / 4] = char(p[p.size() * 3 / 4] ^ 0x5a); break;
-        case 3: p += "garbage!"; break;
-        case 4: p = QByteArray("SQLite format 3").repeated(100); break;
-        case 5: p.clear(); break;
-        case 6: p[p.size() - 2] = char(p[p.size() - 2] ^ 1); break; // ISIZE
+        case 0:
+            p.truncate(p.size() / 2);
+            break;
+        case 1:
+            p.chop(8);
+            break;
+        case 2:
+            p[p.size() * 3 / 4] = char(p[p.size() * 3 / 4] ^ 0x5a);
+            break;
+        case 3:
+            p += "garbage!";
+            break;
+        case 4:
+            p = QByteArray("SQLite format 3").repeated(100);
+            break;
+        case 5:
+            p.clear();
+            break;
+        case 6:
+            p[p.size() - 2] = char(p[p.size() - 2] ^ 1);
+            break; // ISIZE
         }
         grava(caminho("d.lrf"), p);
         // An earlier file of the same name must survive a refused unpacking.
@@ -219,8 +238,8 @@ private Q_SLOTS:
         QString erro;
         QVERIFY(!Compactador::Verifica(caminho("d.lrf"), &erro));
         QVERIFY(!erro.isEmpty());
-        QVERIFY_THROWS_EXCEPTION(ErroCompactador,
-                                 Compactador::Descompacta(caminho("d.lrf"), caminho("anterior.mdb")));
+        QVERIFY_THROWS_EXCEPTION(
+            ErroCompactador, Compactador::Descompacta(caminho("d.lrf"), caminho("anterior.mdb")));
         QCOMPARE(le(caminho("anterior.mdb")), QByteArray("anterior"));
     }
 
@@ -255,8 +274,8 @@ private Q_SLOTS:
         QCOMPARE(blocos.inicios.last() + 8, qint64(pacote.size()));
         QVERIFY(umSoMembro(pacote));
         // The trailer holds the CRC of the whole file, not of a block.
-        const quint32 crc =
-            quint32(crc32(0, reinterpret_cast<const Bytef*>(dados.constData()), uInt(dados.size())));
+        const quint32 crc = quint32(
+            crc32(0, reinterpret_cast<const Bytef*>(dados.constData()), uInt(dados.size())));
         QCOMPARE(pacote.right(8), quatroBytes(crc) + quatroBytes(quint32(tamanho)));
         QString erro;
         QVERIFY2(Compactador::Confere(caminho("blocos.lrf"), caminho("blocos.mdb"), blocos, &erro),
@@ -269,7 +288,8 @@ private Q_SLOTS:
         bool ok = false;
         GzipDoSistema::Executa({QStringLiteral("-t"), caminho("blocos.lrf")}, &ok);
         QVERIFY(ok);
-        QVERIFY(GzipDoSistema::Executa({QStringLiteral("-dc"), caminho("blocos.lrf")}, &ok) == dados);
+        QVERIFY(GzipDoSistema::Executa({QStringLiteral("-dc"), caminho("blocos.lrf")}, &ok) ==
+                dados);
         QVERIFY(ok);
     }
 
@@ -304,7 +324,8 @@ private Q_SLOTS:
         QFETCH(QString, dano);
         const QByteArray dados = conteudo(6 * Compactador::TamanhoBloco + 99);
         grava(caminho("c.mdb"), dados);
-        const Compactador::Blocos blocos = Compactador::Compacta(caminho("c.mdb"), caminho("c.lrf"));
+        const Compactador::Blocos blocos =
+            Compactador::Compacta(caminho("c.mdb"), caminho("c.lrf"));
         QVERIFY(Compactador::Confere(caminho("c.lrf"), caminho("c.mdb"), blocos));
         QByteArray p = le(caminho("c.lrf"));
         QByteArray origem = dados;
@@ -313,7 +334,8 @@ private Q_SLOTS:
         const auto& inicio = blocos.inicios;
         const auto bloco = [&](int k) { return p.mid(inicio[k], inicio[k + 1] - inicio[k]); };
         const auto desloca = [&](int de, qint64 bytes) {
-            for (int k = de; k < onde.inicios.size(); ++k) onde.inicios[k] += bytes;
+            for (int k = de; k < onde.inicios.size(); ++k)
+                onde.inicios[k] += bytes;
         };
         const qint64 meio = inicio[2] + (inicio[3] - inicio[2]) / 2;
         if (dano == QLatin1String("byte trocado num bloco")) p[meio] = char(p[meio] ^ 0x21);
@@ -340,10 +362,11 @@ private Q_SLOTS:
         QVERIFY(!Compactador::Confere(caminho("c.lrf"), caminho("c.mdb"), onde, &erro));
         QVERIFY(!erro.isEmpty());
         // A block damaged inside is refused by the whole-stream reader as well.
-        if (dano == QLatin1String("byte trocado num bloco") || dano == QLatin1String("bloco tirado")) {
+        if (dano == QLatin1String("byte trocado num bloco") ||
+            dano == QLatin1String("bloco tirado")) {
             QVERIFY(!Compactador::Verifica(caminho("c.lrf")));
-            QVERIFY_THROWS_EXCEPTION(ErroCompactador, Compactador::Descompacta(caminho("c.lrf"),
-                                                                              caminho("c2.mdb")));
+            QVERIFY_THROWS_EXCEPTION(ErroCompactador,
+                                     Compactador::Descompacta(caminho("c.lrf"), caminho("c2.mdb")));
             QVERIFY(!QFile::exists(caminho("c2.mdb")));
         }
     }
@@ -366,7 +389,6 @@ private Q_SLOTS:
                                  Compactador::Compacta(caminho("nao-existe"), caminho("x.lrf")));
         QVERIFY(!QFile::exists(caminho("x.lrf")));
     }
-
 };
 
 QTEST_GUILESS_MAIN(TstCompactador)

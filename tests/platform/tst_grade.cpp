@@ -7,10 +7,10 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
-#include <QRegularExpression>
 
 namespace {
 
@@ -171,19 +171,25 @@ private Q_SLOTS:
         QFETCH(bool, quebra);
         Grade grade;
         if (quebra)
-            grade.horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+            grade.horizontalHeader()->setDefaultAlignment(
+                Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
         grade.adicionaColuna({.titulo = QStringLiteral("Fonte de Recursos"), .largura = 300});
-        grade.adicionaColuna({.titulo = QStringLiteral("Código Projeto\\Atividade"), .largura = 300});
+        grade.adicionaColuna(
+            {.titulo = QStringLiteral("Código Projeto\\Atividade"), .largura = 300});
         grade.adicionaColuna({.titulo = QStringLiteral("Valor"), .largura = 3000});
         QFont fonte = grade.horizontalHeader()->font();
-        fonte.setPointSize(fonte.pointSize() + 4); // a font set after the columns, as the windows do
+        fonte.setPointSize(fonte.pointSize() +
+                           4); // a font set after the columns, as the windows do
         grade.horizontalHeader()->setFont(fonte);
         grade.show();
         QVERIFY(QTest::qWaitForWindowExposed(&grade));
         const QFontMetrics fm(fonte);
-        const auto cabe = [&](int c, const QString& t) { return grade.columnWidth(c) > fm.horizontalAdvance(t); };
+        const auto cabe = [&](int c, const QString& t) {
+            return grade.columnWidth(c) > fm.horizontalAdvance(t);
+        };
         QVERIFY(cabe(0, quebra ? QStringLiteral("Recursos") : QStringLiteral("Fonte de Recursos")));
-        QVERIFY(cabe(1, quebra ? QStringLiteral("Projeto\\Atividade") : QStringLiteral("Código Projeto\\Atividade")));
+        QVERIFY(cabe(1, quebra ? QStringLiteral("Projeto\\Atividade")
+                               : QStringLiteral("Código Projeto\\Atividade")));
         QCOMPARE(grade.columnWidth(2), qRound(3000 * grade.logicalDpiX() / 1440.0));
     }
 
@@ -457,8 +463,7 @@ private Q_SLOTS:
         QVERIFY(std::all_of(colunas.cbegin(), colunas.cend(),
                             [](int c) { return c == n(Col::Descricao); }));
         // The first key sees the selected old text, then the caret moves on.
-        QCOMPARE(vistos.mid(0, 4),
-                 QStringList({"Linha 1@0", "a@1", "ab@2", "ab@2"}));
+        QCOMPARE(vistos.mid(0, 4), QStringList({"Linha 1@0", "a@1", "ab@2", "ab@2"}));
     }
 
     void valoresDigitadosPorTipo_data()
@@ -468,37 +473,41 @@ private Q_SLOTS:
         QTest::addColumn<QString>("editor");
         QTest::addColumn<QVariant>("guardado");
         const int valor = int(TipoValor::Valor);
-        QTest::newRow("valor") << valor << "12,5" << "12,5"
-                               << QVariant::fromValue(Moeda::deBruto(125000));
+        QTest::newRow("valor") << valor << "12,5"
+                               << "12,5" << QVariant::fromValue(Moeda::deBruto(125000));
         QTest::newRow("letras nunca chegam")
-            << valor << "1a2b,5x" << "12,5" << QVariant::fromValue(Moeda::deBruto(125000));
+            << valor << "1a2b,5x"
+            << "12,5" << QVariant::fromValue(Moeda::deBruto(125000));
         QTest::newRow("ponto vira vírgula")
-            << valor << "7.25" << "7,25" << QVariant::fromValue(Moeda::deCentavos(725));
-        QTest::newRow("dois decimais") << valor << "3,999" << "3,99"
-                                       << QVariant::fromValue(Moeda::deCentavos(399));
+            << valor << "7.25"
+            << "7,25" << QVariant::fromValue(Moeda::deCentavos(725));
+        QTest::newRow("dois decimais") << valor << "3,999"
+                                       << "3,99" << QVariant::fromValue(Moeda::deCentavos(399));
         // "120.000,00" typed: each point arrives as the comma, and a text of two
         // commas is no amount, refused aloud with zero kept (never 120,00).
-        QTest::newRow("milhar com ponto")
-            << valor << "120.000,00" << "120,00,00" << QVariant::fromValue(Moeda());
-        QTest::newRow("sem milhar") << valor << "120000,00" << "120000,00"
-                                    << QVariant::fromValue(Moeda::deCentavos(12000000));
-        QTest::newRow("negativo") << valor << "-3,00" << "-3,00"
-                                  << QVariant::fromValue(Moeda::deCentavos(-300));
+        QTest::newRow("milhar com ponto") << valor << "120.000,00"
+                                          << "120,00,00" << QVariant::fromValue(Moeda());
+        QTest::newRow("sem milhar")
+            << valor << "120000,00"
+            << "120000,00" << QVariant::fromValue(Moeda::deCentavos(12000000));
+        QTest::newRow("negativo") << valor << "-3,00"
+                                  << "-3,00" << QVariant::fromValue(Moeda::deCentavos(-300));
         // A minus past the sign is no amount: refused ("Valor Inválido."), zero kept.
-        QTest::newRow("menos fora do sinal")
-            << valor << "-4-0" << "-4-0" << QVariant::fromValue(Moeda());
-        QTest::newRow("percentual") << int(TipoValor::Percentual) << "12,5%" << "12,5"
-                                    << QVariant::fromValue(Moeda::deBruto(125000));
-        QTest::newRow("inteiro") << int(TipoValor::Inteiro) << "-1x2,3" << "-123"
-                                 << QVariant(qint64(-123));
-        QTest::newRow("data") << int(TipoValor::Data) << "5/3/2016a" << "5/3/2016"
-                              << QVariant(QDate(2016, 3, 5));
+        QTest::newRow("menos fora do sinal") << valor << "-4-0"
+                                             << "-4-0" << QVariant::fromValue(Moeda());
+        QTest::newRow("percentual") << int(TipoValor::Percentual) << "12,5%"
+                                    << "12,5" << QVariant::fromValue(Moeda::deBruto(125000));
+        QTest::newRow("inteiro") << int(TipoValor::Inteiro) << "-1x2,3"
+                                 << "-123" << QVariant(qint64(-123));
+        QTest::newRow("data") << int(TipoValor::Data) << "5/3/2016a"
+                              << "5/3/2016" << QVariant(QDate(2016, 3, 5));
         // The digits alone, the slashes put in; a slash typed after one put in is not doubled.
-        QTest::newRow("data só dígitos") << int(TipoValor::Data) << "05032016" << "05/03/2016"
-                                         << QVariant(QDate(2016, 3, 5));
-        QTest::newRow("data com barras") << int(TipoValor::Data) << "05/03/2016" << "05/03/2016"
-                                         << QVariant(QDate(2016, 3, 5));
-        QTest::newRow("vazio é nulo") << valor << "" << "" << QVariant();
+        QTest::newRow("data só dígitos") << int(TipoValor::Data) << "05032016"
+                                         << "05/03/2016" << QVariant(QDate(2016, 3, 5));
+        QTest::newRow("data com barras") << int(TipoValor::Data) << "05/03/2016"
+                                         << "05/03/2016" << QVariant(QDate(2016, 3, 5));
+        QTest::newRow("vazio é nulo") << valor << ""
+                                      << "" << QVariant();
     }
     void valoresDigitadosPorTipo()
     {
@@ -532,7 +541,8 @@ private Q_SLOTS:
         // A text that reads as no value is refused aloud, once the editor has gone.
         QCoreApplication::processEvents();
         const bool recusado = !teclas.isEmpty() && !LeTexto(TipoValor(tipo), editor).has_value();
-        QCOMPARE(m.textos(), recusado ? QStringList{QStringLiteral("Valor Inválido.")} : QStringList());
+        QCOMPARE(m.textos(),
+                 recusado ? QStringList{QStringLiteral("Valor Inválido.")} : QStringList());
         const QVariant v = matriz.valor(1, 1);
         QCOMPARE(v.isNull(), guardado.isNull());
         if (!guardado.isNull()) {
@@ -861,7 +871,8 @@ private Q_SLOTS:
     {
         Dono d;
         d.carrega(3);
-        d.grade.horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+        d.grade.horizontalHeader()->setDefaultAlignment(
+            Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
         d.grade.defineColunasCongeladas(2);
         d.grade.resize(250, 200);
         d.grade.show();
@@ -874,7 +885,8 @@ private Q_SLOTS:
         QVERIFY(!congelada->isColumnHidden(1));
         QVERIFY(congelada->isColumnHidden(2));
         QCOMPARE(congelada->width(), d.grade.columnWidth(0) + d.grade.columnWidth(1));
-        QCOMPARE(congelada->horizontalHeader()->defaultAlignment(), d.grade.horizontalHeader()->defaultAlignment());
+        QCOMPARE(congelada->horizontalHeader()->defaultAlignment(),
+                 d.grade.horizontalHeader()->defaultAlignment());
         d.grade.releia();
         QVERIFY(congelada->isColumnHidden(2));
         QVERIFY(!congelada->isColumnHidden(1));

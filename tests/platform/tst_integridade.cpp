@@ -22,17 +22,22 @@ class TstIntegridade : public QObject
         Banco b = Banco::abre(caminho);
         for (const char* t : {"Pessoa", "Movimento", "Conta"}) {
             const QString n = QString::fromLatin1(t);
-            b.executa(QStringLiteral("CREATE TABLE %1 (id INTEGER PRIMARY KEY, a TEXT, b TEXT)").arg(n));
+            b.executa(
+                QStringLiteral("CREATE TABLE %1 (id INTEGER PRIMARY KEY, a TEXT, b TEXT)").arg(n));
             b.executa(QStringLiteral("CREATE INDEX idxA_%1 ON %1 (a)").arg(n));
-            b.executa(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
-                                     "WHERE i < 3000) INSERT INTO %1 (a, b) "
-                                     "SELECT 'a' || (i % 50), 'b' || i FROM n").arg(n));
+            b.executa(
+                QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                               "WHERE i < 3000) INSERT INTO %1 (a, b) "
+                               "SELECT 'a' || (i % 50), 'b' || i FROM n")
+                    .arg(n));
         }
         // The schema rewritten under the data: the index no longer matches its
         // table, which only a table's index check sees.
         const auto reescreve = [&](const QString& sql) {
             b.executa(QStringLiteral("PRAGMA writable_schema = ON"));
-            b.executa(QStringLiteral("UPDATE sqlite_master SET sql = ? WHERE name = 'idxA_Movimento'"), {sql});
+            b.executa(
+                QStringLiteral("UPDATE sqlite_master SET sql = ? WHERE name = 'idxA_Movimento'"),
+                {sql});
             b.executa(QStringLiteral("PRAGMA writable_schema = OFF"));
         };
         if (dano == QLatin1String("indice de outra coluna"))
@@ -64,7 +69,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("dano");
         QTest::addColumn<bool>("sao");
         QTest::newRow("sem dano") << QString() << true;
-        QTest::newRow("indice de outra coluna") << QStringLiteral("indice de outra coluna") << false;
+        QTest::newRow("indice de outra coluna")
+            << QStringLiteral("indice de outra coluna") << false;
         QTest::newRow("indice unico repetido") << QStringLiteral("indice unico repetido") << false;
         QTest::newRow("pagina apagada") << QStringLiteral("pagina apagada") << false;
     }
@@ -74,7 +80,8 @@ private Q_SLOTS:
         QFETCH(bool, sao);
         const QString caminho = cria(dano.isEmpty() ? QStringLiteral("sem-dano") : dano);
         QVERIFY(!caminho.isEmpty());
-        QCOMPARE(resultado([&] { return Integridade::Verifica(caminho); }) == QLatin1String("ok"), sao);
+        QCOMPARE(resultado([&] { return Integridade::Verifica(caminho); }) == QLatin1String("ok"),
+                 sao);
         // The whole-file check agrees; an index damage escapes quick_check.
         Banco b = Banco::abre(caminho);
         try {
@@ -100,12 +107,12 @@ private Q_SLOTS:
         QTest::addColumn<bool>("sao");
         const QString indice = QStringLiteral("indice de outra coluna");
         QTest::newRow("indice, sua tabela") << indice << false << QStringList{"Movimento"} << false;
-        QTest::newRow("indice, com a estrutura") << indice << true << QStringList{"Conta", "Movimento"}
-                                                 << false;
-        QTest::newRow("indice, outras tabelas") << indice << true << QStringList{"Pessoa", "Conta"}
-                                                << true;
-        QTest::newRow("pagina, estrutura") << QStringLiteral("pagina apagada") << true << QStringList()
-                                           << false;
+        QTest::newRow("indice, com a estrutura")
+            << indice << true << QStringList{"Conta", "Movimento"} << false;
+        QTest::newRow("indice, outras tabelas")
+            << indice << true << QStringList{"Pessoa", "Conta"} << true;
+        QTest::newRow("pagina, estrutura")
+            << QStringLiteral("pagina apagada") << true << QStringList() << false;
         QTest::newRow("sem dano") << QString() << true << QStringList{"Movimento"} << true;
     }
     void partes()

@@ -4,10 +4,10 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QMdiArea>
-#include <QTableView>
-#include <QVBoxLayout>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
 #include <QtTest>
 
 namespace {
@@ -59,8 +59,7 @@ private Q_SLOTS:
         QPointer<QWidget> w = Janelas::ExibeFilha(new Filha);
         QCOMPARE(m_area->subWindowList().size(), 1);
         QPointer<QMdiSubWindow> moldura = m_area->subWindowList().constFirst();
-        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("cmdFechar")),
-                          Qt::LeftButton);
+        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("cmdFechar")), Qt::LeftButton);
         RodaEventos();
         QVERIFY(w.isNull());
         QVERIFY(moldura.isNull());
@@ -107,8 +106,7 @@ private Q_SLOTS:
         f->resize(pedido);
         QWidget* w = Janelas::ExibeFilha(f);
         QMdiSubWindow* moldura = m_area->subWindowList().constFirst();
-        if (esperado.isValid())
-            QCOMPARE(w->size(), esperado);
+        if (esperado.isValid()) QCOMPARE(w->size(), esperado);
         QVERIFY(m_area->viewport()->rect().contains(moldura->geometry()));
         QVERIFY(w->width() > 300 && w->height() > 200);
     }
@@ -121,7 +119,8 @@ private Q_SLOTS:
         f->resize(300, 200);
         Janelas::ExibeFilha(f);
         QMdiSubWindow* moldura = m_area->subWindowList().constFirst();
-        QVERIFY((moldura->geometry().center() - m_area->viewport()->rect().center()).manhattanLength() <= 2);
+        QVERIFY((moldura->geometry().center() - m_area->viewport()->rect().center())
+                    .manhattanLength() <= 2);
     }
 
     // The area growing (the main window maximized after a child opened) keeps the
@@ -133,7 +132,8 @@ private Q_SLOTS:
         Janelas::ExibeFilha(f);
         QMdiSubWindow* moldura = m_area->subWindowList().constFirst();
         m_area->resize(1000, 700);
-        QTRY_VERIFY((moldura->geometry().center() - m_area->viewport()->rect().center()).manhattanLength() <= 2);
+        QTRY_VERIFY((moldura->geometry().center() - m_area->viewport()->rect().center())
+                        .manhattanLength() <= 2);
         moldura->move(10, 10);
         m_area->resize(900, 650);
         QCoreApplication::processEvents();
@@ -154,7 +154,8 @@ private Q_SLOTS:
         m_area->setGeometry(40, 30, 700, 500);
         QVERIFY(QTest::qWaitForWindowExposed(m_area));
         QDialog d;
-        d.setWindowTitle(QStringLiteral("Uma legenda de janela bem comprida que não cabe no que o conteúdo pede"));
+        d.setWindowTitle(QStringLiteral(
+            "Uma legenda de janela bem comprida que não cabe no que o conteúdo pede"));
         auto* l = new QVBoxLayout(&d);
         l->addWidget(new QLineEdit(&d));
         if (grade) l->addWidget(new QTableView(&d));
@@ -170,9 +171,11 @@ private Q_SLOTS:
         });
         Janelas::ExibeModal(d);
         Janelas::InstalaExibidorModal(anterior);
-        QVERIFY2((visto.center() - m_area->frameGeometry().center()).manhattanLength() <= 2,
-                 qPrintable(QStringLiteral("%1,%2").arg(visto.center().x()).arg(visto.center().y())));
-        QVERIFY(visto.width() > QFontMetrics(QApplication::font()).horizontalAdvance(d.windowTitle()));
+        QVERIFY2(
+            (visto.center() - m_area->frameGeometry().center()).manhattanLength() <= 2,
+            qPrintable(QStringLiteral("%1,%2").arg(visto.center().x()).arg(visto.center().y())));
+        QVERIFY(visto.width() >
+                QFontMetrics(QApplication::font()).horizontalAdvance(d.windowTitle()));
         QCOMPARE(minimo == maximo, !grade);
     }
 

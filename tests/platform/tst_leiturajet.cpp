@@ -35,7 +35,8 @@ class TesteLeituraJet : public QObject
     static QStringList tabelas(const Banco& b)
     {
         QStringList r;
-        for (Consulta c = b.consulta(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
+        for (Consulta c = b.consulta(QStringLiteral(
+                 "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"));
              !c.eof(); c.proximo())
             r << c.texto(0);
         return r;
@@ -97,10 +98,11 @@ private Q_SLOTS:
     {
         QFETCH(QString, arquivo);
         const Banco b = Banco::abreLeitura(arquivo);
-        QCOMPARE(tabelas(b), (QStringList{QStringLiteral("Table1"), QStringLiteral("Table2"), QStringLiteral("Table3"),
-                                          QStringLiteral("Table4")}));
-        Consulta c = b.consulta(QStringLiteral("SELECT A, B, C, D, E, F, G, H, I, typeof(A), typeof(C), typeof(F), "
-                                               "typeof(H) FROM Table1 ORDER BY A DESC"));
+        QCOMPARE(tabelas(b), (QStringList{QStringLiteral("Table1"), QStringLiteral("Table2"),
+                                          QStringLiteral("Table3"), QStringLiteral("Table4")}));
+        Consulta c = b.consulta(
+            QStringLiteral("SELECT A, B, C, D, E, F, G, H, I, typeof(A), typeof(C), typeof(F), "
+                           "typeof(H) FROM Table1 ORDER BY A DESC"));
         QCOMPARE(c.quantidade(), 2);
         QCOMPARE(c.valor(0).toString(), QStringLiteral("abcdefg"));
         QCOMPARE(c.valor(1).toString(), QStringLiteral("hijklmnop"));
@@ -146,21 +148,28 @@ private Q_SLOTS:
     {
         using namespace EscritorJet;
         Tabela t{QStringLiteral("tabTipos"),
-                 {{QStringLiteral("Texto"), Tipo::Texto, 50}, {QStringLiteral("Memo"), Tipo::Memo},
-                  {QStringLiteral("Simples"), Tipo::Simples}, {QStringLiteral("Numero"), Tipo::Numerico, 255, 18, 6},
-                  {QStringLiteral("Data"), Tipo::DataHora}, {QStringLiteral("Bytes"), Tipo::Ole},
+                 {{QStringLiteral("Texto"), Tipo::Texto, 50},
+                  {QStringLiteral("Memo"), Tipo::Memo},
+                  {QStringLiteral("Simples"), Tipo::Simples},
+                  {QStringLiteral("Numero"), Tipo::Numerico, 255, 18, 6},
+                  {QStringLiteral("Data"), Tipo::DataHora},
+                  {QStringLiteral("Bytes"), Tipo::Ole},
                   {QStringLiteral("Ativo"), Tipo::SimNao}},
                  {}};
-        t.linhas.append({QStringLiteral("Açúcar e maçã"), QString(5000, QChar(u'ç')), 1.1, QStringLiteral("-12.345678"),
-                         QDateTime(QDate(2015, 12, 31), QTime(23, 59, 59)), QByteArray(9000, '\x7f'), true});
-        t.linhas.append({QStringLiteral("€ — ok"), QStringLiteral("é"), QVariant(), QStringLiteral("0.00005"), QVariant(),
-                         QByteArray("\0\1", 2), false});
-        t.linhas.append({QVariant(), QVariant(), 0.0, QVariant(), QDate(1899, 12, 29), QVariant(), false});
+        t.linhas.append({QStringLiteral("Açúcar e maçã"), QString(5000, QChar(u'ç')), 1.1,
+                         QStringLiteral("-12.345678"),
+                         QDateTime(QDate(2015, 12, 31), QTime(23, 59, 59)),
+                         QByteArray(9000, '\x7f'), true});
+        t.linhas.append({QStringLiteral("€ — ok"), QStringLiteral("é"), QVariant(),
+                         QStringLiteral("0.00005"), QVariant(), QByteArray("\0\1", 2), false});
+        t.linhas.append(
+            {QVariant(), QVariant(), 0.0, QVariant(), QDate(1899, 12, 29), QVariant(), false});
         const QString arquivo = m_pasta.filePath(QStringLiteral("escritor.mdb"));
         Escreve(arquivo, {t});
         const Banco b = Banco::abreLeitura(arquivo);
-        Consulta c = b.consulta(QStringLiteral("SELECT Texto, Memo, Simples, Numero, Data, Bytes, Ativo, typeof(Simples) "
-                                               "FROM tabTipos ORDER BY rowid"));
+        Consulta c = b.consulta(QStringLiteral(
+            "SELECT Texto, Memo, Simples, Numero, Data, Bytes, Ativo, typeof(Simples) "
+            "FROM tabTipos ORDER BY rowid"));
         QCOMPARE(c.quantidade(), 3);
         QCOMPARE(c.valor(0).toString(), QStringLiteral("Açúcar e maçã"));
         QCOMPARE(c.valor(1).toString(), QString(5000, QChar(u'ç')));
@@ -192,7 +201,8 @@ private Q_SLOTS:
     // Only the tables asked for come over; one absent is left for the caller to say.
     void soAsTabelasPedidas()
     {
-        const Banco b = Banco::abreLeitura(fixture("tipos-jet4.mdb"), {QStringLiteral("table1"), QStringLiteral("tabChave")});
+        const Banco b = Banco::abreLeitura(fixture("tipos-jet4.mdb"),
+                                           {QStringLiteral("table1"), QStringLiteral("tabChave")});
         QCOMPARE(tabelas(b), QStringList{QStringLiteral("Table1")});
     }
 
@@ -210,9 +220,11 @@ private Q_SLOTS:
     {
         const Banco b = Banco::abre(m_pasta.filePath(QStringLiteral("atual.db")));
         const QStringList antes = QDir::temp().entryList({QStringLiteral("vadu-anterior-*")});
-        b.anexaLeitura(fixture("tipos-jet4.mdb"), QStringLiteral("anterior"), {QStringLiteral("Table1")});
+        b.anexaLeitura(fixture("tipos-jet4.mdb"), QStringLiteral("anterior"),
+                       {QStringLiteral("Table1")});
         QCOMPARE(b.escalar(QStringLiteral("SELECT count(*) FROM anterior.Table1")).toLongLong(), 2);
-        QCOMPARE(QDir::temp().entryList({QStringLiteral("vadu-anterior-*")}).size(), antes.size() + 1);
+        QCOMPARE(QDir::temp().entryList({QStringLiteral("vadu-anterior-*")}).size(),
+                 antes.size() + 1);
         b.desanexa(QStringLiteral("anterior"));
         QCOMPARE(QDir::temp().entryList({QStringLiteral("vadu-anterior-*")}), antes);
     }
@@ -223,12 +235,18 @@ private Q_SLOTS:
         QFile trava(m_pasta.filePath(QStringLiteral("emuso.ldb")));
         QVERIFY(trava.open(QIODevice::WriteOnly));
         trava.close();
-        QCOMPARE(erroDe([&] { Banco::abreLeitura(arquivo); }),
-                 QStringLiteral("O banco de dados '%1' está em uso por outro programa (arquivo de bloqueio '%2'). "
-                                "Feche o programa que o utiliza e tente novamente.")
-                     .arg(QDir::toNativeSeparators(arquivo), QDir::toNativeSeparators(trava.fileName())));
+        QCOMPARE(
+            erroDe([&] { Banco::abreLeitura(arquivo); }),
+            QStringLiteral(
+                "O banco de dados '%1' está em uso por outro programa (arquivo de bloqueio '%2'). "
+                "Feche o programa que o utiliza e tente novamente.")
+                .arg(QDir::toNativeSeparators(arquivo),
+                     QDir::toNativeSeparators(trava.fileName())));
         trava.remove();
-        QCOMPARE(Banco::abreLeitura(arquivo).escalar(QStringLiteral("SELECT count(*) FROM Table1")).toLongLong(), 2);
+        QCOMPARE(Banco::abreLeitura(arquivo)
+                     .escalar(QStringLiteral("SELECT count(*) FROM Table1"))
+                     .toLongLong(),
+                 2);
     }
 
     void arquivoCortadoRecusado()
@@ -236,10 +254,13 @@ private Q_SLOTS:
         const QString arquivo = copia("tipos-jet4.mdb", QStringLiteral("cortado.mdb"));
         QFile f(arquivo);
         QVERIFY(f.resize(f.size() - 100));
-        QCOMPARE(erroDe([&] { Banco::abreLeitura(arquivo); }),
-                 QStringLiteral("O banco de dados '%1' está danificado e não pode ser lido (o tamanho do arquivo não é "
-                                "de páginas inteiras). Repare o arquivo na instalação anterior e tente novamente.")
-                     .arg(QDir::toNativeSeparators(arquivo)));
+        QCOMPARE(
+            erroDe([&] { Banco::abreLeitura(arquivo); }),
+            QStringLiteral(
+                "O banco de dados '%1' está danificado e não pode ser lido (o tamanho do arquivo "
+                "não é "
+                "de páginas inteiras). Repare o arquivo na instalação anterior e tente novamente.")
+                .arg(QDir::toNativeSeparators(arquivo)));
     }
 
     // A data page lost (zeroed): its rows are missed, and the table's count says so.
@@ -251,8 +272,9 @@ private Q_SLOTS:
         QVERIFY(f.seek(27 * 4096)); // Table1's data page
         f.write(QByteArray(4096, '\0'));
         f.close();
-        QVERIFY(erroDe([&] { Banco::abreLeitura(arquivo); })
-                    .contains(QStringLiteral("a tabela Table1 tem 2 linhas e 0 puderam ser lidas")));
+        QVERIFY(erroDe([&] {
+                    Banco::abreLeitura(arquivo);
+                }).contains(QStringLiteral("a tabela Table1 tem 2 linhas e 0 puderam ser lidas")));
     }
 };
 

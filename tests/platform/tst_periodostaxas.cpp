@@ -45,8 +45,7 @@ private Q_SLOTS:
         QCOMPARE(b.numero(), numero);
         QCOMPARE(b.quadrimestre(), quadrimestre);
         QCOMPARE(b.semestre(), semestre);
-        if (valido || numero == 0)
-            QCOMPARE(b.anterior().chave(), anterior);
+        if (valido || numero == 0) QCOMPARE(b.anterior().chave(), anterior);
     }
 
     void nomeiaOutrosPeriodos()
@@ -64,17 +63,28 @@ private Q_SLOTS:
         QTest::addColumn<QString>("chave");
         QTest::addColumn<QString>("anoCurto");
         QTest::addColumn<bool>("fechaSemestre");
-        QTest::newRow("primeiro") << "201601" << "16" << false;
-        QTest::newRow("segundo") << "201602" << "16" << false;
-        QTest::newRow("terceiro") << "201603" << "16" << true;
-        QTest::newRow("quarto") << "201604" << "16" << false;
-        QTest::newRow("quinto") << "201605" << "16" << false;
-        QTest::newRow("sexto") << "201606" << "16" << true;
-        QTest::newRow("outro ano") << "201703" << "17" << true;
-        QTest::newRow("virada do século") << "200006" << "00" << true;
-        QTest::newRow("ano com zero") << "200901" << "09" << false;
-        QTest::newRow("nenhum ainda") << "201600" << "16" << false;
-        QTest::newRow("texto") << "2016AB" << "00" << false;
+        QTest::newRow("primeiro") << "201601"
+                                  << "16" << false;
+        QTest::newRow("segundo") << "201602"
+                                 << "16" << false;
+        QTest::newRow("terceiro") << "201603"
+                                  << "16" << true;
+        QTest::newRow("quarto") << "201604"
+                                << "16" << false;
+        QTest::newRow("quinto") << "201605"
+                                << "16" << false;
+        QTest::newRow("sexto") << "201606"
+                               << "16" << true;
+        QTest::newRow("outro ano") << "201703"
+                                   << "17" << true;
+        QTest::newRow("virada do século") << "200006"
+                                          << "00" << true;
+        QTest::newRow("ano com zero") << "200901"
+                                      << "09" << false;
+        QTest::newRow("nenhum ainda") << "201600"
+                                      << "16" << false;
+        QTest::newRow("texto") << "2016AB"
+                               << "00" << false;
     }
     void anoCurtoEFimDeSemestre()
     {
@@ -93,7 +103,8 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("esperado"); // ten-thousandths of a percent
         QTest::newRow("um terço") << qint64(1) << qint64(3) << qint64(333333);
         QTest::newRow("dois terços") << qint64(2) << qint64(3) << qint64(666667);
-        QTest::newRow("negativo arredonda para longe do zero") << qint64(-2) << qint64(3) << qint64(-666667);
+        QTest::newRow("negativo arredonda para longe do zero")
+            << qint64(-2) << qint64(3) << qint64(-666667);
         QTest::newRow("base negativa") << qint64(2) << qint64(-3) << qint64(-666667);
         // 23 / 640 is 3,59375 % exactly: the half goes away from zero, where the
         // double quotient times 10^6 lands just below it (35937).
@@ -102,7 +113,8 @@ private Q_SLOTS:
         QTest::newRow("base zero") << qint64(5) << qint64(0) << qint64(0);
         // Ten billion reais over one real: the percentage fits, the product
         // before the division does not fit 64 bits.
-        QTest::newRow("grande") << qint64(100000000000000) << qint64(10000) << qint64(10000000000000000);
+        QTest::newRow("grande") << qint64(100000000000000) << qint64(10000)
+                                << qint64(10000000000000000);
     }
     void percentualExato()
     {
@@ -115,12 +127,14 @@ private Q_SLOTS:
     void parcelaEArmazenado()
     {
         // 15 % of 1.000,05 is 150,0075.
-        QCOMPARE(ParcelaPercentual(Moeda::deBruto(10000500), Moeda::deInteiro(15)).bruto(), qint64(1500075));
+        QCOMPARE(ParcelaPercentual(Moeda::deBruto(10000500), Moeda::deInteiro(15)).bruto(),
+                 qint64(1500075));
         // 12 % of 0,0001 is 0,000012: less than half a ten-thousandth.
         QCOMPARE(ParcelaPercentual(Moeda::deBruto(1), Moeda::deInteiro(12)).bruto(), qint64(0));
         QCOMPARE(PercentualArmazenado(Moeda::deBruto(125000)), 12.5);
         QCOMPARE(PercentualLido(12.5).bruto(), qint64(125000));
-        QCOMPARE(PercentualLido(PercentualArmazenado(Moeda::deBruto(-333333))).bruto(), qint64(-333333));
+        QCOMPARE(PercentualLido(PercentualArmazenado(Moeda::deBruto(-333333))).bruto(),
+                 qint64(-333333));
     }
 };
 

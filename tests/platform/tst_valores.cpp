@@ -18,23 +18,32 @@ private Q_SLOTS:
         QTest::addColumn<QString>("fixo");
         const qint64 maior = std::numeric_limits<qint64>::max();
         const qint64 menor = std::numeric_limits<qint64>::min();
-        QTest::newRow("zero") << qint64(0) << qint64(0) << "0,00" << "0,00";
-        QTest::newRow("meio sobe") << qint64(50) << qint64(1) << "0,01" << "0,01";
-        QTest::newRow("abaixo do meio") << qint64(49) << qint64(0) << "0,00" << "0,00";
-        QTest::newRow("meio negativo") << qint64(-50) << qint64(-1) << "-0,01" << "-0,01";
-        QTest::newRow("negativo abaixo do meio") << qint64(-149) << qint64(-1) << "-0,01" << "-0,01";
+        QTest::newRow("zero") << qint64(0) << qint64(0) << "0,00"
+                              << "0,00";
+        QTest::newRow("meio sobe") << qint64(50) << qint64(1) << "0,01"
+                                   << "0,01";
+        QTest::newRow("abaixo do meio") << qint64(49) << qint64(0) << "0,00"
+                                        << "0,00";
+        QTest::newRow("meio negativo") << qint64(-50) << qint64(-1) << "-0,01"
+                                       << "-0,01";
+        QTest::newRow("negativo abaixo do meio") << qint64(-149) << qint64(-1) << "-0,01"
+                                                 << "-0,01";
         QTest::newRow("maior") << maior << qint64(92233720368547758) << "922.337.203.685.477,58"
                                << "922337203685477,58";
-        QTest::newRow("maior menos 49") << maior - 49 << qint64(92233720368547758)
-                                        << "922.337.203.685.477,58" << "922337203685477,58";
-        QTest::newRow("maior menos 58") << maior - 58 << qint64(92233720368547757)
-                                        << "922.337.203.685.477,57" << "922337203685477,57";
+        QTest::newRow("maior menos 49")
+            << maior - 49 << qint64(92233720368547758) << "922.337.203.685.477,58"
+            << "922337203685477,58";
+        QTest::newRow("maior menos 58")
+            << maior - 58 << qint64(92233720368547757) << "922.337.203.685.477,57"
+            << "922337203685477,57";
         QTest::newRow("menor") << menor << qint64(-92233720368547758) << "-922.337.203.685.477,58"
                                << "-922337203685477,58";
-        QTest::newRow("menor mais 1") << menor + 1 << qint64(-92233720368547758)
-                                      << "-922.337.203.685.477,58" << "-922337203685477,58";
-        QTest::newRow("menor mais 59") << menor + 59 << qint64(-92233720368547757)
-                                       << "-922.337.203.685.477,57" << "-922337203685477,57";
+        QTest::newRow("menor mais 1")
+            << menor + 1 << qint64(-92233720368547758) << "-922.337.203.685.477,58"
+            << "-922337203685477,58";
+        QTest::newRow("menor mais 59")
+            << menor + 59 << qint64(-92233720368547757) << "-922.337.203.685.477,57"
+            << "-922337203685477,57";
     }
     void extremosDaFaixa()
     {
@@ -93,7 +102,9 @@ private Q_SLOTS:
             QFAIL("somado além do limite");
         } catch (const Erro& e) {
             QCOMPARE(e.numero(), Moeda::ErroLimite);
-            QCOMPARE(e.descricao(), QStringLiteral("A soma dos valores passa do limite de 922.337.203.685.477,58."));
+            QCOMPARE(
+                e.descricao(),
+                QStringLiteral("A soma dos valores passa do limite de 922.337.203.685.477,58."));
         }
         QVERIFY(soma > Moeda());
     }
@@ -111,7 +122,8 @@ private Q_SLOTS:
         QTest::newRow("meio centavo") << TipoValor::Valor << m(-50) << true << "-0,01";
         QTest::newRow("quase zero") << TipoValor::Valor << m(-49) << true << "0,00";
         QTest::newRow("sem pontos") << TipoValor::Valor << m(12345600) << false << "1234,56";
-        QTest::newRow("texto lido") << TipoValor::Valor << QVariant("2.750,4") << true << "2.750,40";
+        QTest::newRow("texto lido")
+            << TipoValor::Valor << QVariant("2.750,4") << true << "2.750,40";
         QTest::newRow("zero com ponto") << TipoValor::Valor << QVariant("0.00") << true << "0,00";
         // A whole number is no amount: shown as it is, never scaled.
         QTest::newRow("inteiro numa coluna de valor")
@@ -151,8 +163,8 @@ private Q_SLOTS:
         QTest::newRow("inteiro com vírgula") << TipoValor::Inteiro << "4,2" << false << QVariant();
         QTest::newRow("data") << TipoValor::Data << "29/02/2016" << true
                               << QVariant(QDate(2016, 2, 29));
-        QTest::newRow("data que não existe") << TipoValor::Data << "29/02/2015" << false
-                                             << QVariant();
+        QTest::newRow("data que não existe")
+            << TipoValor::Data << "29/02/2015" << false << QVariant();
         QTest::newRow("texto fica") << TipoValor::Texto << " x " << true << QVariant(" x ");
     }
     void leTexto()
@@ -181,8 +193,10 @@ private Q_SLOTS:
         QTest::newRow("1000") << qint64(1000) << "1.000";
         QTest::newRow("250000") << qint64(250000) << "250.000";
         QTest::newRow("-1234567") << qint64(-1234567) << "-1.234.567";
-        QTest::newRow("máximo") << std::numeric_limits<qint64>::max() << "9.223.372.036.854.775.807";
-        QTest::newRow("mínimo") << std::numeric_limits<qint64>::min() << "-9.223.372.036.854.775.808";
+        QTest::newRow("máximo") << std::numeric_limits<qint64>::max()
+                                << "9.223.372.036.854.775.807";
+        QTest::newRow("mínimo") << std::numeric_limits<qint64>::min()
+                                << "-9.223.372.036.854.775.808";
     }
     void formataInteiro()
     {

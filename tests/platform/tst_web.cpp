@@ -23,16 +23,18 @@ private Q_SLOTS:
         cortada.cortaConexao = true;
         s.define(QStringLiteral("/cortada"), cortada);
 
-        const auto ok = Web::Get(s.base().resolved(QUrl(QStringLiteral("ok?orgao=") +
-                                                        Web::Codifica(QStringLiteral("AÇU&x")))));
+        const auto ok = Web::Get(s.base().resolved(
+            QUrl(QStringLiteral("ok?orgao=") + Web::Codifica(QStringLiteral("AÇU&x")))));
         QCOMPARE(ok.status, 200);
         QCOMPARE(ok.corpo, QByteArray("{\"status\":200}"));
         QCOMPARE(s.pedidos.last(), QStringLiteral("/ok?orgao=A%C3%87U%26x"));
 
         const auto erro = Web::Get(s.base().resolved(QUrl(QStringLiteral("erro"))));
         QCOMPARE(erro.status, 500);
-        QVERIFY_THROWS_EXCEPTION(ErroWeb, Web::Get(s.base().resolved(QUrl(QStringLiteral("lenta"))), 300));
-        QVERIFY_THROWS_EXCEPTION(ErroWeb, Web::Get(s.base().resolved(QUrl(QStringLiteral("cortada")))));
+        QVERIFY_THROWS_EXCEPTION(ErroWeb,
+                                 Web::Get(s.base().resolved(QUrl(QStringLiteral("lenta"))), 300));
+        QVERIFY_THROWS_EXCEPTION(ErroWeb,
+                                 Web::Get(s.base().resolved(QUrl(QStringLiteral("cortada")))));
         QVERIFY(Web::Responde(s.base()));
         QVERIFY(!Web::Responde(QUrl(QStringLiteral("http://127.0.0.1:1/")), 2000));
     }
@@ -45,8 +47,9 @@ private Q_SLOTS:
         s.define(QStringLiteral("/justa"), 200, QByteArray(1000, 'x'));
         const QUrl grande = s.base().resolved(QUrl(QStringLiteral("grande")));
         QVERIFY_THROWS_EXCEPTION(ErroWeb, Web::Get(grande, 10000, 1000));
-        QCOMPARE(Web::Get(s.base().resolved(QUrl(QStringLiteral("justa"))), 10000, 1000).corpo.size(),
-                 1000);
+        QCOMPARE(
+            Web::Get(s.base().resolved(QUrl(QStringLiteral("justa"))), 10000, 1000).corpo.size(),
+            1000);
         QCOMPARE(Web::Get(grande).corpo.size(), 5000); // the default limit is generous
 
         // No Content-Length: the body runs until the connection closes.
@@ -81,7 +84,8 @@ private Q_SLOTS:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("antigo");
         f.close();
-        QVERIFY_THROWS_EXCEPTION(ErroWeb, Web::Baixa(s.base().resolved(QUrl(QStringLiteral("falha"))), destino));
+        QVERIFY_THROWS_EXCEPTION(
+            ErroWeb, Web::Baixa(s.base().resolved(QUrl(QStringLiteral("falha"))), destino));
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("antigo"));
         f.close();

@@ -259,16 +259,20 @@ private Q_SLOTS:
         if (falham) {
             // The box names each service that failed and why.
             QCOMPARE(m.ultima().icone, Icone::Exclamacao);
-            QCOMPARE(m.ultima().texto.split(u'\r'),
-                     (QStringList{
-                         QStringLiteral("Houve um erro de atualização dos dados através da API."),
-                         QString(),
-                         QStringLiteral("Anexo 38 (serviço anexo38): o servidor respondeu com o status HTTP 500 "
-                                        "(A resposta da API não é um objeto JSON.)"),
-                         QStringLiteral("Anexo 42 - Responsáveis (serviço anexo42): A resposta da API não é um "
-                                        "objeto JSON."),
-                         QStringLiteral("Opcionalidade da RGF (serviço opcionalidadeRgf): A API respondeu com o "
-                                        "status '500'.")}));
+            QCOMPARE(
+                m.ultima().texto.split(u'\r'),
+                (QStringList{
+                    QStringLiteral("Houve um erro de atualização dos dados através da API."),
+                    QString(),
+                    QStringLiteral(
+                        "Anexo 38 (serviço anexo38): o servidor respondeu com o status HTTP 500 "
+                        "(A resposta da API não é um objeto JSON.)"),
+                    QStringLiteral(
+                        "Anexo 42 - Responsáveis (serviço anexo42): A resposta da API não é um "
+                        "objeto JSON."),
+                    QStringLiteral(
+                        "Opcionalidade da RGF (serviço opcionalidadeRgf): A API respondeu com o "
+                        "status '500'.")}));
         }
 
         QStringList api;
@@ -299,8 +303,10 @@ private Q_SLOTS:
         Estado().ErroAPI = false;
         SincronizaAnexo42(Estado().PastaDados);
         QVERIFY(Estado().ErroAPI);
-        QVERIFY2(Estado().FalhasAPI.value(Estado().FalhasAPI.size() - 1)
-                     .startsWith(QStringLiteral("Anexo 42 - Responsáveis (serviço anexo42): sem resposta do servidor (")),
+        QVERIFY2(Estado()
+                     .FalhasAPI.value(Estado().FalhasAPI.size() - 1)
+                     .startsWith(QStringLiteral(
+                         "Anexo 42 - Responsáveis (serviço anexo42): sem resposta do servidor (")),
                  qPrintable(Estado().FalhasAPI.join(u'\n')));
         QCOMPARE(
             Estado().BancoOrgao.escalar(QStringLiteral("SELECT COUNT(*) FROM Pessoa")).toLongLong(),

@@ -74,7 +74,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("nome");
         QTest::addColumn<QStringList>("resto");
         for (const Linha& l : leInventario())
-            QTest::newRow(qPrintable(l.origem + QLatin1Char(' ') + l.tipo + QLatin1Char(' ') + l.nome))
+            QTest::newRow(
+                qPrintable(l.origem + QLatin1Char(' ') + l.tipo + QLatin1Char(' ') + l.nome))
                 << l.tipo << l.nome << l.resto;
     }
     void inventario()
@@ -84,15 +85,16 @@ private Q_SLOTS:
         QFETCH(QStringList, resto);
         const Banco& b = Estado().BancoOrgao;
         if (tipo == QLatin1String("tabela") || tipo == QLatin1String("visao")) {
-            const QString sqlTipo = tipo == QLatin1String("tabela") ? QStringLiteral("table")
-                                                                   : QStringLiteral("view");
+            const QString sqlTipo =
+                tipo == QLatin1String("tabela") ? QStringLiteral("table") : QStringLiteral("view");
             const int existe = b.escalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE "
                                                         "type = ? AND name = ? COLLATE NOCASE"),
                                          {sqlTipo, nome})
                                    .toInt();
             QVERIFY2(existe == 1, qPrintable(nome + QStringLiteral(" não existe")));
             QStringList colunas;
-            for (const QString& c : b.colunas(nome)) colunas << c.toLower();
+            for (const QString& c : b.colunas(nome))
+                colunas << c.toLower();
             for (const QString& c : resto)
                 QVERIFY2(colunas.contains(c.toLower()),
                          qPrintable(nome + QStringLiteral(" sem a coluna ") + c));
@@ -100,14 +102,15 @@ private Q_SLOTS:
             if (tipo == QLatin1String("visao"))
                 b.consulta(QStringLiteral("SELECT * FROM [") + nome + QStringLiteral("] LIMIT 1"));
         } else if (tipo == QLatin1String("indice")) {
-            const int existe = b.escalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE "
-                                                        "type = 'index' AND name = ? COLLATE NOCASE"),
-                                         {nome})
-                                   .toInt();
+            const int existe =
+                b.escalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE "
+                                         "type = 'index' AND name = ? COLLATE NOCASE"),
+                          {nome})
+                    .toInt();
             QVERIFY2(existe == 1, qPrintable(nome + QStringLiteral(" não existe")));
         } else if (tipo == QLatin1String("linhas")) {
-            const qint64 n = b.escalar(QStringLiteral("SELECT count(*) FROM [") + Identificador(nome) +
-                                       QStringLiteral("]"))
+            const qint64 n = b.escalar(QStringLiteral("SELECT count(*) FROM [") +
+                                       Identificador(nome) + QStringLiteral("]"))
                                  .toLongLong();
             QVERIFY2(n >= resto.value(0).toLongLong(),
                      qPrintable(QStringLiteral("%1 tem %2 linhas").arg(nome).arg(n)));
@@ -123,11 +126,14 @@ private Q_SLOTS:
         const Banco& b = Estado().BancoOrgao;
         auto retrato = [&] {
             QStringList r;
-            Consulta c = b.consulta(QStringLiteral("SELECT type, name, sql FROM sqlite_master ORDER BY name"));
-            for (; !c.eof(); c.proximo()) r << c.texto(0) + c.texto(1) + c.texto(2);
+            Consulta c = b.consulta(
+                QStringLiteral("SELECT type, name, sql FROM sqlite_master ORDER BY name"));
+            for (; !c.eof(); c.proximo())
+                r << c.texto(0) + c.texto(1) + c.texto(2);
             for (const QString& t : b.tabelas())
                 r << t + QString::number(b.escalar(QStringLiteral("SELECT count(*) FROM [") + t +
-                                                   QStringLiteral("]")).toLongLong());
+                                                   QStringLiteral("]"))
+                                             .toLongLong());
             return r;
         };
         const QStringList antes = retrato();

@@ -131,9 +131,10 @@ private Q_SLOTS:
              linhas({"Invalid null value at position 17 : nada,\"d\":2},\"e\":3}"}));
         caso("trecho do lógico inválido é curto",
              QStringLiteral("{\"a\":t") + QString(50, QLatin1Char('x')) + QLatin1Char('}'),
-             QStringLiteral("{}"), linhas({"Invalid Boolean at position 6 : txxxxxxxxxxxxxxxxxxx"}));
-        caso("trecho do nulo inválido é curto", QStringLiteral("[n") + QString(50, QLatin1Char('x')),
-             QStringLiteral("[]"),
+             QStringLiteral("{}"),
+             linhas({"Invalid Boolean at position 6 : txxxxxxxxxxxxxxxxxxx"}));
+        caso("trecho do nulo inválido é curto",
+             QStringLiteral("[n") + QString(50, QLatin1Char('x')), QStringLiteral("[]"),
              linhas({"Invalid null value at position 2 : nxxxxxxxxxxxxxxxxxxx"}));
         caso("chave sem dois-pontos", QStringLiteral("{\"a\" 1}"), QStringLiteral("{a:n1}"),
              linhas({"Invalid Key at position 6 : a"}));
@@ -141,9 +142,8 @@ private Q_SLOTS:
              QStringLiteral("{meunome:n1}"));
         caso("dois-pontos dentro do nome entre aspas", QStringLiteral("{\"a:b\":1}"),
              QStringLiteral("{a:b:n1}"));
-        caso("número inválido aninhado encerra a leitura",
-             QStringLiteral("{\"a\":[1,-],\"b\":2}"), QStringLiteral("{a:[n1]}"),
-             linhas({"Invalid Number at position 9: ],\"b\":2}"}));
+        caso("número inválido aninhado encerra a leitura", QStringLiteral("{\"a\":[1,-],\"b\":2}"),
+             QStringLiteral("{a:[n1]}"), linhas({"Invalid Number at position 9: ],\"b\":2}"}));
     }
 
     void leitura()
@@ -250,7 +250,8 @@ private Q_SLOTS:
         QVERIFY(r);
         QCOMPARE((*r)[QStringLiteral("status")].texto(), QStringLiteral("200"));
         QCOMPARE((*r)[QStringLiteral("extra")].objeto().quantidade(), 0);
-        QCOMPARE(RetornaErrosJSON(), linhas({"Invalid Boolean at position 38 : t,k1:t,k2:t,k3:t,k4:"}));
+        QCOMPARE(RetornaErrosJSON(),
+                 linhas({"Invalid Boolean at position 38 : t,k1:t,k2:t,k3:t,k4:"}));
     }
 
     void listaGrandeETextoLongo()

@@ -36,7 +36,8 @@ void scripts(ProgramaTeste& p, const QList<QPair<QString, QByteArray>>& criacao,
 void preparaOrgao(ProgramaTeste& p, const QString& pasta)
 {
     Estado().BancoData.executa(
-        QStringLiteral("INSERT INTO OrgaosCad (Codigo_Lrf, Pasta_Dados) VALUES ('P001', ?)"), {pasta});
+        QStringLiteral("INSERT INTO OrgaosCad (Codigo_Lrf, Pasta_Dados) VALUES ('P001', ?)"),
+        {pasta});
     QVERIFY(Arquivos::CopiaPasta(p.caminho(QStringLiteral("data")), p.caminho(pasta)));
 }
 
@@ -59,7 +60,10 @@ class TstOrgaos : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { InstalaEncerramento([](int c) { throw ProgramaEncerrado(c); }); }
+    void init()
+    {
+        InstalaEncerramento([](int c) { throw ProgramaEncerrado(c); });
+    }
     void cleanup()
     {
         InstalaEncerramento({});
@@ -73,10 +77,13 @@ private Q_SLOTS:
         p.criaOrgaoDosScripts();
         QVERIFY(Estado().BancoOrgao.existeTabela(QStringLiteral("AuxiliarBanco")));
         QVERIFY2(m.caixas.isEmpty(), qPrintable(m.textos().join('\n')));
-        const int arquivos = int(QDir(p.caminho(QStringLiteral("ScriptSQL/CreateTable")))
-                                     .entryList(QDir::Files).size());
-        QCOMPARE(Estado().BancoOrgao.escalar(QStringLiteral(
-                     "SELECT count(*) FROM AuxiliarBanco WHERE tipoSQL = 'DDL' AND versao = '00001'")).toInt(),
+        const int arquivos = int(
+            QDir(p.caminho(QStringLiteral("ScriptSQL/CreateTable"))).entryList(QDir::Files).size());
+        QCOMPARE(Estado()
+                     .BancoOrgao
+                     .escalar(QStringLiteral("SELECT count(*) FROM AuxiliarBanco WHERE tipoSQL = "
+                                             "'DDL' AND versao = '00001'"))
+                     .toInt(),
                  arquivos);
     }
 
@@ -90,7 +97,8 @@ private Q_SLOTS:
         ProgressoGravado prog;
         DefineProgressoOrgaos(&prog);
         scripts(p,
-                {{"00001_t.sql", "\xEF\xBB\xBF" "CREATE TABLE t (\r\n  a INTEGER,\r\n  b TEXT)"},
+                {{"00001_t.sql", "\xEF\xBB\xBF"
+                                 "CREATE TABLE t (\r\n  a INTEGER,\r\n  b TEXT)"},
                  {"00002_viewV.sql", "SELECT a FROM\n t"},
                  {"00003_View.sql", "CREATE VIEW w AS SELECT b FROM t"},
                  {"00004_u.txt", "CREATE TABLE u (x INTEGER)"}},
@@ -104,10 +112,9 @@ private Q_SLOTS:
         QVERIFY(b.visoes().contains(QStringLiteral("w")));
         QVERIFY(b.existeTabela(QStringLiteral("u")));
         QVERIFY(prog.quadro);
-        QCOMPARE(prog.estados, (QStringList{"Estruturando o Banco de Dados...",
-                                            "Carregando o Banco de Dados...",
-                                            "Analisando o Banco de Dados...",
-                                            "Órgão PMX Concluído."}));
+        QCOMPARE(prog.estados,
+                 (QStringList{"Estruturando o Banco de Dados...", "Carregando o Banco de Dados...",
+                              "Analisando o Banco de Dados...", "Órgão PMX Concluído."}));
         QCOMPARE(prog.totais.first(), 3); // the .txt file is not counted
         QCOMPARE(Estado().PastaDados, QStringLiteral("PMX"));
     }
@@ -117,7 +124,8 @@ private Q_SLOTS:
         ProgramaTeste p;
         MensagensGravadas m;
         scripts(p, {{"00001_t.sql", "CREATE TABLE t (a TEXT)"}},
-                {{"00001_a.sql", "INSERT INTO t VALUES ('um')\r\n\xEF\xBB\xBFINSERT INTO t VALUES ('dois')\r\n"},
+                {{"00001_a.sql",
+                  "INSERT INTO t VALUES ('um')\r\n\xEF\xBB\xBFINSERT INTO t VALUES ('dois')\r\n"},
                  {"00002_b.sql", "INSERT INTO t VALUES ('tres')"}});
         preparaOrgao(p, QStringLiteral("PMX"));
         QVERIFY(Orgaos::EstruturaBancoOrgao(QStringLiteral("PMX")));
@@ -135,7 +143,8 @@ private Q_SLOTS:
                                        << "Houve uma falha na criação dos órgão";
         QTest::newRow("linha DML com erro")
             << QByteArray("CREATE TABLE t (a INTEGER)")
-            << QByteArray("INSERT INTO t VALUES (1)\r\nINSERT INTO nada VALUES (1)\r\nINSERT INTO t VALUES (3)")
+            << QByteArray("INSERT INTO t VALUES (1)\r\nINSERT INTO nada VALUES (1)\r\nINSERT INTO "
+                          "t VALUES (3)")
             << "Linha: INSERT INTO nada VALUES (1)";
         QTest::newRow("palavras unidas na juncao")
             << QByteArray("CREATE TABLE\r\nt (a INTEGER)") << QByteArray("INSERT INTO t VALUES (1)")
@@ -151,12 +160,16 @@ private Q_SLOTS:
         MensagensGravadas m;
         scripts(p, {{"00001_t.sql", ddl}}, {{"00001_a.sql", dml}});
         preparaOrgao(p, QStringLiteral("PMX"));
-        QVERIFY_THROWS_EXCEPTION(ProgramaEncerrado, Orgaos::EstruturaBancoOrgao(QStringLiteral("PMX")));
+        QVERIFY_THROWS_EXCEPTION(ProgramaEncerrado,
+                                 Orgaos::EstruturaBancoOrgao(QStringLiteral("PMX")));
         QVERIFY2(m.textos().join('\n').contains(erro), qPrintable(m.textos().join("\n--\n")));
         QCOMPARE(m.ultima().texto,
-                 QStringLiteral("Devido a falha que ocorreu na criação órgão. O Aplicativo será fechado."));
+                 QStringLiteral(
+                     "Devido a falha que ocorreu na criação órgão. O Aplicativo será fechado."));
         QVERIFY(!QFileInfo::exists(p.caminho(QStringLiteral("PMX"))));
-        QCOMPARE(Estado().BancoData.escalar(QStringLiteral("SELECT count(*) FROM OrgaosCad")).toInt(), 0);
+        QCOMPARE(
+            Estado().BancoData.escalar(QStringLiteral("SELECT count(*) FROM OrgaosCad")).toInt(),
+            0);
         QVERIFY(QFileInfo::exists(p.caminho(QStringLiteral("data.mdb"))));
     }
 
@@ -167,7 +180,8 @@ private Q_SLOTS:
         scripts(p, {{"00001_t.sql", "CREATE TABLE t (a INTEGER)"}}, {});
         QDir(p.caminho(QStringLiteral("ScriptSQL/Insert"))).removeRecursively();
         preparaOrgao(p, QStringLiteral("PMX"));
-        QVERIFY_THROWS_EXCEPTION(ProgramaEncerrado, Orgaos::EstruturaBancoOrgao(QStringLiteral("PMX")));
+        QVERIFY_THROWS_EXCEPTION(ProgramaEncerrado,
+                                 Orgaos::EstruturaBancoOrgao(QStringLiteral("PMX")));
         QVERIFY(!QFileInfo::exists(p.caminho(QStringLiteral("PMX"))));
     }
 
@@ -175,8 +189,10 @@ private Q_SLOTS:
     {
         ProgramaTeste p;
         MensagensGravadas m;
-        scripts(p, {{"00001_a.sql", "CREATE TABLE a (x INTEGER)"},
-                    {"00001_b.sql", "CREATE TABLE a (y INTEGER)"}}, {});
+        scripts(p,
+                {{"00001_a.sql", "CREATE TABLE a (x INTEGER)"},
+                 {"00001_b.sql", "CREATE TABLE a (y INTEGER)"}},
+                {});
         preparaOrgao(p, QStringLiteral("PMX"));
         // The second fails (table exists) but the first one's row covers it.
         QVERIFY(Orgaos::EstruturaBancoOrgao(QStringLiteral("PMX")));
@@ -201,7 +217,9 @@ private Q_SLOTS:
         // An existing table keeps its rows; its file is not run again.
         Estado().BancoOrgao.executa(QStringLiteral("INSERT INTO tabAnexo14Teste VALUES (7)"));
         Orgaos::CriaTabelasFaltantes(pasta, QStringLiteral("tabAnexo14"));
-        QCOMPARE(Estado().BancoOrgao.escalar(QStringLiteral("SELECT a FROM tabAnexo14Teste")).toInt(), 7);
+        QCOMPARE(
+            Estado().BancoOrgao.escalar(QStringLiteral("SELECT a FROM tabAnexo14Teste")).toInt(),
+            7);
         QVERIFY(m.caixas.isEmpty());
     }
 
@@ -209,10 +227,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("arquivo");
         QTest::addColumn<QString>("visao");
-        QTest::newRow("minusculo") << "00042_viewAbc.sql" << "viewAbc";
-        QTest::newRow("extensao maiuscula") << "00042_viewAbc.SQL" << "viewAbc.SQL";
-        QTest::newRow("View") << "00042_ViewAbc.sql" << "";
-        QTest::newRow("tabela") << "00042_tabAbc.sql" << "";
+        QTest::newRow("minusculo") << "00042_viewAbc.sql"
+                                   << "viewAbc";
+        QTest::newRow("extensao maiuscula") << "00042_viewAbc.SQL"
+                                            << "viewAbc.SQL";
+        QTest::newRow("View") << "00042_ViewAbc.sql"
+                              << "";
+        QTest::newRow("tabela") << "00042_tabAbc.sql"
+                                << "";
     }
     void nomesDeVisao()
     {

@@ -306,8 +306,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("limiteKB"); // empty: the default
         QTest::addColumn<QString>("falha");    // what the recorded failure says
         QTest::newRow("lida e recusada") << QString() << QStringLiteral("Invalid Boolean");
-        QTest::newRow("acima do limite") << QStringLiteral("64")
-                                         << QStringLiteral("tamanho máximo");
+        QTest::newRow("acima do limite")
+            << QStringLiteral("64") << QStringLiteral("tamanho máximo");
     }
     void respostaHostil()
     {

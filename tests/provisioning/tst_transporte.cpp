@@ -185,8 +185,9 @@ struct Migracao
     QByteArray resumoOrigem() const
     {
         QFile f(origem);
-        return f.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256)
-                                           : QByteArray();
+        return f.open(QIODevice::ReadOnly)
+                   ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256)
+                   : QByteArray();
     }
     qint64 conta(const QString& tabela) const
     {

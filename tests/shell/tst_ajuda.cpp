@@ -143,7 +143,8 @@ private Q_SLOTS:
         ExibeAjudaContexto(10028);
         QCOMPARE(m_abertos.size(), 2);
         QCOMPARE(caixas.caixas.size(), 2);
-        QVERIFY(caixas.ultima().texto.contains(QDir::toNativeSeparators(programa("Ajuda/10028.html"))));
+        QVERIFY(
+            caixas.ultima().texto.contains(QDir::toNativeSeparators(programa("Ajuda/10028.html"))));
     }
 
     // ---- documents ----
@@ -220,11 +221,13 @@ private Q_SLOTS:
             arquivos << f.absoluteFilePath();
         QVERIFY(arquivos.contains(CaminhosTeste::Fonte(QStringLiteral("Ajuda/index.html"))));
         arquivos << CaminhosTeste::Fonte(QStringLiteral("Manuais/Manual Vadu 2016.html"));
-        static const QRegularExpression link(QStringLiteral("(?:href|src)=\"([^\"#]*)(#[^\"]*)?\""));
+        static const QRegularExpression link(
+            QStringLiteral("(?:href|src)=\"([^\"#]*)(#[^\"]*)?\""));
         for (const QString& arquivo : std::as_const(arquivos)) {
             const QString texto = QString::fromUtf8(le(arquivo));
             QVERIFY2(texto.contains(QStringLiteral("<html lang=\"pt-BR\">")), qPrintable(arquivo));
-            QVERIFY2(texto.contains(QStringLiteral("<meta charset=\"utf-8\">")), qPrintable(arquivo));
+            QVERIFY2(texto.contains(QStringLiteral("<meta charset=\"utf-8\">")),
+                     qPrintable(arquivo));
             for (auto m = link.globalMatch(texto); m.hasNext();) {
                 const auto r = m.next();
                 const QString alvo = QUrl::fromPercentEncoding(r.captured(1).toUtf8());
@@ -262,8 +265,7 @@ private Q_SLOTS:
         QCOMPARE(linhas[2], QString());
         static const QRegularExpression forma(
             QStringLiteral("^(\\[\\d{2}/\\d{2}/\\d{4} \\d{2}:\\d{2}\\]) - (.*)$"));
-        const QStringList textos{QStringLiteral("Primeira linha"),
-                                 QStringLiteral("Segunda: ação")};
+        const QStringList textos{QStringLiteral("Primeira linha"), QStringLiteral("Segunda: ação")};
         for (int i = 0; i < 2; ++i) {
             const auto r = forma.match(linhas[i]);
             QVERIFY2(r.hasMatch(), qPrintable(linhas[i]));

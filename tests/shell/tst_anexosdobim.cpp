@@ -16,7 +16,10 @@
 
 namespace {
 
-Banco banco() { return Estado().BancoOrgao; }
+Banco banco()
+{
+    return Estado().BancoOrgao;
+}
 
 void defineTipoMenu(const QString& tipo)
 {
@@ -37,7 +40,8 @@ void abre(const QString& bimReferencia)
 QList<int> anexos(const QVector<AnexoDoBimestre>& linhas)
 {
     QList<int> r;
-    for (const AnexoDoBimestre& l : linhas) r << l.anexo;
+    for (const AnexoDoBimestre& l : linhas)
+        r << l.anexo;
     return r;
 }
 
@@ -121,9 +125,11 @@ private Q_SLOTS:
         const auto linhas = AnexosDoBimestre::Lista();
         QVERIFY2(m_msg->caixas.isEmpty(), qPrintable(m_msg->textos().join('\n')));
         QList<int> esperados;
-        for (int n = 1; n <= 14; ++n) esperados << n;
+        for (int n = 1; n <= 14; ++n)
+            esperados << n;
         esperados << 20 << 21 << 25 << 26 << 27 << 28;
-        for (int n = 29; n <= 37; ++n) esperados << n;
+        for (int n = 29; n <= 37; ++n)
+            esperados << n;
         esperados << 39 << 40 << 43 << 44;
         QCOMPARE(anexos(linhas), esperados);
         // Each annex is listed under its own title.
@@ -157,8 +163,9 @@ private Q_SLOTS:
 
     void anexos38e39()
     {
-        banco().executa(QStringLiteral("UPDATE tabMenu SET Bimestre = '123456' WHERE TipoMenu = 'A' "
-                                       "AND Anexo IN ('38', '39', '41')"));
+        banco().executa(
+            QStringLiteral("UPDATE tabMenu SET Bimestre = '123456' WHERE TipoMenu = 'A' "
+                           "AND Anexo IN ('38', '39', '41')"));
         abre(QStringLiteral("201601"));
         const auto linhas = AnexosDoBimestre::Lista();
         const AnexoDoBimestre* a38 = linhaDo(linhas, 38);
@@ -187,13 +194,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("tabela");
         QTest::addColumn<QString>("coluna");
         QTest::addColumn<QString>("periodo");
-        QTest::newRow("Annex 03, month-year key") << 3 << "tabAnexo03Movimento" << "anomes" << "032016";
+        QTest::newRow("Annex 03, month-year key") << 3 << "tabAnexo03Movimento"
+                                                  << "anomes"
+                                                  << "032016";
         QTest::newRow("Annex 20 in the Annex 22 table") << 20 << "tabAnexo22Movimento"
-                                                        << "BimReferencia" << "201603";
+                                                        << "BimReferencia"
+                                                        << "201603";
         QTest::newRow("Annex 22 in the Annex 20 table") << 22 << "tabAnexo20Movimento"
-                                                        << "BimReferencia" << "201603";
-        QTest::newRow("Annex 29") << 29 << "tabAnexo29Movimento" << "BimReferencia" << "201603";
-        QTest::newRow("Annex 30") << 30 << "tabAnexo30Movimento" << "BimReferencia" << "201603";
+                                                        << "BimReferencia"
+                                                        << "201603";
+        QTest::newRow("Annex 29") << 29 << "tabAnexo29Movimento"
+                                  << "BimReferencia"
+                                  << "201603";
+        QTest::newRow("Annex 30") << 30 << "tabAnexo30Movimento"
+                                  << "BimReferencia"
+                                  << "201603";
     }
 
     void temDados()
@@ -205,7 +220,8 @@ private Q_SLOTS:
         abre(QStringLiteral("201603"));
         QVERIFY(!AnexosDoBimestre::AnexoTemDados(anexo));
         // Another period's rows do not count.
-        gravaLinha(tabela, coluna, anexo == 3 ? QStringLiteral("022016") : QStringLiteral("201602"));
+        gravaLinha(tabela, coluna,
+                   anexo == 3 ? QStringLiteral("022016") : QStringLiteral("201602"));
         QVERIFY(!AnexosDoBimestre::AnexoTemDados(anexo));
         gravaLinha(tabela, coluna, periodo);
         QVERIFY(AnexosDoBimestre::AnexoTemDados(anexo));
@@ -217,7 +233,8 @@ private Q_SLOTS:
     void semTabelaNuncaTemDados()
     {
         abre(QStringLiteral("201603"));
-        for (int n : {23, 38, 40, 41, 42, 43, 44}) QVERIFY(!AnexosDoBimestre::AnexoTemDados(n));
+        for (int n : {23, 38, 40, 41, 42, 43, 44})
+            QVERIFY(!AnexosDoBimestre::AnexoTemDados(n));
     }
 
     void erroNoTesteDeDados()
@@ -239,7 +256,8 @@ private Q_SLOTS:
         Estado().BimReferenciaAtual.clear(); // the window loads the period itself
         banco().executa(QStringLiteral("UPDATE tabIndice SET Alteracoes = 'Nova coluna.' "
                                        "WHERE Anexo = '02'"));
-        banco().executa(QStringLiteral("UPDATE tabIndice SET Alteracoes = '   ' WHERE Anexo = '03'"));
+        banco().executa(
+            QStringLiteral("UPDATE tabIndice SET Alteracoes = '   ' WHERE Anexo = '03'"));
         gravaLinha(QStringLiteral("tabAnexo29Movimento"), QStringLiteral("BimReferencia"),
                    QStringLiteral("201603"));
 
@@ -287,10 +305,9 @@ private Q_SLOTS:
         clica(r2, 0); // not the changes column
         QVERIFY(m_modais.isEmpty());
         clica(r2, 2);
-        QCOMPARE(m_modais,
-                 QStringList{QStringLiteral("frmModificacoes|Modificações para o \n") +
-                             janela.linhas()[r2].titulo +
-                             QStringLiteral("\n No Ano de 2016|Nova coluna.")});
+        QCOMPARE(m_modais, QStringList{QStringLiteral("frmModificacoes|Modificações para o \n") +
+                                       janela.linhas()[r2].titulo +
+                                       QStringLiteral("\n No Ano de 2016|Nova coluna.")});
     }
 
     void janelaSemPeriodo()
@@ -307,8 +324,9 @@ private Q_SLOTS:
     void orgaoIncompativel()
     {
         banco().executa(QStringLiteral("DELETE FROM tabOrgaos WHERE codigo = 'X009'"));
-        banco().executa(QStringLiteral("INSERT INTO tabOrgaos (codigo, Descricao, Esfera, TipoMenu) "
-                                       "VALUES ('X009', 'Câmara de Outro Lugar', 'M', 'B')"));
+        banco().executa(
+            QStringLiteral("INSERT INTO tabOrgaos (codigo, Descricao, Esfera, TipoMenu) "
+                           "VALUES ('X009', 'Câmara de Outro Lugar', 'M', 'B')"));
         banco().executa(QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos) VALUES ('X009')"));
         abre(QStringLiteral("201601"));
         frmAnexosdoBim janela;

@@ -116,7 +116,8 @@ private Q_SLOTS:
         MensagensGravadas m;
         p.criaOrgao(QStringLiteral("P001"), QStringLiteral("PMTESTE"));
         // Stored with trailing blanks: the path is trimmed, the folder name is not.
-        Estado().BancoData.executa(QStringLiteral("UPDATE OrgaosCad SET Pasta_Dados = 'PMTESTE  '"));
+        Estado().BancoData.executa(
+            QStringLiteral("UPDATE OrgaosCad SET Pasta_Dados = 'PMTESTE  '"));
         ReiniciaEstado();
         bool perguntou = false;
         Inicializacao::EscolhaOrgao e;
@@ -167,7 +168,8 @@ private Q_SLOTS:
         MensagensGravadas m;
         QVERIFY(!Inicializacao::AbreBancos({}));
         QCOMPARE(m.caixas.size(), 1);
-        QVERIFY(m.ultima().texto.startsWith(QStringLiteral("Erro ao tentar Abrir Banco de Dados.\r")));
+        QVERIFY(
+            m.ultima().texto.startsWith(QStringLiteral("Erro ao tentar Abrir Banco de Dados.\r")));
     }
 
     // Only body creation makes a body database: a missing one is refused and
@@ -185,7 +187,8 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(vivo));
         QVERIFY(!Estado().BancoOrgao.aberto());
         QCOMPARE(m.caixas.size(), 1);
-        QVERIFY2(m.ultima().texto.contains(QStringLiteral("O banco de dados do órgão não foi encontrado")),
+        QVERIFY2(m.ultima().texto.contains(
+                     QStringLiteral("O banco de dados do órgão não foi encontrado")),
                  qPrintable(m.ultima().texto));
         QVERIFY_THROWS_EXCEPTION(Erro, Inicializacao::AbreBancoOrgao());
         QVERIFY(!QFile::exists(vivo));
@@ -196,14 +199,16 @@ private Q_SLOTS:
     // one is missing (asked) or does not open, and goes when the live one opens.
     void trocaInterrompida_data()
     {
-        QTest::addColumn<QString>("vivo");    // "falta", "lixo" or "bom"
-        QTest::addColumn<int>("resposta");    // to the question, when asked
+        QTest::addColumn<QString>("vivo"); // "falta", "lixo" or "bom"
+        QTest::addColumn<int>("resposta"); // to the question, when asked
         QTest::addColumn<bool>("abre");
-        QTest::addColumn<bool>("anterior");   // the live file holds the previous one after
+        QTest::addColumn<bool>("anterior"); // the live file holds the previous one after
         QTest::addColumn<int>("caixas");
         QTest::newRow("sem o vivo, recupera") << "falta" << int(Resposta::Sim) << true << true << 1;
-        QTest::newRow("sem o vivo, não recupera") << "falta" << int(Resposta::Nao) << false << false << 2;
-        QTest::newRow("vivo danificado, recupera") << "lixo" << int(Resposta::Sim) << true << true << 1;
+        QTest::newRow("sem o vivo, não recupera")
+            << "falta" << int(Resposta::Nao) << false << false << 2;
+        QTest::newRow("vivo danificado, recupera")
+            << "lixo" << int(Resposta::Sim) << true << true << 1;
         QTest::newRow("vivo inteiro") << "bom" << int(Resposta::Sim) << true << false << 0;
     }
     void trocaInterrompida()
@@ -215,8 +220,9 @@ private Q_SLOTS:
         QFETCH(int, caixas);
         ProgramaTeste p;
         p.criaOrgao();
-        Estado().BancoOrgao.executa(QStringLiteral("INSERT INTO tabControleMovimento (BimReferencia, "
-                                                   "Situacao) VALUES ('209901', 'ANTERIOR')"));
+        Estado().BancoOrgao.executa(
+            QStringLiteral("INSERT INTO tabControleMovimento (BimReferencia, "
+                           "Situacao) VALUES ('209901', 'ANTERIOR')"));
         const QString arquivo = CaminhoBancoOrgao();
         const QString guardado = Inicializacao::CaminhoBancoAnterior();
         fechaBancos();
@@ -228,7 +234,8 @@ private Q_SLOTS:
             escreve(arquivo, QByteArray(8192, 'x'));
         } else {
             Banco b = Banco::abre(arquivo);
-            b.executa(QStringLiteral("DELETE FROM tabControleMovimento WHERE BimReferencia = '209901'"));
+            b.executa(
+                QStringLiteral("DELETE FROM tabControleMovimento WHERE BimReferencia = '209901'"));
             b.fecha();
         }
         p.abreBancoData();
@@ -247,9 +254,12 @@ private Q_SLOTS:
             return;
         }
         QVERIFY(!QFile::exists(guardado));
-        if (vivo == QLatin1String("lixo")) QCOMPARE(le(arquivo + QStringLiteral(".danificado")), QByteArray(8192, 'x'));
-        QCOMPARE(Estado().BancoOrgao.escalar(QStringLiteral("SELECT count(*) FROM tabControleMovimento "
-                                                            "WHERE BimReferencia = '209901'"))
+        if (vivo == QLatin1String("lixo"))
+            QCOMPARE(le(arquivo + QStringLiteral(".danificado")), QByteArray(8192, 'x'));
+        QCOMPARE(Estado()
+                     .BancoOrgao
+                     .escalar(QStringLiteral("SELECT count(*) FROM tabControleMovimento "
+                                             "WHERE BimReferencia = '209901'"))
                      .toInt(),
                  anterior ? 1 : 0);
     }
@@ -263,17 +273,22 @@ private Q_SLOTS:
         const QString arquivo = CaminhoBancoOrgao();
         const QString novo = arquivo + QStringLiteral(".novo");
         Estado().BancoOrgao.copiaCompactada(novo);
-        Estado().BancoOrgao.executa(QStringLiteral("INSERT INTO tabControleMovimento (BimReferencia, "
-                                                   "Situacao) VALUES ('209901', 'ANTES')"));
+        Estado().BancoOrgao.executa(
+            QStringLiteral("INSERT INTO tabControleMovimento (BimReferencia, "
+                           "Situacao) VALUES ('209901', 'ANTES')"));
         Estado().BancoOrgao.fecha();
         const QByteArray antes = le(arquivo);
         Inicializacao::AbreBancoOrgao();
         QVERIFY_THROWS_EXCEPTION(Erro, Inicializacao::TrocaBancoOrgao(novo, [](const Banco&) {
-            throw Erro(QStringLiteral("conferência recusada"));
-        }));
+                                     throw Erro(QStringLiteral("conferência recusada"));
+                                 }));
         QVERIFY(Estado().BancoOrgao.aberto());
-        QCOMPARE(Estado().BancoOrgao.escalar(QStringLiteral("SELECT count(*) FROM tabControleMovimento "
-                                                            "WHERE BimReferencia = '209901'")).toInt(), 1);
+        QCOMPARE(Estado()
+                     .BancoOrgao
+                     .escalar(QStringLiteral("SELECT count(*) FROM tabControleMovimento "
+                                             "WHERE BimReferencia = '209901'"))
+                     .toInt(),
+                 1);
         Estado().BancoOrgao.fecha();
         QCOMPARE(le(arquivo), antes);
         QVERIFY(!QFile::exists(Inicializacao::CaminhoBancoAnterior()));
@@ -299,7 +314,8 @@ private Q_SLOTS:
         QString registrada = pasta;
         if (pasta == QLatin1String("../fora_inicializacao")) {
             QVERIFY(QDir().mkpath(p.caminho(QStringLiteral("../fora_inicializacao"))));
-            QVERIFY(QFile::copy(copia, p.caminho(QStringLiteral("../fora_inicializacao/")) + NomeBancoPadrao));
+            QVERIFY(QFile::copy(copia, p.caminho(QStringLiteral("../fora_inicializacao/")) +
+                                           NomeBancoPadrao));
         } else if (pasta == QLatin1String("FORA_ABSOLUTA")) {
             registrada = fora.path();
         } else if (pasta == QLatin1String("LIGACAO")) {
@@ -315,8 +331,10 @@ private Q_SLOTS:
         QVERIFY(!Inicializacao::AbreBancos({}));
         QVERIFY(!Estado().BancoOrgao.aberto());
         QCOMPARE(m.caixas.size(), 1);
-        QVERIFY2(m.ultima().texto.contains(QStringLiteral("não é válida")), qPrintable(m.ultima().texto));
-        if (pasta == QLatin1String("../fora_inicializacao")) QDir(p.caminho(QStringLiteral("../fora_inicializacao"))).removeRecursively();
+        QVERIFY2(m.ultima().texto.contains(QStringLiteral("não é válida")),
+                 qPrintable(m.ultima().texto));
+        if (pasta == QLatin1String("../fora_inicializacao"))
+            QDir(p.caminho(QStringLiteral("../fora_inicializacao"))).removeRecursively();
     }
 
     void backupAtivo()
@@ -326,7 +344,8 @@ private Q_SLOTS:
         const Banco& b = Estado().BancoOrgao;
         b.executa(QStringLiteral("DELETE FROM tabChave"));
         QVERIFY(Inicializacao::VerificaBackupAtivo());
-        b.executa(QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos, backup) VALUES ('P001', NULL)"));
+        b.executa(QStringLiteral(
+            "INSERT INTO tabChave (Codigo_tabOrgaos, backup) VALUES ('P001', NULL)"));
         QVERIFY(Inicializacao::VerificaBackupAtivo());
         b.executa(QStringLiteral("UPDATE tabChave SET backup = 0"));
         QVERIFY(!Inicializacao::VerificaBackupAtivo());
@@ -336,8 +355,10 @@ private Q_SLOTS:
 
     void parametroWeb()
     {
-        QCOMPARE(Inicializacao::ParametroOrgaoWeb(QStringLiteral("PMAÇU")), QStringLiteral("PMA%C3%87U"));
-        QCOMPARE(Inicializacao::ParametroOrgaoWeb(QStringLiteral("PMaçu")), QStringLiteral("PMaçu"));
+        QCOMPARE(Inicializacao::ParametroOrgaoWeb(QStringLiteral("PMAÇU")),
+                 QStringLiteral("PMA%C3%87U"));
+        QCOMPARE(Inicializacao::ParametroOrgaoWeb(QStringLiteral("PMaçu")),
+                 QStringLiteral("PMaçu"));
     }
 
     void atualizacaoWebEmOrdemComAviso()
@@ -346,13 +367,15 @@ private Q_SLOTS:
         p.criaOrgao(QStringLiteral("P001"), QStringLiteral("PMAÇU"));
         const Banco& b = Estado().BancoOrgao;
         b.executa(QStringLiteral("INSERT INTO Pessoa (idPessoa, Nome) VALUES (1, 'A')"));
-        b.executa(QStringLiteral("INSERT INTO tabAnexo42ResponsavelAPI (idPessoa) VALUES (1), (2)"));
+        b.executa(
+            QStringLiteral("INSERT INTO tabAnexo42ResponsavelAPI (idPessoa) VALUES (1), (2)"));
         QStringList chamadas;
         Rotinas().SincronizaAnexo38 = [&](const QString& o) { chamadas << "38:" + o; };
         Rotinas().SincronizaAnexo42 = [&](const QString& o) {
             chamadas << "42:" + o + ":" +
                             b.escalar(QStringLiteral("SELECT group_concat(idPessoa) FROM "
-                                                     "tabAnexo42ResponsavelAPI")).toString();
+                                                     "tabAnexo42ResponsavelAPI"))
+                                .toString();
             Estado().ErroAPI = true;
         };
         Rotinas().SincronizaOpcionalidade = [&](const QString& o) { chamadas << "op:" + o; };
@@ -361,7 +384,8 @@ private Q_SLOTS:
         Inicializacao::AtualizaDadosWeb();
         QCOMPARE(chamadas, (QStringList{"38:PMA%C3%87U", "42:PMA%C3%87U:1", "op:PMA%C3%87U"}));
         QCOMPARE(m.caixas.size(), 1);
-        QCOMPARE(m.ultima().texto, QStringLiteral("Houve um erro de atualização dos dados através da API."));
+        QCOMPARE(m.ultima().texto,
+                 QStringLiteral("Houve um erro de atualização dos dados através da API."));
         QCOMPARE(m.ultima().icone, Icone::Exclamacao);
         QCOMPARE(m.ultima().titulo, QStringLiteral("VADU"));
     }

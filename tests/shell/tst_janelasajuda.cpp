@@ -36,7 +36,10 @@ public:
         return g_resposta;
     }
 };
-std::unique_ptr<AutenticadorNotaFiscal> criaTeste() { return std::make_unique<AutenticadorTeste>(); }
+std::unique_ptr<AutenticadorNotaFiscal> criaTeste()
+{
+    return std::make_unique<AutenticadorTeste>();
+}
 
 } // namespace
 
@@ -47,7 +50,8 @@ class TstJanelasAjuda : public QObject
 
     void indice(const QString& anexo, const QString& descricao, const QVariant& alteracoes)
     {
-        Estado().BancoOrgao.executa(QStringLiteral("DELETE FROM tabIndice WHERE Anexo = ?"), {anexo});
+        Estado().BancoOrgao.executa(QStringLiteral("DELETE FROM tabIndice WHERE Anexo = ?"),
+                                    {anexo});
         Estado().BancoOrgao.executa(
             QStringLiteral("INSERT INTO tabIndice (Anexo, descricao, alteracoes) VALUES (?, ?, ?)"),
             {anexo, descricao, alteracoes});
@@ -62,11 +66,15 @@ private Q_SLOTS:
         b.executa(QStringLiteral("DELETE FROM tabOrgaos"));
         b.executa(QStringLiteral("INSERT INTO tabOrgaos (codigo, TipoMenu) VALUES ('P001', 'Z')"));
         b.executa(QStringLiteral("DELETE FROM tabMenu WHERE tipomenu = 'Z'"));
-        b.executa(QStringLiteral("INSERT INTO tabMenu (tipomenu, anexo, bimestre) VALUES ('Z', '06', '123456'), "
-                                 "('Z', '07', NULL)"));
+        b.executa(QStringLiteral(
+            "INSERT INTO tabMenu (tipomenu, anexo, bimestre) VALUES ('Z', '06', '123456'), "
+            "('Z', '07', NULL)"));
     }
     void cleanupTestCase() { delete m_p; }
-    void init() { Estado().BancoOrgao.executa(QStringLiteral("UPDATE tabIndice SET alteracoes = NULL")); }
+    void init()
+    {
+        Estado().BancoOrgao.executa(QStringLiteral("UPDATE tabIndice SET alteracoes = NULL"));
+    }
 
     void semAlteracoesMostraAviso()
     {
@@ -80,8 +88,10 @@ private Q_SLOTS:
 
     void topicosDevidosETexto()
     {
-        indice(QStringLiteral("05"), QStringLiteral("Anexo 07 - Restos"), QStringLiteral("mudou 7"));
-        indice(QStringLiteral("06"), QStringLiteral("Anexo 06 - Primário"), QStringLiteral("mudou 6"));
+        indice(QStringLiteral("05"), QStringLiteral("Anexo 07 - Restos"),
+               QStringLiteral("mudou 7"));
+        indice(QStringLiteral("06"), QStringLiteral("Anexo 06 - Primário"),
+               QStringLiteral("mudou 6"));
         frmTutorialTopicos t;
         // Annex 07 is never due for the menu type: it takes slot 1 but stays hidden.
         QCOMPARE(t.slot(1)->text(), QStringLiteral("Anexo 07 - Restos"));
@@ -90,8 +100,10 @@ private Q_SLOTS:
         QVERIFY(t.slot(5)->text().isEmpty());
         t.abreTopico(2);
         QVERIFY(t.janelaTexto());
-        QCOMPARE(t.janelaTexto()->findChild<QLabel*>("lblTopico")->text(), QStringLiteral("Anexo 06 - Primário"));
-        QCOMPARE(t.janelaTexto()->findChild<QPlainTextEdit*>("list")->toPlainText(), QStringLiteral("mudou 6"));
+        QCOMPARE(t.janelaTexto()->findChild<QLabel*>("lblTopico")->text(),
+                 QStringLiteral("Anexo 06 - Primário"));
+        QCOMPARE(t.janelaTexto()->findChild<QPlainTextEdit*>("list")->toPlainText(),
+                 QStringLiteral("mudou 6"));
         QCOMPARE(t.janelaTexto()->property("Tag").toString(), QStringLiteral("06"));
     }
 
@@ -123,17 +135,27 @@ private Q_SLOTS:
     {
         MensagensGravadas m;
         Estado().BancoOrgao.executa(QStringLiteral("DELETE FROM tabChave"));
-        Estado().BancoOrgao.executa(QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos) VALUES ('P001')"));
+        Estado().BancoOrgao.executa(
+            QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos) VALUES ('P001')"));
         frmTutorialTopicos t;
         auto* b = t.findChild<QPushButton*>(QStringLiteral("cmdMostraTela"));
         b->click();
-        QCOMPARE(Estado().BancoOrgao.escalar(QStringLiteral("SELECT NaoMostraTutorial FROM tabChave")).toInt(), 1);
-        QVERIFY(m.ultima().texto.startsWith(QStringLiteral("Na próxima vez que o sistema for iniciado esta tela não será mais exibida")));
+        QCOMPARE(Estado()
+                     .BancoOrgao.escalar(QStringLiteral("SELECT NaoMostraTutorial FROM tabChave"))
+                     .toInt(),
+                 1);
+        QVERIFY(m.ultima().texto.startsWith(QStringLiteral(
+            "Na próxima vez que o sistema for iniciado esta tela não será mais exibida")));
         // As the menu opens it: the other caption writes false.
         b->setText(QStringLiteral("&Mostrar essa tela ao iniciar o programa"));
         b->click();
-        QCOMPARE(Estado().BancoOrgao.escalar(QStringLiteral("SELECT NaoMostraTutorial FROM tabChave")).toInt(), 0);
-        QCOMPARE(m.ultima().texto, QStringLiteral("Na próxima vez que o sistema for iniciado esta tela será exibida"));
+        QCOMPARE(Estado()
+                     .BancoOrgao.escalar(QStringLiteral("SELECT NaoMostraTutorial FROM tabChave"))
+                     .toInt(),
+                 0);
+        QCOMPARE(
+            m.ultima().texto,
+            QStringLiteral("Na próxima vez que o sistema for iniciado esta tela será exibida"));
     }
 
     void validaNotaFiscal()
@@ -197,15 +219,21 @@ private Q_SLOTS:
         Estado().CaminhoDados = QStringLiteral("/PMTESTE/");
         frmInformacoesSuporte s;
         QCOMPARE(s.findChild<QLabel*>("lblBanco")->text(),
-                 QStringLiteral(":: 2- Se solicitado pelo pessoal técnico do ZEL, envie o banco de dados  "
-                                "C:\\VADU 2016\\PMTESTE\\vadu.mdb como anexo."));
+                 QStringLiteral(
+                     ":: 2- Se solicitado pelo pessoal técnico do ZEL, envie o banco de dados  "
+                     "C:\\VADU 2016\\PMTESTE\\vadu.mdb como anexo."));
         About a;
         QCOMPARE(a.windowTitle(), QStringLiteral("Sobre o VADU Coleta 2016"));
         a.StartSysInfo();
-        QCOMPARE(m.ultima().texto, QStringLiteral("System Information Is Unavailable At This Time"));
+        QCOMPARE(m.ultima().texto,
+                 QStringLiteral("System Information Is Unavailable At This Time"));
         QStringList abertos;
-        Desktop::InstalaAbridor([&](const QUrl& u) { abertos << u.toString(); return true; });
-        m_p->defineConfiguracao(QStringLiteral("Tribunal/Site"), QStringLiteral("https://tribunal.test/"));
+        Desktop::InstalaAbridor([&](const QUrl& u) {
+            abertos << u.toString();
+            return true;
+        });
+        m_p->defineConfiguracao(QStringLiteral("Tribunal/Site"),
+                                QStringLiteral("https://tribunal.test/"));
         a.AbreSite();
         QCOMPARE(abertos, QStringList{QStringLiteral("https://tribunal.test/")});
         Desktop::InstalaAbridor({});

@@ -18,7 +18,10 @@ namespace {
 
 const QVariant Nulo = QVariant(QMetaType::fromType<QString>());
 
-Banco banco() { return Estado().BancoOrgao; }
+Banco banco()
+{
+    return Estado().BancoOrgao;
+}
 
 void defineTipoMenu(const QVariant& tipo)
 {
@@ -56,7 +59,8 @@ QHash<QString, bool> EstadosPorPosicao(const QString& tipoMenu, bool temTipo, bo
     }
     define(QStringLiteral("i"), 41, false);
     define(QStringLiteral("G"), 36, true);
-    for (const char* m : {"G", "R", "i"}) define(QString::fromLatin1(m), 23, false);
+    for (const char* m : {"G", "R", "i"})
+        define(QString::fromLatin1(m), 23, false);
     define(QStringLiteral("G"), 0, true);
     define(QStringLiteral("G1"), 0, true);
     define(QStringLiteral("i"), 1, true);
@@ -67,7 +71,8 @@ QHash<QString, bool> EstadosPorPosicao(const QString& tipoMenu, bool temTipo, bo
         define(QStringLiteral("G1"), 4, false);
     }
     if (sas)
-        for (int i : {0, 1, 3, 4}) define(QStringLiteral("R14"), i, false);
+        for (int i : {0, 1, 3, 4})
+            define(QStringLiteral("R14"), i, false);
     const bool p = pasta.startsWith(QLatin1Char('P'));
     define(QStringLiteral("G"), 31, p);
     define(QStringLiteral("R"), 31, p);
@@ -86,7 +91,8 @@ public:
         auto* reg = menuBar()->addMenu(QStringLiteral("Re&gistrar Informações"));
         auto* g0 = reg->addMenu(QStringLiteral("Anexo 01"));
         g0->menuAction()->setObjectName(QStringLiteral("G(0)"));
-        for (const char* n : {"G1(0)", "G1(1)", "G1(2)", "G1(4)"}) acao(g0, n);
+        for (const char* n : {"G1(0)", "G1(1)", "G1(2)", "G1(4)"})
+            acao(g0, n);
         for (int i = 1; i <= 36; ++i)
             if (i != 22 && i != 27 && i != 29) acao(reg, QStringLiteral("G(%1)").arg(i));
         // A submenu known by its menu's name only.
@@ -95,7 +101,8 @@ public:
         auto* rel = menuBar()->addMenu(QStringLiteral("&Relatórios"));
         for (int i = 0; i <= 33; ++i)
             if (i != 22) acao(rel, QStringLiteral("R(%1)").arg(i));
-        for (int i = 0; i <= 5; ++i) acao(rel, QStringLiteral("R14(%1)").arg(i));
+        for (int i = 0; i <= 5; ++i)
+            acao(rel, QStringLiteral("R14(%1)").arg(i));
         auto* imp = menuBar()->addMenu(QStringLiteral("&Importação de Dados"));
         for (int i : {1, 3, 4, 5, 14, 21, 23, 30, 38, 39, 40, 41, 42, 97})
             acao(imp, QStringLiteral("i(%1)").arg(i));
@@ -164,11 +171,11 @@ private Q_SLOTS:
     void semAnexosDevidos()
     {
         const auto itens = MenuAnexos::EstadosItens();
-        for (const char* ligado : {"G(0)", "G1(0)", "i(1)", "I1(0)", "I1(1)", "G(36)", "G(31)",
-                                   "R(31)", "i(39)"})
+        for (const char* ligado :
+             {"G(0)", "G1(0)", "i(1)", "I1(0)", "I1(1)", "G(36)", "G(31)", "R(31)", "i(39)"})
             QCOMPARE(estado(itens, QString::fromLatin1(ligado)), std::optional<bool>(true));
-        for (const char* desligado : {"R(0)", "G(1)", "R(1)", "i(3)", "G(28)", "i(41)", "G(23)",
-                                      "R(23)", "i(23)", "a(7)"})
+        for (const char* desligado :
+             {"R(0)", "G(1)", "R(1)", "i(3)", "G(28)", "i(41)", "G(23)", "R(23)", "i(23)", "a(7)"})
             QCOMPARE(estado(itens, QString::fromLatin1(desligado)), std::optional<bool>(false));
         // Never touched: the Annex 01 entry of a "P" folder, the never-touched
         // items, indices that have no item.
@@ -211,10 +218,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("pasta");
         QTest::addColumn<QString>("tipoMenu");
         QTest::addColumn<bool>("sas");
-        QTest::newRow("municipality") << "PMNATAL" << "A" << false;
-        QTest::newRow("state government, company") << "GOVERNO" << "C" << true;
-        QTest::newRow("chamber") << "CMNATAL" << " D " << false;
-        QTest::newRow("lower case") << "pmnatal" << "c" << true;
+        QTest::newRow("municipality") << "PMNATAL"
+                                      << "A" << false;
+        QTest::newRow("state government, company") << "GOVERNO"
+                                                   << "C" << true;
+        QTest::newRow("chamber") << "CMNATAL"
+                                 << " D " << false;
+        QTest::newRow("lower case") << "pmnatal"
+                                    << "c" << true;
     }
 
     void comoPorPosicao()
@@ -228,10 +239,12 @@ private Q_SLOTS:
                                        "VALUES ('P001', ?)"),
                         {sas ? 1 : 0});
         QStringList nomes{QStringLiteral("a(7)")};
-        for (const TabelaAnexos::Item& i : TabelaAnexos::Itens()) nomes << i.nome();
+        for (const TabelaAnexos::Item& i : TabelaAnexos::Itens())
+            nomes << i.nome();
         // No flag, every flag, each flag alone, and two mixed bimesters.
         QVector<QVector<int>> conjuntos{{}, {-1}};
-        for (int n = 0; n <= 44; ++n) conjuntos.append(QVector<int>{n});
+        for (int n = 0; n <= 44; ++n)
+            conjuntos.append(QVector<int>{n});
         conjuntos.append(QVector<int>{1, 2, 3, 14, 21, 27, 29, 30, 32, 33, 34, 38, 39, 40, 41, 42});
         conjuntos.append(QVector<int>{4, 5, 6, 13, 22, 23, 24, 28, 31, 35, 36, 37, 43, 44});
         for (const QVector<int>& ligados : conjuntos) {
@@ -248,7 +261,8 @@ private Q_SLOTS:
                          qPrintable(nome + QStringLiteral(" with flags ") +
                                     QString::number(ligados.value(0)) + QStringLiteral("...")));
             }
-            for (const EstadoItemMenu& i : itens) QVERIFY2(nomes.contains(i.nome), qPrintable(i.nome));
+            for (const EstadoItemMenu& i : itens)
+                QVERIFY2(nomes.contains(i.nome), qPrintable(i.nome));
         }
     }
 
@@ -381,10 +395,12 @@ private Q_SLOTS:
         QVERIFY(!janela.habilitado(QStringLiteral("G(29)")));
         QStringList estados;
         const auto todas = janela.findChildren<QAction*>();
-        for (QAction* a : todas) estados << a->objectName() + QString::number(a->isEnabled());
+        for (QAction* a : todas)
+            estados << a->objectName() + QString::number(a->isEnabled());
         HabilitaMenuAnexos(janela);
         QStringList depois;
-        for (QAction* a : todas) depois << a->objectName() + QString::number(a->isEnabled());
+        for (QAction* a : todas)
+            depois << a->objectName() + QString::number(a->isEnabled());
         QCOMPARE(depois, estados);
     }
 };

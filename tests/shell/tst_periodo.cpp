@@ -19,7 +19,10 @@ namespace {
 
 const QVariant Nulo = QVariant(QMetaType::fromType<QString>());
 
-Banco banco() { return Estado().BancoOrgao; }
+Banco banco()
+{
+    return Estado().BancoOrgao;
+}
 
 void defineOrgao(const QString& codigo, const QVariant& tipoMenu,
                  const QString& descricao = QStringLiteral("Prefeitura de Teste"))
@@ -34,9 +37,10 @@ void definePeriodos(const Periodos& periodos)
 {
     banco().executa(QStringLiteral("DELETE FROM tabControleMovimento"));
     for (const auto& p : periodos)
-        banco().executa(QStringLiteral("INSERT INTO tabControleMovimento (BimReferencia, "
-                                       "DataAbertura, Situacao) VALUES (?, '2016-01-04 00:00:00', ?)"),
-                        {p.first, p.second});
+        banco().executa(
+            QStringLiteral("INSERT INTO tabControleMovimento (BimReferencia, "
+                           "DataAbertura, Situacao) VALUES (?, '2016-01-04 00:00:00', ?)"),
+            {p.first, p.second});
 }
 
 void abre(const QString& bimReferencia)
@@ -112,13 +116,19 @@ private Q_SLOTS:
         const QString a = QStringLiteral("ABERTO"), f = QStringLiteral("FECHADO"),
                       r = QStringLiteral("REABERTO");
         QTest::newRow("oldest not closed wins")
-            << Periodos{{"201603", a}, {"201601", f}, {"201602", a}} << "201602" << "02";
-        QTest::newRow("reopened") << Periodos{{"201601", r}, {"201602", f}} << "201601" << "01";
-        QTest::newRow("all closed") << Periodos{{"201601", f}, {"201602", f}} << "" << "";
-        QTest::newRow("none") << Periodos{} << "" << "";
-        QTest::newRow("null state is not open") << Periodos{{"201601", Nulo}} << "" << "";
-        QTest::newRow("closed in lower case") << Periodos{{"201601", "fechado"}, {"201602", a}}
-                                              << "201602" << "02";
+            << Periodos{{"201603", a}, {"201601", f}, {"201602", a}} << "201602"
+            << "02";
+        QTest::newRow("reopened") << Periodos{{"201601", r}, {"201602", f}} << "201601"
+                                  << "01";
+        QTest::newRow("all closed") << Periodos{{"201601", f}, {"201602", f}} << ""
+                                    << "";
+        QTest::newRow("none") << Periodos{} << ""
+                              << "";
+        QTest::newRow("null state is not open") << Periodos{{"201601", Nulo}} << ""
+                                                << "";
+        QTest::newRow("closed in lower case")
+            << Periodos{{"201601", "fechado"}, {"201602", a}} << "201602"
+            << "02";
     }
 
     void periodoAberto()
@@ -141,7 +151,8 @@ private Q_SLOTS:
         banco().executa(QStringLiteral("DROP TABLE tabControleMovimento"));
         CarregaPeriodoAberto();
         QCOMPARE(m_msg->caixas.size(), 1);
-        QVERIFY(m_msg->ultima().texto.startsWith(QStringLiteral("Erro ao tentar Consultar Periodos.")));
+        QVERIFY(
+            m_msg->ultima().texto.startsWith(QStringLiteral("Erro ao tentar Consultar Periodos.")));
         QCOMPARE(Estado().BimReferenciaAtual, QStringLiteral("201604"));
         QCOMPARE(Estado().BimestreAtual, QStringLiteral("04"));
     }
@@ -152,11 +163,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("anexo");
         QTest::addColumn<QString>("bimestres");
         QTest::addColumn<QString>("devidoEm");
-        QTest::newRow("C 22 semestral") << "C" << "22" << "36" << "36";
-        QTest::newRow("A 22 quadrimestral") << "A" << "22" << "246" << "246";
-        QTest::newRow("A 01 every bimester") << "A" << "01" << "123456" << "123456";
-        QTest::newRow("B 03 never") << "B" << "03" << "" << "";
-        QTest::newRow("null never") << "A" << "05" << QString() << "";
+        QTest::newRow("C 22 semestral") << "C"
+                                        << "22"
+                                        << "36"
+                                        << "36";
+        QTest::newRow("A 22 quadrimestral") << "A"
+                                            << "22"
+                                            << "246"
+                                            << "246";
+        QTest::newRow("A 01 every bimester") << "A"
+                                             << "01"
+                                             << "123456"
+                                             << "123456";
+        QTest::newRow("B 03 never") << "B"
+                                    << "03"
+                                    << ""
+                                    << "";
+        QTest::newRow("null never") << "A"
+                                    << "05" << QString() << "";
     }
 
     void anexosDoBimestre()
@@ -183,7 +207,8 @@ private Q_SLOTS:
     {
         CarregaPeriodoAberto();
         CarregaAnexosBimestre();
-        for (int n = 0; n <= 44; ++n) QCOMPARE(Estado().AnexosHabilitados[size_t(n)], 0);
+        for (int n = 0; n <= 44; ++n)
+            QCOMPARE(Estado().AnexosHabilitados[size_t(n)], 0);
         QVERIFY(m_msg->caixas.isEmpty());
     }
 
@@ -192,15 +217,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("pasta");
         QTest::addColumn<QString>("bimReferencia");
         QTest::addColumn<bool>("devido");
-        QTest::newRow("PM folder, bimester 3") << "PMNATAL" << "201603" << true;
-        QTest::newRow("PM folder, bimester 6") << "PMNATAL" << "201606" << true;
-        QTest::newRow("PM folder, bimester 4") << "PMNATAL" << "201604" << false;
-        QTest::newRow("PM alone") << "PM" << "201603" << false;
-        QTest::newRow("lower case pm") << "pmnatal" << "201603" << false;
-        QTest::newRow("other letters") << "CMNATAL" << "201606" << false;
-        QTest::newRow("SMEDUTOLEB") << "SMEDUTOLEB" << "201603" << true;
-        QTest::newRow("SMEVERIM") << "SMEVERIM" << "201606" << true;
-        QTest::newRow("SMEVERIM, bimester 1") << "SMEVERIM" << "201601" << false;
+        QTest::newRow("PM folder, bimester 3") << "PMNATAL"
+                                               << "201603" << true;
+        QTest::newRow("PM folder, bimester 6") << "PMNATAL"
+                                               << "201606" << true;
+        QTest::newRow("PM folder, bimester 4") << "PMNATAL"
+                                               << "201604" << false;
+        QTest::newRow("PM alone") << "PM"
+                                  << "201603" << false;
+        QTest::newRow("lower case pm") << "pmnatal"
+                                       << "201603" << false;
+        QTest::newRow("other letters") << "CMNATAL"
+                                       << "201606" << false;
+        QTest::newRow("SMEDUTOLEB") << "SMEDUTOLEB"
+                                    << "201603" << true;
+        QTest::newRow("SMEVERIM") << "SMEVERIM"
+                                  << "201606" << true;
+        QTest::newRow("SMEVERIM, bimester 1") << "SMEVERIM"
+                                              << "201601" << false;
     }
 
     void anexo27()
@@ -212,7 +246,8 @@ private Q_SLOTS:
         QVERIFY(regra);
         QCOMPARE(regra(bimReferencia, pasta), devido);
         // Whatever tabMenu says.
-        banco().executa(QStringLiteral("UPDATE tabMenu SET Bimestre = '123456' WHERE Anexo = '27'"));
+        banco().executa(
+            QStringLiteral("UPDATE tabMenu SET Bimestre = '123456' WHERE Anexo = '27'"));
         Estado().PastaDados = pasta;
         abre(bimReferencia);
         CarregaAnexosBimestre();
@@ -252,7 +287,8 @@ private Q_SLOTS:
         abre(QStringLiteral("201602"));
         CarregaAnexosBimestre();
         QCOMPARE(m_msg->caixas.size(), 1);
-        QVERIFY(m_msg->ultima().texto.startsWith(QStringLiteral("Erro ao tentar Carregar Anexos.")));
+        QVERIFY(
+            m_msg->ultima().texto.startsWith(QStringLiteral("Erro ao tentar Carregar Anexos.")));
         QCOMPARE(Estado().AnexosHabilitados[5], 1);
         QCOMPARE(Estado().DescricaoOrgao, QStringLiteral("antiga"));
     }
@@ -263,7 +299,8 @@ private Q_SLOTS:
         abre(QStringLiteral("201602"));
         CarregaAnexosBimestre();
         QCOMPARE(m_msg->caixas.size(), 1);
-        QVERIFY(m_msg->ultima().texto.startsWith(QStringLiteral("Erro ao tentar Carregar Anexos.")));
+        QVERIFY(
+            m_msg->ultima().texto.startsWith(QStringLiteral("Erro ao tentar Carregar Anexos.")));
     }
 
     void anexoInvalidoParaNoMeio()
@@ -275,7 +312,8 @@ private Q_SLOTS:
         abre(QStringLiteral("201602"));
         CarregaAnexosBimestre();
         QCOMPARE(m_msg->caixas.size(), 1);
-        QVERIFY(m_msg->ultima().texto.startsWith(QStringLiteral("Erro ao tentar Carregar Anexos.")));
+        QVERIFY(
+            m_msg->ultima().texto.startsWith(QStringLiteral("Erro ao tentar Carregar Anexos.")));
         QCOMPARE(Estado().AnexosHabilitados[9], 1);  // came before: written
         QCOMPARE(Estado().AnexosHabilitados[10], 0); // comes after: not processed
         QVERIFY(Estado().DescricaoOrgao.isEmpty());
@@ -301,11 +339,13 @@ private Q_SLOTS:
             const QString rgf = linhaMenu(t, QStringLiteral("22"));
             for (const char* a : {"15", "19", "23"})
                 QCOMPARE(linhaMenu(t, QString::fromLatin1(a)), rgf);
-            if (t == QLatin1String("C") || t == QLatin1String("D")) QCOMPARE(rgf, QStringLiteral("36"));
+            if (t == QLatin1String("C") || t == QLatin1String("D"))
+                QCOMPARE(rgf, QStringLiteral("36"));
         }
         // Catalogue keys follow the annex up to 22 and are one less from Annex 24 on;
         // the title's 7th and 8th characters are the annex number.
-        const Consulta c = banco().consulta(QStringLiteral("SELECT Anexo, Descricao FROM tabIndice"));
+        const Consulta c =
+            banco().consulta(QStringLiteral("SELECT Anexo, Descricao FROM tabIndice"));
         QCOMPARE(c.quantidade(), 43);
         for (Consulta r = c; !r.eof(); r.proximo()) {
             const int chave = r.texto(0).toInt();
@@ -341,14 +381,15 @@ private Q_SLOTS:
 
     void relatorioOpcionalidade()
     {
-        defineOrgao(QStringLiteral("P001"), QStringLiteral("C"), QStringLiteral("Prefeitura São José"));
+        defineOrgao(QStringLiteral("P001"), QStringLiteral("C"),
+                    QStringLiteral("Prefeitura São José"));
         Estado().DescricaoOrgao = QStringLiteral("Prefeitura São José");
         banco().executa(QStringLiteral("UPDATE tabMenu SET Bimestre = '24' WHERE TipoMenu = 'C' "
                                        "AND Anexo = '02'"));
         MostraRelatorioOpcionalidade();
         QVERIFY2(m_msg->caixas.isEmpty(), qPrintable(m_msg->textos().join('\n')));
-        const QString caminho = m_programa->caminho(
-            QStringLiteral("RelatoriosGerados/RelatorioOpcionalidade.htm"));
+        const QString caminho =
+            m_programa->caminho(QStringLiteral("RelatoriosGerados/RelatorioOpcionalidade.htm"));
         QCOMPARE(m_abertos, QStringList{caminho});
 
         QFile f(caminho);
@@ -384,18 +425,22 @@ private Q_SLOTS:
     // Texts of the database reach the page the browser opens as text, never as markup.
     void relatorioEscapaTextos()
     {
-        const QString hostil = QStringLiteral("<script>alert('xss')</script><img src=x onerror=alert(1)>");
-        banco().executa(QStringLiteral("UPDATE tabIndice SET Descricao = ? WHERE Descricao LIKE 'Anexo 01 %'"),
-                        {QStringLiteral("Anexo 01 - ") + hostil + QStringLiteral(" Balanço & \"Anexo\"")});
+        const QString hostil =
+            QStringLiteral("<script>alert('xss')</script><img src=x onerror=alert(1)>");
+        banco().executa(
+            QStringLiteral("UPDATE tabIndice SET Descricao = ? WHERE Descricao LIKE 'Anexo 01 %'"),
+            {QStringLiteral("Anexo 01 - ") + hostil + QStringLiteral(" Balanço & \"Anexo\"")});
         Estado().DescricaoOrgao = hostil;
         const QString tudo = Periodicidade::LinhasRelatorio().join(QLatin1Char('\n'));
         QVERIFY(!tudo.contains(QStringLiteral("<script")));
         QVERIFY(!tudo.contains(QStringLiteral("<img")));
-        const QString escapado = QStringLiteral("&lt;script&gt;alert('xss')&lt;/script&gt;&lt;img src=x "
-                                                "onerror=alert(1)&gt;");
+        const QString escapado =
+            QStringLiteral("&lt;script&gt;alert('xss')&lt;/script&gt;&lt;img src=x "
+                           "onerror=alert(1)&gt;");
         QVERIFY(tudo.contains(QStringLiteral("<td>\nAnexo 01 - ") + escapado +
                               QStringLiteral(" Balan&ccedil;o &amp; &quot;Anexo&quot;\n</td>")));
-        QVERIFY(tudo.contains(QStringLiteral("<h2>PMTESTE - ") + escapado + QStringLiteral("</h2>")));
+        QVERIFY(
+            tudo.contains(QStringLiteral("<h2>PMTESTE - ") + escapado + QStringLiteral("</h2>")));
     }
 
     void relatorioSemLinhas_data()

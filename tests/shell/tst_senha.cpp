@@ -364,12 +364,18 @@ private Q_SLOTS:
         const QString tamanho = QStringLiteral("A senha do ADMIN deve ter de 4 a 10 caracteres.");
         const QString difere = QStringLiteral("A confirmação não confere com a senha digitada.\r"
                                               "Digite a mesma senha nas duas caixas.");
-        QTest::newRow("curta") << "abc" << "abc" << tamanho;
-        QTest::newRow("só espaços") << "    " << "    " << tamanho;
-        QTest::newRow("vazia") << "" << "" << tamanho;
-        QTest::newRow("confirmação diferente") << "abcd1" << "abcd2" << difere;
-        QTest::newRow("quatro") << "abcd" << "abcd" << QString();
-        QTest::newRow("dez") << "Abc#567890" << "Abc#567890" << QString();
+        QTest::newRow("curta") << "abc"
+                               << "abc" << tamanho;
+        QTest::newRow("só espaços") << "    "
+                                    << "    " << tamanho;
+        QTest::newRow("vazia") << ""
+                               << "" << tamanho;
+        QTest::newRow("confirmação diferente") << "abcd1"
+                                               << "abcd2" << difere;
+        QTest::newRow("quatro") << "abcd"
+                                << "abcd" << QString();
+        QTest::newRow("dez") << "Abc#567890"
+                             << "Abc#567890" << QString();
     }
     void janelaConfere()
     {
@@ -425,7 +431,8 @@ private Q_SLOTS:
         m_m->limpa();
         QCOMPARE(ConfereLogin(QStringLiteral("ADMIN"), QStringLiteral("Nova#2016")),
                  ResultadoLogin::Aceito);
-        for (const QString& t : m_m->textos()) QVERIFY(!t.contains(QStringLiteral("Nova#2016")));
+        for (const QString& t : m_m->textos())
+            QVERIFY(!t.contains(QStringLiteral("Nova#2016")));
     }
 
     // Given up: no user, the reason told, and the question comes again next time.

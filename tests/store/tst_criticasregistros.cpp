@@ -13,7 +13,6 @@ private Q_SLOTS:
     void init() { preparaCriticaDeRegistro(); }
     void cleanup() { terminaTeste(); }
 
-
     void validaCodigoAcao_data()
     {
         QTest::addColumn<QString>("acao");

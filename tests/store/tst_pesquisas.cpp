@@ -1,6 +1,6 @@
-#include "support/BancoTesteAnexos.h"
 #include "shell/Estado.h"
 #include "store/Pesquisas.h"
+#include "support/BancoTesteAnexos.h"
 
 #include <QtTest>
 #include <functional>

@@ -47,7 +47,8 @@ private Q_SLOTS:
     void ids()
     {
         QCOMPARE(IdSimples(QStringLiteral(" 0012 ")), std::optional<qint64>(12));
-        QCOMPARE(IdSimples(QStringLiteral("12345678901234")), std::optional<qint64>(12345678901234));
+        QCOMPARE(IdSimples(QStringLiteral("12345678901234")),
+                 std::optional<qint64>(12345678901234));
         QVERIFY(!IdSimples(QStringLiteral("123456789012345")));
         QVERIFY(!IdSimples(QStringLiteral("-1")));
         QVERIFY(!IdSimples(QStringLiteral("1,5")));

@@ -1,6 +1,6 @@
-#include "support/BancoTesteAnexos.h"
 #include "shell/Estado.h"
 #include "store/VerificaCadastros.h"
+#include "support/BancoTesteAnexos.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 

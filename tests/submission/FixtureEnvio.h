@@ -1,11 +1,11 @@
 #pragma once
 
-#include "support/BancoTesteAnexos.h"
-#include "platform/ui/Janelas.h"
 #include "annexes/frames/Criticas.h"
+#include "platform/ui/Janelas.h"
 #include "submission/RegistroCriticas.h"
 #include "submission/ui/frmGerarDisquete.h"
 #include "submission/ui/frmProblemas.h"
+#include "support/BancoTesteAnexos.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -62,10 +62,12 @@ protected:
     // The body's menu: the given annexes due in every bimester.
     static void menu(std::initializer_list<const char*> anexos)
     {
-        BancoTeste::banco().executa("UPDATE tabOrgaos SET TipoMenu = 'T' WHERE codigo = ?", {Estado().CodigoOrgao});
+        BancoTeste::banco().executa("UPDATE tabOrgaos SET TipoMenu = 'T' WHERE codigo = ?",
+                                    {Estado().CodigoOrgao});
         BancoTeste::banco().executa("DELETE FROM tabMenu WHERE TipoMenu = 'T'");
         for (const char* a : anexos)
-            BancoTeste::insere("tabMenu", {{"TipoMenu", "T"}, {"Anexo", a}, {"Bimestre", "123456"}});
+            BancoTeste::insere("tabMenu",
+                               {{"TipoMenu", "T"}, {"Anexo", a}, {"Bimestre", "123456"}});
         // A kind of menu needs rows; this one is never due.
         BancoTeste::insere("tabMenu", {{"TipoMenu", "T"}, {"Anexo", "40"}, {"Bimestre", ""}});
     }
@@ -73,18 +75,27 @@ protected:
     // A body whose general checks and responsible persons find nothing.
     static void orgaoEmOrdem()
     {
-        BancoTeste::insere("tabControleMovimento", {{"BimReferencia", "201603"}, {"Situacao", "ABERTO"}});
-        BancoTeste::insere("tabChave", {{"Codigo_tabOrgaos", Estado().CodigoOrgao}, {"CGC", "11222333000181"},
-                            {"RevisaoAtual", "1.52.0"}});
-        BancoTeste::insere("ClassificacaoInstitucionalOrgao", {{"idClassificacaoInstitucionalOrgao", 1}, {"codigo", "02"}});
+        BancoTeste::insere("tabControleMovimento",
+                           {{"BimReferencia", "201603"}, {"Situacao", "ABERTO"}});
+        BancoTeste::insere("tabChave", {{"Codigo_tabOrgaos", Estado().CodigoOrgao},
+                                        {"CGC", "11222333000181"},
+                                        {"RevisaoAtual", "1.52.0"}});
+        BancoTeste::insere("ClassificacaoInstitucionalOrgao",
+                           {{"idClassificacaoInstitucionalOrgao", 1}, {"codigo", "02"}});
         BancoTeste::insere("ClassificacaoInstitucionalUnidadeOrcamentaria",
-               {{"ClassificacaoInstitucionalOrgao_idClassInstOrgao", 1}, {"codigo", "001"}, {"nome", "U"}});
-        const qint64 p = BancoTeste::insere("ClassificacaoProgramaticaPrograma",
-                                {{"bimestre_referencia", "201603"}, {"codigo", "00120"}, {"descricao", "P"}});
+                           {{"ClassificacaoInstitucionalOrgao_idClassInstOrgao", 1},
+                            {"codigo", "001"},
+                            {"nome", "U"}});
+        const qint64 p = BancoTeste::insere(
+            "ClassificacaoProgramaticaPrograma",
+            {{"bimestre_referencia", "201603"}, {"codigo", "00120"}, {"descricao", "P"}});
         BancoTeste::insere("ClassificacaoProgramaticaProjeto",
-               {{"ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma", p},
-                {"bimestre_referencia", "201603"}, {"codigo", "00030"}, {"descricao", "J"}});
-        BancoTeste::insere("tabResponsavelInformacao", {{"BimReferencia", "201603"}, {"Funcao", "PREFEITO"}});
+                           {{"ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma", p},
+                            {"bimestre_referencia", "201603"},
+                            {"codigo", "00030"},
+                            {"descricao", "J"}});
+        BancoTeste::insere("tabResponsavelInformacao",
+                           {{"BimReferencia", "201603"}, {"Funcao", "PREFEITO"}});
         BancoTeste::insere("tabResponsavelPreenchimento", {{"BimReferencia", "201603"}});
         BancoTeste::insere("tabResponsavelContabilidade", {{"BimReferencia", "201603"}});
     }
@@ -120,7 +131,8 @@ protected:
     static qint64 conta(const QString& tabela, const QString& condicao = QStringLiteral("1"))
     {
         return Estado()
-            .BancoOrgao.escalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(tabela, condicao))
+            .BancoOrgao
+            .escalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2").arg(tabela, condicao))
             .toLongLong();
     }
 
@@ -128,15 +140,22 @@ protected:
     static void insereDespFunc(qint64 empenhadoCentavos, qint64 liquidadoCentavos)
     {
         using BancoTeste::valor;
-        BancoTeste::insere("tabDespFuncMovimento",
-                           {{"BimReferencia", "201603"}, {"Codigo_TipoOrcamento", "F"},
-                            {"Codigo_FontedeRecursos", "1001000000"}, {"Codigo_ClassInstitucional", "02001"},
-                            {"Codigo_tabDespFuncFuncao", "01"}, {"Codigo_tabDespFuncSubFuncao", "031"},
-                            {"Codigo_Programa", "00120"}, {"Codigo_Atividade", "00030"},
-                            {"ValorDotInicial", valor(0)}, {"ValorDotAtualizada", valor(0)},
-                            {"ValorEmpBimestre", valor(empenhadoCentavos)}, {"ValorEmpExercicio", valor(0)},
-                            {"ValorLiqBimestre", valor(liquidadoCentavos)}, {"ValorLiqExercicio", valor(0)},
-                            {"ValorPagoExercicio", valor(0)}, {"ValorRPNP", valor(0)}});
+        BancoTeste::insere("tabDespFuncMovimento", {{"BimReferencia", "201603"},
+                                                    {"Codigo_TipoOrcamento", "F"},
+                                                    {"Codigo_FontedeRecursos", "1001000000"},
+                                                    {"Codigo_ClassInstitucional", "02001"},
+                                                    {"Codigo_tabDespFuncFuncao", "01"},
+                                                    {"Codigo_tabDespFuncSubFuncao", "031"},
+                                                    {"Codigo_Programa", "00120"},
+                                                    {"Codigo_Atividade", "00030"},
+                                                    {"ValorDotInicial", valor(0)},
+                                                    {"ValorDotAtualizada", valor(0)},
+                                                    {"ValorEmpBimestre", valor(empenhadoCentavos)},
+                                                    {"ValorEmpExercicio", valor(0)},
+                                                    {"ValorLiqBimestre", valor(liquidadoCentavos)},
+                                                    {"ValorLiqExercicio", valor(0)},
+                                                    {"ValorPagoExercicio", valor(0)},
+                                                    {"ValorRPNP", valor(0)}});
     }
 
     static QString linha(const QString& anexo, const QString& problema, const QString& solucao)

@@ -6,8 +6,8 @@
 #include "support/GzipDoSistema.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -68,8 +68,10 @@ class tst_ArquivoEnvio : public QObject, public FixtureEnvio
         }
         insere("tabDespesaMovimento", {{"BimReferencia", QVariant()}});
         insere("tabAnexo14Movimento", {{"bimestre_referencia", QVariant()}});
-        insere("tabChave", {{"Codigo_tabOrgaos", "P001"}, {"RevisaoAtual", "1.52.0"},
-                            {"backup", 1}, {"bimreferencia", "201601"}});
+        insere("tabChave", {{"Codigo_tabOrgaos", "P001"},
+                            {"RevisaoAtual", "1.52.0"},
+                            {"backup", 1},
+                            {"bimreferencia", "201601"}});
     }
 
     // An earlier submission file of the period, then a run that must fail and
@@ -126,18 +128,19 @@ private Q_SLOTS:
         QTest::newRow("til") << "~tmp" << bim << int(RegraTabela::Temporaria) << "";
         QTest::newRow("anexo 14") << "tabAnexo14_Liquidacao" << QStringList{"bimestre_referencia"}
                                   << int(RegraTabela::Registro) << "";
-        QTest::newRow("anexo 13") << "tabAnexo13Aditivos" << bim << int(RegraTabela::Registro) << "";
+        QTest::newRow("anexo 13") << "tabAnexo13Aditivos" << bim << int(RegraTabela::Registro)
+                                  << "";
         QTest::newRow("anexo 26") << "tabAnexo26ContaResponsavel" << bim
                                   << int(RegraTabela::Registro) << "";
         QTest::newRow("fontes") << "Fontes" << bim << int(RegraTabela::Registro) << "";
-        QTest::newRow("fontes municipais") << "FontesGovernoMunicipal" << bim
-                                           << int(RegraTabela::Filtrada) << "BimReferencia";
-        QTest::newRow("programas") << "ClassificacaoProgramaticaProjeto" << bim
-                                   << int(RegraTabela::Registro) << "";
-        QTest::newRow("caixa do nome") << "tabanexo14x" << bim << int(RegraTabela::Filtrada)
-                                       << "BimReferencia";
-        QTest::newRow("coluna em outra caixa") << "tabChave" << QStringList{"bimreferencia"}
-                                               << int(RegraTabela::SemPeriodo) << "";
+        QTest::newRow("fontes municipais")
+            << "FontesGovernoMunicipal" << bim << int(RegraTabela::Filtrada) << "BimReferencia";
+        QTest::newRow("programas")
+            << "ClassificacaoProgramaticaProjeto" << bim << int(RegraTabela::Registro) << "";
+        QTest::newRow("caixa do nome")
+            << "tabanexo14x" << bim << int(RegraTabela::Filtrada) << "BimReferencia";
+        QTest::newRow("coluna em outra caixa")
+            << "tabChave" << QStringList{"bimreferencia"} << int(RegraTabela::SemPeriodo) << "";
         QTest::newRow("primeira coluna de período")
             << "tabX" << QStringList{"a", "bimestre_referencia", "BimReferencia"}
             << int(RegraTabela::Filtrada) << "bimestre_referencia";
@@ -169,7 +172,7 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(QDir(pastaOrgao()).filePath("export2.mdb")));
         QCOMPARE(QDir(pastaOrgao()).entryList({"*.novo"}), QStringList());
         QCOMPARE(estados, QStringList({"Compactando banco de dados...",
-                                        "Copiando para " + m_destino.path() + "..."}));
+                                       "Copiando para " + m_destino.path() + "..."}));
         QCOMPARE(m_mensagens->textos(),
                  QStringList({"O sistema agora vai fazer a cópia do banco de dados de "
                               "exportação. Clique em OK"}));
@@ -182,9 +185,9 @@ private Q_SLOTS:
         QCOMPARE(contaEm(copia, "tabControleMovimento"), 1);
         QCOMPARE(contaEm(copia, "tabDespesaMovimento"), 0);
         QCOMPARE(contaEm(copia, "tabAnexo14Movimento"), 4); // null period kept with its register
-        for (const char* t : {"tabAnexo13Contratos", "tabAnexo21Movimento", "tabAnexo26ContaBancaria",
-                              "Fontes", "ClassificacaoProgramaticaPrograma",
-                              "ClassificacaoProgramaticaProjeto"})
+        for (const char* t :
+             {"tabAnexo13Contratos", "tabAnexo21Movimento", "tabAnexo26ContaBancaria", "Fontes",
+              "ClassificacaoProgramaticaPrograma", "ClassificacaoProgramaticaProjeto"})
             QCOMPARE(contaEm(copia, QString::fromLatin1(t)), 3);
         const Consulta chave =
             copia.consulta("SELECT backup, RevisaoAtual, bimreferencia FROM tabChave");
@@ -200,11 +203,16 @@ private Q_SLOTS:
     // password digests, neither in their rows nor left over in the pages.
     void copiaSemAsSenhasDosUsuarios()
     {
-        insere("tabUsuarios", {{"Codigo", "99"}, {"Nome", "Contador"}, {"Username", "CONTADOR"},
-                               {"Senha", "pbkdf2-digesto-do-contador-0123456789abcdef"}, {"Codigo_tabGrupos", "01"}});
-        const auto removeUsuario = qScopeGuard([] { banco().executa("DELETE FROM tabUsuarios WHERE Codigo = '99'"); });
+        insere("tabUsuarios", {{"Codigo", "99"},
+                               {"Nome", "Contador"},
+                               {"Username", "CONTADOR"},
+                               {"Senha", "pbkdf2-digesto-do-contador-0123456789abcdef"},
+                               {"Codigo_tabGrupos", "01"}});
+        const auto removeUsuario =
+            qScopeGuard([] { banco().executa("DELETE FROM tabUsuarios WHERE Codigo = '99'"); });
         QStringList senhas;
-        for (Consulta c = banco().consulta("SELECT Senha FROM tabUsuarios WHERE Senha <> ''"); !c.eof(); c.proximo())
+        for (Consulta c = banco().consulta("SELECT Senha FROM tabUsuarios WHERE Senha <> ''");
+             !c.eof(); c.proximo())
             senhas << c.texto(0);
         QVERIFY(senhas.size() >= 2);
         const qint64 usuarios = contaEm(banco(), "tabUsuarios");
@@ -217,7 +225,8 @@ private Q_SLOTS:
             Banco copia = Banco::abre(lido);
             QCOMPARE(contaEm(copia, "tabUsuarios"), usuarios);
             QCOMPARE(contaEm(copia, "tabUsuarios", "Senha IS NULL"), usuarios);
-            QCOMPARE(contaEm(copia, "tabUsuarios", "Username = 'CONTADOR' AND Nome = 'Contador'"), 1);
+            QCOMPARE(contaEm(copia, "tabUsuarios", "Username = 'CONTADOR' AND Nome = 'Contador'"),
+                     1);
             copia.fecha();
         }
         QFile f(lido);
@@ -330,12 +339,13 @@ private Q_SLOTS:
                              "BimReferencia TEXT)"
                            : "CREATE TABLE tabTesteEnvio (id INTEGER PRIMARY KEY, a TEXT, b TEXT)");
         b.executa(indice);
-        b.executa(filtrada ? "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE "
-                             "i < 600) INSERT INTO tabTesteEnvio (a, b, BimReferencia) SELECT 'a' || "
-                             "(i % 7), 'b' || i, '20160' || (1 + i % 3) FROM n"
-                           : "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE "
-                             "i < 600) INSERT INTO tabTesteEnvio (a, b) SELECT 'a' || (i % 7), "
-                             "'b' || i FROM n");
+        b.executa(filtrada
+                      ? "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE "
+                        "i < 600) INSERT INTO tabTesteEnvio (a, b, BimReferencia) SELECT 'a' || "
+                        "(i % 7), 'b' || i, '20160' || (1 + i % 3) FROM n"
+                      : "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE "
+                        "i < 600) INSERT INTO tabTesteEnvio (a, b) SELECT 'a' || (i % 7), "
+                        "'b' || i FROM n");
         // The index now claims another column than the one its entries hold.
         reescreve(QStringLiteral("CREATE INDEX idxTesteEnvio ON tabTesteEnvio (b)"));
         const QString texto = falhaMantendoOAnterior();
@@ -430,9 +440,11 @@ private Q_SLOTS:
         {
             // Rows enough for the database to span several blocks.
             Banco b = Banco::abre(origem);
-            b.executa("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30000) "
-                      "INSERT INTO tabAnexo14Movimento (bimestre_referencia, nota_empenho, justificativa) "
-                      "SELECT '201603', 'NE-' || i, hex(randomblob(40)) FROM n");
+            b.executa(
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30000) "
+                "INSERT INTO tabAnexo14Movimento (bimestre_referencia, nota_empenho, "
+                "justificativa) "
+                "SELECT '201603', 'NE-' || i, hex(randomblob(40)) FROM n");
             b.fecha();
         }
         QVERIFY(QFileInfo(origem).size() > 2 * Compactador::TamanhoBloco);

@@ -11,10 +11,13 @@ namespace {
 
 const QString R = QStringLiteral("01 - Receita");
 const QString D = QStringLiteral("01 - Despesa");
-const QString DigitarR = QStringLiteral("Digitar informações de Receita do Anexo 01. Código da Despesa : ");
+const QString DigitarR =
+    QStringLiteral("Digitar informações de Receita do Anexo 01. Código da Despesa : ");
 const QString DigitarD = QStringLiteral("Digitar informações de Despesa do Anexo I.");
-const QString ValorD = QStringLiteral("Digitar informações de Despesa do Anexo 01. Código de Despesa: ");
-const QString VerificarD = QStringLiteral("Verificar informações de Despesa do Anexo 01. Código de Despesa: ");
+const QString ValorD =
+    QStringLiteral("Digitar informações de Despesa do Anexo 01. Código de Despesa: ");
+const QString VerificarD =
+    QStringLiteral("Verificar informações de Despesa do Anexo 01. Código de Despesa: ");
 
 } // namespace
 
@@ -25,18 +28,25 @@ class tst_CriticaAnexo01 : public QObject, public FixtureEnvio
     // One clean revenue line and one clean expenditure line, with their registers.
     void linhasLimpas()
     {
-        const qint64 fonte = insere("FontesGovernoMunicipal", {{"codigo", "1001000000"}, {"descricao", "F"}});
+        const qint64 fonte =
+            insere("FontesGovernoMunicipal", {{"codigo", "1001000000"}, {"descricao", "F"}});
         insere("Fontes", {{"BimReferencia", "201603"},
                           {"FontesGovernoMunicipal_idFontesGovernoMunicipal", fonte}});
-        insere("Fontes", {{"BimReferencia", "201602"}, {"FontesGovernoEstadual_idFontesGovernoEstadual", 1}});
-        insere("ClassificacaoInstitucionalOrgao", {{"idClassificacaoInstitucionalOrgao", 7}, {"codigo", "02"}});
+        insere("Fontes",
+               {{"BimReferencia", "201602"}, {"FontesGovernoEstadual_idFontesGovernoEstadual", 1}});
+        insere("ClassificacaoInstitucionalOrgao",
+               {{"idClassificacaoInstitucionalOrgao", 7}, {"codigo", "02"}});
         insere("ClassificacaoInstitucionalUnidadeOrcamentaria",
-               {{"ClassificacaoInstitucionalOrgao_idClassInstOrgao", 7}, {"codigo", "001"}, {"nome", "U"}});
+               {{"ClassificacaoInstitucionalOrgao_idClassInstOrgao", 7},
+                {"codigo", "001"},
+                {"nome", "U"}});
         const qint64 programa = insere("ClassificacaoProgramaticaPrograma",
                                        {{"bimestre_referencia", "201603"}, {"codigo", "00120"}});
-        insere("ClassificacaoProgramaticaPrograma", {{"bimestre_referencia", "201602"}, {"codigo", "00777"}});
+        insere("ClassificacaoProgramaticaPrograma",
+               {{"bimestre_referencia", "201602"}, {"codigo", "00777"}});
         insere("ClassificacaoProgramaticaProjeto",
-               {{"bimestre_referencia", "201603"}, {"codigo", "00030"},
+               {{"bimestre_referencia", "201603"},
+                {"codigo", "00030"},
                 {"ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma", programa + 50}});
         insere("tabReceitaMovimento", {{"BimReferencia", "201603"},
                                        {"Codigo_tabReceitaCodigo", "11120200"},
@@ -73,8 +83,8 @@ private Q_SLOTS:
     void cleanupTestCase() { fechaOrgaoMunicipal(); }
     void init()
     {
-        preparaEnvio({"tabReceitaMovimento", "tabDespesaMovimento", "Fontes", "FontesGovernoMunicipal",
-                      "ClassificacaoInstitucionalOrgao",
+        preparaEnvio({"tabReceitaMovimento", "tabDespesaMovimento", "Fontes",
+                      "FontesGovernoMunicipal", "ClassificacaoInstitucionalOrgao",
                       "ClassificacaoInstitucionalUnidadeOrcamentaria",
                       "ClassificacaoProgramaticaPrograma", "ClassificacaoProgramaticaProjeto"});
         defineEsfera(QStringLiteral("M"));
@@ -120,68 +130,81 @@ private Q_SLOTS:
             << "M"
             << QStringList({"UPDATE Fontes SET BimReferencia = '201602' WHERE "
                             "FontesGovernoMunicipal_idFontesGovernoMunicipal IS NOT NULL"})
-            << QStringList({linha(R, "Número da Fonte: 1001000000 - Fonte de Recursos Não Cadastrada",
-                                  "Cadastrar a Fonte de Recursos : Fonte = 1001000000"),
-                            linha(D, "Número da Fonte: 1001000000 - Fonte de Recursos Não Cadastrada",
-                                  "Cadastrar a Fonte de Recursos : Fonte = 1001000000")});
+            << QStringList(
+                   {linha(R, "Número da Fonte: 1001000000 - Fonte de Recursos Não Cadastrada",
+                          "Cadastrar a Fonte de Recursos : Fonte = 1001000000"),
+                    linha(D, "Número da Fonte: 1001000000 - Fonte de Recursos Não Cadastrada",
+                          "Cadastrar a Fonte de Recursos : Fonte = 1001000000")});
         QTest::newRow("estadual aceita outro bimestre")
             << "E"
             << QStringList({"UPDATE tabReceitaMovimento SET FonteRecursos = '0100000000'",
                             "UPDATE tabDespesaMovimento SET Codigo_FontedeRecursos = '0101000000' "
                             "WHERE BimReferencia = '201603'"})
-            << QStringList({linha(D, "Número da Fonte: 0101000000 - Fonte de Recursos Não Cadastrada",
-                                  "Cadastrar a Fonte de Recursos : Fonte = 0101000000")});
+            << QStringList(
+                   {linha(D, "Número da Fonte: 0101000000 - Fonte de Recursos Não Cadastrada",
+                          "Cadastrar a Fonte de Recursos : Fonte = 0101000000")});
         QTest::newRow("despesa sem códigos")
             << "M"
-            << QStringList({"UPDATE tabDespesaMovimento SET Codigo_FontedeRecursos = NULL, "
-                            "Codigo_ClassInstitucional = NULL, Codigo_Funcao = NULL, "
-                            "Codigo_SubFuncao = NULL, Codigo_Programa = NULL, Codigo_Atividade = NULL, "
-                            "Codigo_tabDespesaGrupoDespesa = NULL, "
-                            "Codigo_tabDespesaDesdobramentoDespesa = NULL "
-                            "WHERE BimReferencia = '201603'"})
-            << QStringList({linha(D, "Fonte de Recurso não informado.", DigitarD),
-                            linha(D, "Código Classificação Institucional não informado.", DigitarD),
-                            linha(D, "Código Classificação Funcional não informado.", DigitarD),
-                            linha(D, "Código do Programa Classificação Programática não informado.", DigitarD),
-                            linha(D, "Código de Projeto Classificação Programática não informado.", DigitarD),
-                            linha(D, "Grupo de Despesa da Natureza de Despesa não informado.", DigitarD),
-                            linha(D, "Desdobramento do Elemento da Natureza de Despesa não informado.", DigitarD),
-                            linha(D, "Número da Fonte:  - Fonte de Recursos Não Cadastrada",
-                                  "Cadastrar a Fonte de Recursos : Fonte = "),
-                            linha(D, "Número da Classificação Institucional:  - Classificação "
-                                     "Institucional Não Cadastrada",
-                                  "Cadastrar a Classificação Institucional :  = "),
-                            linha(D, "Número da Sub Função:  - Sub Função Não Cadastrada",
-                                  "Cadastrar a Sub Função  : Sub Função = ")});
+            << QStringList(
+                   {"UPDATE tabDespesaMovimento SET Codigo_FontedeRecursos = NULL, "
+                    "Codigo_ClassInstitucional = NULL, Codigo_Funcao = NULL, "
+                    "Codigo_SubFuncao = NULL, Codigo_Programa = NULL, Codigo_Atividade = NULL, "
+                    "Codigo_tabDespesaGrupoDespesa = NULL, "
+                    "Codigo_tabDespesaDesdobramentoDespesa = NULL "
+                    "WHERE BimReferencia = '201603'"})
+            << QStringList(
+                   {linha(D, "Fonte de Recurso não informado.", DigitarD),
+                    linha(D, "Código Classificação Institucional não informado.", DigitarD),
+                    linha(D, "Código Classificação Funcional não informado.", DigitarD),
+                    linha(D, "Código do Programa Classificação Programática não informado.",
+                          DigitarD),
+                    linha(D, "Código de Projeto Classificação Programática não informado.",
+                          DigitarD),
+                    linha(D, "Grupo de Despesa da Natureza de Despesa não informado.", DigitarD),
+                    linha(D, "Desdobramento do Elemento da Natureza de Despesa não informado.",
+                          DigitarD),
+                    linha(D, "Número da Fonte:  - Fonte de Recursos Não Cadastrada",
+                          "Cadastrar a Fonte de Recursos : Fonte = "),
+                    linha(D,
+                          "Número da Classificação Institucional:  - Classificação "
+                          "Institucional Não Cadastrada",
+                          "Cadastrar a Classificação Institucional :  = "),
+                    linha(D, "Número da Sub Função:  - Sub Função Não Cadastrada",
+                          "Cadastrar a Sub Função  : Sub Função = ")});
         QTest::newRow("valores da despesa")
             << "M"
             << QStringList({"UPDATE tabDespesaMovimento SET ValorDotInicial = NULL, "
                             "ValorEmpExercicio = 49999, ValorLiqBimestre = 'x', "
                             "ValorPagoExercicio = NULL WHERE BimReferencia = '201603'"})
-            << QStringList({linha(D, "Dotação Inicial não informado.", ValorD + "3190110"
-                                                                              "0"),
-                            linha(D, "Valor liquidado no bimestre não monetário.", ValorD + "31901100"),
-                            linha(D, "Valor das despesas pagas até o bimestre não informado.",
-                                  ValorD + "31901100"),
-                            linha(D, "Valor empenhado até o bimestre é menor que o empenhado no "
-                                     "bimestre (4,9999 > 5).",
-                                  VerificarD + "31901100")});
+            << QStringList(
+                   {linha(D, "Dotação Inicial não informado.",
+                          ValorD + "3190110"
+                                   "0"),
+                    linha(D, "Valor liquidado no bimestre não monetário.", ValorD + "31901100"),
+                    linha(D, "Valor das despesas pagas até o bimestre não informado.",
+                          ValorD + "31901100"),
+                    linha(D,
+                          "Valor empenhado até o bimestre é menor que o empenhado no "
+                          "bimestre (4,9999 > 5).",
+                          VerificarD + "31901100")});
         QTest::newRow("liquidado menor")
             << "M"
             << QStringList({"UPDATE tabDespesaMovimento SET ValorLiqExercicio = 15050, "
                             "ValorLiqBimestre = 15051, Codigo_tabDespesaElementoDespesa = NULL "
                             "WHERE BimReferencia = '201603'"})
             << QStringList({linha(D, "Elemento da Natureza de Despesa não informado.", DigitarD),
-                            linha(D, "Valor liquidado até o bimestre é menor que o liquidado no "
-                                     "bimestre (1,505 > 1,5051).",
+                            linha(D,
+                                  "Valor liquidado até o bimestre é menor que o liquidado no "
+                                  "bimestre (1,505 > 1,5051).",
                                   VerificarD + "319000")});
         QTest::newRow("registros")
             << "M"
             << QStringList({"UPDATE tabDespesaMovimento SET Codigo_ClassInstitucional = '02', "
                             "Codigo_SubFuncao = '998', Codigo_Programa = '00777', "
                             "Codigo_Atividade = '00099' WHERE BimReferencia = '201603'"})
-            << QStringList({linha(D, "Número da Classificação Institucional: 02 - Classificação "
-                                     "Institucional Não Cadastrada",
+            << QStringList({linha(D,
+                                  "Número da Classificação Institucional: 02 - Classificação "
+                                  "Institucional Não Cadastrada",
                                   "Cadastrar a Classificação Institucional :  = 02"),
                             linha(D, "Número da Sub Função: 998 - Sub Função Não Cadastrada",
                                   "Cadastrar a Sub Função  : Sub Função = 998"),

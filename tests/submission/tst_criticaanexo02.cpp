@@ -18,12 +18,17 @@ class tst_CriticaAnexo02 : public QObject, public FixtureEnvio
 
     void linhaLimpa()
     {
-        insere("ClassificacaoProgramaticaPrograma", {{"bimestre_referencia", "201603"}, {"codigo", "00120"}});
-        insere("ClassificacaoProgramaticaPrograma", {{"bimestre_referencia", "201602"}, {"codigo", "00777"}});
-        insere("ClassificacaoProgramaticaProjeto", {{"bimestre_referencia", "201601"}, {"codigo", "00030"}});
+        insere("ClassificacaoProgramaticaPrograma",
+               {{"bimestre_referencia", "201603"}, {"codigo", "00120"}});
+        insere("ClassificacaoProgramaticaPrograma",
+               {{"bimestre_referencia", "201602"}, {"codigo", "00777"}});
+        insere("ClassificacaoProgramaticaProjeto",
+               {{"bimestre_referencia", "201601"}, {"codigo", "00030"}});
         insereDespFunc(0, 100000);
-        insere("tabDespesaMovimento", {{"BimReferencia", "201603"}, {"ValorLiqBimestre", valor(60000)}});
-        insere("tabDespesaMovimento", {{"BimReferencia", "201603"}, {"ValorLiqBimestre", valor(40000)}});
+        insere("tabDespesaMovimento",
+               {{"BimReferencia", "201603"}, {"ValorLiqBimestre", valor(60000)}});
+        insere("tabDespesaMovimento",
+               {{"BimReferencia", "201603"}, {"ValorLiqBimestre", valor(40000)}});
         insere("tabDespFuncMovimento", {{"BimReferencia", "201602"}});
     }
 
@@ -50,43 +55,49 @@ private Q_SLOTS:
             << QStringList({linha("02 - Despesa por Função", "Movimento do Anexo não informado.",
                                   "Digitar informações do Anexo.")});
         QTest::newRow("tudo nulo")
-            << QStringList({"UPDATE tabDespFuncMovimento SET Codigo_TipoOrcamento = NULL, "
-                            "Codigo_FontedeRecursos = NULL, Codigo_ClassInstitucional = NULL, "
-                            "Codigo_tabDespFuncFuncao = NULL, Codigo_tabDespFuncSubFuncao = NULL, "
-                            "Codigo_Programa = NULL, Codigo_Atividade = NULL, ValorDotInicial = NULL, "
-                            "ValorDotAtualizada = NULL, ValorEmpBimestre = NULL, "
-                            "ValorEmpExercicio = NULL, ValorLiqBimestre = NULL, "
-                            "ValorLiqExercicio = NULL, ValorPagoExercicio = NULL, ValorRPNP = NULL "
-                            "WHERE BimReferencia = '201603'",
-                            "DELETE FROM tabDespesaMovimento"})
-            << QStringList({linha(A, "Tipo Orçamento não informado.", S),
-                            linha(A, "Fonte do Recurso não informada.", S),
-                            linha(A, "Classificação Institucional não informada.", S),
-                            linha(A, "Função não informada.", S),
-                            linha(A, "SubFuncao não informada.", S),
-                            linha(A, "Código Programa de Classificação Programática não informada.", S),
-                            linha(A, "Código Projeto/Atividade de Classificação Programática não informada.", S),
-                            linha(A, "Valor Dot Inicial não informado.", S),
-                            linha(A, "Valor Dot Atualizada não informado.", S),
-                            linha(A, "Valor Emp Bimestre não informado.", S),
-                            linha(A, "Valor Emp Exercicio não informado.", S),
-                            linha(A, "Valor Liquido Bimestre não informado.", S),
-                            linha(A, "Valor Liquido Exercicio não informado.", S),
-                            linha(A, "Valor Pago Exercicio não informado.", S),
-                            linha(A, "Valor RNP não informado.", S)});
+            << QStringList(
+                   {"UPDATE tabDespFuncMovimento SET Codigo_TipoOrcamento = NULL, "
+                    "Codigo_FontedeRecursos = NULL, Codigo_ClassInstitucional = NULL, "
+                    "Codigo_tabDespFuncFuncao = NULL, Codigo_tabDespFuncSubFuncao = NULL, "
+                    "Codigo_Programa = NULL, Codigo_Atividade = NULL, ValorDotInicial = NULL, "
+                    "ValorDotAtualizada = NULL, ValorEmpBimestre = NULL, "
+                    "ValorEmpExercicio = NULL, ValorLiqBimestre = NULL, "
+                    "ValorLiqExercicio = NULL, ValorPagoExercicio = NULL, ValorRPNP = NULL "
+                    "WHERE BimReferencia = '201603'",
+                    "DELETE FROM tabDespesaMovimento"})
+            << QStringList(
+                   {linha(A, "Tipo Orçamento não informado.", S),
+                    linha(A, "Fonte do Recurso não informada.", S),
+                    linha(A, "Classificação Institucional não informada.", S),
+                    linha(A, "Função não informada.", S), linha(A, "SubFuncao não informada.", S),
+                    linha(A, "Código Programa de Classificação Programática não informada.", S),
+                    linha(A,
+                          "Código Projeto/Atividade de Classificação Programática não informada.",
+                          S),
+                    linha(A, "Valor Dot Inicial não informado.", S),
+                    linha(A, "Valor Dot Atualizada não informado.", S),
+                    linha(A, "Valor Emp Bimestre não informado.", S),
+                    linha(A, "Valor Emp Exercicio não informado.", S),
+                    linha(A, "Valor Liquido Bimestre não informado.", S),
+                    linha(A, "Valor Liquido Exercicio não informado.", S),
+                    linha(A, "Valor Pago Exercicio não informado.", S),
+                    linha(A, "Valor RNP não informado.", S)});
         QTest::newRow("não encontrados")
             << QStringList({"UPDATE tabDespFuncMovimento SET Codigo_tabDespFuncFuncao = '', "
                             "Codigo_tabDespFuncSubFuncao = '998', Codigo_Programa = '00777', "
                             "Codigo_Atividade = '00031', ValorRPNP = 'abc' "
                             "WHERE BimReferencia = '201603'"})
-            << QStringList({linha(A, "Funcao não encontrada.", S),
-                            linha(A, "SubFuncao não encontrada.", S),
-                            linha(A, "Código Programa de Classificação Programática não encontrado.", S),
-                            linha(A, "Código Projeto/Atividade de Classificação Programática não encontrado.", S),
-                            linha(A, "Valor RNP não monetário.", S)});
+            << QStringList(
+                   {linha(A, "Funcao não encontrada.", S), linha(A, "SubFuncao não encontrada.", S),
+                    linha(A, "Código Programa de Classificação Programática não encontrado.", S),
+                    linha(A,
+                          "Código Projeto/Atividade de Classificação Programática não encontrado.",
+                          S),
+                    linha(A, "Valor RNP não monetário.", S)});
         QTest::newRow("um centavo a mais")
-            << QStringList({"UPDATE tabDespesaMovimento SET ValorLiqBimestre = ValorLiqBimestre + 100 "
-                            "WHERE rowid = (SELECT min(rowid) FROM tabDespesaMovimento)"})
+            << QStringList(
+                   {"UPDATE tabDespesaMovimento SET ValorLiqBimestre = ValorLiqBimestre + 100 "
+                    "WHERE rowid = (SELECT min(rowid) FROM tabDespesaMovimento)"})
             << QStringList({c1});
         QTest::newRow("sem despesa do anexo 01")
             << QStringList({"DELETE FROM tabDespesaMovimento"}) << QStringList();

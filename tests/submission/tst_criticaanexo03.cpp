@@ -106,47 +106,60 @@ private Q_SLOTS:
             << "M"
             << QStringList({"INSERT INTO tabAnexo03Movimento (Campo, AnoMes, Valor, BimReferencia) "
                             "VALUES ('9', '012016', 0, '201601'), ('222', '022016', 0, '201602')"})
-            << QStringList({linha(A, "Campo: 9 - Foi digitado um movimento para um campo inválido.", Excluir),
-                            linha(A, "Campo: 222 - Foi digitado um movimento para um campo inválido.", Excluir)});
+            << QStringList(
+                   {linha(A, "Campo: 9 - Foi digitado um movimento para um campo inválido.",
+                          Excluir),
+                    linha(A, "Campo: 222 - Foi digitado um movimento para um campo inválido.",
+                          Excluir)});
         QTest::newRow("sem bimestre, mês e valor")
             << "M"
             << QStringList({"INSERT INTO tabAnexo03Movimento (Campo, AnoMes, Valor, BimReferencia) "
                             "VALUES ('1', '012016', 0, NULL), ('2', NULL, NULL, '201601')"})
-            << QStringList({linha(A, "Bimestre de referencia do campo: 1 do Mes/Ano: 012016 - Foi "
-                                     "digitado um bimestre de referencia inválido.", Excluir),
-                            linha(A, "Mês/Ano do campo: 2 - Foi digitado um ano/mês inválido.", Excluir),
-                            linha(A, "Valor do campo: 2 do Mes/Ano:  - Foi digitado um valor inválido.",
-                                  Excluir)});
+            << QStringList(
+                   {linha(A,
+                          "Bimestre de referencia do campo: 1 do Mes/Ano: 012016 - Foi "
+                          "digitado um bimestre de referencia inválido.",
+                          Excluir),
+                    linha(A, "Mês/Ano do campo: 2 - Foi digitado um ano/mês inválido.", Excluir),
+                    linha(A, "Valor do campo: 2 do Mes/Ano:  - Foi digitado um valor inválido.",
+                          Excluir)});
         QTest::newRow("valor nulo noutro período")
             << "M"
             << QStringList({"INSERT INTO tabAnexo03Movimento (Campo, AnoMes, Valor, BimReferencia) "
                             "VALUES ('1', '012016', NULL, '201601')"})
-            << QStringList({linha(A, "Valor do campo: 1 do Mes/Ano: 012016 - Foi digitado um valor "
-                                     "inválido.", Excluir)});
+            << QStringList({linha(A,
+                                  "Valor do campo: 1 do Mes/Ano: 012016 - Foi digitado um valor "
+                                  "inválido.",
+                                  Excluir)});
         QTest::newRow("linha de outra esfera")
             << "M"
             << QStringList({"INSERT INTO tabAnexo03Movimento (Campo, AnoMes, Valor, BimReferencia) "
                             "VALUES ('3', '012016', 0, '201601'), ('3', '022016', 0, '201601')"})
-            << QStringList({linha(A, "Movimento para o campo '3' fora de esfera do órgão informado.",
-                                  "Excluir as informações para o campo do Anexo.")});
+            << QStringList(
+                   {linha(A, "Movimento para o campo '3' fora de esfera do órgão informado.",
+                          "Excluir as informações para o campo do Anexo.")});
         // A state body: its lines are 1 and 3, and line 2 is the other sphere's.
         QTest::newRow("órgão estadual")
             << "E"
             << QStringList({"INSERT INTO tabAnexo03Movimento (Campo, AnoMes, Valor, BimReferencia) "
                             "VALUES ('2', '012016', 0, '201601')"})
-            << QStringList({linha(A, "Movimento para o campo '2' fora de esfera do órgão informado.",
-                                  "Excluir as informações para o campo do Anexo.")});
+            << QStringList(
+                   {linha(A, "Movimento para o campo '2' fora de esfera do órgão informado.",
+                          "Excluir as informações para o campo do Anexo.")});
         // No body row: the sphere letter is a blank (no line gets zero rows),
         // every line with a sphere lacks movement, the other sphere is "E".
         QTest::newRow("órgão sem esfera")
             << ""
             << QStringList({"INSERT INTO tabAnexo03Movimento (Campo, AnoMes, Valor, BimReferencia) "
                             "VALUES ('3', '012016', 0, '201601')"})
-            << QStringList({linha(A, "Movimento do Anexo não informado.", "Digitar informações do Anexo."),
-                            linha(A, "Movimento para o campo '1' não informado.", "Digitar informações do Anexo."),
-                            linha(A, "Movimento para o campo '2' não informado.", "Digitar informações do Anexo."),
-                            linha(A, "Movimento para o campo '3' fora de esfera do órgão informado.",
-                                  "Excluir as informações para o campo do Anexo.")});
+            << QStringList(
+                   {linha(A, "Movimento do Anexo não informado.", "Digitar informações do Anexo."),
+                    linha(A, "Movimento para o campo '1' não informado.",
+                          "Digitar informações do Anexo."),
+                    linha(A, "Movimento para o campo '2' não informado.",
+                          "Digitar informações do Anexo."),
+                    linha(A, "Movimento para o campo '3' fora de esfera do órgão informado.",
+                          "Excluir as informações para o campo do Anexo.")});
     }
     void problemas()
     {
@@ -163,9 +176,8 @@ private Q_SLOTS:
     void semLinhasDaEsferaFaltaOMovimento()
     {
         banco().executa("DELETE FROM tabAnexo03Campos WHERE esfera LIKE '%M%'");
-        QCOMPARE(roda(Critica03),
-                 QStringList({linha(A, "Movimento do Anexo não informado.",
-                                    "Digitar informações do Anexo.")}));
+        QCOMPARE(roda(Critica03), QStringList({linha(A, "Movimento do Anexo não informado.",
+                                                     "Digitar informações do Anexo.")}));
     }
 
     void erroNaoDeixaReparoPelaMetade()

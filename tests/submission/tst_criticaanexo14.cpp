@@ -38,23 +38,27 @@ class tst_CriticaAnexo14 : public QObject, public FixtureEnvio
                           const QString& bim = QStringLiteral("201603"))
     {
         return insere("tabAnexo14Movimento",
-                      {{"bimestre_referencia", bim}, {"nota_empenho", nota},
-                       {"numero_processo_despesa", "P-1"}, {"TipoEmpenho_idTipoEmpenho", tipo},
+                      {{"bimestre_referencia", bim},
+                       {"nota_empenho", nota},
+                       {"numero_processo_despesa", "P-1"},
+                       {"TipoEmpenho_idTipoEmpenho", tipo},
                        {"ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO", 10},
                        {"valor_empenho", valor(centavos)}});
     }
     static qint64 liquidacao(qint64 idEmpenho, qint64 centavos, const QString& processo = "L-1")
     {
-        return insere("tabAnexo14_Liquidacao",
-                      {{"bimestre_referencia", "201603"}, {"Anexo14Empenho_idAnexo14Empenho", idEmpenho},
-                       {"numero_processo_pagamento", processo}, {"valor_liquidacao", valor(centavos)}});
+        return insere("tabAnexo14_Liquidacao", {{"bimestre_referencia", "201603"},
+                                                {"Anexo14Empenho_idAnexo14Empenho", idEmpenho},
+                                                {"numero_processo_pagamento", processo},
+                                                {"valor_liquidacao", valor(centavos)}});
     }
     static qint64 pagamento(qint64 idLiquidacao, qint64 centavos, const QVariant& retencao)
     {
         return insere("tabAnexo14_Pagamento",
                       {{"bimestre_referencia", "201603"},
                        {"Anexo14Liquidacao_idAnexo14Liquidacao", idLiquidacao},
-                       {"valor_pagamento", valor(centavos)}, {"retencao_idRetencao", retencao}});
+                       {"valor_pagamento", valor(centavos)},
+                       {"retencao_idRetencao", retencao}});
     }
 
 private Q_SLOTS:
@@ -103,44 +107,51 @@ private Q_SLOTS:
 
     void regrasDoEmpenho()
     {
-        insere("tabAnexo14Movimento", {{"bimestre_referencia", "201603"}, {"nota_empenho", "N1"},
+        insere("tabAnexo14Movimento", {{"bimestre_referencia", "201603"},
+                                       {"nota_empenho", "N1"},
                                        {"numero_processo_despesa", "P-9"},
                                        {"TipoEmpenho_idTipoEmpenho", 1},
                                        {"data_empenho", "1899-12-30"}});
-        insere("tabAnexo14Movimento", {{"bimestre_referencia", "201603"}, {"TipoEmpenho_idTipoEmpenho", 4}});
+        insere("tabAnexo14Movimento",
+               {{"bimestre_referencia", "201603"}, {"TipoEmpenho_idTipoEmpenho", 4}});
         insere("tabAnexo14Movimento", {{"bimestre_referencia", "201603"}});
-        insere("tabAnexo14Movimento", {{"bimestre_referencia", "201604"}, {"TipoEmpenho_idTipoEmpenho", 1}});
+        insere("tabAnexo14Movimento",
+               {{"bimestre_referencia", "201604"}, {"TipoEmpenho_idTipoEmpenho", 1}});
         const QStringList linhas = roda(Critica14);
-        QCOMPARE(comTitulos(linhas, {Emp, "14 - Empenhos"}).first().section(QLatin1Char(0x09), 0, 1).left(25),
+        QCOMPARE(comTitulos(linhas, {Emp, "14 - Empenhos"})
+                     .first()
+                     .section(QLatin1Char(0x09), 0, 1)
+                     .left(25),
                  QStringLiteral("14 - Empenhos\tEmpenho: N1"));
-        QCOMPARE(comTitulos(linhas, {Emp}),
-                 QStringList({
-                     linha4(Emp, "Anexo 14 ", " - Data do empenho em formato inválido",
-                            "Cadastrar corretamente a data do empenho. "),
-                     linha4(Emp, "Anexo 14 ",
-                            " - Ordenador de Despesa não foi informado no Emmpenho, Processo de "
-                            "Despesa Número: P-9.",
-                            "Cadastrar o Ordenador de Despesa no Empenho. "),
-                     linha4(Emp, "Anexo 14 ",
-                            " - Credor não foi informado no Emmpenho, Processo de Despesa Número: "
-                            "P-9.",
-                            "Cadastrar o Ordenador de Despesa (Anexo 42 - Pelo Kestal) corretamente. "),
-                     linha4(Emp, "Anexo 14 ", " - O tipo de Procedimento Licitatório '' não existe.",
-                            Importacao),
-                     linha4(Emp, "Anexo 14 ", " - A Unidade Organizacional não existe.",
-                            "Proceder com o cadastro. "),
-                     linha4(Emp, "Anexo 14 ",
-                            " - Classificação Funcional não foi especificada no Empenho, Processo "
-                            "de Despesa: P-9.",
-                            Importacao),
-                     linha4(Emp, "Anexo 14 ",
-                            " - A Sub Função não foi especificada no Empenho, Processo de Despesa: "
-                            "P-9.",
-                            Importacao),
-                     linha4(Emp, "Anexo 14 ",
-                            " - O Projeto não foi especificado no Empenho, Processo de Despesa: P-9.",
-                            "Proceder com a correção cadastral de projetos no Empenho. "),
-                 }));
+        QCOMPARE(
+            comTitulos(linhas, {Emp}),
+            QStringList({
+                linha4(Emp, "Anexo 14 ", " - Data do empenho em formato inválido",
+                       "Cadastrar corretamente a data do empenho. "),
+                linha4(Emp, "Anexo 14 ",
+                       " - Ordenador de Despesa não foi informado no Emmpenho, Processo de "
+                       "Despesa Número: P-9.",
+                       "Cadastrar o Ordenador de Despesa no Empenho. "),
+                linha4(Emp, "Anexo 14 ",
+                       " - Credor não foi informado no Emmpenho, Processo de Despesa Número: "
+                       "P-9.",
+                       "Cadastrar o Ordenador de Despesa (Anexo 42 - Pelo Kestal) corretamente. "),
+                linha4(Emp, "Anexo 14 ", " - O tipo de Procedimento Licitatório '' não existe.",
+                       Importacao),
+                linha4(Emp, "Anexo 14 ", " - A Unidade Organizacional não existe.",
+                       "Proceder com o cadastro. "),
+                linha4(Emp, "Anexo 14 ",
+                       " - Classificação Funcional não foi especificada no Empenho, Processo "
+                       "de Despesa: P-9.",
+                       Importacao),
+                linha4(Emp, "Anexo 14 ",
+                       " - A Sub Função não foi especificada no Empenho, Processo de Despesa: "
+                       "P-9.",
+                       Importacao),
+                linha4(Emp, "Anexo 14 ",
+                       " - O Projeto não foi especificado no Empenho, Processo de Despesa: P-9.",
+                       "Proceder com a correção cadastral de projetos no Empenho. "),
+            }));
         QCOMPARE(comTitulos(linhas, {"14 - Empenhos"}).last(),
                  linha4("14 - Empenhos", "Anexo 14 ",
                         " - A fonte especificada não foi espeficada no Empenho. Processo de "
@@ -152,30 +163,34 @@ private Q_SLOTS:
     {
         const qint64 zeros = insere("Pessoa", {{"numeroDocumentoIdentificador", "00000000000"}});
         insere("tabAnexo42ResponsavelAPI", {{"idPessoa", zeros}});
-        insere("tabAnexo14Movimento", {{"bimestre_referencia", "201603"}, {"TipoEmpenho_idTipoEmpenho", 1},
+        insere("tabAnexo14Movimento", {{"bimestre_referencia", "201603"},
+                                       {"TipoEmpenho_idTipoEmpenho", 1},
                                        {"Pessoa_idPessoa_Ordenador", 999},
                                        {"Pessoa_idPessoa_credor", zeros}});
-        const QString kestal =
-            QStringLiteral("Cadastrar o Ordenador de Despesa (Anexo 42 - Pelo Kestal) corretamente. ");
+        const QString kestal = QStringLiteral(
+            "Cadastrar o Ordenador de Despesa (Anexo 42 - Pelo Kestal) corretamente. ");
         const QStringList pessoas = comTitulos(roda(Critica14), {Emp}).mid(0, 3);
-        QCOMPARE(pessoas,
-                 QStringList({linha4(Emp, "Anexo 14 ", " -  Ordenador de Despesa inválido. ", kestal),
-                              linha4(Emp, "Anexo 14 ", " - Não há Ordenador de Despesa cadastrado.",
-                                     kestal),
-                              linha4(Emp, "Anexo 14 ", " - Não há credor cadastrado.",
-                                     "Cadastrar a pessoa do credor corretamente. ")}));
+        QCOMPARE(
+            pessoas,
+            QStringList(
+                {linha4(Emp, "Anexo 14 ", " -  Ordenador de Despesa inválido. ", kestal),
+                 linha4(Emp, "Anexo 14 ", " - Não há Ordenador de Despesa cadastrado.", kestal),
+                 linha4(Emp, "Anexo 14 ", " - Não há credor cadastrado.",
+                        "Cadastrar a pessoa do credor corretamente. ")}));
     }
 
     void saldosDaCadeia_data()
     {
         QTest::addColumn<int>("caso");
         QTest::addColumn<QStringList>("linhas");
-        const QString l1 = linha4(Saldo1, "Empenho: NE",
-                                  " - Soma de Liquidações e anulações maior que o valor empenhado e anulado.",
-                                  "Corrija o valor liquidado ou o valor anulado no bimestre.");
-        const QString l2 = linha4(Saldo2, "Empenho: NE",
-                                  " - Soma de Pagamentos e anulações maior que o valor liquidado e anulado.",
-                                  "Corrija o valor pago ou o valor anulado no bimestre.");
+        const QString l1 =
+            linha4(Saldo1, "Empenho: NE",
+                   " - Soma de Liquidações e anulações maior que o valor empenhado e anulado.",
+                   "Corrija o valor liquidado ou o valor anulado no bimestre.");
+        const QString l2 =
+            linha4(Saldo2, "Empenho: NE",
+                   " - Soma de Pagamentos e anulações maior que o valor liquidado e anulado.",
+                   "Corrija o valor pago ou o valor anulado no bimestre.");
         QTest::newRow("reforço soma") << 0 << QStringList();
         QTest::newRow("anulação de empenho") << 1 << QStringList({l1});
         QTest::newRow("anulação de liquidação compensa") << 2 << QStringList();
@@ -199,17 +214,25 @@ private Q_SLOTS:
         case 1:
         case 2: {
             liquidacao(e, 100000);
-            insere("tabAnexo14Anulacoes", {{"Anexo14Movimento_idAnexo14Empenho", e},
-                                           {"valor_anulado", valor(10000)}});
+            insere("tabAnexo14Anulacoes",
+                   {{"Anexo14Movimento_idAnexo14Empenho", e}, {"valor_anulado", valor(10000)}});
             if (caso == 2) {
-                const qint64 l = banco().escalar("SELECT max(idAnexo14Liquidacao) FROM tabAnexo14_Liquidacao").toLongLong();
-                insere("tabAnexo14_AnulacaoLiquidacao", {{"Anexo14Liquidacao_idAnexo14Liquidacao", l},
-                                                         {"valor_anulado", valor(10000)}});
+                const qint64 l =
+                    banco()
+                        .escalar("SELECT max(idAnexo14Liquidacao) FROM tabAnexo14_Liquidacao")
+                        .toLongLong();
+                insere("tabAnexo14_AnulacaoLiquidacao",
+                       {{"Anexo14Liquidacao_idAnexo14Liquidacao", l},
+                        {"valor_anulado", valor(10000)}});
             }
             break;
         }
-        case 3: liquidacao(e, 100001); break;
-        case 4: pagamento(liquidacao(e, 100000), 120000, 37); break;
+        case 3:
+            liquidacao(e, 100001);
+            break;
+        case 4:
+            pagamento(liquidacao(e, 100000), 120000, 37);
+            break;
         case 5: {
             const qint64 l = liquidacao(e, 100000);
             pagamento(l, 120000, 37);
@@ -223,8 +246,12 @@ private Q_SLOTS:
             pagamento(l, 120000, 555);
             break;
         }
-        case 7: pagamento(liquidacao(e, 200000), 250000, 37); break;
-        case 8: liquidacao(e, 900000); break;
+        case 7:
+            pagamento(liquidacao(e, 200000), 250000, 37);
+            break;
+        case 8:
+            liquidacao(e, 900000);
+            break;
         }
         QCOMPARE(comTitulos(roda(Critica14), {Saldo1, Saldo2}), linhas);
     }
@@ -234,11 +261,13 @@ private Q_SLOTS:
         const qint64 e = empenho("NE-R", 100, 4, "201606");
         banco().executa("UPDATE tabAnexo14Movimento SET "
                         "TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio = 1 WHERE "
-                        "idAnexo14Empenho = ?", {e});
+                        "idAnexo14Empenho = ?",
+                        {e});
         const qint64 outro = empenho("NE-S", 100);
         banco().executa("UPDATE tabAnexo14Movimento SET "
                         "TipoProcedimentoLicitatorio_idTipoProcedimentoLicitatorio = 39 WHERE "
-                        "idAnexo14Empenho = ?", {outro});
+                        "idAnexo14Empenho = ?",
+                        {outro});
         QCOMPARE(comTitulos(roda(Critica14), {"13 - Licitações / XIV - Empenhos"}),
                  QStringList({linha4("13 - Licitações / XIV - Empenhos", "Empenho: NE-R",
                                      " Requerido número do recibo no Anexo 38",
@@ -256,13 +285,14 @@ private Q_SLOTS:
                                          {"numero_processo_pagamento", "LQ"}});
         // Its only row does not count: the question is still asked.
         m_mensagens->responde(Resposta::Nao);
-        QCOMPARE(roda(Critica14),
-                 QStringList({linha4("14 - Liquidações",
-                                     "Empenho: 'Nº Processo - PR, Nota de Empenho: NR', Liquidação: LQ",
-                                     "Liquidação relacionada a um reforço",
-                                     "Verificar cadastro da liquidação"),
-                              linha("14 - Licitações", "Movimento do Anexo 14 não informado.",
-                                    "Digitar informações do Anexo XIV.")}));
+        QCOMPARE(
+            roda(Critica14),
+            QStringList(
+                {linha4("14 - Liquidações",
+                        "Empenho: 'Nº Processo - PR, Nota de Empenho: NR', Liquidação: LQ",
+                        "Liquidação relacionada a um reforço", "Verificar cadastro da liquidação"),
+                 linha("14 - Licitações", "Movimento do Anexo 14 não informado.",
+                       "Digitar informações do Anexo XIV.")}));
         QCOMPARE(m_mensagens->caixas.size(), 1);
         QCOMPARE(m_mensagens->ultima().texto,
                  QStringLiteral("Movimento de empenhos não encontrado para o Anexo 14.\rDeseja "
@@ -297,9 +327,10 @@ private Q_SLOTS:
         insere("tabChave", {{"Codigo_tabOrgaos", "P001"}, {"Orgao_Sas", 1}});
         const qint64 e = empenho("NE", 100);
         pagamento(liquidacao(e, 100), 500, 37);
-        insere("tabAnexo14AnulacaoPagamento", {{"Anexo14Pagamento_idAnexo14Pagamento",
-                                                banco().escalar("SELECT max(idAnexo14Pagamento) FROM tabAnexo14_Pagamento")},
-                                               {"bimestre_referencia", "201603"}});
+        insere("tabAnexo14AnulacaoPagamento",
+               {{"Anexo14Pagamento_idAnexo14Pagamento",
+                 banco().escalar("SELECT max(idAnexo14Pagamento) FROM tabAnexo14_Pagamento")},
+                {"bimestre_referencia", "201603"}});
         QStringList titulos;
         for (const QString& l : roda(Critica14))
             titulos << l.section('\t', 0, 0);
@@ -309,7 +340,8 @@ private Q_SLOTS:
 
     void erroNumaTabelaDanificada()
     {
-        insere("tabAnexo14Movimento", {{"bimestre_referencia", "201603"}, {"TipoEmpenho_idTipoEmpenho", 1}});
+        insere("tabAnexo14Movimento",
+               {{"bimestre_referencia", "201603"}, {"TipoEmpenho_idTipoEmpenho", 1}});
         banco().executa("ALTER TABLE tabAnexo14_Pagamento RENAME TO tabAnexo14_Pagamento_fora");
         bool falhou = false;
         try {

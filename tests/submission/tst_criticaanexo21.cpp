@@ -27,14 +27,17 @@ private Q_SLOTS:
                       "FontesGovernoMunicipal"});
         Estado().PastaDados = QStringLiteral("PMTESTE");
         banco().executa("INSERT INTO FontesGovernoMunicipal (idFontesGovernoMunicipal, codigo, "
-                        "NumeroDocumentoIdentificacao, FontesGovMunGrupoDestRecursosidFontesGovMunGrupoDestRecursos, "
+                        "NumeroDocumentoIdentificacao, "
+                        "FontesGovMunGrupoDestRecursosidFontesGovMunGrupoDestRecursos, "
                         "FontesGovMunEspecontesRecursosidFontesGovMunEspecFontesRecursos) VALUES "
                         "(1, '1001', '0', '1', '001'), (2, '1002', '0', '1', '999')");
-        banco().executa("INSERT INTO Fontes (BimReferencia, FontesGovernoMunicipal_idFontesGovernoMunicipal) "
-                        "VALUES ('201603', 1), ('201603', 2), ('201602', 3)");
-        banco().executa("INSERT INTO tabAnexo21Movimento (idMovimento, BimReferencia, NumeroProcesso, "
-                        "FonteRecurso01, FonteRecurso02, InicioVigencia, TerminoVigencia) VALUES "
-                        "(1, '201603', 'PR-1', '1001', '  ', '2016-01-01 00:00:00', '2016-12-31 00:00:00')");
+        banco().executa(
+            "INSERT INTO Fontes (BimReferencia, FontesGovernoMunicipal_idFontesGovernoMunicipal) "
+            "VALUES ('201603', 1), ('201603', 2), ('201602', 3)");
+        banco().executa(
+            "INSERT INTO tabAnexo21Movimento (idMovimento, BimReferencia, NumeroProcesso, "
+            "FonteRecurso01, FonteRecurso02, InicioVigencia, TerminoVigencia) VALUES "
+            "(1, '201603', 'PR-1', '1001', '  ', '2016-01-01 00:00:00', '2016-12-31 00:00:00')");
     }
 
     void anexo21_data()
@@ -44,46 +47,59 @@ private Q_SLOTS:
             return linha(QStringLiteral("Anexo 21"),
                          QStringLiteral("Número da Fonte: ") + QString::fromLatin1(codigo) +
                              QStringLiteral(" - Fonte de Recursos Não Cadastrada"),
-                         QStringLiteral("Cadastrar a Fonte de Recursos : Fonte = ") + QString::fromLatin1(codigo));
+                         QStringLiteral("Cadastrar a Fonte de Recursos : Fonte = ") +
+                             QString::fromLatin1(codigo));
         };
         QTest::newRow("fontes: vazia, de componente inexistente, não ativa")
-            << QStringList({"UPDATE tabAnexo21Movimento SET FonteRecurso01 = NULL, FonteRecurso02 = '1002', "
+            << QStringList({"UPDATE tabAnexo21Movimento SET FonteRecurso01 = NULL, FonteRecurso02 "
+                            "= '1002', "
                             "FonteRecurso03 = '7777'"})
             << QStringList({fonte(""), fonte("1002"), fonte("7777")});
         QTest::newRow("datas da transferência")
-            << QStringList({"UPDATE tabAnexo21Movimento SET InicioVigencia = '1899-05-01 00:00:00', "
-                            "DataPublicacao = 'xx'"})
-            << QStringList({linha("21", "Anexo 21  - Data de inicio de vigencia em formato inválido",
-                                  "Cadastrar corretamente a data de inicio vigente. "),
-                            linha("21", "Anexo 21  - Data da publicação em formato inválido",
-                                  "Cadastrar corretamente a data de publicação. ")});
+            << QStringList(
+                   {"UPDATE tabAnexo21Movimento SET InicioVigencia = '1899-05-01 00:00:00', "
+                    "DataPublicacao = 'xx'"})
+            << QStringList(
+                   {linha("21", "Anexo 21  - Data de inicio de vigencia em formato inválido",
+                          "Cadastrar corretamente a data de inicio vigente. "),
+                    linha("21", "Anexo 21  - Data da publicação em formato inválido",
+                          "Cadastrar corretamente a data de publicação. ")});
         QTest::newRow("datas inexistentes guardadas como o arquivo as trouxe")
-            << QStringList({"UPDATE tabAnexo21Movimento SET DataAssinatura = '31/02/2016', "
-                            "DataPublicacao = '99/99/2016'",
-                            "INSERT INTO tabAnexo21Execucao (idExecucao, BimReferencia, CodigoContaEspecifica, "
-                            "idMovimento, DataPrestContas) VALUES (1, '201603', 'C-1', 1, '31/02/2016')"})
-            << QStringList({linha("21", "Anexo 21  - Data da assinatura em formato inválido",
-                                  "Cadastrar corretamente a data de de assinatura. "),
-                            linha("21", "Anexo 21  - Data da publicação em formato inválido",
-                                  "Cadastrar corretamente a data de publicação. "),
-                            linha("21", "Anexo 21  - Data de prestação de contas em formato inválido",
-                                  "Cadastrar corretamente a data de prestação de contas. ")});
+            << QStringList(
+                   {"UPDATE tabAnexo21Movimento SET DataAssinatura = '31/02/2016', "
+                    "DataPublicacao = '99/99/2016'",
+                    "INSERT INTO tabAnexo21Execucao (idExecucao, BimReferencia, "
+                    "CodigoContaEspecifica, "
+                    "idMovimento, DataPrestContas) VALUES (1, '201603', 'C-1', 1, '31/02/2016')"})
+            << QStringList(
+                   {linha("21", "Anexo 21  - Data da assinatura em formato inválido",
+                          "Cadastrar corretamente a data de de assinatura. "),
+                    linha("21", "Anexo 21  - Data da publicação em formato inválido",
+                          "Cadastrar corretamente a data de publicação. "),
+                    linha("21", "Anexo 21  - Data de prestação de contas em formato inválido",
+                          "Cadastrar corretamente a data de prestação de contas. ")});
         QTest::newRow("aditivo e execução sem transferência, datas")
-            << QStringList({"INSERT INTO tabAnexo21Aditivos (idAditivo, BimReferencia, NumeroTermo, idMovimento, "
+            << QStringList({"INSERT INTO tabAnexo21Aditivos (idAditivo, BimReferencia, "
+                            "NumeroTermo, idMovimento, "
                             "DataAssinatura) VALUES (1, '201603', 'T-1', 99, 'x')",
-                            "INSERT INTO tabAnexo21Execucao (idExecucao, BimReferencia, CodigoContaEspecifica, "
-                            "idMovimento, DataRecSaldo) VALUES (1, '201603', 'C-1', NULL, '1800-01-01 00:00:00')"})
-            << QStringList({linha(Convenios, "Número Aditivo: T-1 - Convênio não cadastrado",
-                                  "Cadastrar o convênio para o aditivo"),
-                            linha(Convenios, "Execução: C-1 - Convênio não cadastrado",
-                                  "Cadastrar o convênio para a Execução"),
-                            linha("21", "Anexo 21  - Data do saldo em formato inválido",
-                                  "Cadastrar corretamente a data do saldo. "),
-                            linha("21", "Anexo 21  - Aditivos - Data de assinatura em formato inválido",
-                                  "Cadastrar corretamente a data de de assinatura. ")});
+                            "INSERT INTO tabAnexo21Execucao (idExecucao, BimReferencia, "
+                            "CodigoContaEspecifica, "
+                            "idMovimento, DataRecSaldo) VALUES (1, '201603', 'C-1', NULL, "
+                            "'1800-01-01 00:00:00')"})
+            << QStringList(
+                   {linha(Convenios, "Número Aditivo: T-1 - Convênio não cadastrado",
+                          "Cadastrar o convênio para o aditivo"),
+                    linha(Convenios, "Execução: C-1 - Convênio não cadastrado",
+                          "Cadastrar o convênio para a Execução"),
+                    linha("21", "Anexo 21  - Data do saldo em formato inválido",
+                          "Cadastrar corretamente a data do saldo. "),
+                    linha("21", "Anexo 21  - Aditivos - Data de assinatura em formato inválido",
+                          "Cadastrar corretamente a data de de assinatura. ")});
         QTest::newRow("só um aditivo de transferência anterior é movimento")
-            << QStringList({"UPDATE tabAnexo21Movimento SET BimReferencia = '201601', FonteRecurso01 = '7777'",
-                            "INSERT INTO tabAnexo21Aditivos (idAditivo, BimReferencia, NumeroTermo, idMovimento) "
+            << QStringList({"UPDATE tabAnexo21Movimento SET BimReferencia = '201601', "
+                            "FonteRecurso01 = '7777'",
+                            "INSERT INTO tabAnexo21Aditivos (idAditivo, BimReferencia, "
+                            "NumeroTermo, idMovimento) "
                             "VALUES (1, '201603', 'T-1', 1)"})
             << QStringList();
     }
@@ -93,8 +109,9 @@ private Q_SLOTS:
     {
         banco().executa("UPDATE tabAnexo21Movimento SET BimReferencia = '201602'");
         m_mensagens->responde(Resposta::Nao);
-        QCOMPARE(roda(Critica21), QStringList({linha(Convenios, "Movimento do Anexo 21 não informado.",
-                                                     "Digitar informações do Anexo 21.")}));
+        QCOMPARE(roda(Critica21),
+                 QStringList({linha(Convenios, "Movimento do Anexo 21 não informado.",
+                                    "Digitar informações do Anexo 21.")}));
         m_mensagens->responde(Resposta::Sim);
         QCOMPARE(roda(Critica21), QStringList());
     }

@@ -36,13 +36,16 @@ private Q_SLOTS:
         const QString semLinha = semMovimento(QStringLiteral("24 - Desp. Legislativo"));
         QTest::newRow("câmara sem linha") << "C001" << QStringList() << QStringList{semLinha};
         QTest::newRow("câmara com linha de outro bimestre")
-            << "C001" << QStringList{"INSERT INTO tabAnexo24Movimento (BimReferencia) VALUES ('201602')"}
+            << "C001"
+            << QStringList{"INSERT INTO tabAnexo24Movimento (BimReferencia) VALUES ('201602')"}
             << QStringList{semLinha};
         QTest::newRow("câmara com linha vazia do bimestre")
-            << "C001" << QStringList{"INSERT INTO tabAnexo24Movimento (BimReferencia) VALUES ('201603')"}
+            << "C001"
+            << QStringList{"INSERT INTO tabAnexo24Movimento (BimReferencia) VALUES ('201603')"}
             << QStringList();
         QTest::newRow("prefeitura sem linha") << "P001" << QStringList() << QStringList();
-        QTest::newRow("código em minúscula não é câmara") << "c001" << QStringList() << QStringList();
+        QTest::newRow("código em minúscula não é câmara")
+            << "c001" << QStringList() << QStringList();
         QTest::newRow("estado sem linha") << "G001" << QStringList() << QStringList();
     }
     void anexo24()
@@ -58,11 +61,14 @@ private Q_SLOTS:
         Estado().CodigoOrgao = QStringLiteral("C001");
         ListaProblemas lista;
         const QVector<DefinicaoCritica> registro{*BuscaCritica(QStringLiteral("Critica24"))};
-        ExecutaCriticas(lista, [] { return false; }, registro);
+        ExecutaCriticas(
+            lista, [] { return false; }, registro);
         QCOMPARE(lista.textos(), QStringList());
         Estado().AnexosHabilitados[24] = 1;
-        ExecutaCriticas(lista, [] { return false; }, registro);
-        QCOMPARE(lista.textos(), QStringList{semMovimento(QStringLiteral("24 - Desp. Legislativo"))});
+        ExecutaCriticas(
+            lista, [] { return false; }, registro);
+        QCOMPARE(lista.textos(),
+                 QStringList{semMovimento(QStringLiteral("24 - Desp. Legislativo"))});
     }
 };
 

@@ -8,7 +8,8 @@
 using namespace BancoTeste;
 
 namespace {
-const QString A25 = QStringLiteral("25 - Relação de Concessão/Prestação de Contas Suprimentos e Fundos ");
+const QString A25 =
+    QStringLiteral("25 - Relação de Concessão/Prestação de Contas Suprimentos e Fundos ");
 const QString Movimento = QStringLiteral("25 - Sup. Fundos");
 } // namespace
 
@@ -24,18 +25,21 @@ private Q_SLOTS:
     void init()
     {
         preparaEnvio({"tabAnexo25Movimento", "tabAnexo25PrestacaoContas"});
-        banco().executa("INSERT INTO tabAnexo25Movimento (idMovimento, BimReferencia, NumeroProcesso) "
-                        "VALUES (1, '201603', 'P-1')");
-        banco().executa("INSERT INTO tabAnexo25PrestacaoContas (idPrestacao, idMovimento, BimReferencia, "
-                        "DataEntrega, dataRecolhimento, dataPrestacao) VALUES (1, 1, '201603', "
-                        "'2016-05-01 00:00:00', NULL, NULL)");
+        banco().executa(
+            "INSERT INTO tabAnexo25Movimento (idMovimento, BimReferencia, NumeroProcesso) "
+            "VALUES (1, '201603', 'P-1')");
+        banco().executa(
+            "INSERT INTO tabAnexo25PrestacaoContas (idPrestacao, idMovimento, BimReferencia, "
+            "DataEntrega, dataRecolhimento, dataPrestacao) VALUES (1, 1, '201603', "
+            "'2016-05-01 00:00:00', NULL, NULL)");
     }
 
     void anexo25_data()
     {
         colunasDosCasos();
         QTest::newRow("três datas inválidas, de outra prestação sem concessão")
-            << QStringList({"INSERT INTO tabAnexo25PrestacaoContas (idPrestacao, idMovimento, BimReferencia, "
+            << QStringList({"INSERT INTO tabAnexo25PrestacaoContas (idPrestacao, idMovimento, "
+                            "BimReferencia, "
                             "DataEntrega, dataRecolhimento, dataPrestacao) VALUES (2, 9, '201603', "
                             "'1899-12-01 00:00:00', 'xx', '32/13/2016')"})
             << QStringList({linha(A25, "Anexo 25  - Data de entrega em formato inválido",
@@ -52,7 +56,8 @@ private Q_SLOTS:
                             linha(A25, "Anexo 25  - Data da prestação em formato inválido",
                                   "Cadastrar corretamente a data da prestação. ")});
         QTest::newRow("outro bimestre não conta")
-            << QStringList({"UPDATE tabAnexo25PrestacaoContas SET DataEntrega = 'xx', BimReferencia = '201602'"})
+            << QStringList({"UPDATE tabAnexo25PrestacaoContas SET DataEntrega = 'xx', "
+                            "BimReferencia = '201602'"})
             << QStringList();
     }
     void anexo25() { confere(Critica25); }
@@ -66,7 +71,8 @@ private Q_SLOTS:
                  QStringList({linha(Movimento, "Movimento do Anexo 25 não informado.",
                                     "Digitar informações do Anexo 25.")}));
         QCOMPARE(m_mensagens->ultima().texto,
-                 QStringLiteral("Movimento não encontrado para o Anexo 25.\rDeseja prosseguir com a geração dos dados ?"));
+                 QStringLiteral("Movimento não encontrado para o Anexo 25.\rDeseja prosseguir com "
+                                "a geração dos dados ?"));
         m_mensagens->responde(Resposta::Sim);
         QCOMPARE(roda(Critica25), QStringList());
     }

@@ -20,41 +20,55 @@ class tst_CriticaAnexo26 : public QObject, public FixtureEnvio
 {
     Q_OBJECT
 
-    static qint64 n(const char* sql) { return banco().escalar(QString::fromLatin1(sql)).toLongLong(); }
+    static qint64 n(const char* sql)
+    {
+        return banco().escalar(QString::fromLatin1(sql)).toLongLong();
+    }
 
 private Q_SLOTS:
     void initTestCase() { abreOrgaoMunicipal(); }
     void cleanupTestCase() { fechaOrgaoMunicipal(); }
     void init()
     {
-        preparaEnvio({"tabAnexo26ContaBancaria", "tabAnexo26ContaResponsavel", "tabAnexo14_Pagamento", "Pessoa"});
-        banco().executa("INSERT INTO Pessoa (idPessoa, numeroDocumentoIdentificador, Nome) VALUES (1, '1', 'ANA')");
-        banco().executa("INSERT INTO tabAnexo26ContaBancaria VALUES (1, '201603', 1, '1234', '5678', 'MOV')");
-        banco().executa("INSERT INTO tabAnexo26ContaResponsavel (idAnexo26ContaBancaria, Pessoa_idPessoa, "
-                        "bimestre_referencia) VALUES (1, 1, '201603')");
+        preparaEnvio({"tabAnexo26ContaBancaria", "tabAnexo26ContaResponsavel",
+                      "tabAnexo14_Pagamento", "Pessoa"});
+        banco().executa("INSERT INTO Pessoa (idPessoa, numeroDocumentoIdentificador, Nome) VALUES "
+                        "(1, '1', 'ANA')");
+        banco().executa(
+            "INSERT INTO tabAnexo26ContaBancaria VALUES (1, '201603', 1, '1234', '5678', 'MOV')");
+        banco().executa(
+            "INSERT INTO tabAnexo26ContaResponsavel (idAnexo26ContaBancaria, Pessoa_idPessoa, "
+            "bimestre_referencia) VALUES (1, 1, '201603')");
     }
 
     void anexo26_data()
     {
         colunasDosCasos();
         QTest::newRow("sem movimento, reparos nos outros bimestres")
-            << QStringList({"UPDATE tabAnexo26ContaBancaria SET bimestre_referencia = '201602'",
-                            "INSERT INTO tabAnexo26ContaBancaria VALUES (2, '201601', 1, '1', '2', 'X')"})
-            << QStringList({linha(A26, "Movimento do Anexo 26 não informado.", "Digitar informações do Anexo.")});
+            << QStringList(
+                   {"UPDATE tabAnexo26ContaBancaria SET bimestre_referencia = '201602'",
+                    "INSERT INTO tabAnexo26ContaBancaria VALUES (2, '201601', 1, '1', '2', 'X')"})
+            << QStringList({linha(A26, "Movimento do Anexo 26 não informado.",
+                                  "Digitar informações do Anexo.")});
         QTest::newRow("dois campos vazios")
-            << QStringList({"UPDATE tabAnexo26ContaBancaria SET descricao_conta = '', numero_agencia = NULL"})
+            << QStringList({"UPDATE tabAnexo26ContaBancaria SET descricao_conta = '', "
+                            "numero_agencia = NULL"})
             << QStringList({linha(A26, "Conta Corrente: 5678 - Registro com Campo vazio", Vazio),
                             linha(A26, "Conta Corrente: 5678 - Registro com Campo vazio", Vazio)});
         QTest::newRow("sem titular")
             << QStringList({"DELETE FROM tabAnexo26ContaResponsavel"})
-            << QStringList({linha(A26, "Conta Bancária (001 - 1234 - 5678) cadastrada à um responsável excluído.",
-                                  Excluido),
-                            linha(A26, "Conta Bancária sem responsável cadastrado.",
-                                  "Cadastrar Responsável no anexo.")});
+            << QStringList(
+                   {linha(
+                        A26,
+                        "Conta Bancária (001 - 1234 - 5678) cadastrada à um responsável excluído.",
+                        Excluido),
+                    linha(A26, "Conta Bancária sem responsável cadastrado.",
+                          "Cadastrar Responsável no anexo.")});
         QTest::newRow("pessoa excluída")
             << QStringList({"DELETE FROM Pessoa"})
-            << QStringList({linha(A26, "Conta Bancária (001 - 1234 - 5678) cadastrada à um responsável excluído.",
-                                  Excluido)});
+            << QStringList({linha(
+                   A26, "Conta Bancária (001 - 1234 - 5678) cadastrada à um responsável excluído.",
+                   Excluido)});
     }
     void anexo26() { confere(Critica26); }
 
@@ -62,11 +76,16 @@ private Q_SLOTS:
     {
         // An earlier account without a holder, an entry without a person, an
         // entry of a deleted account, and an account paid from but left without holder.
-        banco().executa("INSERT INTO tabAnexo26ContaBancaria VALUES (2, '201601', 1, '1', '2', 'X')");
-        banco().executa("INSERT INTO tabAnexo26ContaBancaria VALUES (3, '201601', 1, '1', '3', 'X')");
-        banco().executa("INSERT INTO tabAnexo26ContaResponsavel (idAnexo26ContaBancaria, Pessoa_idPessoa) VALUES (3, NULL)");
-        banco().executa("INSERT INTO tabAnexo26ContaResponsavel (idAnexo26ContaBancaria, Pessoa_idPessoa) VALUES (99, 1)");
-        banco().executa("INSERT INTO tabAnexo26ContaBancaria VALUES (4, '201601', 1, '1', '4', 'X')");
+        banco().executa(
+            "INSERT INTO tabAnexo26ContaBancaria VALUES (2, '201601', 1, '1', '2', 'X')");
+        banco().executa(
+            "INSERT INTO tabAnexo26ContaBancaria VALUES (3, '201601', 1, '1', '3', 'X')");
+        banco().executa("INSERT INTO tabAnexo26ContaResponsavel (idAnexo26ContaBancaria, "
+                        "Pessoa_idPessoa) VALUES (3, NULL)");
+        banco().executa("INSERT INTO tabAnexo26ContaResponsavel (idAnexo26ContaBancaria, "
+                        "Pessoa_idPessoa) VALUES (99, 1)");
+        banco().executa(
+            "INSERT INTO tabAnexo26ContaBancaria VALUES (4, '201601', 1, '1', '4', 'X')");
         banco().executa("INSERT INTO tabAnexo14_Pagamento (idAnexo14Pagamento, "
                         "Anexo26ContaBancaria_idContaBancaria) VALUES (1, 4)");
         QCOMPARE(roda(Critica26), QStringList());
@@ -79,8 +98,8 @@ private Q_SLOTS:
         // The account without holder was reported once and is gone the next time.
         banco().executa("DELETE FROM tabAnexo26ContaResponsavel");
         QCOMPARE(roda(Critica26).size(), 2);
-        QCOMPARE(roda(Critica26),
-                 QStringList({linha(A26, "Movimento do Anexo 26 não informado.", "Digitar informações do Anexo.")}));
+        QCOMPARE(roda(Critica26), QStringList({linha(A26, "Movimento do Anexo 26 não informado.",
+                                                     "Digitar informações do Anexo.")}));
     }
 };
 

@@ -31,7 +31,8 @@ private Q_SLOTS:
         insere("tabResponsavelInformacao", {{"BimReferencia", "201603"}, {"Funcao", "PREFEITO "}});
         insere("tabResponsavelPreenchimento", {{"BimReferencia", "201601"}});
         insere("tabResponsavelContabilidade", {{"BimReferencia", "201601"}});
-        insere("tabChave", {{"Codigo_tabOrgaos", "P001"}, {"CGC", "11.222.333/0001-81"},
+        insere("tabChave", {{"Codigo_tabOrgaos", "P001"},
+                            {"CGC", "11.222.333/0001-81"},
                             {"PossuiPortalTransparencia", QVariant()},
                             {"LinkPortalTransparencia", "lixo"}});
     }
@@ -49,22 +50,26 @@ private Q_SLOTS:
                                     "e os dados devem ser do mesmo.")});
         QTest::newRow("câmara")
             << "C001" << QStringList({"UPDATE tabResponsavelInformacao SET Funcao = ''"})
-            << QStringList({duas(d, "A função no cadastro de Dirigente do Orgão deve ser Presidente "
-                                    "de Câmara e os dados devem ser do mesmo.")});
+            << QStringList(
+                   {duas(d, "A função no cadastro de Dirigente do Orgão deve ser Presidente "
+                            "de Câmara e os dados devem ser do mesmo.")});
         QTest::newRow("instituto")
             << "I001" << QStringList()
-            << QStringList({duas(d, "A função no cadastro de Dirigente do Orgão deve ser Presidente "
-                                    "de Órgão ou Diretor de órgão e os dados devem ser do mesmo.") +
-                            "\tTrocar a função do dirigente"});
+            << QStringList(
+                   {duas(d, "A função no cadastro de Dirigente do Orgão deve ser Presidente "
+                            "de Órgão ou Diretor de órgão e os dados devem ser do mesmo.") +
+                    "\tTrocar a função do dirigente"});
         QTest::newRow("instituto diretor")
-            << "I001" << QStringList({"UPDATE tabResponsavelInformacao SET Funcao = 'DIRETOR DE ÓRGÃO'"})
+            << "I001"
+            << QStringList({"UPDATE tabResponsavelInformacao SET Funcao = 'DIRETOR DE ÓRGÃO'"})
             << QStringList();
-        QTest::newRow("função nula") << "C001"
-                                     << QStringList({"UPDATE tabResponsavelInformacao SET Funcao = NULL"})
-                                     << QStringList();
+        QTest::newRow("função nula")
+            << "C001" << QStringList({"UPDATE tabResponsavelInformacao SET Funcao = NULL"})
+            << QStringList();
         QTest::newRow("outro tipo de órgão") << "G001" << QStringList() << QStringList();
         QTest::newRow("dirigente de outro período")
-            << "P001" << QStringList({"UPDATE tabResponsavelInformacao SET BimReferencia = '201602'"})
+            << "P001"
+            << QStringList({"UPDATE tabResponsavelInformacao SET BimReferencia = '201602'"})
             << QStringList({duas(d, Registro)});
         QTest::newRow("sem preenchimento e contador")
             << "P001"

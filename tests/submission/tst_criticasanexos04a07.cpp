@@ -32,21 +32,29 @@ private Q_SLOTS:
         for (int campo : {1, 2, 55, 57, 86})
             insere("tabAnexo04Campos", {{"campo", campo}});
         for (int campo : {1, 2, 55, 57, 86})
-            insere("tabAnexo04Movimento",
-                   {{"BimReferencia", "201603"}, {"campo", campo}, {"inicial", zero()},
-                    {"Atualizada", zero()}, {"NoBimestre", zero()}, {"ateoBimestre", zero()},
-                    {"ateoBimestreAnterior", zero()}});
+            insere("tabAnexo04Movimento", {{"BimReferencia", "201603"},
+                                           {"campo", campo},
+                                           {"inicial", zero()},
+                                           {"Atualizada", zero()},
+                                           {"NoBimestre", zero()},
+                                           {"ateoBimestre", zero()},
+                                           {"ateoBimestreAnterior", zero()}});
         insere("tabAnexo04DespesaMovimento",
-               {{"BimReferencia", "201603"}, {"idCampo", 7}, {"DotacaoInicial", zero()},
-                {"DotacaoAtualizada", zero()}, {"DespesasEmpenhadasAteoBimestreDoExercicio", zero()},
+               {{"BimReferencia", "201603"},
+                {"idCampo", 7},
+                {"DotacaoInicial", zero()},
+                {"DotacaoAtualizada", zero()},
+                {"DespesasEmpenhadasAteoBimestreDoExercicio", zero()},
                 {"DespesasEmpenhadasAteoBimestreDoExercicioAnteior", zero()},
                 {"DespesasLiquidadasAteoBimestreDoExercicio", zero()},
                 {"DespesasLiquidadasAteoBimestreDoExercicioAnterior", zero()}});
         for (int campo : {1, 2, 3})
             insere("tabAnexo05Campos", {{"campo", campo}});
         for (int campo : {1, 2, 3})
-            insere("tabAnexo05Movimento", {{"BimReferencia", "201603"}, {"Campo", campo},
-                                           {"Em31DezAnoAnterior", zero()}, {"BimAnterior", zero()},
+            insere("tabAnexo05Movimento", {{"BimReferencia", "201603"},
+                                           {"Campo", campo},
+                                           {"Em31DezAnoAnterior", zero()},
+                                           {"BimAnterior", zero()},
                                            {"BimAtual", zero()}});
         for (int campo : {1, 42})
             insere("tabAnexo06Campos", {{"Campo", campo}});
@@ -56,12 +64,21 @@ private Q_SLOTS:
                             {campo});
         banco().executa("UPDATE tabAnexo06Movimento SET ReceitaDotacaoAtualizada = '-' "
                         "WHERE Campo = 42");
-        insere("tabAnexo07Movimento",
-               {{"BimReferencia", "201603"}, {"Codigo_Poder", 1}, {"Seq", 1}, {"Orgao", "PREFEITURA"},
-                {"RPPInscritosExercAnt", zero()}, {"RPPInscritosExercRef", zero()}, {"RPPCancelados", zero()},
-                {"RPPPagos", zero()}, {"RPPAPagar", zero()}, {"RPNPInscritosExercAnt", zero()},
-                {"RPNPInscritos", zero()}, {"RPNPCancelados", zero()}, {"RPNPPagos", zero()},
-                {"RPNPAPagar", zero()}, {"SaldoTotalRestosPagar", zero()}});
+        insere("tabAnexo07Movimento", {{"BimReferencia", "201603"},
+                                       {"Codigo_Poder", 1},
+                                       {"Seq", 1},
+                                       {"Orgao", "PREFEITURA"},
+                                       {"RPPInscritosExercAnt", zero()},
+                                       {"RPPInscritosExercRef", zero()},
+                                       {"RPPCancelados", zero()},
+                                       {"RPPPagos", zero()},
+                                       {"RPPAPagar", zero()},
+                                       {"RPNPInscritosExercAnt", zero()},
+                                       {"RPNPInscritos", zero()},
+                                       {"RPNPCancelados", zero()},
+                                       {"RPNPPagos", zero()},
+                                       {"RPNPAPagar", zero()},
+                                       {"SaldoTotalRestosPagar", zero()}});
     }
 
     void anexo04_data()
@@ -69,62 +86,72 @@ private Q_SLOTS:
         colunasDosCasos();
         const QString V = QStringLiteral("Verificar informações do Anexo");
         QTest::newRow("sem movimento")
-            << QStringList({"DELETE FROM tabAnexo04Movimento", "DELETE FROM tabAnexo04DespesaMovimento",
-                            "INSERT INTO tabAnexo04Movimento (BimReferencia, campo) VALUES ('201602', 1)"})
+            << QStringList(
+                   {"DELETE FROM tabAnexo04Movimento", "DELETE FROM tabAnexo04DespesaMovimento",
+                    "INSERT INTO tabAnexo04Movimento (BimReferencia, campo) VALUES ('201602', 1)"})
             << QStringList({linha(A4, "Movimento de Receita não informado.", Digitar),
                             linha(A4, "Movimento de Despesa não informado.", Digitar)});
         QTest::newRow("receita toda nula")
             << QStringList({"UPDATE tabAnexo04Movimento SET inicial = NULL, Atualizada = NULL, "
                             "NoBimestre = NULL, ateoBimestre = NULL, ateoBimestreAnterior = NULL "
                             "WHERE campo = 55"})
-            << QStringList({linha(A4, "Dotação Inicial não informada.", Verificar),
-                            linha(A4, "Dotação Atualizada não informada.", Verificar),
-                            linha(A4, "Receita no bimestre não informada.", Verificar),
-                            linha(A4, "Receita até o bimestre não informada.", Verificar),
-                            linha(A4, "Receita até o bimestre anterior não informada.", Verificar)});
+            << QStringList(
+                   {linha(A4, "Dotação Inicial não informada.", Verificar),
+                    linha(A4, "Dotação Atualizada não informada.", Verificar),
+                    linha(A4, "Receita no bimestre não informada.", Verificar),
+                    linha(A4, "Receita até o bimestre não informada.", Verificar),
+                    linha(A4, "Receita até o bimestre anterior não informada.", Verificar)});
         QTest::newRow("linhas sem valor do bimestre")
-            << QStringList({"UPDATE tabAnexo04Movimento SET NoBimestre = NULL WHERE campo IN (57, 86)",
-                            "UPDATE tabAnexo04Movimento SET inicial = NULL WHERE campo = 57"})
+            << QStringList(
+                   {"UPDATE tabAnexo04Movimento SET NoBimestre = NULL WHERE campo IN (57, 86)",
+                    "UPDATE tabAnexo04Movimento SET inicial = NULL WHERE campo = 57"})
             << QStringList({linha(A4, "Dotação Inicial não informada.", Verificar)});
         QTest::newRow("não numéricos")
             << QStringList({"UPDATE tabAnexo04Movimento SET Atualizada = 'x', NoBimestre = '' "
                             "WHERE campo = 2",
                             "UPDATE tabAnexo04Movimento SET NoBimestre = 'abc' WHERE campo = 57"})
-            << QStringList({linha(A4, "Dotação Atualizada não informado ou inválida. Campo 2", V),
-                            linha(A4, "Receita no bimestre não informado ou inválida. Campo 2", V),
-                            linha(A4, "Receita no bimestre não informado ou inválida. Campo 57", V)});
+            << QStringList(
+                   {linha(A4, "Dotação Atualizada não informado ou inválida. Campo 2", V),
+                    linha(A4, "Receita no bimestre não informado ou inválida. Campo 2", V),
+                    linha(A4, "Receita no bimestre não informado ou inválida. Campo 57", V)});
         QTest::newRow("campos fora do catálogo")
-            << QStringList({"INSERT INTO tabAnexo04Movimento (BimReferencia, campo, inicial, Atualizada, "
-                            "NoBimestre, ateoBimestre, ateoBimestreAnterior) VALUES "
-                            "('201603', 90, 0, 0, 0, 0, 0), ('201603', 90, 0, 0, 0, 0, 0), "
-                            "('201603', 25, 0, 0, 0, 0, 0), ('201603', 80, 0, 0, 0, 0, 0), "
-                            "('201602', 91, 0, 0, 0, 0, 0)",
-                            "INSERT INTO tabAnexo04DespesaMovimento (BimReferencia, idCampo, "
-                            "DotacaoInicial, DotacaoAtualizada, DespesasEmpenhadasAteoBimestreDoExercicio, "
-                            "DespesasEmpenhadasAteoBimestreDoExercicioAnteior, "
-                            "DespesasLiquidadasAteoBimestreDoExercicio, "
-                            "DespesasLiquidadasAteoBimestreDoExercicioAnterior) "
-                            "VALUES ('201603', 99, 0, 0, 0, 0, 0, 0)"})
+            << QStringList(
+                   {"INSERT INTO tabAnexo04Movimento (BimReferencia, campo, inicial, Atualizada, "
+                    "NoBimestre, ateoBimestre, ateoBimestreAnterior) VALUES "
+                    "('201603', 90, 0, 0, 0, 0, 0), ('201603', 90, 0, 0, 0, 0, 0), "
+                    "('201603', 25, 0, 0, 0, 0, 0), ('201603', 80, 0, 0, 0, 0, 0), "
+                    "('201602', 91, 0, 0, 0, 0, 0)",
+                    "INSERT INTO tabAnexo04DespesaMovimento (BimReferencia, idCampo, "
+                    "DotacaoInicial, DotacaoAtualizada, DespesasEmpenhadasAteoBimestreDoExercicio, "
+                    "DespesasEmpenhadasAteoBimestreDoExercicioAnteior, "
+                    "DespesasLiquidadasAteoBimestreDoExercicio, "
+                    "DespesasLiquidadasAteoBimestreDoExercicioAnterior) "
+                    "VALUES ('201603', 99, 0, 0, 0, 0, 0, 0)"})
             << QStringList({campoInvalido(A4, 90), campoInvalido(A4, 90)});
         QTest::newRow("despesa")
             << QStringList({"UPDATE tabAnexo04DespesaMovimento SET DotacaoAtualizada = NULL, "
                             "DespesasEmpenhadasAteoBimestreDoExercicioAnteior = 'x', "
                             "DespesasLiquidadasAteoBimestreDoExercicioAnterior = NULL, "
                             "InscritasEmRestosAPagarNaoProcessadosEmExercicio = NULL"})
-            << QStringList({linha(A4, "Dotação Atualizada para o campo 7 de despesa não informada.", Verificar),
-                            linha(A4, "Despesas Empenhadas Ate o Bimestre Do Exercicio Anterior para o "
-                                      "campo 7 de despesa não numérico.", V),
-                            linha(A4, "Despesas Liquidadas Ate o Bimestre Do Exercicio Anterior para o "
-                                      "campo 7 de despesa não informada.", Verificar)});
+            << QStringList({linha(A4, "Dotação Atualizada para o campo 7 de despesa não informada.",
+                                  Verificar),
+                            linha(A4,
+                                  "Despesas Empenhadas Ate o Bimestre Do Exercicio Anterior para o "
+                                  "campo 7 de despesa não numérico.",
+                                  V),
+                            linha(A4,
+                                  "Despesas Liquidadas Ate o Bimestre Do Exercicio Anterior para o "
+                                  "campo 7 de despesa não informada.",
+                                  Verificar)});
     }
     void anexo04() { confere(Critica04); }
 
     void anexo05_data()
     {
         colunasDosCasos();
-        const QString negativos = linha("05 - Demonstrativo do resultado Nominal",
-                                        "Números negativos nas informações.",
-                                        "Revisar os números informados ou dados da importação.");
+        const QString negativos =
+            linha("05 - Demonstrativo do resultado Nominal", "Números negativos nas informações.",
+                  "Revisar os números informados ou dados da importação.");
         QTest::newRow("sem movimento")
             << QStringList({"UPDATE tabAnexo05Movimento SET BimReferencia = '201602'"})
             << QStringList({linha(A5, "Movimento do Anexo não informado.", Digitar)});
@@ -169,26 +196,39 @@ private Q_SLOTS:
         QTest::newRow("linha 42")
             << QStringList({"UPDATE tabAnexo06Movimento SET ReceitaDotacaoAtualizada = NULL, "
                             "ReceitaAteBimExercicio = NULL WHERE Campo = 42"})
-            << QStringList({linha(A6, "Receita Ate Bimestre Exercicio do Anexo não informado.", Digitar)});
+            << QStringList(
+                   {linha(A6, "Receita Ate Bimestre Exercicio do Anexo não informado.", Digitar)});
         QTest::newRow("não numéricos")
-            << QStringList({"UPDATE tabAnexo06Movimento SET ReceitaDotacaoAtualizada = 'abc', "
-                            "IRPExercicioAnt = '' WHERE Campo = 1",
-                            "UPDATE tabAnexo06Movimento SET DLAteBimExercicio = 'x' WHERE Campo = 42"})
-            << QStringList({linha(A6, "Previsão Atualizada não numérico.", Verificar),
-                            linha(A6, "Inscritas em Restos a Pagar Anterior não numérico.", Verificar),
-                            linha(A6, "Despesa Liq. Até Bimestre em Exercicio não numérico.", Verificar)});
+            << QStringList(
+                   {"UPDATE tabAnexo06Movimento SET ReceitaDotacaoAtualizada = 'abc', "
+                    "IRPExercicioAnt = '' WHERE Campo = 1",
+                    "UPDATE tabAnexo06Movimento SET DLAteBimExercicio = 'x' WHERE Campo = 42"})
+            << QStringList(
+                   {linha(A6, "Previsão Atualizada não numérico.", Verificar),
+                    linha(A6, "Inscritas em Restos a Pagar Anterior não numérico.", Verificar),
+                    linha(A6, "Despesa Liq. Até Bimestre em Exercicio não numérico.", Verificar)});
         QTest::newRow("nove nulos e campo inválido")
-            << QStringList({"INSERT INTO tabAnexo06Movimento (BimReferencia, Campo) VALUES ('201603', 99)"})
-            << QStringList({linha(A6, "Previsão Atualizada do Anexo não informado.", Digitar),
-                            linha(A6, "Receita Ate Bimestre Exercicio do Anexo não informado.", Digitar),
-                            linha(A6, "Receita Ate Bimestre Exercicio Anterior do Anexo não informado.", Digitar),
-                            linha(A6, "Despesa Emp. Até Bimestre em Exercicio do Anexo não informado.", Digitar),
-                            linha(A6, "Despesa Emp. Até Bimestre em Exercicio Anterior do Anexo não informado.", Digitar),
-                            linha(A6, "Despesa Liq. Até Bimestre em Exercicio do Anexo não informado.", Digitar),
-                            linha(A6, "Despesa Liq. Até Bimestre em Exercicio Anterior do Anexo não informado.", Digitar),
-                            linha(A6, "Inscritas em Restos a Pagar do Anexo não informado.", Digitar),
-                            linha(A6, "Inscritas em Restos a Pagar Anterior do Anexo não informado.", Digitar),
-                            campoInvalido(A6, 99)});
+            << QStringList(
+                   {"INSERT INTO tabAnexo06Movimento (BimReferencia, Campo) VALUES ('201603', 99)"})
+            << QStringList(
+                   {linha(A6, "Previsão Atualizada do Anexo não informado.", Digitar),
+                    linha(A6, "Receita Ate Bimestre Exercicio do Anexo não informado.", Digitar),
+                    linha(A6, "Receita Ate Bimestre Exercicio Anterior do Anexo não informado.",
+                          Digitar),
+                    linha(A6, "Despesa Emp. Até Bimestre em Exercicio do Anexo não informado.",
+                          Digitar),
+                    linha(A6,
+                          "Despesa Emp. Até Bimestre em Exercicio Anterior do Anexo não informado.",
+                          Digitar),
+                    linha(A6, "Despesa Liq. Até Bimestre em Exercicio do Anexo não informado.",
+                          Digitar),
+                    linha(A6,
+                          "Despesa Liq. Até Bimestre em Exercicio Anterior do Anexo não informado.",
+                          Digitar),
+                    linha(A6, "Inscritas em Restos a Pagar do Anexo não informado.", Digitar),
+                    linha(A6, "Inscritas em Restos a Pagar Anterior do Anexo não informado.",
+                          Digitar),
+                    campoInvalido(A6, 99)});
     }
     void anexo06() { confere(Critica06); }
 
@@ -201,17 +241,21 @@ private Q_SLOTS:
         QTest::newRow("onze nulos")
             << QStringList({"INSERT INTO tabAnexo07Movimento (BimReferencia, Codigo_Poder, Seq) "
                             "VALUES ('201603', 3, 1)"})
-            << QStringList({linha(A7, "R.P.Proces. Insc. em Exerc. Anteriores não informado.", Digitar),
-                            linha(A7, "R.P.Proces. Insc. em 31 de Dezembro de 2015 do Anexo não informado.", Digitar),
-                            linha(A7, "R.P.Proces. Cancelados do Anexo não informado.", Digitar),
-                            linha(A7, "R.P.Proces. Pagos do Anexo não informado.", Digitar),
-                            linha(A7, "Saldo(a) não informado.", Digitar),
-                            linha(A7, "R.P.não Proces.Inscritos em Exercicios Anteriores não informado.", Digitar),
-                            linha(A7, "R.P.não Proces.Inscritos em 31 de Dezembro de 2015 não informado.", Digitar),
-                            linha(A7, "R.P.não Proces.Cancelados não informado.", Digitar),
-                            linha(A7, "R.P.não Proces.Pagos não informado.", Digitar),
-                            linha(A7, "Saldo(b) não informado.", Digitar),
-                            linha(A7, "Saldo Total(a+b) não informado.", Digitar)});
+            << QStringList(
+                   {linha(A7, "R.P.Proces. Insc. em Exerc. Anteriores não informado.", Digitar),
+                    linha(A7, "R.P.Proces. Insc. em 31 de Dezembro de 2015 do Anexo não informado.",
+                          Digitar),
+                    linha(A7, "R.P.Proces. Cancelados do Anexo não informado.", Digitar),
+                    linha(A7, "R.P.Proces. Pagos do Anexo não informado.", Digitar),
+                    linha(A7, "Saldo(a) não informado.", Digitar),
+                    linha(A7, "R.P.não Proces.Inscritos em Exercicios Anteriores não informado.",
+                          Digitar),
+                    linha(A7, "R.P.não Proces.Inscritos em 31 de Dezembro de 2015 não informado.",
+                          Digitar),
+                    linha(A7, "R.P.não Proces.Cancelados não informado.", Digitar),
+                    linha(A7, "R.P.não Proces.Pagos não informado.", Digitar),
+                    linha(A7, "Saldo(b) não informado.", Digitar),
+                    linha(A7, "Saldo Total(a+b) não informado.", Digitar)});
         QTest::newRow("não numéricos")
             << QStringList({"UPDATE tabAnexo07Movimento SET RPPPagos = 'abc', RPNPAPagar = '', "
                             "RPPCancelados = '1.234,56', RPNPLiquidados = NULL"})

@@ -16,7 +16,8 @@ const QString A11 = QStringLiteral("11 - Demonstrativo das Despesas com MDE");
 const QString Saude = QStringLiteral("12 - Demonstrativo das Despesas com Saúde");
 const QString Minimo = QStringLiteral("12 - Controle de Percentual Mínimo");
 const QString TCaixa = QStringLiteral("12 - Disponibilidade Caixa");
-const QString Inscritos = QStringLiteral("12 - R. P. Não Proces. Inscritos com Disponibilidade de Caixa");
+const QString Inscritos =
+    QStringLiteral("12 - R. P. Não Proces. Inscritos com Disponibilidade de Caixa");
 
 } // namespace
 
@@ -40,19 +41,32 @@ private Q_SLOTS:
                       "tabAnexo12RNPInscritosDisponibilidadeCaixa"});
         defineEsfera("M");
         for (int campo : {1, 2, 6}) {
-            insere("tabAnexo08Campos", {{"campo", campo}, {"descricao", QStringLiteral("  LINHA %1 ").arg(campo)}});
-            insere("tabAnexo08Movimento", {{"BimReferencia", "201603"}, {"Campo", campo},
-                                           {"Dotacao", zero()}, {"DespesasEmpenhadas", zero()},
-                                           {"DespesasLiquidadas", zero()}, {"RPNP", zero()}, {"Saldo", zero()}});
+            insere("tabAnexo08Campos",
+                   {{"campo", campo}, {"descricao", QStringLiteral("  LINHA %1 ").arg(campo)}});
+            insere("tabAnexo08Movimento", {{"BimReferencia", "201603"},
+                                           {"Campo", campo},
+                                           {"Dotacao", zero()},
+                                           {"DespesasEmpenhadas", zero()},
+                                           {"DespesasLiquidadas", zero()},
+                                           {"RPNP", zero()},
+                                           {"Saldo", zero()}});
         }
         for (int campo : {1, 4, 12}) {
-            insere("tabAnexo10Campos", {{"Campo", campo}, {"descricao", QStringLiteral(" L%1 ").arg(campo)}});
-            insere("tabAnexo10Movimento", {{"BimReferencia", "201603"}, {"Campo", campo}, {"A", zero()},
-                                           {"B", zero()}, {"C", zero()}, {"D", zero()}, {"E", zero()},
-                                           {"F", zero()}, {"G", zero()}});
+            insere("tabAnexo10Campos",
+                   {{"Campo", campo}, {"descricao", QStringLiteral(" L%1 ").arg(campo)}});
+            insere("tabAnexo10Movimento", {{"BimReferencia", "201603"},
+                                           {"Campo", campo},
+                                           {"A", zero()},
+                                           {"B", zero()},
+                                           {"C", zero()},
+                                           {"D", zero()},
+                                           {"E", zero()},
+                                           {"F", zero()},
+                                           {"G", zero()}});
         }
         for (int campo : {1, 2}) {
-            insere("tabAnexo11MunCampos", {{"campo", campo}, {"Descricao", QStringLiteral("MUN %1").arg(campo)}});
+            insere("tabAnexo11MunCampos",
+                   {{"campo", campo}, {"Descricao", QStringLiteral("MUN %1").arg(campo)}});
             insere("tabAnexo11Movimento", {{"BimReferencia", "201603"}, {"Campo", campo}});
         }
         insere("tabAnexo11Campos", {{"campo", 1}, {"Descricao", "EST 1"}});
@@ -60,12 +74,22 @@ private Q_SLOTS:
         insere("tabAnexo12CamposMun", {{"campo", 1}, {"descricao", "RECEITA"}});
         insere("tabAnexo12Campos", {{"campo", 5}, {"descricao", "ESTADUAL"}});
         insere("tabAnexo12Movimento", {{"BimReferencia", "201603"}, {"Campo", 1}});
-        for (const char* t : {"tabAnexo12ControlePercentualMinimo", "tabAnexo12ControleRPNIDisponibilidadeCaixa"})
-            insere(t, {{"BimReferencia", "201603"}, {"Campo", 1}, {"Descricao", "L1"},
-                       {"SaldoInicial", zero()}, {"DespesaCusteada", zero()}, {"SaldoFinal", zero()}});
+        for (const char* t :
+             {"tabAnexo12ControlePercentualMinimo", "tabAnexo12ControleRPNIDisponibilidadeCaixa"})
+            insere(t, {{"BimReferencia", "201603"},
+                       {"Campo", 1},
+                       {"Descricao", "L1"},
+                       {"SaldoInicial", zero()},
+                       {"DespesaCusteada", zero()},
+                       {"SaldoFinal", zero()}});
         insere("tabAnexo12RNPInscritosDisponibilidadeCaixa",
-               {{"BimReferencia", "201603"}, {"Campo", 1}, {"Descricao", "L1"}, {"Inscritos", zero()},
-                {"CanceladosPrescritos", zero()}, {"Pagos", zero()}, {"APagar", zero()},
+               {{"BimReferencia", "201603"},
+                {"Campo", 1},
+                {"Descricao", "L1"},
+                {"Inscritos", zero()},
+                {"CanceladosPrescritos", zero()},
+                {"Pagos", zero()},
+                {"APagar", zero()},
                 {"ParcelaConsideradanoLimite", zero()}});
     }
 
@@ -76,8 +100,9 @@ private Q_SLOTS:
             << QStringList({"UPDATE tabAnexo08Movimento SET BimReferencia = '201602'"})
             << QStringList({semMovimento(A8)});
         QTest::newRow("campo inválido para as regras")
-            << QStringList({"INSERT INTO tabAnexo08Movimento (BimReferencia, Campo) VALUES ('201603', 9)",
-                            "UPDATE tabAnexo08Movimento SET Dotacao = NULL WHERE Campo = 2"})
+            << QStringList(
+                   {"INSERT INTO tabAnexo08Movimento (BimReferencia, Campo) VALUES ('201603', 9)",
+                    "UPDATE tabAnexo08Movimento SET Dotacao = NULL WHERE Campo = 2"})
             << QStringList({campoInvalido(A8, 9)});
         QTest::newRow("colunas que a linha não usa")
             << QStringList({"UPDATE tabAnexo08Movimento SET DespesasEmpenhadas = NULL, "
@@ -86,22 +111,29 @@ private Q_SLOTS:
                             "WHERE Campo = 6"})
             << QStringList();
         QTest::newRow("tudo ausente")
-            << QStringList({"UPDATE tabAnexo08Movimento SET Dotacao = NULL, DespesasEmpenhadas = NULL, "
-                            "DespesasLiquidadas = NULL, RPNP = '', Saldo = NULL"})
-            << QStringList({linha(A8, "Previsão Atualizada não informada. Campo: LINHA 1", Digitar),
-                            linha(A8, "Saldo não realizado não informada. Campo: LINHA 1", Digitar),
-                            linha(A8, "Receitas realizadas não informada. Campo: LINHA 1", Digitar),
-                            linha(A8, "Dotação Atualizada não informada. Campo: LINHA 2", Digitar),
-                            linha(A8, "Saldo não executado não informado. Campo: LINHA 2", Digitar),
-                            linha(A8, "Despesas Empenhadas não informadas. Campo: LINHA 2", Digitar),
-                            linha(A8, "Despesas liquidadas não informado. Campo: LINHA 2", Digitar),
-                            linha(A8, "Despesas Inscritas em RPNP não informadas. Campo: LINHA 2", Digitar),
-                            linha(A8, "Previsão Atualizada para apuração da regra de ouro não informada. "
-                                      "Campo: LINHA 6", Digitar),
-                            linha(A8, "Resultado da apuração da regra de ouro não informado. Campo: LINHA 6",
-                                  Digitar),
-                            linha(A8, "Receitas realizadas para a apuração da regra de ouro não informada. "
-                                      "Campo: LINHA 6", Digitar)});
+            << QStringList(
+                   {"UPDATE tabAnexo08Movimento SET Dotacao = NULL, DespesasEmpenhadas = NULL, "
+                    "DespesasLiquidadas = NULL, RPNP = '', Saldo = NULL"})
+            << QStringList(
+                   {linha(A8, "Previsão Atualizada não informada. Campo: LINHA 1", Digitar),
+                    linha(A8, "Saldo não realizado não informada. Campo: LINHA 1", Digitar),
+                    linha(A8, "Receitas realizadas não informada. Campo: LINHA 1", Digitar),
+                    linha(A8, "Dotação Atualizada não informada. Campo: LINHA 2", Digitar),
+                    linha(A8, "Saldo não executado não informado. Campo: LINHA 2", Digitar),
+                    linha(A8, "Despesas Empenhadas não informadas. Campo: LINHA 2", Digitar),
+                    linha(A8, "Despesas liquidadas não informado. Campo: LINHA 2", Digitar),
+                    linha(A8, "Despesas Inscritas em RPNP não informadas. Campo: LINHA 2", Digitar),
+                    linha(A8,
+                          "Previsão Atualizada para apuração da regra de ouro não informada. "
+                          "Campo: LINHA 6",
+                          Digitar),
+                    linha(A8,
+                          "Resultado da apuração da regra de ouro não informado. Campo: LINHA 6",
+                          Digitar),
+                    linha(A8,
+                          "Receitas realizadas para a apuração da regra de ouro não informada. "
+                          "Campo: LINHA 6",
+                          Digitar)});
         QTest::newRow("linha sem campo nem catálogo")
             << QStringList({"INSERT INTO tabAnexo08Movimento (BimReferencia) VALUES ('201603')"})
             << QStringList();
@@ -120,9 +152,10 @@ private Q_SLOTS:
         m_mensagens->responde(Resposta::Nao);
         QCOMPARE(roda(Critica09), QStringList({semMovimento("09 - Regime de Previdência")}));
         QCOMPARE(m_mensagens->caixas.size(), 2);
-        QCOMPARE(m_mensagens->ultima().texto,
-                 QStringLiteral("Movimento não encontrado para o Anexo 09.\rDeseja prosseguir com a "
-                                "geração dos dados ?"));
+        QCOMPARE(
+            m_mensagens->ultima().texto,
+            QStringLiteral("Movimento não encontrado para o Anexo 09.\rDeseja prosseguir com a "
+                           "geração dos dados ?"));
     }
 
     void anexo10_data()
@@ -138,32 +171,35 @@ private Q_SLOTS:
             << QStringList({"DELETE FROM tabAnexo10Campos", "DELETE FROM tabAnexo10Movimento"})
             << QStringList({semMovimento(A10)});
         QTest::newRow("campo inválido e campo ausente")
-            << QStringList({"DELETE FROM tabAnexo10Movimento WHERE Campo = 4",
-                            "INSERT INTO tabAnexo10Movimento (BimReferencia, Campo) VALUES ('201603', 9)",
-                            "UPDATE tabAnexo10Movimento SET A = NULL"})
+            << QStringList(
+                   {"DELETE FROM tabAnexo10Movimento WHERE Campo = 4",
+                    "INSERT INTO tabAnexo10Movimento (BimReferencia, Campo) VALUES ('201603', 9)",
+                    "UPDATE tabAnexo10Movimento SET A = NULL"})
             << QStringList({campoInvalido(A10, 9),
                             linha(A10, "Campo: 4 - Campo não informado (4 - L4 ) .", V)});
         QTest::newRow("colunas ausentes")
             << QStringList({"UPDATE tabAnexo10Movimento SET A = NULL, B = '', C = NULL, D = NULL, "
                             "E = NULL, F = NULL, G = NULL",
-                            "INSERT INTO tabAnexo10Movimento (BimReferencia, A, B) VALUES ('201603', 0, 0)"})
+                            "INSERT INTO tabAnexo10Movimento (BimReferencia, A, B) VALUES "
+                            "('201603', 0, 0)"})
             // In the order of the period's index: the row without line first.
-            << QStringList({linha(A10, "Movimento sem campo relacionado informado.", Verificar),
-                            linha(A10, "Coluna C não informada - Campo: ", Verificar),
-                            linha(A10, "Previsão Atualizada não informado - Campo: L1", Verificar),
-                            linha(A10, "Receitas Realizadas não informado - Campo: L1", Verificar),
-                            linha(A10, "Saldo A Realizar não informado - Campo: L1", Verificar),
-                            linha(A10, "Dotação Atualizada não informado - Campo: L4", Verificar),
-                            linha(A10, "Despesas Empenhadas não informado - Campo: L4", Verificar),
-                            linha(A10, "Despesas Liquidadas não informado - Campo: L4", Verificar),
-                            linha(A10, "Despesas Pagas não informadas - Campo: L4", Verificar),
-                            linha(A10, "Despesas Inscritas em RPNP não informadas - Campo: L4", Verificar),
-                            linha(A10, "Pagamentos de Restos a Pagas não informado - Campo: L4", Verificar),
-                            linha(A10, "Saldo a Pagar não informado - Campo: L4", Verificar),
-                            linha(A10, "Saldo para penúltimo ano não informado - Campo: L12", Verificar),
-                            linha(A10, "Saldo para ano anterior não informado - Campo: L12", Verificar),
-                            linha(A10, "Saldo atual não informado - Campo: L12", Verificar),
-});
+            << QStringList({
+                   linha(A10, "Movimento sem campo relacionado informado.", Verificar),
+                   linha(A10, "Coluna C não informada - Campo: ", Verificar),
+                   linha(A10, "Previsão Atualizada não informado - Campo: L1", Verificar),
+                   linha(A10, "Receitas Realizadas não informado - Campo: L1", Verificar),
+                   linha(A10, "Saldo A Realizar não informado - Campo: L1", Verificar),
+                   linha(A10, "Dotação Atualizada não informado - Campo: L4", Verificar),
+                   linha(A10, "Despesas Empenhadas não informado - Campo: L4", Verificar),
+                   linha(A10, "Despesas Liquidadas não informado - Campo: L4", Verificar),
+                   linha(A10, "Despesas Pagas não informadas - Campo: L4", Verificar),
+                   linha(A10, "Despesas Inscritas em RPNP não informadas - Campo: L4", Verificar),
+                   linha(A10, "Pagamentos de Restos a Pagas não informado - Campo: L4", Verificar),
+                   linha(A10, "Saldo a Pagar não informado - Campo: L4", Verificar),
+                   linha(A10, "Saldo para penúltimo ano não informado - Campo: L12", Verificar),
+                   linha(A10, "Saldo para ano anterior não informado - Campo: L12", Verificar),
+                   linha(A10, "Saldo atual não informado - Campo: L12", Verificar),
+               });
     }
     void anexo10() { confere(Critica10); }
 
@@ -172,27 +208,35 @@ private Q_SLOTS:
         QTest::addColumn<QString>("esfera");
         QTest::addColumn<QStringList>("sql");
         QTest::addColumn<QStringList>("linhas");
-        const QString S = QStringLiteral("Verificar informações para o campo através do registro de informações.");
+        const QString S = QStringLiteral(
+            "Verificar informações para o campo através do registro de informações.");
         QTest::newRow("limpa") << "M" << QStringList() << QStringList();
         QTest::newRow("campo estranho em três períodos")
             << "M"
             << QStringList({"INSERT INTO tabAnexo11Movimento (BimReferencia, Campo) VALUES "
                             "('201601', 9), ('201602', 9), ('201603', 9)"})
-            << QStringList({linha(A11, "Anexo 11  Movimento para um campo não existente '9' informado.", S),
-                            linha(A11, "Anexo 11  Movimento para um campo não existente '9' informado.", S),
-                            linha(A11, "Anexo 11  Movimento para um campo não existente '9' informado.", S)});
+            << QStringList(
+                   {linha(A11, "Anexo 11  Movimento para um campo não existente '9' informado.", S),
+                    linha(A11, "Anexo 11  Movimento para um campo não existente '9' informado.", S),
+                    linha(A11, "Anexo 11  Movimento para um campo não existente '9' informado.",
+                          S)});
         QTest::newRow("linha só noutro período")
-            << "M" << QStringList({"UPDATE tabAnexo11Movimento SET BimReferencia = '201602' WHERE Campo = 2"})
-            << QStringList({linha(A11, "Anexo 11  Movimento não informado para o campo '2 - MUN 2'.", S)});
+            << "M"
+            << QStringList(
+                   {"UPDATE tabAnexo11Movimento SET BimReferencia = '201602' WHERE Campo = 2"})
+            << QStringList(
+                   {linha(A11, "Anexo 11  Movimento não informado para o campo '2 - MUN 2'.", S)});
         // Any sphere but "M" holds its lines against the state statement.
         QTest::newRow("órgão estadual")
             << "E" << QStringList()
-            << QStringList({linha(A11, "Anexo 11  Movimento para um campo não existente '2' informado.", S),
-                            linha(A11, "Anexo 11  Movimento não informado para o campo '3 - EST 3'.", S)});
+            << QStringList(
+                   {linha(A11, "Anexo 11  Movimento para um campo não existente '2' informado.", S),
+                    linha(A11, "Anexo 11  Movimento não informado para o campo '3 - EST 3'.", S)});
         QTest::newRow("órgão sem esfera")
             << "" << QStringList()
-            << QStringList({linha(A11, "Anexo 11  Movimento para um campo não existente '2' informado.", S),
-                            linha(A11, "Anexo 11  Movimento não informado para o campo '3 - EST 3'.", S)});
+            << QStringList(
+                   {linha(A11, "Anexo 11  Movimento para um campo não existente '2' informado.", S),
+                    linha(A11, "Anexo 11  Movimento não informado para o campo '3 - EST 3'.", S)});
     }
     void anexo11()
     {
@@ -229,33 +273,41 @@ private Q_SLOTS:
                             "DELETE FROM tabAnexo12ControleRPNIDisponibilidadeCaixa",
                             "DELETE FROM tabAnexo12RNPInscritosDisponibilidadeCaixa",
                             "DELETE FROM tabAnexo12Movimento"})
-            << QStringList({semMovimento(Saude),
-                            linha(TCaixa, "Movimento Disponibidade Caixa não informado.", Digitar),
-                            linha(Inscritos, "Movimento Inscritos com Disponibidade Caixa não informado.", Digitar),
-                            semMovimento(Saude),
-                            linha("XII - Despesa com Saúde",
-                                  "Campo: RECEITA, Campo :1 - campo não foi informado no movimento.", S)});
+            << QStringList(
+                   {semMovimento(Saude),
+                    linha(TCaixa, "Movimento Disponibidade Caixa não informado.", Digitar),
+                    linha(Inscritos, "Movimento Inscritos com Disponibidade Caixa não informado.",
+                          Digitar),
+                    semMovimento(Saude),
+                    linha("XII - Despesa com Saúde",
+                          "Campo: RECEITA, Campo :1 - campo não foi informado no movimento.", S)});
         QTest::newRow("catálogo estadual")
             << "E" << QStringList()
-            << QStringList({linha("XII - Despesa com Saúde",
-                                  "Campo: ESTADUAL, Campo :5 - campo não foi informado no movimento.", S)});
+            << QStringList(
+                   {linha("XII - Despesa com Saúde",
+                          "Campo: ESTADUAL, Campo :5 - campo não foi informado no movimento.", S)});
         QTest::newRow("valores")
             << "M"
-            << QStringList({"UPDATE tabAnexo12ControlePercentualMinimo SET SaldoInicial = NULL, "
-                            "SaldoFinal = 'x'",
-                            "UPDATE tabAnexo12ControleRPNIDisponibilidadeCaixa SET SaldoFinal = NULL",
-                            "UPDATE tabAnexo12RNPInscritosDisponibilidadeCaixa SET Pagos = 'abc', "
-                            "ParcelaConsideradanoLimite = NULL"})
-            << QStringList({linha(Minimo, "Saldo Inicial para o campo L1 não informado.", Digitar),
-                            linha(Minimo, "Saldo Final para o campo L1 não numérico.", Digitar),
-                            linha(TCaixa, "Saldo Final para o campo L1 não informado.", Digitar),
-                            linha(Inscritos, "Valores Pagos para o campo L1 não numérico.", Digitar),
-                            linha(Inscritos, "Valores Parcela Consideradando o Limite  para o campo L1 "
-                                             "não informado.", Digitar)});
+            << QStringList(
+                   {"UPDATE tabAnexo12ControlePercentualMinimo SET SaldoInicial = NULL, "
+                    "SaldoFinal = 'x'",
+                    "UPDATE tabAnexo12ControleRPNIDisponibilidadeCaixa SET SaldoFinal = NULL",
+                    "UPDATE tabAnexo12RNPInscritosDisponibilidadeCaixa SET Pagos = 'abc', "
+                    "ParcelaConsideradanoLimite = NULL"})
+            << QStringList(
+                   {linha(Minimo, "Saldo Inicial para o campo L1 não informado.", Digitar),
+                    linha(Minimo, "Saldo Final para o campo L1 não numérico.", Digitar),
+                    linha(TCaixa, "Saldo Final para o campo L1 não informado.", Digitar),
+                    linha(Inscritos, "Valores Pagos para o campo L1 não numérico.", Digitar),
+                    linha(Inscritos,
+                          "Valores Parcela Consideradando o Limite  para o campo L1 "
+                          "não informado.",
+                          Digitar)});
         QTest::newRow("sem descrição nem campo")
             << "M"
-            << QStringList({"UPDATE tabAnexo12RNPInscritosDisponibilidadeCaixa SET Descricao = '  ', "
-                            "Campo = NULL, Inscritos = NULL"})
+            << QStringList(
+                   {"UPDATE tabAnexo12RNPInscritosDisponibilidadeCaixa SET Descricao = '  ', "
+                    "Campo = NULL, Inscritos = NULL"})
             << QStringList({linha("12 -  R. P. Não Proces. Inscritos com Disponibilidade de Caixa",
                                   "Descrição não informado.", Digitar),
                             linha("12 -  R. P. Não Proces. Inscritos com Disponibilidade de Caixa",
@@ -273,8 +325,12 @@ private Q_SLOTS:
     void anexo12ApagaALinha8()
     {
         const auto linha8 = [](const char* tabela, const char* bim, const QVariant& descricao) {
-            insere(tabela, {{"BimReferencia", bim}, {"Campo", 8}, {"Descricao", descricao},
-                            {"SaldoInicial", zero()}, {"DespesaCusteada", zero()}, {"SaldoFinal", zero()}});
+            insere(tabela, {{"BimReferencia", bim},
+                            {"Campo", 8},
+                            {"Descricao", descricao},
+                            {"SaldoInicial", zero()},
+                            {"DespesaCusteada", zero()},
+                            {"SaldoFinal", zero()}});
         };
         linha8("tabAnexo12ControlePercentualMinimo", "201601", "OITO");
         linha8("tabAnexo12ControleRPNIDisponibilidadeCaixa", "201601", "OITO");
@@ -284,7 +340,8 @@ private Q_SLOTS:
         QCOMPARE(conta("tabAnexo12ControlePercentualMinimo", "Campo = 8"), 0);
         QCOMPARE(conta("tabAnexo12ControleRPNIDisponibilidadeCaixa", "Campo = 8"), 1);
         linha8("tabAnexo12ControleRPNIDisponibilidadeCaixa", "201603", QVariant());
-        QCOMPARE(roda(Critica12), QStringList({linha(TCaixa, "Descrição não informado.", Digitar)}));
+        QCOMPARE(roda(Critica12),
+                 QStringList({linha(TCaixa, "Descrição não informado.", Digitar)}));
         QCOMPARE(conta("tabAnexo12ControleRPNIDisponibilidadeCaixa", "Campo = 8"), 0);
         QCOMPARE(roda(Critica12), QStringList());
     }

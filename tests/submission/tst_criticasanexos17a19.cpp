@@ -25,13 +25,16 @@ private Q_SLOTS:
     void init()
     {
         preparaEnvio({"tabAnexo17Movimento", "tabAnexo18Movimento", "tabAnexo19Movimento"});
-        insere("tabAnexo19Movimento", {{"ID", 1}, {"BimReferencia", "201603"}, {"Tipo", 1}, {"Descricao", "Saúde"}});
+        insere("tabAnexo19Movimento",
+               {{"ID", 1}, {"BimReferencia", "201603"}, {"Tipo", 1}, {"Descricao", "Saúde"}});
         for (int campo : {1, 2})
             insere("tabAnexo17Movimento", {{"BimReferencia", "201603"}, {"Campo", campo}});
         for (int campo : {1, 17})
-            insere("tabAnexo18Movimento", {{"BimReferencia", "201603"}, {"Campo", campo},
+            insere("tabAnexo18Movimento", {{"BimReferencia", "201603"},
+                                           {"Campo", campo},
                                            {"TipoOperacao", campo == 17 ? "0" : ""},
-                                           {"NoQuadrimestre", zero()}, {"AteQuadrimestre", zero()}});
+                                           {"NoQuadrimestre", zero()},
+                                           {"AteQuadrimestre", zero()}});
     }
 
     void anexo17_data()
@@ -41,8 +44,9 @@ private Q_SLOTS:
             << QStringList({"UPDATE tabAnexo17Movimento SET BimReferencia = '201602'"})
             << QStringList({semMovimento(A17)});
         QTest::newRow("campo inválido")
-            << QStringList({"INSERT INTO tabAnexo17Movimento (BimReferencia, Campo) VALUES ('201603', 19)",
-                            "INSERT INTO tabAnexo17Movimento (BimReferencia, Campo) VALUES ('201602', 40)"})
+            << QStringList(
+                   {"INSERT INTO tabAnexo17Movimento (BimReferencia, Campo) VALUES ('201603', 19)",
+                    "INSERT INTO tabAnexo17Movimento (BimReferencia, Campo) VALUES ('201602', 40)"})
             << QStringList({campoInvalido(A17, 19)});
         QTest::newRow("só campo inválido, nenhum outro")
             << QStringList({"UPDATE tabAnexo17Movimento SET Campo = 0"})
@@ -57,14 +61,16 @@ private Q_SLOTS:
             << QStringList({"UPDATE tabAnexo18Movimento SET BimReferencia = '201602'"})
             << QStringList({semMovimento(A18)});
         QTest::newRow("valores ausentes")
-            << QStringList({"UPDATE tabAnexo18Movimento SET NoQuadrimestre = NULL, AteQuadrimestre = NULL "
-                            "WHERE Campo = 17",
-                            "UPDATE tabAnexo18Movimento SET AteQuadrimestre = '' WHERE Campo = 1"})
+            << QStringList(
+                   {"UPDATE tabAnexo18Movimento SET NoQuadrimestre = NULL, AteQuadrimestre = NULL "
+                    "WHERE Campo = 17",
+                    "UPDATE tabAnexo18Movimento SET AteQuadrimestre = '' WHERE Campo = 1"})
             << QStringList({linha(A18, "Valor Ate Quadrimestre não informado.", Verificar),
                             linha(A18, "Saldo No Quadrimestre não informado.", Verificar),
                             linha(A18, "Valor Ate Quadrimestre não informado.", Verificar)});
         QTest::newRow("campo inválido cala os valores")
-            << QStringList({"INSERT INTO tabAnexo18Movimento (BimReferencia, Campo) VALUES ('201603', 38)"})
+            << QStringList(
+                   {"INSERT INTO tabAnexo18Movimento (BimReferencia, Campo) VALUES ('201603', 38)"})
             << QStringList({campoInvalido(A18, 38)});
     }
     void anexo18() { confere(Critica18); }
@@ -72,21 +78,28 @@ private Q_SLOTS:
     void anexo19_data()
     {
         colunasDosCasos();
-        const QString Tipo = QStringLiteral("Verificar informações cadastradas no anexo, gravar os dados e realizar "
-                                            "novamente a geração.");
+        const QString Tipo =
+            QStringLiteral("Verificar informações cadastradas no anexo, gravar os dados e realizar "
+                           "novamente a geração.");
         QTest::newRow("sem movimento")
             << QStringList({"UPDATE tabAnexo19Movimento SET BimReferencia = '201602'"})
             << QStringList({semMovimento(A19)});
         QTest::newRow("descrição em branco por seção")
             << QStringList({"UPDATE tabAnexo19Movimento SET Descricao = '   ', Tipo = 2",
-                            "INSERT INTO tabAnexo19Movimento (ID, BimReferencia, Tipo) VALUES (2, '201603', 4)",
+                            "INSERT INTO tabAnexo19Movimento (ID, BimReferencia, Tipo) VALUES (2, "
+                            "'201603', 4)",
                             "INSERT INTO tabAnexo19Movimento (ID, BimReferencia, Tipo, Descricao) "
                             "VALUES (3, '201603', 3, '')",
-                            "INSERT INTO tabAnexo19Movimento (ID, BimReferencia, Descricao) VALUES (4, '201602', NULL)"})
-            << QStringList({linha(A19, "Descricao não informada. Item registrado em Recursos não Vinculados.", Digitar),
-                            linha(A19, "Descricao não informada. Item registrado em Total das Disponibilidades.",
-                                  Digitar),
-                            linha(A19, "Descricao não informada.", Digitar)});
+                            "INSERT INTO tabAnexo19Movimento (ID, BimReferencia, Descricao) VALUES "
+                            "(4, '201602', NULL)"})
+            << QStringList(
+                   {linha(A19,
+                          "Descricao não informada. Item registrado em Recursos não Vinculados.",
+                          Digitar),
+                    linha(A19,
+                          "Descricao não informada. Item registrado em Total das Disponibilidades.",
+                          Digitar),
+                    linha(A19, "Descricao não informada.", Digitar)});
         QTest::newRow("sem tipo nem descrição")
             << QStringList({"UPDATE tabAnexo19Movimento SET Descricao = NULL, Tipo = NULL"})
             << QStringList({linha(A19, "Descricao não informada.", Digitar),

@@ -23,14 +23,13 @@ private Q_SLOTS:
     void cleanupTestCase() { fechaOrgaoMunicipal(); }
     void init()
     {
-        preparaEnvio({"Pessoa", "tabAnexo13Contratos", "tabAnexo13Aditivos", "tabAnexo14Movimento",
-                      "tabAnexo14_Liquidacao", "tabAnexo14_Pagamento",
-                      "tabAnexo15_MovimentoConsorcioPublico", "tabAnexo26ContaResponsavel",
-                      "tabAnexo42ResponsavelAPI", "Fontes", "FontesGovernoMunicipal",
-                      "ClassificacaoInstitucionalOrgao",
-                      "ClassificacaoInstitucionalUnidadeOrcamentaria",
-                      "ClassificacaoProgramaticaPrograma", "ClassificacaoProgramaticaProjeto",
-                      "tabChave"});
+        preparaEnvio(
+            {"Pessoa", "tabAnexo13Contratos", "tabAnexo13Aditivos", "tabAnexo14Movimento",
+             "tabAnexo14_Liquidacao", "tabAnexo14_Pagamento",
+             "tabAnexo15_MovimentoConsorcioPublico", "tabAnexo26ContaResponsavel",
+             "tabAnexo42ResponsavelAPI", "Fontes", "FontesGovernoMunicipal",
+             "ClassificacaoInstitucionalOrgao", "ClassificacaoInstitucionalUnidadeOrcamentaria",
+             "ClassificacaoProgramaticaPrograma", "ClassificacaoProgramaticaProjeto", "tabChave"});
         defineEsfera(QStringLiteral("M"));
     }
 
@@ -38,7 +37,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QString>("lista");
-        QTest::newRow("nada") << "" << "";
+        QTest::newRow("nada") << ""
+                              << "";
         QTest::newRow("contrato até 08/08") << "INSERT INTO tabAnexo13Contratos (InicioVigencia, "
                                                "Pessoa_idPessoa) VALUES ('2016-08-08', 99)"
                                             << "";
@@ -76,12 +76,12 @@ private Q_SLOTS:
         for (const QString& s : sql.split(QStringLiteral("; "), Qt::SkipEmptyParts))
             banco().executa(s);
         const QStringList esperado =
-            lista.isEmpty() ? QStringList()
-                            : QStringList({linha("Cadastro de Pessoas",
-                                                 " Existem movimentos sem pessoas relacionadas. " +
-                                                     lista,
-                                                 "Verificar e relacionar os dados "
-                                                 "correspondentes. ")});
+            lista.isEmpty()
+                ? QStringList()
+                : QStringList({linha("Cadastro de Pessoas",
+                                     " Existem movimentos sem pessoas relacionadas. " + lista,
+                                     "Verificar e relacionar os dados "
+                                     "correspondentes. ")});
         QCOMPARE(roda(VerificaPessoasMovimentos), esperado);
     }
 
@@ -112,10 +112,11 @@ private Q_SLOTS:
     {
         QFETCH(int, pessoas);
         QFETCH(bool, aviso);
-        banco().executa(QStringLiteral(
-                            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE "
-                            "i < ?) INSERT INTO Pessoa (numeroDocumentoIdentificador) SELECT i FROM n"),
-                        {pessoas});
+        banco().executa(
+            QStringLiteral(
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE "
+                "i < ?) INSERT INTO Pessoa (numeroDocumentoIdentificador) SELECT i FROM n"),
+            {pessoas});
         roda(limpaPessoas);
         QCOMPARE(conta("Pessoa"), 0);
         QCOMPARE(m_mensagens->caixas.size(), aviso ? 1 : 0);
@@ -134,12 +135,15 @@ private Q_SLOTS:
     {
         defineEsfera(QStringLiteral("E"));
         // State source 1 ("0100000000") active in 02 only; source 2 active in 02 and 03.
-        const qint64 f1antiga = insere("Fontes", {{"BimReferencia", "201602"},
-                                                  {"FontesGovernoEstadual_idFontesGovernoEstadual", 1}});
-        const qint64 f2antiga = insere("Fontes", {{"BimReferencia", "201602"},
-                                                  {"FontesGovernoEstadual_idFontesGovernoEstadual", 2}});
-        const qint64 f2atual = insere("Fontes", {{"BimReferencia", "201603"},
-                                                 {"FontesGovernoEstadual_idFontesGovernoEstadual", 2}});
+        const qint64 f1antiga =
+            insere("Fontes", {{"BimReferencia", "201602"},
+                              {"FontesGovernoEstadual_idFontesGovernoEstadual", 1}});
+        const qint64 f2antiga =
+            insere("Fontes", {{"BimReferencia", "201602"},
+                              {"FontesGovernoEstadual_idFontesGovernoEstadual", 2}});
+        const qint64 f2atual =
+            insere("Fontes", {{"BimReferencia", "201603"},
+                              {"FontesGovernoEstadual_idFontesGovernoEstadual", 2}});
         const qint64 e1 = insere("tabAnexo14Movimento",
                                  {{"bimestre_referencia", "201603"}, {"Fonte_idFonte", f1antiga}});
         const qint64 e2 = insere("tabAnexo14Movimento",
@@ -149,10 +153,11 @@ private Q_SLOTS:
         const qint64 e4 = insere("tabAnexo14Movimento",
                                  {{"bimestre_referencia", "201602"}, {"Fonte_idFonte", f2antiga}});
         QCOMPARE(roda(CriticaFontes), QStringList());
-        const qint64 f1nova = banco()
-                                  .escalar("SELECT idFontes FROM Fontes WHERE BimReferencia = "
-                                           "'201603' AND FontesGovernoEstadual_idFontesGovernoEstadual = 1")
-                                  .toLongLong();
+        const qint64 f1nova =
+            banco()
+                .escalar("SELECT idFontes FROM Fontes WHERE BimReferencia = "
+                         "'201603' AND FontesGovernoEstadual_idFontesGovernoEstadual = 1")
+                .toLongLong();
         QVERIFY(f1nova > 0);
         QCOMPARE(conta("Fontes"), 4);
         const auto fonte = [](qint64 e) {
@@ -172,14 +177,14 @@ private Q_SLOTS:
         const auto municipal = [](const QVariant& codigo, const QVariant& descricao,
                                   const QVariant& uso, const QVariant& grupo,
                                   const QVariant& especificacao, const QVariant& detalhe) {
-            return insere("FontesGovernoMunicipal",
-                          {{"codigo", codigo},
-                           {"descricao", descricao},
-                           {"NumeroDocumentoIdentificacao", uso},
-                           {"FontesGovMunGrupoDestRecursosidFontesGovMunGrupoDestRecursos", grupo},
-                           {"FontesGovMunEspecontesRecursosidFontesGovMunEspecFontesRecursos",
-                            especificacao},
-                           {"FontesGovMun_DetalhamentoDestinacoesRecurso", detalhe}});
+            return insere(
+                "FontesGovernoMunicipal",
+                {{"codigo", codigo},
+                 {"descricao", descricao},
+                 {"NumeroDocumentoIdentificacao", uso},
+                 {"FontesGovMunGrupoDestRecursosidFontesGovMunGrupoDestRecursos", grupo},
+                 {"FontesGovMunEspecontesRecursosidFontesGovMunEspecFontesRecursos", especificacao},
+                 {"FontesGovMun_DetalhamentoDestinacoesRecurso", detalhe}});
         };
         const qint64 semUso = municipal("1001000000", "", "", "1", "001", "00000");
         const qint64 invalida = municipal("", "", "8", "7", "999", " ");
@@ -198,7 +203,9 @@ private Q_SLOTS:
                               linha(a, "Grupo de destinação '7' inválido.", s),
                               linha(a, "Especificação de Fonte '999' inválido.", s),
                               linha(a, "Detalhamento das Destinações de uso inválido. ", s)}));
-        QCOMPARE(conta("FontesGovernoMunicipal", QStringLiteral("idFontesGovernoMunicipal = %1").arg(orfa)), 0);
+        QCOMPARE(conta("FontesGovernoMunicipal",
+                       QStringLiteral("idFontesGovernoMunicipal = %1").arg(orfa)),
+                 0);
         QCOMPARE(conta("FontesGovernoMunicipal"), 4);
         // A state body neither removes nor reports municipal sources.
         defineEsfera(QStringLiteral("E"));
@@ -213,12 +220,15 @@ private Q_SLOTS:
         QCOMPARE(roda(CriticaInstitucional),
                  QStringList({linha(a, "Dados de Classificação Institucional não informados.",
                                     "Digitar informações para Classificação Institucional")}));
-        insere("ClassificacaoInstitucionalOrgao", {{"idClassificacaoInstitucionalOrgao", 1}, {"codigo", QVariant()}});
+        insere("ClassificacaoInstitucionalOrgao",
+               {{"idClassificacaoInstitucionalOrgao", 1}, {"codigo", QVariant()}});
         insere("ClassificacaoInstitucionalUnidadeOrcamentaria",
-               {{"ClassificacaoInstitucionalOrgao_idClassInstOrgao", 9}, {"codigo", QVariant()},
+               {{"ClassificacaoInstitucionalOrgao_idClassInstOrgao", 9},
+                {"codigo", QVariant()},
                 {"nome", QVariant()}});
         insere("ClassificacaoInstitucionalUnidadeOrcamentaria",
-               {{"ClassificacaoInstitucionalOrgao_idClassInstOrgao", 1}, {"codigo", "001"},
+               {{"ClassificacaoInstitucionalOrgao_idClassInstOrgao", 1},
+                {"codigo", "001"},
                 {"nome", ""}});
         const QString r = "Rever informações para Classificação Institucional";
         QCOMPARE(roda(CriticaInstitucional),
@@ -240,18 +250,23 @@ private Q_SLOTS:
         QCOMPARE(roda(CriticaProgramatica), QStringList({nenhum, nenhum}));
         QCOMPARE(conta("ClassificacaoProgramaticaProjeto"), 0);
 
-        const qint64 p1 = insere("ClassificacaoProgramaticaPrograma", {{"codigo", "12"}, {"descricao", "P"}});
+        const qint64 p1 =
+            insere("ClassificacaoProgramaticaPrograma", {{"codigo", "12"}, {"descricao", "P"}});
         insere("ClassificacaoProgramaticaPrograma", {{"codigo", "7"}, {"descricao", "Q"}});
-        insere("ClassificacaoProgramaticaPrograma", {{"codigo", QVariant()}, {"descricao", QVariant()}});
+        insere("ClassificacaoProgramaticaPrograma",
+               {{"codigo", QVariant()}, {"descricao", QVariant()}});
         insere("ClassificacaoProgramaticaProjeto",
                {{"ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma", p1},
-                {"codigo", "34"}, {"descricao", "X"}});
+                {"codigo", "34"},
+                {"descricao", "X"}});
         insere("ClassificacaoProgramaticaProjeto",
                {{"ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma", p1},
-                {"codigo", "1234567"}, {"descricao", ""}});
+                {"codigo", "1234567"},
+                {"descricao", ""}});
         insere("ClassificacaoProgramaticaProjeto",
                {{"ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma", p1},
-                {"codigo", QVariant()}, {"descricao", "Y"}});
+                {"codigo", QVariant()},
+                {"descricao", "Y"}});
         const QString vp = "Verificar informações para Programa da Classificação Programática";
         const QString vj =
             "Verificar informações para Projetos/Atividade da Classificação Programática";
@@ -261,8 +276,11 @@ private Q_SLOTS:
                               linha(a, "Descrição de Programa não informado. ()", vp),
                               linha(a, "Descrição de Projeto/Atividade não informado. (34567)", vj),
                               linha(a, "Código de Projetos/Atividades não informados.", vj)}));
-        QCOMPARE(banco().escalar("SELECT codigo FROM ClassificacaoProgramaticaPrograma WHERE "
-                                 "idClassificacaoProgramaticaPrograma = ?", {p1}).toString(),
+        QCOMPARE(banco()
+                     .escalar("SELECT codigo FROM ClassificacaoProgramaticaPrograma WHERE "
+                              "idClassificacaoProgramaticaPrograma = ?",
+                              {p1})
+                     .toString(),
                  QStringLiteral("00012"));
         QCOMPARE(conta("ClassificacaoProgramaticaPrograma", "codigo = '7'"), 1);
         QCOMPARE(conta("ClassificacaoProgramaticaProjeto", "codigo = '00034'"), 1);
@@ -274,10 +292,10 @@ private Q_SLOTS:
         const qint64 outra = pessoa("222", "OUTRA");
         insere("tabAnexo42ResponsavelAPI", {{"idPessoa", conhecida}});
         for (const char* bim : {"201601", "201603"}) {
-            insere("tabAnexo14Movimento", {{"bimestre_referencia", bim},
-                                           {"Pessoa_idPessoa_Ordenador", outra}});
-            insere("tabAnexo14Movimento", {{"bimestre_referencia", bim},
-                                           {"Pessoa_idPessoa_Ordenador", conhecida}});
+            insere("tabAnexo14Movimento",
+                   {{"bimestre_referencia", bim}, {"Pessoa_idPessoa_Ordenador", outra}});
+            insere("tabAnexo14Movimento",
+                   {{"bimestre_referencia", bim}, {"Pessoa_idPessoa_Ordenador", conhecida}});
         }
         insere("tabAnexo14Movimento", {{"Pessoa_idPessoa_Ordenador", 999}});
         insere("tabAnexo14Movimento", {{"Pessoa_idPessoa_Ordenador", QVariant()}});
@@ -286,8 +304,8 @@ private Q_SLOTS:
         const QString s = "Cadastrar pessoa através do Kestal.";
         QStringList linhas = roda(verificaPessoas42);
         linhas.sort();
-        QCOMPARE(linhas, QStringList({linha(a, "CPF  - " + fim, s),
-                                      linha(a, "CPF 222 - OUTRA" + fim, s)}));
+        QCOMPARE(linhas,
+                 QStringList({linha(a, "CPF  - " + fim, s), linha(a, "CPF 222 - OUTRA" + fim, s)}));
     }
 
     void aditivosSemPeriodo()

@@ -12,8 +12,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,14 +28,15 @@ QStringList linhasDoRelatorio(const QString& html)
     static const QRegularExpression linha(QStringLiteral("^<tr>.*</tr>$"),
                                           QRegularExpression::MultilineOption);
     QStringList r;
-    for (auto it = linha.globalMatch(html); it.hasNext();) r << it.next().captured();
+    for (auto it = linha.globalMatch(html); it.hasNext();)
+        r << it.next().captured();
     return r;
 }
 
 QString cabecalho(const QString& legenda, const QString& valor)
 {
-    return QStringLiteral("<tr><td width=\"15%\"><b>") + legenda + QStringLiteral("</b></td><td>") + valor +
-           QStringLiteral("</td></tr>");
+    return QStringLiteral("<tr><td width=\"15%\"><b>") + legenda + QStringLiteral("</b></td><td>") +
+           valor + QStringLiteral("</td></tr>");
 }
 
 } // namespace
@@ -86,7 +87,8 @@ private Q_SLOTS:
                       "ClassificacaoInstitucionalUnidadeOrcamentaria",
                       "ClassificacaoProgramaticaPrograma", "ClassificacaoProgramaticaProjeto",
                       "tabResponsavelInformacao", "tabResponsavelPreenchimento",
-                      "tabResponsavelContabilidade", "tabDespFuncMovimento", "tabResumo", "Pessoa"});
+                      "tabResponsavelContabilidade", "tabDespFuncMovimento", "tabResumo",
+                      "Pessoa"});
         defineEsfera(QStringLiteral("M"));
         menu({});
         orgaoEmOrdem();
@@ -157,12 +159,13 @@ private Q_SLOTS:
         QTest::addColumn<bool>("anexo02");
         QTest::addColumn<QStringList>("linhas");
         QTest::newRow("nenhum anexo devido") << false << QStringList();
-        QTest::newRow("anexo 02")
-            << true
-            << QStringList({"<tr><td>Anexo 02- Demonstrativo Da execução das Despesas por Função/Subfunção - "
-                            "Empenhadas </td><td>250</td></tr>",
-                            "<tr><td>Anexo 02- Demonstrativo Da execução das Despesas por Função/Subfunção - "
-                            "Liquidada </td><td>1000,5</td></tr>"});
+        QTest::newRow("anexo 02") << true
+                                  << QStringList({"<tr><td>Anexo 02- Demonstrativo Da execução das "
+                                                  "Despesas por Função/Subfunção - "
+                                                  "Empenhadas </td><td>250</td></tr>",
+                                                  "<tr><td>Anexo 02- Demonstrativo Da execução das "
+                                                  "Despesas por Função/Subfunção - "
+                                                  "Liquidada </td><td>1000,5</td></tr>"});
     }
     void orgaoLimpoGravaOArquivoEMostraOResumo()
     {
@@ -180,7 +183,8 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(QDir(m_destino.path()).filePath("data0316.lrf")));
         QCOMPARE(w.findChild<QLabel*>("lblStatus")->text(),
                  QStringLiteral("Informações gravadas com sucesso."));
-        QCOMPARE(arquivo(w), "Arquivo gravado: " + QDir::toNativeSeparators(m_destino.filePath("data0316.lrf")));
+        QCOMPARE(arquivo(w), "Arquivo gravado: " +
+                                 QDir::toNativeSeparators(m_destino.filePath("data0316.lrf")));
         QVERIFY(w.findChild<QPushButton*>("Command1")->isEnabled());
         QCOMPARE(m_mensagens->textos(),
                  QStringList({"O sistema agora vai fazer a cópia do banco de dados de exportação. "
@@ -189,9 +193,9 @@ private Q_SLOTS:
         const Saida& r = m_relatorios.first();
         QCOMPARE(r.titulo, QStringLiteral("RESUMO DAS INFORMAÇÕES ENVIADAS"));
         QCOMPARE(r.destino, ImpressaoRelatorio::Destino::Tela);
-        QCOMPARE(r.linhas, QStringList({cabecalho("Órgão", "Teste"),
-                                        cabecalho("Período", "03/2016")}) +
-                               linhas);
+        QCOMPARE(r.linhas,
+                 QStringList({cabecalho("Órgão", "Teste"), cabecalho("Período", "03/2016")}) +
+                     linhas);
     }
 
     void resumoSemModeloMostraOErro()
@@ -219,20 +223,23 @@ private Q_SLOTS:
         w.findChild<QLineEdit*>("txtArquivo")->setText(m_destino.path());
         QTest::mouseClick(w.findChild<QPushButton*>("Command1"), Qt::LeftButton);
         QCOMPARE(m_mostrados, 1);
-        QCOMPARE(m_problemas,
-                 QStringList({linha("02 - Despesa por Função", "Movimento do Anexo não informado.",
-                                    "Digitar informações do Anexo."),
-                              linha("17 - Garantias", "Movimento do Anexo não informado.",
-                                    "Digitar informações do Anexo."),
-                              linha("Resp. pelo Preenchimento",
-                                    "Registro não encontrado para o cadastro de responsável.", "")}));
+        QCOMPARE(
+            m_problemas,
+            QStringList({linha("02 - Despesa por Função", "Movimento do Anexo não informado.",
+                               "Digitar informações do Anexo."),
+                         linha("17 - Garantias", "Movimento do Anexo não informado.",
+                               "Digitar informações do Anexo."),
+                         linha("Resp. pelo Preenchimento",
+                               "Registro não encontrado para o cadastro de responsável.", "")}));
         QCOMPARE(conta("Pessoa"), 0); // the persons in use only
         QVERIFY(!QFile::exists(QDir(pastaOrgao()).filePath("data0316.lrf")));
         QVERIFY(!QFile::exists(QDir(m_destino.path()).filePath("data0316.lrf")));
         // The run ends with a word: no file, and why.
-        QCOMPARE(w.findChild<QLabel*>("lblStatus")->text(), QStringLiteral("Inconsistências na geração do arquivo."));
-        QCOMPARE(arquivo(w), QStringLiteral("Nenhum arquivo foi gravado: corrija as inconsistências listadas e "
-                                            "grave novamente."));
+        QCOMPARE(w.findChild<QLabel*>("lblStatus")->text(),
+                 QStringLiteral("Inconsistências na geração do arquivo."));
+        QCOMPARE(arquivo(w),
+                 QStringLiteral("Nenhum arquivo foi gravado: corrija as inconsistências listadas e "
+                                "grave novamente."));
     }
 
     // A file written in the body folder and not copied to the chosen one says both.
@@ -245,18 +252,21 @@ private Q_SLOTS:
         QCOMPARE(m_mensagens->ultima().texto, QStringLiteral("Operação de cópia falhou."));
         QCOMPARE(w.findChild<QLabel*>("lblStatus")->text(),
                  QStringLiteral("Problemas na Geração do Arquivo. Tente novamente."));
-        QCOMPARE(arquivo(w), "O arquivo foi gravado em " +
-                                 QDir::toNativeSeparators(QDir(pastaOrgao()).filePath("data0316.lrf")) +
-                                 ", mas não foi copiado para " + pasta + ".");
+        QCOMPARE(arquivo(w),
+                 "O arquivo foi gravado em " +
+                     QDir::toNativeSeparators(QDir(pastaOrgao()).filePath("data0316.lrf")) +
+                     ", mas não foi copiado para " + pasta + ".");
     }
 
     void tabelaDanificadaNaoGravaNada()
     {
-        banco().executa("ALTER TABLE tabResponsavelInformacao RENAME TO tabResponsavelInformacao_x");
+        banco().executa(
+            "ALTER TABLE tabResponsavelInformacao RENAME TO tabResponsavelInformacao_x");
         frmGerarDisquete w;
         w.findChild<QLineEdit*>("txtArquivo")->setText(m_destino.path());
         QTest::mouseClick(w.findChild<QPushButton*>("Command1"), Qt::LeftButton);
-        banco().executa("ALTER TABLE tabResponsavelInformacao_x RENAME TO tabResponsavelInformacao");
+        banco().executa(
+            "ALTER TABLE tabResponsavelInformacao_x RENAME TO tabResponsavelInformacao");
         QVERIFY(m_mensagens->ultima().texto.startsWith("Erro ao Criticar Responsável.\r"));
         QCOMPARE(m_mostrados, 1);
         QCOMPARE(m_problemas.size(), 1);
@@ -290,8 +300,8 @@ private Q_SLOTS:
         QCOMPARE(grid->horizontalHeaderItem(0)->text(), QStringLiteral("Problema(s)"));
         QCOMPARE(grid->horizontalHeaderItem(1)->text(), QStringLiteral("Descrição do Problema"));
         QCOMPARE(grid->horizontalHeaderItem(2)->text(), QStringLiteral("Como resolvê-lo"));
-        QCOMPARE(linhasDaGrade(*grid),
-                 QStringList({"01 - Receita\tFonte d'água\tRever", "Órgão\tCNPJ inválido para o órgão.\t"}));
+        QCOMPARE(linhasDaGrade(*grid), QStringList({"01 - Receita\tFonte d'água\tRever",
+                                                    "Órgão\tCNPJ inválido para o órgão.\t"}));
         p.resize(1000, 600);
         p.show();
         QTRY_COMPARE(grid->width(), 962);
@@ -309,13 +319,14 @@ private Q_SLOTS:
         for (const Saida& r : m_relatorios) {
             QCOMPARE(r.titulo, QStringLiteral("INCONSISTÊNCIAS NA GERAÇÃO DO ARQUIVO"));
             QCOMPARE(r.destino, ImpressaoRelatorio::Destino::Tela);
-            QCOMPARE(r.linhas, QStringList({cabecalho("Órgão", "Teste"),
-                                            cabecalho("Período", "05/2016"),
-                                            "<tr><td>01 - Receita</td><td>Fonte d'água</td><td>Rever</td></tr>",
-                                            "<tr><td>Órgão</td><td>CNPJ inválido para o órgão.</td><td></td></tr>"}));
+            QCOMPARE(r.linhas,
+                     QStringList(
+                         {cabecalho("Órgão", "Teste"), cabecalho("Período", "05/2016"),
+                          "<tr><td>01 - Receita</td><td>Fonte d'água</td><td>Rever</td></tr>",
+                          "<tr><td>Órgão</td><td>CNPJ inválido para o órgão.</td><td></td></tr>"}));
         }
-        QCOMPARE(linhasDaGrade(*grid),
-                 QStringList({"01 - Receita\tFonte d'água\tRever", "Órgão\tCNPJ inválido para o órgão.\t"}));
+        QCOMPARE(linhasDaGrade(*grid), QStringList({"01 - Receita\tFonte d'água\tRever",
+                                                    "Órgão\tCNPJ inválido para o órgão.\t"}));
     }
 };
 

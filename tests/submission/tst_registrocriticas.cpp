@@ -48,16 +48,51 @@ private Q_SLOTS:
         QStringList nomes;
         for (const DefinicaoCritica& d : RegistroCriticas())
             nomes << d.nome;
-        const QStringList esperado = {
-            "VerificaPessoasMovimentos", "limpaPessoas", "CriticaFontes", "CriticaInstitucional",
-            "CriticaProgramatica", "Critica01", "Critica02", "Critica03", "Critica04",
-            "Critica05", "Critica06", "Critica07", "Critica08", "Critica09", "Critica10",
-            "Critica11", "Critica12", "Critica13", "Critica14", "verificaPessoas42",
-            "Critica15", "Critica16", "Critica17", "Critica18", "Critica19", "Critica20",
-            "Critica21", "Critica22", "Critica24", "Critica25", "Critica26", "Critica27",
-            "Critica28", "Critica29", "Critica30", "Critica31", "Critica32", "Critica33",
-            "Critica34", "Critica35", "Critica36", "Critica37", "Critica39", "CriticaResponsaveis",
-            "LimpaAditivos13"};
+        const QStringList esperado = {"VerificaPessoasMovimentos",
+                                      "limpaPessoas",
+                                      "CriticaFontes",
+                                      "CriticaInstitucional",
+                                      "CriticaProgramatica",
+                                      "Critica01",
+                                      "Critica02",
+                                      "Critica03",
+                                      "Critica04",
+                                      "Critica05",
+                                      "Critica06",
+                                      "Critica07",
+                                      "Critica08",
+                                      "Critica09",
+                                      "Critica10",
+                                      "Critica11",
+                                      "Critica12",
+                                      "Critica13",
+                                      "Critica14",
+                                      "verificaPessoas42",
+                                      "Critica15",
+                                      "Critica16",
+                                      "Critica17",
+                                      "Critica18",
+                                      "Critica19",
+                                      "Critica20",
+                                      "Critica21",
+                                      "Critica22",
+                                      "Critica24",
+                                      "Critica25",
+                                      "Critica26",
+                                      "Critica27",
+                                      "Critica28",
+                                      "Critica29",
+                                      "Critica30",
+                                      "Critica31",
+                                      "Critica32",
+                                      "Critica33",
+                                      "Critica34",
+                                      "Critica35",
+                                      "Critica36",
+                                      "Critica37",
+                                      "Critica39",
+                                      "CriticaResponsaveis",
+                                      "LimpaAditivos13"};
         QCOMPARE(nomes, esperado);
     }
 
@@ -66,7 +101,8 @@ private Q_SLOTS:
         const DefinicaoCritica* c09 = BuscaCritica(QStringLiteral("Critica09"));
         QVERIFY(c09);
         QCOMPARE(c09->movimento, FormaMovimento::Pergunta);
-        QCOMPARE(c09->perguntaMovimento, QStringLiteral("Movimento não encontrado para o Anexo 09."));
+        QCOMPARE(c09->perguntaMovimento,
+                 QStringLiteral("Movimento não encontrado para o Anexo 09."));
         QCOMPARE(c09->textoErro, QStringLiteral("Erro ao Criticar Anexo 9"));
         const DefinicaoCritica* c11 = BuscaCritica(QStringLiteral("Critica11"));
         QVERIFY(c11->erroEncerra);
@@ -83,16 +119,51 @@ private Q_SLOTS:
         QStringList disponiveis;
         for (const DefinicaoCritica& d : RegistroCriticas())
             if (d.disponivel()) disponiveis << d.nome;
-        QCOMPARE(disponiveis,
-                 QStringList({"VerificaPessoasMovimentos", "limpaPessoas", "CriticaFontes",
-                              "CriticaInstitucional", "CriticaProgramatica", "Critica01",
-                              "Critica02", "Critica03", "Critica04", "Critica05",
-                              "Critica06", "Critica07", "Critica08", "Critica09", "Critica10",
-                              "Critica11", "Critica12", "Critica13", "Critica14", "verificaPessoas42",
-                              "Critica15", "Critica16", "Critica17", "Critica18", "Critica19", "Critica20", "Critica21", "Critica22",
-                              "Critica24", "Critica25", "Critica26", "Critica27", "Critica28", "Critica29", "Critica30",
-                              "Critica31", "Critica32", "Critica33", "Critica34", "Critica35", "Critica36", "Critica37",
-                              "Critica39", "CriticaResponsaveis", "LimpaAditivos13"}));
+        QCOMPARE(disponiveis, QStringList({"VerificaPessoasMovimentos",
+                                           "limpaPessoas",
+                                           "CriticaFontes",
+                                           "CriticaInstitucional",
+                                           "CriticaProgramatica",
+                                           "Critica01",
+                                           "Critica02",
+                                           "Critica03",
+                                           "Critica04",
+                                           "Critica05",
+                                           "Critica06",
+                                           "Critica07",
+                                           "Critica08",
+                                           "Critica09",
+                                           "Critica10",
+                                           "Critica11",
+                                           "Critica12",
+                                           "Critica13",
+                                           "Critica14",
+                                           "verificaPessoas42",
+                                           "Critica15",
+                                           "Critica16",
+                                           "Critica17",
+                                           "Critica18",
+                                           "Critica19",
+                                           "Critica20",
+                                           "Critica21",
+                                           "Critica22",
+                                           "Critica24",
+                                           "Critica25",
+                                           "Critica26",
+                                           "Critica27",
+                                           "Critica28",
+                                           "Critica29",
+                                           "Critica30",
+                                           "Critica31",
+                                           "Critica32",
+                                           "Critica33",
+                                           "Critica34",
+                                           "Critica35",
+                                           "Critica36",
+                                           "Critica37",
+                                           "Critica39",
+                                           "CriticaResponsaveis",
+                                           "LimpaAditivos13"}));
     }
 
     void checagemAusenteBloqueiaOAnexoDevido()
@@ -117,11 +188,18 @@ private Q_SLOTS:
         Estado().AnexosHabilitados[6] = 1;
         int perguntas = 0;
         ListaProblemas lista;
-        ExecutaCriticas(lista, [&] { ++perguntas; return false; }, reg);
+        ExecutaCriticas(
+            lista,
+            [&] {
+                ++perguntas;
+                return false;
+            },
+            reg);
         QCOMPARE(lista.textos(), QStringList({"X\tg\tY", "X\tb\tY", "X\tz\tY"}));
         QCOMPARE(perguntas, 1);
         ListaProblemas outra;
-        const ResultadoCriticas r = ExecutaCriticas(outra, [] { return true; }, reg);
+        const ResultadoCriticas r = ExecutaCriticas(
+            outra, [] { return true; }, reg);
         QCOMPARE(r.executadas, QStringList({"G", "W", "B", "Z"}));
     }
 
@@ -160,9 +238,12 @@ private Q_SLOTS:
         QTest::addColumn<bool>("linha");
         QTest::addColumn<int>("caixas");
         QTest::newRow("linha") << int(FormaMovimento::Linha) << int(Resposta::Sim) << true << 0;
-        QTest::newRow("pergunta sim") << int(FormaMovimento::Pergunta) << int(Resposta::Sim) << false << 1;
-        QTest::newRow("pergunta não") << int(FormaMovimento::Pergunta) << int(Resposta::Nao) << true << 1;
-        QTest::newRow("nenhuma") << int(FormaMovimento::Nenhuma) << int(Resposta::Nao) << false << 0;
+        QTest::newRow("pergunta sim")
+            << int(FormaMovimento::Pergunta) << int(Resposta::Sim) << false << 1;
+        QTest::newRow("pergunta não")
+            << int(FormaMovimento::Pergunta) << int(Resposta::Nao) << true << 1;
+        QTest::newRow("nenhuma") << int(FormaMovimento::Nenhuma) << int(Resposta::Nao) << false
+                                 << 0;
     }
     void movimentoAusente()
     {
@@ -175,11 +256,11 @@ private Q_SLOTS:
         m_mensagens->responde(Resposta(resposta));
         ListaProblemas lista;
         QCOMPARE(InformaMovimentoAusente(d, lista), linha);
-        QCOMPARE(lista.textos(),
-                 linha ? QStringList({this->linha("09 - Regime de Previdência",
-                                                  "Movimento do Anexo não informado.",
-                                                  "Digitar informações do Anexo.")})
-                       : QStringList());
+        QCOMPARE(lista.textos(), linha
+                                     ? QStringList({this->linha("09 - Regime de Previdência",
+                                                                "Movimento do Anexo não informado.",
+                                                                "Digitar informações do Anexo.")})
+                                     : QStringList());
         QCOMPARE(m_mensagens->caixas.size(), caixas);
         if (caixas) {
             QCOMPARE(m_mensagens->ultima().texto,

@@ -74,7 +74,8 @@ struct Celula
 // A statement loaded by its routine, its cells typed, saved by its routine.
 using Carga = std::function<ValoresLinhas(const QString& bim)>;
 using Gravacao = std::function<void(const QString& bim, ValoresLinhas)>;
-std::function<void(const QString&)> demonstrativo(Carga carga, Gravacao grava, QList<Celula> celulas)
+std::function<void(const QString&)> demonstrativo(Carga carga, Gravacao grava,
+                                                  QList<Celula> celulas)
 {
     return [carga, grava, celulas](const QString& bim) {
         ValoresLinhas v = carga(bim);
@@ -86,9 +87,10 @@ std::function<void(const QString&)> demonstrativo(Carga carga, Gravacao grava, Q
 
 std::function<void(const QString&)> metas(const Metas::Anexo& a)
 {
-    return demonstrativo([&a](const QString& bim) { return Metas::Carrega(banco(), a, bim).valores; },
-                         [&a](const QString& bim, ValoresLinhas v) { Metas::Grava(banco(), a, bim, std::move(v)); },
-                         {{1}});
+    return demonstrativo(
+        [&a](const QString& bim) { return Metas::Carrega(banco(), a, bim).valores; },
+        [&a](const QString& bim, ValoresLinhas v) { Metas::Grava(banco(), a, bim, std::move(v)); },
+        {{1}});
 }
 
 // A register of free rows filled as the accountant types them: a row for each
@@ -235,7 +237,8 @@ void anexo26(const QString& bim)
     conta.conta = QStringLiteral("12345-6");
     conta.descricao = QStringLiteral("FPM - FUNDO DE PARTICIPAÇÃO");
     conta.idPessoa = Pessoas::GravaPessoa(tesoureiro);
-    conta.responsavel = tesoureiro.nome + QStringLiteral(" (") + tesoureiro.numero + QLatin1Char(')');
+    conta.responsavel =
+        tesoureiro.nome + QStringLiteral(" (") + tesoureiro.numero + QLatin1Char(')');
     const QString recusa = Anexo26::Critica(banco(), bim, conta, true);
     if (!recusa.isEmpty()) throw Erro(recusa);
     Anexo26::Inclui(banco(), bim, conta);
@@ -255,7 +258,8 @@ void anexo01(const QString& bim)
 void anexo02(const QString& bim)
 {
     if (banco()
-            .escalar(QStringLiteral("SELECT 1 FROM tabDespFuncMovimento WHERE BimReferencia = ?"), {bim})
+            .escalar(QStringLiteral("SELECT 1 FROM tabDespFuncMovimento WHERE BimReferencia = ?"),
+                     {bim})
             .isNull())
         Importa(ImportadorAnexo01Despesa(), DespesaAnexo01, bim);
 }
@@ -326,15 +330,18 @@ void anexo13(const QString& bim)
     c.publicacao = QDate(AnoExercicio, 2 * n - 1, 8);
     c.idPessoa = Pessoas::GravaPessoa(contratada);
     if (const QString r = Anexo13::CriticaContrato(c, true); !r.isEmpty()) throw Erro(r);
-    registro.Inclui({c.processo, c.recibo, c.numero, c.valor, c.inicio, c.termino, c.assinatura, c.publicacao,
-                     c.idPessoa});
+    registro.Inclui({c.processo, c.recibo, c.numero, c.valor, c.inicio, c.termino, c.assinatura,
+                     c.publicacao, c.idPessoa});
 }
 
 // Annex 28, the fleet: one vehicle bought in the bimester, as the window types
 // its acquisition and then the vehicle.
 void anexo28(const QString& bim)
 {
-    if (!banco().escalar(QStringLiteral("SELECT 1 FROM tabAnexo28Aquisicao WHERE BimReferencia = ?"), {bim}).isNull())
+    if (!banco()
+             .escalar(QStringLiteral("SELECT 1 FROM tabAnexo28Aquisicao WHERE BimReferencia = ?"),
+                      {bim})
+             .isNull())
         return;
     // A vehicle left without its acquisition goes with it.
     banco().executa(QStringLiteral("DELETE FROM tabAnexo28Veiculo WHERE BimReferencia = ?"), {bim});
@@ -347,7 +354,8 @@ void anexo28(const QString& bim)
     a.nomeContratado = QStringLiteral("CONSTRUTORA POTIGUAR LTDA");
     a.dataAquisicao = QDate(AnoExercicio, 2 * n - 1, 15);
     a.valorAquisicao = Reais(85000);
-    if (!ValidaAquisicaoAnexo28(a) || !InsereAquisicao(a)) throw Erro(QStringLiteral("Aquisição recusada"));
+    if (!ValidaAquisicaoAnexo28(a) || !InsereAquisicao(a))
+        throw Erro(QStringLiteral("Aquisição recusada"));
     VeiculoAnexo28 v;
     v.id = ProximoCodigo(QStringLiteral("tabAnexo28Veiculo"), QStringLiteral("idVeiculo"));
     v.idOrigem = a.id;
@@ -363,7 +371,8 @@ void anexo28(const QString& bim)
     v.idCombustivel = 1;
     v.tanque = 55;
     v.idCategoria = 1;
-    if (!ValidaVeiculoAnexo28(v) || !InsereVeiculo(v)) throw Erro(QStringLiteral("Veículo recusado"));
+    if (!ValidaVeiculoAnexo28(v) || !InsereVeiculo(v))
+        throw Erro(QStringLiteral("Veículo recusado"));
 }
 
 // Annex 21, voluntary transfers: one agreement signed in the bimester.
@@ -414,26 +423,41 @@ const QList<QPair<int, std::function<void(const QString&)>>>& Preenchimentos()
         a.append({2, anexo02});
         a.append({3, anexo03});
         a.append({4, anexo04});
-        a.append({5, demonstrativo([](const QString& bim) { return Anexo05::Carrega(banco(), bim); },
-                                   [](const QString& bim, ValoresLinhas v) { Anexo05::Grava(banco(), bim, std::move(v)); },
-                                   {{1}, {Anexo05::LinhaMeta, Anexo05::Colunas - 1}})});
+        a.append(
+            {5, demonstrativo([](const QString& bim) { return Anexo05::Carrega(banco(), bim); },
+                              [](const QString& bim, ValoresLinhas v) {
+                                  Anexo05::Grava(banco(), bim, std::move(v));
+                              },
+                              {{1}, {Anexo05::LinhaMeta, Anexo05::Colunas - 1}})});
         a.append({6, demonstrativo(
-                         [](const QString& bim) { return Anexo06::Carrega(banco(), bim, Estado().CodigoOrgao).valores; },
+                         [](const QString& bim) {
+                             return Anexo06::Carrega(banco(), bim, Estado().CodigoOrgao).valores;
+                         },
                          // The year's target typed with the statement; a revenue and an
                          // expense of the primary result.
                          [](const QString& bim, ValoresLinhas v) {
                              Anexo06::Grava(banco(), bim, std::move(v), FiguraDoBimestre(bim));
                          },
                          {{1}, {2, Anexo06::ReceitaExercicio}, {26, Anexo06::DEExercicio, 10}})});
-        a.append({8, demonstrativo([](const QString& bim) { return Anexo08::Carrega(banco(), bim); },
-                                   // The credit revenue forecast and half of it realised; a capital
-                                   // expense committed.
-                                   [](const QString& bim, ValoresLinhas v) { Anexo08::Grava(banco(), bim, std::move(v)); },
-                                   {{1}, {Anexo08::LinhaReceita, Anexo08::C, 50}, {2, Anexo08::E, 10}})});
-        a.append({10, demonstrativo([](const QString& bim) { return Anexo10::Carrega(banco(), bim); },
-                                    // An asset sold, the debt it amortises and an investment paid from it.
-                                    [](const QString& bim, ValoresLinhas v) { Anexo10::Grava(banco(), bim, std::move(v)); },
-                                    {{8, 2}, {2, Anexo10::A}, {2, Anexo10::B, 50}, {6, Anexo10::A}, {6, Anexo10::F, 10}})});
+        a.append({8, demonstrativo(
+                         [](const QString& bim) { return Anexo08::Carrega(banco(), bim); },
+                         // The credit revenue forecast and half of it realised; a capital
+                         // expense committed.
+                         [](const QString& bim, ValoresLinhas v) {
+                             Anexo08::Grava(banco(), bim, std::move(v));
+                         },
+                         {{1}, {Anexo08::LinhaReceita, Anexo08::C, 50}, {2, Anexo08::E, 10}})});
+        a.append({10, demonstrativo(
+                          [](const QString& bim) { return Anexo10::Carrega(banco(), bim); },
+                          // An asset sold, the debt it amortises and an investment paid from it.
+                          [](const QString& bim, ValoresLinhas v) {
+                              Anexo10::Grava(banco(), bim, std::move(v));
+                          },
+                          {{8, 2},
+                           {2, Anexo10::A},
+                           {2, Anexo10::B, 50},
+                           {6, Anexo10::A},
+                           {6, Anexo10::F, 10}})});
         a.append({7, registro([] { return Anexo07::Definicao(1); })});
         // The projection of the exercise year and of the tenth and twentieth after it.
         a.append({9, registro([] { return Anexo09::Definicao(); }, {0, 10, 20})});
@@ -442,10 +466,13 @@ const QList<QPair<int, std::function<void(const QString&)>>>& Preenchimentos()
         // The accounts before the chain that pays from them.
         a.append({26, anexo26});
         // The import replaces the period's chain: imported again, it is whole again.
-        a.append({14, [](const QString& bim) { Importa(ImportadorAnexo14(), CadeiaAnexo14, bim); }});
+        a.append(
+            {14, [](const QString& bim) { Importa(ImportadorAnexo14(), CadeiaAnexo14, bim); }});
         a.append({12, anexo12});
         a.append({15, demonstrativo(
-                          [](const QString& bim) { return Anexo15::Carrega(banco(), Contexto15(bim)).valores; },
+                          [](const QString& bim) {
+                              return Anexo15::Carrega(banco(), Contexto15(bim)).valores;
+                          },
                           [](const QString& bim, ValoresLinhas v) {
                               Anexo15::Dados d = Anexo15::Carrega(banco(), Contexto15(bim));
                               d.valores = std::move(v);
@@ -455,26 +482,34 @@ const QList<QPair<int, std::function<void(const QString&)>>>& Preenchimentos()
                           {{1}, {2, Anexo15::Liquidadas, 10}})});
         a.append({16, demonstrativo(
                           [](const QString& bim) {
-                              return Anexo16::Carrega(banco(), bim, TipoMenu(), Estado().PeriodicidadeRGF).valores;
+                              return Anexo16::Carrega(banco(), bim, TipoMenu(),
+                                                      Estado().PeriodicidadeRGF)
+                                  .valores;
                           },
                           [](const QString& bim, ValoresLinhas v) {
-                              Anexo16::Grava(banco(), bim, std::move(v), TipoMenu(), Estado().PeriodicidadeRGF);
+                              Anexo16::Grava(banco(), bim, std::move(v), TipoMenu(),
+                                             Estado().PeriodicidadeRGF);
                           },
                           // A securities debt up to the first quadrimester.
                           {{1}, {2, Anexo16::SaldoAte1Quad}})});
         a.append({17, demonstrativo(
-                          [](const QString& bim) { return Anexo17::Carrega(banco(), bim, Forma17()).valores; },
-                          [](const QString& bim, ValoresLinhas v) { Anexo17::Grava(banco(), bim, Forma17(), std::move(v)); },
+                          [](const QString& bim) {
+                              return Anexo17::Carrega(banco(), bim, Forma17()).valores;
+                          },
+                          [](const QString& bim, ValoresLinhas v) {
+                              Anexo17::Grava(banco(), bim, Forma17(), std::move(v));
+                          },
                           // A guarantee given up to the first quadrimester.
                           {{1}, {2, Anexo17::B}})});
-        a.append({18, demonstrativo([](const QString& bim) { return Anexo18::Carrega(banco(), bim).valores; },
-                                    [](const QString& bim, ValoresLinhas v) {
-                                        Anexo18::Dados d = Anexo18::Carrega(banco(), bim);
-                                        d.valores = std::move(v);
-                                        Anexo18::Grava(banco(), bim, d);
-                                    },
-                                    // Securities sold up to the quadrimester.
-                                    {{1}, {3, Anexo18::B}})});
+        a.append({18, demonstrativo(
+                          [](const QString& bim) { return Anexo18::Carrega(banco(), bim).valores; },
+                          [](const QString& bim, ValoresLinhas v) {
+                              Anexo18::Dados d = Anexo18::Carrega(banco(), bim);
+                              d.valores = std::move(v);
+                              Anexo18::Grava(banco(), bim, d);
+                          },
+                          // Securities sold up to the quadrimester.
+                          {{1}, {3, Anexo18::B}})});
         a.append({19, registro([] { return Anexo19::Definicao(1); })});
         // The partnerships before the summary that reads them.
         a.append({39, anexo39});
@@ -524,7 +559,8 @@ Anexo15::Contexto Contexto15(const QString& bim)
 {
     return {bim,
             banco()
-                .escalar(QStringLiteral("SELECT TipoMenu FROM tabOrgaos WHERE codigo = ?"), {Estado().CodigoOrgao})
+                .escalar(QStringLiteral("SELECT TipoMenu FROM tabOrgaos WHERE codigo = ?"),
+                         {Estado().CodigoOrgao})
                 .toString(),
             Estado().CodigoOrgao, Estado().DescricaoOrgao};
 }
@@ -536,14 +572,17 @@ QString TipoMenu()
 
 QString JanelaDoAnexo(int anexo)
 {
-    for (const TabelaAnexos::Item* i : TabelaAnexos::ItensDoAnexo(anexo, TabelaAnexos::Menu::Entrada))
-        if (i->acao == TabelaAnexos::Acao::Janela) return TabelaAnexos::JanelaDoItem(*i, RetornaEsfera(), TipoMenu());
+    for (const TabelaAnexos::Item* i :
+         TabelaAnexos::ItensDoAnexo(anexo, TabelaAnexos::Menu::Entrada))
+        if (i->acao == TabelaAnexos::Acao::Janela)
+            return TabelaAnexos::JanelaDoItem(*i, RetornaEsfera(), TipoMenu());
     return {};
 }
 
 Anexo17::Forma Forma17()
 {
-    return JanelaDoAnexo(17) == QLatin1String("frmAnexo17mn") ? Anexo17::Forma::DoisPeriodos : Anexo17::Forma::Geral;
+    return JanelaDoAnexo(17) == QLatin1String("frmAnexo17mn") ? Anexo17::Forma::DoisPeriodos
+                                                              : Anexo17::Forma::Geral;
 }
 
 QString FonteDoCorpo()
@@ -556,24 +595,28 @@ void Importa(const ImportadorAnexo& importador, const QString& fixture, const QS
 {
     const QString nome = fixture.arg(Estado().CodigoOrgao.left(1));
     QFile origem(CaminhosTeste::Fonte(QStringLiteral("tests/e2e/dados/") + nome));
-    if (!origem.open(QIODevice::ReadOnly)) throw Erro(QStringLiteral("Sem o arquivo ") + origem.fileName());
+    if (!origem.open(QIODevice::ReadOnly))
+        throw Erro(QStringLiteral("Sem o arquivo ") + origem.fileName());
     QByteArray bytes = origem.readAll();
     const qsizetype fim = bytes.indexOf('\n');
     bytes.replace(0, fim, bytes.left(fim).replace("201601", bim.toLatin1()));
     const int n = Bimestre::DaChave(bim).numero();
-    bytes.replace("/01/2016", QStringLiteral("/%1/2016").arg(2 * n - 1, 2, 10, QLatin1Char('0')).toLatin1());
+    bytes.replace("/01/2016",
+                  QStringLiteral("/%1/2016").arg(2 * n - 1, 2, 10, QLatin1Char('0')).toLatin1());
     bytes.replace("-01/", QStringLiteral("-%1/").arg(n, 2, 10, QLatin1Char('0')).toLatin1());
     const QString caminho = CaminhoPrograma(QStringLiteral("importacao/") + nome);
     QDir().mkpath(QFileInfo(caminho).absolutePath());
     QFile destino(caminho);
-    if (!destino.open(QIODevice::WriteOnly | QIODevice::Truncate) || destino.write(bytes) != bytes.size())
+    if (!destino.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        destino.write(bytes) != bytes.size())
         throw Erro(QStringLiteral("Sem gravar ") + caminho);
     destino.close();
     const ResultadoImportacao r = ::Importa(importador, caminho, true);
     if (r.situacao != ResultadoImportacao::Situacao::Concluida || r.houveErro) {
         QFile log(r.arquivoLog);
-        throw Erro(nome + QStringLiteral(": ") + r.mensagem + QLatin1Char('\n') +
-                   (log.open(QIODevice::ReadOnly) ? QString::fromLatin1(log.readAll()) : QString()));
+        throw Erro(
+            nome + QStringLiteral(": ") + r.mensagem + QLatin1Char('\n') +
+            (log.open(QIODevice::ReadOnly) ? QString::fromLatin1(log.readAll()) : QString()));
     }
 }
 
@@ -600,20 +643,25 @@ void Cadastros(int n)
             r.UF = QStringLiteral("RN");
             return r;
         };
-        f.Informacao = pessoa("MARIA DAS GRAÇAS DANTAS",
-                              Estado().CodigoOrgao.startsWith(QLatin1Char('P')) ? "PREFEITO" : "GOVERNADOR",
-                              "52998224725");
+        f.Informacao =
+            pessoa("MARIA DAS GRAÇAS DANTAS",
+                   Estado().CodigoOrgao.startsWith(QLatin1Char('P')) ? "PREFEITO" : "GOVERNADOR",
+                   "52998224725");
         f.Preenchimento = pessoa("JOSÉ ALVES DE MEDEIROS", "ANALISTA", "11144477735");
         f.Contabilidade = pessoa("ANA CLARA FERNANDES", "CONTADOR", "39053344705");
-        if (const auto falha = ProcuraFalha(f)) throw Erro(QStringLiteral("configuração: ") + falha->mensagem);
-        if (GravaConfiguracao(f) != ResultadoGravacao::Gravado) throw Erro(QStringLiteral("configuração "));
-        if (!Institucional::Inclui({QStringLiteral("02001"), QStringLiteral("SECRETARIA MUNICIPAL DE FINANÇAS")}))
+        if (const auto falha = ProcuraFalha(f))
+            throw Erro(QStringLiteral("configuração: ") + falha->mensagem);
+        if (GravaConfiguracao(f) != ResultadoGravacao::Gravado)
+            throw Erro(QStringLiteral("configuração "));
+        if (!Institucional::Inclui(
+                {QStringLiteral("02001"), QStringLiteral("SECRETARIA MUNICIPAL DE FINANÇAS")}))
             throw Erro(QStringLiteral("classificação institucional"));
     }
     const QString programa = QStringLiteral("00120");
     if (!Programatica::IncluiPrograma({programa, QStringLiteral("GESTÃO ADMINISTRATIVA")}))
         throw Erro(QStringLiteral("programa"));
-    if (Programatica::IncluiProjeto(programa, {QStringLiteral("00030"), QStringLiteral("MANUTENÇÃO DA SECRETARIA"), 0}) <= 0)
+    if (Programatica::IncluiProjeto(programa, {QStringLiteral("00030"),
+                                               QStringLiteral("MANUTENÇÃO DA SECRETARIA"), 0}) <= 0)
         throw Erro(QStringLiteral("projeto"));
 }
 
@@ -621,7 +669,8 @@ const QList<int>& Ordem()
 {
     static const QList<int> ordem = [] {
         QList<int> o;
-        for (const auto& p : Preenchimentos()) o << p.first;
+        for (const auto& p : Preenchimentos())
+            o << p.first;
         return o;
     }();
     return ordem;

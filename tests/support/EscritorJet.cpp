@@ -20,14 +20,17 @@ namespace EscritorJet {
 
 namespace {
 
-constexpr int P = 4096;           // a Jet 4 page
+constexpr int P = 4096;            // a Jet 4 page
 constexpr int CabecalhoDados = 14; // a data page's header up to its row offsets
-constexpr int LinhaMapa = 69;     // a page map row: kind, first page, 64 bytes of bits
+constexpr int LinhaMapa = 69;      // a page map row: kind, first page, 64 bytes of bits
 constexpr int BitsMapa = 64 * 8;
 constexpr int BitsPaginaMapa = (P - 4) * 8; // pages one map page (kind 0x05) covers
-constexpr int Desconhecido = 0x0659;       // the engine's constant of every definition
+constexpr int Desconhecido = 0x0659;        // the engine's constant of every definition
 
-[[noreturn]] void falha(const QString& texto) { throw std::runtime_error(texto.toStdString()); }
+[[noreturn]] void falha(const QString& texto)
+{
+    throw std::runtime_error(texto.toStdString());
+}
 
 void poe16(QByteArray& b, int o, quint32 v)
 {
@@ -39,8 +42,14 @@ void poe32(QByteArray& b, int o, quint32 v)
     poe16(b, o, v & 0xffff);
     poe16(b, o + 2, v >> 16);
 }
-quint32 le16(const QByteArray& b, int o) { return quint32(uchar(b[o])) | quint32(uchar(b[o + 1])) << 8; }
-quint32 le32(const QByteArray& b, int o) { return le16(b, o) | le16(b, o + 2) << 16; }
+quint32 le16(const QByteArray& b, int o)
+{
+    return quint32(uchar(b[o])) | quint32(uchar(b[o + 1])) << 8;
+}
+quint32 le32(const QByteArray& b, int o)
+{
+    return le16(b, o) | le16(b, o + 2) << 16;
+}
 QByteArray bytes16(quint32 v)
 {
     QByteArray b(2, 0);
@@ -141,18 +150,55 @@ Layout layoutDe(const Tabela& t)
     for (const Coluna& c : t.colunas) {
         Layout::Col k{c};
         switch (c.tipo) {
-        case Tipo::Texto: k.tipoJet = 0x0a; k.fixa = false; k.tamanho = c.tamanho * 2; break;
-        case Tipo::Memo: k.tipoJet = 0x0c; k.fixa = false; break;
-        case Tipo::Ole: k.tipoJet = 0x0b; k.fixa = false; break;
-        case Tipo::Byte: k.tipoJet = 0x02; k.tamanho = 1; break;
-        case Tipo::Inteiro: k.tipoJet = 0x03; k.tamanho = 2; break;
-        case Tipo::Longo: k.tipoJet = 0x04; k.tamanho = 4; break;
-        case Tipo::Moeda: k.tipoJet = 0x05; k.tamanho = 8; break;
-        case Tipo::Simples: k.tipoJet = 0x06; k.tamanho = 4; break;
-        case Tipo::Duplo: k.tipoJet = 0x07; k.tamanho = 8; break;
-        case Tipo::DataHora: k.tipoJet = 0x08; k.tamanho = 8; break;
-        case Tipo::Numerico: k.tipoJet = 0x10; k.tamanho = 17; break;
-        case Tipo::SimNao: k.tipoJet = 0x01; k.tamanho = 1; break;
+        case Tipo::Texto:
+            k.tipoJet = 0x0a;
+            k.fixa = false;
+            k.tamanho = c.tamanho * 2;
+            break;
+        case Tipo::Memo:
+            k.tipoJet = 0x0c;
+            k.fixa = false;
+            break;
+        case Tipo::Ole:
+            k.tipoJet = 0x0b;
+            k.fixa = false;
+            break;
+        case Tipo::Byte:
+            k.tipoJet = 0x02;
+            k.tamanho = 1;
+            break;
+        case Tipo::Inteiro:
+            k.tipoJet = 0x03;
+            k.tamanho = 2;
+            break;
+        case Tipo::Longo:
+            k.tipoJet = 0x04;
+            k.tamanho = 4;
+            break;
+        case Tipo::Moeda:
+            k.tipoJet = 0x05;
+            k.tamanho = 8;
+            break;
+        case Tipo::Simples:
+            k.tipoJet = 0x06;
+            k.tamanho = 4;
+            break;
+        case Tipo::Duplo:
+            k.tipoJet = 0x07;
+            k.tamanho = 8;
+            break;
+        case Tipo::DataHora:
+            k.tipoJet = 0x08;
+            k.tamanho = 8;
+            break;
+        case Tipo::Numerico:
+            k.tipoJet = 0x10;
+            k.tamanho = 17;
+            break;
+        case Tipo::SimNao:
+            k.tipoJet = 0x01;
+            k.tamanho = 1;
+            break;
         }
         if (!k.fixa) {
             k.indiceVar = l.variaveis++;
@@ -255,7 +301,8 @@ public:
     QByteArray linha(const Layout& l, const QVariantList& valores, const QString& tabela)
     {
         const int colunas = int(l.cols.size());
-        if (valores.size() != colunas) falha(QStringLiteral("Valores e colunas não conferem em ") + tabela);
+        if (valores.size() != colunas)
+            falha(QStringLiteral("Valores e colunas não conferem em ") + tabela);
         QByteArray r = bytes16(quint32(colunas));
         r.append(QByteArray(l.fixo, 0));
         QByteArray mascara((colunas + 7) / 8, 0);
@@ -272,7 +319,8 @@ public:
                 continue;
             case Tipo::Texto: {
                 const QString t = v.toString();
-                if (t.size() > k.c.tamanho) falha(QStringLiteral("Texto maior que a coluna %1.%2").arg(tabela, k.c.nome));
+                if (t.size() > k.c.tamanho)
+                    falha(QStringLiteral("Texto maior que a coluna %1.%2").arg(tabela, k.c.nome));
                 d = textoJet(t, true);
                 break;
             }
@@ -292,7 +340,8 @@ public:
                 d = bytes32(quint32(v.toLongLong()));
                 break;
             case Tipo::Moeda:
-                d = bytes64(v.metaType() == QMetaType::fromType<Moeda>() ? v.value<Moeda>().bruto() : v.toLongLong());
+                d = bytes64(v.metaType() == QMetaType::fromType<Moeda>() ? v.value<Moeda>().bruto()
+                                                                         : v.toLongLong());
                 break;
             case Tipo::Simples: {
                 const float f = v.toFloat();
@@ -305,7 +354,8 @@ public:
                 d = bytesDuplo(v.toDouble());
                 break;
             case Tipo::DataHora:
-                d = bytesDuplo(diasJet(v.typeId() == QMetaType::QDate ? v.toDate().startOfDay() : v.toDateTime()));
+                d = bytesDuplo(diasJet(v.typeId() == QMetaType::QDate ? v.toDate().startOfDay()
+                                                                      : v.toDateTime()));
                 break;
             case Tipo::Numerico:
                 d = numericoJet(v.toString(), k.c.escala);
@@ -398,8 +448,8 @@ QList<ColunaLida> colunasDaDefinicao(const QByteArray& p)
     const int indices = int(le32(p, 51));
     int o = 63 + 12 * indices;
     for (int i = 0; i < n; ++i, o += 25)
-        r.append({QString(), uchar(p[o]), int(le16(p, o + 5)), int(le16(p, o + 7)), int(le16(p, o + 21)),
-                  int(le16(p, o + 23)), (uchar(p[o + 15]) & 1) != 0});
+        r.append({QString(), uchar(p[o]), int(le16(p, o + 5)), int(le16(p, o + 7)),
+                  int(le16(p, o + 21)), int(le16(p, o + 23)), (uchar(p[o + 15]) & 1) != 0});
     for (ColunaLida& c : r) {
         const int bytes = int(le16(p, o));
         for (int i = 0; i < bytes; i += 2)
@@ -461,7 +511,8 @@ QByteArray mapa(Arquivo& a, QList<int> paginas)
     QHash<int, int> paginaDoMapa;
     for (int pg : paginas) {
         const int indice = pg / BitsPaginaMapa;
-        if (indice >= (LinhaMapa - 1) / 4) falha(QStringLiteral("Tabela grande demais para o mapa de páginas."));
+        if (indice >= (LinhaMapa - 1) / 4)
+            falha(QStringLiteral("Tabela grande demais para o mapa de páginas."));
         if (!paginaDoMapa.contains(indice)) {
             const int nova = a.nova(5);
             a.paginas[nova][1] = 1;
@@ -509,7 +560,8 @@ void Escreve(const QString& destino, const QList<Tabela>& tabelas, const QString
     const quint32 mapaCatalogo = le32(a.paginas.at(2), 55);
     // By index: pages added below may move the list's items.
     const int paginaMapaCatalogo = int(mapaCatalogo >> 8);
-    const QByteArray mapaAtual = linhaDaPagina(a.paginas.at(paginaMapaCatalogo), int(mapaCatalogo & 0xff));
+    const QByteArray mapaAtual =
+        linhaDaPagina(a.paginas.at(paginaMapaCatalogo), int(mapaCatalogo & 0xff));
     if (mapaAtual.at(0) != 0) falha(QStringLiteral("Mapa do catálogo de tipo desconhecido."));
     QByteArray modelo;
     for (int pg = 0; pg < a.paginas.size() && modelo.isEmpty(); ++pg) {
@@ -574,11 +626,14 @@ void Escreve(const QString& destino, const QList<Tabela>& tabelas, const QString
         novasDoCatalogo.poe(r);
     }
     for (int pg : paginasCatalogo) {
-        if (pg - int(le32(mapaAtual, 1)) >= BitsMapa) falha(QStringLiteral("Catálogo além do seu mapa."));
+        if (pg - int(le32(mapaAtual, 1)) >= BitsMapa)
+            falha(QStringLiteral("Catálogo além do seu mapa."));
         const int bit = pg - int(le32(mapaAtual, 1));
         QByteArray& linhaMapaCatalogo = a.paginas[paginaMapaCatalogo];
-        const int inicio = int(le16(linhaMapaCatalogo, CabecalhoDados + 2 * int(mapaCatalogo & 0xff)) & 0x1fff);
-        linhaMapaCatalogo[inicio + 5 + bit / 8] = char(linhaMapaCatalogo[inicio + 5 + bit / 8] | (1 << (bit % 8)));
+        const int inicio =
+            int(le16(linhaMapaCatalogo, CabecalhoDados + 2 * int(mapaCatalogo & 0xff)) & 0x1fff);
+        linhaMapaCatalogo[inicio + 5 + bit / 8] =
+            char(linhaMapaCatalogo[inicio + 5 + bit / 8] | (1 << (bit % 8)));
     }
     poe32(a.paginas[2], 16, le32(a.paginas.at(2), 16) + quint32(tabelas.size()));
 
@@ -605,7 +660,8 @@ void Escreve(const QString& destino, const QList<Tabela>& tabelas, const QString
             const int inicio = int(le16(p, CabecalhoDados + 2 * int(ponteiro & 0xff)) & 0x1fff);
             p.replace(inicio, LinhaMapa, k == 0 ? m : QByteArray(LinhaMapa, 0));
         }
-        a.paginas[definicoes.at(i)] = definicao(l, quint32(t.linhas.size()), mapas.at(2 * i), mapas.at(2 * i + 1));
+        a.paginas[definicoes.at(i)] =
+            definicao(l, quint32(t.linhas.size()), mapas.at(2 * i), mapas.at(2 * i + 1));
     }
 
     // The file's own map of pages in use (a clear bit is a page in use).
@@ -622,21 +678,24 @@ void Escreve(const QString& destino, const QList<Tabela>& tabelas, const QString
     }
 
     QFile f(destino);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) falha(QStringLiteral("Não foi possível gravar ") + destino);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        falha(QStringLiteral("Não foi possível gravar ") + destino);
     for (const QByteArray& p : a.paginas)
         f.write(p);
     if (!f.flush()) falha(QStringLiteral("Não foi possível gravar ") + destino);
 }
 
-QList<Tabela> TabelasDoBanco(const Banco& banco, QStringList tabelas, const QHash<QString, Tipo>& tipos)
+QList<Tabela> TabelasDoBanco(const Banco& banco, QStringList tabelas,
+                             const QHash<QString, Tipo>& tipos)
 {
     if (tabelas.isEmpty())
-        for (Consulta c = banco.consulta(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND "
-                                                        "name NOT LIKE 'sqlite%' ORDER BY rowid"));
+        for (Consulta c = banco.consulta(
+                 QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND "
+                                "name NOT LIKE 'sqlite%' ORDER BY rowid"));
              !c.eof(); c.proximo())
             tabelas << c.texto(0);
-    static const QRegularExpression dataHora(
-        QRegularExpression::anchoredPattern(QStringLiteral("\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d")));
+    static const QRegularExpression dataHora(QRegularExpression::anchoredPattern(
+        QStringLiteral("\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d")));
     QHash<QString, Tipo> porNome;
     for (auto i = tipos.cbegin(); i != tipos.cend(); ++i)
         porNome.insert(i.key().toLower(), i.value());
@@ -644,9 +703,11 @@ QList<Tabela> TabelasDoBanco(const Banco& banco, QStringList tabelas, const QHas
     for (const QString& nome : tabelas) {
         Tabela t;
         t.nome = nome;
-        const QString sql = QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(Identificador(nome));
+        const QString sql =
+            QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(Identificador(nome));
         const Consulta c = banco.consulta(sql);
-        for (Consulta info = banco.consulta(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {nome});
+        for (Consulta info = banco.consulta(
+                 QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {nome});
              !info.eof(); info.proximo()) {
             Coluna col{info.texto(0)};
             const QString declarado = info.texto(1).toUpper();
@@ -663,7 +724,8 @@ QList<Tabela> TabelasDoBanco(const Banco& banco, QStringList tabelas, const QHas
                 bool alem = col.nome.startsWith(QLatin1String("valor"), Qt::CaseInsensitive);
                 for (Consulta v = c; !alem && !v.eof(); v.proximo()) {
                     const qint64 x = v.valor(int(t.colunas.size())).toLongLong();
-                    alem = x > std::numeric_limits<qint32>::max() || x < std::numeric_limits<qint32>::min();
+                    alem = x > std::numeric_limits<qint32>::max() ||
+                           x < std::numeric_limits<qint32>::min();
                 }
                 if (alem) col.tipo = Tipo::Moeda;
             } else if (col.tipo == Tipo::Texto) {
@@ -723,7 +785,8 @@ QList<Tabela> TabelasDoBanco(const Banco& banco, QStringList tabelas, const QHas
                 case Tipo::Longo:
                     if (v.toLongLong() > std::numeric_limits<qint32>::max() ||
                         v.toLongLong() < std::numeric_limits<qint32>::min())
-                        falha(QStringLiteral("Valor além de um inteiro longo em %1.%2").arg(nome, col.nome));
+                        falha(QStringLiteral("Valor além de um inteiro longo em %1.%2")
+                                  .arg(nome, col.nome));
                     valores.append(v.toLongLong());
                     break;
                 default:
@@ -744,7 +807,8 @@ void FormatosDoAnterior()
     QTest::newRow("jet") << true;
 }
 
-void ConverteParaJet(const QString& arquivo, const QStringList& tabelas, const QHash<QString, Tipo>& tipos)
+void ConverteParaJet(const QString& arquivo, const QStringList& tabelas,
+                     const QHash<QString, Tipo>& tipos)
 {
     QList<Tabela> t;
     {

@@ -15,7 +15,20 @@ class Banco;
 // writes is read back by mdbtools' own command line in tst_escritorjet.
 namespace EscritorJet {
 
-enum class Tipo { Texto, Memo, Byte, Inteiro, Longo, Simples, Duplo, Moeda, Numerico, DataHora, SimNao, Ole };
+enum class Tipo {
+    Texto,
+    Memo,
+    Byte,
+    Inteiro,
+    Longo,
+    Simples,
+    Duplo,
+    Moeda,
+    Numerico,
+    DataHora,
+    SimNao,
+    Ole
+};
 
 struct Coluna
 {
@@ -43,7 +56,8 @@ QString BaseVazia();
 // Writes `destino` holding the tables. Throws std::runtime_error when a table
 // does not fit what the writer makes (a definition beyond one page, a row beyond
 // one page).
-void Escreve(const QString& destino, const QList<Tabela>& tabelas, const QString& base = BaseVazia());
+void Escreve(const QString& destino, const QList<Tabela>& tabelas,
+             const QString& base = BaseVazia());
 
 // The tables of a SQLite database as the old engine kept them: TEXT columns as
 // Texto (Memo when a value is longer than 255 characters, DataHora when every

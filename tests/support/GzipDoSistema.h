@@ -11,7 +11,10 @@
 
 namespace GzipDoSistema {
 
-inline bool Existe() { return !QStandardPaths::findExecutable(QStringLiteral("gzip")).isEmpty(); }
+inline bool Existe()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("gzip")).isEmpty();
+}
 
 // gzip run on `argumentos`: its output; `ok` says whether it succeeded.
 inline QByteArray Executa(const QStringList& argumentos, bool* ok)

@@ -1,7 +1,10 @@
 #include "MensagensGravadas.h"
 
 MensagensGravadas::MensagensGravadas() : m_anterior(InstalaMensageiro(this)) {}
-MensagensGravadas::~MensagensGravadas() { InstalaMensageiro(m_anterior); }
+MensagensGravadas::~MensagensGravadas()
+{
+    InstalaMensageiro(m_anterior);
+}
 
 Resposta MensagensGravadas::mostra(const Caixa& caixa)
 {
@@ -13,6 +16,7 @@ Resposta MensagensGravadas::mostra(const Caixa& caixa)
 QStringList MensagensGravadas::textos() const
 {
     QStringList r;
-    for (const Caixa& c : caixas) r << c.texto;
+    for (const Caixa& c : caixas)
+        r << c.texto;
     return r;
 }

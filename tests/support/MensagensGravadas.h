@@ -19,7 +19,11 @@ public:
     void responde(Resposta r) { m_respostas.enqueue(r); }
     // Called as each box shows, for what a test looks at while it is up.
     void aoMostrar(std::function<void(const Caixa&)> f) { m_aoMostrar = std::move(f); }
-    void limpa() { caixas.clear(); m_respostas.clear(); }
+    void limpa()
+    {
+        caixas.clear();
+        m_respostas.clear();
+    }
     // Texts of the boxes shown so far, carriage returns kept.
     QStringList textos() const;
     const Caixa& ultima() const { return caixas.last(); }

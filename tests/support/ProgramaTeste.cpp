@@ -57,7 +57,8 @@ ProgramaTeste::ProgramaTeste()
     copiaArvore(fontes + QStringLiteral("/Relatorios"), caminho(QStringLiteral("data")));
     for (const char* p : {"Relatorios", "data"})
         QDir().mkpath(caminho(QString::fromLatin1(p)));
-    copiaArquivo(fontes + QStringLiteral("/dados/OrgaosVADU.xml"), caminho(QStringLiteral("OrgaosVADU.xml")));
+    copiaArquivo(fontes + QStringLiteral("/dados/OrgaosVADU.xml"),
+                 caminho(QStringLiteral("OrgaosVADU.xml")));
     copiaArquivo(fontes + QStringLiteral("/dados/vadu.ini"), caminho(QStringLiteral("vadu.ini")));
     copiaArquivo(CaminhosTeste::DataMdb(), caminho(QStringLiteral("data.mdb")));
     ReiniciaEstado();
@@ -77,7 +78,10 @@ ProgramaTeste::~ProgramaTeste()
     Estado().PastaPrograma.clear();
 }
 
-QString ProgramaTeste::pasta() const { return QDir::cleanPath(m_dir.path()); }
+QString ProgramaTeste::pasta() const
+{
+    return QDir::cleanPath(m_dir.path());
+}
 QString ProgramaTeste::caminho(const QString& relativo) const
 {
     return QDir(pasta()).filePath(relativo);

@@ -9,7 +9,10 @@ ServidorHttp::ServidorHttp(QObject* pai) : QObject(pai)
     m_servidor.listen(QHostAddress::LocalHost, 0);
 }
 
-void ServidorHttp::define(const QString& caminho, const Rota& rota) { m_rotas[caminho] = rota; }
+void ServidorHttp::define(const QString& caminho, const Rota& rota)
+{
+    m_rotas[caminho] = rota;
+}
 
 void ServidorHttp::define(const QString& caminho, int status, const QByteArray& corpo)
 {

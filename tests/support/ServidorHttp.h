@@ -19,8 +19,8 @@ public:
         int status = 200;
         QByteArray corpo;
         QByteArray tipo = "application/json; charset=utf-8";
-        int atrasoMs = 0;       // wait before answering
-        bool semResposta = false; // never answer (the client's time-out runs out)
+        int atrasoMs = 0;          // wait before answering
+        bool semResposta = false;  // never answer (the client's time-out runs out)
         bool cortaConexao = false; // close the connection without an answer
     };
 

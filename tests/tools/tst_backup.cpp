@@ -13,8 +13,8 @@
 
 #include <QCheckBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -71,7 +71,8 @@ class TstBackup : public QObject
         InstalaSeletorBackup([&](QWidget*, DialogoBackup, const QString&, const QString&,
                                  const QString&) { return arquivo; });
         frmRestauracao janela;
-        QTest::mouseClick(janela.findChild<QPushButton*>(QStringLiteral("cmdProcurar")), Qt::LeftButton);
+        QTest::mouseClick(janela.findChild<QPushButton*>(QStringLiteral("cmdProcurar")),
+                          Qt::LeftButton);
     }
 
 private Q_SLOTS:
@@ -89,7 +90,8 @@ private Q_SLOTS:
         if (!Estado().BancoOrgao.aberto()) Inicializacao::AbreBancoOrgao();
         const Banco& b = Estado().BancoOrgao;
         b.executa(QStringLiteral("DELETE FROM tabChave"));
-        b.executa(QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos, backup) VALUES ('P001', 0)"));
+        b.executa(
+            QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos, backup) VALUES ('P001', 0)"));
         b.executa(QStringLiteral("DELETE FROM tabControleMovimento"));
         b.executa(QStringLiteral("INSERT INTO tabControleMovimento (BimReferencia, Situacao) "
                                  "VALUES ('201601', 'FECHADO'), ('201602', 'ABERTO')"));
@@ -118,7 +120,8 @@ private Q_SLOTS:
                        : QString();
         });
         frmBackup janela;
-        QTest::mouseClick(janela.findChild<QPushButton*>(QStringLiteral("cmdLocal")), Qt::LeftButton);
+        QTest::mouseClick(janela.findChild<QPushButton*>(QStringLiteral("cmdLocal")),
+                          Qt::LeftButton);
         QCOMPARE(m.textos(), QStringList{QStringLiteral("Backup Realizado com Sucesso!")});
         QVERIFY(janela.backupRealizado());
         QCOMPARE(janela.findChild<QLabel*>(QStringLiteral("lblStatus"))->text(),
@@ -130,8 +133,8 @@ private Q_SLOTS:
         // Changes after the backup go away with the restore.
         Estado().BancoOrgao.executa(QStringLiteral("DELETE FROM Pessoa"));
         m.limpa();
-        InstalaSeletorBackup([&](QWidget*, DialogoBackup tipo, const QString& titulo, const QString&,
-                                 const QString&) {
+        InstalaSeletorBackup([&](QWidget*, DialogoBackup tipo, const QString& titulo,
+                                 const QString&, const QString&) {
             return tipo == DialogoBackup::Abrir &&
                            titulo == QLatin1String("Procurando por Arquivo Compactado")
                        ? destino
@@ -144,7 +147,8 @@ private Q_SLOTS:
         QCOMPARE(m.textos().size(), 2);
         QCOMPARE(m.textos().last(), QStringLiteral("Banco de Dados restaurado com Sucesso !"));
         QVERIFY(Estado().BancoOrgao.aberto());
-        QVERIFY(!QFile::exists(QDir(QFileInfo(vivo()).absolutePath()).filePath(QStringLiteral("VaduOri.mdb"))));
+        QVERIFY(!QFile::exists(
+            QDir(QFileInfo(vivo()).absolutePath()).filePath(QStringLiteral("VaduOri.mdb"))));
         Banco antes = Banco::abre(retrato);
         QStringList esperado = ConteudoBanco(antes);
         antes.fecha();
@@ -155,8 +159,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("caminho");
         QTest::addColumn<QStringList>("textos");
-        const QStringList nome{QStringLiteral("Nome do Arquivo inválido.\rNão altere o nome do arquivo, "
-                                              "deixe-o como BackupVadu.lrf.")};
+        const QStringList nome{
+            QStringLiteral("Nome do Arquivo inválido.\rNão altere o nome do arquivo, "
+                           "deixe-o como BackupVadu.lrf.")};
         QTest::newRow("cancelado") << QString() << QStringList();
         QTest::newRow("nome inicial") << QStringLiteral("BackupVadu.lrf") << QStringList();
         QTest::newRow("outra caixa") << QStringLiteral("/tmp/backupvadu.lrf") << nome;
@@ -171,10 +176,12 @@ private Q_SLOTS:
         InstalaSeletorBackup([&](QWidget*, DialogoBackup, const QString&, const QString&,
                                  const QString&) { return caminho; });
         frmBackup janela;
-        QTest::mouseClick(janela.findChild<QPushButton*>(QStringLiteral("cmdLocal")), Qt::LeftButton);
+        QTest::mouseClick(janela.findChild<QPushButton*>(QStringLiteral("cmdLocal")),
+                          Qt::LeftButton);
         QCOMPARE(m.textos(), textos);
         QVERIFY(!janela.backupRealizado());
-        QCOMPARE(Estado().BancoOrgao.escalar(QStringLiteral("SELECT backup FROM tabChave")).toInt(), 0);
+        QCOMPARE(Estado().BancoOrgao.escalar(QStringLiteral("SELECT backup FROM tabChave")).toInt(),
+                 0);
         QVERIFY(Estado().BancoOrgao.aberto());
     }
 
@@ -185,10 +192,12 @@ private Q_SLOTS:
         InstalaSeletorBackup([&](QWidget*, DialogoBackup, const QString&, const QString&,
                                  const QString&) { return destino; });
         frmBackup janela;
-        QTest::mouseClick(janela.findChild<QPushButton*>(QStringLiteral("cmdLocal")), Qt::LeftButton);
+        QTest::mouseClick(janela.findChild<QPushButton*>(QStringLiteral("cmdLocal")),
+                          Qt::LeftButton);
         QCOMPARE(m.caixas.size(), 1);
         QCOMPARE(m.ultima().icone, Icone::Critico);
-        QVERIFY(m.ultima().texto.startsWith(QStringLiteral("Erro ao tentar fazer Backup do Banco de Dados.")));
+        QVERIFY(m.ultima().texto.startsWith(
+            QStringLiteral("Erro ao tentar fazer Backup do Banco de Dados.")));
         QVERIFY(!janela.backupRealizado());
         QCOMPARE(janela.findChild<QLabel*>(QStringLiteral("lblStatus"))->text(),
                  QStringLiteral("Problemas na Geração do Backup. Tente novamente."));
@@ -206,11 +215,14 @@ private Q_SLOTS:
         const QByteArray anterior = bytes(destino);
         // What a backup cut off before leaves, so that its deletes are steps too.
         const auto sobras = [&] {
-            grava(QDir(QFileInfo(vivo()).absolutePath()).filePath(QStringLiteral("VaduBackup.tmp")), "x");
+            grava(QDir(QFileInfo(vivo()).absolutePath()).filePath(QStringLiteral("VaduBackup.tmp")),
+                  "x");
             grava(destino + QStringLiteral(".parcial"), "x");
         };
         sobras();
-        grava(fora(QStringLiteral("falha/contagem")) + Backup::NomeArquivoBackup + QStringLiteral(".parcial"), "x");
+        grava(fora(QStringLiteral("falha/contagem")) + Backup::NomeArquivoBackup +
+                  QStringLiteral(".parcial"),
+              "x");
         int total = 0;
         Arquivos::InstalaObservadorPassos([&](const QString&) { return ++total > 0; });
         Backup::FazBackup(fora(QStringLiteral("falha/contagem")) + Backup::NomeArquivoBackup);
@@ -253,8 +265,10 @@ private Q_SLOTS:
             return Backup::Restaura(arquivo, {}, [](const Backup::DadosBackup&) { return true; });
         };
         const auto noBackup = [] {
-            return Estado().BancoOrgao.escalar(
-                       QStringLiteral("SELECT count(*) FROM Pessoa WHERE Nome = 'Só no backup'")).toInt();
+            return Estado()
+                .BancoOrgao
+                .escalar(QStringLiteral("SELECT count(*) FROM Pessoa WHERE Nome = 'Só no backup'"))
+                .toInt();
         };
         int total = 0;
         Arquivos::InstalaObservadorPassos([&](const QString&) { return ++total > 0; });
@@ -265,8 +279,10 @@ private Q_SLOTS:
         const QDir dados(QFileInfo(vivo()).absolutePath());
         // What a failed delete left (the next start settles the copy apart).
         const auto limpa = [&] {
-            Estado().BancoOrgao.executa(QStringLiteral("DELETE FROM Pessoa WHERE Nome = 'Só no backup'"));
-            for (const QString& f : dados.entryList({QStringLiteral("VaduOri*"), QStringLiteral("*.tmp")}))
+            Estado().BancoOrgao.executa(
+                QStringLiteral("DELETE FROM Pessoa WHERE Nome = 'Só no backup'"));
+            for (const QString& f :
+                 dados.entryList({QStringLiteral("VaduOri*"), QStringLiteral("*.tmp")}))
                 QFile::remove(dados.filePath(f));
         };
         for (int passo = 1; passo <= total; ++passo) {
@@ -292,14 +308,26 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("caso");
         QTest::addColumn<QString>("texto");
-        QTest::newRow("lixo") << "lixo" << "A restauração não foi realizada (O arquivo de backup está danificado ou incompleto:";
-        QTest::newRow("truncado") << "truncado" << "A restauração não foi realizada (O arquivo de backup está danificado ou incompleto:";
-        QTest::newRow("nome errado") << "nome" << "Arquivo Inválido.";
+        QTest::newRow("lixo") << "lixo"
+                              << "A restauração não foi realizada (O arquivo de backup está "
+                                 "danificado ou incompleto:";
+        QTest::newRow("truncado") << "truncado"
+                                  << "A restauração não foi realizada (O arquivo de backup está "
+                                     "danificado ou incompleto:";
+        QTest::newRow("nome errado") << "nome"
+                                     << "Arquivo Inválido.";
         QTest::newRow("ano anterior") << "2015" << Backup::TextoAnoAnterior();
-        QTest::newRow("ano seguinte") << "2017" << "A restauração não foi realizada (O backup é do ano 2017";
-        QTest::newRow("outro orgao") << "orgao" << "A restauração não foi realizada (O backup é do órgão P999, e não do órgão atual P001!!)";
-        QTest::newRow("outro programa") << "programa" << "A restauração não foi realizada (O arquivo não contém um banco de dados do VADU.)";
-        QTest::newRow("nao e banco") << "texto" << "A restauração não foi realizada (O arquivo não contém um banco de dados do VADU.)";
+        QTest::newRow("ano seguinte") << "2017"
+                                      << "A restauração não foi realizada (O backup é do ano 2017";
+        QTest::newRow("outro orgao") << "orgao"
+                                     << "A restauração não foi realizada (O backup é do órgão "
+                                        "P999, e não do órgão atual P001!!)";
+        QTest::newRow("outro programa")
+            << "programa"
+            << "A restauração não foi realizada (O arquivo não contém um banco de dados do VADU.)";
+        QTest::newRow("nao e banco")
+            << "texto"
+            << "A restauração não foi realizada (O arquivo não contém um banco de dados do VADU.)";
     }
     void restauracaoRecusada()
     {
@@ -320,9 +348,13 @@ private Q_SLOTS:
             arquivo = fora(QStringLiteral("nome/backupvadu.lrf"));
             QFile::rename(fora(nome), arquivo);
         } else if (caso == QLatin1String("2015") || caso == QLatin1String("2017")) {
-            arquivo = backupAlterado(nome, QStringLiteral("UPDATE tabControleMovimento SET BimReferencia = '%1' || substr(BimReferencia, 5)").arg(caso));
+            arquivo =
+                backupAlterado(nome, QStringLiteral("UPDATE tabControleMovimento SET BimReferencia "
+                                                    "= '%1' || substr(BimReferencia, 5)")
+                                         .arg(caso));
         } else if (caso == QLatin1String("orgao")) {
-            arquivo = backupAlterado(nome, QStringLiteral("UPDATE tabChave SET Codigo_tabOrgaos = 'P999'"));
+            arquivo = backupAlterado(
+                nome, QStringLiteral("UPDATE tabChave SET Codigo_tabOrgaos = 'P999'"));
         } else if (caso == QLatin1String("programa")) {
             arquivo = backupAlterado(nome, QStringLiteral("DROP TABLE tabControleMovimento"));
         } else {
@@ -337,11 +369,14 @@ private Q_SLOTS:
         InstalaSeletorBackup([&](QWidget*, DialogoBackup, const QString&, const QString&,
                                  const QString&) { return arquivo; });
         frmRestauracao janela;
-        QTest::mouseClick(janela.findChild<QPushButton*>(QStringLiteral("cmdProcurar")), Qt::LeftButton);
+        QTest::mouseClick(janela.findChild<QPushButton*>(QStringLiteral("cmdProcurar")),
+                          Qt::LeftButton);
         QCOMPARE(m.caixas.size(), 1);
         QVERIFY2(m.ultima().texto.startsWith(texto), qPrintable(m.ultima().texto));
         QVERIFY(Estado().BancoOrgao.aberto());
-        QCOMPARE(Estado().BancoOrgao.escalar(QStringLiteral("SELECT Codigo_tabOrgaos FROM tabChave")).toString(),
+        QCOMPARE(Estado()
+                     .BancoOrgao.escalar(QStringLiteral("SELECT Codigo_tabOrgaos FROM tabChave"))
+                     .toString(),
                  QStringLiteral("P001"));
         QCOMPARE(bytes(vivo()), antes);
         const QDir pasta(QFileInfo(vivo()).absolutePath());
@@ -353,12 +388,16 @@ private Q_SLOTS:
     // "Não" leaves the live database byte for byte.
     void restauracaoPerguntaAntes()
     {
-        Estado().BancoOrgao.executa(
-            QStringLiteral("UPDATE tabOrgaos SET Descricao = 'PREFEITURA DE TESTE' WHERE codigo = 'P001'"));
-        if (Estado().BancoOrgao.escalar(QStringLiteral("SELECT count(*) FROM tabOrgaos WHERE codigo = 'P001'")).toInt() == 0)
-            Estado().BancoOrgao.executa(QStringLiteral(
-                "INSERT INTO tabOrgaos (codigo, Descricao) VALUES ('P001', 'PREFEITURA DE TESTE')"));
-        const QString arquivo = backupAlterado(QStringLiteral("pergunta/") + Backup::NomeArquivoBackup, {});
+        Estado().BancoOrgao.executa(QStringLiteral(
+            "UPDATE tabOrgaos SET Descricao = 'PREFEITURA DE TESTE' WHERE codigo = 'P001'"));
+        if (Estado()
+                .BancoOrgao
+                .escalar(QStringLiteral("SELECT count(*) FROM tabOrgaos WHERE codigo = 'P001'"))
+                .toInt() == 0)
+            Estado().BancoOrgao.executa(QStringLiteral("INSERT INTO tabOrgaos (codigo, Descricao) "
+                                                       "VALUES ('P001', 'PREFEITURA DE TESTE')"));
+        const QString arquivo =
+            backupAlterado(QStringLiteral("pergunta/") + Backup::NomeArquivoBackup, {});
         const QDateTime quando(QDate(2016, 3, 14), QTime(9, 26));
         {
             QFile f(arquivo);
@@ -373,12 +412,14 @@ private Q_SLOTS:
         QCOMPARE(c.icone, Icone::Pergunta);
         QCOMPARE(c.botoes, Botoes::SimNao);
         QCOMPARE(c.padrao, Resposta::Nao);
-        for (const QString& parte : {QStringLiteral("P001 - PREFEITURA DE TESTE"), QStringLiteral("exercício 2016"),
-                                     QStringLiteral("14/03/2016 09:26")})
+        for (const QString& parte :
+             {QStringLiteral("P001 - PREFEITURA DE TESTE"), QStringLiteral("exercício 2016"),
+              QStringLiteral("14/03/2016 09:26")})
             QVERIFY2(c.texto.contains(parte), qPrintable(c.texto));
         QVERIFY(Estado().BancoOrgao.aberto());
         QCOMPARE(bytes(vivo()), antes);
-        QVERIFY(!QDir(QFileInfo(vivo()).absolutePath()).exists(QStringLiteral("VaduRestauracao.tmp")));
+        QVERIFY(
+            !QDir(QFileInfo(vivo()).absolutePath()).exists(QStringLiteral("VaduRestauracao.tmp")));
     }
 
     // What the restore brings back must be a body of this version: the
@@ -388,23 +429,25 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("altera");
         QTest::addColumn<QString>("motivo"); // empty: restored
-        QTest::newRow("só as três tabelas")
-            << "SOMENTE3" << "falta a tabela";
-        QTest::newRow("gatilho")
-            << "CREATE TRIGGER limpa AFTER INSERT ON tabControleMovimento BEGIN DELETE FROM Pessoa; END"
-            << "o gatilho limpa não é do VADU";
-        QTest::newRow("tabela a mais") << "CREATE TABLE Estranha (x INTEGER)" << "a tabela Estranha não é do VADU";
+        QTest::newRow("só as três tabelas") << "SOMENTE3"
+                                            << "falta a tabela";
+        QTest::newRow("gatilho") << "CREATE TRIGGER limpa AFTER INSERT ON tabControleMovimento "
+                                    "BEGIN DELETE FROM Pessoa; END"
+                                 << "o gatilho limpa não é do VADU";
+        QTest::newRow("tabela a mais") << "CREATE TABLE Estranha (x INTEGER)"
+                                       << "a tabela Estranha não é do VADU";
         QTest::newRow("coluna a mais") << "ALTER TABLE Pessoa ADD COLUMN Estranha TEXT"
                                        << "a coluna estranha da tabela Pessoa não é do VADU";
         QTest::newRow("coluna a menos") << "ALTER TABLE tabMenu DROP COLUMN Bimestre"
                                         << "falta a coluna bimestre da tabela tabMenu";
         QTest::newRow("consulta a mais") << "CREATE VIEW viewEstranha AS SELECT 1"
                                          << "a consulta viewEstranha não é do VADU";
-        QTest::newRow("índice único")
-            << "CREATE UNIQUE INDEX idxPessoaNome ON Pessoa (Nome)" << "o índice idxPessoaNome não é do VADU";
+        QTest::newRow("índice único") << "CREATE UNIQUE INDEX idxPessoaNome ON Pessoa (Nome)"
+                                      << "o índice idxPessoaNome não é do VADU";
         QTest::newRow("consulta trocada")
             << "DROP VIEW viewAnexo01DespFuncMovimento\n"
-               "CREATE VIEW viewAnexo01DespFuncMovimento AS SELECT * FROM tabDespFuncMovimento WHERE 0"
+               "CREATE VIEW viewAnexo01DespFuncMovimento AS SELECT * FROM tabDespFuncMovimento "
+               "WHERE 0"
             << "a consulta viewAnexo01DespFuncMovimento difere da do VADU";
         QTest::newRow("coluna gerada oculta")
             << "ALTER TABLE Pessoa ADD COLUMN Oculta INTEGER GENERATED ALWAYS AS (1) VIRTUAL"
@@ -413,15 +456,17 @@ private Q_SLOTS:
         QTest::newRow("restrição que recusa as linhas novas")
             << "PRAGMA writable_schema = ON\n"
                "UPDATE sqlite_master SET sql = substr(sql, 1, length(sql) - 1) || "
-               "printf(', CHECK (idPessoa <= %d))', (SELECT coalesce(max(idPessoa), 0) FROM Pessoa)) "
+               "printf(', CHECK (idPessoa <= %d))', (SELECT coalesce(max(idPessoa), 0) FROM "
+               "Pessoa)) "
                "WHERE type = 'table' AND name = 'Pessoa'"
             << "as restrições da tabela Pessoa diferem das do VADU";
-        QTest::newRow("coluna de outro tipo")
-            << "PRAGMA writable_schema = ON\n"
-               "UPDATE sqlite_master SET sql = replace(sql, 'Nome TEXT COLLATE NOCASE', 'Nome BLOB') "
-               "WHERE type = 'table' AND name = 'Pessoa'"
-            << "a coluna nome da tabela Pessoa difere da do VADU";
-        QTest::newRow("versão anterior") << "ANTERIOR" << "";
+        QTest::newRow("coluna de outro tipo") << "PRAGMA writable_schema = ON\n"
+                                                 "UPDATE sqlite_master SET sql = replace(sql, "
+                                                 "'Nome TEXT COLLATE NOCASE', 'Nome BLOB') "
+                                                 "WHERE type = 'table' AND name = 'Pessoa'"
+                                              << "a coluna nome da tabela Pessoa difere da do VADU";
+        QTest::newRow("versão anterior") << "ANTERIOR"
+                                         << "";
         // A saved query the updater makes again is made again by the restore.
         QTest::newRow("consulta do atualizador trocada")
             << "DROP VIEW viewAnexo02Municipal\nCREATE VIEW viewAnexo02Municipal AS SELECT 1 AS x"
@@ -450,7 +495,8 @@ private Q_SLOTS:
                 for (const QByteArray& l : f.readAll().split('\n')) {
                     const QString linha = QString::fromUtf8(l).trimmed();
                     if (linha.isEmpty() || linha.startsWith(QLatin1String("--")) ||
-                        !(linha.startsWith(QLatin1String("CREATE")) || linha.startsWith(QLatin1String("DROP")) ||
+                        !(linha.startsWith(QLatin1String("CREATE")) ||
+                          linha.startsWith(QLatin1String("DROP")) ||
                           linha.startsWith(QLatin1String("ALTER"))))
                         continue;
                     b.executa(linha);
@@ -492,8 +538,9 @@ private Q_SLOTS:
             return;
         }
         QCOMPARE(m.caixas.size(), 1);
-        QVERIFY2(m.ultima().texto.startsWith(QStringLiteral("A restauração não foi realizada (O banco de "
-                                                             "dados do backup não tem a estrutura")),
+        QVERIFY2(m.ultima().texto.startsWith(
+                     QStringLiteral("A restauração não foi realizada (O banco de "
+                                    "dados do backup não tem a estrutura")),
                  qPrintable(m.ultima().texto));
         QVERIFY2(m.ultima().texto.contains(motivo), qPrintable(m.ultima().texto));
         QCOMPARE(bytes(vivo()), antes);
@@ -503,14 +550,17 @@ private Q_SLOTS:
     // is refused with "disco cheio" before the disk fills, the live database as it was.
     void discoCheio()
     {
-        const QString arquivo = backupAlterado(QStringLiteral("cheio/") + Backup::NomeArquivoBackup, {});
+        const QString arquivo =
+            backupAlterado(QStringLiteral("cheio/") + Backup::NomeArquivoBackup, {});
         const QByteArray antes = bytes(vivo());
-        const auto anterior = Compactador::InstalaEspacoLivre([](const QString&) { return qint64(17) << 20; });
+        const auto anterior =
+            Compactador::InstalaEspacoLivre([](const QString&) { return qint64(17) << 20; });
         MensagensGravadas m;
         restauraPelaJanela(arquivo, m, Resposta::Sim);
         Compactador::InstalaEspacoLivre(anterior);
         QCOMPARE(m.caixas.size(), 1);
-        QVERIFY2(m.ultima().texto.startsWith(QStringLiteral("A restauração não foi realizada (disco cheio")),
+        QVERIFY2(m.ultima().texto.startsWith(
+                     QStringLiteral("A restauração não foi realizada (disco cheio")),
                  qPrintable(m.ultima().texto));
         QCOMPARE(bytes(vivo()), antes);
         const QDir dados(QFileInfo(vivo()).absolutePath());
@@ -522,13 +572,16 @@ private Q_SLOTS:
     {
         frmBackup janela;
         QStringList textos;
-        for (const QLabel* l : janela.findChildren<QLabel*>()) textos << l->text();
+        for (const QLabel* l : janela.findChildren<QLabel*>())
+            textos << l->text();
         const QString todos = textos.join(QLatin1Char('\n'));
         QVERIFY2(todos.contains(Backup::NomeArquivoBackup), qPrintable(todos));
-        QVERIFY2(!todos.contains(QStringLiteral("(Vadu.lrf)")) && !todos.contains(QStringLiteral("BackupVADU")),
+        QVERIFY2(!todos.contains(QStringLiteral("(Vadu.lrf)")) &&
+                     !todos.contains(QStringLiteral("BackupVADU")),
                  qPrintable(todos));
         // The example folder is one of this machine, in its form.
-        QVERIFY2(todos.contains(QStringLiteral(") ex: ") + QDir::toNativeSeparators(QDir::homePath() + "/")),
+        QVERIFY2(todos.contains(QStringLiteral(") ex: ") +
+                                QDir::toNativeSeparators(QDir::homePath() + "/")),
                  qPrintable(todos));
         auto* fechar = janela.findChild<QPushButton*>(QStringLiteral("cmdFechar"));
         QVERIFY(fechar);
@@ -560,15 +613,17 @@ private Q_SLOTS:
         Estado().BancoOrgao.executa(QStringLiteral("UPDATE tabChave SET backup = 1"));
         frmDlgBackup d;
         QCOMPARE(d.windowTitle(), QStringLiteral("VADU"));
-        QCOMPARE(d.findChild<QLabel*>(QStringLiteral("lblQuestion"))->text(),
-                 QStringLiteral("É recomendável, fazer periodicamente cópias de segurança dos Dados "
-                                "do VADU.\nDeseja fazer uma Cópia de Segurança agora?"));
+        QCOMPARE(
+            d.findChild<QLabel*>(QStringLiteral("lblQuestion"))->text(),
+            QStringLiteral("É recomendável, fazer periodicamente cópias de segurança dos Dados "
+                           "do VADU.\nDeseja fazer uma Cópia de Segurança agora?"));
         auto* chk = d.findChild<QCheckBox*>(QStringLiteral("chkBackup"));
         QCOMPARE(chk->text(), QStringLiteral("Não fazer esta pergunta novamente."));
         chk->setChecked(marcada);
         QTest::mouseClick(d.findChild<QPushButton*>(botao), Qt::LeftButton);
         QCOMPARE(d.property("fMark").toBool(), fMark);
-        QCOMPARE(Estado().BancoOrgao.escalar(QStringLiteral("SELECT backup FROM tabChave")).toInt(), flag);
+        QCOMPARE(Estado().BancoOrgao.escalar(QStringLiteral("SELECT backup FROM tabChave")).toInt(),
+                 flag);
     }
 
     // A backup packed in one pass, as before the packing ran on every core
@@ -600,7 +655,8 @@ private Q_SLOTS:
             Backup::Restaura(arquivo, {}, [](const Backup::DadosBackup&) { return true; });
         QVERIFY2(r.restaurado, qPrintable(r.motivo));
         QCOMPARE(ConteudoBanco(Estado().BancoOrgao), esperado);
-        Estado().BancoOrgao.executa(QStringLiteral("DELETE FROM Pessoa WHERE Nome LIKE 'Só no pacote %'"));
+        Estado().BancoOrgao.executa(
+            QStringLiteral("DELETE FROM Pessoa WHERE Nome LIKE 'Só no pacote %'"));
     }
 };
 

@@ -101,7 +101,8 @@ private Q_SLOTS:
         m_p->copiaScripts();
         const Banco& b = Estado().BancoOrgao;
         b.executa(QStringLiteral("DELETE FROM tabChave"));
-        b.executa(QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos, backup) VALUES ('P001', 1)"));
+        b.executa(
+            QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos, backup) VALUES ('P001', 1)"));
         b.executa(QStringLiteral("INSERT INTO tabControleMovimento (BimReferencia, Situacao) "
                                  "VALUES ('201601', 'ABERTO')"));
         m_vivo = CaminhoBancoOrgao();
@@ -117,7 +118,8 @@ private Q_SLOTS:
         }
         m_conteudoBackup = conteudo(fora(QStringLiteral("anterior.mdb")));
         QVERIFY(m_conteudoBackup != m_conteudoVivo);
-        Compactador::Compacta(fora(QStringLiteral("anterior.mdb")), fora(QStringLiteral("anterior.lrf")));
+        Compactador::Compacta(fora(QStringLiteral("anterior.mdb")),
+                              fora(QStringLiteral("anterior.lrf")));
         m_backup = bytes(fora(QStringLiteral("anterior.lrf")));
     }
     void cleanupTestCase()

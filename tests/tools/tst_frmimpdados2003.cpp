@@ -22,8 +22,10 @@ private Q_SLOTS:
         frmImpDados2003 j;
         j.show();
         JanelaTeste::clica(j, "cmdImportar");
-        QCOMPARE(textos(), QStringList{QStringLiteral("Informe a localização do banco de dados do ano anterior.")});
-        j.findChild<QLineEdit*>(QStringLiteral("txtArquivo"))->setText(m_programa->caminho(QStringLiteral("x.mdb")));
+        QCOMPARE(textos(), QStringList{QStringLiteral(
+                               "Informe a localização do banco de dados do ano anterior.")});
+        j.findChild<QLineEdit*>(QStringLiteral("txtArquivo"))
+            ->setText(m_programa->caminho(QStringLiteral("x.mdb")));
         JanelaTeste::clica(j, "cmdImportar");
         QCOMPARE(textos().last(), QStringLiteral("Não foi possível abrir o banco selecionado!"));
         QVERIFY(j.isVisible());
@@ -41,8 +43,9 @@ private Q_SLOTS:
             Banco b = Banco::abre(anterior);
             b.executa(QStringLiteral("DELETE FROM tabChave"));
             b.executa(QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos) VALUES ('P001')"));
-            b.executa(QStringLiteral("INSERT INTO tabAnexo28Aquisicao (idAquisicao, BimReferencia, processoOrigem) "
-                                     "VALUES (31, '201506', 'Aquisição nº 31')"));
+            b.executa(QStringLiteral(
+                "INSERT INTO tabAnexo28Aquisicao (idAquisicao, BimReferencia, processoOrigem) "
+                "VALUES (31, '201506', 'Aquisição nº 31')"));
             b.fecha();
         }
         EscritorJet::ConverteParaJet(anterior);
@@ -52,7 +55,8 @@ private Q_SLOTS:
         j.findChild<QLineEdit*>(QStringLiteral("txtArquivo"))->setText(anterior);
         JanelaTeste::clica(j, "cmdImportar");
         QCOMPARE(textos().last(), QStringLiteral("Importação executada com sucesso"));
-        QCOMPARE(banco().escalar(QStringLiteral("SELECT processoOrigem FROM tabAnexo28Aquisicao WHERE idAquisicao = 31")),
+        QCOMPARE(banco().escalar(QStringLiteral(
+                     "SELECT processoOrigem FROM tabAnexo28Aquisicao WHERE idAquisicao = 31")),
                  QVariant(QStringLiteral("Aquisição nº 31")));
     }
 };

@@ -117,7 +117,8 @@ private Q_SLOTS:
         QTest::newRow("pasta modelo") << "data" << false;
         QTest::newRow("pasta de scripts") << "ScriptSQL" << false;
         QTest::newRow("espaço de largura zero") << QStringLiteral("PM\u200BNATAL") << false;
-        QTest::newRow("marca da direita para a esquerda") << QStringLiteral("\u200FPMNATAL") << false;
+        QTest::newRow("marca da direita para a esquerda")
+            << QStringLiteral("\u200FPMNATAL") << false;
         QTest::newRow("longa demais") << QString(300, QLatin1Char('P')) << false;
         QTest::newRow("vazia") << "  " << false;
         QTest::newRow("sobe") << ".." << false;
@@ -264,8 +265,9 @@ private Q_SLOTS:
                                                      << "Erro Importando Dados dos Anexos";
         QTest::newRow("jet sem tabela de configuracao") << "jet semChave"
                                                         << "Erro Importando Dados";
-        QTest::newRow("jet sem pessoas responsaveis") << "jet semResponsaveis"
-                                                      << "Tabela tabResponsavelInformacao não encontrada.";
+        QTest::newRow("jet sem pessoas responsaveis")
+            << "jet semResponsaveis"
+            << "Tabela tabResponsavelInformacao não encontrada.";
         QTest::newRow("jet danificado") << "jet danificado"
                                         << "está danificado e não pode ser lido";
     }

@@ -34,9 +34,10 @@ class TesteVeiculosAnoAnterior : public QObject, CorpoTeste
         QFile::remove(m_anterior);
         banco().executa(QStringLiteral("VACUUM INTO ?"), {m_anterior});
         banco().anexa(m_anterior, QStringLiteral("x"));
-        for (const char* s : {"DELETE FROM x.tabChave", "INSERT INTO x.tabChave (Codigo_tabOrgaos) VALUES ('P001')",
-                              "DELETE FROM x.tabAnexo28Aquisicao", "DELETE FROM x.tabAnexo28Locacao",
-                              "DELETE FROM x.tabAnexo28Cessao", "DELETE FROM x.tabAnexo28Veiculo"})
+        for (const char* s :
+             {"DELETE FROM x.tabChave", "INSERT INTO x.tabChave (Codigo_tabOrgaos) VALUES ('P001')",
+              "DELETE FROM x.tabAnexo28Aquisicao", "DELETE FROM x.tabAnexo28Locacao",
+              "DELETE FROM x.tabAnexo28Cessao", "DELETE FROM x.tabAnexo28Veiculo"})
             banco().executa(QString::fromLatin1(s));
         for (const char* s : sql)
             banco().executa(QString::fromUtf8(s));
@@ -44,7 +45,6 @@ class TesteVeiculosAnoAnterior : public QObject, CorpoTeste
         if (m_jet) EscritorJet::ConverteParaJet(m_anterior);
     }
     bool m_jet = false;
-
 
 private Q_SLOTS:
     void initTestCase()
@@ -55,8 +55,9 @@ private Q_SLOTS:
     void init()
     {
         m_jet = false;
-        prepara(QStringLiteral("P001"), QStringLiteral("201601"),
-                {"tabAnexo28Aquisicao", "tabAnexo28Locacao", "tabAnexo28Cessao", "tabAnexo28Veiculo"});
+        prepara(
+            QStringLiteral("P001"), QStringLiteral("201601"),
+            {"tabAnexo28Aquisicao", "tabAnexo28Locacao", "tabAnexo28Cessao", "tabAnexo28Veiculo"});
     }
 
     void confere_data() { EscritorJet::FormatosDoAnterior(); }
@@ -81,17 +82,22 @@ private Q_SLOTS:
     {
         QFETCH(bool, jet);
         m_jet = jet;
-        criaAnterior({"INSERT INTO x.tabAnexo28Aquisicao (idAquisicao, BimReferencia, processoOrigem) VALUES "
+        criaAnterior({"INSERT INTO x.tabAnexo28Aquisicao (idAquisicao, BimReferencia, "
+                      "processoOrigem) VALUES "
                       "(3, '201506', 'P-6'), (4, '201505', 'P-5')",
-                      "INSERT INTO x.tabAnexo28Veiculo (idVeiculo, idOrigem, BimReferencia, situacao, placa) VALUES "
+                      "INSERT INTO x.tabAnexo28Veiculo (idVeiculo, idOrigem, BimReferencia, "
+                      "situacao, placa) VALUES "
                       "(10, 3, '201506', 1, 'ABC1234')"});
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo28Aquisicao (idAquisicao, BimReferencia, processoOrigem) "
-                                       "VALUES (3, '201506', 'VELHO'), (8, '201601', 'ATUAL')"));
+        banco().executa(QStringLiteral(
+            "INSERT INTO tabAnexo28Aquisicao (idAquisicao, BimReferencia, processoOrigem) "
+            "VALUES (3, '201506', 'VELHO'), (8, '201601', 'ATUAL')"));
         VeiculosAnoAnterior::Importa(m_anterior);
-        QCOMPARE(linhas(QStringLiteral("SELECT idAquisicao, BimReferencia, processoOrigem FROM tabAnexo28Aquisicao "
-                                       "ORDER BY 1")),
+        QCOMPARE(linhas(QStringLiteral(
+                     "SELECT idAquisicao, BimReferencia, processoOrigem FROM tabAnexo28Aquisicao "
+                     "ORDER BY 1")),
                  (QStringList{"3|201601|P-6", "8|201601|ATUAL"}));
-        QCOMPARE(linhas(QStringLiteral("SELECT idVeiculo, idOrigem, BimReferencia FROM tabAnexo28Veiculo")),
+        QCOMPARE(linhas(QStringLiteral(
+                     "SELECT idVeiculo, idOrigem, BimReferencia FROM tabAnexo28Veiculo")),
                  QStringList{"10|3|201601"});
     }
 
@@ -104,12 +110,19 @@ private Q_SLOTS:
             QFile f(m_anterior);
             QVERIFY(f.resize(f.size() - 1));
         }
+        QCOMPARE(
+            VeiculosAnoAnterior::Confere(m_anterior),
+            QStringLiteral(
+                "O banco de dados '%1' está danificado e não pode ser lido (o tamanho do arquivo "
+                "não é "
+                "de páginas inteiras). Repare o arquivo na instalação anterior e tente novamente.")
+                .arg(QDir::toNativeSeparators(m_anterior)));
+        EscritorJet::Escreve(m_anterior,
+                             {{QStringLiteral("tabAnexo28Veiculo"),
+                               {{QStringLiteral("idVeiculo"), EscritorJet::Tipo::Longo}},
+                               {}}});
         QCOMPARE(VeiculosAnoAnterior::Confere(m_anterior),
-                 QStringLiteral("O banco de dados '%1' está danificado e não pode ser lido (o tamanho do arquivo não é "
-                                "de páginas inteiras). Repare o arquivo na instalação anterior e tente novamente.")
-                     .arg(QDir::toNativeSeparators(m_anterior)));
-        EscritorJet::Escreve(m_anterior, {{QStringLiteral("tabAnexo28Veiculo"), {{QStringLiteral("idVeiculo"), EscritorJet::Tipo::Longo}}, {}}});
-        QCOMPARE(VeiculosAnoAnterior::Confere(m_anterior), QStringLiteral("Não foi possível abrir o banco selecionado!"));
+                 QStringLiteral("Não foi possível abrir o banco selecionado!"));
         m_jet = false;
     }
 
@@ -117,10 +130,12 @@ private Q_SLOTS:
     // vehicles would point at another origin: nothing is imported.
     void idRepetidoRecusaTudo()
     {
-        criaAnterior({"INSERT INTO x.tabAnexo28Aquisicao (idAquisicao, BimReferencia, processoOrigem) VALUES "
+        criaAnterior({"INSERT INTO x.tabAnexo28Aquisicao (idAquisicao, BimReferencia, "
+                      "processoOrigem) VALUES "
                       "(3, '201506', 'P-6')"});
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo28Aquisicao (idAquisicao, BimReferencia, processoOrigem) "
-                                       "VALUES (3, '201601', 'ATUAL'), (5, '201504', 'VELHO')"));
+        banco().executa(QStringLiteral(
+            "INSERT INTO tabAnexo28Aquisicao (idAquisicao, BimReferencia, processoOrigem) "
+            "VALUES (3, '201601', 'ATUAL'), (5, '201504', 'VELHO')"));
         const QByteArray antes = bytes(CaminhoBancoOrgao());
         QString mensagem;
         try {
@@ -128,7 +143,8 @@ private Q_SLOTS:
         } catch (const Erro& e) {
             mensagem = e.descricao();
         }
-        QVERIFY2(mensagem.startsWith(QStringLiteral("O registro 3 de tabAnexo28Aquisicao")), qPrintable(mensagem));
+        QVERIFY2(mensagem.startsWith(QStringLiteral("O registro 3 de tabAnexo28Aquisicao")),
+                 qPrintable(mensagem));
         QVERIFY(bytes(CaminhoBancoOrgao()) == antes);
         QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM tabAnexo28Aquisicao")), 2);
     }

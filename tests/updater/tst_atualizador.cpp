@@ -27,13 +27,18 @@ QString Fixture()
 }
 
 // The reference tables the updater compares with the program's own rows.
-const QStringList TabelasReferencia = {
-    QStringLiteral("tabMensagem"),   QStringLiteral("tabAnexo14_Retencoes"),
-    QStringLiteral("Banco"),         QStringLiteral("UGs_Permitidas"),
-    QStringLiteral("tabAnexo27FormaAfastamento"), QStringLiteral("tabAnexo28MarcaModelo"),
-    QStringLiteral("tabMenu"),       QStringLiteral("tabIndice"),
-    QStringLiteral("tabOrgaos"),     QStringLiteral("tabAnexo15Campos"),
-    QStringLiteral("tabAnexo16Campos"), QStringLiteral("tabAnexo34Campos")};
+const QStringList TabelasReferencia = {QStringLiteral("tabMensagem"),
+                                       QStringLiteral("tabAnexo14_Retencoes"),
+                                       QStringLiteral("Banco"),
+                                       QStringLiteral("UGs_Permitidas"),
+                                       QStringLiteral("tabAnexo27FormaAfastamento"),
+                                       QStringLiteral("tabAnexo28MarcaModelo"),
+                                       QStringLiteral("tabMenu"),
+                                       QStringLiteral("tabIndice"),
+                                       QStringLiteral("tabOrgaos"),
+                                       QStringLiteral("tabAnexo15Campos"),
+                                       QStringLiteral("tabAnexo16Campos"),
+                                       QStringLiteral("tabAnexo34Campos")};
 
 // A schema statement in a form where blanks, quoting and case do not count.
 QString normaliza(QString sql)
@@ -47,7 +52,8 @@ QString normaliza(QString sql)
 QStringList esquema(const Banco& b)
 {
     QStringList r;
-    for (Consulta c = b.consulta(QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master"));
+    for (Consulta c =
+             b.consulta(QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master"));
          !c.eof(); c.proximo())
         r << c.texto(0) + QLatin1Char('|') + c.texto(1).toLower() + QLatin1Char('|') +
                  c.texto(2).toLower() + QLatin1Char('|') + normaliza(c.texto(3));
@@ -74,9 +80,11 @@ QStringList linhas(const Banco& b, const QString& tabela)
 QStringList tudo(const Banco& b)
 {
     QStringList r = esquema(b);
-    for (Consulta c = b.consulta(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
+    for (Consulta c =
+             b.consulta(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
          !c.eof(); c.proximo())
-        for (const QString& l : linhas(b, c.texto(0))) r << c.texto(0) + QLatin1Char(':') + l;
+        for (const QString& l : linhas(b, c.texto(0)))
+            r << c.texto(0) + QLatin1Char(':') + l;
     return r;
 }
 
@@ -110,7 +118,10 @@ class TstAtualizador : public QObject
     ProgramaTeste* m_p = nullptr;
     QString m_novo; // a body database just made by the scripts
 
-    QString banco(const QString& pasta) const { return m_p->caminho(pasta + QStringLiteral("/Vadu.mdb")); }
+    QString banco(const QString& pasta) const
+    {
+        return m_p->caminho(pasta + QStringLiteral("/Vadu.mdb"));
+    }
 
     // Bodies P001 in PMUM and P002 in PMDOIS, both in the older shape unless told.
     void doisOrgaos(bool segundoNovo = false)
@@ -135,7 +146,8 @@ class TstAtualizador : public QObject
         const Banco novo = Banco::abre(m_novo);
         QCOMPARE(esquema(atualizado), esquema(novo));
         for (const QString& t : TabelasReferencia) {
-            QVERIFY2(linhas(atualizado, t) == linhas(novo, t), qPrintable(pasta + QLatin1Char(' ') + t));
+            QVERIFY2(linhas(atualizado, t) == linhas(novo, t),
+                     qPrintable(pasta + QLatin1Char(' ') + t));
         }
     }
 
@@ -175,7 +187,8 @@ private Q_SLOTS:
         // The account's responsible person moved to the account's responsible persons.
         QCOMPARE(linhas(b, QStringLiteral("tabAnexo26ContaResponsavel")),
                  QStringList({QStringLiteral("1|1|2|201601")}));
-        QCOMPARE(b.escalar(QStringLiteral("SELECT count(*) FROM tabAnexo26ContaBancaria")).toInt(), 2);
+        QCOMPARE(b.escalar(QStringLiteral("SELECT count(*) FROM tabAnexo26ContaBancaria")).toInt(),
+                 2);
         QCOMPARE(linhas(b, QStringLiteral("tabAnexo13Contratos")).size(), 1);
         QCOMPARE(linhas(b, QStringLiteral("notaExplicativa")),
                  QStringList({QStringLiteral("06|201601|Nota explicativa digitada pelo usuário")}));
@@ -198,23 +211,29 @@ private Q_SLOTS:
                      .toInt(),
                  40);
         // Payments keep their retention by its code.
-        QCOMPARE(b.escalar(QStringLiteral("SELECT group_concat(r.codigo) FROM (SELECT * FROM "
-                                          "tabAnexo14_Pagamento ORDER BY idAnexo14Pagamento) p JOIN "
-                                          "tabAnexo14_Retencoes r ON r.idRetencoes = p.retencao_idRetencao"))
+        QCOMPARE(b.escalar(QStringLiteral(
+                               "SELECT group_concat(r.codigo) FROM (SELECT * FROM "
+                               "tabAnexo14_Pagamento ORDER BY idAnexo14Pagamento) p JOIN "
+                               "tabAnexo14_Retencoes r ON r.idRetencoes = p.retencao_idRetencao"))
                      .toString(),
                  QStringLiteral("026,026,030,002,028"));
         // The reinforcement's liquidation is now the reinforced commitment's.
-        QCOMPARE(b.escalar(QStringLiteral("SELECT Anexo14Empenho_idAnexo14Empenho FROM tabAnexo14_Liquidacao "
-                                          "WHERE idAnexo14Liquidacao = 2"))
+        QCOMPARE(b.escalar(QStringLiteral(
+                               "SELECT Anexo14Empenho_idAnexo14Empenho FROM tabAnexo14_Liquidacao "
+                               "WHERE idAnexo14Liquidacao = 2"))
                      .toInt(),
                  1);
         // Every state source in every bimester.
-        QCOMPARE(b.escalar(QStringLiteral("SELECT count(*) FROM Fontes")).toInt(),
-                 6 * b.escalar(QStringLiteral("SELECT count(*) FROM FontesGovernoEstadual")).toInt());
-        QCOMPARE(b.escalar(QStringLiteral("SELECT Bimestre FROM tabMenu WHERE TipoMenu = 'E' AND Anexo = '28'"))
-                     .toString(),
-                 QStringLiteral("123456"));
-        QVERIFY(lerArquivo(ArquivoLogAtualizacao(m_p->pasta())).contains(QStringLiteral("P001 (PMUM)")));
+        QCOMPARE(
+            b.escalar(QStringLiteral("SELECT count(*) FROM Fontes")).toInt(),
+            6 * b.escalar(QStringLiteral("SELECT count(*) FROM FontesGovernoEstadual")).toInt());
+        QCOMPARE(
+            b.escalar(QStringLiteral(
+                          "SELECT Bimestre FROM tabMenu WHERE TipoMenu = 'E' AND Anexo = '28'"))
+                .toString(),
+            QStringLiteral("123456"));
+        QVERIFY(lerArquivo(ArquivoLogAtualizacao(m_p->pasta()))
+                    .contains(QStringLiteral("P001 (PMUM)")));
     }
 
     void segundaExecucaoNaoMudaNada()
@@ -226,7 +245,9 @@ private Q_SLOTS:
         const ResumoAtualizacao r = ExecutaAtualizacao(m_p->pasta());
         QCOMPARE(r.falhas, 0);
         QCOMPARE(tudo(Banco::abre(banco(QStringLiteral("PMUM")))), antes);
-        QCOMPARE(lerArquivo(ArquivoLogAtualizacao(m_p->pasta())).count(QStringLiteral("já estava atualizado")), 2);
+        QCOMPARE(lerArquivo(ArquivoLogAtualizacao(m_p->pasta()))
+                     .count(QStringLiteral("já estava atualizado")),
+                 2);
         QVERIFY(m_m->caixas.isEmpty());
     }
 
@@ -236,12 +257,17 @@ private Q_SLOTS:
         ExecutaAtualizacao(m_p->pasta());
         const Banco b = Banco::abre(banco(QStringLiteral("PMUM")));
         QCOMPARE(b.escalar(QStringLiteral("SELECT count(*) FROM tabMensagem")).toInt(), 214);
-        QCOMPARE(b.escalar(QStringLiteral("SELECT Descricao FROM tabMensagem WHERE Codigo = 1")).toString(),
+        QCOMPARE(b.escalar(QStringLiteral("SELECT Descricao FROM tabMensagem WHERE Codigo = 1"))
+                     .toString(),
                  QStringLiteral("Tipo de ação inválida"));
-        QCOMPARE(b.escalar(QStringLiteral("SELECT Descricao FROM tabMensagem WHERE Codigo = 979")).toString(),
-                 QStringLiteral("O campo Código de Detalhamento se possuir valor '00000' não pode ter descrição"));
-        QCOMPARE(b.escalar(QStringLiteral("SELECT count(*) FROM tabMensagem WHERE Descricao = 'Movimento já "
-                                          "existente, não permitida a inclusão'"))
+        QCOMPARE(
+            b.escalar(QStringLiteral("SELECT Descricao FROM tabMensagem WHERE Codigo = 979"))
+                .toString(),
+            QStringLiteral(
+                "O campo Código de Detalhamento se possuir valor '00000' não pode ter descrição"));
+        QCOMPARE(b.escalar(QStringLiteral(
+                               "SELECT count(*) FROM tabMensagem WHERE Descricao = 'Movimento já "
+                               "existente, não permitida a inclusão'"))
                      .toInt(),
                  10);
         QVERIFY(b.escalar(QStringLiteral("SELECT 1 FROM tabMensagem WHERE Codigo = 98")).isNull());
@@ -252,8 +278,9 @@ private Q_SLOTS:
         doisOrgaos();
         {
             const Banco b = Banco::abre(banco(QStringLiteral("PMUM")));
-            b.executa(QStringLiteral("CREATE TRIGGER recusa BEFORE INSERT ON tabMensagem BEGIN SELECT "
-                                     "RAISE(ABORT, 'inclusão recusada'); END"));
+            b.executa(
+                QStringLiteral("CREATE TRIGGER recusa BEFORE INSERT ON tabMensagem BEGIN SELECT "
+                               "RAISE(ABORT, 'inclusão recusada'); END"));
         }
         const QStringList antes = tudo(Banco::abre(banco(QStringLiteral("PMUM"))));
         const ResumoAtualizacao r = ExecutaAtualizacao(m_p->pasta());
@@ -276,8 +303,9 @@ private Q_SLOTS:
         doisOrgaos();
         {
             const Banco b = Banco::abre(banco(QStringLiteral("PMUM")));
-            b.executa(QStringLiteral("INSERT INTO tabAnexo14_Retencoes (idRetencoes, codigo, descricao) "
-                                     "VALUES (31, '077', 'Retenção de versão anterior')"));
+            b.executa(
+                QStringLiteral("INSERT INTO tabAnexo14_Retencoes (idRetencoes, codigo, descricao) "
+                               "VALUES (31, '077', 'Retenção de versão anterior')"));
             b.executa(QStringLiteral("INSERT INTO tabAnexo14_Pagamento (idAnexo14Pagamento, "
                                      "retencao_idRetencao) VALUES (6, 31)"));
             b.executa(QStringLiteral("INSERT INTO tabAnexo26ContaBancaria (idAnexo26ContaBancaria, "
@@ -287,17 +315,21 @@ private Q_SLOTS:
         }
         ExecutaAtualizacao(m_p->pasta());
         const Banco b = Banco::abre(banco(QStringLiteral("PMUM")));
-        QCOMPARE(b.escalar(QStringLiteral("SELECT r.idRetencoes || '/' || r.codigo FROM tabAnexo14_Pagamento p "
-                                          "JOIN tabAnexo14_Retencoes r ON r.idRetencoes = p.retencao_idRetencao "
-                                          "WHERE p.idAnexo14Pagamento = 6"))
-                     .toString(),
-                 QStringLiteral("44/077"));
-        QCOMPARE(b.escalar(QStringLiteral("SELECT codigo FROM tabAnexo14_Retencoes WHERE idRetencoes = 31"))
+        QCOMPARE(
+            b.escalar(QStringLiteral(
+                          "SELECT r.idRetencoes || '/' || r.codigo FROM tabAnexo14_Pagamento p "
+                          "JOIN tabAnexo14_Retencoes r ON r.idRetencoes = p.retencao_idRetencao "
+                          "WHERE p.idAnexo14Pagamento = 6"))
+                .toString(),
+            QStringLiteral("44/077"));
+        QCOMPARE(b.escalar(QStringLiteral(
+                               "SELECT codigo FROM tabAnexo14_Retencoes WHERE idRetencoes = 31"))
                      .toString(),
                  QStringLiteral("031"));
         QCOMPARE(b.escalar(QStringLiteral("SELECT nome FROM Banco WHERE idBanco = 500")).toString(),
                  QStringLiteral("Banco antigo sem uso"));
-        QCOMPARE(b.escalar(QStringLiteral("SELECT autor FROM notaExplicativa")).toString(), QStringLiteral("Maria"));
+        QCOMPARE(b.escalar(QStringLiteral("SELECT autor FROM notaExplicativa")).toString(),
+                 QStringLiteral("Maria"));
         const QStringList antes = tudo(b);
         ExecutaAtualizacao(m_p->pasta());
         QCOMPARE(tudo(Banco::abre(banco(QStringLiteral("PMUM")))), antes);
@@ -319,8 +351,10 @@ private Q_SLOTS:
                               QFile::ReadOwner | QFile::ExeOwner);
         ExecutaAtualizacao(m_p->pasta());
         QVERIFY(!QFileInfo::exists(m_p->caminho(QStringLiteral("Layouts"))));
-        QCOMPARE(lerArquivo(m_p->caminho(QStringLiteral("PMUM/Anexo01.rpt"))), QStringLiteral("modelo"));
-        QCOMPARE(lerArquivo(m_p->caminho(QStringLiteral("PMDOIS/Anexo01.rpt"))), QStringLiteral("modelo"));
+        QCOMPARE(lerArquivo(m_p->caminho(QStringLiteral("PMUM/Anexo01.rpt"))),
+                 QStringLiteral("modelo"));
+        QCOMPARE(lerArquivo(m_p->caminho(QStringLiteral("PMDOIS/Anexo01.rpt"))),
+                 QStringLiteral("modelo"));
     }
 
     void falhasDoConjunto_data()
@@ -328,11 +362,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("caso");
         QTest::addColumn<int>("falhas");
         QTest::addColumn<QString>("titulo");
-        QTest::newRow("lista de órgãos ausente") << QStringLiteral("semData") << 0 << QStringLiteral("Erro");
-        QTest::newRow("banco do órgão ausente") << QStringLiteral("semBanco") << 1
-                                                << QStringLiteral("Erro Zorezoru Dados");
-        QTest::newRow("pasta fora do programa") << QStringLiteral("foraDaPasta") << 1
-                                                << QStringLiteral("Erro Zorezoru Dados");
+        QTest::newRow("lista de órgãos ausente")
+            << QStringLiteral("semData") << 0 << QStringLiteral("Erro");
+        QTest::newRow("banco do órgão ausente")
+            << QStringLiteral("semBanco") << 1 << QStringLiteral("Erro Zorezoru Dados");
+        QTest::newRow("pasta fora do programa")
+            << QStringLiteral("foraDaPasta") << 1 << QStringLiteral("Erro Zorezoru Dados");
     }
     void falhasDoConjunto()
     {
@@ -346,7 +381,8 @@ private Q_SLOTS:
             QVERIFY(QFile::remove(banco(QStringLiteral("PMUM"))));
         } else {
             Banco::abre(m_p->caminho(QStringLiteral("data.mdb")))
-                .executa(QStringLiteral("UPDATE OrgaosCad SET Pasta_Dados = '../fora' WHERE Codigo_Lrf = 'P001'"));
+                .executa(QStringLiteral(
+                    "UPDATE OrgaosCad SET Pasta_Dados = '../fora' WHERE Codigo_Lrf = 'P001'"));
         }
         const ResumoAtualizacao r = ExecutaAtualizacao(m_p->pasta());
         QCOMPARE(r.erroGeral, caso == QLatin1String("semData"));
@@ -356,7 +392,8 @@ private Q_SLOTS:
         // Nothing is created where something was missing.
         QVERIFY(!QFileInfo::exists(m_p->caminho(QStringLiteral("data.mdb"))) ||
                 caso != QLatin1String("semData"));
-        QVERIFY(!QFileInfo::exists(banco(QStringLiteral("PMUM"))) || caso != QLatin1String("semBanco"));
+        QVERIFY(!QFileInfo::exists(banco(QStringLiteral("PMUM"))) ||
+                caso != QLatin1String("semBanco"));
         if (caso != QLatin1String("semData")) confereIgualAoNovo(QStringLiteral("PMDOIS"));
     }
 
@@ -372,8 +409,9 @@ private Q_SLOTS:
         a.inicia();
         QCOMPARE(aguardando.size(), 1);
         QVERIFY(terminou.isEmpty());
-        QVERIFY(!Banco::abre(banco(QStringLiteral("PMUM"))).colunas(QStringLiteral("Pessoa")).contains(
-            QStringLiteral("PessoaOrdenador")));
+        QVERIFY(!Banco::abre(banco(QStringLiteral("PMUM")))
+                     .colunas(QStringLiteral("Pessoa"))
+                     .contains(QStringLiteral("PessoaOrdenador")));
         // A second updater ends at once; the first one reads every body when it runs.
         Atualizador outro(m_p->pasta());
         QSignalSpy outroTerminou(&outro, &Atualizador::terminou);
@@ -447,8 +485,9 @@ private Q_SLOTS:
         QSignalSpy fim(&w, &QDialog::finished);
         w.show();
         QVERIFY(fim.wait(60000));
-        QCOMPARE(m_m->textos(), QStringList{QStringLiteral(
-                                    "A atualização do VADU 2016 terminou.\r\rDeseja abrir o VADU 2016 agora?")});
+        QCOMPARE(m_m->textos(),
+                 QStringList{QStringLiteral(
+                     "A atualização do VADU 2016 terminou.\r\rDeseja abrir o VADU 2016 agora?")});
         QCOMPARE(m_m->ultima().botoes, Botoes::SimNao);
         const QString marca = m_p->caminho(QStringLiteral("aberto.txt"));
         if (abre)

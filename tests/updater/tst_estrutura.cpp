@@ -25,7 +25,8 @@ class TstEstrutura : public QObject
         Banco::abre(r).executa(referencia);
         Contexto c;
         c.banco = Banco::abre(a);
-        for (const QString& s : corpo.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) c.banco.executa(s);
+        for (const QString& s : corpo.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            c.banco.executa(s);
         c.banco.anexa(r, Referencia);
         return c;
     }
@@ -33,7 +34,8 @@ class TstEstrutura : public QObject
     static QStringList linhas(const Banco& b)
     {
         QStringList r;
-        for (Consulta c = b.consulta(QStringLiteral("SELECT * FROM t ORDER BY rowid")); !c.eof(); c.proximo()) {
+        for (Consulta c = b.consulta(QStringLiteral("SELECT * FROM t ORDER BY rowid")); !c.eof();
+             c.proximo()) {
             QStringList v;
             for (int i = 0; i < c.colunas(); ++i)
                 v << (c.valor(i).isNull() ? QStringLiteral("NULO") : c.valor(i).toString());
@@ -67,33 +69,42 @@ private Q_SLOTS:
         const QString ref = QStringLiteral(
             "CREATE TABLE t (id INTEGER PRIMARY KEY AUTOINCREMENT, nome TEXT COLLATE NOCASE, "
             "ativo INTEGER NOT NULL DEFAULT 0)");
-        const QStringList todas = {QStringLiteral("id"), QStringLiteral("nome"), QStringLiteral("ativo")};
-        QTest::newRow("igual") << QStringLiteral("CREATE TABLE t (id INTEGER PRIMARY KEY AUTOINCREMENT,  "
-                                                 "nome TEXT COLLATE NOCASE, ativo INTEGER NOT NULL DEFAULT 0)\n"
-                                                 "INSERT INTO t (nome) VALUES ('a')")
-                               << ref << false << QStringList{QStringLiteral("1|a|0")} << todas;
-        QTest::newRow("coluna no fim") << QStringLiteral("CREATE TABLE t (id INTEGER PRIMARY KEY AUTOINCREMENT, "
-                                                         "nome TEXT COLLATE NOCASE)\nINSERT INTO t (nome) VALUES ('a')")
-                                       << ref << true << QStringList{QStringLiteral("1|a|0")} << todas;
-        QTest::newRow("tipo da coluna") << QStringLiteral("CREATE TABLE t (id INTEGER PRIMARY KEY AUTOINCREMENT, "
-                                                          "nome varchar(50), ativo INTEGER NOT NULL DEFAULT 0)\n"
-                                                          "INSERT INTO t (id, nome, ativo) VALUES (7, 'b', 1)")
-                                        << ref << true << QStringList{QStringLiteral("7|b|1")} << todas;
-        QTest::newRow("ordem das colunas") << QStringLiteral("CREATE TABLE t (nome TEXT COLLATE NOCASE, id INTEGER "
-                                                             "PRIMARY KEY AUTOINCREMENT)\nINSERT INTO t VALUES ('c', 3)")
-                                           << ref << true << QStringList{QStringLiteral("3|c|0")} << todas;
+        const QStringList todas = {QStringLiteral("id"), QStringLiteral("nome"),
+                                   QStringLiteral("ativo")};
+        QTest::newRow("igual")
+            << QStringLiteral("CREATE TABLE t (id INTEGER PRIMARY KEY AUTOINCREMENT,  "
+                              "nome TEXT COLLATE NOCASE, ativo INTEGER NOT NULL DEFAULT 0)\n"
+                              "INSERT INTO t (nome) VALUES ('a')")
+            << ref << false << QStringList{QStringLiteral("1|a|0")} << todas;
+        QTest::newRow("coluna no fim")
+            << QStringLiteral("CREATE TABLE t (id INTEGER PRIMARY KEY AUTOINCREMENT, "
+                              "nome TEXT COLLATE NOCASE)\nINSERT INTO t (nome) VALUES ('a')")
+            << ref << true << QStringList{QStringLiteral("1|a|0")} << todas;
+        QTest::newRow("tipo da coluna")
+            << QStringLiteral("CREATE TABLE t (id INTEGER PRIMARY KEY AUTOINCREMENT, "
+                              "nome varchar(50), ativo INTEGER NOT NULL DEFAULT 0)\n"
+                              "INSERT INTO t (id, nome, ativo) VALUES (7, 'b', 1)")
+            << ref << true << QStringList{QStringLiteral("7|b|1")} << todas;
+        QTest::newRow("ordem das colunas")
+            << QStringLiteral("CREATE TABLE t (nome TEXT COLLATE NOCASE, id INTEGER "
+                              "PRIMARY KEY AUTOINCREMENT)\nINSERT INTO t VALUES ('c', 3)")
+            << ref << true << QStringList{QStringLiteral("3|c|0")} << todas;
         QTest::newRow("coluna vazia que a versão não tem")
-            << QStringLiteral("CREATE TABLE t (id INTEGER PRIMARY KEY AUTOINCREMENT, nome TEXT COLLATE NOCASE, "
-                              "ativo INTEGER NOT NULL DEFAULT 0, velha TEXT)\nINSERT INTO t (nome) VALUES ('d')")
+            << QStringLiteral("CREATE TABLE t (id INTEGER PRIMARY KEY AUTOINCREMENT, nome TEXT "
+                              "COLLATE NOCASE, "
+                              "ativo INTEGER NOT NULL DEFAULT 0, velha TEXT)\nINSERT INTO t (nome) "
+                              "VALUES ('d')")
             << ref << true << QStringList{QStringLiteral("1|d|0")} << todas;
         QTest::newRow("coluna com dados que a versão não tem")
-            << QStringLiteral("CREATE TABLE t (id INTEGER PRIMARY KEY AUTOINCREMENT, nome varchar(9), velha TEXT)\n"
+            << QStringLiteral("CREATE TABLE t (id INTEGER PRIMARY KEY AUTOINCREMENT, nome "
+                              "varchar(9), velha TEXT)\n"
                               "INSERT INTO t (nome, velha) VALUES ('e', 'guardado')")
             << ref << true << QStringList{QStringLiteral("1|e|0|guardado")}
             << QStringList{QStringLiteral("id"), QStringLiteral("nome"), QStringLiteral("ativo"),
                            QStringLiteral("velha")};
         QTest::newRow("sem chave, linhas pelo rowid")
-            << QStringLiteral("CREATE TABLE t (a varchar(3), b TEXT)\nINSERT INTO t (rowid, a, b) VALUES (9, 'x', 'y')")
+            << QStringLiteral("CREATE TABLE t (a varchar(3), b TEXT)\nINSERT INTO t (rowid, a, b) "
+                              "VALUES (9, 'x', 'y')")
             << QStringLiteral("CREATE TABLE t (a TEXT COLLATE NOCASE, b TEXT, c INTEGER)") << true
             << QStringList{QStringLiteral("x|y|NULO")}
             << QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
@@ -134,23 +145,30 @@ private Q_SLOTS:
     void refazComIndicesGatilhosEContador()
     {
         Contexto c = contexto(
-            QStringLiteral("CREATE TABLE t (id INTEGER PRIMARY KEY AUTOINCREMENT, nome varchar(5), velha TEXT)\n"
-                           "CREATE INDEX idx_nome ON t (nome)\nCREATE INDEX idx_velha ON t (velha)\n"
-                           "CREATE TABLE log (x)\n"
-                           "CREATE TRIGGER anota AFTER INSERT ON t BEGIN INSERT INTO log VALUES (new.id); END\n"
-                           "INSERT INTO t (id, nome) VALUES (5, 'a')\nDELETE FROM t WHERE id = 5\n"
-                           "INSERT INTO t (id, nome) VALUES (2, 'b')"),
-            QStringLiteral("CREATE TABLE t (id INTEGER PRIMARY KEY AUTOINCREMENT, nome TEXT COLLATE NOCASE)"));
+            QStringLiteral(
+                "CREATE TABLE t (id INTEGER PRIMARY KEY AUTOINCREMENT, nome varchar(5), velha "
+                "TEXT)\n"
+                "CREATE INDEX idx_nome ON t (nome)\nCREATE INDEX idx_velha ON t (velha)\n"
+                "CREATE TABLE log (x)\n"
+                "CREATE TRIGGER anota AFTER INSERT ON t BEGIN INSERT INTO log VALUES (new.id); "
+                "END\n"
+                "INSERT INTO t (id, nome) VALUES (5, 'a')\nDELETE FROM t WHERE id = 5\n"
+                "INSERT INTO t (id, nome) VALUES (2, 'b')"),
+            QStringLiteral(
+                "CREATE TABLE t (id INTEGER PRIMARY KEY AUTOINCREMENT, nome TEXT COLLATE NOCASE)"));
         QVERIFY(AjustaTabela(c, QStringLiteral("t")));
-        QVERIFY(!ObjetoDoEsquema(c.banco, QStringLiteral("main"), QStringLiteral("index"), QStringLiteral("idx_nome"))
+        QVERIFY(!ObjetoDoEsquema(c.banco, QStringLiteral("main"), QStringLiteral("index"),
+                                 QStringLiteral("idx_nome"))
                      .nome.isEmpty());
-        QVERIFY(ObjetoDoEsquema(c.banco, QStringLiteral("main"), QStringLiteral("index"), QStringLiteral("idx_velha"))
+        QVERIFY(ObjetoDoEsquema(c.banco, QStringLiteral("main"), QStringLiteral("index"),
+                                QStringLiteral("idx_velha"))
                     .nome.isEmpty());
         c.banco.executa(QStringLiteral("INSERT INTO t (nome) VALUES ('c')"));
         QCOMPARE(c.banco.escalar(QStringLiteral("SELECT max(id) FROM t")).toInt(), 6);
         QCOMPARE(c.banco.escalar(QStringLiteral("SELECT group_concat(x) FROM log")).toString(),
                  QStringLiteral("5,2,6"));
-        QCOMPARE(c.banco.escalar(QStringLiteral("SELECT 'B' = nome FROM t WHERE id = 2")).toInt(), 1);
+        QCOMPARE(c.banco.escalar(QStringLiteral("SELECT 'B' = nome FROM t WHERE id = 2")).toInt(),
+                 1);
     }
 };
 

@@ -67,23 +67,30 @@ class TstInicioAtualizador : public QObject
         {
             programa.reset();
             const QString log = ArquivoLogAtualizacao(p.pasta());
-            QTRY_VERIFY_WITH_TIMEOUT(lerArquivo(log).contains(QStringLiteral("Fim: %1 órgão(s), 0 com falha.").arg(orgaos)),
-                                     120000);
+            QTRY_VERIFY_WITH_TIMEOUT(
+                lerArquivo(log).contains(
+                    QStringLiteral("Fim: %1 órgão(s), 0 com falha.").arg(orgaos)),
+                120000);
             // The updater lets go of the folder when it ends.
-            QTRY_VERIFY_WITH_TIMEOUT(InstanciaUnica(p.pasta(), QStringLiteral("update")).obtida(), 120000);
+            QTRY_VERIFY_WITH_TIMEOUT(InstanciaUnica(p.pasta(), QStringLiteral("update")).obtida(),
+                                     120000);
         }
     };
 
 private Q_SLOTS:
-    void init() { InstalaEncerramento([](int c) { throw ProgramaEncerrado(c); }); }
+    void init()
+    {
+        InstalaEncerramento([](int c) { throw ProgramaEncerrado(c); });
+    }
     void cleanup() { InstalaEncerramento({}); }
 
     void aposMudancaDeVersao()
     {
         MensagensGravadas m;
         Maquina h;
-        Estado().BancoOrgao.executa(QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos, RevisaoAtual) "
-                                                   "VALUES ('P001', '1.51.0')"));
+        Estado().BancoOrgao.executa(
+            QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos, RevisaoAtual) "
+                           "VALUES ('P001', '1.51.0')"));
         QCOMPARE(encerramento([] { VerificaVersao(); }), std::optional<int>(0));
         QVERIFY2(m.caixas.isEmpty(), qPrintable(m.textos().join(QLatin1Char('\n'))));
         Estado().BancoOrgao.fecha();
@@ -115,11 +122,13 @@ private Q_SLOTS:
     {
         MensagensGravadas m;
         Maquina h;
-        Estado().BancoData.executa(
-            QStringLiteral("INSERT INTO OrgaosCad (Codigo_Lrf, Pasta_Dados) VALUES ('P003', 'PMNOVO')"));
+        Estado().BancoData.executa(QStringLiteral(
+            "INSERT INTO OrgaosCad (Codigo_Lrf, Pasta_Dados) VALUES ('P003', 'PMNOVO')"));
         QVERIFY(QDir().mkpath(h.p.caminho(QStringLiteral("PMNOVO"))));
-        QCOMPARE(encerramento([] { Orgaos::CriaBancoOrgao(QStringLiteral("PMNOVO")); }), std::nullopt);
-        for (const Caixa& c : m.caixas) QVERIFY(c.texto != MensagemAtualizadorAusente());
+        QCOMPARE(encerramento([] { Orgaos::CriaBancoOrgao(QStringLiteral("PMNOVO")); }),
+                 std::nullopt);
+        for (const Caixa& c : m.caixas)
+            QVERIFY(c.texto != MensagemAtualizadorAusente());
         QVERIFY(!QFileInfo::exists(ArquivoLogAtualizacao(h.p.pasta())));
         Estado().BancoOrgao.fecha();
         Estado().BancoData.fecha();
@@ -136,8 +145,9 @@ private Q_SLOTS:
         QVERIFY(atualizador.obtida() && pasta.obtida());
         QVERIFY(!Main());
         QCOMPARE(m.caixas.size(), 1);
-        QCOMPARE(m.ultima().texto, QStringLiteral("O VADU 2016 está sendo atualizado. Abra-o novamente "
-                                                  "quando a atualização terminar."));
+        QCOMPARE(m.ultima().texto,
+                 QStringLiteral("O VADU 2016 está sendo atualizado. Abra-o novamente "
+                                "quando a atualização terminar."));
     }
 
     // A second copy of the program ends at once, as before.

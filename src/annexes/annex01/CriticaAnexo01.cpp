@@ -2,8 +2,8 @@
 
 #include "annexes/frames/ValoresCritica.h"
 
-#include "descriptions/ComNomes.h"
 #include "annexes/annex01/descricao/DescricaoAnexo01.h"
+#include "descriptions/ComNomes.h"
 #include "platform/Banco.h"
 #include "platform/Erro.h"
 #include "shell/DadosOrgao.h"
@@ -17,9 +17,29 @@ const QString Receita = QStringLiteral("01 - Receita");
 const QString Despesa = QStringLiteral("01 - Despesa");
 
 // The key columns of the expenditure by their place in its description.
-enum ChaveDespesa { Categoria, Grupo, Modalidade, Elemento, Desdobramento, Fonte, Institucional, Funcao, SubFuncao, Programa, Atividade };
+enum ChaveDespesa {
+    Categoria,
+    Grupo,
+    Modalidade,
+    Elemento,
+    Desdobramento,
+    Fonte,
+    Institucional,
+    Funcao,
+    SubFuncao,
+    Programa,
+    Atividade
+};
 // Its value columns tested here.
-enum ColunaDespesa { DotInicial = 0, DotAtualizada = 2, EmpBimestre, EmpExercicio, LiqBimestre, LiqExercicio, PagoExercicio };
+enum ColunaDespesa {
+    DotInicial = 0,
+    DotAtualizada = 2,
+    EmpBimestre,
+    EmpExercicio,
+    LiqBimestre,
+    LiqExercicio,
+    PagoExercicio
+};
 
 const TabelaAnexo& receita()
 {
@@ -102,16 +122,18 @@ void testaValores(ContextoCritica& c, Colunas& colunas, const QString& anexo,
 QString semFonte(const TabelaAnexo& tabela, const QString& coluna, bool municipal)
 {
     const QString fonte =
-        municipal ? QStringLiteral(
-                        "SELECT g.codigo FROM Fontes f INNER JOIN FontesGovernoMunicipal g ON "
-                        "f.FontesGovernoMunicipal_idFontesGovernoMunicipal = "
-                        "g.idFontesGovernoMunicipal WHERE f.BimReferencia = ? AND g.codigo IS NOT NULL")
-                  : QStringLiteral(
-                        "SELECT g.codigo FROM Fontes f INNER JOIN FontesGovernoEstadual g ON "
-                        "f.FontesGovernoEstadual_idFontesGovernoEstadual = "
-                        "g.idFontesGovernoEstadual WHERE g.codigo IS NOT NULL");
-    return QStringLiteral("SELECT m.%1 AS fonte FROM %2 m WHERE m.%3 = ? AND (m.%1 IS NULL OR m.%1 NOT IN (")
-               .arg(Identificador(coluna), Identificador(tabela.nome), Identificador(tabela.periodo)) +
+        municipal
+            ? QStringLiteral(
+                  "SELECT g.codigo FROM Fontes f INNER JOIN FontesGovernoMunicipal g ON "
+                  "f.FontesGovernoMunicipal_idFontesGovernoMunicipal = "
+                  "g.idFontesGovernoMunicipal WHERE f.BimReferencia = ? AND g.codigo IS NOT NULL")
+            : QStringLiteral("SELECT g.codigo FROM Fontes f INNER JOIN FontesGovernoEstadual g ON "
+                             "f.FontesGovernoEstadual_idFontesGovernoEstadual = "
+                             "g.idFontesGovernoEstadual WHERE g.codigo IS NOT NULL");
+    return QStringLiteral(
+               "SELECT m.%1 AS fonte FROM %2 m WHERE m.%3 = ? AND (m.%1 IS NULL OR m.%1 NOT IN (")
+               .arg(Identificador(coluna), Identificador(tabela.nome),
+                    Identificador(tabela.periodo)) +
            fonte + QStringLiteral("))");
 }
 
@@ -124,19 +146,19 @@ void fontes(ContextoCritica& c, const TabelaAnexo& tabela, const QString& coluna
     for (Consulta r = c.banco.consulta(semFonte(tabela, coluna, municipal), p); !r.eof();
          r.proximo()) {
         const QString f = r.texto(0);
-        c.problemas.InsereProblema(
-            anexo, QStringLiteral("Número da Fonte: ") + f +
-                       QStringLiteral(" - Fonte de Recursos Não Cadastrada"),
-            QStringLiteral("Cadastrar a Fonte de Recursos : Fonte = ") + f);
+        c.problemas.InsereProblema(anexo,
+                                   QStringLiteral("Número da Fonte: ") + f +
+                                       QStringLiteral(" - Fonte de Recursos Não Cadastrada"),
+                                   QStringLiteral("Cadastrar a Fonte de Recursos : Fonte = ") + f);
     }
 }
 
 void linhasReceita(ContextoCritica& c)
 {
     const TabelaAnexo& t = receita();
-    Consulta r = c.banco.consulta(
-        QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(Identificador(t.nome), Identificador(t.periodo)),
-        {c.estado.BimReferenciaAtual});
+    Consulta r = c.banco.consulta(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?")
+                                      .arg(Identificador(t.nome), Identificador(t.periodo)),
+                                  {c.estado.BimReferenciaAtual});
     if (r.eof()) {
         c.problemas.InsereProblema(Receita, QStringLiteral("Movimento de Receita não informado."),
                                    QStringLiteral("Digitar informações de Receita do Anexo I."));
@@ -146,34 +168,36 @@ void linhasReceita(ContextoCritica& c)
     for (; !r.eof(); r.proximo()) {
         const QVariant vCodigo = colunas.chave(0);
         const auto solucao = [&] {
-            return QStringLiteral("Digitar informações de Receita do Anexo 01. Código da Despesa : ") +
+            return QStringLiteral(
+                       "Digitar informações de Receita do Anexo 01. Código da Despesa : ") +
                    (vCodigo.isNull() ? QString() : vCodigo.toString());
         };
         if (vCodigo.isNull())
-            c.problemas.InsereProblema(Receita, QStringLiteral("Código não informado. "),
-                                       QStringLiteral("Digitar informações de Receita do Anexo 01."));
+            c.problemas.InsereProblema(
+                Receita, QStringLiteral("Código não informado. "),
+                QStringLiteral("Digitar informações de Receita do Anexo 01."));
         if (colunas.chave(1).isNull())
             c.problemas.InsereProblema(Receita, QStringLiteral("Fonte de Recurso não informado."),
                                        solucao());
-        testaValores(
-            c, colunas, Receita,
-            {{0, "Valor da previsão inicial não informado.",
-              "Valor da previsão inicial não monetário."},
-             {1, "Valor da previsão atualizada não informado.",
-              "Valor da previsão atualizada não monetário."},
-             {2, "Valor da receita no bimestre não informado.",
-              "Valor da receita no bimestre não monetário."},
-             {3, "Valor da receita até o bimestre não informado.",
-              "Valor da receita até o bimestre não monetário."}},
-            solucao);
+        testaValores(c, colunas, Receita,
+                     {{0, "Valor da previsão inicial não informado.",
+                       "Valor da previsão inicial não monetário."},
+                      {1, "Valor da previsão atualizada não informado.",
+                       "Valor da previsão atualizada não monetário."},
+                      {2, "Valor da receita no bimestre não informado.",
+                       "Valor da receita no bimestre não monetário."},
+                      {3, "Valor da receita até o bimestre não informado.",
+                       "Valor da receita até o bimestre não monetário."}},
+                     solucao);
     }
 }
 
 void linhasDespesa(ContextoCritica& c)
 {
     const TabelaAnexo& t = despesa();
-    Consulta r = c.banco.consulta(comDespesa(QStringLiteral("SELECT * FROM {despesa} WHERE {periodo} = ?")),
-                                  {c.estado.BimReferenciaAtual});
+    Consulta r =
+        c.banco.consulta(comDespesa(QStringLiteral("SELECT * FROM {despesa} WHERE {periodo} = ?")),
+                         {c.estado.BimReferenciaAtual});
     if (r.eof()) {
         c.problemas.InsereProblema(Despesa, QStringLiteral("Movimento de Despesa não informado."),
                                    QStringLiteral("Digitar informações de Despesa do Anexo I."));
@@ -197,22 +221,19 @@ void linhasDespesa(ContextoCritica& c)
         } campos[] = {
             {nulo(Fonte), "Fonte de Recurso não informado."},
             {nulo(Institucional), "Código Classificação Institucional não informado."},
-            {nulo(Funcao) || nulo(SubFuncao),
-             "Código Classificação Funcional não informado."},
+            {nulo(Funcao) || nulo(SubFuncao), "Código Classificação Funcional não informado."},
             {nulo(Programa), "Código do Programa Classificação Programática não informado."},
             {nulo(Atividade), "Código de Projeto Classificação Programática não informado."},
-            {nulo(Categoria),
-             "Categoria Economica da Natureza de Despesa não informado."},
-            {nulo(Grupo),
-             "Grupo de Despesa da Natureza de Despesa não informado."},
-            {nulo(Modalidade),
-             "Modalidade da Aplicação da Natureza de Despesa não informado."},
+            {nulo(Categoria), "Categoria Economica da Natureza de Despesa não informado."},
+            {nulo(Grupo), "Grupo de Despesa da Natureza de Despesa não informado."},
+            {nulo(Modalidade), "Modalidade da Aplicação da Natureza de Despesa não informado."},
             {nulo(Elemento), "Elemento da Natureza de Despesa não informado."},
             {nulo(Desdobramento),
              "Desdobramento do Elemento da Natureza de Despesa não informado."},
         };
         for (const auto& k : campos)
-            if (k.falta) c.problemas.InsereProblema(Despesa, QString::fromUtf8(k.problema), digitar);
+            if (k.falta)
+                c.problemas.InsereProblema(Despesa, QString::fromUtf8(k.problema), digitar);
 
         testaValores(
             c, colunas, Despesa,
@@ -230,7 +251,8 @@ void linhasDespesa(ContextoCritica& c)
              {PagoExercicio, "Valor das despesas pagas até o bimestre não informado.",
               "Valor das despesas pagas até o bimestre não monetário."}},
             [&] {
-                return QStringLiteral("Digitar informações de Despesa do Anexo 01. Código de Despesa: ") +
+                return QStringLiteral(
+                           "Digitar informações de Despesa do Anexo 01. Código de Despesa: ") +
                        codigo();
             });
 
@@ -249,13 +271,13 @@ void linhasDespesa(ContextoCritica& c)
             const auto ate = ValorCampo(colunas.valor(k.exercicio));
             const auto no = ValorCampo(colunas.valor(k.bimestre));
             if (!ate || !no || !(*ate < *no)) continue;
-            c.problemas.InsereProblema(Despesa,
-                                       QString::fromUtf8(k.texto) + TextoSimples(*ate) +
-                                           QStringLiteral(" > ") + TextoSimples(*no) +
-                                           QStringLiteral(")."),
-                                       QStringLiteral("Verificar informações de Despesa do Anexo 01. "
-                                                      "Código de Despesa: ") +
-                                           codigo());
+            c.problemas.InsereProblema(
+                Despesa,
+                QString::fromUtf8(k.texto) + TextoSimples(*ate) + QStringLiteral(" > ") +
+                    TextoSimples(*no) + QStringLiteral(")."),
+                QStringLiteral("Verificar informações de Despesa do Anexo 01. "
+                               "Código de Despesa: ") +
+                    codigo());
         }
     }
 }
@@ -280,43 +302,44 @@ void Critica01(ContextoCritica& c)
     fontes(c, receita(), receita().chaves.at(1), Receita);
     linhasDespesa(c);
     fontes(c, despesa(), despesa().chaves.at(ChaveDespesa::Fonte), Despesa);
-    naoCadastrados(c,
-                   comDespesa(QStringLiteral(
-                       "SELECT d.{institucional} FROM {despesa} d "
-                       "WHERE d.{periodo} = ? AND (d.{institucional} IS NULL OR "
-                       "d.{institucional} NOT IN (SELECT o.codigo || u.codigo FROM "
-                       "ClassificacaoInstitucionalUnidadeOrcamentaria u INNER JOIN "
-                       "ClassificacaoInstitucionalOrgao o ON "
-                       "u.ClassificacaoInstitucionalOrgao_idClassInstOrgao = "
-                       "o.idClassificacaoInstitucionalOrgao "
-                       "WHERE o.codigo || u.codigo IS NOT NULL))")),
-                   {bim}, QStringLiteral("Número da Classificação Institucional: "),
-                   QStringLiteral(" - Classificação Institucional Não Cadastrada"),
-                   QStringLiteral("Cadastrar a Classificação Institucional :  = "));
-    naoCadastrados(c,
-                   comDespesa(QStringLiteral("SELECT d.{subfuncao} FROM {despesa} d "
-                                             "WHERE d.{periodo} = ? AND (d.{subfuncao} IS NULL OR "
-                                             "d.{subfuncao} NOT IN (SELECT codigo FROM "
-                                             "ClassificacaoFuncionalSubfuncao WHERE codigo IS NOT NULL))")),
-                   {bim}, QStringLiteral("Número da Sub Função: "),
-                   QStringLiteral(" - Sub Função Não Cadastrada"),
-                   QStringLiteral("Cadastrar a Sub Função  : Sub Função = "));
-    naoCadastrados(c,
-                   comDespesa(QStringLiteral("SELECT d.{programa} FROM {despesa} d "
-                                             "WHERE d.{periodo} = ? AND d.{programa} IS NOT NULL "
-                                             "AND d.{programa} NOT IN (SELECT codigo FROM "
-                                             "ClassificacaoProgramaticaPrograma WHERE bimestre_referencia = ? "
-                                             "AND codigo IS NOT NULL)")),
-                   {bim, bim}, QStringLiteral("Programa : "),
-                   QStringLiteral(" - Programa Não Cadastrado"),
-                   QStringLiteral("Cadastrar o Programa  : "), QStringLiteral(" "));
-    naoCadastrados(c,
-                   comDespesa(QStringLiteral("SELECT d.{atividade} FROM {despesa} d "
-                                             "WHERE d.{periodo} = ? AND d.{atividade} IS NOT NULL "
-                                             "AND d.{atividade} NOT IN (SELECT codigo FROM "
-                                             "ClassificacaoProgramaticaProjeto WHERE bimestre_referencia = ? "
-                                             "AND codigo IS NOT NULL)")),
-                   {bim, bim}, QStringLiteral("Projeto : "),
-                   QStringLiteral(" - Projeto Não Cadastrado"),
-                   QStringLiteral("Cadastrar o Projeto  : "), QStringLiteral(" "));
+    naoCadastrados(
+        c,
+        comDespesa(QStringLiteral("SELECT d.{institucional} FROM {despesa} d "
+                                  "WHERE d.{periodo} = ? AND (d.{institucional} IS NULL OR "
+                                  "d.{institucional} NOT IN (SELECT o.codigo || u.codigo FROM "
+                                  "ClassificacaoInstitucionalUnidadeOrcamentaria u INNER JOIN "
+                                  "ClassificacaoInstitucionalOrgao o ON "
+                                  "u.ClassificacaoInstitucionalOrgao_idClassInstOrgao = "
+                                  "o.idClassificacaoInstitucionalOrgao "
+                                  "WHERE o.codigo || u.codigo IS NOT NULL))")),
+        {bim}, QStringLiteral("Número da Classificação Institucional: "),
+        QStringLiteral(" - Classificação Institucional Não Cadastrada"),
+        QStringLiteral("Cadastrar a Classificação Institucional :  = "));
+    naoCadastrados(
+        c,
+        comDespesa(QStringLiteral("SELECT d.{subfuncao} FROM {despesa} d "
+                                  "WHERE d.{periodo} = ? AND (d.{subfuncao} IS NULL OR "
+                                  "d.{subfuncao} NOT IN (SELECT codigo FROM "
+                                  "ClassificacaoFuncionalSubfuncao WHERE codigo IS NOT NULL))")),
+        {bim}, QStringLiteral("Número da Sub Função: "),
+        QStringLiteral(" - Sub Função Não Cadastrada"),
+        QStringLiteral("Cadastrar a Sub Função  : Sub Função = "));
+    naoCadastrados(
+        c,
+        comDespesa(QStringLiteral("SELECT d.{programa} FROM {despesa} d "
+                                  "WHERE d.{periodo} = ? AND d.{programa} IS NOT NULL "
+                                  "AND d.{programa} NOT IN (SELECT codigo FROM "
+                                  "ClassificacaoProgramaticaPrograma WHERE bimestre_referencia = ? "
+                                  "AND codigo IS NOT NULL)")),
+        {bim, bim}, QStringLiteral("Programa : "), QStringLiteral(" - Programa Não Cadastrado"),
+        QStringLiteral("Cadastrar o Programa  : "), QStringLiteral(" "));
+    naoCadastrados(
+        c,
+        comDespesa(QStringLiteral("SELECT d.{atividade} FROM {despesa} d "
+                                  "WHERE d.{periodo} = ? AND d.{atividade} IS NOT NULL "
+                                  "AND d.{atividade} NOT IN (SELECT codigo FROM "
+                                  "ClassificacaoProgramaticaProjeto WHERE bimestre_referencia = ? "
+                                  "AND codigo IS NOT NULL)")),
+        {bim, bim}, QStringLiteral("Projeto : "), QStringLiteral(" - Projeto Não Cadastrado"),
+        QStringLiteral("Cadastrar o Projeto  : "), QStringLiteral(" "));
 }

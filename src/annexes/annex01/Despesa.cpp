@@ -44,17 +44,29 @@ bool bimestre06()
 // The eleven columns of a line's key besides the period, in one order.
 const QString& condicaoChave()
 {
-    static const QString sql = ComTabelasAnexo01(QStringLiteral(
-        "{categoriaDespesa} = ? AND {grupoDespesa} = ? AND {modalidadeDespesa} = ? AND {elementoDespesa} = ? AND "
-        "{desdobramentoDespesa} = ? AND {fonteDespesa} = ? AND TRIM({institucionalDespesa}) = ? AND "
-        "{funcaoDespesa} = ? AND {subfuncaoDespesa} = ? AND {programaDespesa} = ? AND {atividadeDespesa} = ?"));
+    static const QString sql =
+        ComTabelasAnexo01(QStringLiteral("{categoriaDespesa} = ? AND {grupoDespesa} = ? AND "
+                                         "{modalidadeDespesa} = ? AND {elementoDespesa} = ? AND "
+                                         "{desdobramentoDespesa} = ? AND {fonteDespesa} = ? AND "
+                                         "TRIM({institucionalDespesa}) = ? AND "
+                                         "{funcaoDespesa} = ? AND {subfuncaoDespesa} = ? AND "
+                                         "{programaDespesa} = ? AND {atividadeDespesa} = ?"));
     return sql;
 }
 
 QVariantList valoresChave(const ChaveDespesa& c)
 {
-    return {c.categoria, c.grupo,         c.modalidade, c.elemento, c.desdobramento, c.fonte,
-            c.institucional.trimmed(), c.funcao, c.subfuncao,  c.programa, c.atividade};
+    return {c.categoria,
+            c.grupo,
+            c.modalidade,
+            c.elemento,
+            c.desdobramento,
+            c.fonte,
+            c.institucional.trimmed(),
+            c.funcao,
+            c.subfuncao,
+            c.programa,
+            c.atividade};
 }
 
 QVariant moeda(Moeda m)
@@ -65,7 +77,8 @@ QVariant moeda(Moeda m)
 bool existeCodigo(const QString& tabela, const QString& codigo)
 {
     return !banco()
-                .escalar(QStringLiteral("SELECT 1 FROM %1 WHERE Codigo = ? LIMIT 1").arg(Identificador(tabela)),
+                .escalar(QStringLiteral("SELECT 1 FROM %1 WHERE Codigo = ? LIMIT 1")
+                             .arg(Identificador(tabela)),
                          {codigo})
                 .isNull();
 }
@@ -75,9 +88,10 @@ bool existeCodigo(const QString& tabela, const QString& codigo)
 Totais TotaisDoPeriodo(const Banco& b, const QString& bimReferencia)
 {
     const Consulta c = b.consulta(
-        ComTabelasAnexo01(QStringLiteral("SELECT COUNT(*), SUM({dotInicial}), SUM({dotAtualizada}), SUM({empBimestre}), "
-                                         "SUM({empExercicio}), SUM({liqBimestre}), SUM({liqExercicio}) FROM {despesa} "
-                                         "WHERE {periodo} = ?")),
+        ComTabelasAnexo01(QStringLiteral(
+            "SELECT COUNT(*), SUM({dotInicial}), SUM({dotAtualizada}), SUM({empBimestre}), "
+            "SUM({empExercicio}), SUM({liqBimestre}), SUM({liqExercicio}) FROM {despesa} "
+            "WHERE {periodo} = ?")),
         {bimReferencia});
     const auto v = [&c](int i) { return Moeda::deBruto(c.valor(i).toLongLong()); };
     return {c.inteiro(0), v(1), v(2), v(3), v(4), v(5), v(6)};
@@ -89,32 +103,39 @@ QList<LinhaDespesa> Carrega()
     const QString fonte =
         municipal
             ? QStringLiteral(
-                  "(SELECT CASE WHEN u.codigo IS NOT NULL AND g.codigo IS NOT NULL AND e.codigo IS NOT NULL "
-                  "THEN u.descricao || ' - ' || g.descricao || ' - ' || e.descricao ELSE m.descricao END "
-                  "FROM FontesGovernoMunicipal m LEFT JOIN FontesGovernoMunicipalIdentificadorUso u ON "
+                  "(SELECT CASE WHEN u.codigo IS NOT NULL AND g.codigo IS NOT NULL AND e.codigo IS "
+                  "NOT NULL "
+                  "THEN u.descricao || ' - ' || g.descricao || ' - ' || e.descricao ELSE "
+                  "m.descricao END "
+                  "FROM FontesGovernoMunicipal m LEFT JOIN FontesGovernoMunicipalIdentificadorUso "
+                  "u ON "
                   "u.codigo = m.NumeroDocumentoIdentificacao LEFT JOIN "
                   "FontesGovernoMunicipalGrupoDestinacaoRecurso g ON g.codigo = "
                   "m.FontesGovMunGrupoDestRecursosidFontesGovMunGrupoDestRecursos LEFT JOIN "
                   "FontesGovernoMunicipalEspecificacaoFonte e ON e.codigo = "
-                  "m.FontesGovMunEspecontesRecursosidFontesGovMunEspecFontesRecursos WHERE m.codigo = "
+                  "m.FontesGovMunEspecontesRecursosidFontesGovMunEspecFontesRecursos WHERE "
+                  "m.codigo = "
                   "d.{fonteDespesa} ORDER BY m.idFontesGovernoMunicipal LIMIT 1)")
             : QStringLiteral("(SELECT s.descricao FROM FontesGovernoEstadual s WHERE s.codigo = "
                              "d.{fonteDespesa} ORDER BY s.idFontesGovernoEstadual LIMIT 1)");
     const QString existeFonte =
-        municipal ? QStringLiteral("EXISTS (SELECT 1 FROM FontesGovernoMunicipal m WHERE m.codigo = "
-                                   "d.{fonteDespesa})")
-                  : QStringLiteral("EXISTS (SELECT 1 FROM FontesGovernoEstadual s WHERE s.codigo = "
-                                   "d.{fonteDespesa})");
+        municipal
+            ? QStringLiteral("EXISTS (SELECT 1 FROM FontesGovernoMunicipal m WHERE m.codigo = "
+                             "d.{fonteDespesa})")
+            : QStringLiteral("EXISTS (SELECT 1 FROM FontesGovernoEstadual s WHERE s.codigo = "
+                             "d.{fonteDespesa})");
     // Made once for each sphere.
     const QString sql = ComTabelasAnexo01(
         QStringLiteral("SELECT d.{fonteDespesa}, ") + fonte +
         QStringLiteral(
-            ", d.{institucionalDespesa}, (SELECT u.nome FROM ClassificacaoInstitucionalUnidadeOrcamentaria u "
+            ", d.{institucionalDespesa}, (SELECT u.nome FROM "
+            "ClassificacaoInstitucionalUnidadeOrcamentaria u "
             "INNER JOIN ClassificacaoInstitucionalOrgao o ON o.idClassificacaoInstitucionalOrgao = "
             "u.ClassificacaoInstitucionalOrgao_idClassInstOrgao WHERE o.codigo = "
             "substr(d.{institucionalDespesa}, 1, 2) AND TRIM(u.codigo) = "
             "TRIM(substr(d.{institucionalDespesa}, 3, 8)) LIMIT 1), "
-            "COALESCE(d.{funcaoDespesa}, '') || COALESCE(d.{subfuncaoDespesa}, ''), (SELECT sf.Descricao FROM "
+            "COALESCE(d.{funcaoDespesa}, '') || COALESCE(d.{subfuncaoDespesa}, ''), (SELECT "
+            "sf.Descricao FROM "
             "ClassificacaoFuncionalSubfuncao sf WHERE sf.Codigo = d.{subfuncaoDespesa} LIMIT 1), "
             "d.{programaDespesa}, d.{atividadeDespesa}, d.DescricaoProjeto, "
             "COALESCE(d.{categoriaDespesa}, '') || COALESCE(d.{grupoDespesa}, '') "
@@ -127,7 +148,8 @@ QList<LinhaDespesa> Carrega()
             " AND EXISTS (SELECT 1 FROM ClassificacaoNaturezaElementoDespesa x WHERE x.Codigo = "
             "d.{elementoDespesa}) AND EXISTS (SELECT 1 FROM ClassificacaoFuncionalSubfuncao x "
             "WHERE x.Codigo = d.{subfuncaoDespesa}) AND EXISTS (SELECT 1 FROM "
-            "ClassificacaoNaturezaDesdobramentoDespesa x WHERE x.Codigo = d.{desdobramentoDespesa}) "
+            "ClassificacaoNaturezaDesdobramentoDespesa x WHERE x.Codigo = "
+            "d.{desdobramentoDespesa}) "
             "FROM viewAnexo01Despesa d WHERE d.{periodo} = ? ORDER BY "
             "COALESCE(d.{categoriaDespesa}, '') || COALESCE(d.{grupoDespesa}, '') "
             "|| COALESCE(d.{modalidadeDespesa}, '') || "
@@ -147,8 +169,8 @@ QList<LinhaDespesa> Carrega()
         l.projeto = c.texto(7);
         l.descricaoProjeto = c.texto(8);
         l.natureza = c.texto(9);
-        Moeda* valores[] = {&l.dotInicial,   &l.dotAtualizada, &l.empBimestre,   &l.empExercicio,
-                            &l.liqBimestre,  &l.liqExercicio,  &l.pagoExercicio, &l.rpnp};
+        Moeda* valores[] = {&l.dotInicial,  &l.dotAtualizada, &l.empBimestre,   &l.empExercicio,
+                            &l.liqBimestre, &l.liqExercicio,  &l.pagoExercicio, &l.rpnp};
         for (int i = 0; i < 8; ++i)
             *valores[i] = Moeda::deBruto(c.inteiro(10 + i));
         l.reconhecida = c.inteiro(18) != 0;
@@ -163,18 +185,36 @@ void Inclui(const LinhaDespesa& l)
     Ponteiro::Ampulheta ampulheta;
     const ChaveDespesa c = ChaveDespesa::De(l);
     banco().executa(
-        ComTabelasAnexo01(QStringLiteral("INSERT INTO {despesa} ({periodo}, {fonteDespesa}, "
-                       "{institucionalDespesa}, {funcaoDespesa}, {subfuncaoDespesa}, {programaDespesa}, "
-                       "{atividadeDespesa}, {categoriaDespesa}, {grupoDespesa}, "
-                       "{modalidadeDespesa}, {elementoDespesa}, "
-                       "{desdobramentoDespesa}, {dotInicial}, {dotAtualizada}, "
-                       "{empBimestre}, {empExercicio}, {liqBimestre}, {liqExercicio}, "
-                       "{pagoExercicio}, {rpnpDespesa}) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                       "?, ?, ?)")),
-        {periodo(), l.fonte, l.institucional, c.funcao, c.subfuncao, c.programa, c.atividade, c.categoria,
-         c.grupo, c.modalidade, c.elemento, c.desdobramento, moeda(l.dotInicial), moeda(l.dotAtualizada),
-         moeda(l.empBimestre), moeda(l.empExercicio), moeda(l.liqBimestre), moeda(l.liqExercicio),
-         moeda(l.pagoExercicio), moeda(bimestre06() ? l.rpnp : Moeda())});
+        ComTabelasAnexo01(QStringLiteral(
+            "INSERT INTO {despesa} ({periodo}, {fonteDespesa}, "
+            "{institucionalDespesa}, {funcaoDespesa}, {subfuncaoDespesa}, {programaDespesa}, "
+            "{atividadeDespesa}, {categoriaDespesa}, {grupoDespesa}, "
+            "{modalidadeDespesa}, {elementoDespesa}, "
+            "{desdobramentoDespesa}, {dotInicial}, {dotAtualizada}, "
+            "{empBimestre}, {empExercicio}, {liqBimestre}, {liqExercicio}, "
+            "{pagoExercicio}, {rpnpDespesa}) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+            "?, ?, "
+            "?, ?, ?)")),
+        {periodo(),
+         l.fonte,
+         l.institucional,
+         c.funcao,
+         c.subfuncao,
+         c.programa,
+         c.atividade,
+         c.categoria,
+         c.grupo,
+         c.modalidade,
+         c.elemento,
+         c.desdobramento,
+         moeda(l.dotInicial),
+         moeda(l.dotAtualizada),
+         moeda(l.empBimestre),
+         moeda(l.empExercicio),
+         moeda(l.liqBimestre),
+         moeda(l.liqExercicio),
+         moeda(l.pagoExercicio),
+         moeda(bimestre06() ? l.rpnp : Moeda())});
 }
 
 void Atualiza(const ChaveDespesa& antiga, const LinhaDespesa& l)
@@ -203,14 +243,16 @@ void Atualiza(const ChaveDespesa& antiga, const LinhaDespesa& l)
                    periodo()};
     p += valoresChave(antiga);
     banco().executa(
-        ComTabelasAnexo01(QStringLiteral("UPDATE {despesa} SET {fonteDespesa} = ?, {institucionalDespesa} = ?, "
-                       "{funcaoDespesa} = ?, {subfuncaoDespesa} = ?, {programaDespesa} = ?, {atividadeDespesa} = ?, "
-                       "{categoriaDespesa} = ?, {grupoDespesa} = ?, "
-                       "{modalidadeDespesa} = ?, {elementoDespesa} = ?, "
-                       "{desdobramentoDespesa} = ?, {dotInicial} = ?, {dotAtualizada} = ?, "
-                       "{empBimestre} = ?, {empExercicio} = ?, {liqBimestre} = ?, "
-                       "{liqExercicio} = ?, {pagoExercicio} = ?, {rpnpDespesa} = ? WHERE {periodo} = ? "
-                       "AND ")) +
+        ComTabelasAnexo01(QStringLiteral(
+            "UPDATE {despesa} SET {fonteDespesa} = ?, {institucionalDespesa} = ?, "
+            "{funcaoDespesa} = ?, {subfuncaoDespesa} = ?, {programaDespesa} = ?, "
+            "{atividadeDespesa} = ?, "
+            "{categoriaDespesa} = ?, {grupoDespesa} = ?, "
+            "{modalidadeDespesa} = ?, {elementoDespesa} = ?, "
+            "{desdobramentoDespesa} = ?, {dotInicial} = ?, {dotAtualizada} = ?, "
+            "{empBimestre} = ?, {empExercicio} = ?, {liqBimestre} = ?, "
+            "{liqExercicio} = ?, {pagoExercicio} = ?, {rpnpDespesa} = ? WHERE {periodo} = ? "
+            "AND ")) +
             condicaoChave(),
         p);
 }
@@ -218,15 +260,18 @@ void Atualiza(const ChaveDespesa& antiga, const LinhaDespesa& l)
 void Exclui(const ChaveDespesa& chave)
 {
     Ponteiro::Ampulheta ampulheta;
-    banco().executa(ComTabelasAnexo01(QStringLiteral("DELETE FROM {despesa} WHERE {periodo} = ? AND ")) + condicaoChave(),
-                    QVariantList{periodo()} + valoresChave(chave));
+    banco().executa(
+        ComTabelasAnexo01(QStringLiteral("DELETE FROM {despesa} WHERE {periodo} = ? AND ")) +
+            condicaoChave(),
+        QVariantList{periodo()} + valoresChave(chave));
 }
 
 bool Existe(const ChaveDespesa& chave, const ChaveDespesa* exceto)
 {
     if (exceto && *exceto == chave) return false;
     return !banco()
-                .escalar(ComTabelasAnexo01(QStringLiteral("SELECT 1 FROM {despesa} WHERE {periodo} = ? AND ")) +
+                .escalar(ComTabelasAnexo01(
+                             QStringLiteral("SELECT 1 FROM {despesa} WHERE {periodo} = ? AND ")) +
                              condicaoChave() + QStringLiteral(" LIMIT 1"),
                          QVariantList{periodo()} + valoresChave(chave))
                 .isNull();
@@ -234,9 +279,10 @@ bool Existe(const ChaveDespesa& chave, const ChaveDespesa* exceto)
 
 QString CriticaCampos(const LinhaDespesa& l)
 {
-    for (const QString* t : {&l.fonte, &l.descricaoFonte, &l.institucional, &l.descricaoInstitucional,
-                             &l.funcional, &l.descricaoFuncional, &l.programa, &l.projeto, &l.descricaoProjeto,
-                             &l.natureza, &l.descricaoNatureza})
+    for (const QString* t :
+         {&l.fonte, &l.descricaoFonte, &l.institucional, &l.descricaoInstitucional, &l.funcional,
+          &l.descricaoFuncional, &l.programa, &l.projeto, &l.descricaoProjeto, &l.natureza,
+          &l.descricaoNatureza})
         if (t->trimmed().isEmpty()) return QStringLiteral("Preencha Todos os Campos.");
     return QString();
 }
@@ -254,39 +300,48 @@ QString Valida(const LinhaDespesa& l)
             const QString& codigo;
             const char* texto;
         } partes[] = {
-            {"ClassificacaoNaturezaCategoriaEconomica", c.categoria, "Código da Categoria Econômica inválido."},
-            {"ClassificacaoNaturezaGrupoNaturezaDespesa", c.grupo, "Código do Grupo de Despesa inválido."},
+            {"ClassificacaoNaturezaCategoriaEconomica", c.categoria,
+             "Código da Categoria Econômica inválido."},
+            {"ClassificacaoNaturezaGrupoNaturezaDespesa", c.grupo,
+             "Código do Grupo de Despesa inválido."},
             {"ClassificacaoNaturezaModalidadeAplicacao", c.modalidade,
              "Código da Modalidade de Aplicação inválido."},
-            {"ClassificacaoNaturezaElementoDespesa", c.elemento, "Código do Elemento de Despesa inválido."},
+            {"ClassificacaoNaturezaElementoDespesa", c.elemento,
+             "Código do Elemento de Despesa inválido."},
             {"ClassificacaoNaturezaDesdobramentoDespesa", c.desdobramento,
              "Código do Desdobramento de Despesa inválido."},
         };
         for (const auto& p : partes)
-            if (!existeCodigo(QString::fromLatin1(p.tabela), p.codigo)) falta = QString::fromUtf8(p.texto) + crlf;
+            if (!existeCodigo(QString::fromLatin1(p.tabela), p.codigo))
+                falta = QString::fromUtf8(p.texto) + crlf;
         const bool reserva = c.categoria == QLatin1String("9");
         const auto regra = [&](bool falha, const char* texto) {
             if (falha) falta = QString::fromUtf8(texto) + crlf;
         };
         regra(l.empExercicio < l.empBimestre,
               "O valor Empenhado até o bimestre não pode ser inferior ao do bimestre corrente.");
-        regra(reserva && !l.empBimestre.zero(),
-              "Em Reserva de Contingência, o valor emp. no bimestre não pode ser diferente de zero.");
-        regra(reserva && !l.empExercicio.zero(),
-              "Em Reserva de Contingência, o valor emp. no exercício não pode ser diferente de zero.");
+        regra(
+            reserva && !l.empBimestre.zero(),
+            "Em Reserva de Contingência, o valor emp. no bimestre não pode ser diferente de zero.");
+        regra(reserva && !l.empExercicio.zero(), "Em Reserva de Contingência, o valor emp. no "
+                                                 "exercício não pode ser diferente de zero.");
         regra(l.liqExercicio < l.liqBimestre,
               "O valor Liquidado até o bimestre não pode ser inferior ao do Bimestre corrente.");
-        regra(reserva && !l.liqBimestre.zero(),
-              "Em Reserva de Contingência, o valor liq. no bimestre não pode ser diferente de zero.");
-        regra(reserva && !l.liqExercicio.zero(),
-              "Em Reserva de Contingência, o valor liq. no exercício não pode ser diferente de Zero.");
+        regra(
+            reserva && !l.liqBimestre.zero(),
+            "Em Reserva de Contingência, o valor liq. no bimestre não pode ser diferente de zero.");
+        regra(reserva && !l.liqExercicio.zero(), "Em Reserva de Contingência, o valor liq. no "
+                                                 "exercício não pode ser diferente de Zero.");
         if (l.liqExercicio > l.empExercicio)
-            falta = QStringLiteral("Valor Liquidado até o bimestre não pode ser maior que Valor Empenhado até o "
-                                   "bimestre.");
+            falta = QStringLiteral(
+                "Valor Liquidado até o bimestre não pode ser maior que Valor Empenhado até o "
+                "bimestre.");
         else if (l.liqExercicio > l.dotAtualizada)
-            falta = QStringLiteral("Valor Liquidado até o bimestre não pode ser maior que Valor Atualizado.");
+            falta = QStringLiteral(
+                "Valor Liquidado até o bimestre não pode ser maior que Valor Atualizado.");
         else if (l.empExercicio > l.dotAtualizada)
-            falta = QStringLiteral("Valor Empenhado até o bimestre não pode ser maior que Valor Atualizado.");
+            falta = QStringLiteral(
+                "Valor Empenhado até o bimestre não pode ser maior que Valor Atualizado.");
     } catch (...) {
         MostraErro(QStringLiteral("Erro ao tentar validar dados."));
         return falta;
@@ -298,7 +353,8 @@ QString Valida(const LinhaDespesa& l)
 QString CriticaRepetida(const LinhaDespesa& l, const ChaveDespesa* antiga)
 {
     if (Existe(ChaveDespesa::De(l), antiga))
-        return QStringLiteral("Já existe uma linha de despesa com esta classificação neste bimestre.");
+        return QStringLiteral(
+            "Já existe uma linha de despesa com esta classificação neste bimestre.");
     return QString();
 }
 
@@ -306,8 +362,9 @@ Anteriores CalculaAcumulado(const LinhaDespesa& l, const Anteriores& anterior)
 {
     try {
         const Consulta c = banco().consulta(
-            ComTabelasAnexo01(QStringLiteral("SELECT COALESCE(SUM({empBimestre}), 0), COALESCE(SUM({liqBimestre}), 0) FROM "
-                           "{despesa} WHERE {periodo} < ? AND ")) +
+            ComTabelasAnexo01(QStringLiteral(
+                "SELECT COALESCE(SUM({empBimestre}), 0), COALESCE(SUM({liqBimestre}), 0) FROM "
+                "{despesa} WHERE {periodo} < ? AND ")) +
                 condicaoChave(),
             QVariantList{periodo()} + valoresChave(ChaveDespesa::De(l)));
         return {Moeda::deBruto(c.inteiro(0)), Moeda::deBruto(c.inteiro(1))};
@@ -321,13 +378,14 @@ DotacaoBimestre01 VerificaInicial(const QString& natureza, const DotacaoBimestre
 {
     try {
         const Consulta c = banco().consulta(
-            ComTabelasAnexo01(QStringLiteral("SELECT {dotInicial}, {dotAtualizada} FROM {despesa} WHERE "
-                           "{periodo} = ? AND {categoriaDespesa} = ? AND "
-                           "{grupoDespesa} = ? AND {modalidadeDespesa} = ? AND "
-                           "{elementoDespesa} = ? AND {desdobramentoDespesa} = ? "
-                           "LIMIT 1")),
-            {Bimestre::DaChave(periodo()).doAno(1).chave(), natureza.mid(0, 1), natureza.mid(1, 1), natureza.mid(2, 2),
-             natureza.mid(4, 2), natureza.mid(6, 2)});
+            ComTabelasAnexo01(
+                QStringLiteral("SELECT {dotInicial}, {dotAtualizada} FROM {despesa} WHERE "
+                               "{periodo} = ? AND {categoriaDespesa} = ? AND "
+                               "{grupoDespesa} = ? AND {modalidadeDespesa} = ? AND "
+                               "{elementoDespesa} = ? AND {desdobramentoDespesa} = ? "
+                               "LIMIT 1")),
+            {Bimestre::DaChave(periodo()).doAno(1).chave(), natureza.mid(0, 1), natureza.mid(1, 1),
+             natureza.mid(2, 2), natureza.mid(4, 2), natureza.mid(6, 2)});
         if (c.eof()) return {};
         return {Moeda::deBruto(c.inteiro(0)), Moeda::deBruto(c.inteiro(1))};
     } catch (...) {
@@ -347,34 +405,42 @@ QString DescricaoSubfuncao(const QString& funcional)
 {
     if (funcional.size() < 3) return QString();
     return banco()
-        .escalar(QStringLiteral("SELECT Descricao FROM ClassificacaoFuncionalSubfuncao WHERE Codigo = ? LIMIT 1"),
-                 {funcional.right(3)})
+        .escalar(
+            QStringLiteral(
+                "SELECT Descricao FROM ClassificacaoFuncionalSubfuncao WHERE Codigo = ? LIMIT 1"),
+            {funcional.right(3)})
         .toString();
 }
 
 QString DescricaoProjeto(const QString& programa, const QString& projeto)
 {
     return banco()
-        .escalar(QStringLiteral("SELECT j.descricao FROM ClassificacaoProgramaticaProjeto j INNER JOIN "
-                                "ClassificacaoProgramaticaPrograma p ON p.idClassificacaoProgramaticaPrograma = "
-                                "j.ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma WHERE j.codigo = "
-                                "? AND j.bimestre_referencia = ? AND p.codigo = ? LIMIT 1"),
-                 {projeto, periodo(), programa})
+        .escalar(
+            QStringLiteral(
+                "SELECT j.descricao FROM ClassificacaoProgramaticaProjeto j INNER JOIN "
+                "ClassificacaoProgramaticaPrograma p ON p.idClassificacaoProgramaticaPrograma = "
+                "j.ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma WHERE j.codigo = "
+                "? AND j.bimestre_referencia = ? AND p.codigo = ? LIMIT 1"),
+            {projeto, periodo(), programa})
         .toString();
 }
 
 QString DescricaoFonteMunicipal(const QString& codigo, bool* encontrada)
 {
     const Consulta c = banco().consulta(
-        QStringLiteral("SELECT m.descricao, COALESCE(u.descricao, '') || '. ' || COALESCE(g.Codificacao, '') || "
-                       "'. ' || COALESCE(e.Denominacao, '') FROM Fontes f INNER JOIN FontesGovernoMunicipal m ON "
-                       "f.FontesGovernoMunicipal_idFontesGovernoMunicipal = m.idFontesGovernoMunicipal LEFT JOIN "
-                       "FontesGovernoMunicipalIdentificadorUso u ON u.codigo = m.NumeroDocumentoIdentificacao "
-                       "LEFT JOIN FontesGovernoMunicipalGrupoDestinacaoRecurso g ON g.codigo = "
-                       "m.FontesGovMunGrupoDestRecursosidFontesGovMunGrupoDestRecursos LEFT JOIN "
-                       "FontesGovernoMunicipalEspecificacaoFonte e ON e.codigo = "
-                       "m.FontesGovMunEspecontesRecursosidFontesGovMunEspecFontesRecursos WHERE "
-                       "f.BimReferencia = ? AND m.codigo = ? ORDER BY m.codigo LIMIT 1"),
+        QStringLiteral(
+            "SELECT m.descricao, COALESCE(u.descricao, '') || '. ' || COALESCE(g.Codificacao, '') "
+            "|| "
+            "'. ' || COALESCE(e.Denominacao, '') FROM Fontes f INNER JOIN FontesGovernoMunicipal m "
+            "ON "
+            "f.FontesGovernoMunicipal_idFontesGovernoMunicipal = m.idFontesGovernoMunicipal LEFT "
+            "JOIN "
+            "FontesGovernoMunicipalIdentificadorUso u ON u.codigo = m.NumeroDocumentoIdentificacao "
+            "LEFT JOIN FontesGovernoMunicipalGrupoDestinacaoRecurso g ON g.codigo = "
+            "m.FontesGovMunGrupoDestRecursosidFontesGovMunGrupoDestRecursos LEFT JOIN "
+            "FontesGovernoMunicipalEspecificacaoFonte e ON e.codigo = "
+            "m.FontesGovMunEspecontesRecursosidFontesGovMunEspecFontesRecursos WHERE "
+            "f.BimReferencia = ? AND m.codigo = ? ORDER BY m.codigo LIMIT 1"),
         {periodo(), codigo});
     if (encontrada) *encontrada = !c.eof();
     if (c.eof()) return QString();

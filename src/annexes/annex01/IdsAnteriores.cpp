@@ -12,9 +12,10 @@ qint64 IdsAnteriores::livre(const Banco& banco, const QString& tabela, const QSt
 {
     const qint64 id = ids.value(chave, 0);
     if (id == 0) return 0;
-    const bool ocupado = banco.escalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?")
-                                           .arg(Identificador(tabela), Identificador(colunaId)),
-                                       {id})
+    const bool ocupado = banco
+                             .escalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?")
+                                          .arg(Identificador(tabela), Identificador(colunaId)),
+                                      {id})
                              .isValid();
     return ocupado ? 0 : id;
 }

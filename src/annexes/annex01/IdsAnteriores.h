@@ -15,5 +15,6 @@ struct IdsAnteriores
     // Reads them from a statement whose columns are the key and the id.
     void le(const Banco& banco, const QString& sql, const QVariantList& parametros);
     // The old id of a key when no row of the table holds it now; 0 otherwise.
-    qint64 livre(const Banco& banco, const QString& tabela, const QString& colunaId, const QString& chave) const;
+    qint64 livre(const Banco& banco, const QString& tabela, const QString& colunaId,
+                 const QString& chave) const;
 };

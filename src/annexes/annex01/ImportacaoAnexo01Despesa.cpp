@@ -20,8 +20,9 @@ namespace {
 
 // The file's amount fields.
 const QStringList Valores = {
-    QStringLiteral("ValorDotInicial"),   QStringLiteral("ValorDotAtualizada"), QStringLiteral("ValorEmpBimestre"),
-    QStringLiteral("ValorEmpExercicio"), QStringLiteral("ValorLiqBimestre"),   QStringLiteral("ValorLiqExercicio"),
+    QStringLiteral("ValorDotInicial"),    QStringLiteral("ValorDotAtualizada"),
+    QStringLiteral("ValorEmpBimestre"),   QStringLiteral("ValorEmpExercicio"),
+    QStringLiteral("ValorLiqBimestre"),   QStringLiteral("ValorLiqExercicio"),
     QStringLiteral("ValorPagoExercicio"), QStringLiteral("ValorRPNP")};
 
 const QString Categoria = QStringLiteral("Codigo_tabDespesaCategoriaEconomica");
@@ -49,9 +50,15 @@ Layout CriaLayout(QChar tipo)
     case u'3':
         return {{QStringLiteral("CodigoUnidade"), 2, 11}, {QStringLiteral("NomeUnidade"), 13, 255}};
     case u'4': {
-        Layout l = {{Categoria, 3, 1}, {Grupo, 4, 1},          {Modalidade, 5, 2}, {Elemento, 7, 2},
-                    {Desdobramento, 9, 2}, {Fonte, 12, 10},    {Institucional, 22, 11},
-                    {FuncaoSub, 33, 5}, {Programa, 38, 5, true, false, true},
+        Layout l = {{Categoria, 3, 1},
+                    {Grupo, 4, 1},
+                    {Modalidade, 5, 2},
+                    {Elemento, 7, 2},
+                    {Desdobramento, 9, 2},
+                    {Fonte, 12, 10},
+                    {Institucional, 22, 11},
+                    {FuncaoSub, 33, 5},
+                    {Programa, 38, 5, true, false, true},
                     {Atividade, 43, 5, true, false, true}};
         int inicio = 48;
         for (const QString& v : Valores) {
@@ -68,7 +75,8 @@ Layout CriaLayout(QChar tipo)
 // The layouts are built once: every line of a type shares its own.
 Layout LayoutDe(QChar tipo)
 {
-    static const Layout tipos[] = {CriaLayout(u'1'), CriaLayout(u'2'), CriaLayout(u'3'), CriaLayout(u'4')};
+    static const Layout tipos[] = {CriaLayout(u'1'), CriaLayout(u'2'), CriaLayout(u'3'),
+                                   CriaLayout(u'4')};
     return tipo >= u'1' && tipo <= u'4' ? tipos[tipo.unicode() - u'1'] : Layout();
 }
 
@@ -100,7 +108,8 @@ enum Verificacao {
 };
 
 const QString SqlVerificacao[Verificacoes] = {
-    QStringLiteral("SELECT 1 FROM ClassificacaoProgramaticaPrograma WHERE codigo = ? AND bimestre_referencia = ?"),
+    QStringLiteral("SELECT 1 FROM ClassificacaoProgramaticaPrograma WHERE codigo = ? AND "
+                   "bimestre_referencia = ?"),
     QStringLiteral("SELECT 1 FROM ClassificacaoNaturezaCategoriaEconomica WHERE Codigo = ?"),
     QStringLiteral("SELECT 1 FROM ClassificacaoNaturezaGrupoNaturezaDespesa WHERE Codigo = ?"),
     QStringLiteral("SELECT 1 FROM ClassificacaoNaturezaModalidadeAplicacao WHERE Codigo = ?"),
@@ -111,12 +120,14 @@ const QString SqlVerificacao[Verificacoes] = {
                    "d.ClassNatEleDespesa_idClassificacaoNaturezaElementoDespesa = "
                    "e.idClassificacaoNaturezaElementoDespesa WHERE d.Codigo = ? AND e.Codigo = ?"),
     QStringLiteral("SELECT 1 FROM ClassificacaoCodigoDespesa WHERE codigo = ?"),
-    QStringLiteral("SELECT 1 FROM Fontes f JOIN FontesGovernoMunicipal r ON "
-                   "f.FontesGovernoMunicipal_idFontesGovernoMunicipal = r.idFontesGovernoMunicipal WHERE "
-                   "f.BimReferencia = ? AND r.codigo = ?"),
-    QStringLiteral("SELECT 1 FROM Fontes f JOIN FontesGovernoEstadual r ON "
-                   "f.FontesGovernoEstadual_idFontesGovernoEstadual = r.idFontesGovernoEstadual WHERE "
-                   "f.BimReferencia = ? AND r.codigo = ?"),
+    QStringLiteral(
+        "SELECT 1 FROM Fontes f JOIN FontesGovernoMunicipal r ON "
+        "f.FontesGovernoMunicipal_idFontesGovernoMunicipal = r.idFontesGovernoMunicipal WHERE "
+        "f.BimReferencia = ? AND r.codigo = ?"),
+    QStringLiteral(
+        "SELECT 1 FROM Fontes f JOIN FontesGovernoEstadual r ON "
+        "f.FontesGovernoEstadual_idFontesGovernoEstadual = r.idFontesGovernoEstadual WHERE "
+        "f.BimReferencia = ? AND r.codigo = ?"),
     QStringLiteral("SELECT 1 FROM ClassificacaoFuncionalFuncao WHERE Codigo = ?"),
     QStringLiteral("SELECT 1 FROM ClassificacaoFuncionalSubfuncao WHERE Codigo = ?"),
     QStringLiteral("SELECT 1 FROM FontesGovernoMunicipal WHERE codigo = ?"),
@@ -143,8 +154,7 @@ struct Guardadas
     {
         QList<qint64> r;
         const auto i = primeira.constFind(resumo);
-        if (i == primeira.constEnd())
-            return r;
+        if (i == primeira.constEnd()) return r;
         r << *i << outras.values(resumo);
         return r;
     }
@@ -164,7 +174,8 @@ struct Memoria
     // up in, each read whole at its first need and kept as this run's lines
     // add to it (they only add): a long list of projects or units costs the
     // same per line as a short one.
-    // The period's projects by their programme's id and their code (ChaveProjeto), the first of each.
+    // The period's projects by their programme's id and their code (ChaveProjeto), the first of
+    // each.
     std::optional<QHash<QString, qint64>> projetos;
     // The programme and project codes of every project joined to its
     // programme, of any period (ParDeCodigos): the expenditure line's project check.
@@ -210,8 +221,7 @@ bool Pergunta(Memoria& m, Verificacao v, const QString& chave, const QVariantLis
 {
     QHash<QString, bool>& respostas = m.existe[v];
     const auto achado = respostas.constFind(chave);
-    if (achado != respostas.constEnd())
-        return *achado;
+    if (achado != respostas.constEnd()) return *achado;
     const bool existe = Estado().BancoOrgao.escalar(SqlVerificacao[v], p).isValid();
     respostas.insert(chave, existe);
     return existe;
@@ -234,16 +244,14 @@ bool Existe(Memoria& m, Verificacao v, const QString& valor, const QString& outr
 
 QString Esfera(Memoria& m)
 {
-    if (!m.esfera)
-        m.esfera = RetornaEsfera();
+    if (!m.esfera) m.esfera = RetornaEsfera();
     return *m.esfera;
 }
 
 QString IdUnidade(Memoria& m, const QString& codigo)
 {
     const auto achado = m.unidades.constFind(codigo);
-    if (achado != m.unidades.constEnd())
-        return *achado;
+    if (achado != m.unidades.constEnd()) return *achado;
     const QString id = RetornaIdUnidadeOrcamentaria(codigo);
     m.unidades.insert(codigo, id);
     return id;
@@ -257,7 +265,8 @@ QString ParDeCodigos(const QString& programa, const QString& projeto)
 
 // Texts a statement's rows give in their first column into a set, as NOCASE
 // compares them (`semCaixa`) or exactly.
-void Acrescenta(QSet<QString>& conjunto, const QString& sql, const QVariantList& parametros, bool semCaixa)
+void Acrescenta(QSet<QString>& conjunto, const QString& sql, const QVariantList& parametros,
+                bool semCaixa)
 {
     for (Consulta c = Estado().BancoOrgao.consulta(sql, parametros); !c.eof(); c.proximo())
         conjunto.insert(semCaixa ? SemCaixa(c.texto(0)) : c.texto(0));
@@ -265,7 +274,8 @@ void Acrescenta(QSet<QString>& conjunto, const QString& sql, const QVariantList&
 
 const QString SqlPares = QStringLiteral(
     "SELECT p.codigo || char(31) || j.codigo FROM ClassificacaoProgramaticaProjeto j JOIN "
-    "ClassificacaoProgramaticaPrograma p ON j.ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma = "
+    "ClassificacaoProgramaticaPrograma p ON "
+    "j.ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma = "
     "p.idClassificacaoProgramaticaPrograma WHERE p.codigo IS NOT NULL AND j.codigo IS NOT NULL");
 
 // Whether a project of that code hangs on a programme of that code, in any period.
@@ -282,7 +292,9 @@ bool ProjetoRegistrado(Memoria& m, const QString& projeto, const QString& progra
 void ProgramaAcrescentado(Memoria& m, const QVariant& id)
 {
     if (m.pares)
-        Acrescenta(*m.pares, SqlPares + QStringLiteral(" AND p.idClassificacaoProgramaticaPrograma = ?"), {id}, true);
+        Acrescenta(*m.pares,
+                   SqlPares + QStringLiteral(" AND p.idClassificacaoProgramaticaPrograma = ?"),
+                   {id}, true);
 }
 
 QString ChaveProjeto(const QVariant& idPrograma, const QString& codigo)
@@ -297,14 +309,18 @@ QVariant ProjetoDoPeriodo(Memoria& m, const QVariant& idPrograma, const QString&
         m.projetos.emplace();
         // The first of a key in the order its programme's index keeps them.
         for (Consulta c = Estado().BancoOrgao.consulta(
-                 QStringLiteral("SELECT idClassificacaoProgramaticaProjeto, "
-                                "ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma, codigo FROM "
-                                "ClassificacaoProgramaticaProjeto WHERE bimestre_referencia = ? AND codigo IS NOT NULL "
-                                "AND typeof(ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma) = 'integer' "
-                                "ORDER BY idClassificacaoProgramaticaProjeto"),
+                 QStringLiteral(
+                     "SELECT idClassificacaoProgramaticaProjeto, "
+                     "ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma, codigo FROM "
+                     "ClassificacaoProgramaticaProjeto WHERE bimestre_referencia = ? AND codigo IS "
+                     "NOT NULL "
+                     "AND typeof(ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma) = "
+                     "'integer' "
+                     "ORDER BY idClassificacaoProgramaticaProjeto"),
                  {Estado().BimReferenciaAtual});
              !c.eof(); c.proximo())
-            if (const QString chave = ChaveProjeto(c.valor(1), c.texto(2)); !m.projetos->contains(chave))
+            if (const QString chave = ChaveProjeto(c.valor(1), c.texto(2));
+                !m.projetos->contains(chave))
                 m.projetos->insert(chave, c.inteiro(0));
     }
     const auto achado = m.projetos->constFind(ChaveProjeto(idPrograma, codigo));
@@ -331,12 +347,14 @@ bool UnidadeRegistrada(Memoria& m, const QString& codigo)
 void UnidadesAcrescentadas(Memoria& m, const QString& condicao, const QVariant& id)
 {
     if (m.codigosUnidades)
-        Acrescenta(*m.codigosUnidades, SqlUnidades + QStringLiteral(" AND ") + condicao, {id}, false);
+        Acrescenta(*m.codigosUnidades, SqlUnidades + QStringLiteral(" AND ") + condicao, {id},
+                   false);
 }
 
 QString Natureza(const CamposLinha& c)
 {
-    return c.value(Categoria) + c.value(Grupo) + c.value(Modalidade) + c.value(Elemento) + c.value(Desdobramento);
+    return c.value(Categoria) + c.value(Grupo) + c.value(Modalidade) + c.value(Elemento) +
+           c.value(Desdobramento);
 }
 
 QString CodigoFonte(const CamposLinha& c)
@@ -348,8 +366,7 @@ QString CodigoFonte(const CamposLinha& c)
 std::optional<qint64> Centavos(const QString& campo)
 {
     // Digits alone, as nearly every amount comes: read at once.
-    if (const std::optional<qint64> n = LeDigitos(campo))
-        return n;
+    if (const std::optional<qint64> n = LeDigitos(campo)) return n;
     bool ok = false;
     const qint64 n = campo.toLongLong(&ok);
     return ok ? std::optional<qint64>(n) : std::nullopt;
@@ -383,16 +400,13 @@ quint8 FalhasNatureza(Memoria& m, const QString (&partes)[PartesDaNatureza], con
     for (const QString& p : partes)
         chave.append(p).append(u'\x1f');
     const auto achado = m.naturezas.constFind(chave);
-    if (achado != m.naturezas.constEnd())
-        return *achado;
+    if (achado != m.naturezas.constEnd()) return *achado;
     quint8 falhas = 0;
     for (int i = 0; i < PartesDaNatureza; ++i)
-        if (!Existe(m, PartesNatureza[i].verificacao, partes[i]))
-            falhas |= quint8(1 << i);
+        if (!Existe(m, PartesNatureza[i].verificacao, partes[i])) falhas |= quint8(1 << i);
     if (partes[4] != u"00" && !Existe(m, VerDesdobramentoDoElemento, partes[4], partes[3]))
         falhas |= FalhaDesdobramentoDoElemento;
-    if (!Existe(m, VerNatureza, nat))
-        falhas |= FalhaNatureza;
+    if (!Existe(m, VerNatureza, nat)) falhas |= FalhaNatureza;
     m.naturezas.insert(chave, falhas);
     return falhas;
 }
@@ -401,14 +415,18 @@ int Critica(Memoria& m, const CamposLinha& c, QChar tipo, int numeroLinha, LogIm
 {
     int codigo = 0;
     // The texts of a fault are made only when there is one: most lines have none.
-    const auto rotulo = [numeroLinha] { return QStringLiteral("DESPESA - Num. Linha : ") + QString::number(numeroLinha); };
+    const auto rotulo = [numeroLinha] {
+        return QStringLiteral("DESPESA - Num. Linha : ") + QString::number(numeroLinha);
+    };
     const auto simples = [&](int n, const QString& resto = {}) {
         codigo = n;
-        log.grava(rotulo(), QString::number(n) + QStringLiteral(" - ") + RetornaMensagem(n) + resto);
+        log.grava(rotulo(),
+                  QString::number(n) + QStringLiteral(" - ") + RetornaMensagem(n) + resto);
     };
     const auto espacado = [&](int n, const QString& resto = {}) {
         codigo = n;
-        log.grava(rotulo(), u' ' + QString::number(n) + QStringLiteral(" - ") + RetornaMensagem(n) + resto);
+        log.grava(rotulo(),
+                  u' ' + QString::number(n) + QStringLiteral(" - ") + RetornaMensagem(n) + resto);
     };
     const auto proprio = [&](int n, const QString& texto) {
         codigo = n;
@@ -417,22 +435,18 @@ int Critica(Memoria& m, const CamposLinha& c, QChar tipo, int numeroLinha, LogIm
     const QString& bim = Estado().BimReferenciaAtual;
     switch (tipo.unicode()) {
     case u'1':
-        if (!Numero(c.value(QStringLiteral("CodigoPrograma"))))
-            espacado(211);
+        if (!Numero(c.value(QStringLiteral("CodigoPrograma")))) espacado(211);
         break;
     case u'2':
         // The programme code is tested twice over, as the accounting systems' files were checked.
         for (int i = 0; i < 2; ++i)
-            if (!Numero(c.value(QStringLiteral("CodigoPrograma"))))
-                espacado(211);
+            if (!Numero(c.value(QStringLiteral("CodigoPrograma")))) espacado(211);
         if (!Numero(c.value(QStringLiteral("CodigoProjeto"))))
             proprio(-1, QStringLiteral("Código de Projeto Inválido"));
-        if (!Existe(m, VerPrograma, c.value(QStringLiteral("CodigoPrograma")), bim))
-            espacado(982);
+        if (!Existe(m, VerPrograma, c.value(QStringLiteral("CodigoPrograma")), bim)) espacado(982);
         break;
     case u'3':
-        if (!Numero(c.value(QStringLiteral("CodigoUnidade"))))
-            simples(980);
+        if (!Numero(c.value(QStringLiteral("CodigoUnidade")))) simples(980);
         break;
     case u'4': {
         const QString nat = Natureza(c);
@@ -440,43 +454,37 @@ int Critica(Memoria& m, const CamposLinha& c, QChar tipo, int numeroLinha, LogIm
         QString partes[PartesDaNatureza];
         for (int i = 0; i < PartesDaNatureza; ++i) {
             partes[i] = c.value(*PartesNatureza[i].campo);
-            if (partes[i].isEmpty())
-                simples(PartesNatureza[i].codigo, sufixo());
+            if (partes[i].isEmpty()) simples(PartesNatureza[i].codigo, sufixo());
         }
         const quint8 falhas = FalhasNatureza(m, partes, nat);
         for (int i = 0; i < PartesDaNatureza; ++i)
-            if (falhas & (1 << i))
-                espacado(PartesNatureza[i].codigo, sufixo());
-        if (falhas & FalhaDesdobramentoDoElemento)
-            espacado(974, sufixo());
+            if (falhas & (1 << i)) espacado(PartesNatureza[i].codigo, sufixo());
+        if (falhas & FalhaDesdobramentoDoElemento) espacado(974, sufixo());
         if (falhas & FalhaNatureza)
-            proprio(976, QStringLiteral("Classificação da natureza de despesa inconsistente. Codigo '") + nat +
-                             QStringLiteral("'."));
+            proprio(976,
+                    QStringLiteral("Classificação da natureza de despesa inconsistente. Codigo '") +
+                        nat + QStringLiteral("'."));
         const bool municipal = Esfera(m) == u"M";
         const QString fonte = CodigoFonte(c);
         if (!Existe(m, municipal ? VerFonteMunicipal : VerFonteEstadual, bim, fonte))
             espacado(210, QStringLiteral(". Fonte: '") + fonte + u'\'');
-        if (!ProjetoRegistrado(m, c.value(Atividade), c.value(Programa)))
-            espacado(211);
+        if (!ProjetoRegistrado(m, c.value(Atividade), c.value(Programa))) espacado(211);
         const QString fs = c.value(FuncaoSub);
         const auto resto = [&fs] { return QStringLiteral(". Função/SubFunção: '") + fs + u'\''; };
-        if (!Existe(m, VerFuncao, fs.left(2)))
-            espacado(300, resto());
-        if (!Existe(m, VerSubfuncao, fs.right(3)))
-            espacado(301, resto());
-        if (IdUnidade(m, c.value(Institucional)).isEmpty())
-            espacado(214);
+        if (!Existe(m, VerFuncao, fs.left(2))) espacado(300, resto());
+        if (!Existe(m, VerSubfuncao, fs.right(3))) espacado(301, resto());
+        if (IdUnidade(m, c.value(Institucional)).isEmpty()) espacado(214);
         const auto empB = Centavos(c.value(QStringLiteral("ValorEmpBimestre")));
         const auto empE = Centavos(c.value(QStringLiteral("ValorEmpExercicio")));
         if (empB && empE) {
             if (*empB > *empE)
-                espacado(207, QStringLiteral(" - '") + QString::number(*empE) + QStringLiteral("' < '") +
-                                  QString::number(*empB) + u'\'');
+                espacado(207, QStringLiteral(" - '") + QString::number(*empE) +
+                                  QStringLiteral("' < '") + QString::number(*empB) + u'\'');
             const auto liqB = Centavos(c.value(QStringLiteral("ValorLiqBimestre")));
             const auto liqE = Centavos(c.value(QStringLiteral("ValorLiqExercicio")));
             if (liqB && liqE && *liqB > *liqE)
-                espacado(208, QStringLiteral(" - '") + QString::number(*liqE) + QStringLiteral("' < '") +
-                                  QString::number(*liqB) + u'\'');
+                espacado(208, QStringLiteral(" - '") + QString::number(*liqE) +
+                                  QStringLiteral("' < '") + QString::number(*liqB) + u'\'');
         }
         break;
     }
@@ -490,25 +498,31 @@ void GravaPrograma(Memoria& m, const CamposLinha& c, const IdsAnteriores& anteri
 {
     const Banco b = Estado().BancoOrgao;
     const QString bim = Estado().BimReferenciaAtual;
-    const QVariant id = b.escalar(QStringLiteral("SELECT idClassificacaoProgramaticaPrograma FROM "
-                                                 "ClassificacaoProgramaticaPrograma WHERE codigo = ? AND "
-                                                 "bimestre_referencia = ?"),
-                                  {c.value(QStringLiteral("CodigoPrograma")), bim});
+    const QVariant id =
+        b.escalar(QStringLiteral("SELECT idClassificacaoProgramaticaPrograma FROM "
+                                 "ClassificacaoProgramaticaPrograma WHERE codigo = ? AND "
+                                 "bimestre_referencia = ?"),
+                  {c.value(QStringLiteral("CodigoPrograma")), bim});
     if (id.isValid())
         b.executa(QStringLiteral("UPDATE ClassificacaoProgramaticaPrograma SET descricao = ? WHERE "
                                  "idClassificacaoProgramaticaPrograma = ?"),
                   {c.value(QStringLiteral("DescricaoPrograma")), id});
-    else if (const qint64 antigo = anteriores.livre(b, QStringLiteral("ClassificacaoProgramaticaPrograma"),
-                                                    QStringLiteral("idClassificacaoProgramaticaPrograma"),
-                                                    c.value(QStringLiteral("CodigoPrograma")))) {
-        b.executa(QStringLiteral("INSERT INTO ClassificacaoProgramaticaPrograma (idClassificacaoProgramaticaPrograma, "
+    else if (const qint64 antigo =
+                 anteriores.livre(b, QStringLiteral("ClassificacaoProgramaticaPrograma"),
+                                  QStringLiteral("idClassificacaoProgramaticaPrograma"),
+                                  c.value(QStringLiteral("CodigoPrograma")))) {
+        b.executa(QStringLiteral("INSERT INTO ClassificacaoProgramaticaPrograma "
+                                 "(idClassificacaoProgramaticaPrograma, "
                                  "bimestre_referencia, codigo, descricao) VALUES (?, ?, ?, ?)"),
-                  {antigo, bim, c.value(QStringLiteral("CodigoPrograma")), c.value(QStringLiteral("DescricaoPrograma"))});
+                  {antigo, bim, c.value(QStringLiteral("CodigoPrograma")),
+                   c.value(QStringLiteral("DescricaoPrograma"))});
         ProgramaAcrescentado(m, antigo);
     } else {
-        b.executa(QStringLiteral("INSERT INTO ClassificacaoProgramaticaPrograma (bimestre_referencia, codigo, descricao) "
+        b.executa(QStringLiteral("INSERT INTO ClassificacaoProgramaticaPrograma "
+                                 "(bimestre_referencia, codigo, descricao) "
                                  "VALUES (?, ?, ?)"),
-                  {bim, c.value(QStringLiteral("CodigoPrograma")), c.value(QStringLiteral("DescricaoPrograma"))});
+                  {bim, c.value(QStringLiteral("CodigoPrograma")),
+                   c.value(QStringLiteral("DescricaoPrograma"))});
         ProgramaAcrescentado(m, b.ultimoId());
     }
 }
@@ -520,13 +534,15 @@ void GravaProjeto(Memoria& m, const CamposLinha& c, const IdsAnteriores& anterio
     const QString programa = c.value(QStringLiteral("CodigoPrograma"));
     const QString projeto = c.value(QStringLiteral("CodigoProjeto"));
     const QString descricao = c.value(QStringLiteral("DescricaoProjeto"));
-    const QVariant idPrograma = b.escalar(QStringLiteral("SELECT idClassificacaoProgramaticaPrograma FROM "
-                                                         "ClassificacaoProgramaticaPrograma WHERE codigo = ? AND "
-                                                         "bimestre_referencia = ?"),
-                                          {programa, bim});
+    const QVariant idPrograma =
+        b.escalar(QStringLiteral("SELECT idClassificacaoProgramaticaPrograma FROM "
+                                 "ClassificacaoProgramaticaPrograma WHERE codigo = ? AND "
+                                 "bimestre_referencia = ?"),
+                  {programa, bim});
     if (!idPrograma.isValid())
-        throw ImportacaoInterrompida(QStringLiteral("Existe um projeto relacionado a um programa não cadastrado.\r") +
-                                     programa + QStringLiteral(" - ") + projeto + QStringLiteral(" - ") + descricao);
+        throw ImportacaoInterrompida(
+            QStringLiteral("Existe um projeto relacionado a um programa não cadastrado.\r") +
+            programa + QStringLiteral(" - ") + projeto + QStringLiteral(" - ") + descricao);
     const QVariant id = ProjetoDoPeriodo(m, idPrograma, projeto);
     if (id.isValid()) {
         b.executa(QStringLiteral("UPDATE ClassificacaoProgramaticaProjeto SET descricao = ? WHERE "
@@ -535,22 +551,27 @@ void GravaProjeto(Memoria& m, const CamposLinha& c, const IdsAnteriores& anterio
         return;
     }
     qint64 novo = anteriores.livre(b, QStringLiteral("ClassificacaoProgramaticaProjeto"),
-                                   QStringLiteral("idClassificacaoProgramaticaProjeto"), programa + u'|' + projeto);
+                                   QStringLiteral("idClassificacaoProgramaticaProjeto"),
+                                   programa + u'|' + projeto);
     if (novo) {
-        b.executa(QStringLiteral("INSERT INTO ClassificacaoProgramaticaProjeto (idClassificacaoProgramaticaProjeto, "
-                                 "bimestre_referencia, ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma, "
-                                 "codigo, descricao) VALUES (?, ?, ?, ?, ?)"),
-                  {novo, bim, idPrograma, projeto, descricao});
+        b.executa(
+            QStringLiteral(
+                "INSERT INTO ClassificacaoProgramaticaProjeto (idClassificacaoProgramaticaProjeto, "
+                "bimestre_referencia, "
+                "ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma, "
+                "codigo, descricao) VALUES (?, ?, ?, ?, ?)"),
+            {novo, bim, idPrograma, projeto, descricao});
     } else {
-        b.executa(QStringLiteral("INSERT INTO ClassificacaoProgramaticaProjeto (bimestre_referencia, "
-                                 "ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma, codigo, descricao) "
-                                 "VALUES (?, ?, ?, ?)"),
-                  {bim, idPrograma, projeto, descricao});
+        b.executa(
+            QStringLiteral(
+                "INSERT INTO ClassificacaoProgramaticaProjeto (bimestre_referencia, "
+                "ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma, codigo, descricao) "
+                "VALUES (?, ?, ?, ?)"),
+            {bim, idPrograma, projeto, descricao});
         novo = b.ultimoId();
     }
     m.projetos->insert(ChaveProjeto(idPrograma, projeto), novo);
-    if (m.pares)
-        m.pares->insert(ParDeCodigos(programa, projeto));
+    if (m.pares) m.pares->insert(ParDeCodigos(programa, projeto));
 }
 
 void GravaUnidade(Memoria& m, const CamposLinha& c)
@@ -560,45 +581,55 @@ void GravaUnidade(Memoria& m, const CamposLinha& c)
     const QString nome = c.value(QStringLiteral("NomeUnidade"));
     bool nomeNumerico = false;
     nome.left(14).toLongLong(&nomeNumerico);
-    if (QStringLiteral("349").contains(codigo.left(1)) && !codigo.isEmpty() && nome.size() >= 14 && nomeNumerico &&
-        MsgBox(QStringLiteral("Talvez o Layout esteja com modelo antigo. Deseja continuar com a importação."),
+    if (QStringLiteral("349").contains(codigo.left(1)) && !codigo.isEmpty() && nome.size() >= 14 &&
+        nomeNumerico &&
+        MsgBox(QStringLiteral(
+                   "Talvez o Layout esteja com modelo antigo. Deseja continuar com a importação."),
                Botoes::SimNao, Icone::Nenhum, TituloPrograma) == Resposta::Nao)
         throw ImportacaoInterrompida(QString());
     const QString orgao = codigo.left(2);
     const QString unidade = codigo.mid(2, 9);
     QString idOrgao = RetornaIdOrgaoInstitucional(orgao);
     if (UnidadeRegistrada(m, codigo)) {
-        b.executa(QStringLiteral("UPDATE ClassificacaoInstitucionalUnidadeOrcamentaria SET nome = ?, cnpj = '' WHERE "
-                                 "ClassificacaoInstitucionalOrgao_idClassInstOrgao = ? AND codigo = ?"),
-                  {nome, idOrgao, unidade});
+        b.executa(
+            QStringLiteral("UPDATE ClassificacaoInstitucionalUnidadeOrcamentaria SET nome = ?, "
+                           "cnpj = '' WHERE "
+                           "ClassificacaoInstitucionalOrgao_idClassInstOrgao = ? AND codigo = ?"),
+            {nome, idOrgao, unidade});
         return;
     }
     if (idOrgao.isEmpty()) {
         const int novo = ProximoCodigo(QStringLiteral("ClassificacaoInstitucionalOrgao"),
                                        QStringLiteral("idClassificacaoInstitucionalOrgao"));
-        b.executa(QStringLiteral("INSERT INTO ClassificacaoInstitucionalOrgao (idClassificacaoInstitucionalOrgao, "
-                                 "codigo, descricao, cnpj) VALUES (?, ?, '', '')"),
-                  {novo, orgao});
+        b.executa(
+            QStringLiteral(
+                "INSERT INTO ClassificacaoInstitucionalOrgao (idClassificacaoInstitucionalOrgao, "
+                "codigo, descricao, cnpj) VALUES (?, ?, '', '')"),
+            {novo, orgao});
         idOrgao = QString::number(novo);
         UnidadesAcrescentadas(m, QStringLiteral("o.idClassificacaoInstitucionalOrgao = ?"), novo);
     }
     // The register's largest number plus one, read once: then one more for each unit this run adds.
     if (!m.proximaUnidade)
-        if (const int proximo = ProximoCodigo(QStringLiteral("ClassificacaoInstitucionalUnidadeOrcamentaria"),
-                                              QStringLiteral("idClassificacaoInstitucionalUnidadeOrcamentaria")))
+        if (const int proximo =
+                ProximoCodigo(QStringLiteral("ClassificacaoInstitucionalUnidadeOrcamentaria"),
+                              QStringLiteral("idClassificacaoInstitucionalUnidadeOrcamentaria")))
             m.proximaUnidade = proximo;
     const int id = m.proximaUnidade ? int(*m.proximaUnidade) : 0;
-    b.executa(QStringLiteral("INSERT INTO ClassificacaoInstitucionalUnidadeOrcamentaria "
-                             "(idClassificacaoInstitucionalUnidadeOrcamentaria, "
-                             "ClassificacaoInstitucionalOrgao_idClassInstOrgao, codigo, nome, cnpj) "
-                             "VALUES (?, ?, ?, ?, '')"),
-              {id, idOrgao, unidade, nome});
-    // Past the largest number the register takes, the next one is refused as ProximoCodigo refuses it.
+    b.executa(
+        QStringLiteral("INSERT INTO ClassificacaoInstitucionalUnidadeOrcamentaria "
+                       "(idClassificacaoInstitucionalUnidadeOrcamentaria, "
+                       "ClassificacaoInstitucionalOrgao_idClassInstOrgao, codigo, nome, cnpj) "
+                       "VALUES (?, ?, ?, ?, '')"),
+        {id, idOrgao, unidade, nome});
+    // Past the largest number the register takes, the next one is refused as ProximoCodigo refuses
+    // it.
     if (m.proximaUnidade && *m.proximaUnidade < std::numeric_limits<qint32>::max())
         ++*m.proximaUnidade;
     else
         m.proximaUnidade.reset();
-    UnidadesAcrescentadas(m, QStringLiteral("u.idClassificacaoInstitucionalUnidadeOrcamentaria = ?"), id);
+    UnidadesAcrescentadas(
+        m, QStringLiteral("u.idClassificacaoInstitucionalUnidadeOrcamentaria = ?"), id);
 }
 
 // SQLite's TRIM: blanks only, at both ends.
@@ -636,8 +667,7 @@ QString ChaveDespesa(const QStringList& partes)
     QString chave;
     chave.reserve(tamanho);
     for (qsizetype i = 0; i < partes.size(); ++i) {
-        if (i > 0)
-            chave += u'\x1f';
+        if (i > 0) chave += u'\x1f';
         if (i == PosicaoUnidade) {
             chave += AparaBrancos(partes[i]);
             continue;
@@ -664,8 +694,7 @@ std::optional<QString> ChaveGuardada(const Consulta& c, int primeira)
     QStringList partes;
     for (int k = 0; k < ColunasChave.size(); ++k) {
         const QVariant v = c.valor(primeira + k);
-        if (v.isNull())
-            return std::nullopt;
+        if (v.isNull()) return std::nullopt;
         partes << v.toString();
     }
     return ChaveDespesa(partes);
@@ -673,14 +702,14 @@ std::optional<QString> ChaveGuardada(const Consulta& c, int primeira)
 
 const Guardadas& DespesasDoPeriodo(Memoria& m)
 {
-    if (m.despesas)
-        return *m.despesas;
+    if (m.despesas) return *m.despesas;
     Guardadas linhas;
     QSet<QString> vistas;
-    Consulta c = Estado().BancoOrgao.consulta(ComTabelasAnexo01(QStringLiteral("SELECT rowid, %1 FROM {despesa} WHERE "
-                                                             "{periodo} = ? ORDER BY rowid"))
-                                                  .arg(ColunasChave.join(QStringLiteral(", "))),
-                                              {Estado().BimReferenciaAtual});
+    Consulta c = Estado().BancoOrgao.consulta(
+        ComTabelasAnexo01(QStringLiteral("SELECT rowid, %1 FROM {despesa} WHERE "
+                                         "{periodo} = ? ORDER BY rowid"))
+            .arg(ColunasChave.join(QStringLiteral(", "))),
+        {Estado().BimReferenciaAtual});
     for (; !c.eof(); c.proximo()) {
         const std::optional<QString> chave = ChaveGuardada(c, 1);
         // The first row of a key is the one the run adds to, as a search in rowid order finds it.
@@ -694,10 +723,12 @@ const Guardadas& DespesasDoPeriodo(Memoria& m)
 }
 
 // The statements of the writer, made once: every expenditure line runs one.
-const QString SqlGuardada = ComTabelasAnexo01(QStringLiteral("SELECT %1, %2 FROM {despesa} WHERE rowid = ?"))
-                                .arg(ColunasChave.join(QStringLiteral(", ")), ColunasValores.join(QStringLiteral(", ")));
-const QString SqlSomaGuardada = ComTabelasAnexo01(QStringLiteral("UPDATE {despesa} SET %1 = ? WHERE rowid = ?"))
-                                    .arg(ColunasValores.join(QStringLiteral(" = ?, ")));
+const QString SqlGuardada =
+    ComTabelasAnexo01(QStringLiteral("SELECT %1, %2 FROM {despesa} WHERE rowid = ?"))
+        .arg(ColunasChave.join(QStringLiteral(", ")), ColunasValores.join(QStringLiteral(", ")));
+const QString SqlSomaGuardada =
+    ComTabelasAnexo01(QStringLiteral("UPDATE {despesa} SET %1 = ? WHERE rowid = ?"))
+        .arg(ColunasValores.join(QStringLiteral(" = ?, ")));
 // The new rows go to the table in groups, one INSERT of many rows for each
 // group: a long file runs a fraction of the statements. 40 rows of 20 values
 // stay under the 999 values that any SQLite takes in one statement.
@@ -714,7 +745,8 @@ QString SqlInsereDespesas(qsizetype linhas)
     for (qsizetype i = 0; i < linhas; ++i)
         grupos << valores;
     return ComTabelasAnexo01(QStringLiteral("INSERT INTO {despesa} ({periodo}, %1, %2) VALUES "))
-               .arg(ColunasChave.join(QStringLiteral(", ")), ColunasValores.join(QStringLiteral(", "))) +
+               .arg(ColunasChave.join(QStringLiteral(", ")),
+                    ColunasValores.join(QStringLiteral(", "))) +
            grupos.join(QStringLiteral(", "));
 }
 
@@ -724,12 +756,12 @@ QString SqlInsereDespesas(qsizetype linhas)
 // picks them at random instead: there every row goes alone.
 void GravaPendentes(Memoria& m)
 {
-    if (m.pendentes.isEmpty())
-        return;
+    if (m.pendentes.isEmpty()) return;
     const Banco b = Estado().BancoOrgao;
     const qsizetype n = m.pendentes.size();
     const qint64 maior =
-        b.escalar(ComTabelasAnexo01(QStringLiteral("SELECT max(rowid) FROM {despesa}"))).toLongLong();
+        b.escalar(ComTabelasAnexo01(QStringLiteral("SELECT max(rowid) FROM {despesa}")))
+            .toLongLong();
     if (maior > std::numeric_limits<qint64>::max() - n) {
         static const QString sozinha = SqlInsereDespesas(1);
         for (const Memoria::Pendente& p : m.pendentes) {
@@ -744,7 +776,8 @@ void GravaPendentes(Memoria& m)
             valores.append(std::move(p.valores)); // the rows are left behind below
         b.executa(n == LinhasPorInsercao ? cheia : SqlInsereDespesas(n), valores);
         if (b.ultimoId() != maior + n)
-            throw Erro(QStringLiteral("As linhas de despesa gravadas não receberam os números esperados."));
+            throw Erro(QStringLiteral(
+                "As linhas de despesa gravadas não receberam os números esperados."));
         for (qsizetype i = 0; i < n; ++i)
             m.despesas->insere(m.pendentes[i].resumo, maior + 1 + i);
     }
@@ -756,11 +789,20 @@ void GravaDespesa(Memoria& m, const CamposLinha& c, ContextoLinha& ctx)
     const Banco b = Estado().BancoOrgao;
     const QString fonte = CodigoFonte(c);
     if (!Existe(m, Esfera(m) == u"E" ? VerRegistroEstadual : VerRegistroMunicipal, fonte))
-        throw ImportacaoInterrompida(QStringLiteral("Fonte ") + fonte + QStringLiteral(" não está cadastrada."), true);
+        throw ImportacaoInterrompida(
+            QStringLiteral("Fonte ") + fonte + QStringLiteral(" não está cadastrada."), true);
     const QString fs = c.value(FuncaoSub);
-    const QStringList partes = {c.value(Categoria), c.value(Grupo),       c.value(Modalidade), c.value(Elemento),
-                                c.value(Desdobramento), fonte,           c.value(Institucional), c.value(Programa),
-                                c.value(Atividade),     fs.left(2),      fs.right(3)};
+    const QStringList partes = {c.value(Categoria),
+                                c.value(Grupo),
+                                c.value(Modalidade),
+                                c.value(Elemento),
+                                c.value(Desdobramento),
+                                fonte,
+                                c.value(Institucional),
+                                c.value(Programa),
+                                c.value(Atividade),
+                                fs.left(2),
+                                fs.right(3)};
     const QString chave = ChaveDespesa(partes);
     const quint64 resumo = Resumo(chave);
     std::optional<qint64> guardada;
@@ -787,8 +829,7 @@ void GravaDespesa(Memoria& m, const CamposLinha& c, ContextoLinha& ctx)
         // A number adds its cents to what is stored; a blank or non-numeric field leaves 0.
         const auto n = Centavos(c.value(v));
         Moeda soma = n ? Moeda::deCentavos(*n) : Moeda();
-        if (n && existe)
-            soma += atual.moeda(v);
+        if (n && existe) soma += atual.moeda(v);
         valores.append(QVariant::fromValue(soma));
     }
     if (pendente) {
@@ -804,8 +845,9 @@ void GravaDespesa(Memoria& m, const CamposLinha& c, ContextoLinha& ctx)
             valores.append(*guardada);
             b.executa(SqlSomaGuardada, valores);
         }
-        GravaLog(ctx.arquivoAtualizacoes,
-                 QStringLiteral("Linha: ") + QString::number(ctx.numeroLinha) + QStringLiteral(" - ") + ctx.linha);
+        GravaLog(ctx.arquivoAtualizacoes, QStringLiteral("Linha: ") +
+                                              QString::number(ctx.numeroLinha) +
+                                              QStringLiteral(" - ") + ctx.linha);
         ++ctx.atualizacoes;
         return;
     }
@@ -816,8 +858,7 @@ void GravaDespesa(Memoria& m, const CamposLinha& c, ContextoLinha& ctx)
         linha.append(p);
     linha.append(valores);
     m.pendentes.append({chave, resumo, std::move(linha)});
-    if (m.pendentes.size() == LinhasPorInsercao)
-        GravaPendentes(m);
+    if (m.pendentes.size() == LinhasPorInsercao) GravaPendentes(m);
 }
 
 void Grava(Memoria& m, const CamposLinha& c, QChar tipo, ContextoLinha& ctx)
@@ -857,8 +898,10 @@ ImportadorAnexo ImportadorAnexo01Despesa()
     i.colunaSubstituir = 5;
     i.movimento = {Descricao01::Despesa().nome, Descricao01::Despesa().periodo};
     i.apagadas = {i.movimento,
-                  {QStringLiteral("ClassificacaoProgramaticaPrograma"), QStringLiteral("bimestre_referencia")},
-                  {QStringLiteral("ClassificacaoProgramaticaProjeto"), QStringLiteral("bimestre_referencia")}};
+                  {QStringLiteral("ClassificacaoProgramaticaPrograma"),
+                   QStringLiteral("bimestre_referencia")},
+                  {QStringLiteral("ClassificacaoProgramaticaProjeto"),
+                   QStringLiteral("bimestre_referencia")}};
     i.copiadasBancoAnterior = {{Descricao01::Despesa().nome, Descricao01::Despesa().periodo}};
     i.prefixoLog = QStringLiteral("DE");
     i.prefixoLogAtualizacoes = QStringLiteral("DE_ATT");
@@ -868,14 +911,19 @@ ImportadorAnexo ImportadorAnexo01Despesa()
         const Banco b = Estado().BancoOrgao;
         const QString bim = Estado().BimReferenciaAtual;
         memoria->anteriores->programas.le(
-            b, QStringLiteral("SELECT codigo, idClassificacaoProgramaticaPrograma FROM ClassificacaoProgramaticaPrograma "
-                              "WHERE bimestre_referencia = ?"),
+            b,
+            QStringLiteral("SELECT codigo, idClassificacaoProgramaticaPrograma FROM "
+                           "ClassificacaoProgramaticaPrograma "
+                           "WHERE bimestre_referencia = ?"),
             {bim});
         memoria->anteriores->projetos.le(
-            b, QStringLiteral("SELECT p.codigo || '|' || j.codigo, j.idClassificacaoProgramaticaProjeto FROM "
-                              "ClassificacaoProgramaticaProjeto j JOIN ClassificacaoProgramaticaPrograma p ON "
-                              "p.idClassificacaoProgramaticaPrograma = "
-                              "j.ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma WHERE j.bimestre_referencia = ?"),
+            b,
+            QStringLiteral(
+                "SELECT p.codigo || '|' || j.codigo, j.idClassificacaoProgramaticaProjeto FROM "
+                "ClassificacaoProgramaticaProjeto j JOIN ClassificacaoProgramaticaPrograma p ON "
+                "p.idClassificacaoProgramaticaPrograma = "
+                "j.ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma WHERE "
+                "j.bimestre_referencia = ?"),
             {bim});
         return apagadas;
     };
@@ -884,7 +932,9 @@ ImportadorAnexo ImportadorAnexo01Despesa()
     i.critica = [memoria](const CamposLinha& c, QChar tipo, int numeroLinha, LogImportacao& log) {
         return Critica(*memoria, c, tipo, numeroLinha, log);
     };
-    i.grava = [memoria](const CamposLinha& c, QChar tipo, ContextoLinha& ctx) { Grava(*memoria, c, tipo, ctx); };
+    i.grava = [memoria](const CamposLinha& c, QChar tipo, ContextoLinha& ctx) {
+        Grava(*memoria, c, tipo, ctx);
+    };
     // The rows still waiting go in at the trailer, before the Annex 02 rebuild reads them.
     i.aoConcluir = [memoria](ContextoLinha&) { GravaPendentes(*memoria); };
     i.aoConcluirSemErro = [] { Anexo02::Reconstroi(Estado().BimReferenciaAtual); };

@@ -17,9 +17,9 @@
 
 namespace {
 
-const QString Amounts[] = {QStringLiteral("ValorPrevistoInicial"), QStringLiteral("ValorPrevistoAtualizado"),
-                           QStringLiteral("ValorRealizadoBimestre"),
-                           QStringLiteral("ValorRealizadoExercicioArquivo")};
+const QString Amounts[] = {
+    QStringLiteral("ValorPrevistoInicial"), QStringLiteral("ValorPrevistoAtualizado"),
+    QStringLiteral("ValorRealizadoBimestre"), QStringLiteral("ValorRealizadoExercicioArquivo")};
 
 Layout LayoutDe(QChar tipo)
 {
@@ -27,9 +27,12 @@ Layout LayoutDe(QChar tipo)
         return {{QStringLiteral("TipoFonte"), 2, 1, false},
                 {QStringLiteral("CodigoFonte"), 3, 10},
                 {QStringLiteral("DescricaoFonte"), 13, 350, false}};
-    return {{QStringLiteral("CodigoReceita"), 3, 10, false}, {Amounts[0], 13, 14, false},
-            {Amounts[1], 27, 14, false},                      {Amounts[2], 41, 14, false},
-            {Amounts[3], 55, 14, false},                      {QStringLiteral("TipoFonte"), 69, 1, false},
+    return {{QStringLiteral("CodigoReceita"), 3, 10, false},
+            {Amounts[0], 13, 14, false},
+            {Amounts[1], 27, 14, false},
+            {Amounts[2], 41, 14, false},
+            {Amounts[3], 55, 14, false},
+            {QStringLiteral("TipoFonte"), 69, 1, false},
             {QStringLiteral("CodigoFonte"), 70, 10}};
 }
 
@@ -57,7 +60,8 @@ QString ChaveReceita(const QString& codigo, const QString& fonte)
 struct Memoria
 {
     std::optional<bool> municipal;
-    std::optional<QSet<QString>> fontes;   // the codes of the period's sources, as NOCASE compares them
+    std::optional<QSet<QString>>
+        fontes; // the codes of the period's sources, as NOCASE compares them
     std::optional<QSet<QString>> receitas; // the keys of the period's revenue rows
     // The realised amounts of the earlier periods by key, summed.
     std::optional<QHash<QString, Moeda>> anteriores;
@@ -65,14 +69,14 @@ struct Memoria
 
 bool Municipal(Memoria& m)
 {
-    if (!m.municipal)
-        m.municipal = Municipal();
+    if (!m.municipal) m.municipal = Municipal();
     return *m.municipal;
 }
 
 QString Registro(Memoria& m)
 {
-    return Municipal(m) ? QStringLiteral("FontesGovernoMunicipal") : QStringLiteral("FontesGovernoEstadual");
+    return Municipal(m) ? QStringLiteral("FontesGovernoMunicipal")
+                        : QStringLiteral("FontesGovernoEstadual");
 }
 
 // The codes of the sources linked to the open period.
@@ -80,11 +84,12 @@ QSet<QString>& FontesDoPeriodo(Memoria& m)
 {
     if (!m.fontes) {
         m.fontes.emplace();
-        for (Consulta c = Estado().BancoOrgao.consulta(QStringLiteral("SELECT r.codigo FROM Fontes f JOIN %1 r ON "
-                                                                      "f.%1_id%1 = r.id%1 WHERE f.BimReferencia = ? "
-                                                                      "AND r.codigo IS NOT NULL")
-                                                           .arg(Registro(m)),
-                                                       {Estado().BimReferenciaAtual});
+        for (Consulta c = Estado().BancoOrgao.consulta(
+                 QStringLiteral("SELECT r.codigo FROM Fontes f JOIN %1 r ON "
+                                "f.%1_id%1 = r.id%1 WHERE f.BimReferencia = ? "
+                                "AND r.codigo IS NOT NULL")
+                     .arg(Registro(m)),
+                 {Estado().BimReferenciaAtual});
              !c.eof(); c.proximo())
             m.fontes->insert(SemCaixa(c.texto(0)));
     }
@@ -102,9 +107,10 @@ QSet<QString>& ReceitasDoPeriodo(Memoria& m)
     if (!m.receitas) {
         m.receitas.emplace();
         for (Consulta c = Estado().BancoOrgao.consulta(
-                 ComTabelasAnexo01(QStringLiteral("SELECT TRIM({codigoReceita}), {fonteReceita} FROM {receita} WHERE "
-                                                  "{periodo} = ? AND {codigoReceita} IS NOT NULL AND {fonteReceita} "
-                                                  "IS NOT NULL")),
+                 ComTabelasAnexo01(QStringLiteral(
+                     "SELECT TRIM({codigoReceita}), {fonteReceita} FROM {receita} WHERE "
+                     "{periodo} = ? AND {codigoReceita} IS NOT NULL AND {fonteReceita} "
+                     "IS NOT NULL")),
                  {Estado().BimReferenciaAtual});
              !c.eof(); c.proximo())
             m.receitas->insert(ChaveReceita(c.texto(0), c.texto(1)));
@@ -117,16 +123,17 @@ const QHash<QString, Moeda>& Anteriores(Memoria& m)
     if (!m.anteriores) {
         m.anteriores.emplace();
         for (Consulta c = Estado().BancoOrgao.consulta(
-                 ComTabelasAnexo01(QStringLiteral("SELECT TRIM({codigoReceita}), {fonteReceita}, SUM({realizadoBimestre}) "
-                                                  "AS s FROM {receita} WHERE {periodo} < ? AND {codigoReceita} IS NOT "
-                                                  "NULL AND {fonteReceita} IS NOT NULL GROUP BY 1, 2")),
+                 ComTabelasAnexo01(QStringLiteral(
+                     "SELECT TRIM({codigoReceita}), {fonteReceita}, SUM({realizadoBimestre}) "
+                     "AS s FROM {receita} WHERE {periodo} < ? AND {codigoReceita} IS NOT "
+                     "NULL AND {fonteReceita} IS NOT NULL GROUP BY 1, 2")),
                  {Estado().BimReferenciaAtual});
              !c.eof(); c.proximo())
-            m.anteriores->insert(ChaveReceita(c.texto(0), c.texto(1)), c.moeda(QStringLiteral("s")));
+            m.anteriores->insert(ChaveReceita(c.texto(0), c.texto(1)),
+                                 c.moeda(QStringLiteral("s")));
     }
     return *m.anteriores;
 }
-
 
 int Critica(Memoria& m, const CamposLinha& c, QChar tipo, int numeroLinha, LogImportacao& log)
 {
@@ -138,38 +145,32 @@ int Critica(Memoria& m, const CamposLinha& c, QChar tipo, int numeroLinha, LogIm
     };
     const QString fonte = CodigoFonte(c);
     const auto partes = [&] {
-        if (!Municipal(m) || c.value(QStringLiteral("TipoFonte")) != u"1")
-            return;
-        if (RetornaIdIdentificadorUso(fonte.left(1)).isEmpty())
-            falta(963);
-        if (RetornaIdGrupoDestinacao(fonte.mid(1, 1)).isEmpty())
-            falta(964);
-        if (RetornaIdEspecificacaoFonte(fonte.mid(2, 3)).isEmpty())
-            falta(965);
+        if (!Municipal(m) || c.value(QStringLiteral("TipoFonte")) != u"1") return;
+        if (RetornaIdIdentificadorUso(fonte.left(1)).isEmpty()) falta(963);
+        if (RetornaIdGrupoDestinacao(fonte.mid(1, 1)).isEmpty()) falta(964);
+        if (RetornaIdEspecificacaoFonte(fonte.mid(2, 3)).isEmpty()) falta(965);
     };
     const Banco b = Estado().BancoOrgao;
     if (tipo == u'1') {
-        if (c.value(QStringLiteral("CodigoFonte")).isEmpty())
-            falta(110);
-        if (c.value(QStringLiteral("TipoFonte")) == u"0" && c.value(QStringLiteral("DescricaoFonte")).trimmed().isEmpty()) {
+        if (c.value(QStringLiteral("CodigoFonte")).isEmpty()) falta(110);
+        if (c.value(QStringLiteral("TipoFonte")) == u"0" &&
+            c.value(QStringLiteral("DescricaoFonte")).trimmed().isEmpty()) {
             codigo = -1;
             log.grava(rotulo, QStringLiteral("Descrição não informada."));
         }
         partes();
         return codigo;
     }
-    if (tipo != u'2')
-        return 0;
+    if (tipo != u'2') return 0;
     partes();
     const QString receita = c.value(QStringLiteral("CodigoReceita")).trimmed();
-    if (receita.isEmpty())
-        falta(100);
-    if (!b.escalar(QStringLiteral("SELECT 1 FROM tabReceitaCodigoNovo WHERE codigo = ?"), {receita}).isValid())
-        falta(966, QStringLiteral(" Codigo da Receita: ") + c.value(QStringLiteral("CodigoReceita")));
-    if (ReceitasDoPeriodo(m).contains(ChaveReceita(receita, fonte)))
-        falta(105);
-    if (!FonteDoPeriodo(m, fonte))
-        falta(210);
+    if (receita.isEmpty()) falta(100);
+    if (!b.escalar(QStringLiteral("SELECT 1 FROM tabReceitaCodigoNovo WHERE codigo = ?"), {receita})
+             .isValid())
+        falta(966,
+              QStringLiteral(" Codigo da Receita: ") + c.value(QStringLiteral("CodigoReceita")));
+    if (ReceitasDoPeriodo(m).contains(ChaveReceita(receita, fonte))) falta(105);
+    if (!FonteDoPeriodo(m, fonte)) falta(210);
     for (const QString& v : Amounts)
         if (c.value(v).contains(u'-')) {
             falta(973);
@@ -178,15 +179,13 @@ int Critica(Memoria& m, const CamposLinha& c, QChar tipo, int numeroLinha, LogIm
     const int faltas[] = {106, 107, 108};
     for (int i = 0; i < 3; ++i) {
         const QString v = c.value(Amounts[i + 1]).trimmed();
-        if (v.isEmpty() || v == u"0")
-            falta(faltas[i]);
+        if (v.isEmpty() || v == u"0") falta(faltas[i]);
     }
     bool okB = false;
     bool okE = false;
     const qint64 bim = c.value(Amounts[2]).trimmed().toLongLong(&okB);
     const qint64 exe = c.value(Amounts[3]).trimmed().toLongLong(&okE);
-    if (okB && okE && qAbs(bim) > qAbs(exe))
-        falta(109);
+    if (okB && okE && qAbs(bim) > qAbs(exe)) falta(109);
     return codigo;
 }
 
@@ -199,43 +198,56 @@ void GravaFonte(Memoria& m, const CamposLinha& c, const IdsAnteriores& anteriore
     const QString registro = Registro(m);
     if (Municipal(m)) {
         const bool padrao = tipo != u"0";
-        const QVariantList valores = {padrao ? fonte.left(1) : QString(), padrao ? fonte.mid(1, 1) : QString(),
-                                      padrao ? fonte.mid(2, 3) : QString(), padrao ? fonte.mid(5, 5) : QString(),
-                                      fonte, padrao ? QString() : descricao.trimmed()};
+        const QVariantList valores = {padrao ? fonte.left(1) : QString(),
+                                      padrao ? fonte.mid(1, 1) : QString(),
+                                      padrao ? fonte.mid(2, 3) : QString(),
+                                      padrao ? fonte.mid(5, 5) : QString(),
+                                      fonte,
+                                      padrao ? QString() : descricao.trimmed()};
         const QString id = RetornaIdFonteGovernoMunicipal(fonte);
         if (!id.isEmpty())
-            b.executa(QStringLiteral("UPDATE FontesGovernoMunicipal SET NumeroDocumentoIdentificacao = ?, "
-                                     "FontesGovMunGrupoDestRecursosidFontesGovMunGrupoDestRecursos = ?, "
-                                     "FontesGovMunEspecontesRecursosidFontesGovMunEspecFontesRecursos = ?, "
-                                     "FontesGovMun_DetalhamentoDestinacoesRecurso = ?, codigo = ?, descricao = ? "
-                                     "WHERE idFontesGovernoMunicipal = ?"),
-                      valores + QVariantList{id});
+            b.executa(
+                QStringLiteral(
+                    "UPDATE FontesGovernoMunicipal SET NumeroDocumentoIdentificacao = ?, "
+                    "FontesGovMunGrupoDestRecursosidFontesGovMunGrupoDestRecursos = ?, "
+                    "FontesGovMunEspecontesRecursosidFontesGovMunEspecFontesRecursos = ?, "
+                    "FontesGovMun_DetalhamentoDestinacoesRecurso = ?, codigo = ?, descricao = ? "
+                    "WHERE idFontesGovernoMunicipal = ?"),
+                valores + QVariantList{id});
         else
-            b.executa(QStringLiteral("INSERT INTO FontesGovernoMunicipal (NumeroDocumentoIdentificacao, "
-                                     "FontesGovMunGrupoDestRecursosidFontesGovMunGrupoDestRecursos, "
-                                     "FontesGovMunEspecontesRecursosidFontesGovMunEspecFontesRecursos, "
-                                     "FontesGovMun_DetalhamentoDestinacoesRecurso, codigo, descricao) "
-                                     "VALUES (?, ?, ?, ?, ?, ?)"),
-                      valores);
+            b.executa(
+                QStringLiteral("INSERT INTO FontesGovernoMunicipal (NumeroDocumentoIdentificacao, "
+                               "FontesGovMunGrupoDestRecursosidFontesGovMunGrupoDestRecursos, "
+                               "FontesGovMunEspecontesRecursosidFontesGovMunEspecFontesRecursos, "
+                               "FontesGovMun_DetalhamentoDestinacoesRecurso, codigo, descricao) "
+                               "VALUES (?, ?, ?, ?, ?, ?)"),
+                valores);
     } else if (RetornaIdFonteGovernoEstadual(fonte).isEmpty()) {
-        b.executa(QStringLiteral("INSERT INTO FontesGovernoEstadual (codigo, descricao) VALUES (?, ?)"),
-                  {fonte, tipo == u"1" ? QString() : descricao});
+        b.executa(
+            QStringLiteral("INSERT INTO FontesGovernoEstadual (codigo, descricao) VALUES (?, ?)"),
+            {fonte, tipo == u"1" ? QString() : descricao});
     }
     if (FonteDoPeriodo(m, fonte)) {
-        MostraMensagem(QStringLiteral("Fonte de recursos ") + fonte +
-                       QStringLiteral(" duplicada no arquivo de importação. Favor rever dados e refazer a importação."));
+        MostraMensagem(
+            QStringLiteral("Fonte de recursos ") + fonte +
+            QStringLiteral(
+                " duplicada no arquivo de importação. Favor rever dados e refazer a importação."));
         return;
     }
-    const QString id = Municipal(m) ? RetornaIdFonteGovernoMunicipal(fonte) : RetornaIdFonteGovernoEstadual(fonte);
-    if (const qint64 antigo = anteriores.livre(b, QStringLiteral("Fontes"), QStringLiteral("idFontes"), id))
-        b.executa(QStringLiteral("INSERT INTO Fontes (idFontes, BimReferencia, %1_id%1) VALUES (?, ?, ?)").arg(registro),
-                  {antigo, Estado().BimReferenciaAtual, id});
+    const QString id =
+        Municipal(m) ? RetornaIdFonteGovernoMunicipal(fonte) : RetornaIdFonteGovernoEstadual(fonte);
+    if (const qint64 antigo =
+            anteriores.livre(b, QStringLiteral("Fontes"), QStringLiteral("idFontes"), id))
+        b.executa(
+            QStringLiteral("INSERT INTO Fontes (idFontes, BimReferencia, %1_id%1) VALUES (?, ?, ?)")
+                .arg(registro),
+            {antigo, Estado().BimReferenciaAtual, id});
     else
-        b.executa(QStringLiteral("INSERT INTO Fontes (BimReferencia, %1_id%1) VALUES (?, ?)").arg(registro),
+        b.executa(QStringLiteral("INSERT INTO Fontes (BimReferencia, %1_id%1) VALUES (?, ?)")
+                      .arg(registro),
                   {Estado().BimReferenciaAtual, id});
     // The register row's code, as the period's sources are matched.
-    if (!id.isEmpty())
-        FontesDoPeriodo(m).insert(SemCaixa(fonte));
+    if (!id.isEmpty()) FontesDoPeriodo(m).insert(SemCaixa(fonte));
 }
 
 void GravaReceita(Memoria& m, const CamposLinha& c)
@@ -253,14 +265,16 @@ void GravaReceita(Memoria& m, const CamposLinha& c)
     QVariant existente;
     Moeda jaNoAno;
     if (ReceitasDoPeriodo(m).contains(chave)) {
-        existente = b.escalar(ComTabelasAnexo01(QStringLiteral("SELECT rowid FROM {receita} WHERE {periodo} = ? AND "
-                                                               "TRIM({codigoReceita}) = ? AND {fonteReceita} = ?")),
-                              {bim, receita, fonte});
-        Consulta doPeriodo = b.consulta(ComTabelasAnexo01(QStringLiteral("SELECT SUM({realizadoBimestre}) AS s FROM "
-                                                                         "{receita} WHERE TRIM({codigoReceita}) = ? "
-                                                                         "AND {fonteReceita} = ? AND {periodo} = ? AND "
-                                                                         "rowid IS NOT ?")),
-                                        {receita, fonte, bim, existente});
+        existente = b.escalar(
+            ComTabelasAnexo01(QStringLiteral("SELECT rowid FROM {receita} WHERE {periodo} = ? AND "
+                                             "TRIM({codigoReceita}) = ? AND {fonteReceita} = ?")),
+            {bim, receita, fonte});
+        Consulta doPeriodo = b.consulta(
+            ComTabelasAnexo01(QStringLiteral("SELECT SUM({realizadoBimestre}) AS s FROM "
+                                             "{receita} WHERE TRIM({codigoReceita}) = ? "
+                                             "AND {fonteReceita} = ? AND {periodo} = ? AND "
+                                             "rowid IS NOT ?")),
+            {receita, fonte, bim, existente});
         jaNoAno = doPeriodo.moeda(QStringLiteral("s"));
     }
     // The year so far: the earlier periods' realised amounts and this line's.
@@ -268,13 +282,15 @@ void GravaReceita(Memoria& m, const CamposLinha& c)
     const QVariantList valores = {QVariant::fromValue(inicial), QVariant::fromValue(atualizado),
                                   QVariant::fromValue(realizado), QVariant::fromValue(exercicio)};
     if (existente.isValid())
-        b.executa(ComTabelasAnexo01(QStringLiteral("UPDATE {receita} SET {previstoInicial} = ?, {previstoAtualizado} = ?, "
-                                 "{realizadoBimestre} = ?, {realizadoExercicio} = ? WHERE rowid = ?")),
+        b.executa(ComTabelasAnexo01(QStringLiteral(
+                      "UPDATE {receita} SET {previstoInicial} = ?, {previstoAtualizado} = ?, "
+                      "{realizadoBimestre} = ?, {realizadoExercicio} = ? WHERE rowid = ?")),
                   valores + QVariantList{existente});
     else
-        b.executa(ComTabelasAnexo01(QStringLiteral("INSERT INTO {receita} ({previstoInicial}, {previstoAtualizado}, "
-                                 "{realizadoBimestre}, {realizadoExercicio}, {codigoReceita}, "
-                                 "{periodo}, {fonteReceita}) VALUES (?, ?, ?, ?, ?, ?, ?)")),
+        b.executa(ComTabelasAnexo01(QStringLiteral(
+                      "INSERT INTO {receita} ({previstoInicial}, {previstoAtualizado}, "
+                      "{realizadoBimestre}, {realizadoExercicio}, {codigoReceita}, "
+                      "{periodo}, {fonteReceita}) VALUES (?, ?, ?, ?, ?, ?, ?)")),
                   valores + QVariantList{receita, bim, fonte});
     ReceitasDoPeriodo(m).insert(chave);
 }
@@ -296,10 +312,11 @@ ImportadorAnexo ImportadorAnexo01Receita()
     // A source the file brings again keeps the id the replace took from it.
     auto anteriores = std::make_shared<IdsAnteriores>();
     i.apagadasAgora = [anteriores, apagadas = i.apagadas] {
-        const QString registro =
-            Municipal() ? QStringLiteral("FontesGovernoMunicipal") : QStringLiteral("FontesGovernoEstadual");
+        const QString registro = Municipal() ? QStringLiteral("FontesGovernoMunicipal")
+                                             : QStringLiteral("FontesGovernoEstadual");
         anteriores->le(Estado().BancoOrgao,
-                       QStringLiteral("SELECT %1_id%1, idFontes FROM Fontes WHERE BimReferencia = ? AND %1_id%1 IS NOT NULL")
+                       QStringLiteral("SELECT %1_id%1, idFontes FROM Fontes WHERE BimReferencia = "
+                                      "? AND %1_id%1 IS NOT NULL")
                            .arg(registro),
                        {Estado().BimReferenciaAtual});
         return apagadas;

@@ -25,17 +25,20 @@ const QString CondicaoLista = QStringLiteral("(c.competencia = 'EM' OR c.compete
 
 QList<LinhaReceita> linhas(const QString& bim, bool soInicial)
 {
-    const QString sql = ComTabelasAnexo01(QStringLiteral(
-        "SELECT r.{codigoReceita}, r.{fonteReceita}, c.IndRecebeMovimento, c.descricao, "
-        "r.{previstoInicial}, r.{previstoAtualizado}, r.{realizadoBimestre}, "
-        "(SELECT SUM(a.{realizadoBimestre}) FROM {receita} a WHERE a.{codigoReceita} = "
-        "r.{codigoReceita} AND a.{fonteReceita} = r.{fonteReceita} AND a.{periodo} <= ?), "
-        "c.grupo_stn, CASE WHEN c.codigo IS NOT NULL AND ")) +
+    const QString sql =
+        ComTabelasAnexo01(QStringLiteral(
+            "SELECT r.{codigoReceita}, r.{fonteReceita}, c.IndRecebeMovimento, c.descricao, "
+            "r.{previstoInicial}, r.{previstoAtualizado}, r.{realizadoBimestre}, "
+            "(SELECT SUM(a.{realizadoBimestre}) FROM {receita} a WHERE a.{codigoReceita} = "
+            "r.{codigoReceita} AND a.{fonteReceita} = r.{fonteReceita} AND a.{periodo} <= ?), "
+            "c.grupo_stn, CASE WHEN c.codigo IS NOT NULL AND ")) +
         CondicaoLista +
-        ComTabelasAnexo01(QStringLiteral(" THEN 1 ELSE 0 END FROM {receita} r LEFT JOIN tabReceitaCodigoNovo c ON c.codigo "
-                       "= r.{codigoReceita} WHERE r.{periodo} = ? ORDER BY r.{codigoReceita}"));
+        ComTabelasAnexo01(QStringLiteral(
+            " THEN 1 ELSE 0 END FROM {receita} r LEFT JOIN tabReceitaCodigoNovo c ON c.codigo "
+            "= r.{codigoReceita} WHERE r.{periodo} = ? ORDER BY r.{codigoReceita}"));
     QList<LinhaReceita> r;
-    for (Consulta c = banco().consulta(sql, {periodo(), Competencia(), bim}); !c.eof(); c.proximo()) {
+    for (Consulta c = banco().consulta(sql, {periodo(), Competencia(), bim}); !c.eof();
+         c.proximo()) {
         LinhaReceita l;
         l.codigo = c.texto(0);
         l.fonte = c.texto(1);
@@ -59,16 +62,18 @@ QList<LinhaReceita> linhas(const QString& bim, bool soInicial)
 
 QString Competencia()
 {
-    return Estado().CodigoOrgao.startsWith(QLatin1Char('P')) ? QStringLiteral("M") : QStringLiteral("E");
+    return Estado().CodigoOrgao.startsWith(QLatin1Char('P')) ? QStringLiteral("M")
+                                                             : QStringLiteral("E");
 }
 
 Totais TotaisDoPeriodo(const Banco& b, const QString& bimReferencia)
 {
-    const Consulta c = b.consulta(
-        ComTabelasAnexo01(QStringLiteral("SELECT COUNT(*), SUM({previstoInicial}), SUM({previstoAtualizado}), "
-                                         "SUM({realizadoBimestre}), SUM({realizadoExercicio}) FROM {receita} "
-                                         "WHERE {periodo} = ?")),
-        {bimReferencia});
+    const Consulta c =
+        b.consulta(ComTabelasAnexo01(QStringLiteral(
+                       "SELECT COUNT(*), SUM({previstoInicial}), SUM({previstoAtualizado}), "
+                       "SUM({realizadoBimestre}), SUM({realizadoExercicio}) FROM {receita} "
+                       "WHERE {periodo} = ?")),
+                   {bimReferencia});
     const auto v = [&c](int i) { return Moeda::deBruto(c.valor(i).toLongLong()); };
     return {c.inteiro(0), v(1), v(2), v(3), v(4)};
 }
@@ -89,10 +94,12 @@ void Inclui(const LinhaReceita& l)
 {
     Ponteiro::Ampulheta ampulheta;
     if (Existe(l.codigo.trimmed(), l.fonte))
-        throw Erro(QStringLiteral("Este código ja existe com essa fonte de receita nesse bimestre"));
-    banco().executa(ComTabelasAnexo01(QStringLiteral("INSERT INTO {receita} ({periodo}, {codigoReceita}, "
-                                   "{fonteReceita}, {previstoInicial}, {previstoAtualizado}, "
-                                   "{realizadoBimestre}, {realizadoExercicio}) VALUES (?, ?, ?, ?, ?, ?, ?)")),
+        throw Erro(
+            QStringLiteral("Este código ja existe com essa fonte de receita nesse bimestre"));
+    banco().executa(ComTabelasAnexo01(QStringLiteral(
+                        "INSERT INTO {receita} ({periodo}, {codigoReceita}, "
+                        "{fonteReceita}, {previstoInicial}, {previstoAtualizado}, "
+                        "{realizadoBimestre}, {realizadoExercicio}) VALUES (?, ?, ?, ?, ?, ?, ?)")),
                     {periodo(), l.codigo.trimmed(), l.fonte, moeda(l.inicial), moeda(l.atualizada),
                      moeda(l.noBimestre), moeda(l.ateBimestre)});
 }
@@ -102,31 +109,38 @@ void Atualiza(const QString& codigoAntigo, const QString& fonteAntiga, const Lin
     Ponteiro::Ampulheta ampulheta;
     const bool mudouChave = codigoAntigo.trimmed() != l.codigo.trimmed() || fonteAntiga != l.fonte;
     if (mudouChave && Existe(l.codigo.trimmed(), l.fonte))
-        throw Erro(QStringLiteral("Este código ja existe com essa fonte de receita nesse bimestre"));
-    banco().executa(ComTabelasAnexo01(QStringLiteral("UPDATE {receita} SET {codigoReceita} = ?, {fonteReceita} = ?, "
-                                   "{previstoInicial} = ?, {previstoAtualizado} = ?, "
-                                   "{realizadoBimestre} = ?, {realizadoExercicio} = ? WHERE {periodo} = ? "
-                                   "AND TRIM({codigoReceita}) = ? AND {fonteReceita} = ?")),
-                    {l.codigo.trimmed(), l.fonte, moeda(l.inicial), moeda(l.atualizada), moeda(l.noBimestre),
-                     moeda(l.ateBimestre), periodo(), codigoAntigo.trimmed(), fonteAntiga});
+        throw Erro(
+            QStringLiteral("Este código ja existe com essa fonte de receita nesse bimestre"));
+    banco().executa(ComTabelasAnexo01(QStringLiteral(
+                        "UPDATE {receita} SET {codigoReceita} = ?, {fonteReceita} = ?, "
+                        "{previstoInicial} = ?, {previstoAtualizado} = ?, "
+                        "{realizadoBimestre} = ?, {realizadoExercicio} = ? WHERE {periodo} = ? "
+                        "AND TRIM({codigoReceita}) = ? AND {fonteReceita} = ?")),
+                    {l.codigo.trimmed(), l.fonte, moeda(l.inicial), moeda(l.atualizada),
+                     moeda(l.noBimestre), moeda(l.ateBimestre), periodo(), codigoAntigo.trimmed(),
+                     fonteAntiga});
 }
 
 void Exclui(const QString& codigo, const QString& fonte)
 {
     Ponteiro::Ampulheta ampulheta;
-    banco().executa(ComTabelasAnexo01(QStringLiteral("DELETE FROM {receita} WHERE {periodo} = ? AND "
-                                   "TRIM({codigoReceita}) = ? AND {fonteReceita} = ?")),
-                    {periodo(), codigo.trimmed(), fonte});
+    banco().executa(
+        ComTabelasAnexo01(QStringLiteral("DELETE FROM {receita} WHERE {periodo} = ? AND "
+                                         "TRIM({codigoReceita}) = ? AND {fonteReceita} = ?")),
+        {periodo(), codigo.trimmed(), fonte});
 }
 
 bool ExisteRepetida(const QString& codigo, const QString& fonte)
 {
-    const QString registro = RetornaEsfera() == QLatin1String("M") ? QStringLiteral("FontesGovernoMunicipal")
-                                                                   : QStringLiteral("FontesGovernoEstadual");
+    const QString registro = RetornaEsfera() == QLatin1String("M")
+                                 ? QStringLiteral("FontesGovernoMunicipal")
+                                 : QStringLiteral("FontesGovernoEstadual");
     return !banco()
-                .escalar(ComTabelasAnexo01(QStringLiteral("SELECT 1 FROM {receita} r WHERE r.{periodo} = ? AND "
-                                        "r.{codigoReceita} = ? AND r.{fonteReceita} = ? AND EXISTS "
-                                        "(SELECT 1 FROM %1 s WHERE s.codigo = r.{fonteReceita}) LIMIT 1"))
+                .escalar(ComTabelasAnexo01(
+                             QStringLiteral(
+                                 "SELECT 1 FROM {receita} r WHERE r.{periodo} = ? AND "
+                                 "r.{codigoReceita} = ? AND r.{fonteReceita} = ? AND EXISTS "
+                                 "(SELECT 1 FROM %1 s WHERE s.codigo = r.{fonteReceita}) LIMIT 1"))
                              .arg(registro),
                          {periodo(), codigo, fonte})
                 .isNull();
@@ -135,15 +149,17 @@ bool ExisteRepetida(const QString& codigo, const QString& fonte)
 bool Existe(const QString& codigo, const QString& fonte)
 {
     return !banco()
-                .escalar(ComTabelasAnexo01(QStringLiteral("SELECT 1 FROM {receita} WHERE {periodo} = ? AND "
-                                        "TRIM({codigoReceita}) = ? AND {fonteReceita} = ? LIMIT 1")),
+                .escalar(ComTabelasAnexo01(QStringLiteral(
+                             "SELECT 1 FROM {receita} WHERE {periodo} = ? AND "
+                             "TRIM({codigoReceita}) = ? AND {fonteReceita} = ? LIMIT 1")),
                          {periodo(), codigo.trimmed(), fonte})
                 .isNull();
 }
 
 QString CriticaLinha(const LinhaReceita& l)
 {
-    if (l.codigo.isEmpty() || l.fonte.isEmpty()) return QStringLiteral("Ainda existem campos brancos a preencher");
+    if (l.codigo.isEmpty() || l.fonte.isEmpty())
+        return QStringLiteral("Ainda existem campos brancos a preencher");
     return QString();
 }
 
@@ -188,11 +204,13 @@ QList<LinhaResumo> Resumo()
     QList<LinhaResumo> r;
     const bool bim01 = Bimestre::DaChave(periodo()).numero() == 1;
     for (Consulta c = banco().consulta(
-             ComTabelasAnexo01(QStringLiteral("SELECT c.codigo, c.IndRecebeMovimento, c.descricao, c.grupo_stn, "
-                            "SUM(r.{previstoInicial}), SUM(r.{previstoAtualizado}), "
-                            "SUM(r.{realizadoBimestre}), SUM(r.{realizadoExercicio}) FROM tabReceitaCodigoNovo c "
-                            "LEFT JOIN {receita} r ON r.{codigoReceita} = c.codigo AND "
-                            "r.{periodo} = ? WHERE ")) +
+             ComTabelasAnexo01(
+                 QStringLiteral("SELECT c.codigo, c.IndRecebeMovimento, c.descricao, c.grupo_stn, "
+                                "SUM(r.{previstoInicial}), SUM(r.{previstoAtualizado}), "
+                                "SUM(r.{realizadoBimestre}), SUM(r.{realizadoExercicio}) FROM "
+                                "tabReceitaCodigoNovo c "
+                                "LEFT JOIN {receita} r ON r.{codigoReceita} = c.codigo AND "
+                                "r.{periodo} = ? WHERE ")) +
                  CondicaoLista + QStringLiteral(" GROUP BY c.codigo ORDER BY c.codigo"),
              {periodo(), Competencia()});
          !c.eof(); c.proximo()) {
@@ -251,34 +269,43 @@ bool TransportaAnterior(bool incluiNovas)
         const QString anterior = Classificacao::PeriodoAnterior(periodo());
         Transacao t(b);
         const bool periodoVazio =
-            b.escalar(ComTabelasAnexo01(QStringLiteral("SELECT 1 FROM {receita} WHERE {periodo} = ? LIMIT 1")), {periodo()})
+            b.escalar(ComTabelasAnexo01(
+                          QStringLiteral("SELECT 1 FROM {receita} WHERE {periodo} = ? LIMIT 1")),
+                      {periodo()})
                 .isNull();
-        for (Consulta c = b.consulta(ComTabelasAnexo01(QStringLiteral("SELECT {codigoReceita}, {fonteReceita}, "
-                                                    "{previstoInicial}, {previstoAtualizado} FROM "
-                                                    "{receita} WHERE {periodo} = ? ORDER BY "
-                                                    "{codigoReceita}")),
-                                     {anterior});
+        for (Consulta c = b.consulta(
+                 ComTabelasAnexo01(QStringLiteral("SELECT {codigoReceita}, {fonteReceita}, "
+                                                  "{previstoInicial}, {previstoAtualizado} FROM "
+                                                  "{receita} WHERE {periodo} = ? ORDER BY "
+                                                  "{codigoReceita}")),
+                 {anterior});
              !c.eof(); c.proximo()) {
             const QVariantList chave{c.valor(0), c.valor(1)};
-            const QVariant acumulado = b.escalar(
-                ComTabelasAnexo01(QStringLiteral("SELECT COALESCE(SUM({realizadoBimestre}), 0) FROM {receita} WHERE "
-                               "{codigoReceita} = ? AND {fonteReceita} = ? AND {periodo} <= ?")),
-                chave + QVariantList{periodo()});
+            const QVariant acumulado =
+                b.escalar(ComTabelasAnexo01(QStringLiteral(
+                              "SELECT COALESCE(SUM({realizadoBimestre}), 0) FROM {receita} WHERE "
+                              "{codigoReceita} = ? AND {fonteReceita} = ? AND {periodo} <= ?")),
+                          chave + QVariantList{periodo()});
             const bool existe =
-                !b.escalar(ComTabelasAnexo01(QStringLiteral("SELECT 1 FROM {receita} WHERE {periodo} = ? AND "
-                                          "{codigoReceita} = ? AND {fonteReceita} = ? LIMIT 1")),
+                !b.escalar(ComTabelasAnexo01(QStringLiteral(
+                               "SELECT 1 FROM {receita} WHERE {periodo} = ? AND "
+                               "{codigoReceita} = ? AND {fonteReceita} = ? LIMIT 1")),
                            QVariantList{periodo()} + chave)
                      .isNull();
             if (existe)
-                b.executa(ComTabelasAnexo01(QStringLiteral("UPDATE {receita} SET {previstoInicial} = ?, "
-                                         "{realizadoExercicio} = ? WHERE {periodo} = ? AND "
-                                         "{codigoReceita} = ? AND {fonteReceita} = ?")),
+                b.executa(ComTabelasAnexo01(
+                              QStringLiteral("UPDATE {receita} SET {previstoInicial} = ?, "
+                                             "{realizadoExercicio} = ? WHERE {periodo} = ? AND "
+                                             "{codigoReceita} = ? AND {fonteReceita} = ?")),
                           QVariantList{c.valor(2), acumulado, periodo()} + chave);
             else if (incluiNovas && periodoVazio)
-                b.executa(ComTabelasAnexo01(QStringLiteral("INSERT INTO {receita} ({periodo}, {codigoReceita}, "
-                                         "{fonteReceita}, {previstoInicial}, {previstoAtualizado}, "
-                                         "{realizadoBimestre}, {realizadoExercicio}) VALUES (?, ?, ?, ?, ?, 0, ?)")),
-                          QVariantList{periodo()} + chave + QVariantList{c.valor(2), c.valor(3), acumulado});
+                b.executa(
+                    ComTabelasAnexo01(QStringLiteral(
+                        "INSERT INTO {receita} ({periodo}, {codigoReceita}, "
+                        "{fonteReceita}, {previstoInicial}, {previstoAtualizado}, "
+                        "{realizadoBimestre}, {realizadoExercicio}) VALUES (?, ?, ?, ?, ?, 0, ?)")),
+                    QVariantList{periodo()} + chave +
+                        QVariantList{c.valor(2), c.valor(3), acumulado});
         }
         t.confirma();
         return true;
@@ -290,10 +317,11 @@ bool TransportaAnterior(bool incluiNovas)
 
 Consulta CodigosIniciais()
 {
-    return banco().consulta(QStringLiteral("SELECT c.codigo, c.descricao FROM tabReceitaCodigoNovo c WHERE "
-                                           "c.IndRecebeMovimento <> 0 AND ") +
-                                CondicaoLista + QStringLiteral(" ORDER BY c.codigo"),
-                            {Competencia()});
+    return banco().consulta(
+        QStringLiteral("SELECT c.codigo, c.descricao FROM tabReceitaCodigoNovo c WHERE "
+                       "c.IndRecebeMovimento <> 0 AND ") +
+            CondicaoLista + QStringLiteral(" ORDER BY c.codigo"),
+        {Competencia()});
 }
 
 Consulta CodigosBusca(const QString& codigo, const QString& descricao)
@@ -309,7 +337,9 @@ Consulta CodigosBusca(const QString& codigo, const QString& descricao)
         p << PadraoContem(descricao.trimmed());
     }
     QString sql = QStringLiteral("SELECT codigo, descricao FROM tabReceitaCodigoNovo ");
-    if (!condicoes.isEmpty()) sql += QStringLiteral("WHERE ") + condicoes.join(QStringLiteral(" AND ")) + QLatin1Char(' ');
+    if (!condicoes.isEmpty())
+        sql +=
+            QStringLiteral("WHERE ") + condicoes.join(QStringLiteral(" AND ")) + QLatin1Char(' ');
     return banco().consulta(sql + QStringLiteral("ORDER BY codigo"), p);
 }
 

@@ -1,8 +1,8 @@
 #include "Anexo11.h"
 
-#include "descriptions/ComNomes.h"
 #include "annexes/annex11/descricao/DescricaoAnexo11.h"
 #include "annexes/frames/Movimento.h"
+#include "descriptions/ComNomes.h"
 #include "platform/Banco.h"
 #include "platform/Mensagens.h"
 #include "platform/Percentual.h"
@@ -20,17 +20,14 @@ namespace {
 // Percentages are kept as numbers (REAL), amounts as ten-thousandths.
 QVariant Campo(int valor, Moeda m)
 {
-    if (EPercentual(valor))
-        return PercentualArmazenado(m);
+    if (EPercentual(valor)) return PercentualArmazenado(m);
     return QVariant::fromValue(m);
 }
 
 Moeda LeCampo(int valor, const QVariant& campo)
 {
-    if (campo.isNull())
-        return Moeda();
-    if (EPercentual(valor))
-        return PercentualLido(campo.toDouble());
+    if (campo.isNull()) return Moeda();
+    if (EPercentual(valor)) return PercentualLido(campo.toDouble());
     return Moeda::deBruto(campo.toLongLong());
 }
 
@@ -85,7 +82,8 @@ QList<int> ValoresDoLeiaute(Leiaute leiaute)
     case Leiaute::Receita:
         return {Inicial, Atualizada, AteBimestre, Percentual};
     case Leiaute::Despesa:
-        return {Inicial, Atualizada, AteBimestre, Percentual, Liquidadas, LiquidadasPercentual, Rpnp};
+        return {Inicial,    Atualizada,           AteBimestre, Percentual,
+                Liquidadas, LiquidadasPercentual, Rpnp};
     case Leiaute::ValorUnico:
         return {AteBimestre};
     case Leiaute::Restos:
@@ -97,16 +95,14 @@ QList<int> ValoresDoLeiaute(Leiaute leiaute)
 void Dados::define(int campo, int v, Moeda m)
 {
     QVector<Moeda>& l = valores[campo];
-    if (l.size() < QuantidadeValores)
-        l.resize(QuantidadeValores);
+    if (l.size() < QuantidadeValores) l.resize(QuantidadeValores);
     l[v] = m;
 }
 
 int SecaoDaLinha(const Forma& forma, int campo)
 {
     for (int i = 0; i < forma.secoes.size(); ++i)
-        if (campo >= forma.secoes[i].primeiro && campo <= forma.secoes[i].ultimo)
-            return i;
+        if (campo >= forma.secoes[i].primeiro && campo <= forma.secoes[i].ultimo) return i;
     return -1;
 }
 
@@ -114,14 +110,14 @@ Dados Carrega(const Banco& banco, const Forma& forma, const Contexto& ctx)
 {
     {
         Transacao tr(banco);
-        if (forma.semeia)
-            forma.semeia(banco, forma, ctx);
+        if (forma.semeia) forma.semeia(banco, forma, ctx);
         tr.confirma();
     }
     Dados d;
     for (int i = 0; i < forma.secoes.size(); ++i) {
         const Secao& s = forma.secoes[i];
-        const QString catalogo = i == 0 && forma.catalogoPrincipal ? forma.catalogoPrincipal(ctx) : forma.catalogo;
+        const QString catalogo =
+            i == 0 && forma.catalogoPrincipal ? forma.catalogoPrincipal(ctx) : forma.catalogo;
         QVariantList p;
         for (int t : s.tipos)
             p << t;
@@ -129,9 +125,11 @@ Dados Carrega(const Banco& banco, const Forma& forma, const Contexto& ctx)
         QList<LinhaAnexo11> linhas;
         QSet<int> vistas;
         for (Consulta c = banco.consulta(
-                 ComMovimento(QStringLiteral("SELECT {campoCatalogo}, {grupoCatalogo}, {descricaoCatalogo} FROM %1 "
-                                             "WHERE {secaoCatalogo} IN (%2) AND {campoCatalogo} BETWEEN ? AND ? "
-                                             "ORDER BY {campoCatalogo}"))
+                 ComMovimento(
+                     QStringLiteral(
+                         "SELECT {campoCatalogo}, {grupoCatalogo}, {descricaoCatalogo} FROM %1 "
+                         "WHERE {secaoCatalogo} IN (%2) AND {campoCatalogo} BETWEEN ? AND ? "
+                         "ORDER BY {campoCatalogo}"))
                      .arg(Identificador(catalogo), Marcas(s.tipos.size())),
                  p);
              !c.eof(); c.proximo()) {
@@ -149,14 +147,14 @@ Dados Carrega(const Banco& banco, const Forma& forma, const Contexto& ctx)
     for (int v = 0; v < QuantidadeValores; ++v)
         cols << ColunaMovimento(v);
     QSet<int> lidas;
-    for (Consulta c = banco.consulta(ComMovimento(QStringLiteral("SELECT {campo}, %1 FROM {movimento} WHERE "
-                                                    "{periodo} = ? ORDER BY {campo}, rowid"))
-                                         .arg(cols.join(QStringLiteral(", "))),
-                                     {ctx.bim});
+    for (Consulta c =
+             banco.consulta(ComMovimento(QStringLiteral("SELECT {campo}, %1 FROM {movimento} WHERE "
+                                                        "{periodo} = ? ORDER BY {campo}, rowid"))
+                                .arg(cols.join(QStringLiteral(", "))),
+                            {ctx.bim});
          !c.eof(); c.proximo()) {
         const int campo = int(c.inteiro(0));
-        if (campo < 1 || campo > forma.ultimaLinha || lidas.contains(campo))
-            continue;
+        if (campo < 1 || campo > forma.ultimaLinha || lidas.contains(campo)) continue;
         lidas.insert(campo);
         for (int v = 0; v < QuantidadeValores; ++v)
             d.define(campo, v, LeCampo(v, c.valor(v + 1)));
@@ -166,14 +164,13 @@ Dados Carrega(const Banco& banco, const Forma& forma, const Contexto& ctx)
 
 void Grava(const Banco& banco, const Forma& forma, const Contexto& ctx, Dados& dados)
 {
-    if (forma.somaValores)
-        forma.somaValores(dados.valores);
+    if (forma.somaValores) forma.somaValores(dados.valores);
     Transacao tr(banco);
-    banco.executa(ComMovimento(QStringLiteral("DELETE FROM {movimento} WHERE {periodo} = ?")), {ctx.bim});
+    banco.executa(ComMovimento(QStringLiteral("DELETE FROM {movimento} WHERE {periodo} = ?")),
+                  {ctx.bim});
     for (int campo = 1; campo <= forma.ultimaLinha; ++campo) {
         const int s = SecaoDaLinha(forma, campo);
-        if (s < 0)
-            continue;
+        if (s < 0) continue;
         QStringList cols{Descricao11::Movimento().periodo, Descricao11::Movimento().campo()};
         QVariantList p{ctx.bim, campo};
         for (int v : ValoresDoLeiaute(forma.secoes[s].leiaute)) {
@@ -187,40 +184,33 @@ void Grava(const Banco& banco, const Forma& forma, const Contexto& ctx, Dados& d
     tr.confirma();
 }
 
-bool Editavel(const Forma& forma, const Contexto& ctx, int secao, int linha, int coluna, const Dados& dados)
+bool Editavel(const Forma& forma, const Contexto& ctx, int secao, int linha, int coluna,
+              const Dados& dados)
 {
-    if (secao < 0 || secao >= forma.secoes.size() || secao >= dados.linhas.size())
-        return false;
+    if (secao < 0 || secao >= forma.secoes.size() || secao >= dados.linhas.size()) return false;
     const Secao& s = forma.secoes[secao];
     const QList<int> valores = ValoresDoLeiaute(s.leiaute);
     const int i = coluna - 3;
-    if (s.calculada || i < 0 || i >= valores.size() || EPercentual(valores[i]))
-        return false;
+    if (s.calculada || i < 0 || i >= valores.size() || EPercentual(valores[i])) return false;
     const QList<LinhaAnexo11>& linhas = dados.linhas[secao];
-    if (linha < 1 || linha > linhas.size())
-        return false;
-    if (!linhas[linha - 1].grupo && !s.todasLinhas)
-        return false;
-    if (valores[i] == Inicial && !forma.inicialSempre && !ctx.primeiroPeriodo())
-        return false;
+    if (linha < 1 || linha > linhas.size()) return false;
+    if (!linhas[linha - 1].grupo && !s.todasLinhas) return false;
+    if (valores[i] == Inicial && !forma.inicialSempre && !ctx.primeiroPeriodo()) return false;
     return true;
 }
 
-Celula Proxima(const Forma& forma, const Contexto& ctx, int secao, int linha, int coluna, int linhas)
+Celula Proxima(const Forma& forma, const Contexto& ctx, int secao, int linha, int coluna,
+               int linhas)
 {
-    if (secao < 0 || secao >= forma.secoes.size())
-        return {};
+    if (secao < 0 || secao >= forma.secoes.size()) return {};
     const Fluxo& f = forma.secoes[secao].fluxo;
     int fim = f.fim;
     if (f.despesa) {
         fim = ctx.sextoPeriodo() ? 9 : 7;
-        if (coluna == 5)
-            return {linha, 7};
-        if (coluna == 7 && fim == 9)
-            return {linha, 9};
+        if (coluna == 5) return {linha, 7};
+        if (coluna == 7 && fim == 9) return {linha, 9};
     }
-    if (fim == 0 || coluna != fim || linha >= linhas)
-        return {};
+    if (fim == 0 || coluna != fim || linha >= linhas) return {};
     const int seguinte = std::min(linhas, linha + (f.pulos.contains(linha) ? 2 : 1));
     return {seguinte, f.colunaSeguinte ? f.colunaSeguinte : (ctx.primeiroPeriodo() ? 3 : 4)};
 }
@@ -249,9 +239,10 @@ QString Assinatura(const Banco& banco, const QString& bim)
     cols << Descricao11::ColunaNoBimestre();
     for (const QString& c : cols)
         somas << QStringLiteral("TOTAL(%1)").arg(c) << QStringLiteral("TOTAL({campo} * %1)").arg(c);
-    const Consulta c = banco.consulta(
-        ComMovimento(QStringLiteral("SELECT %1 FROM {movimento} WHERE {periodo} = ?").arg(somas.join(QStringLiteral(", ")))),
-        {bim});
+    const Consulta c =
+        banco.consulta(ComMovimento(QStringLiteral("SELECT %1 FROM {movimento} WHERE {periodo} = ?")
+                                        .arg(somas.join(QStringLiteral(", ")))),
+                       {bim});
     QStringList r;
     for (int i = 0; i < c.colunas(); ++i)
         r << c.valor(i).toString();
@@ -261,7 +252,8 @@ QString Assinatura(const Banco& banco, const QString& bim)
 Moeda ateobimestreA11(const Banco& banco, const QString& bim, int campo)
 {
     const QVariant s = banco.escalar(
-        ComMovimento(QStringLiteral("SELECT SUM({ateBimestre}) FROM {movimento} WHERE {campo} = ? AND {periodo} < ?")),
+        ComMovimento(QStringLiteral(
+            "SELECT SUM({ateBimestre}) FROM {movimento} WHERE {campo} = ? AND {periodo} < ?")),
         {campo, bim});
     return Moeda::deBruto(s.toLongLong());
 }
@@ -298,15 +290,15 @@ Moeda Razao(Moeda a, Moeda b)
 Moeda Parcela(double fator, Moeda m)
 {
     // The factors are whole percentages (0.25, 0.5, 0.2): the part is the exact one, rounded once.
-    return ParcelaPercentual(m, Moeda::deBruto(std::llround(fator * 100.0 * double(Moeda::Escala))));
+    return ParcelaPercentual(m,
+                             Moeda::deBruto(std::llround(fator * 100.0 * double(Moeda::Escala))));
 }
 
 void Percentuais(ValoresLinhas& v, int primeiro, int ultimo, Leiaute leiaute)
 {
     for (int campo = primeiro; campo <= ultimo; ++campo) {
         QVector<Moeda>& l = v[campo];
-        if (l.size() < QuantidadeValores)
-            l.resize(QuantidadeValores);
+        if (l.size() < QuantidadeValores) l.resize(QuantidadeValores);
         l[Percentual] = Razao(l[AteBimestre], l[Atualizada]);
         if (leiaute == Leiaute::Despesa)
             l[LiquidadasPercentual] = Razao(l[Liquidadas], l[Atualizada]);
@@ -321,20 +313,25 @@ Moeda V(const ValoresLinhas& v, int campo, int valor)
 void Define(ValoresLinhas& v, int campo, int valor, Moeda m)
 {
     QVector<Moeda>& l = v[campo];
-    if (l.size() < QuantidadeValores)
-        l.resize(QuantidadeValores);
+    if (l.size() < QuantidadeValores) l.resize(QuantidadeValores);
     l[valor] = m;
 }
 
 void IndicadoresFUNDEB(ValoresLinhas& v, const LinhasIndicadores& l)
 {
     const Moeda recebido = V(v, l.recebido, AteBimestre);
-    const auto deducoes = [&](const int (&d)[2]) { return V(v, d[0], AteBimestre) + V(v, d[1], AteBimestre); };
-    Define(v, l.primeira, AteBimestre, V(v, l.total, Liquidadas) - V(v, l.deducaoTotal, AteBimestre));
-    Define(v, l.primeira + 1, AteBimestre, Razao(V(v, l.magisterio, Liquidadas) - deducoes(l.deducao60), recebido));
-    Define(v, l.primeira + 2, AteBimestre, Razao(V(v, l.outras, Liquidadas) - deducoes(l.deducao40), recebido));
+    const auto deducoes = [&](const int(&d)[2]) {
+        return V(v, d[0], AteBimestre) + V(v, d[1], AteBimestre);
+    };
+    Define(v, l.primeira, AteBimestre,
+           V(v, l.total, Liquidadas) - V(v, l.deducaoTotal, AteBimestre));
+    Define(v, l.primeira + 1, AteBimestre,
+           Razao(V(v, l.magisterio, Liquidadas) - deducoes(l.deducao60), recebido));
+    Define(v, l.primeira + 2, AteBimestre,
+           Razao(V(v, l.outras, Liquidadas) - deducoes(l.deducao40), recebido));
     Define(v, l.primeira + 3, AteBimestre,
-           Moeda::deInteiro(100) - (V(v, l.primeira + 1, AteBimestre) + V(v, l.primeira + 2, AteBimestre)));
+           Moeda::deInteiro(100) -
+               (V(v, l.primeira + 1, AteBimestre) + V(v, l.primeira + 2, AteBimestre)));
 }
 
 void LimiteConstitucional(ValoresLinhas& v, const LinhasLimite& l)
@@ -373,29 +370,32 @@ void Totaliza(ValoresLinhas& v, const QList<Passo>& passos)
                 Define(v, c.campo, valor, Parcela(c.parte / 100.0, soma));
             }
         }
-        if (p.primeiro > 0)
-            Percentuais(v, p.primeiro, p.ultimo, p.leiaute);
-        if (p.indicadores)
-            IndicadoresFUNDEB(v, *p.indicadores);
-        if (p.limite)
-            LimiteConstitucional(v, *p.limite);
+        if (p.primeiro > 0) Percentuais(v, p.primeiro, p.ultimo, p.leiaute);
+        if (p.indicadores) IndicadoresFUNDEB(v, *p.indicadores);
+        if (p.limite) LimiteConstitucional(v, *p.limite);
     }
 }
 
 int LinhasDoPeriodo(const Banco& banco, const QString& bim)
 {
-    return int(banco.escalar(ComMovimento(QStringLiteral("SELECT COUNT(*) FROM {movimento} WHERE {periodo} = ?")), {bim})
+    return int(banco
+                   .escalar(ComMovimento(QStringLiteral(
+                                "SELECT COUNT(*) FROM {movimento} WHERE {periodo} = ?")),
+                            {bim})
                    .toLongLong());
 }
 
-void InsereLinhas(const Banco& banco, const QString& bim, int primeiro, int ultimo, const QList<int>& valores)
+void InsereLinhas(const Banco& banco, const QString& bim, int primeiro, int ultimo,
+                  const QList<int>& valores)
 {
     QStringList cols{Descricao11::Movimento().periodo, Descricao11::Movimento().campo()};
     for (int v : valores)
         cols << ColunaMovimento(v);
-    const QString sql = ComMovimento(QStringLiteral("INSERT INTO {movimento} (%1) SELECT %2 WHERE NOT EXISTS "
-                                       "(SELECT 1 FROM {movimento} WHERE {periodo} = ? AND {campo} = ?)"))
-                            .arg(cols.join(QStringLiteral(", ")), Marcas(cols.size()));
+    const QString sql =
+        ComMovimento(
+            QStringLiteral("INSERT INTO {movimento} (%1) SELECT %2 WHERE NOT EXISTS "
+                           "(SELECT 1 FROM {movimento} WHERE {periodo} = ? AND {campo} = ?)"))
+            .arg(cols.join(QStringLiteral(", ")), Marcas(cols.size()));
     for (int campo = primeiro; campo <= ultimo; ++campo) {
         QVariantList p{bim, campo};
         for (int v : valores)
@@ -427,23 +427,28 @@ qint64 Conta(const Banco& banco, const QString& sql, const QVariantList& p)
 
 int LinhasPrincipaisVisiveis(const Banco& banco, const QString& catalogo, const QString& bim)
 {
-    return int(Conta(banco,
-                     ComMovimento(QStringLiteral("SELECT COUNT(*) FROM %1 c WHERE c.{secaoCatalogo} <= 1 AND (NOT EXISTS "
-                                    "(SELECT 1 FROM {movimento} m WHERE m.{campo} = c.{campoCatalogo}) OR EXISTS "
-                                    "(SELECT 1 FROM {movimento} m WHERE m.{campo} = c.{campoCatalogo} AND "
-                                    "m.{periodo} = ?))"))
-                         .arg(Identificador(catalogo)),
-                     {bim}));
+    return int(
+        Conta(banco,
+              ComMovimento(
+                  QStringLiteral(
+                      "SELECT COUNT(*) FROM %1 c WHERE c.{secaoCatalogo} <= 1 AND (NOT EXISTS "
+                      "(SELECT 1 FROM {movimento} m WHERE m.{campo} = c.{campoCatalogo}) OR EXISTS "
+                      "(SELECT 1 FROM {movimento} m WHERE m.{campo} = c.{campoCatalogo} AND "
+                      "m.{periodo} = ?))"))
+                  .arg(Identificador(catalogo)),
+              {bim}));
 }
 
 void TransportaInicial(const Banco& banco, const Contexto& ctx, int ultimo)
 {
-    banco.executa(ComMovimento(QStringLiteral(
-                      "UPDATE {movimento} SET {inicial} = COALESCE((SELECT p.{inicial} FROM {movimento} p "
-                      "WHERE p.{periodo} = ? AND p.{campo} = {movimento}.{campo} ORDER BY p.rowid LIMIT 1), 0) "
-                      "WHERE {periodo} = ? AND {campo} BETWEEN 1 AND ? AND EXISTS (SELECT 1 FROM "
-                      "{movimento} p WHERE p.{periodo} = ? AND p.{campo} = {movimento}.{campo})")),
-                  {ctx.periodoAnterior(), ctx.bim, ultimo, ctx.periodoAnterior()});
+    banco.executa(
+        ComMovimento(QStringLiteral(
+            "UPDATE {movimento} SET {inicial} = COALESCE((SELECT p.{inicial} FROM {movimento} p "
+            "WHERE p.{periodo} = ? AND p.{campo} = {movimento}.{campo} ORDER BY p.rowid LIMIT 1), "
+            "0) "
+            "WHERE {periodo} = ? AND {campo} BETWEEN 1 AND ? AND EXISTS (SELECT 1 FROM "
+            "{movimento} p WHERE p.{periodo} = ? AND p.{campo} = {movimento}.{campo})")),
+        {ctx.periodoAnterior(), ctx.bim, ultimo, ctx.periodoAnterior()});
 }
 
 void SemeiaSecoes(const Banco& banco, const Forma& forma, const Contexto& ctx)
@@ -463,11 +468,14 @@ void SemeiaSecoes(const Banco& banco, const Forma& forma, const Contexto& ctx)
             break;
         case Semeadura::Interna:
         case Semeadura::Periodo: {
-            const QString semPeriodo =
-                s.semeadura == Semeadura::Interna ? ComMovimento(QStringLiteral("m.{periodo} IS NULL OR ")) : QString();
+            const QString semPeriodo = s.semeadura == Semeadura::Interna
+                                           ? ComMovimento(QStringLiteral("m.{periodo} IS NULL OR "))
+                                           : QString();
             if (Conta(banco,
-                      ComMovimento(QStringLiteral("SELECT COUNT(*) FROM %1 c JOIN {movimento} m ON m.{campo} = c.{campoCatalogo} "
-                                     "WHERE c.{secaoCatalogo} IN (%2) AND (%3m.{periodo} = ?)"))
+                      ComMovimento(
+                          QStringLiteral("SELECT COUNT(*) FROM %1 c JOIN {movimento} m ON "
+                                         "m.{campo} = c.{campoCatalogo} "
+                                         "WHERE c.{secaoCatalogo} IN (%2) AND (%3m.{periodo} = ?)"))
                           .arg(cat, tipos, semPeriodo),
                       p) == 0)
                 InsereLinhas(banco, ctx.bim, s.primeiro, s.ultimo, valores);
@@ -477,32 +485,41 @@ void SemeiaSecoes(const Banco& banco, const Forma& forma, const Contexto& ctx)
         case Semeadura::ExternaFaltantes: {
             const bool vazia =
                 Conta(banco,
-                      ComMovimento(QStringLiteral("SELECT COUNT(*) FROM %1 c LEFT JOIN {movimento} m ON m.{campo} = c.{campoCatalogo} "
-                                     "WHERE c.{secaoCatalogo} IN (%2) AND (m.{periodo} IS NULL OR m.{periodo} = ?)"))
+                      ComMovimento(QStringLiteral("SELECT COUNT(*) FROM %1 c LEFT JOIN {movimento} "
+                                                  "m ON m.{campo} = c.{campoCatalogo} "
+                                                  "WHERE c.{secaoCatalogo} IN (%2) AND "
+                                                  "(m.{periodo} IS NULL OR m.{periodo} = ?)"))
                           .arg(cat, tipos),
                       p) == 0;
             if (vazia) {
                 InsereLinhas(banco, ctx.bim, s.primeiro, s.ultimo, valores);
             } else if (s.semeadura == Semeadura::ExternaFaltantes) {
                 for (int campo = s.primeiro; campo <= s.ultimo; ++campo) {
-                    const bool outros = Conta(banco,
-                                              ComMovimento(QStringLiteral("SELECT COUNT(*) FROM {movimento} WHERE {campo} = ?")),
-                                              {campo}) > 0;
-                    const bool deste = Conta(banco,
-                                             ComMovimento(QStringLiteral("SELECT COUNT(*) FROM {movimento} WHERE {campo} = ? "
-                                                            "AND ({periodo} IS NULL OR {periodo} = ?)")),
-                                             {campo, ctx.bim}) > 0;
-                    if (outros && !deste)
-                        InsereLinhas(banco, ctx.bim, campo, campo, todos);
+                    const bool outros =
+                        Conta(banco,
+                              ComMovimento(QStringLiteral(
+                                  "SELECT COUNT(*) FROM {movimento} WHERE {campo} = ?")),
+                              {campo}) > 0;
+                    const bool deste =
+                        Conta(banco,
+                              ComMovimento(QStringLiteral(
+                                  "SELECT COUNT(*) FROM {movimento} WHERE {campo} = ? "
+                                  "AND ({periodo} IS NULL OR {periodo} = ?)")),
+                              {campo, ctx.bim}) > 0;
+                    if (outros && !deste) InsereLinhas(banco, ctx.bim, campo, campo, todos);
                 }
             }
             break;
         }
         case Semeadura::Faltantes:
             for (Consulta c = banco.consulta(
-                     ComMovimento(QStringLiteral("SELECT c.{campoCatalogo} FROM %1 c WHERE c.{secaoCatalogo} IN (%2) AND c.{campoCatalogo} BETWEEN ? AND ? "
-                                    "AND NOT EXISTS (SELECT 1 FROM {movimento} m WHERE m.{campo} = c.{campoCatalogo} AND "
-                                    "(m.{periodo} IS NULL OR m.{periodo} = ?)) ORDER BY c.{campoCatalogo}"))
+                     ComMovimento(QStringLiteral(
+                                      "SELECT c.{campoCatalogo} FROM %1 c WHERE c.{secaoCatalogo} "
+                                      "IN (%2) AND c.{campoCatalogo} BETWEEN ? AND ? "
+                                      "AND NOT EXISTS (SELECT 1 FROM {movimento} m WHERE m.{campo} "
+                                      "= c.{campoCatalogo} AND "
+                                      "(m.{periodo} IS NULL OR m.{periodo} = ?)) ORDER BY "
+                                      "c.{campoCatalogo}"))
                          .arg(cat, tipos),
                      [&] {
                          QVariantList q;

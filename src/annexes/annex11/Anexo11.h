@@ -22,7 +22,16 @@ class Banco;
 namespace Anexo11 {
 
 // The values of a line, as entries of ValoresLinhas.
-enum Valor { Inicial, Atualizada, AteBimestre, Percentual, Liquidadas, LiquidadasPercentual, Rpnp, Cancelado };
+enum Valor {
+    Inicial,
+    Atualizada,
+    AteBimestre,
+    Percentual,
+    Liquidadas,
+    LiquidadasPercentual,
+    Rpnp,
+    Cancelado
+};
 inline constexpr int QuantidadeValores = 8;
 // The statement with "{movimento}" standing for the movement table and
 // "{inicial}", "{atualizada}", "{ateBimestre}", "{percentual}", "{liquidadas}",
@@ -55,10 +64,10 @@ struct Contexto
 // Where the cursor goes after a value is typed (grid columns from 1).
 struct Fluxo
 {
-    int fim = 0;                // the column that ends a row (0: the cursor stays)
-    bool despesa = false;       // spending grids: 5 -> 7 -> 9 (sixth bimester) -> next row
-    int colunaSeguinte = 3;     // the column taken on the next row; 0: 4, or 3 in the first period
-    QList<int> pulos{};         // rows after which one row is passed over
+    int fim = 0;            // the column that ends a row (0: the cursor stays)
+    bool despesa = false;   // spending grids: 5 -> 7 -> 9 (sixth bimester) -> next row
+    int colunaSeguinte = 3; // the column taken on the next row; 0: 4, or 3 in the first period
+    QList<int> pulos{};     // rows after which one row is passed over
 };
 
 // How the load gives a section its period rows when they are missing (each
@@ -73,13 +82,13 @@ enum class Semeadura { Nenhuma, Interna, Periodo, Externa, ExternaFaltantes, Fal
 // One grid of a form: its lines, layout and rules.
 struct Secao
 {
-    QString grade;        // the grid's name
-    QList<int> tipos;     // TIPOMOVIMENTO of its catalogue lines
-    int primeiro = 0;     // its block of line numbers
+    QString grade;    // the grid's name
+    QList<int> tipos; // TIPOMOVIMENTO of its catalogue lines
+    int primeiro = 0; // its block of line numbers
     int ultimo = 0;
     Leiaute leiaute = Leiaute::Receita;
-    bool calculada = false;    // no cell is typed
-    bool todasLinhas = false;  // grey lines are typed as well
+    bool calculada = false;   // no cell is typed
+    bool todasLinhas = false; // grey lines are typed as well
     // While a line is typed, its percentage cell shows the amount up to the
     // bimester with the earlier bimesters' (its sum puts the percentage back).
     bool acumulado = false;
@@ -114,10 +123,10 @@ struct LinhasResumo
 
 struct Forma
 {
-    QString catalogo;                                       // the form's catalogue (DescricaoAnexo11.h)
+    QString catalogo; // the form's catalogue (DescricaoAnexo11.h)
     std::function<QString(const Contexto&)> catalogoPrincipal; // the first section's catalogue
     QList<Secao> secoes;
-    int ultimaLinha = 0;  // the save writes lines 1 to ultimaLinha
+    int ultimaLinha = 0;        // the save writes lines 1 to ultimaLinha
     bool inicialSempre = false; // Inicial is typed in every period (else only in the first)
     // The sums of every section in their order; the window runs them after every
     // row typed and the save before writing.
@@ -155,7 +164,8 @@ struct Celula
     int linha = 0;
     int coluna = 0;
 };
-Celula Proxima(const Forma& forma, const Contexto& ctx, int secao, int linha, int coluna, int linhas);
+Celula Proxima(const Forma& forma, const Contexto& ctx, int secao, int linha, int coluna,
+               int linhas);
 
 // The section of a line number (-1 when none holds it).
 int SecaoDaLinha(const Forma& forma, int campo);
@@ -190,7 +200,7 @@ void Define(ValoresLinhas& v, int campo, int valor, Moeda m);
 // received, and what is left of 100 %.
 struct LinhasIndicadores
 {
-    int primeira = 0;                   // the four indicator lines from here
+    int primeira = 0;                          // the four indicator lines from here
     int magisterio = 0, outras = 0, total = 0; // spending lines (settled value)
     int deducao60[2] = {0, 0}, deducao40[2] = {0, 0};
     int deducaoTotal = 0;
@@ -237,7 +247,8 @@ void Totaliza(ValoresLinhas& v, const QList<Passo>& passos);
 // --- Building blocks of the seeding ---
 // Period rows of lines primeiro..ultimo with zero in the given values; a line
 // that already has a row of the period keeps it.
-void InsereLinhas(const Banco& banco, const QString& bim, int primeiro, int ultimo, const QList<int>& valores);
+void InsereLinhas(const Banco& banco, const QString& bim, int primeiro, int ultimo,
+                  const QList<int>& valores);
 int LinhasDoPeriodo(const Banco& banco, const QString& bim);
 // Lines of the section's catalogue (the first section's by TIPOMOVIMENTO at
 // most 1) that have no row in any period or one of the period.

@@ -32,33 +32,43 @@ Anexo11::Forma Monta()
     const Fluxo valor{.fim = 3};
     Anexo11::Forma f;
     f.catalogo = Descricao11::CatalogoEstadual().tabela;
-    f.resumo = {.aplicado = 106, .percentual = 107, .magisterio = 64, .percentualMagisterio = 79, .complementacao = 61};
+    f.resumo = {.aplicado = 106,
+                .percentual = 107,
+                .magisterio = 64,
+                .percentualMagisterio = 79,
+                .complementacao = 61};
     f.ultimaLinha = 123;
     f.inicialSempre = true;
     f.secoes = {
-        S("GridRecEduca", 0, 1, 33, Leiaute::Receita, Semeadura::Nenhuma, Fluxo{.fim = 5, .pulos = {9, 15, 21, 27}}),
-        S("GridDeducoesdeTransferenciasConstitucionais", 2, 34, 38, Leiaute::Receita, Semeadura::Nenhuma),
+        S("GridRecEduca", 0, 1, 33, Leiaute::Receita, Semeadura::Nenhuma,
+          Fluxo{.fim = 5, .pulos = {9, 15, 21, 27}}),
+        S("GridDeducoesdeTransferenciasConstitucionais", 2, 34, 38, Leiaute::Receita,
+          Semeadura::Nenhuma),
         S("GridOutraReceitas", 3, 39, 51, Leiaute::Receita, Semeadura::Nenhuma),
         S("GridRceitaFundeb", 4, 52, 63, Leiaute::Receita, Semeadura::Nenhuma),
-        S("GridDespEduca", 5, 64, 70, Leiaute::Despesa, Semeadura::Nenhuma, Fluxo{.despesa = true, .pulos = {3}}),
+        S("GridDespEduca", 5, 64, 70, Leiaute::Despesa, Semeadura::Nenhuma,
+          Fluxo{.despesa = true, .pulos = {3}}),
         S("GridDeducoesFinsdeLimiteFUNDEB", 6, 71, 77, Leiaute::ValorUnico, Semeadura::Nenhuma,
           Fluxo{.fim = 3, .pulos = {3}}),
         S("GridIndicadoresFUNDEB", 7, 78, 81, Leiaute::ValorUnico, Semeadura::Nenhuma),
         S("GridContUtilizaRecExerSub", 8, 82, 83, Leiaute::ValorUnico, Semeadura::Nenhuma, valor),
         S("gridrecacoes", 9, 84, 84, Leiaute::Receita, Semeadura::Nenhuma),
-        S("griddespacoes", 10, 85, 97, Leiaute::Despesa, Semeadura::Nenhuma, Fluxo{.despesa = true, .pulos = {3, 6}}),
-        S("GridDeducoesConsFimLimiteConst", 11, 98, 107, Leiaute::ValorUnico, Semeadura::Externa, valor),
-        S("GridDespCusteada", 12, 108, 113, Leiaute::Despesa, Semeadura::Faltantes, Fluxo{.despesa = true}),
+        S("griddespacoes", 10, 85, 97, Leiaute::Despesa, Semeadura::Nenhuma,
+          Fluxo{.despesa = true, .pulos = {3, 6}}),
+        S("GridDeducoesConsFimLimiteConst", 11, 98, 107, Leiaute::ValorUnico, Semeadura::Externa,
+          valor),
+        S("GridDespCusteada", 12, 108, 113, Leiaute::Despesa, Semeadura::Faltantes,
+          Fluxo{.despesa = true}),
         S("GridRestosaPagarInscritosDispoFinanRecImpostosVincEnsino", 13, 114, 116, Leiaute::Restos,
           Semeadura::Externa, Fluxo{.fim = 4}),
-        S("GridFluxoFinanceirodosRecursosdoFUNDEB", 14, 117, 123, Leiaute::ValorUnico, Semeadura::Externa,
-          Fluxo{.fim = 3, .pulos = {2}}),
+        S("GridFluxoFinanceirodosRecursosdoFUNDEB", 14, 117, 123, Leiaute::ValorUnico,
+          Semeadura::Externa, Fluxo{.fim = 3, .pulos = {2}}),
     };
     f.secoes[1].calculada = true; // the transfers' deductions
     f.secoes[6].calculada = true; // the FUNDEB indicators
     f.secoes[7].todasLinhas = true;
     f.secoes[8].calculada = true; // 25 % of the net revenue
-    for (int secao : {0, 2}) // the tax revenue, the additional revenue
+    for (int secao : {0, 2})      // the tax revenue, the additional revenue
         f.secoes[secao].acumulado = true;
     f.somaValores = &SomaValores;
     f.semeia = &PreencheGrid;
@@ -66,9 +76,12 @@ Anexo11::Forma Monta()
         const int ano = 2016;
         switch (campo) {
         case 82:
-            return QStringLiteral("20- RECURSOS RECEBIDOS DO FUNDEB EM %1 QUE NÃO FORAM UTILIZADOS").arg(ano - 1);
+            return QStringLiteral("20- RECURSOS RECEBIDOS DO FUNDEB EM %1 QUE NÃO FORAM UTILIZADOS")
+                .arg(ano - 1);
         case 83:
-            return QStringLiteral("21- DESPESAS  CUSTEADAS COM O SALDO DO ITEM 20 ATÉ O 1º TRIMESTRE DE %1").arg(ano);
+            return QStringLiteral(
+                       "21- DESPESAS  CUSTEADAS COM O SALDO DO ITEM 20 ATÉ O 1º TRIMESTRE DE %1")
+                .arg(ano);
         case 117:
             return QStringLiteral("47- SALDO FINANCEIRO EM 31 DE DEZEMBRO %1").arg(ano - 1);
         default:
@@ -105,7 +118,11 @@ const QList<Passo>& Calculos()
          .ultimo = 33},
         // The transfers' deductions: a quarter of the ICMS less its own
         // deductions, half of the IPVA, a quarter of the IPI on exports.
-        {.linhas = {{34, {2, -8, 9}, 25}, {35, {16}, 50}, {36, {31}, 25}, {37, {34, 35, 36}}, {38, {33, -37}}},
+        {.linhas = {{34, {2, -8, 9}, 25},
+                    {35, {16}, 50},
+                    {36, {31}, 25},
+                    {37, {34, 35, 36}},
+                    {38, {33, -37}}},
          .valores = ValoresReceita,
          .primeiro = 34,
          .ultimo = 38},
@@ -182,20 +199,24 @@ void SomaValores(ValoresLinhas& v)
 void PreencheGrid(const Banco& banco, const Anexo11::Forma& forma, const Contexto& ctx)
 {
     const bool temPrincipais =
-        banco.escalar(Anexo11::ComMovimento(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE {secaoCatalogo} <= 1"))
-                          .arg(Identificador(forma.catalogo)))
+        banco
+            .escalar(Anexo11::ComMovimento(
+                         QStringLiteral("SELECT COUNT(*) FROM %1 WHERE {secaoCatalogo} <= 1"))
+                         .arg(Identificador(forma.catalogo)))
             .toLongLong() > 0;
     if (temPrincipais && LinhasPrincipaisVisiveis(banco, forma.catalogo, ctx.bim) == 0) {
         // A new period: its lines start from the previous period's Inicial.
         const bool municipio = ctx.letra() == QLatin1Char('P');
         const int ultima = municipio ? (ctx.bimestre01() ? 0 : 111) : 108;
         for (int campo = 1; campo <= ultima; ++campo)
-            banco.executa(Anexo11::ComMovimento(QStringLiteral("INSERT INTO {movimento} ({periodo}, {campo}, {inicial}, {atualizada}, "
-                                         "{ateBimestre}, {percentual}) SELECT ?, ?, COALESCE((SELECT p.{inicial} FROM "
-                                         "{movimento} p WHERE p.{periodo} = ? AND p.{campo} = ? ORDER BY "
-                                         "p.rowid LIMIT 1), 0), 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM "
-                                         "{movimento} WHERE {periodo} = ? AND {campo} = ?)")),
-                          {ctx.bim, campo, ctx.periodoAnterior(), campo, ctx.bim, campo});
+            banco.executa(
+                Anexo11::ComMovimento(QStringLiteral(
+                    "INSERT INTO {movimento} ({periodo}, {campo}, {inicial}, {atualizada}, "
+                    "{ateBimestre}, {percentual}) SELECT ?, ?, COALESCE((SELECT p.{inicial} FROM "
+                    "{movimento} p WHERE p.{periodo} = ? AND p.{campo} = ? ORDER BY "
+                    "p.rowid LIMIT 1), 0), 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM "
+                    "{movimento} WHERE {periodo} = ? AND {campo} = ?)")),
+                {ctx.bim, campo, ctx.periodoAnterior(), campo, ctx.bim, campo});
     }
     SemeiaSecoes(banco, forma, ctx);
 }

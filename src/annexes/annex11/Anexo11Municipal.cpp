@@ -13,8 +13,8 @@ namespace {
 const QList<int> ValoresReceita{Inicial, Atualizada, AteBimestre};
 const QList<int> ValoresDespesa{Inicial, Atualizada, AteBimestre, Liquidadas, Rpnp};
 
-Secao S(const char* grade, QList<int> tipos, int primeiro, int ultimo, Leiaute leiaute, Semeadura semeadura,
-        Fluxo fluxo = {})
+Secao S(const char* grade, QList<int> tipos, int primeiro, int ultimo, Leiaute leiaute,
+        Semeadura semeadura, Fluxo fluxo = {})
 {
     Secao s;
     s.grade = QString::fromLatin1(grade);
@@ -55,17 +55,19 @@ Anexo11::Forma Monta()
         S("GridContUtilizaRecExerSub", {7}, 87, 88, Leiaute::ValorUnico, Semeadura::Nenhuma, valor),
         S("gridrecacoes", {8}, 89, 89, Leiaute::Receita, Semeadura::Interna),
         S("griddespacoes", {9}, 90, 104, Leiaute::Despesa, Semeadura::Interna, despesaAcoes),
-        S("GridDeducoesConsFimLimiteConst", {10}, 105, 114, Leiaute::ValorUnico, Semeadura::Externa, valor),
-        S("GridDespCusteada", {11}, 115, 120, Leiaute::Despesa, Semeadura::Periodo, despesaCusteada),
-        S("GridRestosaPagarInscritosDispoFinanRecImpostosVincEnsino", {12}, 121, 123, Leiaute::Restos,
-          Semeadura::ExternaFaltantes, Fluxo{.fim = 4}),
-        S("GridFluxoFinanceirodosRecursosdoFUNDEB", {13}, 124, 130, Leiaute::ValorUnico, Semeadura::Externa,
-          Fluxo{.fim = 3, .pulos = {2}}),
+        S("GridDeducoesConsFimLimiteConst", {10}, 105, 114, Leiaute::ValorUnico, Semeadura::Externa,
+          valor),
+        S("GridDespCusteada", {11}, 115, 120, Leiaute::Despesa, Semeadura::Periodo,
+          despesaCusteada),
+        S("GridRestosaPagarInscritosDispoFinanRecImpostosVincEnsino", {12}, 121, 123,
+          Leiaute::Restos, Semeadura::ExternaFaltantes, Fluxo{.fim = 4}),
+        S("GridFluxoFinanceirodosRecursosdoFUNDEB", {13}, 124, 130, Leiaute::ValorUnico,
+          Semeadura::Externa, Fluxo{.fim = 3, .pulos = {2}}),
     };
-    f.secoes[5].calculada = true;  // the FUNDEB indicators
+    f.secoes[5].calculada = true;   // the FUNDEB indicators
     f.secoes[6].todasLinhas = true; // both control lines are typed
-    f.secoes[7].calculada = true;  // 25 % of the tax revenue
-    for (int secao : {0, 1, 8}) // the tax revenue, the additional revenue, the MDE spending
+    f.secoes[7].calculada = true;   // 25 % of the tax revenue
+    for (int secao : {0, 1, 8})     // the tax revenue, the additional revenue, the MDE spending
         f.secoes[secao].acumulado = true;
     f.somaValores = &SomaValores;
     f.semeia = &PreencheGrid;
@@ -73,9 +75,12 @@ Anexo11::Forma Monta()
         const int ano = 2016;
         switch (campo) {
         case 87:
-            return QStringLiteral("20- RECURSOS RECEBIDOS DO FUNDEB EM %1 QUE NÃO FORAM UTILIZADOS").arg(ano - 1);
+            return QStringLiteral("20- RECURSOS RECEBIDOS DO FUNDEB EM %1 QUE NÃO FORAM UTILIZADOS")
+                .arg(ano - 1);
         case 88:
-            return QStringLiteral("21- DESPESAS  CUSTEADAS COM O SALDO DO ITEM 20 ATÉ O 1º TRIMESTRE DE %1").arg(ano);
+            return QStringLiteral(
+                       "21- DESPESAS  CUSTEADAS COM O SALDO DO ITEM 20 ATÉ O 1º TRIMESTRE DE %1")
+                .arg(ano);
         case 124:
             return QStringLiteral("47- SALDO FINANCEIRO EM 31 DE DEZEMBRO %1").arg(ano - 1);
         default:
@@ -185,43 +190,52 @@ void PreencheGrid(const Banco& banco, const Anexo11::Forma& forma, const Context
     const int total = ctx.esfera == QLatin1String("M") ? 130 : 123;
     const auto completa = [&] {
         const int n = LinhasDoPeriodo(banco, ctx.bim);
-        if (n > 0 && n < total)
-            InsereLinhas(banco, ctx.bim, 1, total, todos);
+        if (n > 0 && n < total) InsereLinhas(banco, ctx.bim, 1, total, todos);
     };
     completa();
     const QString principal = forma.catalogoPrincipal(ctx);
     const bool temPrincipais =
-        banco.escalar(Anexo11::ComMovimento(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE {secaoCatalogo} <= 1"))
-                          .arg(Identificador(principal)))
+        banco
+            .escalar(Anexo11::ComMovimento(
+                         QStringLiteral("SELECT COUNT(*) FROM %1 WHERE {secaoCatalogo} <= 1"))
+                         .arg(Identificador(principal)))
             .toLongLong() > 0;
     // A new period: its main lines have rows only in earlier periods.
     if (temPrincipais && LinhasPrincipaisVisiveis(banco, principal, ctx.bim) == 0) {
         if (ctx.letra() == QLatin1Char('P')) {
             for (int campo = 1; campo <= 130; ++campo) {
                 Consulta c = banco.consulta(
-                    Anexo11::ComMovimento(QStringLiteral("SELECT {inicial}, {atualizada}, {ateBimestre} FROM {movimento} "
-                                   "WHERE {periodo} = ? AND {campo} = ? ORDER BY rowid LIMIT 1")),
+                    Anexo11::ComMovimento(QStringLiteral(
+                        "SELECT {inicial}, {atualizada}, {ateBimestre} FROM {movimento} "
+                        "WHERE {periodo} = ? AND {campo} = ? ORDER BY rowid LIMIT 1")),
                     {ctx.periodoAnterior(), campo});
                 const QVariant zero = QVariant::fromValue(Moeda());
-                const QVariantList anterior = c.eof() ? QVariantList{zero, zero, zero}
-                                                      : QVariantList{QVariant::fromValue(c.moeda(Anexo11::ColunaMovimento(Anexo11::Inicial))),
-                                                                     QVariant::fromValue(c.moeda(Anexo11::ColunaMovimento(Anexo11::Atualizada))),
-                                                                     QVariant::fromValue(c.moeda(Anexo11::ColunaMovimento(Anexo11::AteBimestre)))};
-                banco.executa(Anexo11::ComMovimento(QStringLiteral("INSERT INTO {movimento} ({periodo}, {campo}, {inicial}, "
-                                             "{atualizada}, {ateBimestre}, {rpnp}, {percentual}) SELECT ?, ?, ?, ?, ?, 0, 0 "
-                                             "WHERE NOT EXISTS (SELECT 1 FROM {movimento} WHERE "
-                                             "{periodo} = ? AND {campo} = ?)")),
-                              QVariantList{ctx.bim, campo} + anterior + QVariantList{ctx.bim, campo});
+                const QVariantList anterior =
+                    c.eof() ? QVariantList{zero, zero, zero}
+                            : QVariantList{QVariant::fromValue(
+                                               c.moeda(Anexo11::ColunaMovimento(Anexo11::Inicial))),
+                                           QVariant::fromValue(c.moeda(
+                                               Anexo11::ColunaMovimento(Anexo11::Atualizada))),
+                                           QVariant::fromValue(c.moeda(
+                                               Anexo11::ColunaMovimento(Anexo11::AteBimestre)))};
+                banco.executa(Anexo11::ComMovimento(QStringLiteral(
+                                  "INSERT INTO {movimento} ({periodo}, {campo}, {inicial}, "
+                                  "{atualizada}, {ateBimestre}, {rpnp}, {percentual}) SELECT ?, ?, "
+                                  "?, ?, ?, 0, 0 "
+                                  "WHERE NOT EXISTS (SELECT 1 FROM {movimento} WHERE "
+                                  "{periodo} = ? AND {campo} = ?)")),
+                              QVariantList{ctx.bim, campo} + anterior +
+                                  QVariantList{ctx.bim, campo});
             }
         } else {
-            InsereLinhas(banco, ctx.bim, 1, 123, {Inicial, Atualizada, AteBimestre, Rpnp, Percentual});
+            InsereLinhas(banco, ctx.bim, 1, 123,
+                         {Inicial, Atualizada, AteBimestre, Rpnp, Percentual});
         }
         completa();
     }
     // Inicial is typed only in the first period, so carrying it never
     // overwrites what was typed; a line without a previous row keeps its own.
-    if (!ctx.primeiroPeriodo())
-        TransportaInicial(banco, ctx, 130);
+    if (!ctx.primeiroPeriodo()) TransportaInicial(banco, ctx, 130);
     SemeiaSecoes(banco, forma, ctx);
 }
 
@@ -229,10 +243,11 @@ int ExcluiCamposDuplicados(const Banco& banco)
 {
     Transacao tr(banco);
     const CatalogoAnexo& k = Descricao11::CatalogoMunicipal();
-    const int n = int(banco.executa(QStringLiteral("DELETE FROM %1 WHERE rowid NOT IN (SELECT MIN(rowid) FROM %1 "
-                                                   "GROUP BY %2, %3)")
-                                        .arg(Identificador(k.tabela), Identificador(k.colunaCampo),
-                                             Identificador(k.colunaDescricao))));
+    const int n = int(
+        banco.executa(QStringLiteral("DELETE FROM %1 WHERE rowid NOT IN (SELECT MIN(rowid) FROM %1 "
+                                     "GROUP BY %2, %3)")
+                          .arg(Identificador(k.tabela), Identificador(k.colunaCampo),
+                               Identificador(k.colunaDescricao))));
     tr.confirma();
     return n;
 }

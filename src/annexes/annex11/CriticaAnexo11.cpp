@@ -12,19 +12,19 @@ void Critica11(ContextoCritica& c)
     const QString movimento = Identificador(t.nome);
     const QString campo = Identificador(t.campo());
     const QString detalhe = QStringLiteral("Anexo 11 ");
-    const QString solucao = QStringLiteral(
-        "Verificar informações para o campo através do registro de informações.");
+    const QString solucao =
+        QStringLiteral("Verificar informações para o campo através do registro de informações.");
     // Municipal bodies hold their lines against the municipal statement; any
     // other against the state one.
-    const CatalogoAnexo& k = RetornaEsfera() == QLatin1String("M") ? Descricao11::CatalogoMunicipal()
-                                                                    : Descricao11::CatalogoEstadual();
+    const CatalogoAnexo& k = RetornaEsfera() == QLatin1String("M")
+                                 ? Descricao11::CatalogoMunicipal()
+                                 : Descricao11::CatalogoEstadual();
     const QString catalogo = Identificador(k.tabela);
     const QString linha = Identificador(k.colunaCampo);
     // A foreign line is reported whatever its period, closed ones included.
-    for (Consulta r = c.banco.consulta(
-             QStringLiteral("SELECT %3 FROM %2 WHERE %3 NOT IN "
-                            "(SELECT %4 FROM %1 WHERE %4 IS NOT NULL)")
-                 .arg(catalogo, movimento, campo, linha));
+    for (Consulta r = c.banco.consulta(QStringLiteral("SELECT %3 FROM %2 WHERE %3 NOT IN "
+                                                      "(SELECT %4 FROM %1 WHERE %4 IS NOT NULL)")
+                                           .arg(catalogo, movimento, campo, linha));
          !r.eof(); r.proximo())
         c.problemas.InsereProblema(titulo, detalhe,
                                    QStringLiteral(" Movimento para um campo não existente '") +
@@ -34,7 +34,8 @@ void Critica11(ContextoCritica& c)
              QStringLiteral("SELECT k.%4, k.%5 FROM %1 k WHERE NOT EXISTS (SELECT 1 "
                             "FROM %2 m WHERE m.%3 = k.%4 AND "
                             "m.%6 = ?)")
-                 .arg(catalogo, movimento, campo, linha, Identificador(k.colunaDescricao), Identificador(t.periodo)),
+                 .arg(catalogo, movimento, campo, linha, Identificador(k.colunaDescricao),
+                      Identificador(t.periodo)),
              {c.estado.BimReferenciaAtual});
          !r.eof(); r.proximo())
         c.problemas.InsereProblema(titulo, detalhe,

@@ -37,7 +37,9 @@ const QList<Regra>& RegrasReceita()
         {{}, {QStringLiteral("17240200")}, 19},
         {{}, {QStringLiteral("17213500")}, 21},
         {{}, {QStringLiteral("17610200"), QStringLiteral("17620200")}, 23},
-        {{}, {QStringLiteral("21140100"), QStringLiteral("21230100"), QStringLiteral("21230200")}, 24},
+        {{},
+         {QStringLiteral("21140100"), QStringLiteral("21230100"), QStringLiteral("21230200")},
+         24},
     };
     return r;
 }
@@ -46,10 +48,10 @@ void Acumula(ValoresLinhas& v, int campo, const QList<Moeda>& valores, double fa
 {
     static const int destinos[] = {Inicial, Atualizada, NoBimestre, AteBimestre};
     QVector<Moeda>& l = v[campo];
-    if (l.size() <= NoBimestre)
-        l.resize(NoBimestre + 1);
+    if (l.size() <= NoBimestre) l.resize(NoBimestre + 1);
     for (int i = 0; i < 4; ++i)
-        l[destinos[i]] = EmCentavos(l[destinos[i]] + (fator == 1.0 ? valores[i] : Parcela(fator, valores[i])));
+        l[destinos[i]] =
+            EmCentavos(l[destinos[i]] + (fator == 1.0 ? valores[i] : Parcela(fator, valores[i])));
 }
 
 // The four amounts of an Annex 01 row: initial, updated, in the bimester and up to it.
@@ -64,7 +66,8 @@ QList<Moeda> Valores(const Consulta& c, const TabelaAnexo& t, const QList<int>& 
 // The line key and those value columns of an Annex 01 table, for its SELECT.
 QString Lidas(const TabelaAnexo& t, int chave, const QList<int>& colunas)
 {
-    return Identificador(t.chaves.at(chave)) + QStringLiteral(", ") + t.nomes(colunas).join(QStringLiteral(", "));
+    return Identificador(t.chaves.at(chave)) + QStringLiteral(", ") +
+           t.nomes(colunas).join(QStringLiteral(", "));
 }
 
 // Revenue: every value column; by function: initial, updated, liquidated in and up to the bimester.
@@ -78,42 +81,39 @@ ValoresLinhas LinhasDoAnexo01(const Banco& banco, const QString& bim)
 {
     ValoresLinhas v = LinhasZeradas(1, 59, NoBimestre + 1);
     const TabelaAnexo& receita = Descricao01::Receita();
-    for (Consulta c = banco.consulta(ComTabelasAnexo01(QStringLiteral("SELECT %1 FROM {receita} WHERE {periodo} = ?"))
-                                         .arg(Lidas(receita, 0, ColunasReceita)),
-                                     {bim});
+    for (Consulta c = banco.consulta(
+             ComTabelasAnexo01(QStringLiteral("SELECT %1 FROM {receita} WHERE {periodo} = ?"))
+                 .arg(Lidas(receita, 0, ColunasReceita)),
+             {bim});
          !c.eof(); c.proximo()) {
-        if (c.nulo(receita.campo()))
-            continue;
+        if (c.nulo(receita.campo())) continue;
         const QString codigo = c.texto(0);
         for (const Regra& r : RegrasReceita()) {
             const bool inicia = std::any_of(r.inicio.begin(), r.inicio.end(),
                                             [&](const QString& i) { return codigo.startsWith(i); });
-            if (!inicia && !r.codigos.contains(codigo))
-                continue;
+            if (!inicia && !r.codigos.contains(codigo)) continue;
             const QList<Moeda> valores = Valores(c, receita, ColunasReceita);
             Acumula(v, r.campo, valores, r.parte ? 0.85 : 1.0);
-            if (r.parte)
-                Acumula(v, r.parte, valores, 0.15);
+            if (r.parte) Acumula(v, r.parte, valores, 0.15);
             break;
         }
     }
     const TabelaAnexo& funcao = Descricao02::Despesa();
-    for (Consulta c = banco.consulta(ComTabelasAnexo01(QStringLiteral("SELECT %1 FROM {despfunc} WHERE {periodo} = ? "
-                                                                      "AND %2 = '12'"))
-                                         .arg(Lidas(funcao, SubFuncao, ColunasFuncao),
-                                              Identificador(funcao.chaves.at(Funcao))),
-                                     {bim});
+    for (Consulta c = banco.consulta(
+             ComTabelasAnexo01(QStringLiteral("SELECT %1 FROM {despfunc} WHERE {periodo} = ? "
+                                              "AND %2 = '12'"))
+                 .arg(Lidas(funcao, SubFuncao, ColunasFuncao),
+                      Identificador(funcao.chaves.at(Funcao))),
+             {bim});
          !c.eof(); c.proximo()) {
-        if (c.nulo(funcao.chaves.at(SubFuncao)))
-            continue;
+        if (c.nulo(funcao.chaves.at(SubFuncao))) continue;
         const QString sub = c.texto(0);
         int campo = 0;
         if (!sub.startsWith(QLatin1String("36")))
             campo = 59;
         else if (sub.size() == 3 && sub.at(2) >= QLatin1Char('1') && sub.at(2) <= QLatin1Char('7'))
             campo = 52 + (sub.at(2).unicode() - '1');
-        if (campo)
-            Acumula(v, campo, Valores(c, funcao, ColunasFuncao), 1.0);
+        if (campo) Acumula(v, campo, Valores(c, funcao, ColunasFuncao), 1.0);
     }
     return v;
 }
@@ -126,14 +126,14 @@ void importaanexo1(const Banco& banco, const Forma& forma, const QString& bim, b
     ctx.bim = bim;
     Dados d;
     d.valores = LinhasZeradas(1, forma.ultimaLinha, QuantidadeValores);
-    for (Consulta c = banco.consulta(ComMovimento(QStringLiteral("SELECT {campo}, {inicial}, {atualizada}, {ateBimestre}, "
-                                                    "{liquidadas}, {rpnp}, {cancelado} FROM "
-                                                    "{movimento} WHERE {periodo} = ? ORDER BY rowid DESC")),
-                                     {bim});
+    for (Consulta c = banco.consulta(
+             ComMovimento(QStringLiteral("SELECT {campo}, {inicial}, {atualizada}, {ateBimestre}, "
+                                         "{liquidadas}, {rpnp}, {cancelado} FROM "
+                                         "{movimento} WHERE {periodo} = ? ORDER BY rowid DESC")),
+             {bim});
          !c.eof(); c.proximo()) {
         const int campo = int(c.inteiro(0));
-        if (campo < 1 || campo > forma.ultimaLinha)
-            continue;
+        if (campo < 1 || campo > forma.ultimaLinha) continue;
         d.define(campo, Inicial, c.moeda(ColunaMovimento(Inicial)));
         d.define(campo, Atualizada, c.moeda(ColunaMovimento(Atualizada)));
         d.define(campo, AteBimestre, c.moeda(ColunaMovimento(AteBimestre)));
@@ -151,22 +151,30 @@ void importaanexo1(const Banco& banco, const Forma& forma, const QString& bim, b
             d.define(campo, v, ValorLinha(derivadas, campo, v));
     forma.somaValores(d.valores);
 
-    const QString colunas = noBimestre ? QStringLiteral(", ") + Identificador(Descricao11::ColunaNoBimestre()) : QString();
+    const QString colunas =
+        noBimestre ? QStringLiteral(", ") + Identificador(Descricao11::ColunaNoBimestre())
+                   : QString();
     const QString marcas = noBimestre ? QStringLiteral(", ?") : QString();
     Transacao tr(banco);
-    banco.executa(ComMovimento(QStringLiteral("DELETE FROM {movimento} WHERE {periodo} = ? AND ({campo} <= 26 OR "
-                                 "{campo} BETWEEN 52 AND 59)")),
+    banco.executa(ComMovimento(QStringLiteral(
+                      "DELETE FROM {movimento} WHERE {periodo} = ? AND ({campo} <= 26 OR "
+                      "{campo} BETWEEN 52 AND 59)")),
                   {bim});
     for (int campo : campos) {
-        QVariantList p{bim, campo, QVariant::fromValue(d.valor(campo, Inicial)),
-                       QVariant::fromValue(d.valor(campo, Atualizada)), QVariant::fromValue(d.valor(campo, AteBimestre)),
+        QVariantList p{bim,
+                       campo,
+                       QVariant::fromValue(d.valor(campo, Inicial)),
+                       QVariant::fromValue(d.valor(campo, Atualizada)),
+                       QVariant::fromValue(d.valor(campo, AteBimestre)),
                        PercentualArmazenado(EmCentavos(d.valor(campo, Percentual)))};
-        if (noBimestre)
-            p << QVariant::fromValue(ValorLinha(derivadas, campo, NoBimestre));
-        banco.executa(ComMovimento(QStringLiteral("INSERT INTO {movimento} ({periodo}, {campo}, {inicial}, {atualizada}, "
-                                     "{ateBimestre}, {percentual}%1) VALUES (?, ?, ?, ?, ?, ?%2)"))
-                          .arg(colunas, marcas),
-                      p);
+        if (noBimestre) p << QVariant::fromValue(ValorLinha(derivadas, campo, NoBimestre));
+        banco.executa(
+            ComMovimento(
+                QStringLiteral(
+                    "INSERT INTO {movimento} ({periodo}, {campo}, {inicial}, {atualizada}, "
+                    "{ateBimestre}, {percentual}%1) VALUES (?, ?, ?, ?, ?, ?%2)"))
+                .arg(colunas, marcas),
+            p);
     }
     tr.confirma();
 }

@@ -8,7 +8,8 @@ ImportadorAnexo ImportadorGenerico11()
 {
     ImportadorAnexo i =
         // The file's order of the columns.
-        PorLinha(11, Descricao11::Movimento(), 3, 3, Descricao11::Movimento().nomes({0, 1, 2, 6, 3, 4, 5, 7}));
+        PorLinha(11, Descricao11::Movimento(), 3, 3,
+                 Descricao11::Movimento().nomes({0, 1, 2, 6, 3, 4, 5, 7}));
     i.janelaAposSucesso = [] {
         return RetornaEsfera() == u"E" ? QStringLiteral("frmAnexo11_Gov")
                                        : QStringLiteral("frmAnexo11_mun");

@@ -247,7 +247,8 @@ void Prepara(const Banco& banco, const QString& bimReferencia)
                                      "f.%4 = %1.%4) WHERE %3 = ? AND %4 BETWEEN 1 AND ? AND "
                                      "EXISTS (SELECT 1 FROM %1 f WHERE f.%3 = ? AND f.%4 = %1.%4 "
                                      "AND f.%2 IS NOT NULL)")
-                          .arg(Identificador(Movimento().tabela), Identificador(Movimento().colunas.at(Inicial)),
+                          .arg(Identificador(Movimento().tabela),
+                               Identificador(Movimento().colunas.at(Inicial)),
                                Identificador(m.periodo), Identificador(m.campo())),
                       {primeiro, bimReferencia, LinhaComputada, primeiro});
         const ValoresLinhas anterior = CarregaMovimento(banco, Movimento(), primeiro);
@@ -259,9 +260,10 @@ void Prepara(const Banco& banco, const QString& bimReferencia)
     for (int secao : SecoesControle)
         CompletaMovimento(banco, Controle(secao), bimReferencia);
     // The registered-commitments labels follow the exercise year in every period.
-    const QString rotulos = QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
-                                .arg(Identificador(Controle(6).tabela), Identificador(Controle(6).colunaDescricao),
-                                     Identificador(Descricao12::Controle(6).campo()));
+    const QString rotulos =
+        QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
+            .arg(Identificador(Controle(6).tabela), Identificador(Controle(6).colunaDescricao),
+                 Identificador(Descricao12::Controle(6).campo()));
     for (int campo = 1; campo <= LinhasControle; ++campo)
         banco.executa(rotulos, {rotulo(6, campo), campo});
     // Lines beyond the seventh belong to no control table; those of the minimum
@@ -269,10 +271,13 @@ void Prepara(const Banco& banco, const QString& bimReferencia)
     banco.executa(semOitava());
     const TabelaAnexo& m = Descricao12::Controle(8);
     const QString minimo = Identificador(m.nome);
-    if (banco.escalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(minimo, Identificador(m.periodo)),
-                      {bimReferencia})
+    if (banco
+            .escalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?")
+                         .arg(minimo, Identificador(m.periodo)),
+                     {bimReferencia})
             .toLongLong() > LinhasControle)
-        banco.executa(QStringLiteral("DELETE FROM %1 WHERE %2 > 7").arg(minimo, Identificador(m.campo())));
+        banco.executa(
+            QStringLiteral("DELETE FROM %1 WHERE %2 > 7").arg(minimo, Identificador(m.campo())));
     tr.confirma();
 }
 

@@ -133,7 +133,8 @@ void Grava(const Banco& banco, const QString& bimReferencia, ValoresLinhas v)
 {
     Totaliza(v);
     Transacao tr(banco);
-    banco.executa(QStringLiteral("DELETE FROM %1 WHERE BimReferencia = ?").arg(Identificador(Descricao12::TabelaEvolucao())),
+    banco.executa(QStringLiteral("DELETE FROM %1 WHERE BimReferencia = ?")
+                      .arg(Identificador(Descricao12::TabelaEvolucao())),
                   {bimReferencia});
     GravaMovimento(banco, Tabela(), bimReferencia, v);
     tr.confirma();

@@ -13,7 +13,8 @@ namespace {
 void apagaLinha8(const Banco& b, const TabelaAnexo& tabela)
 {
     Transacao t(b);
-    b.executa(QStringLiteral("DELETE FROM %1 WHERE %2 = 8").arg(Identificador(tabela.nome), Identificador(tabela.campo())));
+    b.executa(QStringLiteral("DELETE FROM %1 WHERE %2 = 8")
+                  .arg(Identificador(tabela.nome), Identificador(tabela.campo())));
     t.confirma();
 }
 
@@ -23,16 +24,17 @@ void apagaLinha8(const Banco& b, const TabelaAnexo& tabela)
 void controle(ContextoCritica& c, const TabelaAnexo& t, const QString& tituloDescricao)
 {
     bool linha8Apagada = false;
-    CriticaTabela(c, t.critica.titulo, t,
-                  {.linha = [&](const Consulta& r) {
+    CriticaTabela(c, t.critica.titulo, t, {.linha = [&](const Consulta& r) {
                       if (r.texto(Descricao12::ColunaDescricaoControle()).trimmed().isEmpty()) {
                           if (!linha8Apagada) apagaLinha8(c.banco, t);
                           linha8Apagada = true;
-                          c.problemas.InsereProblema(tituloDescricao, QStringLiteral("Descrição não informado."),
+                          c.problemas.InsereProblema(tituloDescricao,
+                                                     QStringLiteral("Descrição não informado."),
                                                      SolucaoDigitarAnexo);
                       }
                       if (r.nulo(t.campo()))
-                          c.problemas.InsereProblema(tituloDescricao, QStringLiteral("Campo não informado."),
+                          c.problemas.InsereProblema(tituloDescricao,
+                                                     QStringLiteral("Campo não informado."),
                                                      SolucaoDigitarAnexo);
                   }});
 }
@@ -61,9 +63,9 @@ void Critica12(ContextoCritica& c)
     for (Consulta r = c.banco.consulta(
              QStringLiteral("SELECT k.%3, k.%4 FROM %1 k WHERE NOT EXISTS (SELECT 1 "
                             "FROM %2 m WHERE m.%5 = k.%3 AND m.%6 = ?)")
-                 .arg(Identificador(k.tabela), Identificador(movimento.nome), Identificador(k.colunaCampo),
-                      Identificador(k.colunaDescricao), Identificador(movimento.campo()),
-                      Identificador(movimento.periodo)),
+                 .arg(Identificador(k.tabela), Identificador(movimento.nome),
+                      Identificador(k.colunaCampo), Identificador(k.colunaDescricao),
+                      Identificador(movimento.campo()), Identificador(movimento.periodo)),
              {bim});
          !r.eof(); r.proximo())
         c.problemas.InsereProblema(QStringLiteral("XII - Despesa com Saúde"),

@@ -20,7 +20,8 @@ const TabelaAnexo& Tabela12(int tipo)
 }
 // The movement's columns in the file's order.
 const QStringList Linhas12 = Descricao12::Movimento().nomes({0, 1, 2, 6, 3, 4, 5});
-const QStringList Tabelas12 = {Tabela12(0).nome, Tabela12(1).nome, Tabela12(2).nome, Tabela12(3).nome};
+const QStringList Tabelas12 = {Tabela12(0).nome, Tabela12(1).nome, Tabela12(2).nome,
+                               Tabela12(3).nome};
 
 } // namespace
 

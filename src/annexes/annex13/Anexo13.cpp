@@ -13,7 +13,8 @@ QString texto(const QVariant& v)
 {
     if (v.isNull()) return {};
     if (v.metaType() == QMetaType::fromType<Moeda>()) return FormataValor(v.value<Moeda>());
-    if (v.metaType() == QMetaType::fromType<QDate>()) return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    if (v.metaType() == QMetaType::fromType<QDate>())
+        return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
     return v.toString();
 }
 
@@ -60,9 +61,9 @@ QString ColunaContrato()
 
 QString CriticaContrato(const Contrato& c, bool novo)
 {
-    const QString r = ValidaContratoAnexo13(QStringLiteral("I"), texto(c.processo), texto(c.recibo), texto(c.numero),
-                                            texto(c.valor), texto(c.inicio), texto(c.termino),
-                                            texto(c.assinatura), texto(c.publicacao), {});
+    const QString r = ValidaContratoAnexo13(
+        QStringLiteral("I"), texto(c.processo), texto(c.recibo), texto(c.numero), texto(c.valor),
+        texto(c.inicio), texto(c.termino), texto(c.assinatura), texto(c.publicacao), {});
     if (!r.trimmed().isEmpty()) return r;
     if (novo && (c.idPessoa.isNull() || c.idPessoa.toLongLong() == 0))
         return QStringLiteral("Pessoa não selecionado.");
@@ -83,7 +84,8 @@ QString CriticaAditivo(qint64 idContrato, const Aditivo& a)
     if (idContrato <= 0) return QStringLiteral("Selecione um Contrato Administrativo.");
     if (branco(a.termo)) return QStringLiteral("Informe o Número do Aditivo.");
     if (branco(a.objetivo)) return QStringLiteral("Informe o Objetivo.");
-    if (branco(a.fundamento)) return QStringLiteral("O Fundamento Legal deve ser Informado Corretamente.");
+    if (branco(a.fundamento))
+        return QStringLiteral("O Fundamento Legal deve ser Informado Corretamente.");
     if (branco(a.valor)) return QStringLiteral("Informe o Valor.");
     return {};
 }
@@ -92,7 +94,8 @@ QString RotuloPessoa(const Banco& banco, qint64 idPessoa)
 {
     if (idPessoa <= 0) return {};
     Consulta c = banco.consulta(
-        QStringLiteral("SELECT Nome, numeroDocumentoIdentificador FROM Pessoa WHERE idPessoa = ?"), {idPessoa});
+        QStringLiteral("SELECT Nome, numeroDocumentoIdentificador FROM Pessoa WHERE idPessoa = ?"),
+        {idPessoa});
     if (c.eof()) return {};
     return QStringLiteral("%1 (%2)").arg(c.texto(0), c.texto(1));
 }
@@ -117,7 +120,8 @@ QString BaseLegal(const Banco& banco, const QString& texto)
 
 QString RotuloContrato(const QString& processo, const QString& numero)
 {
-    return QStringLiteral("Processo de Despesa : ") + processo + QStringLiteral(" Contrato: ") + numero;
+    return QStringLiteral("Processo de Despesa : ") + processo + QStringLiteral(" Contrato: ") +
+           numero;
 }
 
 QString Completa(const QString& texto, int tamanho)

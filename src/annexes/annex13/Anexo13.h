@@ -11,10 +11,35 @@
 namespace Anexo13 {
 
 // Grid columns, from 1.
-enum class ColContrato { Processo = 1, Recibo, Numero, Valor, Inicio, Termino, Assinatura, Publicacao, Id, Bim,
-                         IdPessoa, Pessoa };
-enum class ColAditivo { Processo = 1, Contrato, Termo, Objetivo, Fundamento, Valor, Inicio, Termino, Assinatura,
-                        Publicacao, Id, IdContrato, Bim };
+enum class ColContrato {
+    Processo = 1,
+    Recibo,
+    Numero,
+    Valor,
+    Inicio,
+    Termino,
+    Assinatura,
+    Publicacao,
+    Id,
+    Bim,
+    IdPessoa,
+    Pessoa
+};
+enum class ColAditivo {
+    Processo = 1,
+    Contrato,
+    Termo,
+    Objetivo,
+    Fundamento,
+    Valor,
+    Inicio,
+    Termino,
+    Assinatura,
+    Publicacao,
+    Id,
+    IdContrato,
+    Bim
+};
 
 // Fields in the order of the description's columns.
 DefinicaoRegistro Contratos();

@@ -42,7 +42,8 @@ QString ValidaContratoAnexo13(const QString& acao, const QString& numeroProcesso
                 resposta = QStringLiteral("* Numero Processo Despesa não informado ");
             if (CampoVazio(numeroContrato))
                 resposta = QStringLiteral("* Numero Contrato não informado ");
-            if (CampoVazio(valorContrato)) resposta = QStringLiteral("* Valor Contrato não informado ");
+            if (CampoVazio(valorContrato))
+                resposta = QStringLiteral("* Valor Contrato não informado ");
             if (dataContratoFalha(inicioVigencia))
                 resposta =
                     QStringLiteral("* Data de Inicio Vigencia não informado ou formato inválido ");
@@ -59,7 +60,8 @@ QString ValidaContratoAnexo13(const QString& acao, const QString& numeroProcesso
             const auto id = PesquisasNumeros::IdParaConsulta(idContrato);
             static const QString temAditivo =
                 QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
-                    .arg(Identificador(Descricao13::Aditivos().nome), Identificador(Descricao13::ColunaContrato()));
+                    .arg(Identificador(Descricao13::Aditivos().nome),
+                         Identificador(Descricao13::ColunaContrato()));
             if (id && ExisteLinha(temAditivo, {*id}))
                 resposta += QStringLiteral(
                     " Não é possível excluir contrato,Existe(m) Aditivo(s) Relacionado(s)");

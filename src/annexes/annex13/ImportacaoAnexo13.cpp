@@ -39,8 +39,8 @@ QVariant DataRegra(const CamposLinha& c, const QString& nome)
     return d ? QVariant(*d) : QVariant();
 }
 
-const QStringList Datas = {C13(Contrato::Inicio), C13(Contrato::Termino),
-                           C13(Contrato::Assinatura), C13(Contrato::Publicacao)};
+const QStringList Datas = {C13(Contrato::Inicio), C13(Contrato::Termino), C13(Contrato::Assinatura),
+                           C13(Contrato::Publicacao)};
 
 Layout DatasDe(int inicio)
 {
@@ -74,12 +74,14 @@ public:
     {
         return lembra(m_cnpjs, cnpj, [&] {
             QString digitos = cnpj;
-            return VerificaUGPermitida(cnpj) || (cnpj.size() == 14 && cnpj.right(2) == ValidaCNPJ(digitos));
+            return VerificaUGPermitida(cnpj) ||
+                   (cnpj.size() == 14 && cnpj.right(2) == ValidaCNPJ(digitos));
         });
     }
 
 private:
-    template <typename T, typename F> static T lembra(QHash<QString, T>& respostas, const QString& chave, F pergunta)
+    template <typename T, typename F>
+    static T lembra(QHash<QString, T>& respostas, const QString& chave, F pergunta)
     {
         const auto i = respostas.constFind(chave);
         return i != respostas.cend() ? *i : *respostas.insert(chave, pergunta());
@@ -180,8 +182,7 @@ int CriticaAditivo(const CamposLinha& c, int numeroLinha, const QString& linha, 
               QStringLiteral("). Favor rever o arquivo de importação. "));
     if (EmBranco(c, A13(Aditivo::Termo)))
         falha(linha + QStringLiteral("Informe o Número do Aditivo;"));
-    if (EmBranco(c, A13(Aditivo::Objetivo)))
-        falha(linha + QStringLiteral("Informe o Objetivo;"));
+    if (EmBranco(c, A13(Aditivo::Objetivo))) falha(linha + QStringLiteral("Informe o Objetivo;"));
     if (EmBranco(c, A13(Aditivo::Fundamento)))
         falha(linha + QStringLiteral("O Fundamento Legal deve ser Informado Corretamente;"));
     if (!BaseLegal(c.value(A13(Aditivo::Fundamento))))
@@ -197,27 +198,24 @@ int CriticaAditivo(const CamposLinha& c, int numeroLinha, const QString& linha, 
 
 ImportadorAnexo ImportadorGenerico13()
 {
-    ImportadorAnexo i = BaseGenerica(
-        13, {Descricao13::Contratos().nome, Descricao13::Aditivos().nome});
+    ImportadorAnexo i =
+        BaseGenerica(13, {Descricao13::Contratos().nome, Descricao13::Aditivos().nome});
     i.tag = {}; // contract files carry no tag of their own
     i.tiposPrimeira = QStringLiteral("34");
     i.passaLinha = false; // the writer reads only the cut fields
     // Made once: every line of a large file asks for its layout.
     i.layout = [](QChar tipo) {
-        static const Layout contrato = Layout{Bruto(C13(Contrato::Recibo), 8, 14),
-                                              Bruto(C13(Contrato::Processo), 22, 20),
-                                              Bruto(C13(Contrato::Numero), 53, 30),
-                                              Bruto(C13(Contrato::Valor), 83, 14)} +
-                                       DatasDe(97) +
-                                       Layout{Bruto(QStringLiteral("TipoDocumento"), 137, 1),
-                                              Bruto(QStringLiteral("CPF"), 141, 11),
-                                              Bruto(QStringLiteral("CNPJ"), 138, 14)};
-        static const Layout aditivo = Layout{Bruto(QStringLiteral("Contrato"), 38, 30),
-                                             Bruto(A13(Aditivo::Termo), 69, 16),
-                                             Bruto(A13(Aditivo::Objetivo), 85, 150),
-                                             Bruto(A13(Aditivo::Fundamento), 235, 2),
-                                             Bruto(A13(Aditivo::Valor), 237, 14)} +
-                                      DatasDe(251);
+        static const Layout contrato =
+            Layout{Bruto(C13(Contrato::Recibo), 8, 14), Bruto(C13(Contrato::Processo), 22, 20),
+                   Bruto(C13(Contrato::Numero), 53, 30), Bruto(C13(Contrato::Valor), 83, 14)} +
+            DatasDe(97) +
+            Layout{Bruto(QStringLiteral("TipoDocumento"), 137, 1),
+                   Bruto(QStringLiteral("CPF"), 141, 11), Bruto(QStringLiteral("CNPJ"), 138, 14)};
+        static const Layout aditivo =
+            Layout{Bruto(QStringLiteral("Contrato"), 38, 30), Bruto(A13(Aditivo::Termo), 69, 16),
+                   Bruto(A13(Aditivo::Objetivo), 85, 150), Bruto(A13(Aditivo::Fundamento), 235, 2),
+                   Bruto(A13(Aditivo::Valor), 237, 14)} +
+            DatasDe(251);
         return tipo == u'3' ? contrato : tipo == u'4' ? aditivo : Layout();
     };
     auto respostas = std::make_shared<Respostas13>();

@@ -63,10 +63,11 @@ bool temConta()
 // to refuse, even beside another one with a person.
 bool contasDoBimestreComTitular()
 {
-    return !existe(Descricao26::Sql("SELECT 1 FROM {TabelaConta} c LEFT JOIN {TabelaResponsavel} r ON "
-                                        "r.{IdConta} = c.{IdConta} WHERE c.{Periodo} = ? AND "
-                                        "r.{IdPessoa} IS NULL LIMIT 1"),
-                   {Estado().BimReferenciaAtual});
+    return !existe(
+        Descricao26::Sql("SELECT 1 FROM {TabelaConta} c LEFT JOIN {TabelaResponsavel} r ON "
+                         "r.{IdConta} = c.{IdConta} WHERE c.{Periodo} = ? AND "
+                         "r.{IdPessoa} IS NULL LIMIT 1"),
+        {Estado().BimReferenciaAtual});
 }
 
 } // namespace
@@ -106,9 +107,10 @@ bool VerificaCadastrosBasicos()
             passou = teste.passa();
         } catch (const std::exception& e) {
             const auto* erro = dynamic_cast<const Erro*>(&e);
-            AvisaAbertura(QStringLiteral("Não foi possível verificar os cadastros necessários ao Anexo "
-                                 "14: %1")
-                      .arg(erro ? erro->descricao() : QString::fromLocal8Bit(e.what())));
+            AvisaAbertura(
+                QStringLiteral("Não foi possível verificar os cadastros necessários ao Anexo "
+                               "14: %1")
+                    .arg(erro ? erro->descricao() : QString::fromLocal8Bit(e.what())));
             return false;
         }
         if (!passou) {

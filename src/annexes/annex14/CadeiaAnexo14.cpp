@@ -49,7 +49,8 @@ QString agora()
     const qint64 agora = QDateTime::currentSecsSinceEpoch();
     if (agora != segundo) {
         segundo = agora;
-        texto = QDateTime::fromSecsSinceEpoch(agora).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        texto =
+            QDateTime::fromSecsSinceEpoch(agora).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     }
     return texto;
 }
@@ -93,11 +94,14 @@ QString outroBimestre(Nivel nivel)
     case Nivel::Pagamento:
         return QStringLiteral("Pagamento Não Pode Ser Modificado,Pertence a Outro Bimestre");
     case Nivel::AnulacaoEmpenho:
-        return QStringLiteral("Anulação do Empenho Não Pode Ser Modificada,Pertence a Outro Bimestre");
+        return QStringLiteral(
+            "Anulação do Empenho Não Pode Ser Modificada,Pertence a Outro Bimestre");
     case Nivel::AnulacaoLiquidacao:
-        return QStringLiteral("Anulação de Liquidação Não Pode Ser Modificada,Pertence a Outro Bimestre");
+        return QStringLiteral(
+            "Anulação de Liquidação Não Pode Ser Modificada,Pertence a Outro Bimestre");
     case Nivel::AnulacaoPagamento:
-        return QStringLiteral("Anulação do Pagamento Não Pode Ser Modificada,Pertence a Outro Bimestre");
+        return QStringLiteral(
+            "Anulação do Pagamento Não Pode Ser Modificada,Pertence a Outro Bimestre");
     }
     return {};
 }
@@ -136,9 +140,10 @@ std::optional<Guardado> guardado(Nivel nivel, qint64 chave)
         std::array<QString, 6> a;
         for (size_t i = 0; i < a.size(); ++i) {
             const Tabela t = tabela(Nivel(i));
-            a[i] = QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %5 = ?")
-                       .arg(Descricao14::Tabela(Nivel(i)).periodo, t.pai.isEmpty() ? QStringLiteral("0") : t.pai,
-                            t.valor, t.nome, t.chave);
+            a[i] =
+                QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %5 = ?")
+                    .arg(Descricao14::Tabela(Nivel(i)).periodo,
+                         t.pai.isEmpty() ? QStringLiteral("0") : t.pai, t.valor, t.nome, t.chave);
         }
         return a;
     }();
@@ -199,21 +204,25 @@ public:
 class SomasBanco final : public Somas
 {
 public:
-    std::optional<LimitesEmpenho> limites(qint64 idEmpenho) override { return LeLimitesEmpenho(idEmpenho); }
+    std::optional<LimitesEmpenho> limites(qint64 idEmpenho) override
+    {
+        return LeLimitesEmpenho(idEmpenho);
+    }
     Moeda valorAtual(const LimitesEmpenho& l) override { return ValorAtualEmpenho(l); }
     QSet<qint64> grupo(qint64 idEmpenho)
     {
         QSet<qint64> ids{idEmpenho};
         // No note and an empty one are alike; written so that the note's index serves
         // both halves.
-        const Consulta c = banco().consulta(
-            ComTabelasAnexo14(QStringLiteral("WITH n(nota) AS (SELECT COALESCE({notaEmpenho}, '') FROM "
-                           "{empenho} WHERE {idEmpenho} = ?) "
-                           "SELECT m.{idEmpenho} FROM n, {empenho} m WHERE "
-                           "m.{notaEmpenho} = n.nota UNION ALL "
-                           "SELECT m.{idEmpenho} FROM n, {empenho} m WHERE "
-                           "n.nota = '' AND m.{notaEmpenho} IS NULL")),
-            {idEmpenho});
+        const Consulta c =
+            banco().consulta(ComTabelasAnexo14(QStringLiteral(
+                                 "WITH n(nota) AS (SELECT COALESCE({notaEmpenho}, '') FROM "
+                                 "{empenho} WHERE {idEmpenho} = ?) "
+                                 "SELECT m.{idEmpenho} FROM n, {empenho} m WHERE "
+                                 "m.{notaEmpenho} = n.nota UNION ALL "
+                                 "SELECT m.{idEmpenho} FROM n, {empenho} m WHERE "
+                                 "n.nota = '' AND m.{notaEmpenho} IS NULL")),
+                             {idEmpenho});
         for (Consulta l = c; !l.eof(); l.proximo())
             ids.insert(l.inteiro(0));
         return ids;
@@ -223,8 +232,14 @@ public:
     {
         return Anexo14::guardado(nivel, chave);
     }
-    Moeda anulacoesLiquidacao(qint64 id) override { return valorDe(SomaAnulacoesLiquidacao(n(id))); }
-    Moeda liquidadoLiquidacao(qint64 id) override { return valorDe(RetornaLiquidadoLiquidacao(n(id))); }
+    Moeda anulacoesLiquidacao(qint64 id) override
+    {
+        return valorDe(SomaAnulacoesLiquidacao(n(id)));
+    }
+    Moeda liquidadoLiquidacao(qint64 id) override
+    {
+        return valorDe(RetornaLiquidadoLiquidacao(n(id)));
+    }
     Moeda anulacoesPagamento(qint64 id) override { return valorDe(SomaAnulacoesPagamento(n(id))); }
     QList<Moeda> parcelas(qint64 id) override
     {
@@ -252,7 +267,10 @@ public:
         l.tipo = e->tipo;
         return l;
     }
-    Moeda valorAtual(const LimitesEmpenho& l) override { return ValorAtualEmpenho(l, r.reforcos(l.id)); }
+    Moeda valorAtual(const LimitesEmpenho& l) override
+    {
+        return ValorAtualEmpenho(l, r.reforcos(l.id));
+    }
     QList<qint64> membros(qint64 idEmpenho) override { return r.grupoEmOrdem(idEmpenho); }
     std::optional<Guardado> guardado(Nivel nivel, qint64 chave) override
     {
@@ -261,10 +279,12 @@ public:
             if (const auto* e = r.empenho(chave)) return Guardado{QString(), 0, e->somas.valor};
             break;
         case Nivel::Liquidacao:
-            if (const auto* l = r.liquidacao(chave)) return Guardado{QString(), l->empenho, l->valor};
+            if (const auto* l = r.liquidacao(chave))
+                return Guardado{QString(), l->empenho, l->valor};
             break;
         case Nivel::Pagamento:
-            if (const auto* p = r.pagamento(chave)) return Guardado{QString(), p->liquidacao, p->valor};
+            if (const auto* p = r.pagamento(chave))
+                return Guardado{QString(), p->liquidacao, p->valor};
             break;
         default:
             break;
@@ -431,7 +451,7 @@ QString notaEmpenho(qint64 idEmpenho)
 {
     return banco()
         .escalar(ComTabelasAnexo14(QStringLiteral("SELECT {notaEmpenho} FROM {empenho} WHERE "
-                                "{idEmpenho} = ?")),
+                                                  "{idEmpenho} = ?")),
                  {idEmpenho})
         .toString();
 }
@@ -463,18 +483,18 @@ QVariantList colunasEmpenho(const Empenho& e)
             agora()};
 }
 
-const QString ColunasEmpenho = ComTabelasAnexo14(QStringLiteral(
-    "{processoDespesa}, {procedimento}, "
-    "{reciboLicitacao}, {dataProcedimento}, {notaEmpenho}, "
-    "{tipoDoEmpenho}, {dataEmpenho}, {valorEmpenho}, {credor}, "
-    "{unidade}, "
-    "{funcao}, "
-    "{subfuncao}, "
-    "{projeto}, "
-    "{categoria}, {grupo}, "
-    "{modalidade}, {elemento}, "
-    "{desdobramento}, {fonte}, {ordenador}, "
-    "{recurso}, {justificativaEmpenho}, {horaRegistro}"));
+const QString ColunasEmpenho =
+    ComTabelasAnexo14(QStringLiteral("{processoDespesa}, {procedimento}, "
+                                     "{reciboLicitacao}, {dataProcedimento}, {notaEmpenho}, "
+                                     "{tipoDoEmpenho}, {dataEmpenho}, {valorEmpenho}, {credor}, "
+                                     "{unidade}, "
+                                     "{funcao}, "
+                                     "{subfuncao}, "
+                                     "{projeto}, "
+                                     "{categoria}, {grupo}, "
+                                     "{modalidade}, {elemento}, "
+                                     "{desdobramento}, {fonte}, {ordenador}, "
+                                     "{recurso}, {justificativaEmpenho}, {horaRegistro}"));
 
 // The column lists are kept as one text each, read here as the names they hold.
 QStringList nomes(const QString& colunas)
@@ -496,27 +516,27 @@ bool duplicado(const Empenho& e, qint64 alemDe)
 {
     if (e.tipoEmpenho == 4) return false;
     return banco()
-               .escalar(ComTabelasAnexo14(QStringLiteral(
-                            "SELECT count(*) FROM {empenho} WHERE "
-                            "COALESCE({processoDespesa}, '') = ? COLLATE NOCASE AND "
-                            "+{procedimento} IS ? AND "
-                            "+{unidade} IS ? "
-                            "AND +{tipoDoEmpenho} IS ? AND "
-                            "COALESCE({tipoDoEmpenho}, 0) <> 4 AND "
-                            "{idEmpenho} <> ? AND ({notaEmpenho} = ? OR (? = '' AND "
-                            "{notaEmpenho} IS NULL))")),
-                        {texto(e.processoDespesa).toString(), id(e.tipoProcedimento),
-                         id(e.unidade), id(e.tipoEmpenho), alemDe, texto(e.nota).toString(),
+               .escalar(ComTabelasAnexo14(
+                            QStringLiteral("SELECT count(*) FROM {empenho} WHERE "
+                                           "COALESCE({processoDespesa}, '') = ? COLLATE NOCASE AND "
+                                           "+{procedimento} IS ? AND "
+                                           "+{unidade} IS ? "
+                                           "AND +{tipoDoEmpenho} IS ? AND "
+                                           "COALESCE({tipoDoEmpenho}, 0) <> 4 AND "
+                                           "{idEmpenho} <> ? AND ({notaEmpenho} = ? OR (? = '' AND "
+                                           "{notaEmpenho} IS NULL))")),
+                        {texto(e.processoDespesa).toString(), id(e.tipoProcedimento), id(e.unidade),
+                         id(e.tipoEmpenho), alemDe, texto(e.nota).toString(),
                          texto(e.nota).toString()})
                .toLongLong() > 0;
 }
 
-const QString ColunasLiquidacao = ComTabelasAnexo14(QStringLiteral(
-    "{tipoDoDocumentoFiscal}, {processoPagamento}, "
-    "{documentoFiscal}, {serieDocumentoFiscal}, {emissaoDocumentoFiscal}, "
-    "{chaveAcesso}, {valorFaturado}, {documentoLiquidacao}, {dataLiquidacao}, "
-    "{valorLiquidacao}, {credor}, {responsavel}, "
-    "{registrado}"));
+const QString ColunasLiquidacao = ComTabelasAnexo14(
+    QStringLiteral("{tipoDoDocumentoFiscal}, {processoPagamento}, "
+                   "{documentoFiscal}, {serieDocumentoFiscal}, {emissaoDocumentoFiscal}, "
+                   "{chaveAcesso}, {valorFaturado}, {documentoLiquidacao}, {dataLiquidacao}, "
+                   "{valorLiquidacao}, {credor}, {responsavel}, "
+                   "{registrado}"));
 
 QVariantList colunasLiquidacao(const Liquidacao& l)
 {
@@ -537,8 +557,8 @@ QVariantList colunasLiquidacao(const Liquidacao& l)
 
 const QString ColunasPagamento =
     ComTabelasAnexo14(QStringLiteral("{conta}, {documentoPagamento}, "
-                   "{especiePagamento}, {dataPagamento}, {credor}, "
-                   "{valorPagamento}, {retencao}"));
+                                     "{especiePagamento}, {dataPagamento}, {credor}, "
+                                     "{valorPagamento}, {retencao}"));
 
 QVariantList colunasPagamento(const Pagamento& p)
 {
@@ -548,10 +568,11 @@ QVariantList colunasPagamento(const Pagamento& p)
 
 const QString& colunasAnulacao(Nivel nivel)
 {
-    static const QString comum = ComTabelasAnexo14(
-        QStringLiteral("{notaAnulacao}, {valorAnulado}, {motivoAnulacao}, {dataAnulacao}, {registrado}"));
+    static const QString comum = ComTabelasAnexo14(QStringLiteral(
+        "{notaAnulacao}, {valorAnulado}, {motivoAnulacao}, {dataAnulacao}, {registrado}"));
     static const QString deEmpenho = comum + ComTabelasAnexo14(QStringLiteral(", {notaAnulada}"));
-    static const QString deLiquidacao = comum + ComTabelasAnexo14(QStringLiteral(", {liquidacaoAnulada}"));
+    static const QString deLiquidacao =
+        comum + ComTabelasAnexo14(QStringLiteral(", {liquidacaoAnulada}"));
     if (nivel == Nivel::AnulacaoEmpenho) return deEmpenho;
     if (nivel == Nivel::AnulacaoLiquidacao) return deLiquidacao;
     return comum;
@@ -587,8 +608,7 @@ const QString& sqlInsercao(Nivel nivel)
 {
     thread_local std::array<QString, 6> feitas;
     QString& sql = feitas[size_t(nivel)];
-    if (sql.isEmpty())
-        sql = SqlInsercao(tabela(nivel).nome, colunasInsercao(nivel));
+    if (sql.isEmpty()) sql = SqlInsercao(tabela(nivel).nome, colunasInsercao(nivel));
     return sql;
 }
 
@@ -618,17 +638,17 @@ QString Pendencias(Nivel nivel, qint64 chave)
     case Nivel::Empenho: {
         const QString nota = notaEmpenho(chave);
         if (existe(ComTabelasAnexo14(QStringLiteral("SELECT count(*) FROM {anulacao} WHERE "
-                                  "{empenhoDaAnulacao} = ?")),
+                                                    "{empenhoDaAnulacao} = ?")),
                    chave))
             return QStringLiteral("Existem Anulações referentes ao Empenho : ") + nota;
         if (existe(ComTabelasAnexo14(QStringLiteral("SELECT count(*) FROM {pagamento} p JOIN "
-                                  "{liquidacao} l ON l.{idLiquidacao} = "
-                                  "p.{liquidacaoDoFilho} WHERE "
-                                  "l.{empenhoDaLiquidacao} = ?")),
+                                                    "{liquidacao} l ON l.{idLiquidacao} = "
+                                                    "p.{liquidacaoDoFilho} WHERE "
+                                                    "l.{empenhoDaLiquidacao} = ?")),
                    chave))
             return QStringLiteral("Existem Pagamentos referentes ao Empenho :  ") + nota;
         if (existe(ComTabelasAnexo14(QStringLiteral("SELECT count(*) FROM {liquidacao} WHERE "
-                                  "{empenhoDaLiquidacao} = ?")),
+                                                    "{empenhoDaLiquidacao} = ?")),
                    chave))
             return QStringLiteral("Existem Liquidações referentes ao Empenho : ") + nota;
         return {};
@@ -637,28 +657,30 @@ QString Pendencias(Nivel nivel, qint64 chave)
         const QString doc =
             banco()
                 .escalar(ComTabelasAnexo14(QStringLiteral("SELECT {documentoLiquidacao} FROM "
-                                        "{liquidacao} WHERE {idLiquidacao} = ?")),
+                                                          "{liquidacao} WHERE {idLiquidacao} = ?")),
                          {chave})
                 .toString();
-        if (existe(ComTabelasAnexo14(QStringLiteral("SELECT count(*) FROM {anulacaoLiquidacao} WHERE "
-                                  "{liquidacaoDoFilho} = ?")),
-                   chave))
+        if (existe(
+                ComTabelasAnexo14(QStringLiteral("SELECT count(*) FROM {anulacaoLiquidacao} WHERE "
+                                                 "{liquidacaoDoFilho} = ?")),
+                chave))
             return QStringLiteral("Existem anulações referentes à liquidação : ") + doc;
         if (existe(ComTabelasAnexo14(QStringLiteral("SELECT count(*) FROM {pagamento} WHERE "
-                                  "{liquidacaoDoFilho} = ?")),
+                                                    "{liquidacaoDoFilho} = ?")),
                    chave))
             return QStringLiteral("Existem pagamentos referentes à liquidação : ") + doc;
         return {};
     }
     case Nivel::Pagamento:
-        if (existe(ComTabelasAnexo14(QStringLiteral("SELECT count(*) FROM {anulacaoPagamento} WHERE "
-                                  "{pagamentoDaAnulacao} = ?")),
-                   chave))
+        if (existe(
+                ComTabelasAnexo14(QStringLiteral("SELECT count(*) FROM {anulacaoPagamento} WHERE "
+                                                 "{pagamentoDaAnulacao} = ?")),
+                chave))
             return QStringLiteral("Existem anulações referentes ao pagamento : ") +
                    banco()
                        .escalar(ComTabelasAnexo14(QStringLiteral("SELECT {documentoPagamento} FROM "
-                                               "{pagamento} WHERE "
-                                               "{idPagamento} = ?")),
+                                                                 "{pagamento} WHERE "
+                                                                 "{idPagamento} = ?")),
                                 {chave})
                        .toString();
         return {};
@@ -707,9 +729,10 @@ Resultado atualizaFilho(Nivel nivel, qint64 chave, const QString& colunas, QVari
 QString dataAntesDoEmpenho(qint64 idEmpenho, const QDate& dataLiquidacao)
 {
     const QDate empenhado =
-        DataDoBanco(banco().escalar(ComTabelasAnexo14(QStringLiteral("SELECT {dataEmpenho} FROM {empenho} "
-                                                   "WHERE {idEmpenho} = ?")),
-                                    {idEmpenho}))
+        DataDoBanco(
+            banco().escalar(ComTabelasAnexo14(QStringLiteral("SELECT {dataEmpenho} FROM {empenho} "
+                                                             "WHERE {idEmpenho} = ?")),
+                            {idEmpenho}))
             .date();
     if (empenhado.isValid() && dataLiquidacao.isValid() && empenhado > dataLiquidacao)
         return QStringLiteral("Data da liquidação não pode ser anterior à data do empenho.");
@@ -754,7 +777,7 @@ Resultado insereEmpenhoNaRazao(Razao& r, const Empenho& e)
 // (Razao::pendente), and the row is taken into the ledger once written (`toma`).
 template <typename Toma>
 Resultado insereFilhoNaRazao(Razao& r, Nivel nivel, qint64 idPai, Moeda valor, qint64 idRetencao,
-                            QVariantList valores, Toma toma)
+                             QVariantList valores, Toma toma)
 {
     if (const QString m = podeInserir(r); !m.isEmpty()) return recusa(m);
     SomasRazao s(r);
@@ -827,7 +850,8 @@ Resultado Cadeia::atualiza(const Empenho& e)
         QSet<qint64> afetados = grupoEmpenho(e.id);
         QVariantList valores = colunasEmpenho(e);
         valores << e.id;
-        banco().executa(sqlAtualizacao(Descricao14::Tabela(Descricao14::Nivel::Empenho).nome, ColunasEmpenho,
+        banco().executa(sqlAtualizacao(Descricao14::Tabela(Descricao14::Nivel::Empenho).nome,
+                                       ColunasEmpenho,
                                        Descricao14::Tabela(Descricao14::Nivel::Empenho).campo()),
                         valores);
         afetados.unite(grupoEmpenho(e.id));
@@ -843,8 +867,8 @@ Resultado Cadeia::insere(const Liquidacao& l)
     if (Razao* r = razao()) {
         if (const QString m = dataAntesDoEmpenho(*r, l.idEmpenho, l.dataLiquidacao); !m.isEmpty())
             return recusa(m);
-        return insereFilhoNaRazao(*r, Nivel::Liquidacao, l.idEmpenho, l.valor, 0, colunasLiquidacao(l),
-                                  [&](qint64 id) { r->lembra(id, l); });
+        return insereFilhoNaRazao(*r, Nivel::Liquidacao, l.idEmpenho, l.valor, 0,
+                                  colunasLiquidacao(l), [&](qint64 id) { r->lembra(id, l); });
     }
     if (const QString m = dataAntesDoEmpenho(l.idEmpenho, l.dataLiquidacao); !m.isEmpty())
         return recusa(m);

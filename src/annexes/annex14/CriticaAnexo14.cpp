@@ -4,8 +4,8 @@
 
 #include "annexes/annex14/CriticasAnexo14.h"
 #include "annexes/annex14/LeituraAnexo14.h"
-#include "annexes/annex14/SaldosAnexo14.h"
 #include "annexes/annex14/PesquisasAnexo14.h"
+#include "annexes/annex14/SaldosAnexo14.h"
 #include "annexes/annex14/descricao/DescricaoAnexo14.h"
 #include "annexes/kestal/PesquisasAnexo42.h"
 #include "annexes/kestal/descricao/DescricaoAnexo42.h"
@@ -18,14 +18,14 @@
 
 #include <QHash>
 #include <QtNumeric>
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <functional>
 #include <limits>
 #include <optional>
 #include <utility>
-#include <array>
 #include <vector>
-#include <algorithm>
-#include <bit>
 
 namespace {
 
@@ -70,7 +70,8 @@ public:
     bool nulo(const char* coluna)
     {
         const int i = indice(coluna);
-        return i < 0 ? m_r.valor(nomeDaMarca(coluna)).isNull() : m_r.tipo(i) == Consulta::Tipo::Nulo;
+        return i < 0 ? m_r.valor(nomeDaMarca(coluna)).isNull()
+                     : m_r.tipo(i) == Consulta::Tipo::Nulo;
     }
     // The field as text, null as the empty text. Ids repeat from row to row: the
     // text of a column's last whole number is kept.
@@ -93,7 +94,8 @@ private:
     {
         auto& lugar = m_lugares[(quintptr(coluna) >> 3) % m_lugares.size()];
         if (lugar.first == coluna) return lugar.second;
-        auto it = std::find_if(m_indices.cbegin(), m_indices.cend(), [&](const auto& m) { return m.first == coluna; });
+        auto it = std::find_if(m_indices.cbegin(), m_indices.cend(),
+                               [&](const auto& m) { return m.first == coluna; });
         if (it == m_indices.cend()) {
             const int i = m_r.indiceColuna(nomeDaMarca(coluna));
             if (i < 0) return i;
@@ -130,9 +132,12 @@ void percorre(const Banco& b, const QString& sql, const QVariantList& parametros
 QString texto(Campos& r, const Campo& k)
 {
     switch (k.tipo) {
-    case Tipo::Data: return TextoDataCampo(r.valor(k.coluna));
-    case Tipo::Valor: return TextoValorCampo(r.valor(k.coluna));
-    case Tipo::Texto: break;
+    case Tipo::Data:
+        return TextoDataCampo(r.valor(k.coluna));
+    case Tipo::Valor:
+        return TextoValorCampo(r.valor(k.coluna));
+    case Tipo::Texto:
+        break;
     }
     return r.texto(k.coluna);
 }
@@ -174,16 +179,17 @@ void reparaOrfaos(const Banco& b)
     using Descricao14::Tabela;
     Transacao tr(b);
     // Parents before their children: a row whose parent goes is itself an orphan next.
-    for (Nivel n : {Nivel::Liquidacao, Nivel::Pagamento, Nivel::AnulacaoEmpenho, Nivel::AnulacaoLiquidacao,
-                    Nivel::AnulacaoPagamento}) {
+    for (Nivel n : {Nivel::Liquidacao, Nivel::Pagamento, Nivel::AnulacaoEmpenho,
+                    Nivel::AnulacaoLiquidacao, Nivel::AnulacaoPagamento}) {
         const TabelaAnexo& filho = Tabela(n);
         const TabelaAnexo& pai = Tabela(Descricao14::Pai(n));
         // As "NOT IN" the parents' ids, a parent sought by its key, not every id
         // gathered first; a row with no parent id goes only when there are no parents.
-        b.executa(QStringLiteral("DELETE FROM %1 WHERE NOT EXISTS (SELECT 1 FROM %4 WHERE %4.%3 = %1.%2) "
-                                 "AND (%1.%2 IS NOT NULL OR NOT EXISTS (SELECT 1 FROM %4))")
-                      .arg(Identificador(filho.nome), Identificador(filho.chaves.at(1)), Identificador(pai.campo()),
-                           Identificador(pai.nome)));
+        b.executa(
+            QStringLiteral("DELETE FROM %1 WHERE NOT EXISTS (SELECT 1 FROM %4 WHERE %4.%3 = %1.%2) "
+                           "AND (%1.%2 IS NOT NULL OR NOT EXISTS (SELECT 1 FROM %4))")
+                .arg(Identificador(filho.nome), Identificador(filho.chaves.at(1)),
+                     Identificador(pai.campo()), Identificador(pai.nome)));
     }
     tr.confirma();
 }
@@ -199,12 +205,15 @@ void empenhos(ContextoCritica& c, Pesquisas& q)
         QStringLiteral("Proceder com a correção do arquivo de importação. ");
     static const QString sql =
         QStringLiteral("SELECT %1 FROM %2")
-            .arg(selecao({"notaEmpenho", "processoDespesa", "periodo", "tipoDoEmpenho", "fonte", "credor",
-                          "ordenador", "recurso", "dataEmpenho", "valorEmpenho", "categoria", "grupo",
-                          "modalidade", "elemento", "desdobramento", "subfuncao", "reciboLicitacao",
-                          "procedimento", "unidade", "funcao", "projeto"}),
-                 ComTabelasAnexo14(QStringLiteral("{empenho} WHERE {periodo} <= ? AND {tipoDoEmpenho} IS NOT "
-                                                  "NULL AND {tipoDoEmpenho} <> 4")));
+            .arg(selecao({"notaEmpenho",     "processoDespesa", "periodo",       "tipoDoEmpenho",
+                          "fonte",           "credor",          "ordenador",     "recurso",
+                          "dataEmpenho",     "valorEmpenho",    "categoria",     "grupo",
+                          "modalidade",      "elemento",        "desdobramento", "subfuncao",
+                          "reciboLicitacao", "procedimento",    "unidade",       "funcao",
+                          "projeto"}),
+                 ComTabelasAnexo14(
+                     QStringLiteral("{empenho} WHERE {periodo} <= ? AND {tipoDoEmpenho} IS NOT "
+                                    "NULL AND {tipoDoEmpenho} <> 4")));
     percorre(c.banco, sql, {c.estado.BimReferenciaAtual}, [&](Campos& r) {
         const QString nota = t(r, "notaEmpenho");
         const QString processo = t(r, "processoDespesa");
@@ -214,16 +223,10 @@ void empenhos(ContextoCritica& c, Pesquisas& q)
         };
 
         if (!ValidaEmpenhosAnexo14(
-                nota, processo, t(r, "tipoDoEmpenho"), t(r, "fonte"),
-                t(r, "credor"), t(r, "ordenador"),
-                t(r, "recurso"), texto(r, {"dataEmpenho", Tipo::Data}),
-                texto(r, {"valorEmpenho", Tipo::Valor}),
-                t(r, "categoria"),
-                t(r, "grupo"),
-                t(r, "modalidade"),
-                t(r, "elemento"),
-                t(r, "desdobramento"),
-                t(r, "subfuncao"),
+                nota, processo, t(r, "tipoDoEmpenho"), t(r, "fonte"), t(r, "credor"),
+                t(r, "ordenador"), t(r, "recurso"), texto(r, {"dataEmpenho", Tipo::Data}),
+                texto(r, {"valorEmpenho", Tipo::Valor}), t(r, "categoria"), t(r, "grupo"),
+                t(r, "modalidade"), t(r, "elemento"), t(r, "desdobramento"), t(r, "subfuncao"),
                 t(r, "reciboLicitacao"), periodo))
             p.InsereProblema(QStringLiteral("14 - Empenhos"), QStringLiteral("Empenho: "),
                              nota + c.estado.MensagemValidacao,
@@ -281,8 +284,7 @@ void empenhos(ContextoCritica& c, Pesquisas& q)
             linha(QStringLiteral(" - O tipo de Procedimento Licitatório '") + tipo +
                       QStringLiteral("' não existe."),
                   correcaoImportacao);
-        if (vazioOuZero(q.unidade(
-                t(r, "unidade"))))
+        if (vazioOuZero(q.unidade(t(r, "unidade"))))
             linha(QStringLiteral(" - A Unidade Organizacional não existe."),
                   QStringLiteral("Proceder com o cadastro. "));
 
@@ -291,9 +293,7 @@ void empenhos(ContextoCritica& c, Pesquisas& q)
                                  "Processo de Despesa: ") +
                       processo + QLatin1Char('.'),
                   correcaoImportacao);
-        else if (q.funcao(
-                     t(r, "funcao"))
-                     .isEmpty())
+        else if (q.funcao(t(r, "funcao")).isEmpty())
             linha(QStringLiteral(" - A Função especificada não existe."), correcaoImportacao);
 
         if (r.nulo("subfuncao"))
@@ -301,8 +301,7 @@ void empenhos(ContextoCritica& c, Pesquisas& q)
                                  "Despesa: ") +
                       processo + QLatin1Char('.'),
                   correcaoImportacao);
-        else if (vazioOuZero(q.subfuncao(
-                     t(r, "subfuncao"))))
+        else if (vazioOuZero(q.subfuncao(t(r, "subfuncao"))))
             linha(QStringLiteral(" - A Sub Função especificada não existe."), correcaoImportacao);
 
         if (r.nulo("projeto"))
@@ -310,9 +309,7 @@ void empenhos(ContextoCritica& c, Pesquisas& q)
                                  "Despesa: ") +
                       processo + QLatin1Char('.'),
                   QStringLiteral("Proceder com a correção cadastral de projetos no Empenho. "));
-        else if (q.projeto(
-                     t(r, "projeto"))
-                     .isEmpty())
+        else if (q.projeto(t(r, "projeto")).isEmpty())
             linha(QStringLiteral(" - O Projeto não foi encontrado."),
                   QStringLiteral("Proceder com a correção cadastral do empenho"));
     });
@@ -323,11 +320,11 @@ int liquidacoes(ContextoCritica& c)
 {
     ListaProblemas& p = c.problemas;
     int naoContadas = 0;
-    for (Consulta r = c.banco.consulta(ComTabelasAnexo14(QStringLiteral(
-             "SELECT m.{processoDespesa}, m.{notaEmpenho}, l.{processoPagamento} "
-             "FROM {liquidacao} l INNER JOIN {empenho} m "
-             "ON l.{empenhoDaLiquidacao} = m.{idEmpenho} "
-             "WHERE m.{tipoDoEmpenho} = 4")));
+    for (Consulta r = c.banco.consulta(ComTabelasAnexo14(
+             QStringLiteral("SELECT m.{processoDespesa}, m.{notaEmpenho}, l.{processoPagamento} "
+                            "FROM {liquidacao} l INNER JOIN {empenho} m "
+                            "ON l.{empenhoDaLiquidacao} = m.{idEmpenho} "
+                            "WHERE m.{tipoDoEmpenho} = 4")));
          !r.eof(); r.proximo()) {
         p.InsereProblema(QStringLiteral("14 - Liquidações"),
                          QStringLiteral("Empenho: 'Nº Processo - ") + r.texto(0) +
@@ -340,22 +337,21 @@ int liquidacoes(ContextoCritica& c)
 
     static const QString sql =
         QStringLiteral("SELECT %1 FROM %2")
-            .arg(selecao({"processoPagamento", "empenhoDaLiquidacao", "tipoDoDocumentoFiscal", "documentoFiscal",
-                          "serieDocumentoFiscal", "emissaoDocumentoFiscal", "chaveAcesso", "valorFaturado",
-                          "documentoLiquidacao", "dataLiquidacao", "valorLiquidacao", "credor", "responsavel",
-                          "periodo"}),
+            .arg(selecao({"processoPagamento", "empenhoDaLiquidacao", "tipoDoDocumentoFiscal",
+                          "documentoFiscal", "serieDocumentoFiscal", "emissaoDocumentoFiscal",
+                          "chaveAcesso", "valorFaturado", "documentoLiquidacao", "dataLiquidacao",
+                          "valorLiquidacao", "credor", "responsavel", "periodo"}),
                  ComTabelasAnexo14(QStringLiteral("{liquidacao} WHERE {periodo} <= ?")));
     percorre(c.banco, sql, {c.estado.BimReferenciaAtual}, [&](Campos& r) {
         const QString processo = t(r, "processoPagamento");
         const QString idEmpenho = t(r, "empenhoDaLiquidacao");
         if (!ValidaLiquidacoesAnexo14(
-                idEmpenho, t(r, "tipoDoDocumentoFiscal"), processo,
-                t(r, "documentoFiscal"), t(r, "serieDocumentoFiscal"),
-                texto(r, {"emissaoDocumentoFiscal", Tipo::Data}), t(r, "chaveAcesso"),
-                texto(r, {"valorFaturado", Tipo::Valor}), t(r, "documentoLiquidacao"),
-                texto(r, {"dataLiquidacao", Tipo::Data}),
-                texto(r, {"valorLiquidacao", Tipo::Valor}), t(r, "credor"),
-                t(r, "responsavel"), t(r, "periodo")))
+                idEmpenho, t(r, "tipoDoDocumentoFiscal"), processo, t(r, "documentoFiscal"),
+                t(r, "serieDocumentoFiscal"), texto(r, {"emissaoDocumentoFiscal", Tipo::Data}),
+                t(r, "chaveAcesso"), texto(r, {"valorFaturado", Tipo::Valor}),
+                t(r, "documentoLiquidacao"), texto(r, {"dataLiquidacao", Tipo::Data}),
+                texto(r, {"valorLiquidacao", Tipo::Valor}), t(r, "credor"), t(r, "responsavel"),
+                t(r, "periodo")))
             p.InsereProblema(QStringLiteral("14 - Liquidações"), QStringLiteral("Liquidação: "),
                              processo + c.estado.MensagemValidacao,
                              QStringLiteral("Preencha os Dados da Liquidação Corretamente "));
@@ -378,7 +374,7 @@ struct SecaoValidacao
     QVector<Campo> campos;
     Validacao valida;
     const char* titulo;
-    const char* detalhe;   // followed by the column below
+    const char* detalhe; // followed by the column below
     const char* nomeDetalhe;
     bool detalheComPeriodo; // then "Movimento: " and the period
     const char* solucao;
@@ -398,7 +394,8 @@ void validaSecao(ContextoCritica& c, const SecaoValidacao& s)
     colunas << nomeDaMarca(s.nomeDetalhe) << nomeDaMarca("periodo");
     percorre(c.banco,
              QStringLiteral("SELECT %1 FROM %2 WHERE %3 <= ?")
-                 .arg(colunas.join(QStringLiteral(", ")), Identificador(Descricao14::Tabela(s.nivel).nome),
+                 .arg(colunas.join(QStringLiteral(", ")),
+                      Identificador(Descricao14::Tabela(s.nivel).nome),
                       Identificador(Descricao14::Tabela(s.nivel).periodo)),
              {c.estado.BimReferenciaAtual}, [&](Campos& r) {
                  v.clear();
@@ -460,27 +457,18 @@ void anulacoes(ContextoCritica& c)
                                    {"motivoAnulacao"},
                                    {"dataAnulacao", Tipo::Data},
                                    {"periodo"}};
-    validaSecao(c, {Descricao14::Nivel::AnulacaoEmpenho,
-                    QVector<Campo>{{"empenhoDaAnulacao"}} + campos,
-                    [](const QStringList& v) {
-                        return ValidaAnulacoesEmpenhoAnexo14(v[0], v[1], v[2], v[3], v[4], v[5]);
-                    },
-                    "14 - Anulação de Empenhos",
-                    "Anulação: ",
-                    "notaAnulacao",
-                    true,
-                    SolucaoAnulacao});
-    validaSecao(c, {Descricao14::Nivel::AnulacaoLiquidacao,
-                    QVector<Campo>{{"liquidacaoDoFilho"}} + campos,
-                    [](const QStringList& v) {
-                        return ValidaAnulacoesLiquidacaoAnexo14(v[0], v[1], v[2], v[3], v[4],
-                                                                v[5]);
-                    },
-                    "14 - Anulação de Liquidação",
-                    "Anulação: ",
-                    "notaAnulacao",
-                    true,
-                    SolucaoAnulacao});
+    validaSecao(
+        c, {Descricao14::Nivel::AnulacaoEmpenho, QVector<Campo>{{"empenhoDaAnulacao"}} + campos,
+            [](const QStringList& v) {
+                return ValidaAnulacoesEmpenhoAnexo14(v[0], v[1], v[2], v[3], v[4], v[5]);
+            },
+            "14 - Anulação de Empenhos", "Anulação: ", "notaAnulacao", true, SolucaoAnulacao});
+    validaSecao(
+        c, {Descricao14::Nivel::AnulacaoLiquidacao, QVector<Campo>{{"liquidacaoDoFilho"}} + campos,
+            [](const QStringList& v) {
+                return ValidaAnulacoesLiquidacaoAnexo14(v[0], v[1], v[2], v[3], v[4], v[5]);
+            },
+            "14 - Anulação de Liquidação", "Anulação: ", "notaAnulacao", true, SolucaoAnulacao});
 }
 
 // The sums of the chain that the balance rows compare, as grouped statements
@@ -512,8 +500,10 @@ public:
         const auto i = m_ids.lugar(id);
         if (!i) return {};
         const Empenho& e = m_empenhos[*i];
-        const Moeda empenhado = e.grupo < 0 ? Moeda() : m_empenhado[size_t(e.grupo)] - m_anulado[size_t(e.grupo)];
-        return {empenhado, e.somas[Liquidado] - e.somas[AnuladoLiquidacao], e.somas[Pago] - e.somas[AnuladoPagamento]};
+        const Moeda empenhado =
+            e.grupo < 0 ? Moeda() : m_empenhado[size_t(e.grupo)] - m_anulado[size_t(e.grupo)];
+        return {empenhado, e.somas[Liquidado] - e.somas[AnuladoLiquidacao],
+                e.somas[Pago] - e.somas[AnuladoPagamento]};
     }
 
 private:
@@ -534,7 +524,8 @@ private:
             const Consulta::Tipo tipo = r.tipo(coluna);
             if (tipo == Consulta::Tipo::Nulo) return;
             const qint64 v = tipo == Consulta::Tipo::Inteiro ? r.inteiro(coluna) : 0;
-            if (tipo != Consulta::Tipo::Inteiro || (negativo && v == std::numeric_limits<qint64>::min()) ||
+            if (tipo != Consulta::Tipo::Inteiro ||
+                (negativo && v == std::numeric_limits<qint64>::min()) ||
                 qAddOverflow(total, negativo ? -v : v, &total))
                 exata = false;
         }
@@ -543,7 +534,10 @@ private:
     // A sum as the statement gives it: null (no row) and no amount count as zero.
     static Moeda valor(const QVariant& v) { return ValorCampo(v).value_or(Moeda()); }
     // The sum of one group, asked of SQLite (the group's commitment bound).
-    static Moeda doBanco(const Banco& b, const QString& sql, qint64 id) { return valor(b.escalar(sql, {id})); }
+    static Moeda doBanco(const Banco& b, const QString& sql, qint64 id)
+    {
+        return valor(b.escalar(sql, {id}));
+    }
     // Ids are whole numbers; any other link matches no row.
     static std::optional<qint64> id(const Consulta& r, int coluna)
     {
@@ -653,7 +647,8 @@ private:
         });
         m_empenhado.reserve(somas.size());
         for (size_t g = 0; g < somas.size(); ++g)
-            m_empenhado.push_back(somas[g].exata ? Moeda::deBruto(somas[g].total) : doBanco(b, sqlGrupo, umDoGrupo[g]));
+            m_empenhado.push_back(somas[g].exata ? Moeda::deBruto(somas[g].total)
+                                                 : doBanco(b, sqlGrupo, umDoGrupo[g]));
         m_anulado.resize(m_empenhado.size());
     }
 
@@ -675,7 +670,8 @@ private:
     void guarda(const Banco& b, Nivel n, const std::vector<Soma>& somas, const QString& sqlGrupo)
     {
         for (size_t i = 0; i < somas.size(); ++i)
-            m_empenhos[i].somas[n] = somas[i].exata ? Moeda::deBruto(somas[i].total) : doBanco(b, sqlGrupo, m_ids.ids[i]);
+            m_empenhos[i].somas[n] = somas[i].exata ? Moeda::deBruto(somas[i].total)
+                                                    : doBanco(b, sqlGrupo, m_ids.ids[i]);
     }
 
     void leLiquidacoes(const Banco& b)
@@ -699,17 +695,21 @@ private:
     // deduction, against the total; a payment without a code counts nowhere.
     void lePagamentos(const Banco& b)
     {
-        static const QString sqlRetencoes = ComTabelasAnexo14(QStringLiteral(
-            "SELECT {idDaRetencao}, substr(codigo, 1, 1) = '9' FROM {retencoes} WHERE codigo IS NOT NULL"));
+        static const QString sqlRetencoes =
+            ComTabelasAnexo14(QStringLiteral("SELECT {idDaRetencao}, substr(codigo, 1, 1) = '9' "
+                                             "FROM {retencoes} WHERE codigo IS NOT NULL"));
         static const QString sql = ComTabelasAnexo14(QStringLiteral(
             "SELECT {liquidacaoDoFilho}, {retencao}, {valorPagamento} FROM {pagamento}"));
-        static const QString sqlGrupo = ComTabelasAnexo14(QStringLiteral(
-            "SELECT SUM(CASE WHEN substr(r.codigo, 1, 1) = '9' THEN -p.{valorPagamento} ELSE p.{valorPagamento} END) "
-            "FROM {pagamento} p INNER JOIN {liquidacao} l ON p.{liquidacaoDoFilho} = l.{idLiquidacao} "
-            "INNER JOIN {retencoes} r ON p.{retencao} = r.{idDaRetencao} "
-            "WHERE r.codigo IS NOT NULL AND l.{empenhoDaLiquidacao} = ?"));
+        static const QString sqlGrupo = ComTabelasAnexo14(
+            QStringLiteral("SELECT SUM(CASE WHEN substr(r.codigo, 1, 1) = '9' THEN "
+                           "-p.{valorPagamento} ELSE p.{valorPagamento} END) "
+                           "FROM {pagamento} p INNER JOIN {liquidacao} l ON p.{liquidacaoDoFilho} "
+                           "= l.{idLiquidacao} "
+                           "INNER JOIN {retencoes} r ON p.{retencao} = r.{idDaRetencao} "
+                           "WHERE r.codigo IS NOT NULL AND l.{empenhoDaLiquidacao} = ?"));
         QHash<qint64, bool> deducao;
-        b.percorre(sqlRetencoes, {}, [&](const Consulta& r) { deducao.insert(r.inteiro(0), r.inteiro(1) != 0); });
+        b.percorre(sqlRetencoes, {},
+                   [&](const Consulta& r) { deducao.insert(r.inteiro(0), r.inteiro(1) != 0); });
         std::vector<Soma> somas(m_ids.ids.size());
         b.percorre(sql, {}, [&](const Consulta& r) {
             const auto liquidacao = id(r, 0);
@@ -726,17 +726,18 @@ private:
     // Few rows, summed by their statement.
     void leAnulacoesFilhos(const Banco& b)
     {
-        static const QString sql = ComTabelasAnexo14(QStringLiteral(
-            "SELECT 2, l.{empenhoDaLiquidacao}, SUM(a.{valorAnulado}) "
-            "FROM {anulacaoLiquidacao} a INNER JOIN {liquidacao} l "
-            "ON a.{liquidacaoDoFilho} = l.{idLiquidacao} GROUP BY 2 "
-            "UNION ALL SELECT 3, l.{empenhoDaLiquidacao}, SUM(a.{valorAnulado}) "
-            "FROM {anulacaoPagamento} a INNER JOIN {pagamento} p "
-            "ON a.{pagamentoDaAnulacao} = p.{idPagamento} "
-            "INNER JOIN {liquidacao} l "
-            "ON p.{liquidacaoDoFilho} = l.{idLiquidacao} GROUP BY 2"));
+        static const QString sql = ComTabelasAnexo14(
+            QStringLiteral("SELECT 2, l.{empenhoDaLiquidacao}, SUM(a.{valorAnulado}) "
+                           "FROM {anulacaoLiquidacao} a INNER JOIN {liquidacao} l "
+                           "ON a.{liquidacaoDoFilho} = l.{idLiquidacao} GROUP BY 2 "
+                           "UNION ALL SELECT 3, l.{empenhoDaLiquidacao}, SUM(a.{valorAnulado}) "
+                           "FROM {anulacaoPagamento} a INNER JOIN {pagamento} p "
+                           "ON a.{pagamentoDaAnulacao} = p.{idPagamento} "
+                           "INNER JOIN {liquidacao} l "
+                           "ON p.{liquidacaoDoFilho} = l.{idLiquidacao} GROUP BY 2"));
         b.percorre(sql, {}, [&](const Consulta& r) {
-            if (const auto e = lugarEmpenho(r, 1)) m_empenhos[*e].somas[size_t(r.inteiro(0))] = valor(r.valor(2));
+            if (const auto e = lugarEmpenho(r, 1))
+                m_empenhos[*e].somas[size_t(r.inteiro(0))] = valor(r.valor(2));
         });
     }
 
@@ -753,18 +754,19 @@ void saldos(ContextoCritica& c)
     const SomasCadeia somas(c.banco);
     // Only the ids are read for every commitment: the note is sought for the few
     // whose sums do not agree.
-    static const QString sql = ComTabelasAnexo14(
-        QStringLiteral("SELECT m.{idEmpenho} FROM {empenho} m "
-                       "WHERE m.{tipoDoEmpenho} <> 4 "
-                       "AND CAST(m.{periodo} AS INTEGER) <= CAST(? AS INTEGER) "
-                       "ORDER BY m.{idEmpenho}"));
-    static const QString sqlNota =
-        ComTabelasAnexo14(QStringLiteral("SELECT {notaEmpenho} FROM {empenho} WHERE {idEmpenho} = ?"));
+    static const QString sql =
+        ComTabelasAnexo14(QStringLiteral("SELECT m.{idEmpenho} FROM {empenho} m "
+                                         "WHERE m.{tipoDoEmpenho} <> 4 "
+                                         "AND CAST(m.{periodo} AS INTEGER) <= CAST(? AS INTEGER) "
+                                         "ORDER BY m.{idEmpenho}"));
+    static const QString sqlNota = ComTabelasAnexo14(
+        QStringLiteral("SELECT {notaEmpenho} FROM {empenho} WHERE {idEmpenho} = ?"));
     c.banco.percorre(sql, {c.estado.BimReferenciaAtual}, [&](const Consulta& r) {
         const qint64 id = r.inteiro(0);
         const auto [empenhado, liquidado, pago] = somas.saldo(id);
         if (liquidado <= empenhado && pago <= liquidado) return;
-        const QString detalhe = QStringLiteral("Empenho: ") + c.banco.consulta(sqlNota, {id}).texto(0);
+        const QString detalhe =
+            QStringLiteral("Empenho: ") + c.banco.consulta(sqlNota, {id}).texto(0);
         if (liquidado > empenhado)
             c.problemas.InsereProblema(
                 QStringLiteral("14 - Empenhos/Liquidações/Anulações de Liquidações"), detalhe,
@@ -779,13 +781,13 @@ void saldos(ContextoCritica& c)
                 QStringLiteral("Corrija o valor pago ou o valor anulado no bimestre."));
     });
 
-    for (Consulta r = c.banco.consulta(ComTabelasAnexo14(QStringLiteral(
-             "SELECT m.{notaEmpenho} FROM {empenho} m "
-             "INNER JOIN {tipoProcedimento} t ON "
-             "m.{procedimento} = "
-             "t.{idTipoProcedimento} "
-             "WHERE t.{entregaLicitacao} = 1 "
-             "AND m.{reciboLicitacao} IS NULL")));
+    for (Consulta r = c.banco.consulta(
+             ComTabelasAnexo14(QStringLiteral("SELECT m.{notaEmpenho} FROM {empenho} m "
+                                              "INNER JOIN {tipoProcedimento} t ON "
+                                              "m.{procedimento} = "
+                                              "t.{idTipoProcedimento} "
+                                              "WHERE t.{entregaLicitacao} = 1 "
+                                              "AND m.{reciboLicitacao} IS NULL")));
          !r.eof(); r.proximo())
         c.problemas.InsereProblema(QStringLiteral("13 - Licitações / XIV - Empenhos"),
                                    QStringLiteral("Empenho: ") + r.texto(0),
@@ -816,7 +818,7 @@ void Critica14(ContextoCritica& c)
         if (c.problemas.quantidade() - antes - naoContadas == 0 &&
             c.banco
                 .escalar(ComTabelasAnexo14(QStringLiteral("SELECT 1 FROM {empenho} WHERE "
-                                        "bimestre_referencia <= ? LIMIT 1")),
+                                                          "bimestre_referencia <= ? LIMIT 1")),
                          {c.estado.BimReferenciaAtual})
                 .isNull())
             InformaMovimentoAusente(DefinicaoCritica14(), c.problemas);
@@ -827,18 +829,21 @@ void Critica14(ContextoCritica& c)
 
 void verificaPessoas42(ContextoCritica& c)
 {
-    for (Consulta r = c.banco.consulta(ComTabelasAnexo14(QStringLiteral(
-             "SELECT DISTINCT m.{ordenador} AS id, "
-             "p.numeroDocumentoIdentificador AS documento, p.nome AS nome "
-             "FROM {empenho} m LEFT JOIN Pessoa p "
-             "ON p.idPessoa = m.{ordenador} "
-             "WHERE m.{ordenador} IS NOT NULL AND m.{ordenador} "
-             "NOT IN (")) + ComNomesAnexo42(QStringLiteral("SELECT {pessoa} FROM {responsaveis} WHERE {pessoa} IS NOT NULL)")));
+    for (Consulta r = c.banco.consulta(
+             ComTabelasAnexo14(
+                 QStringLiteral("SELECT DISTINCT m.{ordenador} AS id, "
+                                "p.numeroDocumentoIdentificador AS documento, p.nome AS nome "
+                                "FROM {empenho} m LEFT JOIN Pessoa p "
+                                "ON p.idPessoa = m.{ordenador} "
+                                "WHERE m.{ordenador} IS NOT NULL AND m.{ordenador} "
+                                "NOT IN (")) +
+             ComNomesAnexo42(QStringLiteral(
+                 "SELECT {pessoa} FROM {responsaveis} WHERE {pessoa} IS NOT NULL)")));
          !r.eof(); r.proximo())
         c.problemas.InsereProblema(
             QStringLiteral("14 - Rel. Empenhos Executados/Anulados de Pagamento Emitidas "),
-            QStringLiteral("CPF ") + r.texto(QStringLiteral("documento")) +
-                QStringLiteral(" - ") + r.texto(QStringLiteral("nome")) +
+            QStringLiteral("CPF ") + r.texto(QStringLiteral("documento")) + QStringLiteral(" - ") +
+                r.texto(QStringLiteral("nome")) +
                 QStringLiteral(" - Responsável do empenho não encontrado no Anexo 42"),
             QStringLiteral("Cadastrar pessoa através do Kestal."));
 }
@@ -848,15 +853,15 @@ const DefinicaoCritica& DefinicaoCritica14()
     static const DefinicaoCritica d = [] {
         const auto s = [](const char* t) { return QString::fromUtf8(t); };
         DefinicaoCritica r = ComPergunta(
-            CriticaDoAnexo(
-                14,
-                {s("14 - Empenhos"), s("14 - Empenhos "), s("14 - Liquidações"),
-                 s("14 - Liquidações "), s("14 - Pagamentos"), s("14 - Anulação de Empenhos"),
-                 s("14 - Anulação de Liquidação"), s("14 - Anulação de Pagamentos"),
-                 s("14 - Empenhos/Liquidações/Anulações de Liquidações"),
-                 s("14 - Liquidações/Pagamentos/Anulações de Pagamentos"), s("14 - Licitações"),
-                 s("13 - Licitações / XIV - Empenhos")},
-                FormaMovimento::Pergunta, Critica14),
+            CriticaDoAnexo(14,
+                           {s("14 - Empenhos"), s("14 - Empenhos "), s("14 - Liquidações"),
+                            s("14 - Liquidações "), s("14 - Pagamentos"),
+                            s("14 - Anulação de Empenhos"), s("14 - Anulação de Liquidação"),
+                            s("14 - Anulação de Pagamentos"),
+                            s("14 - Empenhos/Liquidações/Anulações de Liquidações"),
+                            s("14 - Liquidações/Pagamentos/Anulações de Pagamentos"),
+                            s("14 - Licitações"), s("13 - Licitações / XIV - Empenhos")},
+                           FormaMovimento::Pergunta, Critica14),
             s("Movimento de empenhos não encontrado para o Anexo 14."));
         r.tituloMovimento = s("14 - Licitações");
         r.problemaMovimento = s("Movimento do Anexo 14 não informado.");

@@ -114,8 +114,7 @@ void faltasResponsavel(const QString& idPessoa, QString& m)
 {
     const QString documento = LeituraAnexo14::DocumentoPessoa(idPessoa);
     QString cpf = documento.trimmed();
-    if (!ValidaCPF(cpf))
-        m += QStringLiteral("* Pessoa Responsável inválido. ") + documento;
+    if (!ValidaCPF(cpf)) m += QStringLiteral("* Pessoa Responsável inválido. ") + documento;
     if (LeituraAnexo14::IdPessoa(documento.trimmed()).isEmpty())
         m += QStringLiteral("* Pessoa Responsável não cadastrado. ") + documento;
 }
@@ -229,17 +228,17 @@ QString ValidaEmpenhoAnexo14(const QString&, const QString& acao, const QString&
 
         if (acao.trimmed() == QLatin1String("I")) {
             const QVariant duplicado = banco().escalar(
-                ComTabelasAnexo14(QStringLiteral(
-                    "SELECT 1 FROM {empenho} WHERE {notaEmpenho} = ? AND "
-                    "{unidade} = ? AND "
-                    "{subfuncao} = ? AND "
-                    "{projeto} = ? AND "
-                    "{categoria} = ? AND "
-                    "{grupo} = ? AND "
-                    "{modalidade} = ? AND "
-                    "{elemento} = ? AND "
-                    "{desdobramento} = ? AND "
-                    "{fonte} = ? LIMIT 1")),
+                ComTabelasAnexo14(
+                    QStringLiteral("SELECT 1 FROM {empenho} WHERE {notaEmpenho} = ? AND "
+                                   "{unidade} = ? AND "
+                                   "{subfuncao} = ? AND "
+                                   "{projeto} = ? AND "
+                                   "{categoria} = ? AND "
+                                   "{grupo} = ? AND "
+                                   "{modalidade} = ? AND "
+                                   "{elemento} = ? AND "
+                                   "{desdobramento} = ? AND "
+                                   "{fonte} = ? LIMIT 1")),
                 {notaEmpenho.trimmed(), idUnidade.toLongLong(), idSubfuncao.toLongLong(),
                  idProjeto.toLongLong(), idCategoria.toLongLong(), idGrupo.toLongLong(),
                  idModalidade.toLongLong(), idElemento.toLongLong(), idDesdobramento.toLongLong(),
@@ -344,8 +343,9 @@ bool ValidaLiquidacoesAnexo14(
                            LeituraAnexo14::ExigeEntrega(procedimento->toString())) {
                     if (vazio(idTipoDocumentoFiscal))
                         m += QStringLiteral("*Tipo documento fiscal.") + CR;
-                    else if (!LeituraAnexo14::Existe(Descricao14::TabelaTipoDocumentoFiscal(), IdTipoDocumentoFiscal(),
-                                       idTipoDocumentoFiscal))
+                    else if (!LeituraAnexo14::Existe(Descricao14::TabelaTipoDocumentoFiscal(),
+                                                     IdTipoDocumentoFiscal(),
+                                                     idTipoDocumentoFiscal))
                         m += QStringLiteral("* Tipo Documento Fiscal não encontrado.");
                     if (vazio(numeroDocumentoFiscal))
                         m += QStringLiteral("*Número do Documento Fiscal.") + CR;
@@ -511,9 +511,8 @@ bool ExigeEntregaLicitacao(const QString& idTipoProcedimento)
 {
     const QVariant id = ParametroInteiro(idTipoProcedimento);
     const Consulta c = Estado().BancoOrgao.consulta(
-        ComTabelasAnexo14(QStringLiteral(
-            "SELECT {entregaLicitacao} FROM "
-            "{tipoProcedimento} WHERE {idTipoProcedimento} = ?")),
+        ComTabelasAnexo14(QStringLiteral("SELECT {entregaLicitacao} FROM "
+                                         "{tipoProcedimento} WHERE {idTipoProcedimento} = ?")),
         {id});
     if (c.eof()) return false;
     if (c.valor(0).isNull()) throw Erro(TituloPrograma, 94, QStringLiteral("Uso inválido de Nulo"));

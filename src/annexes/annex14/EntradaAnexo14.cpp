@@ -62,13 +62,14 @@ Resultado InserePagamentoEmpresa(Pagamento p, const QString& processo)
     Transacao t(b);
     p.idLiquidacao = InsereLiquidacaoEmpresa(b, Estado().BimReferenciaAtual, processo);
     const QVariant valor = QVariant::fromValue(p.valor);
-    b.executa(ComTabelasAnexo14(QStringLiteral("UPDATE {liquidacao} SET {valorLiquidacao} = ? WHERE "
-                             "{idLiquidacao} = ?")),
-              {valor, p.idLiquidacao});
     b.executa(
-        ComTabelasAnexo14(QStringLiteral("UPDATE {empenho} SET {valorEmpenho} = COALESCE({valorEmpenho}, 0) "
-                       "+ ? WHERE {idEmpenho} = ?")),
-        {valor, IdEmpenhoEmpresa});
+        ComTabelasAnexo14(QStringLiteral("UPDATE {liquidacao} SET {valorLiquidacao} = ? WHERE "
+                                         "{idLiquidacao} = ?")),
+        {valor, p.idLiquidacao});
+    b.executa(ComTabelasAnexo14(QStringLiteral(
+                  "UPDATE {empenho} SET {valorEmpenho} = COALESCE({valorEmpenho}, 0) "
+                  "+ ? WHERE {idEmpenho} = ?")),
+              {valor, IdEmpenhoEmpresa});
     Resultado r = Cadeia().insere(p);
     if (r.aceito) t.confirma();
     return r;
@@ -78,8 +79,8 @@ Recusa CriticaLiquidacao(const Liquidacao& l, bool nova, const DadosLiquidacao& 
 {
     Consulta e = Estado().BancoOrgao.consulta(
         ComTabelasAnexo14(QStringLiteral("SELECT {dataProcedimento}, "
-                       "{procedimento} FROM "
-                       "{empenho} WHERE {idEmpenho} = ?")),
+                                         "{procedimento} FROM "
+                                         "{empenho} WHERE {idEmpenho} = ?")),
         {l.idEmpenho});
     const QDate procedimento = e.eof() ? QDate() : DataDoBanco(e.valor(0)).date();
     const qint64 tipo = e.eof() ? 0 : e.inteiro(1);
@@ -139,7 +140,7 @@ PagamentoGuardado guardado(const Banco& b, qint64 idPagamento)
 {
     Consulta c = b.consulta(
         ComTabelasAnexo14(QStringLiteral("SELECT {liquidacaoDoFilho}, {valorPagamento} FROM "
-                       "{pagamento} WHERE {idPagamento} = ?")),
+                                         "{pagamento} WHERE {idPagamento} = ?")),
         {idPagamento});
     if (c.eof()) return {};
     return {c.inteiro(0), Moeda::deBruto(c.inteiro(1)), true};
@@ -148,11 +149,10 @@ PagamentoGuardado guardado(const Banco& b, qint64 idPagamento)
 // Moves the placeholders' values by the change of the payment.
 void moveReserva(const Banco& b, qint64 liquidacao, Moeda novo, Moeda diferenca)
 {
-    b.executa(
-        ComTabelasAnexo14(QStringLiteral(
-            "UPDATE {liquidacao} SET {valorLiquidacao} = ? WHERE {idLiquidacao} = ? "
-            "AND {empenhoDaLiquidacao} = ?")),
-        {QVariant::fromValue(novo), liquidacao, IdEmpenhoEmpresa});
+    b.executa(ComTabelasAnexo14(QStringLiteral(
+                  "UPDATE {liquidacao} SET {valorLiquidacao} = ? WHERE {idLiquidacao} = ? "
+                  "AND {empenhoDaLiquidacao} = ?")),
+              {QVariant::fromValue(novo), liquidacao, IdEmpenhoEmpresa});
     b.executa(ComTabelasAnexo14(QStringLiteral(
                   "UPDATE {empenho} SET {valorEmpenho} = COALESCE({valorEmpenho}, 0) + ? "
                   "WHERE {idEmpenho} = ?")),
@@ -288,16 +288,18 @@ AvisoCelula CriticaNotaAnulacao(Nivel nivel, qint64 idPai, const QString& nota)
     // A commitment's annulments are known by its note, which its reinforcements share.
     const bool existe =
         nivel == Nivel::AnulacaoEmpenho
-            ? banco().escalar(ComTabelasAnexo14(QStringLiteral(
-                                  "SELECT count(*) FROM {anulacao} WHERE "
-                                  "{notaAnulada} = (SELECT {notaEmpenho} FROM "
-                                  "{empenho} WHERE {idEmpenho} = ?) "
-                                  "AND {notaAnulacao} = ?")),
+            ? banco().escalar(ComTabelasAnexo14(
+                                  QStringLiteral("SELECT count(*) FROM {anulacao} WHERE "
+                                                 "{notaAnulada} = (SELECT {notaEmpenho} FROM "
+                                                 "{empenho} WHERE {idEmpenho} = ?) "
+                                                 "AND {notaAnulacao} = ?")),
                               {idPai, nota})
                       .toLongLong() > 0
-            : banco().escalar(ComTabelasAnexo14(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ? AND "
-                                                               "{notaAnulacao} = ?"))
-                                  .arg(Identificador(anulacoes.nome), Identificador(anulacoes.chaves.at(1))),
+            : banco().escalar(ComTabelasAnexo14(
+                                  QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ? AND "
+                                                 "{notaAnulacao} = ?"))
+                                  .arg(Identificador(anulacoes.nome),
+                                       Identificador(anulacoes.chaves.at(1))),
                               {idPai, nota})
                       .toLongLong() > 0;
     if (!existe) return {};
@@ -311,10 +313,10 @@ AvisoCelula CriticaValorAnulacao(Nivel nivel, qint64 idPai, Moeda valor, Moeda a
     const TabelaAnexo& anulada = Descricao14::Tabela(Descricao14::Pai(nivel));
     const Moeda pai = Moeda::deBruto(
         banco()
-            .escalar(
-                QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
-                    .arg(Identificador(anulada.coluna(0)), Identificador(anulada.nome), Identificador(anulada.campo())),
-                {idPai})
+            .escalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                         .arg(Identificador(anulada.coluna(0)), Identificador(anulada.nome),
+                              Identificador(anulada.campo())),
+                     {idPai})
             .toLongLong());
     // A payment of no value bounds nothing but the total.
     const bool primeiro = nivel != Nivel::AnulacaoPagamento || pai != Moeda();
@@ -421,8 +423,7 @@ Recusa CriticaEmpenho(const LinhaEmpenho& l, Empenho& e)
     for (const Codigo& c : codigos) {
         if (reforco && c.valor.isEmpty()) continue;
         const qint64 id = c.pesquisa(c.valor).toLongLong();
-        if (id <= 0)
-            return {QString::fromUtf8(c.falta), false, c.destino == &e.desdobramento};
+        if (id <= 0) return {QString::fromUtf8(c.falta), false, c.destino == &e.desdobramento};
         *c.destino = id;
     }
 

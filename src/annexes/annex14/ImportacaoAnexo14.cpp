@@ -3,9 +3,9 @@
 #include "annexes/annex14/CadeiaAnexo14.h"
 #include "annexes/annex14/CriticasAnexo14.h"
 #include "annexes/annex14/ModoEmpresa.h"
+#include "annexes/annex14/PesquisasAnexo14.h"
 #include "annexes/annex14/RazaoAnexo14.h"
 #include "annexes/annex14/SaldosAnexo14.h"
-#include "annexes/annex14/PesquisasAnexo14.h"
 #include "annexes/annex14/descricao/DescricaoAnexo14.h"
 #include "annexes/registers/PesquisasRegistros.h"
 #include "platform/Mensagens.h"
@@ -29,7 +29,8 @@ namespace {
 // The ids of a commitment's classification, as the writer stores them.
 struct Classificacao
 {
-    QString funcao, subfuncao, projeto, categoria, grupo, modalidade, elemento, desdobramento, fonte, recurso;
+    QString funcao, subfuncao, projeto, categoria, grupo, modalidade, elemento, desdobramento,
+        fonte, recurso;
 };
 
 // --- What one run keeps between its lines: the answers of the reference
@@ -104,7 +105,8 @@ QString ChaveUnicaDe(QString k, qint64 procedimento, qint64 tipo)
     return k;
 }
 
-QString ChaveUnica(const QString& processo, qint64 procedimento, const QString& nota, qint64 unidade, qint64 tipo)
+QString ChaveUnica(const QString& processo, qint64 procedimento, const QString& nota,
+                   qint64 unidade, qint64 tipo)
 {
     return ChaveUnicaDe(ChaveEmpenho(processo, nota, unidade), procedimento, tipo);
 }
@@ -113,8 +115,7 @@ void LembraEmpenho(Memoria::Empenhos& e, qint64 id, const QVariant& processo, co
                    const QVariant& unidade, const QVariant& procedimento, const QVariant& tipo)
 {
     // A null column matches nothing.
-    if (processo.isNull() || nota.isNull() || unidade.isNull())
-        return;
+    if (processo.isNull() || nota.isNull() || unidade.isNull()) return;
     const QString chave = ChaveEmpenho(processo.toString(), nota.toString(), unidade.toLongLong());
     e.porChave.emplace(chave, id); // the first stays
     if (!procedimento.isNull() && !tipo.isNull())
@@ -123,11 +124,10 @@ void LembraEmpenho(Memoria::Empenhos& e, qint64 id, const QVariant& processo, co
 
 Memoria::Empenhos& Empenhos(Memoria& m)
 {
-    if (m.empenhos)
-        return *m.empenhos;
+    if (m.empenhos) return *m.empenhos;
     Memoria::Empenhos e;
-    for (Consulta c = Estado().BancoOrgao.consulta(
-             ComTabelasAnexo14(QStringLiteral("SELECT {idEmpenho}, {processoDespesa}, {notaEmpenho}, "
+    for (Consulta c = Estado().BancoOrgao.consulta(ComTabelasAnexo14(
+             QStringLiteral("SELECT {idEmpenho}, {processoDespesa}, {notaEmpenho}, "
                             "{unidade}, "
                             "{procedimento}, {tipoDoEmpenho} "
                             "FROM {empenho} WHERE COALESCE({tipoDoEmpenho}, 0) <> 4 ORDER BY "
@@ -141,8 +141,7 @@ Memoria::Empenhos& Empenhos(Memoria& m)
 template <typename F> QString Lembra(Memoria& m, const char* qual, const QString& chave, F busca)
 {
     Memoria::Respostas* r = &m.respostas[qual];
-    if (r->ultimaValida && r->ultimaChave == chave)
-        return r->ultimaResposta;
+    if (r->ultimaValida && r->ultimaChave == chave) return r->ultimaResposta;
     const auto achada = r->porChave.find(chave);
     QString resposta;
     if (achada != r->porChave.end()) {
@@ -161,8 +160,7 @@ template <typename F> QString Lembra(Memoria& m, const char* qual, const QString
 
 bool Empresa(Memoria& m)
 {
-    if (!m.empresa)
-        m.empresa = RetornaOrgaoSas() == QVariant(true);
+    if (!m.empresa) m.empresa = RetornaOrgaoSas() == QVariant(true);
     return *m.empresa;
 }
 
@@ -171,7 +169,8 @@ bool Empresa(Memoria& m)
 bool RegraEstadual(Memoria& m)
 {
     if (!m.regraEstadual)
-        m.regraEstadual = RetornaEsfera() == u"E" && !OrgaoSociedadeAnonima() && !OrgaoEstadualExcecao();
+        m.regraEstadual =
+            RetornaEsfera() == u"E" && !OrgaoSociedadeAnonima() && !OrgaoEstadualExcecao();
     return *m.regraEstadual;
 }
 
@@ -194,8 +193,7 @@ const QString& NomeCampo(const char* nome)
     Entrada& e = rapida[(quintptr(nome) >> 3) & 0xFF];
     if (e.nome != nome) {
         auto it = nomes.constFind(nome);
-        if (it == nomes.constEnd())
-            it = nomes.insert(nome, QString::fromLatin1(nome));
+        if (it == nomes.constEnd()) it = nomes.insert(nome, QString::fromLatin1(nome));
         e = {nome, *it};
     }
     return e.texto;
@@ -218,7 +216,8 @@ CampoLayout A(const char* nome, int inicio, int tamanho)
 // The commitment's keys that open the liquidation and payment records, and
 // those (trimmed only) that open the annulments.
 const Layout ChaveLiquidacao = {TA("numero_processo_despesa", 8, 20), TA("nota_empenho", 28, 15),
-                                A("numero_processo_pagamento", 43, 20), T("unidade_orcamentaria", 63, 11)};
+                                A("numero_processo_pagamento", 43, 20),
+                                T("unidade_orcamentaria", 63, 11)};
 const Layout ChaveAnulacao = {T("numero_processo_despesa", 8, 20), T("nota_empenho", 28, 15),
                               T("unidade_orcamentaria", 43, 11)};
 
@@ -226,54 +225,83 @@ Layout CriaLayout(QChar tipo)
 {
     switch (tipo.unicode()) {
     case u'1':
-        return {TA("numero_processo_despesa", 8, 20), T("tipo_procedimento_licitatorio", 28, 4),
-                T("numero_recibo_licitacao", 32, 10), T("data_procedimento_licitatorio", 42, 10),
-                TA("nota_empenho", 52, 15),           T("tipo_empenho", 67, 1),
-                T("data_empenho", 68, 10),            T("valor_empenho", 78, 14),
-                T("tipo_documento_credor", 92, 1),    T("credor_cnpj", 93, 14),
-                T("credor_cpf", 96, 11),              T("unidade_orcamentaria", 107, 11),
-                T("funcao_subfuncao", 118, 5),        T("programa_projeto", 123, 10),
-                T("natureza_despesa", 133, 8),        T("fonte", 142, 10),
-                T("documento_ordenador", 152, 11),    T("recurso_vinculado", 163, 3),
+        return {TA("numero_processo_despesa", 8, 20),
+                T("tipo_procedimento_licitatorio", 28, 4),
+                T("numero_recibo_licitacao", 32, 10),
+                T("data_procedimento_licitatorio", 42, 10),
+                TA("nota_empenho", 52, 15),
+                T("tipo_empenho", 67, 1),
+                T("data_empenho", 68, 10),
+                T("valor_empenho", 78, 14),
+                T("tipo_documento_credor", 92, 1),
+                T("credor_cnpj", 93, 14),
+                T("credor_cpf", 96, 11),
+                T("unidade_orcamentaria", 107, 11),
+                T("funcao_subfuncao", 118, 5),
+                T("programa_projeto", 123, 10),
+                T("natureza_despesa", 133, 8),
+                T("fonte", 142, 10),
+                T("documento_ordenador", 152, 11),
+                T("recurso_vinculado", 163, 3),
                 TA("justificativa", 166, 254)};
     case u'2':
-        return ChaveLiquidacao + Layout{T("tipo_documento_fiscal", 74, 4), TA("numero_documento_fiscal", 78, 9),
+        return ChaveLiquidacao + Layout{T("tipo_documento_fiscal", 74, 4),
+                                        TA("numero_documento_fiscal", 78, 9),
                                         T("numero_serie_documento_fiscal", 87, 3),
-                                        T("data_emissao_documento_fiscal", 90, 10), TA("numero_chave", 100, 44),
-                                        T("valor_faturado", 144, 14), T("numero_documento_liquidacao", 158, 15),
-                                        T("data_liquidacao", 173, 10), T("valor_liquidacao", 183, 14),
-                                        T("tipo_documento_credor", 197, 1), T("credor_cnpj", 198, 14),
-                                        T("credor_cpf", 201, 11), T("documento_responsavel", 212, 11)};
+                                        T("data_emissao_documento_fiscal", 90, 10),
+                                        TA("numero_chave", 100, 44),
+                                        T("valor_faturado", 144, 14),
+                                        T("numero_documento_liquidacao", 158, 15),
+                                        T("data_liquidacao", 173, 10),
+                                        T("valor_liquidacao", 183, 14),
+                                        T("tipo_documento_credor", 197, 1),
+                                        T("credor_cnpj", 198, 14),
+                                        T("credor_cpf", 201, 11),
+                                        T("documento_responsavel", 212, 11)};
     case u'3':
-        return ChaveLiquidacao +
-               Layout{TA("numero_documento_liquidacao", 74, 15), T("conta_bancaria", 89, 22),
-                      T("documento_pagamento_tipo", 111, 3), TA("documento_pagamento_numero", 114, 10),
-                      T("documento_pagamento_data", 124, 10), T("tipo_documento_credor", 134, 1),
-                      T("credor_cnpj", 135, 14), T("credor_cpf", 138, 11), T("valor_pagamento", 149, 14),
-                      T("codigo_retencao", 163, 3)};
+        return ChaveLiquidacao + Layout{TA("numero_documento_liquidacao", 74, 15),
+                                        T("conta_bancaria", 89, 22),
+                                        T("documento_pagamento_tipo", 111, 3),
+                                        TA("documento_pagamento_numero", 114, 10),
+                                        T("documento_pagamento_data", 124, 10),
+                                        T("tipo_documento_credor", 134, 1),
+                                        T("credor_cnpj", 135, 14),
+                                        T("credor_cpf", 138, 11),
+                                        T("valor_pagamento", 149, 14),
+                                        T("codigo_retencao", 163, 3)};
     case u'4':
         return ChaveAnulacao + Layout{T("nota_anulacao", 54, 12), T("valor_anulado", 67, 14),
                                       TA("motivo_anulacao", 81, 50), T("data_anulacao", 131, 10)};
     case u'5':
-        return ChaveAnulacao + Layout{T("numero_documento_liquidacao", 54, 15), T("nota_anulacao", 69, 12),
-                                      T("valor_anulado", 82, 14), TA("motivo_anulacao", 96, 50),
-                                      T("data_anulacao", 146, 10)};
+        return ChaveAnulacao + Layout{T("numero_documento_liquidacao", 54, 15),
+                                      T("nota_anulacao", 69, 12), T("valor_anulado", 82, 14),
+                                      TA("motivo_anulacao", 96, 50), T("data_anulacao", 146, 10)};
     case u'6':
         return ChaveAnulacao + Layout{T("numero_documento_liquidacao", 54, 15),
-                                      T("documento_pagamento_numero", 69, 10), T("nota_anulacao", 79, 12),
-                                      T("valor_anulado", 92, 14), TA("motivo_anulacao", 106, 50),
+                                      T("documento_pagamento_numero", 69, 10),
+                                      T("nota_anulacao", 79, 12),
+                                      T("valor_anulado", 92, 14),
+                                      TA("motivo_anulacao", 106, 50),
                                       T("data_anulacao", 156, 10)};
     case u'7':
-        return {TA("numero_processo_despesa", 8, 20), T("tipo_procedimento_licitatorio", 28, 4),
-                TA("numero_recibo_licitacao", 32, 10), TA("nota_empenho", 42, 15),
-                T("tipo_empenho", 57, 1),             T("data_empenho", 58, 10),
-                T("valor_empenho", 68, 14),           T("unidade_orcamentaria", 82, 11),
+        return {TA("numero_processo_despesa", 8, 20),
+                T("tipo_procedimento_licitatorio", 28, 4),
+                TA("numero_recibo_licitacao", 32, 10),
+                TA("nota_empenho", 42, 15),
+                T("tipo_empenho", 57, 1),
+                T("data_empenho", 58, 10),
+                T("valor_empenho", 68, 14),
+                T("unidade_orcamentaria", 82, 11),
                 TA("justificativa", 93, 255)};
     case u'8':
-        return {A("numero_processo_pagamento", 43, 20), T("conta_bancaria", 88, 22),
-                T("documento_pagamento_tipo", 110, 3), TA("documento_pagamento_numero", 113, 10),
-                T("documento_pagamento_data", 123, 10), T("tipo_documento_credor", 133, 1),
-                T("documento_credor", 134, 14),        T("valor_pagamento", 148, 14),
+        return {A("numero_processo_pagamento", 43, 20),
+                T("conta_bancaria", 88, 22),
+                T("documento_pagamento_tipo", 110, 3),
+                TA("documento_pagamento_numero", 113, 10),
+                T("documento_pagamento_data", 123, 10),
+                T("tipo_documento_credor", 133, 1),
+                T("documento_credor", 134, 14),
+                T("valor_pagamento", 148, 14),
                 T("codigo_retencao", 162, 3)};
     default:
         return {};
@@ -285,8 +313,7 @@ Layout CriaLayout(QChar tipo)
 Layout SemColuna(Layout l, int coluna)
 {
     for (CampoLayout& c : l)
-        if (c.inicio >= coluna)
-            ++c.inicio;
+        if (c.inicio >= coluna) ++c.inicio;
     return l;
 }
 
@@ -316,16 +343,14 @@ bool Vazio(const CamposLinha& c, const char* nome)
 {
     const QString v = V(c, nome);
     for (QChar ch : v)
-        if (!ch.isSpace())
-            return false;
+        if (!ch.isSpace()) return false;
     return true;
 }
 
 // The creditor's document: the CPF columns for kind "0", the CNPJ ones otherwise.
 QString DocumentoCredor(const CamposLinha& c)
 {
-    if (c.contains(QStringLiteral("documento_credor")))
-        return V(c, "documento_credor");
+    if (c.contains(QStringLiteral("documento_credor"))) return V(c, "documento_credor");
     return V(c, "tipo_documento_credor") == u"0" ? V(c, "credor_cpf") : V(c, "credor_cnpj");
 }
 
@@ -375,8 +400,7 @@ QString TipoDocumentoFiscal(const CamposLinha& c)
 
 bool Numero(const QString& t)
 {
-    if (LeDigitos(t))
-        return true;
+    if (LeDigitos(t)) return true;
     bool ok = false;
     t.trimmed().toDouble(&ok);
     return ok;
@@ -392,8 +416,7 @@ double ValorNumero(const QString& t)
 bool DataValida(const QString& t)
 {
     // The usual form is judged here as ValidaData judges it: a real date from 1900.
-    if (const std::optional<QDate> d = DataUsual(t))
-        return d->isValid() && d->year() >= 1900;
+    if (const std::optional<QDate> d = DataUsual(t)) return d->isValid() && d->year() >= 1900;
     return !t.trimmed().isEmpty() && ValidaData(t) && DataDoArquivo(t).isValid();
 }
 
@@ -437,19 +460,20 @@ QString IdTipoDocumentoFiscal(Memoria& m, const QString& codigo)
 }
 qint64 IdTipoProcedimento(Memoria& m, const QString& texto)
 {
-    return Lembra(m, "procedimento", texto, [&] { return QString::number(RetornaIdTipoProcedimento(texto)); })
+    return Lembra(m, "procedimento", texto,
+                  [&] { return QString::number(RetornaIdTipoProcedimento(texto)); })
         .toLongLong();
 }
 bool ExigeEntrega(Memoria& m, const QString& idTipo)
 {
-    return Lembra(m, "entrega", idTipo, [&] { return ExigeEntregaLicitacao(idTipo) ? QStringLiteral("1") : QString(); }) ==
-           u"1";
+    return Lembra(m, "entrega", idTipo, [&] {
+               return ExigeEntregaLicitacao(idTipo) ? QStringLiteral("1") : QString();
+           }) == u"1";
 }
 QString Mensagem(Memoria& m, int codigo)
 {
     return Lembra(m, "msg", QString::number(codigo), [&] { return RetornaMensagem(codigo); });
 }
-
 
 const Classificacao& ClassificacaoDe(Memoria& m, const CamposLinha& c)
 {
@@ -461,8 +485,8 @@ const Classificacao& ClassificacaoDe(Memoria& m, const CamposLinha& c)
     // The line's check and its writer ask for the same one, and the commitments
     // that follow each other often share it.
     Memoria::UltimaClassificacao& u = m.ultimaClassificacao;
-    if (u.valida && u.partes[0] == fs && u.partes[1] == nat && u.partes[2] == pp && u.partes[3] == fonte &&
-        u.partes[4] == recurso)
+    if (u.valida && u.partes[0] == fs && u.partes[1] == nat && u.partes[2] == pp &&
+        u.partes[3] == fonte && u.partes[4] == recurso)
         return u.classificacao;
     // Most commitments of a file share a few classifications: each is sought once.
     QString chave;
@@ -478,15 +502,19 @@ const Classificacao& ClassificacaoDe(Memoria& m, const CamposLinha& c)
     }
     Classificacao r;
     r.funcao = Lembra(m, "funcao", fs.left(2), [&] { return RetornaIdFuncao(fs.left(2)); });
-    r.subfuncao = Lembra(m, "subfuncao", fs.mid(2, 3), [&] { return RetornaIdSubfuncao(fs.mid(2, 3)); });
+    r.subfuncao =
+        Lembra(m, "subfuncao", fs.mid(2, 3), [&] { return RetornaIdSubfuncao(fs.mid(2, 3)); });
     r.projeto = Lembra(m, "projeto", pp, [&] { return RetornaIdProjeto(pp); });
-    r.categoria = Lembra(m, "categoria", nat.mid(0, 1), [&] { return RetornaIdCategoriaEconomica(nat.mid(0, 1)); });
-    r.grupo = Lembra(m, "grupo", nat.mid(1, 1), [&] { return RetornaIdGrupoDespesa(nat.mid(1, 1)); });
-    r.modalidade =
-        Lembra(m, "modalidade", nat.mid(2, 2), [&] { return RetornaIdModalidadeAplicacao(nat.mid(2, 2)); });
-    r.elemento = Lembra(m, "elemento", nat.mid(4, 2), [&] { return RetornaIdElementoDespesa(nat.mid(4, 2)); });
-    r.desdobramento =
-        Lembra(m, "desdobramento", nat.mid(6, 2), [&] { return RetornaIdDesdobramentoDespesa(nat.mid(6, 2)); });
+    r.categoria = Lembra(m, "categoria", nat.mid(0, 1),
+                         [&] { return RetornaIdCategoriaEconomica(nat.mid(0, 1)); });
+    r.grupo =
+        Lembra(m, "grupo", nat.mid(1, 1), [&] { return RetornaIdGrupoDespesa(nat.mid(1, 1)); });
+    r.modalidade = Lembra(m, "modalidade", nat.mid(2, 2),
+                          [&] { return RetornaIdModalidadeAplicacao(nat.mid(2, 2)); });
+    r.elemento = Lembra(m, "elemento", nat.mid(4, 2),
+                        [&] { return RetornaIdElementoDespesa(nat.mid(4, 2)); });
+    r.desdobramento = Lembra(m, "desdobramento", nat.mid(6, 2),
+                             [&] { return RetornaIdDesdobramentoDespesa(nat.mid(6, 2)); });
     r.fonte = Lembra(m, "fonte", fonte, [&] { return RetornaIdFonte(fonte); });
     r.recurso = Lembra(m, "recurso", recurso, [&] { return RetornaIdRecursoVinculado(recurso); });
     m.classificacoes.insert(chave, r);
@@ -517,8 +545,7 @@ QString IdEmpenho(Memoria& m, const CamposLinha& c)
         return u.id;
     const auto& e = Empenhos(m);
     const auto achado = e.porChave.find(ChaveEmpenho(processo, nota, UnidadeParaBusca(m, c)));
-    if (achado == e.porChave.end())
-        return QString();
+    if (achado == e.porChave.end()) return QString();
     u = {processo, nota, unidade, QString::number(achado->second)};
     return u.id;
 }
@@ -530,18 +557,18 @@ bool EmpenhoRepetido(Memoria& m, const CamposLinha& c)
     const QString tipo = IdTipoEmpenho(m, V(c, "tipo_empenho"));
     bool numero = false;
     const qint64 procedimento = V(c, "tipo_procedimento_licitatorio").toLongLong(&numero);
-    if (unidade.isEmpty() || tipo.isEmpty() || !numero || tipo.toLongLong() == 4)
-        return false;
-    return Empenhos(m).unicos.contains(ChaveUnica(V(c, "numero_processo_despesa"), procedimento, V(c, "nota_empenho"),
-                                                  unidade.toLongLong(), tipo.toLongLong()));
+    if (unidade.isEmpty() || tipo.isEmpty() || !numero || tipo.toLongLong() == 4) return false;
+    return Empenhos(m).unicos.contains(ChaveUnica(V(c, "numero_processo_despesa"), procedimento,
+                                                  V(c, "nota_empenho"), unidade.toLongLong(),
+                                                  tipo.toLongLong()));
 }
 
 void RetiraDeletado(Memoria& m, const QString& idPessoa)
 {
-    if (idPessoa.isEmpty() || m.pessoasAtivas.contains(idPessoa))
-        return;
+    if (idPessoa.isEmpty() || m.pessoasAtivas.contains(idPessoa)) return;
     if (VerificaPessoaDeletada(idPessoa))
-        Estado().BancoOrgao.executa(QStringLiteral("UPDATE Pessoa SET Deletado = 0 WHERE idPessoa = ?"), {idPessoa});
+        Estado().BancoOrgao.executa(
+            QStringLiteral("UPDATE Pessoa SET Deletado = 0 WHERE idPessoa = ?"), {idPessoa});
     m.pessoasAtivas.insert(idPessoa);
 }
 
@@ -551,8 +578,7 @@ QString IdPorDocumento(Memoria& m, const QString& idPai, const QString& document
                        qint64 (Anexo14::Razao::*naRazao)(qint64, const QString&),
                        QString (*nasTabelas)(const QString&, const QString&))
 {
-    if (!m.razao->usavel())
-        return nasTabelas(idPai, documento);
+    if (!m.razao->usavel()) return nasTabelas(idPai, documento);
     bool numero = false;
     const qint64 id = idPai.toLongLong(&numero);
     const qint64 achado = numero ? (m.razao.get()->*naRazao)(id, documento) : 0;
@@ -561,12 +587,14 @@ QString IdPorDocumento(Memoria& m, const QString& idPai, const QString& document
 
 QString IdLiquidacao(Memoria& m, const QString& idEmpenho, const QString& documento)
 {
-    return IdPorDocumento(m, idEmpenho, documento, &Anexo14::Razao::idLiquidacao, &RetornaIdLiquidacao);
+    return IdPorDocumento(m, idEmpenho, documento, &Anexo14::Razao::idLiquidacao,
+                          &RetornaIdLiquidacao);
 }
 
 QString IdPagamento(Memoria& m, const QString& idLiquidacao, const QString& documento)
 {
-    return IdPorDocumento(m, idLiquidacao, documento, &Anexo14::Razao::idPagamento, &RetornaIdPagamento);
+    return IdPorDocumento(m, idLiquidacao, documento, &Anexo14::Razao::idPagamento,
+                          &RetornaIdPagamento);
 }
 
 // As RetornaTipoProcedimento, whose box a missing type still shows.
@@ -576,10 +604,8 @@ qint64 TipoProcedimento(Memoria& m, const QString& idEmpenho)
         bool numero = false;
         const qint64 id = idEmpenho.toLongLong(&numero);
         const std::optional<QVariant> tipo = numero ? m.razao->tipoProcedimento(id) : std::nullopt;
-        if (!tipo)
-            return 0;
-        if (!tipo->isNull())
-            return tipo->toLongLong();
+        if (!tipo) return 0;
+        if (!tipo->isNull()) return tipo->toLongLong();
     }
     return RetornaTipoProcedimento(idEmpenho);
 }
@@ -589,9 +615,9 @@ qint64 TipoProcedimento(Memoria& m, const QString& idEmpenho)
 class Critica
 {
 public:
-    Critica(Memoria& memoria, const CamposLinha& campos, QChar tipoLinha, int numeroLinha, LogImportacao& logRun)
-        : m(memoria), c(campos), tipo(tipoLinha), log(logRun),
-          linha(numeroLinha)
+    Critica(Memoria& memoria, const CamposLinha& campos, QChar tipoLinha, int numeroLinha,
+            LogImportacao& logRun)
+        : m(memoria), c(campos), tipo(tipoLinha), log(logRun), linha(numeroLinha)
     {
     }
 
@@ -618,8 +644,7 @@ public:
             anulacaoPagamento();
             break;
         case u'7':
-            if (IdEmpenho(m, c).isEmpty())
-                empenhoAusente();
+            if (IdEmpenho(m, c).isEmpty()) empenhoAusente();
             break;
         default:
             break;
@@ -646,14 +671,12 @@ private:
     // A fault with a text of its own; n = 0 leaves the code as it is.
     void falta(int n, const QString& texto)
     {
-        if (n != 0)
-            codigo = n;
+        if (n != 0) codigo = n;
         log.grava(rotulo(), texto);
     }
     void seVazio(const char* campo, int n)
     {
-        if (Vazio(c, campo))
-            falta(n);
+        if (Vazio(c, campo)) falta(n);
     }
     QString mensagem(int n) { return Mensagem(m, n); }
 
@@ -661,7 +684,8 @@ private:
     {
         falta(436, QStringLiteral("Empenho (Processo:") + V(c, "numero_processo_despesa") +
                        QStringLiteral(" - NotaEmpenho: ") + V(c, "nota_empenho") +
-                       QStringLiteral(" - ClassificacaoInstitucional: ") + V(c, "unidade_orcamentaria") +
+                       QStringLiteral(" - ClassificacaoInstitucional: ") +
+                       V(c, "unidade_orcamentaria") +
                        QStringLiteral(") não existentente na tabela de movimento"));
         return true;
     }
@@ -674,7 +698,8 @@ private:
     void processoDespesaVazio()
     {
         if (Vazio(c, "numero_processo_despesa"))
-            falta(401, QStringLiteral("Numero de Processo de Despesa não informado. - ") + mensagem(401));
+            falta(401, QStringLiteral("Numero de Processo de Despesa não informado. - ") +
+                           mensagem(401));
     }
 
     void empenho()
@@ -684,55 +709,50 @@ private:
         seVazio("tipo_procedimento_licitatorio", 937);
         if (IdTipoProcedimento(m, procedimento) == 0)
             falta(-1, QStringLiteral(" Tipo de Procedimento Licitatório ('") + procedimento +
-                          QStringLiteral("') não especificado ou inválido para o processo de despesa: ") +
+                          QStringLiteral(
+                              "') não especificado ou inválido para o processo de despesa: ") +
                           V(c, "numero_processo_despesa") + QStringLiteral(" e nota de empenho: ") +
                           V(c, "nota_empenho"));
         bool numerico = false;
         const qint64 numeroProcedimento = procedimento.toLongLong(&numerico);
-        if (!numerico)
-            return; // nothing further can be judged without the procedure
+        if (!numerico) return; // nothing further can be judged without the procedure
         const QString dataProcedimento = V(c, "data_procedimento_licitatorio");
         const QString recibo = V(c, "numero_recibo_licitacao");
         if (ExigeEntrega(m, QString::number(IdTipoProcedimento(m, procedimento))) &&
             !dataProcedimento.isEmpty()) {
             if (!DataValida(dataProcedimento))
                 falta(0, QStringLiteral("Data Procedimento Licitatório inválida."));
-            else if (Data(dataProcedimento) > QDate(2016, 8, 8) && numeroProcedimento > 6 && recibo.isEmpty())
+            else if (Data(dataProcedimento) > QDate(2016, 8, 8) && numeroProcedimento > 6 &&
+                     recibo.isEmpty())
                 falta(978);
         }
         if (!recibo.isEmpty() && !Numero(recibo))
-            falta(0, QStringLiteral(" -  Recibo Anexo 38 com formato inválido (Não Numérico) . '") + recibo + u'\'');
+            falta(0, QStringLiteral(" -  Recibo Anexo 38 com formato inválido (Não Numérico) . '") +
+                         recibo + u'\'');
         else if (!recibo.isEmpty() && ValorNumero(recibo) > 2147483647.0)
-            falta(0, QStringLiteral(" -  Recibo Anexo 38 com formato inválido (valor maior do que o permitido)  . '") +
+            falta(0, QStringLiteral(" -  Recibo Anexo 38 com formato inválido (valor maior do que "
+                                    "o permitido)  . '") +
                          recibo + u'\'');
         seVazio("nota_empenho", 400);
         seVazio("tipo_empenho", 939);
-        if (!DataValida(V(c, "data_empenho")))
-            falta(402);
+        if (!DataValida(V(c, "data_empenho"))) falta(402);
         seVazio("valor_empenho", 940);
         seVazio("unidade_orcamentaria", 901);
-        if (IdUnidade(m, V(c, "unidade_orcamentaria")).isEmpty())
-            falta(214);
+        if (IdUnidade(m, V(c, "unidade_orcamentaria")).isEmpty()) falta(214);
         const Classificacao& k = ClassificacaoDe(m, c);
         seVazio("funcao_subfuncao", 941);
-        if (k.funcao.isEmpty())
-            falta(941);
+        if (k.funcao.isEmpty()) falta(941);
         seVazio("programa_projeto", 942);
         if (k.projeto.isEmpty())
-            falta(972, QStringLiteral("972 - ") + mensagem(972) + QStringLiteral(": ") + V(c, "programa_projeto"));
-        if (k.categoria.isEmpty())
-            falta(406);
-        if (k.grupo.isEmpty())
-            falta(407);
-        if (k.modalidade.isEmpty())
-            falta(408);
-        if (k.elemento.isEmpty())
-            falta(409);
-        if (k.desdobramento.isEmpty())
-            falta(974);
+            falta(972, QStringLiteral("972 - ") + mensagem(972) + QStringLiteral(": ") +
+                           V(c, "programa_projeto"));
+        if (k.categoria.isEmpty()) falta(406);
+        if (k.grupo.isEmpty()) falta(407);
+        if (k.modalidade.isEmpty()) falta(408);
+        if (k.elemento.isEmpty()) falta(409);
+        if (k.desdobramento.isEmpty()) falta(974);
         seVazio("fonte", 110);
-        if (k.fonte.isEmpty())
-            falta(111);
+        if (k.fonte.isEmpty()) falta(111);
         const QString ordenador = V(c, "documento_ordenador");
         if (ordenador.isEmpty())
             falta(943);
@@ -742,8 +762,7 @@ private:
         else
             RetiraDeletado(m, id);
         seVazio("recurso_vinculado", 944);
-        if (k.recurso.isEmpty())
-            falta(944);
+        if (k.recurso.isEmpty()) falta(944);
         seVazio("justificativa", 945);
         credorEmpenho();
         if (EmpenhoRepetido(m, c))
@@ -761,17 +780,14 @@ private:
         if (tipoDocumento == u"1") {
             if (ChecaCNPJ(m, documento)) {
                 const QString digitos = CNPJValido(m, documento);
-                if (documento.trimmed().right(2) != digitos)
-                    falta(-1, naoEncontrado());
+                if (documento.trimmed().right(2) != digitos) falta(-1, naoEncontrado());
             }
-            if (IdPessoa(m, documento).isEmpty())
-                falta(-1, naoEncontrado());
+            if (IdPessoa(m, documento).isEmpty()) falta(-1, naoEncontrado());
             return;
         }
         if (tipoDocumento == u"0") {
             QString cpf = documento.trimmed();
-            if (!ValidaCPF(cpf))
-                falta(411);
+            if (!ValidaCPF(cpf)) falta(411);
         }
         const QString id = IdPessoa(m, documento);
         if (id.isEmpty())
@@ -788,19 +804,22 @@ private:
         seVazio("unidade_orcamentaria", 901);
         seVazio("valor_faturado", 950);
         seVazio("numero_documento_liquidacao", 951);
-        if (!DataValida(V(c, "data_liquidacao")))
-            falta(952);
+        if (!DataValida(V(c, "data_liquidacao"))) falta(952);
         seVazio("valor_liquidacao", 953);
         const QString responsavel = V(c, "documento_responsavel");
         const QString cabeca = QStringLiteral(" Documento: ") + responsavel + QStringLiteral(" - ");
         QString cpf = responsavel.trimmed();
         if (responsavel.isEmpty())
-            falta(943, QStringLiteral("943") + cabeca + QStringLiteral(" Pessoa responsável  não informado"));
+            falta(943, QStringLiteral("943") + cabeca +
+                           QStringLiteral(" Pessoa responsável  não informado"));
         else if (!ValidaCPF(cpf))
-            falta(411, QStringLiteral("411") + cabeca + QStringLiteral(" Pessoa responsável pela conta inválido"));
+            falta(411, QStringLiteral("411") + cabeca +
+                           QStringLiteral(" Pessoa responsável pela conta inválido"));
         else if (IdPessoa(m, responsavel).isEmpty())
-            falta(403, QStringLiteral("403") + cabeca +
-                           QStringLiteral(" da Pessoa responsável pela conta não está previamente cadastrada."));
+            falta(403,
+                  QStringLiteral("403") + cabeca +
+                      QStringLiteral(
+                          " da Pessoa responsável pela conta não está previamente cadastrada."));
         credorLiquidacao();
         const QString idEmpenho = IdEmpenho(m, c);
         if (idEmpenho.isEmpty()) {
@@ -810,13 +829,10 @@ private:
         if (TipoProcedimento(m, idEmpenho) >= 39)
             return; // procurements of those types carry no fiscal document
         const QString tipoFiscal = TipoDocumentoFiscal(c);
-        if (tipoFiscal.isEmpty())
-            falta(946);
-        if (IdTipoDocumentoFiscal(m, tipoFiscal).isEmpty())
-            falta(946);
+        if (tipoFiscal.isEmpty()) falta(946);
+        if (IdTipoDocumentoFiscal(m, tipoFiscal).isEmpty()) falta(946);
         seVazio("numero_documento_fiscal", 947);
-        if (!DataValida(V(c, "data_emissao_documento_fiscal")))
-            falta(414);
+        if (!DataValida(V(c, "data_emissao_documento_fiscal"))) falta(414);
         static const QList<int> comSerieEChave = {1, 2, 4, 5, 25, 30, 31, 34};
         bool ok = false;
         const int n = tipoFiscal.toInt(&ok);
@@ -831,17 +847,19 @@ private:
         QString documento = DocumentoCredor(c);
         const QString tipoDocumento = V(c, "tipo_documento_credor");
         if (tipoDocumento == u"1") {
-            if (UGPermitida(m, documento))
-                return; // a permitted unit code is not checked at all
+            if (UGPermitida(m, documento)) return; // a permitted unit code is not checked at all
             if (ChecaCNPJ(m, documento) && CNPJValido(m, documento).isEmpty())
-                falta(410, QStringLiteral(" Documento ") + documento + QStringLiteral(" Credor inválido"));
+                falta(410, QStringLiteral(" Documento ") + documento +
+                               QStringLiteral(" Credor inválido"));
         } else if (tipoDocumento == u"0") {
             QString cpf = documento.trimmed();
             if (!ValidaCPF(cpf))
-                falta(411, QStringLiteral(" Documento ") + documento + QStringLiteral(" Credor inválido"));
+                falta(411, QStringLiteral(" Documento ") + documento +
+                               QStringLiteral(" Credor inválido"));
         }
         if (IdPessoa(m, documento).isEmpty())
-            falta(403, QStringLiteral(" Documento ") + documento + QStringLiteral(" Credor não cadastrado"));
+            falta(403, QStringLiteral(" Documento ") + documento +
+                           QStringLiteral(" Credor não cadastrado"));
     }
 
     void pagamento()
@@ -850,13 +868,15 @@ private:
         const QString conta = V(c, "conta_bancaria");
         if (tipo == u'3') {
             if (retencao.isEmpty())
-                falta(-1, QStringLiteral("Nenhuma retenção informada. Para pagamento principal defina como '000'."));
-            if (retencao == u"000" && conta.isEmpty())
-                falta(954);
-            if (retencao == u"000" && IdConta(m, conta).isEmpty())
-                falta(969);
+                falta(
+                    -1,
+                    QStringLiteral(
+                        "Nenhuma retenção informada. Para pagamento principal defina como '000'."));
+            if (retencao == u"000" && conta.isEmpty()) falta(954);
+            if (retencao == u"000" && IdConta(m, conta).isEmpty()) falta(969);
             if (retencao != u"000" && !conta.isEmpty() && IdConta(m, conta).isEmpty())
-                falta(969, QStringLiteral("969 - Codigo informado: ") + conta + QStringLiteral(". ") + mensagem(969));
+                falta(969, QStringLiteral("969 - Codigo informado: ") + conta +
+                               QStringLiteral(". ") + mensagem(969));
             processoDespesaVazio();
             seVazio("nota_empenho", 400);
             seVazio("unidade_orcamentaria", 901);
@@ -871,15 +891,15 @@ private:
         }
         // Noted without refusing the line, as the accounting systems were always told.
         if (Vazio(c, "numero_processo_pagamento"))
-            log.grava(rotulo(), QString::number(codigo) + QStringLiteral(" - Numero do Processo de Pagamento não informado."));
+            log.grava(rotulo(),
+                      QString::number(codigo) +
+                          QStringLiteral(" - Numero do Processo de Pagamento não informado."));
         seVazio("documento_pagamento_numero", 431);
         bool ok = false;
         const int especie = V(c, "documento_pagamento_tipo").toInt(&ok);
-        if (!ok || !(especie == 1 || especie == 2 || especie == 3 || especie == 999))
-            falta(955);
+        if (!ok || !(especie == 1 || especie == 2 || especie == 3 || especie == 999)) falta(955);
         seVazio("documento_pagamento_numero", 956);
-        if (!DataValida(V(c, "documento_pagamento_data")))
-            falta(415);
+        if (!DataValida(V(c, "documento_pagamento_data"))) falta(415);
         credorPagamento();
         const QString valor = V(c, "valor_pagamento");
         if (valor.isEmpty() || !Numero(valor)) {
@@ -888,10 +908,8 @@ private:
         }
         if (ValorNumero(valor) < 0)
             falta(957, QStringLiteral("Valor de Pagamento negativo, considere uma anulação."));
-        if (retencao.isEmpty())
-            falta(958);
-        if (IdRetencao(m, retencao).isEmpty())
-            falta(958);
+        if (retencao.isEmpty()) falta(958);
+        if (IdRetencao(m, retencao).isEmpty()) falta(958);
     }
 
     void credorPagamento()
@@ -902,11 +920,11 @@ private:
             falta(410);
         if (tipoDocumento == u"0") {
             QString cpf = documento.trimmed();
-            if (!ValidaCPF(cpf))
-                falta(411);
+            if (!ValidaCPF(cpf)) falta(411);
         }
         if (IdPessoa(m, documento).isEmpty())
-            falta(403, QStringLiteral("403 - Documento Credor ") + documento + QStringLiteral(" não cadastrado"));
+            falta(403, QStringLiteral("403 - Documento Credor ") + documento +
+                           QStringLiteral(" não cadastrado"));
     }
 
     void anulacaoComum()
@@ -914,8 +932,7 @@ private:
         seVazio("nota_anulacao", 460);
         seVazio("valor_anulado", 959);
         seVazio("motivo_anulacao", 960);
-        if (!DataValida(V(c, "data_anulacao")))
-            falta(961);
+        if (!DataValida(V(c, "data_anulacao"))) falta(961);
     }
 
     void anulacaoEmpenho()
@@ -924,8 +941,7 @@ private:
         seVazio("nota_empenho", 400);
         seVazio("unidade_orcamentaria", 901);
         anulacaoComum();
-        if (IdEmpenho(m, c).isEmpty())
-            empenhoAusente();
+        if (IdEmpenho(m, c).isEmpty()) empenhoAusente();
     }
 
     void anulacaoLiquidacao()
@@ -957,14 +973,16 @@ private:
                 empenhoAusente();
                 return;
             }
-            const QString idLiquidacao = IdLiquidacao(m, idEmpenho, V(c, "numero_documento_liquidacao"));
+            const QString idLiquidacao =
+                IdLiquidacao(m, idEmpenho, V(c, "numero_documento_liquidacao"));
             if (idLiquidacao.isEmpty()) {
                 liquidacaoAusente();
                 return;
             }
             if (IdPagamento(m, idLiquidacao, V(c, "documento_pagamento_numero")).isEmpty())
                 falta(968, QStringLiteral("Pagamento '") + V(c, "documento_pagamento_numero") +
-                               QStringLiteral("' para a Liquidacão '") + V(c, "numero_documento_liquidacao") +
+                               QStringLiteral("' para a Liquidacão '") +
+                               V(c, "numero_documento_liquidacao") +
                                QStringLiteral("' para o Empenho '") + V(c, "nota_empenho") +
                                QStringLiteral("' não existentente na tabela de movimento"));
         }
@@ -979,45 +997,41 @@ private:
 qint64 Id(const QString& t)
 {
     // Digits alone, the register's own form, read at once; anything else as toLongLong reads it.
-    if (const std::optional<qint64> n = LeDigitos(t))
-        return *n;
+    if (const std::optional<qint64> n = LeDigitos(t)) return *n;
     return t.toLongLong();
 }
 
-
 QString Exige(const QString& id, const QString& falta)
 {
-    if (id.isEmpty())
-        throw Erro(falta);
+    if (id.isEmpty()) throw Erro(falta);
     return id;
 }
 
 // The same, the refusal's text made only when it is needed.
 template <typename Texto>
-    requires std::is_invocable_r_v<QString, Texto>
-QString Exige(const QString& id, Texto falta)
+requires std::is_invocable_r_v<QString, Texto> QString Exige(const QString& id, Texto falta)
 {
-    if (id.isEmpty())
-        throw Erro(falta());
+    if (id.isEmpty()) throw Erro(falta());
     return id;
 }
 
 // The chain's answer: a refusal is the line's fault, logged, and nothing of it stays.
 void Aceita(const Anexo14::Resultado& r, ContextoLinha& ctx, QChar tipo)
 {
-    if (r.aceito)
-        return;
+    if (r.aceito) return;
     ctx.recusada = true;
-    if (ctx.log)
-        ctx.log->grava(RotuloAnexo14(tipo) + QString::number(ctx.numeroLinha), r.mensagem);
+    if (ctx.log) ctx.log->grava(RotuloAnexo14(tipo) + QString::number(ctx.numeroLinha), r.mensagem);
 }
 
-const QString MsgTipo8 = QStringLiteral(
-    " A importação de dados para o tipo 8 (Pagamentos) só é permitida a Empresas Públicas que são regidas pela Lei "
-    "6.404/76 (Ex. Merigás, Obrisa).\r Após a mudança não será possível retornar as informações de Empenho e "
-    "Liquidação.\r Quaisquer informações anteriormente gravadas serão excluídas.\r Deseja continuar assim mesmo ?");
-const QString MsgExisteCadastro =
-    QStringLiteral(" Existem informações já cadastradas. \r Deseja proceder com a exclusão dos Registros?");
+const QString MsgTipo8 =
+    QStringLiteral(" A importação de dados para o tipo 8 (Pagamentos) só é permitida a Empresas "
+                   "Públicas que são regidas pela Lei "
+                   "6.404/76 (Ex. Merigás, Obrisa).\r Após a mudança não será possível retornar as "
+                   "informações de Empenho e "
+                   "Liquidação.\r Quaisquer informações anteriormente gravadas serão excluídas.\r "
+                   "Deseja continuar assim mesmo ?");
+const QString MsgExisteCadastro = QStringLiteral(
+    " Existem informações já cadastradas. \r Deseja proceder com a exclusão dos Registros?");
 
 class Gravacao
 {
@@ -1072,7 +1086,9 @@ private:
         const Anexo14::Resultado r = cadeia.insere(e);
         Aceita(r, ctx, tipo);
         // The chain stores a missing text as an empty one, a missing id as null.
-        const auto texto = [](const QString& t) { return QVariant(t.isNull() ? QStringLiteral("") : t); };
+        const auto texto = [](const QString& t) {
+            return QVariant(t.isNull() ? QStringLiteral("") : t);
+        };
         if (r.aceito && e.tipoEmpenho != 4)
             LembraEmpenho(Empenhos(m), r.id, texto(e.processoDespesa), texto(e.nota),
                           e.unidade ? QVariant(e.unidade) : QVariant(),
@@ -1080,16 +1096,26 @@ private:
                           e.tipoEmpenho ? QVariant(e.tipoEmpenho) : QVariant());
     }
 
-    QString credor() { return Exige(IdPessoa(m, CredorLimpo(m, c)), [&] { return QStringLiteral("Credor não encontrado no cadastro de pessoas: ") + DocumentoCredor(c); }); }
+    QString credor()
+    {
+        return Exige(IdPessoa(m, CredorLimpo(m, c)), [&] {
+            return QStringLiteral("Credor não encontrado no cadastro de pessoas: ") +
+                   DocumentoCredor(c);
+        });
+    }
 
     QString empenhoReferido()
     {
-        return Exige(IdEmpenho(m, c), [&] { return QStringLiteral("Empenho não encontrado: ") + V(c, "nota_empenho"); });
+        return Exige(IdEmpenho(m, c), [&] {
+            return QStringLiteral("Empenho não encontrado: ") + V(c, "nota_empenho");
+        });
     }
     QString liquidacaoReferida(const QString& idEmpenho)
     {
-        return Exige(IdLiquidacao(m, idEmpenho, V(c, "numero_documento_liquidacao")),
-                     [&] { return QStringLiteral("Liquidação não encontrada: ") + V(c, "numero_documento_liquidacao"); });
+        return Exige(IdLiquidacao(m, idEmpenho, V(c, "numero_documento_liquidacao")), [&] {
+            return QStringLiteral("Liquidação não encontrada: ") +
+                   V(c, "numero_documento_liquidacao");
+        });
     }
 
     Anexo14::Empenho empenho()
@@ -1097,7 +1123,8 @@ private:
         const Classificacao& k = ClassificacaoDe(m, c);
         Anexo14::Empenho e;
         e.processoDespesa = V(c, "numero_processo_despesa");
-        e.tipoProcedimento = V(c, "tipo_procedimento_licitatorio").toLongLong(); // the file carries the id
+        e.tipoProcedimento =
+            V(c, "tipo_procedimento_licitatorio").toLongLong(); // the file carries the id
         e.reciboLicitacao = V(c, "numero_recibo_licitacao");
         e.dataProcedimento = Data(V(c, "data_procedimento_licitatorio"));
         e.nota = V(c, "nota_empenho");
@@ -1125,8 +1152,10 @@ private:
     Anexo14::Empenho reforco()
     {
         Anexo14::Empenho e;
-        e.unidade = Id(Exige(IdUnidade(m, V(c, "unidade_orcamentaria")), QStringLiteral(" Classificação Institucional Inválida")));
-        e.tipoEmpenho = Id(Exige(IdTipoEmpenho(m, V(c, "tipo_empenho")), QStringLiteral(" Tipo Empenho Inválido")));
+        e.unidade = Id(Exige(IdUnidade(m, V(c, "unidade_orcamentaria")),
+                             QStringLiteral(" Classificação Institucional Inválida")));
+        e.tipoEmpenho = Id(Exige(IdTipoEmpenho(m, V(c, "tipo_empenho")),
+                                 QStringLiteral(" Tipo Empenho Inválido")));
         bool ok = false;
         e.tipoProcedimento = V(c, "tipo_procedimento_licitatorio").toLongLong(&ok);
         if (!ok)
@@ -1152,7 +1181,8 @@ private:
         if (tipoFiscal.isEmpty() && TipoProcedimento(m, idEmpenho) > 38)
             tipoFiscal = QStringLiteral("0");
         l.tipoDocumentoFiscal = Id(Exige(tipoFiscal, [&] {
-            return QStringLiteral("Tipo de documento fiscal não encontrado: ") + TipoDocumentoFiscal(c);
+            return QStringLiteral("Tipo de documento fiscal não encontrado: ") +
+                   TipoDocumentoFiscal(c);
         }));
         l.processoPagamento = V(c, "numero_processo_pagamento");
         l.numeroDocumentoFiscal = V(c, "numero_documento_fiscal");
@@ -1164,11 +1194,10 @@ private:
         l.dataLiquidacao = Data(V(c, "data_liquidacao"));
         l.valor = CentavosImportados(V(c, "valor_liquidacao"));
         l.credor = Id(credor());
-        l.responsavel = Id(Exige(IdPessoa(m, V(c, "documento_responsavel")),
-                                 [&] {
-                                     return QStringLiteral("Responsável não encontrado no cadastro de pessoas: ") +
-                                            V(c, "documento_responsavel");
-                                 }));
+        l.responsavel = Id(Exige(IdPessoa(m, V(c, "documento_responsavel")), [&] {
+            return QStringLiteral("Responsável não encontrado no cadastro de pessoas: ") +
+                   V(c, "documento_responsavel");
+        }));
         Aceita(cadeia.insere(l), ctx, tipo);
     }
 
@@ -1178,14 +1207,17 @@ private:
         p.idLiquidacao = idLiquidacao;
         const QString retencao = V(c, "codigo_retencao");
         if (contaSempre || retencao == u"000")
-            p.contaBancaria = Id(Exige(IdConta(m, V(c, "conta_bancaria")),
-                                       [&] { return QStringLiteral("Conta bancária não encontrada: ") + V(c, "conta_bancaria"); }));
+            p.contaBancaria = Id(Exige(IdConta(m, V(c, "conta_bancaria")), [&] {
+                return QStringLiteral("Conta bancária não encontrada: ") + V(c, "conta_bancaria");
+            }));
         p.tipoDocumento = V(c, "documento_pagamento_tipo");
         p.numeroDocumento = V(c, "documento_pagamento_numero");
         p.data = Data(V(c, "documento_pagamento_data"));
         p.credor = Id(credor());
         p.valor = CentavosImportados(V(c, "valor_pagamento"));
-        p.retencao = Id(Exige(IdRetencao(m, retencao), [&] { return QStringLiteral("Retenção não encontrada: ") + retencao; }));
+        p.retencao = Id(Exige(IdRetencao(m, retencao), [&] {
+            return QStringLiteral("Retenção não encontrada: ") + retencao;
+        }));
         return p;
     }
 
@@ -1212,23 +1244,28 @@ private:
         QString idPagamento;
         if (!Empresa(m)) {
             const QString idLiquidacao = liquidacaoReferida(empenhoReferido());
-            idPagamento = Exige(IdPagamento(m, idLiquidacao, V(c, "documento_pagamento_numero")),
-                                [&] { return QStringLiteral("Pagamento não encontrado: ") + V(c, "documento_pagamento_numero"); });
+            idPagamento =
+                Exige(IdPagamento(m, idLiquidacao, V(c, "documento_pagamento_numero")), [&] {
+                    return QStringLiteral("Pagamento não encontrado: ") +
+                           V(c, "documento_pagamento_numero");
+                });
         } else {
             // A company's payment is found through its placeholder liquidation's process
             // number, kept with the blanks of its columns while the line's is trimmed.
             // Each payment has a placeholder of its own, so the payment is sought under
             // every placeholder of that number, the first one first.
-            static const QString sql = ComTabelasAnexo14(QStringLiteral(
-                "SELECT p.{idPagamento} FROM {liquidacao} l JOIN {pagamento} p ON p.{liquidacaoDoFilho} = "
-                "l.{idLiquidacao} WHERE TRIM(l.{processoPagamento}) = ? AND p.{documentoPagamento} = ? ORDER BY "
-                "l.{idLiquidacao}, p.{idPagamento} LIMIT 1"));
+            static const QString sql = ComTabelasAnexo14(
+                QStringLiteral("SELECT p.{idPagamento} FROM {liquidacao} l JOIN {pagamento} p ON "
+                               "p.{liquidacaoDoFilho} = "
+                               "l.{idLiquidacao} WHERE TRIM(l.{processoPagamento}) = ? AND "
+                               "p.{documentoPagamento} = ? ORDER BY "
+                               "l.{idLiquidacao}, p.{idPagamento} LIMIT 1"));
             idPagamento = Estado()
                               .BancoOrgao
-                              .escalar(sql, {V(c, "numero_processo_despesa"), V(c, "documento_pagamento_numero")})
+                              .escalar(sql, {V(c, "numero_processo_despesa"),
+                                             V(c, "documento_pagamento_numero")})
                               .toString();
-            if (idPagamento.isEmpty())
-                return;
+            if (idPagamento.isEmpty()) return;
         }
         anulacao(Anexo14::Nivel::AnulacaoPagamento, Id(idPagamento), QString());
     }
@@ -1236,11 +1273,14 @@ private:
     void pagamentoEmpresa()
     {
         if (!Empresa(m)) {
-            if (MsgBox(MsgTipo8, Botoes::SimNao, Icone::Exclamacao, QStringLiteral("Confirmação de Exclusão de Dados")) !=
-                Resposta::Sim)
+            if (MsgBox(MsgTipo8, Botoes::SimNao, Icone::Exclamacao,
+                       QStringLiteral("Confirmação de Exclusão de Dados")) != Resposta::Sim)
                 return;
             const bool haEmpenhos =
-                Estado().BancoOrgao.escalar(ComTabelasAnexo14(QStringLiteral("SELECT 1 FROM {empenho} LIMIT 1"))).isValid();
+                Estado()
+                    .BancoOrgao
+                    .escalar(ComTabelasAnexo14(QStringLiteral("SELECT 1 FROM {empenho} LIMIT 1")))
+                    .isValid();
             if (haEmpenhos && MsgBox(MsgExisteCadastro, Botoes::SimNao, Icone::Critico,
                                      QStringLiteral("Confirmação de Exclusão")) != Resposta::Sim)
                 return;
@@ -1252,8 +1292,8 @@ private:
         // a payment the chain refuses takes its liquidation back with it.
         Anexo14::Pagamento p = pagamentoDe(0, true);
         Transacao t(b);
-        p.idLiquidacao =
-            Anexo14::InsereLiquidacaoEmpresa(b, Estado().BimReferenciaAtual, V(c, "numero_processo_pagamento"));
+        p.idLiquidacao = Anexo14::InsereLiquidacaoEmpresa(b, Estado().BimReferenciaAtual,
+                                                          V(c, "numero_processo_pagamento"));
         m.razao->registraLiquidacao(p.idLiquidacao);
         const Anexo14::Resultado r = cadeia.insere(p);
         if (r.aceito)
@@ -1299,12 +1339,14 @@ ImportadorAnexo ImportadorAnexo14()
     i.tag = [] { return QStringLiteral("A14_") + Estado().BimReferenciaAtual; };
     i.mensagemConteudo = QStringLiteral("O Arquivo selecionado não contém dados de empenho.");
     i.colunaSubstituir = 18;
-    i.movimento = {Descricao14::Tabela(Descricao14::Nivel::Empenho).nome, Descricao14::Tabela(Descricao14::Nivel::Empenho).periodo};
+    i.movimento = {Descricao14::Tabela(Descricao14::Nivel::Empenho).nome,
+                   Descricao14::Tabela(Descricao14::Nivel::Empenho).periodo};
     i.apagadasAgora = [] {
         // A company's commitments are its placeholder: they stay.
         QVector<TabelaPeriodo> t;
         for (const QString& tabela : Anexo14::TabelasCadeia())
-            if (tabela != Descricao14::Tabela(Descricao14::Nivel::Empenho).nome || RetornaOrgaoSas() != QVariant(true))
+            if (tabela != Descricao14::Tabela(Descricao14::Nivel::Empenho).nome ||
+                RetornaOrgaoSas() != QVariant(true))
                 t.append({tabela, Descricao14::Tabela(Descricao14::Nivel::Empenho).periodo});
         return t;
     };
@@ -1314,8 +1356,9 @@ ImportadorAnexo ImportadorAnexo14()
     i.primeiraTipo1 = false;
     i.fechaAoConcluir = true;
     i.passaLinha = false;
-    i.recomendacao = QStringLiteral("1) O campo autenticador pode ser resgatado automaticamente do site da Secretaria "
-                                    "do Estado da Tributação, para saber mais click aqui...");
+    i.recomendacao = QStringLiteral(
+        "1) O campo autenticador pode ser resgatado automaticamente do site da Secretaria "
+        "do Estado da Tributação, para saber mais click aqui...");
     i.textoFalha = QStringLiteral("Erro Importando Dados do Anexo 14 - ");
     auto memoria = std::make_shared<Memoria>();
     i.aoIniciar = [memoria] { *memoria = Memoria(); };

@@ -53,7 +53,8 @@ LeituraAnexo14* LeituraAnexo14::atual()
     return corrente();
 }
 
-const LeituraAnexo14::IdsOrdenados& LeituraAnexo14::ids(const QString& tabela, const QString& coluna)
+const LeituraAnexo14::IdsOrdenados& LeituraAnexo14::ids(const QString& tabela,
+                                                        const QString& coluna)
 {
     // Asked for every id of a year's rows: the names are checked on a miss only.
     for (const Ids& i : m_ids)
@@ -83,7 +84,8 @@ const LeituraAnexo14::TiposEmpenho& LeituraAnexo14::tiposEmpenho()
     if (!m_tiposEmpenho) {
         TiposEmpenho t;
         banco().percorre(
-            ComTabelasAnexo14(QStringLiteral("SELECT {idEmpenho}, {procedimento} FROM {empenho} ORDER BY {idEmpenho}")),
+            ComTabelasAnexo14(QStringLiteral(
+                "SELECT {idEmpenho}, {procedimento} FROM {empenho} ORDER BY {idEmpenho}")),
             {}, [&](const Consulta& r) {
                 t.ids.ids.push_back(r.inteiro(0));
                 t.tipos.push_back(r.valor(1));
@@ -97,7 +99,8 @@ bool LeituraAnexo14::Existe(const QString& tabela, const QString& coluna, const 
 {
     LeituraAnexo14* l = atual();
     // A year's rows ask this of every link, nearly always plain digits.
-    if (const auto simples = l ? IdSimples(id) : std::nullopt) return l->ids(tabela, coluna).lugar(*simples).has_value();
+    if (const auto simples = l ? IdSimples(id) : std::nullopt)
+        return l->ids(tabela, coluna).lugar(*simples).has_value();
     const auto numero = IdParaConsulta(id);
     if (!numero) return false;
     if (l && idInteiro(numero)) return l->ids(tabela, coluna).lugar(*idInteiro(numero)).has_value();
@@ -118,7 +121,8 @@ std::optional<QVariant> LeituraAnexo14::TipoProcedimentoEmpenho(const QString& i
 {
     LeituraAnexo14* l = atual();
     const auto simples = l ? IdSimples(idEmpenho) : std::nullopt;
-    const auto numero = simples ? std::optional<QVariant>(qlonglong(*simples)) : IdParaConsulta(idEmpenho);
+    const auto numero =
+        simples ? std::optional<QVariant>(qlonglong(*simples)) : IdParaConsulta(idEmpenho);
     if (!numero) return std::nullopt;
     if (l && idInteiro(numero)) {
         // A liquidation asks twice in a row for its commitment's type.
@@ -130,17 +134,17 @@ std::optional<QVariant> LeituraAnexo14::TipoProcedimentoEmpenho(const QString& i
         l->m_ultimoTipo.emplace(id, tipo);
         return tipo;
     }
-    const Consulta c = banco().consulta(
-        ComTabelasAnexo14(QStringLiteral("SELECT {procedimento} FROM "
-                       "{empenho} WHERE {idEmpenho} = ?")),
-        {*numero});
+    const Consulta c =
+        banco().consulta(ComTabelasAnexo14(QStringLiteral("SELECT {procedimento} FROM "
+                                                          "{empenho} WHERE {idEmpenho} = ?")),
+                         {*numero});
     if (c.eof()) return std::nullopt;
     return c.valor(0);
 }
 
 template <typename R>
 R LeituraAnexo14::pergunta(MemoPesquisa<R> LeituraAnexo14::*memo, R (*semLeitura)(const QString&),
-                          const QString& chave)
+                           const QString& chave)
 {
     LeituraAnexo14* l = atual();
     return l ? (l->*memo)(chave) : semLeitura(chave);
@@ -171,6 +175,7 @@ QString LeituraAnexo14::Lembra(int qual, QString (*calcula)(const QString&), con
     LeituraAnexo14* l = atual();
     if (!l) return calcula(chave);
     auto it = l->m_lembrados.find(qual);
-    if (it == l->m_lembrados.end()) it = l->m_lembrados.insert(qual, MemoPesquisa<QString>(calcula));
+    if (it == l->m_lembrados.end())
+        it = l->m_lembrados.insert(qual, MemoPesquisa<QString>(calcula));
     return (*it)(chave);
 }

@@ -6,8 +6,8 @@
 #include <QSet>
 #include <QString>
 #include <QVariant>
-#include <functional>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>

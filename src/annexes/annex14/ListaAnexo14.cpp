@@ -33,8 +33,7 @@ QVariant escalar(const QString& sql, const QVariantList& parametros = {})
 
 QString condicao(const FiltroEmpenhos& f)
 {
-    return f.anteriores ? QStringLiteral("{periodo} <= ?")
-                        : QStringLiteral("{periodo} = ?");
+    return f.anteriores ? QStringLiteral("{periodo} <= ?") : QStringLiteral("{periodo} = ?");
 }
 
 // A person as the grids show it: name and document in brackets.
@@ -112,12 +111,12 @@ ComandoLista ComandoEmpenhos(const FiltroEmpenhos& filtro, int deslocamento, int
     // The page is cut from the table alone, then joined: the joins run for the
     // rows shown, not for the whole year.
     ComandoLista c;
-    c.sql = ComTabelasAnexo14(QStringLiteral("SELECT ") + camposEmpenho() +
-            ComTabelasAnexo14(QStringLiteral(" FROM (SELECT * FROM {empenho} WHERE ")) + condicao(filtro) +
-            QStringLiteral(
-                " ORDER BY {periodo} DESC, {notaEmpenho} DESC LIMIT ? OFFSET ?) m") +
-            JuncoesEmpenho +
-            QStringLiteral(" ORDER BY m.{periodo} DESC, m.{notaEmpenho} DESC"));
+    c.sql = ComTabelasAnexo14(
+        QStringLiteral("SELECT ") + camposEmpenho() +
+        ComTabelasAnexo14(QStringLiteral(" FROM (SELECT * FROM {empenho} WHERE ")) +
+        condicao(filtro) +
+        QStringLiteral(" ORDER BY {periodo} DESC, {notaEmpenho} DESC LIMIT ? OFFSET ?) m") +
+        JuncoesEmpenho + QStringLiteral(" ORDER BY m.{periodo} DESC, m.{notaEmpenho} DESC"));
     c.parametros = {RetornaEsfera(), filtro.bimestre, limite, deslocamento};
     return c;
 }
@@ -131,21 +130,22 @@ Consulta PaginaEmpenhos(const FiltroEmpenhos& filtro, int deslocamento, int limi
 qint64 ContaEmpenhos(const FiltroEmpenhos& filtro)
 {
     return escalar(ComTabelasAnexo14(QStringLiteral("SELECT count(*) FROM {empenho} WHERE ")) +
-                     condicao(filtro),
-                 {filtro.bimestre})
+                       condicao(filtro),
+                   {filtro.bimestre})
         .toLongLong();
 }
 
 qint64 QuantidadeEmpenhos()
 {
-    return escalar(ComTabelasAnexo14(QStringLiteral("SELECT count(*) FROM {empenho}"))).toLongLong();
+    return escalar(ComTabelasAnexo14(QStringLiteral("SELECT count(*) FROM {empenho}")))
+        .toLongLong();
 }
 
 Moeda TotalEmpenhado(const FiltroEmpenhos& filtro)
 {
     const QString c = condicao(filtro);
-    const QString anulado =
-        ComTabelasAnexo14(QStringLiteral("COALESCE((SELECT SUM(a.{valorAnulado}) FROM {anulacao} a WHERE "
+    const QString anulado = ComTabelasAnexo14(
+        QStringLiteral("COALESCE((SELECT SUM(a.{valorAnulado}) FROM {anulacao} a WHERE "
                        "a.{empenhoDaAnulacao} = %1.{idEmpenho}), 0)"));
     // A reinforcement counts once, on the listed commitment it shares its keys with.
     const QString sql =
@@ -154,48 +154,45 @@ Moeda TotalEmpenhado(const FiltroEmpenhos& filtro)
         QStringLiteral(" + COALESCE((SELECT SUM(r.{valorEmpenho} - ") +
         anulado.arg(QStringLiteral("r")) +
         ComTabelasAnexo14(QStringLiteral(") FROM {empenho} r WHERE r.{tipoDoEmpenho} = 4 AND "
-                       "r.{idEmpenho} <> m.{idEmpenho} AND "
-                       "r.{processoDespesa} IS m.{processoDespesa} AND "
-                       "r.{procedimento} IS "
-                       "m.{procedimento} AND "
-                       "%1 = %2 AND "
-                       "r.{notaEmpenho} = m.{notaEmpenho}), 0)), 0) "
-                       "FROM {empenho} m WHERE m."))
+                                         "r.{idEmpenho} <> m.{idEmpenho} AND "
+                                         "r.{processoDespesa} IS m.{processoDespesa} AND "
+                                         "r.{procedimento} IS "
+                                         "m.{procedimento} AND "
+                                         "%1 = %2 AND "
+                                         "r.{notaEmpenho} = m.{notaEmpenho}), 0)), 0) "
+                                         "FROM {empenho} m WHERE m."))
             .arg(ReciboComparadoSql(QStringLiteral("r.{reciboLicitacao}")),
                  ReciboComparadoSql(QStringLiteral("m.{reciboLicitacao}"))) +
-        c +
-        QStringLiteral(
-            " AND m.{tipoDoEmpenho} IS NOT NULL AND m.{tipoDoEmpenho} <> 4");
+        c + QStringLiteral(" AND m.{tipoDoEmpenho} IS NOT NULL AND m.{tipoDoEmpenho} <> 4");
     return Moeda::deBruto(escalar(sql, {filtro.bimestre}).toLongLong());
 }
 
 Consulta EmpenhoPorId(qint64 id)
 {
     return consulta(QStringLiteral("SELECT ") + camposEmpenho() +
-                                ComTabelasAnexo14(QStringLiteral(" FROM {empenho} m")) + JuncoesEmpenho +
-                                QStringLiteral(" WHERE m.{idEmpenho} = ?"),
-                            {RetornaEsfera(), id});
+                        ComTabelasAnexo14(QStringLiteral(" FROM {empenho} m")) + JuncoesEmpenho +
+                        QStringLiteral(" WHERE m.{idEmpenho} = ?"),
+                    {RetornaEsfera(), id});
 }
 
 Consulta Liquidacoes(qint64 idEmpenho)
 {
     return consulta(
-        QStringLiteral(
-            "SELECT l.{idLiquidacao}, l.{periodo}, "
-            "l.{empenhoDaLiquidacao}, m.{processoDespesa}, m.{notaEmpenho}, "
-            "l.{processoPagamento}, l.{tipoDoDocumentoFiscal}, "
-            "l.{documentoFiscal}, l.{serieDocumentoFiscal}, "
-            "l.{emissaoDocumentoFiscal}, l.{chaveAcesso}, l.{valorFaturado}, "
-            "l.{documentoLiquidacao}, l.{dataLiquidacao}, l.{valorLiquidacao}, ") +
+        QStringLiteral("SELECT l.{idLiquidacao}, l.{periodo}, "
+                       "l.{empenhoDaLiquidacao}, m.{processoDespesa}, m.{notaEmpenho}, "
+                       "l.{processoPagamento}, l.{tipoDoDocumentoFiscal}, "
+                       "l.{documentoFiscal}, l.{serieDocumentoFiscal}, "
+                       "l.{emissaoDocumentoFiscal}, l.{chaveAcesso}, l.{valorFaturado}, "
+                       "l.{documentoLiquidacao}, l.{dataLiquidacao}, l.{valorLiquidacao}, ") +
             pessoa(QStringLiteral("pc")) + QStringLiteral(", ") + pessoa(QStringLiteral("pr")) +
             ComTabelasAnexo14(QStringLiteral(", l.{credor}, l.{responsavel} "
-                           "FROM {liquidacao} l "
-                           "LEFT JOIN {empenho} m ON m.{idEmpenho} = "
-                           "l.{empenhoDaLiquidacao} "
-                           "LEFT JOIN Pessoa pc ON pc.idPessoa = l.{credor} "
-                           "LEFT JOIN Pessoa pr ON pr.idPessoa = l.{responsavel} "
-                           "WHERE l.{empenhoDaLiquidacao} = ? "
-                           "ORDER BY l.{idLiquidacao}")),
+                                             "FROM {liquidacao} l "
+                                             "LEFT JOIN {empenho} m ON m.{idEmpenho} = "
+                                             "l.{empenhoDaLiquidacao} "
+                                             "LEFT JOIN Pessoa pc ON pc.idPessoa = l.{credor} "
+                                             "LEFT JOIN Pessoa pr ON pr.idPessoa = l.{responsavel} "
+                                             "WHERE l.{empenhoDaLiquidacao} = ? "
+                                             "ORDER BY l.{idLiquidacao}")),
         {idEmpenho});
 }
 
@@ -203,29 +200,28 @@ namespace {
 
 Consulta pagamentos(const QString& condicao, const QVariant& valor, bool empresa)
 {
-    const QString processo = empresa ? QStringLiteral("l.{processoPagamento}")
-                                     : QStringLiteral("m.{processoDespesa}");
-    return consulta(
-        QStringLiteral("SELECT p.{idPagamento}, p.{periodo}, "
-                       "p.{liquidacaoDoFilho}, ") +
-            processo +
-            QStringLiteral(", m.{notaEmpenho}, l.{processoPagamento}, "
-                           "p.{conta}, c.{Conta} || ' / ' || "
-                           "c.{Agencia} || ' - ' || b.nome, p.{documentoPagamento}, "
-                           "p.{especiePagamento}, p.{dataPagamento}, ") +
-            pessoa(QStringLiteral("pc")) +
-            QStringLiteral(", p.{valorPagamento}, p.{retencao}, p.{credor} "
-                           "FROM {pagamento} p "
-                           "LEFT JOIN {liquidacao} l ON l.{idLiquidacao} = "
-                           "p.{liquidacaoDoFilho} "
-                           "LEFT JOIN {empenho} m ON m.{idEmpenho} = "
-                           "l.{empenhoDaLiquidacao} "
-                           "LEFT JOIN {TabelaConta} c ON c.{IdConta} = "
-                           "p.{conta} "
-                           "LEFT JOIN Banco b ON b.idBanco = c.{IdBanco} "
-                           "LEFT JOIN Pessoa pc ON pc.idPessoa = p.{credor} WHERE ") +
-            condicao + QStringLiteral(" ORDER BY p.{idPagamento}"),
-        {valor});
+    const QString processo =
+        empresa ? QStringLiteral("l.{processoPagamento}") : QStringLiteral("m.{processoDespesa}");
+    return consulta(QStringLiteral("SELECT p.{idPagamento}, p.{periodo}, "
+                                   "p.{liquidacaoDoFilho}, ") +
+                        processo +
+                        QStringLiteral(", m.{notaEmpenho}, l.{processoPagamento}, "
+                                       "p.{conta}, c.{Conta} || ' / ' || "
+                                       "c.{Agencia} || ' - ' || b.nome, p.{documentoPagamento}, "
+                                       "p.{especiePagamento}, p.{dataPagamento}, ") +
+                        pessoa(QStringLiteral("pc")) +
+                        QStringLiteral(", p.{valorPagamento}, p.{retencao}, p.{credor} "
+                                       "FROM {pagamento} p "
+                                       "LEFT JOIN {liquidacao} l ON l.{idLiquidacao} = "
+                                       "p.{liquidacaoDoFilho} "
+                                       "LEFT JOIN {empenho} m ON m.{idEmpenho} = "
+                                       "l.{empenhoDaLiquidacao} "
+                                       "LEFT JOIN {TabelaConta} c ON c.{IdConta} = "
+                                       "p.{conta} "
+                                       "LEFT JOIN Banco b ON b.idBanco = c.{IdBanco} "
+                                       "LEFT JOIN Pessoa pc ON pc.idPessoa = p.{credor} WHERE ") +
+                        condicao + QStringLiteral(" ORDER BY p.{idPagamento}"),
+                    {valor});
 }
 
 Consulta anulacoes(Descricao14::Nivel nivel, qint64 id)
@@ -243,8 +239,7 @@ Consulta anulacoes(Descricao14::Nivel nivel, qint64 id)
 
 Consulta Pagamentos(qint64 idLiquidacao)
 {
-    return pagamentos(QStringLiteral("p.{liquidacaoDoFilho} = ?"), idLiquidacao,
-                      false);
+    return pagamentos(QStringLiteral("p.{liquidacaoDoFilho} = ?"), idLiquidacao, false);
 }
 
 Consulta PagamentosEmpresa(const QString& bimestre)
@@ -280,21 +275,22 @@ Resumo ResumoDe(const Consulta& c, int colunaValor)
 
 QList<Opcao> TiposProcedimento()
 {
-    return opcoes(ComTabelasAnexo14(QStringLiteral("SELECT DISTINCT {idTipoProcedimento}, {descricaoConsulta} FROM "
-                                 "{tipoProcedimento}")));
+    return opcoes(ComTabelasAnexo14(
+        QStringLiteral("SELECT DISTINCT {idTipoProcedimento}, {descricaoConsulta} FROM "
+                       "{tipoProcedimento}")));
 }
 
 QList<Opcao> TiposEmpenho()
 {
-    return opcoes(
-        ComTabelasAnexo14(QStringLiteral("SELECT DISTINCT {idDoTipoEmpenho}, {descricaoConsulta} FROM {tipoEmpenho}")));
+    return opcoes(ComTabelasAnexo14(QStringLiteral(
+        "SELECT DISTINCT {idDoTipoEmpenho}, {descricaoConsulta} FROM {tipoEmpenho}")));
 }
 
 QList<Opcao> RecursosVinculados()
 {
     return opcoes(
         ComTabelasAnexo14(QStringLiteral("SELECT DISTINCT {idDoRecurso}, {idDoRecurso} || ' - ' || "
-                       "{descricaoConsulta} FROM {recursoVinculado}")));
+                                         "{descricaoConsulta} FROM {recursoVinculado}")));
 }
 
 QList<Opcao> TiposDocumentoFiscal()
@@ -305,8 +301,9 @@ QList<Opcao> TiposDocumentoFiscal()
 
 QList<Opcao> Retencoes()
 {
-    return opcoes(ComTabelasAnexo14(QStringLiteral("SELECT {idDaRetencao}, {descricaoConsulta} || ' (' || {codigoConsulta} || ')' FROM "
-                                 "{retencoes} ORDER BY {codigoConsulta}")));
+    return opcoes(ComTabelasAnexo14(QStringLiteral(
+        "SELECT {idDaRetencao}, {descricaoConsulta} || ' (' || {codigoConsulta} || ')' FROM "
+        "{retencoes} ORDER BY {codigoConsulta}")));
 }
 
 QList<Opcao> TiposDocumentoPagamento()
@@ -329,8 +326,8 @@ CabecalhoLiquidacao CabecalhoDaLiquidacao(qint64 idLiquidacao)
 {
     Consulta c = consulta(
         ComTabelasAnexo14(QStringLiteral("SELECT {empenhoDaLiquidacao}, {processoPagamento}, "
-                       "{documentoLiquidacao} FROM {liquidacao} WHERE "
-                       "{idLiquidacao} = ?")),
+                                         "{documentoLiquidacao} FROM {liquidacao} WHERE "
+                                         "{idLiquidacao} = ?")),
         {idLiquidacao});
     if (c.eof()) return {};
     return {CabecalhoDoEmpenho(c.inteiro(0)), c.texto(1), c.texto(2)};
@@ -338,20 +335,20 @@ CabecalhoLiquidacao CabecalhoDaLiquidacao(qint64 idLiquidacao)
 
 qint64 LiquidacaoDoPagamento(qint64 idPagamento)
 {
-    return escalar(ComTabelasAnexo14(QStringLiteral(
-                     "SELECT {liquidacaoDoFilho} FROM {pagamento} WHERE "
-                     "{idPagamento} = ?")),
-                 {idPagamento})
+    return escalar(
+               ComTabelasAnexo14(QStringLiteral("SELECT {liquidacaoDoFilho} FROM {pagamento} WHERE "
+                                                "{idPagamento} = ?")),
+               {idPagamento})
         .toLongLong();
 }
 
 CabecalhoPagamento CabecalhoDoPagamento(qint64 idPagamento)
 {
-    Consulta c = consulta(
-        ComTabelasAnexo14(QStringLiteral("SELECT {liquidacaoDoFilho}, {especiePagamento}, "
-                       "{documentoPagamento}, {dataPagamento} FROM "
-                       "{pagamento} WHERE {idPagamento} = ?")),
-        {idPagamento});
+    Consulta c =
+        consulta(ComTabelasAnexo14(QStringLiteral("SELECT {liquidacaoDoFilho}, {especiePagamento}, "
+                                                  "{documentoPagamento}, {dataPagamento} FROM "
+                                                  "{pagamento} WHERE {idPagamento} = ?")),
+                 {idPagamento});
     if (c.eof()) return {};
     CabecalhoPagamento p;
     p.liquidacao = CabecalhoDaLiquidacao(c.inteiro(0));
@@ -366,10 +363,11 @@ CabecalhoPagamento CabecalhoDoPagamento(qint64 idPagamento)
 Consulta ConsultaLocalizaEmpenho(const QString& bimestre, const QString& credor,
                                  const QString& nota)
 {
-    QString sql = QStringLiteral("SELECT m.{notaEmpenho}, ") + pessoa(QStringLiteral("p")) +
-                  ComTabelasAnexo14(QStringLiteral(", m.{valorEmpenho} FROM {empenho} m LEFT JOIN Pessoa p "
-                                 "ON p.idPessoa = m.{credor} WHERE "
-                                 "m.{periodo} <= ?"));
+    QString sql =
+        QStringLiteral("SELECT m.{notaEmpenho}, ") + pessoa(QStringLiteral("p")) +
+        ComTabelasAnexo14(QStringLiteral(", m.{valorEmpenho} FROM {empenho} m LEFT JOIN Pessoa p "
+                                         "ON p.idPessoa = m.{credor} WHERE "
+                                         "m.{periodo} <= ?"));
     QVariantList parametros{bimestre};
     if (!credor.trimmed().isEmpty()) {
         sql += QStringLiteral(" AND m.{credor} = ?");

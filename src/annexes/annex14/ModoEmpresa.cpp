@@ -16,9 +16,12 @@ namespace Anexo14 {
 const QStringList& TabelasCadeia()
 {
     static const QStringList tabelas{
-        Descricao14::Tabela(Descricao14::Nivel::Empenho).nome,          Descricao14::Tabela(Descricao14::Nivel::Liquidacao).nome,
-        Descricao14::Tabela(Descricao14::Nivel::Pagamento).nome,         Descricao14::Tabela(Descricao14::Nivel::AnulacaoEmpenho).nome,
-        Descricao14::Tabela(Descricao14::Nivel::AnulacaoLiquidacao).nome, Descricao14::Tabela(Descricao14::Nivel::AnulacaoPagamento).nome};
+        Descricao14::Tabela(Descricao14::Nivel::Empenho).nome,
+        Descricao14::Tabela(Descricao14::Nivel::Liquidacao).nome,
+        Descricao14::Tabela(Descricao14::Nivel::Pagamento).nome,
+        Descricao14::Tabela(Descricao14::Nivel::AnulacaoEmpenho).nome,
+        Descricao14::Tabela(Descricao14::Nivel::AnulacaoLiquidacao).nome,
+        Descricao14::Tabela(Descricao14::Nivel::AnulacaoPagamento).nome};
     return tabelas;
 }
 
@@ -37,34 +40,23 @@ struct Indice
 const Indice Indices[] = {
     {"idAnexo14Empenho_{empenho}", "{empenho}", "{idEmpenho}"},
     {"nota_empenho_{empenho}", "{empenho}", "{notaEmpenho}"},
-    {"idTipoProcedimentoLicitatorio_{empenho}", "{empenho}",
-     "{procedimento}"},
-    {"ClassInstitucional_{empenho}", "{empenho}",
-     "{unidade}"},
-    {"NatCategoriaEconom_{empenho}", "{empenho}",
-     "{categoria}"},
-    {"NatGrupoDesp_{empenho}", "{empenho}",
-     "{grupo}"},
-    {"idRecursoVinculado_{empenho}", "{empenho}",
-     "{recurso}"},
-    {"FuncionalFuncao_{empenho}", "{empenho}",
-     "{funcao}"},
-    {"FuncionalSubFuncao_{empenho}", "{empenho}",
-     "{subfuncao}"},
-    {"NatModAplicacao_{empenho}", "{empenho}",
-     "{modalidade}"},
-    {"NatElemDespesa_{empenho}", "{empenho}",
-     "{elemento}"},
-    {"NatDesdobramento_{empenho}", "{empenho}",
-     "{desdobramento}"},
-    {"ProgramaticaProjeto_{empenho}", "{empenho}",
-     "{projeto}"},
+    {"idTipoProcedimentoLicitatorio_{empenho}", "{empenho}", "{procedimento}"},
+    {"ClassInstitucional_{empenho}", "{empenho}", "{unidade}"},
+    {"NatCategoriaEconom_{empenho}", "{empenho}", "{categoria}"},
+    {"NatGrupoDesp_{empenho}", "{empenho}", "{grupo}"},
+    {"idRecursoVinculado_{empenho}", "{empenho}", "{recurso}"},
+    {"FuncionalFuncao_{empenho}", "{empenho}", "{funcao}"},
+    {"FuncionalSubFuncao_{empenho}", "{empenho}", "{subfuncao}"},
+    {"NatModAplicacao_{empenho}", "{empenho}", "{modalidade}"},
+    {"NatElemDespesa_{empenho}", "{empenho}", "{elemento}"},
+    {"NatDesdobramento_{empenho}", "{empenho}", "{desdobramento}"},
+    {"ProgramaticaProjeto_{empenho}", "{empenho}", "{projeto}"},
     {"idTipoEmpenho_{empenho}", "{empenho}", "{tipoDoEmpenho}"},
     {"idCredor_{empenho}", "{empenho}", "{credor}"},
     {"idOrdenador_{empenho}", "{empenho}", "{ordenador}"},
     {"idFonte_{empenho}", "{empenho}", "{fonte}"},
-    {"idTipoProcedimentoLicitatorio_TipoProcedimentoLicitatorio",
-     "{tipoProcedimento}", "{idTipoProcedimento}"},
+    {"idTipoProcedimentoLicitatorio_TipoProcedimentoLicitatorio", "{tipoProcedimento}",
+     "{idTipoProcedimento}"},
     {"idClassNatCategoriaEconomica_ClassNatCategoriaEconomica",
      "ClassificacaoNaturezaCategoriaEconomica", "idClassificacaoNaturezaCategoriaEconomica"},
     {"idClassNatGrupoNaturezaDespesa_ClassGrupoNaturezaDespesa",
@@ -78,10 +70,8 @@ const Indice Indices[] = {
     {"idRecursoVinculado_RecursoVinculado", "{recursoVinculado}", "{idDoRecurso}"},
     {"idAnexo14Liquidacao_{liquidacao}", "{liquidacao}", "{idLiquidacao}"},
     {"idAnexo14Pagamento_{pagamento}", "{pagamento}", "{idPagamento}"},
-    {"idAnexo14Liquidacao_{anulacaoLiquidacao}", "{anulacaoLiquidacao}",
-     "{liquidacaoDoFilho}"},
-    {"idAnexo14Pagamento_{anulacaoPagamento}", "{anulacaoPagamento}",
-     "{pagamentoDaAnulacao}"},
+    {"idAnexo14Liquidacao_{anulacaoLiquidacao}", "{anulacaoLiquidacao}", "{liquidacaoDoFilho}"},
+    {"idAnexo14Pagamento_{anulacaoPagamento}", "{anulacaoPagamento}", "{pagamentoDaAnulacao}"},
 };
 
 QString agora()
@@ -106,13 +96,16 @@ void guardaTabela(const Banco& banco, const QString& tabela)
     // The renamed table takes its indexes along under their names; they go, so
     // that the fresh table gets indexes of its own under the same names.
     QStringList indices;
-    Consulta c = banco.consulta(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' "
-                                               "AND tbl_name = ? COLLATE NOCASE AND sql IS NOT NULL"),
-                                {tabela});
-    for (; !c.eof(); c.proximo()) indices << c.texto(0);
-    for (const QString& i : indices) banco.executa(QStringLiteral("DROP INDEX ") + Identificador(i));
-    banco.executa(QStringLiteral("ALTER TABLE ") + Identificador(tabela) + QStringLiteral(" RENAME TO ") +
-                  copia);
+    Consulta c =
+        banco.consulta(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' "
+                                      "AND tbl_name = ? COLLATE NOCASE AND sql IS NOT NULL"),
+                       {tabela});
+    for (; !c.eof(); c.proximo())
+        indices << c.texto(0);
+    for (const QString& i : indices)
+        banco.executa(QStringLiteral("DROP INDEX ") + Identificador(i));
+    banco.executa(QStringLiteral("ALTER TABLE ") + Identificador(tabela) +
+                  QStringLiteral(" RENAME TO ") + copia);
 }
 
 } // namespace
@@ -124,7 +117,8 @@ void GravaChkPortaria(const Banco& banco, const QString& codigoOrgao, const QStr
     Transacao transacao(banco);
     // Views that read the chain keep reading the rebuilt tables, not the copies.
     banco.executa(QStringLiteral("PRAGMA legacy_alter_table = ON"));
-    for (const QString& tabela : TabelasCadeia()) guardaTabela(banco, tabela);
+    for (const QString& tabela : TabelasCadeia())
+        guardaTabela(banco, tabela);
     banco.executa(QStringLiteral("PRAGMA legacy_alter_table = OFF"));
     for (const QString& tabela : TabelasCadeia()) {
         bool criada = false;
@@ -142,18 +136,22 @@ void GravaChkPortaria(const Banco& banco, const QString& codigoOrgao, const QStr
         const QString tabela = ComTabelasAnexo14(QString::fromLatin1(i.tabela));
         if (!banco.existeTabela(tabela)) continue;
         banco.executa(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
-                          .arg(Identificador(ComTabelasAnexo14(QString::fromLatin1(i.nome))), Identificador(tabela),
+                          .arg(Identificador(ComTabelasAnexo14(QString::fromLatin1(i.nome))),
+                               Identificador(tabela),
                                Identificador(ComTabelasAnexo14(QString::fromLatin1(i.coluna)))));
     }
     const QString momento = agora();
-    banco.executa(ComTabelasAnexo14(QStringLiteral("INSERT INTO {empenho} ({periodo}, {dataEmpenho}, "
-                                 "{valorEmpenho}, {justificativaEmpenho}, {horaRegistro}) "
-                                 "VALUES (?, ?, ?, ?, ?)")),
-                  {bimestre, momento, QVariant::fromValue(Moeda()), JustificativaEmpresa, momento});
-    if (banco.executa(QStringLiteral("UPDATE tabChave SET Orgao_Sas = 1 WHERE Codigo_tabOrgaos = ?"),
-                      {codigoOrgao}) == 0)
-        throw ErroBanco(QStringLiteral("Anexo 14"), 0,
-                        QStringLiteral("Configuração do órgão %1 não encontrada.").arg(codigoOrgao));
+    banco.executa(
+        ComTabelasAnexo14(QStringLiteral("INSERT INTO {empenho} ({periodo}, {dataEmpenho}, "
+                                         "{valorEmpenho}, {justificativaEmpenho}, {horaRegistro}) "
+                                         "VALUES (?, ?, ?, ?, ?)")),
+        {bimestre, momento, QVariant::fromValue(Moeda()), JustificativaEmpresa, momento});
+    if (banco.executa(
+            QStringLiteral("UPDATE tabChave SET Orgao_Sas = 1 WHERE Codigo_tabOrgaos = ?"),
+            {codigoOrgao}) == 0)
+        throw ErroBanco(
+            QStringLiteral("Anexo 14"), 0,
+            QStringLiteral("Configuração do órgão %1 não encontrada.").arg(codigoOrgao));
     transacao.confirma();
 }
 
@@ -167,10 +165,12 @@ qint64 InsereLiquidacaoEmpresa(const Banco& banco, const QString& bimestre,
                                const QString& processoPagamento)
 {
     const QString processo = processoPagamento.trimmed();
-    banco.executa(ComTabelasAnexo14(QStringLiteral("INSERT INTO {liquidacao} ({periodo}, "
-                                 "{empenhoDaLiquidacao}, {processoPagamento}, "
-                                 "{valorLiquidacao}, {registrado}) VALUES (?, ?, ?, ?, ?)")),
-                  {bimestre, IdEmpenhoEmpresa, processo.isEmpty() ? QVariant() : QVariant(processoPagamento),
+    banco.executa(ComTabelasAnexo14(
+                      QStringLiteral("INSERT INTO {liquidacao} ({periodo}, "
+                                     "{empenhoDaLiquidacao}, {processoPagamento}, "
+                                     "{valorLiquidacao}, {registrado}) VALUES (?, ?, ?, ?, ?)")),
+                  {bimestre, IdEmpenhoEmpresa,
+                   processo.isEmpty() ? QVariant() : QVariant(processoPagamento),
                    QVariant::fromValue(Moeda()), agora()});
     return banco.ultimoId();
 }

@@ -19,44 +19,44 @@ QString RetornaIdTipoEmpenho(const QString& tipo)
         codigo = QStringLiteral("3");
     else if (tipo == QLatin1String("R"))
         codigo = QStringLiteral("4");
-    return BuscaCodigoOuId(codigo, ComTabelasAnexo14(QStringLiteral("{idDoTipoEmpenho}")), QStringLiteral("codigo"),
-                           Descricao14::TabelaTipoEmpenho(), 0);
+    return BuscaCodigoOuId(codigo, ComTabelasAnexo14(QStringLiteral("{idDoTipoEmpenho}")),
+                           QStringLiteral("codigo"), Descricao14::TabelaTipoEmpenho(), 0);
 }
 
 QString RetornaIdRecursoVinculado(const QString& codigo)
 {
-    return BuscaCodigoOuId(codigo, ComTabelasAnexo14(QStringLiteral("{idDoRecurso}")), QStringLiteral("codigo"),
-                           Descricao14::TabelaRecursoVinculado(), 0);
+    return BuscaCodigoOuId(codigo, ComTabelasAnexo14(QStringLiteral("{idDoRecurso}")),
+                           QStringLiteral("codigo"), Descricao14::TabelaRecursoVinculado(), 0);
 }
 
 QString RetornaDescricaoRecursoVinculado(const QString& id)
 {
-    return BuscaCodigoOuId(id, ComTabelasAnexo14(QStringLiteral("{idDoRecurso}")), QStringLiteral("descricao"),
-                           Descricao14::TabelaRecursoVinculado(), 1);
+    return BuscaCodigoOuId(id, ComTabelasAnexo14(QStringLiteral("{idDoRecurso}")),
+                           QStringLiteral("descricao"), Descricao14::TabelaRecursoVinculado(), 1);
 }
 
 QString RetornaIdRetencao(const QString& codigo)
 {
-    return BuscaCodigoOuId(codigo, ComTabelasAnexo14(QStringLiteral("{idDaRetencao}")), QStringLiteral("codigo"),
-                           Descricao14::TabelaRetencoes(), 0);
+    return BuscaCodigoOuId(codigo, ComTabelasAnexo14(QStringLiteral("{idDaRetencao}")),
+                           QStringLiteral("codigo"), Descricao14::TabelaRetencoes(), 0);
 }
 
 QString RetornaCodigoRetencao(const QString& id)
 {
-    return BuscaCodigoOuId(id, ComTabelasAnexo14(QStringLiteral("{idDaRetencao}")), QStringLiteral("codigo"),
-                           Descricao14::TabelaRetencoes(), 1);
+    return BuscaCodigoOuId(id, ComTabelasAnexo14(QStringLiteral("{idDaRetencao}")),
+                           QStringLiteral("codigo"), Descricao14::TabelaRetencoes(), 1);
 }
 
 QString RetornaIdTipoDocumentoFiscal(const QString& codigo)
 {
-    return BuscaCodigoOuId(codigo, ComTabelasAnexo14(QStringLiteral("{idDoTipoDocumentoFiscal}")), QStringLiteral("codigo"),
-                           Descricao14::TabelaTipoDocumentoFiscal(), 0);
+    return BuscaCodigoOuId(codigo, ComTabelasAnexo14(QStringLiteral("{idDoTipoDocumentoFiscal}")),
+                           QStringLiteral("codigo"), Descricao14::TabelaTipoDocumentoFiscal(), 0);
 }
 
 QString RetornaDescricaoTipoProcedimento(const QString& id)
 {
-    return BuscaCodigoOuId(id, ComTabelasAnexo14(QStringLiteral("{idTipoProcedimento}")), QStringLiteral("descricao"),
-                           Descricao14::TabelaTipoProcedimento(), 1);
+    return BuscaCodigoOuId(id, ComTabelasAnexo14(QStringLiteral("{idTipoProcedimento}")),
+                           QStringLiteral("descricao"), Descricao14::TabelaTipoProcedimento(), 1);
 }
 
 QString RetornaIdEmpenho(const QString& numeroProcesso, const QString& notaEmpenho,
@@ -67,9 +67,9 @@ QString RetornaIdEmpenho(const QString& numeroProcesso, const QString& notaEmpen
         nota.chop(1);
     return PrimeiroTexto(
         ComTabelasAnexo14(QStringLiteral("SELECT {idEmpenho} FROM {empenho} WHERE "
-                       "{processoDespesa} = ? AND {notaEmpenho} = ? AND "
-                       "{unidade} = ? AND "
-                       "COALESCE({tipoDoEmpenho}, 0) <> 4 LIMIT 1")),
+                                         "{processoDespesa} = ? AND {notaEmpenho} = ? AND "
+                                         "{unidade} = ? AND "
+                                         "COALESCE({tipoDoEmpenho}, 0) <> 4 LIMIT 1")),
         {numeroProcesso, nota, idUnidadeOrcamentaria});
 }
 
@@ -77,20 +77,22 @@ QString RetornaIdLiquidacao(const QString& idEmpenho, const QString& numeroDocum
 {
     const auto id = IdParaConsulta(idEmpenho);
     if (!id) return QString();
-    return PrimeiroTexto(ComTabelasAnexo14(QStringLiteral("SELECT {idLiquidacao} FROM {liquidacao} WHERE "
-                                   "{empenhoDaLiquidacao} = ? AND "
-                                   "{documentoLiquidacao} = ? LIMIT 1")),
-                    {*id, numeroDocumento});
+    return PrimeiroTexto(
+        ComTabelasAnexo14(QStringLiteral("SELECT {idLiquidacao} FROM {liquidacao} WHERE "
+                                         "{empenhoDaLiquidacao} = ? AND "
+                                         "{documentoLiquidacao} = ? LIMIT 1")),
+        {*id, numeroDocumento});
 }
 
 QString RetornaIdPagamento(const QString& idLiquidacao, const QString& numeroDocumento)
 {
     const auto id = IdParaConsulta(idLiquidacao);
     if (!id) return QString();
-    return PrimeiroTexto(ComTabelasAnexo14(QStringLiteral("SELECT {idPagamento} FROM {pagamento} WHERE "
-                                   "{liquidacaoDoFilho} = ? AND "
-                                   "{documentoPagamento} = ? LIMIT 1")),
-                    {*id, numeroDocumento});
+    return PrimeiroTexto(
+        ComTabelasAnexo14(QStringLiteral("SELECT {idPagamento} FROM {pagamento} WHERE "
+                                         "{liquidacaoDoFilho} = ? AND "
+                                         "{documentoPagamento} = ? LIMIT 1")),
+        {*id, numeroDocumento});
 }
 
 qint64 RetornaIdTipoProcedimento(const QString& texto)

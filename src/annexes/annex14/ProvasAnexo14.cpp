@@ -11,8 +11,8 @@ bool ExisteLiquidacao(const QString& idEmpenho, const QString& numeroDocumento)
     return !Estado()
                 .BancoOrgao
                 .escalar(ComTabelasAnexo14(QStringLiteral("SELECT 1 FROM {liquidacao} WHERE "
-                                        "{empenhoDaLiquidacao} = ? AND "
-                                        "{documentoLiquidacao} = ? LIMIT 1")),
+                                                          "{empenhoDaLiquidacao} = ? AND "
+                                                          "{documentoLiquidacao} = ? LIMIT 1")),
                          {idEmpenho, numeroDocumento})
                 .isNull();
 }
@@ -26,13 +26,13 @@ bool ExisteEmpenho(const QString& numeroProcesso, const QString& idTipoProcedime
     if (idUnidade.isEmpty() || idTipo.isEmpty()) return false;
     return !Estado()
                 .BancoOrgao
-                .escalar(ComTabelasAnexo14(QStringLiteral(
-                             "SELECT 1 FROM {empenho} WHERE {processoDespesa} = ? "
-                             "AND {procedimento} = ? "
-                             "AND {notaEmpenho} = ? "
-                             "AND {unidade} = ? "
-                             "AND {tipoDoEmpenho} = ? "
-                             "AND {tipoDoEmpenho} <> 4 LIMIT 1")),
+                .escalar(ComTabelasAnexo14(
+                             QStringLiteral("SELECT 1 FROM {empenho} WHERE {processoDespesa} = ? "
+                                            "AND {procedimento} = ? "
+                                            "AND {notaEmpenho} = ? "
+                                            "AND {unidade} = ? "
+                                            "AND {tipoDoEmpenho} = ? "
+                                            "AND {tipoDoEmpenho} <> 4 LIMIT 1")),
                          {numeroProcesso, idTipoProcedimento, notaEmpenho, idUnidade, idTipo})
                 .isNull();
 }

@@ -108,8 +108,7 @@ Moeda& parcela(Razao::Parcelas& p, ClasseRetencao classe, bool anulada)
 void lembraPrimeiro(TabelaTexto<qint64>& h, const QString& chave, qint64 id)
 {
     const auto [it, nova] = h.emplace(chave, id);
-    if (!nova && id < it->second)
-        it->second = id;
+    if (!nova && id < it->second) it->second = id;
 }
 
 } // namespace
@@ -146,15 +145,15 @@ bool Razao::usavel()
 
 Razao::Dados& Razao::dados()
 {
-    if (m)
-        return *m;
+    if (m) return *m;
     auto d = std::make_unique<Dados>();
     m = std::move(d);
     try {
         const Banco& b = banco();
         // A row without its amount fails the tables' sums in ways kept to them.
-        if (b.escalar(ComTabelasAnexo14(QStringLiteral("SELECT 1 FROM {empenho} WHERE {valorEmpenho} IS NULL UNION ALL "
-                                     "SELECT 1 FROM {pagamento} WHERE {valorPagamento} IS NULL LIMIT 1")))
+        if (b.escalar(ComTabelasAnexo14(QStringLiteral(
+                          "SELECT 1 FROM {empenho} WHERE {valorEmpenho} IS NULL UNION ALL "
+                          "SELECT 1 FROM {pagamento} WHERE {valorPagamento} IS NULL LIMIT 1")))
                 .isValid()) {
             m->usavel = false;
             return *m;
@@ -175,15 +174,13 @@ Razao::Dados& Razao::dados()
             r.notaNula = c.valor(6).isNull();
             r.unidade = c.valor(7);
             r.data = DataDoBanco(c.valor(8)).date();
-            if (!r.unidade.isNull())
-                r.unidade = r.unidade.toLongLong();
-            if (!r.tipoProcedimento.isNull())
-                r.tipoProcedimento = r.tipoProcedimento.toLongLong();
+            if (!r.unidade.isNull()) r.unidade = r.unidade.toLongLong();
+            if (!r.tipoProcedimento.isNull()) r.tipoProcedimento = r.tipoProcedimento.toLongLong();
             lembraEmpenho(c.inteiro(0), std::move(r));
         }
-        for (Consulta c = b.consulta(ComTabelasAnexo14(QStringLiteral(
-                 "SELECT {idLiquidacao}, {empenhoDaLiquidacao}, {valorLiquidacao}, "
-                 "{documentoLiquidacao} FROM {liquidacao}")));
+        for (Consulta c = b.consulta(ComTabelasAnexo14(
+                 QStringLiteral("SELECT {idLiquidacao}, {empenhoDaLiquidacao}, {valorLiquidacao}, "
+                                "{documentoLiquidacao} FROM {liquidacao}")));
              !c.eof(); c.proximo()) {
             RegistroLiquidacao r;
             r.empenho = c.inteiro(1);
@@ -192,23 +189,22 @@ Razao::Dados& Razao::dados()
             r.documento = c.texto(3);
             lembraLiquidacao(c.inteiro(0), std::move(r));
         }
-        for (Consulta c = b.consulta(ComTabelasAnexo14(QStringLiteral(
-                 "SELECT {idPagamento}, {liquidacaoDoFilho}, {valorPagamento}, "
-                 "{retencao}, {documentoPagamento} FROM {pagamento}")));
+        for (Consulta c = b.consulta(ComTabelasAnexo14(
+                 QStringLiteral("SELECT {idPagamento}, {liquidacaoDoFilho}, {valorPagamento}, "
+                                "{retencao}, {documentoPagamento} FROM {pagamento}")));
              !c.eof(); c.proximo()) {
             RegistroPagamento r;
             r.liquidacao = c.inteiro(1);
             r.valor = soma(c.valor(2));
-            if (!c.valor(3).isNull())
-                r.classe = classe(c.inteiro(3));
+            if (!c.valor(3).isNull()) r.classe = classe(c.inteiro(3));
             r.documentoNulo = c.valor(4).isNull();
             r.documento = c.texto(4);
             lembraPagamento(c.inteiro(0), std::move(r));
         }
         const auto anulacoes = [&](Nivel nivel, const char* sql) {
-            for (Consulta c = b.consulta(ComTabelasAnexo14(QString::fromLatin1(sql))); !c.eof(); c.proximo())
-                if (!c.valor(1).isNull())
-                    anula(nivel, c.inteiro(0), soma(c.valor(1)), 1);
+            for (Consulta c = b.consulta(ComTabelasAnexo14(QString::fromLatin1(sql))); !c.eof();
+                 c.proximo())
+                if (!c.valor(1).isNull()) anula(nivel, c.inteiro(0), soma(c.valor(1)), 1);
         };
         anulacoes(Nivel::AnulacaoEmpenho,
                   "SELECT {empenhoDaAnulacao}, {valorAnulado} FROM {anulacao}");
@@ -248,8 +244,7 @@ void Razao::lembraLiquidacao(qint64 id, RegistroLiquidacao r)
     Dados& d = *m;
     if (!r.documentoNulo)
         lembraPrimeiro(d.liquidacaoPorDocumento, chaveDocumento(r.empenho, r.documento), id);
-    if (auto e = d.empenhos.find(r.empenho); e != d.empenhos.end())
-        e->somas.liquidado += r.valor;
+    if (auto e = d.empenhos.find(r.empenho); e != d.empenhos.end()) e->somas.liquidado += r.valor;
     d.liquidacoes.insert(id, std::move(r));
 }
 
@@ -269,8 +264,7 @@ void Razao::anula(Nivel nivel, qint64 idPai, Moeda valor, int sinal)
     const Moeda v = sinal < 0 ? -valor : valor;
     switch (nivel) {
     case Nivel::AnulacaoEmpenho:
-        if (auto e = d.empenhos.find(idPai); e != d.empenhos.end())
-            e->somas.anulado += v;
+        if (auto e = d.empenhos.find(idPai); e != d.empenhos.end()) e->somas.anulado += v;
         break;
     case Nivel::AnulacaoLiquidacao:
         if (auto l = d.liquidacoes.find(idPai); l != d.liquidacoes.end()) {
@@ -320,17 +314,14 @@ void Razao::esqueceEmpenho(qint64 id)
 {
     Dados& d = dados();
     const auto it = d.empenhos.find(id);
-    if (it == d.empenhos.end())
-        return;
+    if (it == d.empenhos.end()) return;
     const QString grupo = it->chaveGrupo;
     d.grupos[grupo].removeOne(id);
-    if (d.grupos[grupo].isEmpty())
-        d.grupos.remove(grupo);
+    if (d.grupos[grupo].isEmpty()) d.grupos.remove(grupo);
     if (it->tipo == 4) {
         const QString chave = it->chaveReforco;
         d.reforcos[chave].removeOne(id);
-        if (d.reforcos[chave].isEmpty())
-            d.reforcos.remove(chave);
+        if (d.reforcos[chave].isEmpty()) d.reforcos.remove(chave);
     } else if (--d.unicos[it->chaveUnica] == 0) {
         d.unicos.remove(it->chaveUnica);
     }
@@ -343,13 +334,11 @@ void Razao::pendente(Nivel nivel, qint64 idPai, Moeda valor, qint64 idRetencao, 
     const Moeda v = sinal < 0 ? -valor : valor;
     switch (nivel) {
     case Nivel::Liquidacao:
-        if (auto e = d.empenhos.find(idPai); e != d.empenhos.end())
-            e->somas.liquidado += v;
+        if (auto e = d.empenhos.find(idPai); e != d.empenhos.end()) e->somas.liquidado += v;
         break;
     case Nivel::Pagamento:
         if (auto l = d.liquidacoes.find(idPai); l != d.liquidacoes.end() && idRetencao != 0) {
-            if (const auto c = classe(idRetencao))
-                parcela(l->parcelas, *c, false) += v;
+            if (const auto c = classe(idRetencao)) parcela(l->parcelas, *c, false) += v;
         }
         break;
     case Nivel::Empenho:
@@ -378,15 +367,15 @@ void Razao::esqueceLiquidacao(qint64 id)
 {
     Dados& d = dados();
     const auto it = d.liquidacoes.find(id);
-    if (it == d.liquidacoes.end())
-        return;
+    if (it == d.liquidacoes.end()) return;
     if (!it->documentoNulo) {
         const QString chave = chaveDocumento(it->empenho, it->documento);
         if (d.liquidacaoPorDocumento.value(chave) == id) {
             // The next one of that number, if any, becomes the first.
             d.liquidacaoPorDocumento.remove(chave);
             for (auto o = d.liquidacoes.cbegin(); o != d.liquidacoes.cend(); ++o)
-                if (o.key() != id && !o->documentoNulo && chaveDocumento(o->empenho, o->documento) == chave)
+                if (o.key() != id && !o->documentoNulo &&
+                    chaveDocumento(o->empenho, o->documento) == chave)
                     lembraPrimeiro(d.liquidacaoPorDocumento, chave, o.key());
         }
     }
@@ -401,8 +390,7 @@ void Razao::lembra(qint64 id, const Pagamento& p)
     RegistroPagamento r;
     r.liquidacao = p.idLiquidacao;
     r.valor = p.valor;
-    if (p.retencao != 0)
-        r.classe = classe(p.retencao);
+    if (p.retencao != 0) r.classe = classe(p.retencao);
     r.documento = textoOuVazio(p.numeroDocumento);
     lembraPagamento(id, std::move(r));
 }
@@ -410,12 +398,12 @@ void Razao::lembra(qint64 id, const Pagamento& p)
 void Razao::registraLiquidacao(qint64 id)
 {
     dados();
-    const Consulta c = banco().consulta(ComTabelasAnexo14(QStringLiteral("SELECT {empenhoDaLiquidacao}, {valorLiquidacao}, "
-                                                       "{documentoLiquidacao} FROM {liquidacao} "
-                                                       "WHERE {idLiquidacao} = ?")),
-                                        {id});
-    if (c.eof())
-        return;
+    const Consulta c = banco().consulta(
+        ComTabelasAnexo14(QStringLiteral("SELECT {empenhoDaLiquidacao}, {valorLiquidacao}, "
+                                         "{documentoLiquidacao} FROM {liquidacao} "
+                                         "WHERE {idLiquidacao} = ?")),
+        {id});
+    if (c.eof()) return;
     RegistroLiquidacao r;
     r.empenho = c.inteiro(0);
     r.valor = soma(c.valor(1));
@@ -426,23 +414,20 @@ void Razao::registraLiquidacao(qint64 id)
 
 qint64 Razao::idLiquidacao(qint64 idEmpenho, const QString& documento)
 {
-    if (documento.isNull())
-        return 0;
+    if (documento.isNull()) return 0;
     return dados().liquidacaoPorDocumento.value(chaveDocumento(idEmpenho, documento), 0);
 }
 
 qint64 Razao::idPagamento(qint64 idLiquidacao, const QString& documento)
 {
-    if (documento.isNull())
-        return 0;
+    if (documento.isNull()) return 0;
     return dados().pagamentoPorDocumento.value(chaveDocumento(idLiquidacao, documento), 0);
 }
 
 std::optional<QVariant> Razao::tipoProcedimento(qint64 idEmpenho)
 {
     const RegistroEmpenho* e = empenho(idEmpenho);
-    if (!e)
-        return std::nullopt;
+    if (!e) return std::nullopt;
     return e->tipoProcedimento;
 }
 
@@ -470,16 +455,14 @@ const Razao::RegistroPagamento* Razao::pagamento(qint64 id)
 QList<qint64> Razao::grupo(qint64 idEmpenho)
 {
     const RegistroEmpenho* e = empenho(idEmpenho);
-    if (!e)
-        return {idEmpenho};
+    if (!e) return {idEmpenho};
     return m->grupos.value(e->chaveGrupo);
 }
 
 QList<qint64> Razao::grupoEmOrdem(qint64 idEmpenho)
 {
     QList<qint64> membros = grupo(idEmpenho);
-    if (membros.size() <= 1)
-        return membros;
+    if (membros.size() <= 1) return membros;
     std::sort(membros.begin(), membros.end(), [&](qint64 a, qint64 b) {
         const bool nulaA = m->empenhos[a].notaNula, nulaB = m->empenhos[b].notaNula;
         return nulaA != nulaB ? nulaB : a < b;
@@ -494,8 +477,7 @@ QList<qint64> Razao::grupoEmOrdem(qint64 idEmpenho)
 Moeda Razao::reforcos(qint64 idEmpenho)
 {
     const RegistroEmpenho* e = empenho(idEmpenho);
-    if (!e || e->tipo == 4)
-        return Moeda();
+    if (!e || e->tipo == 4) return Moeda();
     QList<SomaReforco> lista;
     for (qint64 r : m->reforcos.value(e->chaveReforco))
         if (r != idEmpenho) {
@@ -507,8 +489,7 @@ Moeda Razao::reforcos(qint64 idEmpenho)
 
 bool Razao::duplicado(const RegistroEmpenho& e)
 {
-    if (e.tipo == 4)
-        return false;
+    if (e.tipo == 4) return false;
     return dados().unicos.contains(e.chaveUnica);
 }
 
@@ -516,18 +497,18 @@ bool Razao::bimestreFechado(const QString& bimestre)
 {
     Dados& d = dados();
     // Every insert of a run asks of the open period.
-    if (d.ultimoFechado && d.ultimoFechado->first == bimestre)
-        return d.ultimoFechado->second;
+    if (d.ultimoFechado && d.ultimoFechado->first == bimestre) return d.ultimoFechado->second;
     const auto it = d.fechados.constFind(bimestre);
     if (it != d.fechados.constEnd()) {
         d.ultimoFechado = {bimestre, *it};
         return *it;
     }
-    const bool fechado = banco()
-                             .escalar(QStringLiteral("SELECT count(*) FROM tabControleMovimento WHERE "
-                                                     "BimReferencia = ? AND Situacao = ?"),
-                                      {bimestre, Periodos::Fechado})
-                             .toLongLong() > 0;
+    const bool fechado =
+        banco()
+            .escalar(QStringLiteral("SELECT count(*) FROM tabControleMovimento WHERE "
+                                    "BimReferencia = ? AND Situacao = ?"),
+                     {bimestre, Periodos::Fechado})
+            .toLongLong() > 0;
     d.fechados.insert(bimestre, fechado);
     d.ultimoFechado = {bimestre, fechado};
     return fechado;
@@ -536,8 +517,7 @@ bool Razao::bimestreFechado(const QString& bimestre)
 bool Razao::empresa()
 {
     Dados& d = dados();
-    if (!d.empresa)
-        d.empresa = RetornaOrgaoSas() == QVariant(true);
+    if (!d.empresa) d.empresa = RetornaOrgaoSas() == QVariant(true);
     return *d.empresa;
 }
 
@@ -545,9 +525,9 @@ std::optional<ClasseRetencao> Razao::classe(qint64 idRetencao)
 {
     Dados& d = *m;
     const auto it = d.classes.constFind(idRetencao);
-    if (it != d.classes.constEnd())
-        return *it;
-    const std::optional<ClasseRetencao> c = ClasseDaRetencao(RetornaCodigoRetencao(QString::number(idRetencao)));
+    if (it != d.classes.constEnd()) return *it;
+    const std::optional<ClasseRetencao> c =
+        ClasseDaRetencao(RetornaCodigoRetencao(QString::number(idRetencao)));
     d.classes.insert(idRetencao, c);
     return c;
 }

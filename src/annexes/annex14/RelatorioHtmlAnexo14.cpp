@@ -111,8 +111,8 @@ QList<Lista> listas()
                                    {"Classifica&ccedil;&atilde;o Funcional", Tipo::Texto},
                                    {"Classifica&ccedil;&atilde;o Program&aacute;tica", Tipo::Texto},
                                    {"Natureza de Despesa", Tipo::Texto}};
-    const QString fimAnulacao =
-        QStringLiteral(", a.{notaAnulacao}, a.{valorAnulado}, a.{motivoAnulacao}, a.{dataAnulacao} ");
+    const QString fimAnulacao = QStringLiteral(
+        ", a.{notaAnulacao}, a.{valorAnulado}, a.{motivoAnulacao}, a.{dataAnulacao} ");
     return {
         {"Lista de empenhos",
          "N&atilde;o h&aacute; valores de Empenho dispon&iacute;veis",
@@ -158,10 +158,10 @@ QList<Lista> listas()
                             "m.{desdobramento} "
                             "JOIN Fontes fo ON fo.idFontes = m.{fonte} ") +
              fonte +
-             ComTabelasAnexo14(QStringLiteral(
-                 "JOIN {recursoVinculado} rv ON rv.{idDoRecurso} = "
-                 "m.{recurso} "
-                 "ORDER BY m.{periodo} DESC, CAST(m.{notaEmpenho} AS TEXT) ASC")),
+             ComTabelasAnexo14(
+                 QStringLiteral("JOIN {recursoVinculado} rv ON rv.{idDoRecurso} = "
+                                "m.{recurso} "
+                                "ORDER BY m.{periodo} DESC, CAST(m.{notaEmpenho} AS TEXT) ASC")),
          {}},
         {"Lista de liquida&ccedil;&otilde;es",
          "N&atilde;o h&aacute; valores de Liquida&ccedil;&otilde;es dispon&iacute;veis",
@@ -218,19 +218,19 @@ QList<Lista> listas()
           {"Nome do Credor", Tipo::Texto},
           {"Valor Pago", Tipo::Dinheiro}},
          11,
-         ComNomesAnexos14e26(QStringLiteral(
-             "SELECT NULL, p.{periodo}, m.{processoDespesa}, m.{notaEmpenho}, "
-             "l.{processoPagamento}, c.{Agencia} || '/' || c.{Conta} || "
-             "' - ' || b.nome, p.{documentoPagamento}, p.{especiePagamento}, "
-             "p.{dataPagamento}, pc.numeroDocumentoIdentificador, pc.Nome, "
-             "p.{valorPagamento} FROM {pagamento} p JOIN {liquidacao} l "
-             "ON l.{idLiquidacao} = p.{liquidacaoDoFilho} "
-             "JOIN {empenho} m ON m.{idEmpenho} = "
-             "l.{empenhoDaLiquidacao} JOIN {TabelaConta} c ON "
-             "c.{IdConta} = p.{conta} "
-             "JOIN Banco b ON b.idBanco = c.{IdBanco} "
-             "LEFT JOIN Pessoa pc ON pc.idPessoa = p.{credor} "
-             "ORDER BY p.{idPagamento}")),
+         ComNomesAnexos14e26(
+             QStringLiteral("SELECT NULL, p.{periodo}, m.{processoDespesa}, m.{notaEmpenho}, "
+                            "l.{processoPagamento}, c.{Agencia} || '/' || c.{Conta} || "
+                            "' - ' || b.nome, p.{documentoPagamento}, p.{especiePagamento}, "
+                            "p.{dataPagamento}, pc.numeroDocumentoIdentificador, pc.Nome, "
+                            "p.{valorPagamento} FROM {pagamento} p JOIN {liquidacao} l "
+                            "ON l.{idLiquidacao} = p.{liquidacaoDoFilho} "
+                            "JOIN {empenho} m ON m.{idEmpenho} = "
+                            "l.{empenhoDaLiquidacao} JOIN {TabelaConta} c ON "
+                            "c.{IdConta} = p.{conta} "
+                            "JOIN Banco b ON b.idBanco = c.{IdBanco} "
+                            "LEFT JOIN Pessoa pc ON pc.idPessoa = p.{credor} "
+                            "ORDER BY p.{idPagamento}")),
          {}},
         {"Lista de Anula&ccedil;&otilde;es de Empenhos",
          "N&atilde;o h&aacute; valores de Anula&ccedil;&otilde;es de Empenhos dispon&iacute;veis",
@@ -242,13 +242,11 @@ QList<Lista> listas()
                        {"Nota de empenho", Tipo::Texto}} +
              classes + anulacaoFim,
          9,
-         QStringLiteral(
-             "SELECT NULL, a.{periodo}, m.{processoDespesa}, m.{notaEmpenho}, ") +
+         QStringLiteral("SELECT NULL, a.{periodo}, m.{processoDespesa}, m.{notaEmpenho}, ") +
              CamposClassificacao + fimAnulacao +
              ComTabelasAnexo14(QStringLiteral("FROM {anulacao} a JOIN {empenho} m ON "
-                            "m.{idEmpenho} = a.{empenhoDaAnulacao} ")) +
-             Classificacao +
-             QStringLiteral("WHERE a.{periodo} = ? ORDER BY a.{idAnulacao}"),
+                                              "m.{idEmpenho} = a.{empenhoDaAnulacao} ")) +
+             Classificacao + QStringLiteral("WHERE a.{periodo} = ? ORDER BY a.{idAnulacao}"),
          {bim}},
         {"Lista de Anula&ccedil;&otilde;es de Liquida&ccedil;&otilde;es",
          "N&atilde;o h&aacute; valores de Anula&ccedil;&otilde;es de Liquida&ccedil;&otilde;es "
@@ -266,12 +264,11 @@ QList<Lista> listas()
                         "l.{processoPagamento}, m.{notaEmpenho}, ") +
              CamposClassificacao + fimAnulacao +
              ComTabelasAnexo14(QStringLiteral("FROM {anulacaoLiquidacao} a JOIN {liquidacao} l ON "
-                            "l.{idLiquidacao} = a.{liquidacaoDoFilho} "
-                            "JOIN {empenho} m ON m.{idEmpenho} = "
-                            "l.{empenhoDaLiquidacao} ")) +
+                                              "l.{idLiquidacao} = a.{liquidacaoDoFilho} "
+                                              "JOIN {empenho} m ON m.{idEmpenho} = "
+                                              "l.{empenhoDaLiquidacao} ")) +
              Classificacao +
-             QStringLiteral(
-                 "WHERE a.{periodo} = ? ORDER BY a.{idAnulacaoLiquidacao}"),
+             QStringLiteral("WHERE a.{periodo} = ? ORDER BY a.{idAnulacaoLiquidacao}"),
          {bim}},
         {"Lista de Anula&ccedil;&otilde;es de Pagamentos",
          "N&atilde;o h&aacute; valores de Anula&ccedil;&otilde;es de Pagamentos dispon&iacute;veis",
@@ -287,16 +284,15 @@ QList<Lista> listas()
                        {"Data do Documento de Pagamento", Tipo::Texto}} +
              classes + anulacaoFim,
          13,
-         QStringLiteral(
-             "SELECT NULL, a.{periodo}, m.{processoDespesa}, m.{notaEmpenho}, "
-             "l.{processoPagamento}, p.{especiePagamento}, "
-             "p.{documentoPagamento}, p.{dataPagamento}, ") +
+         QStringLiteral("SELECT NULL, a.{periodo}, m.{processoDespesa}, m.{notaEmpenho}, "
+                        "l.{processoPagamento}, p.{especiePagamento}, "
+                        "p.{documentoPagamento}, p.{dataPagamento}, ") +
              CamposClassificacao + fimAnulacao +
              ComTabelasAnexo14(QStringLiteral("FROM {anulacaoPagamento} a JOIN {pagamento} p ON "
-                            "p.{idPagamento} = a.{pagamentoDaAnulacao} "
-                            "JOIN {liquidacao} l ON l.{idLiquidacao} = "
-                            "p.{liquidacaoDoFilho} JOIN {empenho} m ON "
-                            "m.{idEmpenho} = l.{empenhoDaLiquidacao} ")) +
+                                              "p.{idPagamento} = a.{pagamentoDaAnulacao} "
+                                              "JOIN {liquidacao} l ON l.{idLiquidacao} = "
+                                              "p.{liquidacaoDoFilho} JOIN {empenho} m ON "
+                                              "m.{idEmpenho} = l.{empenhoDaLiquidacao} ")) +
              Classificacao +
              QStringLiteral("WHERE a.{periodo} = ? ORDER BY a.{idAnulacaoDoPagamento}"),
          {bim}},

@@ -133,14 +133,15 @@ Moeda ValorDuasCasas(Moeda valor)
 
 QString RetornaValorEmpenho(const QString& idEmpenho)
 {
-    return somaSimples(idEmpenho, ComTabelasAnexo14(QStringLiteral("SELECT SUM({valorEmpenho}) FROM "
-                                                 "{empenho} WHERE {idEmpenho} = ?")));
+    return somaSimples(idEmpenho,
+                       ComTabelasAnexo14(QStringLiteral("SELECT SUM({valorEmpenho}) FROM "
+                                                        "{empenho} WHERE {idEmpenho} = ?")));
 }
 
 QString SomaAnulacoesEmpenho(const QString& idEmpenho)
 {
-    return somaSimples(idEmpenho,
-                       ComTabelasAnexo14(QStringLiteral("SELECT SUM({valorAnulado}) FROM {anulacao} WHERE "
+    return somaSimples(idEmpenho, ComTabelasAnexo14(QStringLiteral(
+                                      "SELECT SUM({valorAnulado}) FROM {anulacao} WHERE "
                                       "{empenhoDaAnulacao} = ?")));
 }
 
@@ -148,14 +149,14 @@ QString SomaReforcosEmpenho(const QString& idEmpenho)
 {
     const auto id = IdParaConsulta(idEmpenho);
     if (!id) return QString();
-    const Consulta empenho = banco().consulta(
-        ComTabelasAnexo14(QStringLiteral("SELECT {processoDespesa}, "
-                       "{procedimento}, "
-                       "{reciboLicitacao}, {notaEmpenho}, "
-                       "{unidade}, "
-                       "{tipoDoEmpenho} FROM {empenho} "
-                       "WHERE {idEmpenho} = ?")),
-        {*id});
+    const Consulta empenho =
+        banco().consulta(ComTabelasAnexo14(QStringLiteral("SELECT {processoDespesa}, "
+                                                          "{procedimento}, "
+                                                          "{reciboLicitacao}, {notaEmpenho}, "
+                                                          "{unidade}, "
+                                                          "{tipoDoEmpenho} FROM {empenho} "
+                                                          "WHERE {idEmpenho} = ?")),
+                         {*id});
     const QString zero = textoValor(Moeda());
     // A reinforcement has no reinforcements of its own.
     if (empenho.eof() || empenho.inteiro(5) == 4) return zero;
@@ -163,12 +164,12 @@ QString SomaReforcosEmpenho(const QString& idEmpenho)
     // so that a commitment without procurement type still finds its reinforcements.
     const Consulta reforcos = banco().consulta(
         ComTabelasAnexo14(QStringLiteral("SELECT {idEmpenho}, {valorEmpenho} FROM {empenho} WHERE "
-                       "COALESCE({processoDespesa}, '') = ? COLLATE NOCASE AND "
-                       "{procedimento} IS ? AND "
-                       "%1 = ? COLLATE NOCASE AND "
-                       "COALESCE({notaEmpenho}, '') = ? COLLATE NOCASE AND "
-                       "{unidade} IS ? AND "
-                       "{tipoDoEmpenho} = 4 AND {idEmpenho} <> ?"))
+                                         "COALESCE({processoDespesa}, '') = ? COLLATE NOCASE AND "
+                                         "{procedimento} IS ? AND "
+                                         "%1 = ? COLLATE NOCASE AND "
+                                         "COALESCE({notaEmpenho}, '') = ? COLLATE NOCASE AND "
+                                         "{unidade} IS ? AND "
+                                         "{tipoDoEmpenho} = 4 AND {idEmpenho} <> ?"))
             .arg(ReciboComparadoSql(QStringLiteral("{reciboLicitacao}"))),
         {textoNaoNulo(empenho.texto(0)), empenho.valor(1), ReciboComparado(empenho.texto(2)),
          textoNaoNulo(empenho.texto(3)), empenho.valor(4), *id});
@@ -193,15 +194,16 @@ Moeda reforcos(const LimitesEmpenho& l)
 {
     if (l.tipo == 4) return Moeda();
     const Consulta c = banco().consulta(
-        ComTabelasAnexo14(QStringLiteral("SELECT r.{valorEmpenho}, (SELECT SUM(a.{valorAnulado}) FROM "
-                       "{anulacao} a WHERE a.{empenhoDaAnulacao} = "
-                       "r.{idEmpenho}) FROM {empenho} r WHERE "
-                       "COALESCE(r.{processoDespesa}, '') = ? COLLATE NOCASE AND "
-                       "r.{procedimento} IS ? AND "
-                       "%1 = ? COLLATE NOCASE AND "
-                       "COALESCE(r.{notaEmpenho}, '') = ? COLLATE NOCASE AND "
-                       "r.{unidade} IS ? AND "
-                       "r.{tipoDoEmpenho} = 4 AND r.{idEmpenho} <> ?"))
+        ComTabelasAnexo14(
+            QStringLiteral("SELECT r.{valorEmpenho}, (SELECT SUM(a.{valorAnulado}) FROM "
+                           "{anulacao} a WHERE a.{empenhoDaAnulacao} = "
+                           "r.{idEmpenho}) FROM {empenho} r WHERE "
+                           "COALESCE(r.{processoDespesa}, '') = ? COLLATE NOCASE AND "
+                           "r.{procedimento} IS ? AND "
+                           "%1 = ? COLLATE NOCASE AND "
+                           "COALESCE(r.{notaEmpenho}, '') = ? COLLATE NOCASE AND "
+                           "r.{unidade} IS ? AND "
+                           "r.{tipoDoEmpenho} = 4 AND r.{idEmpenho} <> ?"))
             .arg(ReciboComparadoSql(QStringLiteral("r.{reciboLicitacao}"))),
         {l.processo, l.tipoProcedimento, l.recibo, l.nota, l.unidade, l.id});
     QList<SomaReforco> lista;
@@ -216,21 +218,21 @@ Moeda reforcos(const LimitesEmpenho& l)
 
 std::optional<LimitesEmpenho> LeLimitesEmpenho(qint64 idEmpenho)
 {
-    const Consulta c = banco().consulta(
-        ComTabelasAnexo14(QStringLiteral(
-            "SELECT m.{valorEmpenho}, m.{tipoDoEmpenho}, m.{processoDespesa}, "
-            "m.{procedimento}, "
-            "m.{reciboLicitacao}, m.{notaEmpenho}, "
-            "m.{unidade}, "
-            "(SELECT SUM(a.{valorAnulado}) FROM {anulacao} a WHERE "
-            "a.{empenhoDaAnulacao} = m.{idEmpenho}), "
-            "(SELECT SUM(l.{valorLiquidacao}) FROM {liquidacao} l WHERE "
-            "l.{empenhoDaLiquidacao} = m.{idEmpenho}), "
-            "(SELECT SUM(a.{valorAnulado}) FROM {anulacaoLiquidacao} a INNER JOIN "
-            "{liquidacao} l ON l.{idLiquidacao} = "
-            "a.{liquidacaoDoFilho} WHERE l.{empenhoDaLiquidacao} = "
-            "m.{idEmpenho}) FROM {empenho} m WHERE m.{idEmpenho} = ?")),
-        {idEmpenho});
+    const Consulta c =
+        banco().consulta(ComTabelasAnexo14(QStringLiteral(
+                             "SELECT m.{valorEmpenho}, m.{tipoDoEmpenho}, m.{processoDespesa}, "
+                             "m.{procedimento}, "
+                             "m.{reciboLicitacao}, m.{notaEmpenho}, "
+                             "m.{unidade}, "
+                             "(SELECT SUM(a.{valorAnulado}) FROM {anulacao} a WHERE "
+                             "a.{empenhoDaAnulacao} = m.{idEmpenho}), "
+                             "(SELECT SUM(l.{valorLiquidacao}) FROM {liquidacao} l WHERE "
+                             "l.{empenhoDaLiquidacao} = m.{idEmpenho}), "
+                             "(SELECT SUM(a.{valorAnulado}) FROM {anulacaoLiquidacao} a INNER JOIN "
+                             "{liquidacao} l ON l.{idLiquidacao} = "
+                             "a.{liquidacaoDoFilho} WHERE l.{empenhoDaLiquidacao} = "
+                             "m.{idEmpenho}) FROM {empenho} m WHERE m.{idEmpenho} = ?")),
+                         {idEmpenho});
     if (c.eof()) return std::nullopt;
     LimitesEmpenho l;
     l.id = idEmpenho;
@@ -286,8 +288,8 @@ QString RetornaValorAtualEmpenho(const QString& idEmpenho)
 
 QString SomaLiquidacoesEmpenho(const QString& idEmpenho)
 {
-    return somaSimples(idEmpenho,
-                       ComTabelasAnexo14(QStringLiteral("SELECT SUM({valorLiquidacao}) FROM {liquidacao} "
+    return somaSimples(idEmpenho, ComTabelasAnexo14(QStringLiteral(
+                                      "SELECT SUM({valorLiquidacao}) FROM {liquidacao} "
                                       "WHERE {empenhoDaLiquidacao} = ?")));
 }
 
@@ -295,10 +297,10 @@ QString SomaAnulacoesLiquidacoesEmpenho(const QString& idEmpenho)
 {
     return somaSimples(idEmpenho,
                        ComTabelasAnexo14(QStringLiteral("SELECT SUM(a.{valorAnulado}) FROM "
-                                      "{anulacaoLiquidacao} a INNER JOIN "
-                                      "{liquidacao} l ON l.{idLiquidacao} = "
-                                      "a.{liquidacaoDoFilho} WHERE "
-                                      "l.{empenhoDaLiquidacao} = ?")));
+                                                        "{anulacaoLiquidacao} a INNER JOIN "
+                                                        "{liquidacao} l ON l.{idLiquidacao} = "
+                                                        "a.{liquidacaoDoFilho} WHERE "
+                                                        "l.{empenhoDaLiquidacao} = ?")));
 }
 
 QString RetornaLiquidadoEmpenho(const QString& idEmpenho)
@@ -309,16 +311,17 @@ QString RetornaLiquidadoEmpenho(const QString& idEmpenho)
 
 QString RetornaValorLiquidacao(const QString& idLiquidacao)
 {
-    return somaSimples(idLiquidacao,
-                       ComTabelasAnexo14(QStringLiteral("SELECT SUM({valorLiquidacao}) FROM {liquidacao} "
-                                      "WHERE {idLiquidacao} = ?")));
+    return somaSimples(idLiquidacao, ComTabelasAnexo14(QStringLiteral(
+                                         "SELECT SUM({valorLiquidacao}) FROM {liquidacao} "
+                                         "WHERE {idLiquidacao} = ?")));
 }
 
 QString SomaAnulacoesLiquidacao(const QString& idLiquidacao)
 {
-    return somaSimples(idLiquidacao, ComTabelasAnexo14(QStringLiteral("SELECT SUM({valorAnulado}) FROM "
-                                                    "{anulacaoLiquidacao} WHERE "
-                                                    "{liquidacaoDoFilho} = ?")));
+    return somaSimples(idLiquidacao,
+                       ComTabelasAnexo14(QStringLiteral("SELECT SUM({valorAnulado}) FROM "
+                                                        "{anulacaoLiquidacao} WHERE "
+                                                        "{liquidacaoDoFilho} = ?")));
 }
 
 QString RetornaLiquidadoLiquidacao(const QString& idLiquidacao)
@@ -329,9 +332,10 @@ QString RetornaLiquidadoLiquidacao(const QString& idLiquidacao)
 
 QString SomaAnulacoesPagamento(const QString& idPagamento)
 {
-    return somaSimples(idPagamento, ComTabelasAnexo14(QStringLiteral("SELECT SUM({valorAnulado}) FROM "
-                                                   "{anulacaoPagamento} WHERE "
-                                                   "{pagamentoDaAnulacao} = ?")));
+    return somaSimples(idPagamento,
+                       ComTabelasAnexo14(QStringLiteral("SELECT SUM({valorAnulado}) FROM "
+                                                        "{anulacaoPagamento} WHERE "
+                                                        "{pagamentoDaAnulacao} = ?")));
 }
 
 QStringList SomasPagamentosLiquidacao(const QString& idLiquidacao)
@@ -340,7 +344,7 @@ QStringList SomasPagamentosLiquidacao(const QString& idLiquidacao)
     if (!id || PesquisasNumeros::LeNumero(idLiquidacao).value_or(-1) < 0) return {};
     const Consulta pagamentos = banco().consulta(
         ComTabelasAnexo14(QStringLiteral("SELECT {valorPagamento}, {retencao} FROM {pagamento} "
-                       "WHERE {liquidacaoDoFilho} = ?")),
+                                         "WHERE {liquidacaoDoFilho} = ?")),
         {*id});
     if (pagamentos.eof()) return QStringList(7, QStringLiteral("0,00"));
 
@@ -363,10 +367,10 @@ QStringList SomasPagamentosLiquidacao(const QString& idLiquidacao)
     }
     const Consulta anulacoes = banco().consulta(
         ComTabelasAnexo14(QStringLiteral("SELECT a.{valorAnulado}, p.{retencao} FROM "
-                       "{anulacaoPagamento} a INNER JOIN {pagamento} p ON "
-                       "p.{idPagamento} = a.{pagamentoDaAnulacao} WHERE "
-                       "p.{liquidacaoDoFilho} = ? AND "
-                       "a.{valorAnulado} IS NOT NULL")),
+                                         "{anulacaoPagamento} a INNER JOIN {pagamento} p ON "
+                                         "p.{idPagamento} = a.{pagamentoDaAnulacao} WHERE "
+                                         "p.{liquidacaoDoFilho} = ? AND "
+                                         "a.{valorAnulado} IS NOT NULL")),
         {*id});
     for (Consulta c = anulacoes; !c.eof(); c.proximo()) {
         if (c.valor(1).isNull()) continue;
@@ -409,30 +413,33 @@ Moeda RetornaSaldoAPagarEmpenho(const QString& idEmpenho)
     try {
         const auto id = IdParaConsulta(idEmpenho);
         if (!id) return Moeda();
-        const Consulta liquidado = banco().consulta(
-            ComTabelasAnexo14(QStringLiteral("SELECT COUNT(*), SUM({valorLiquidacao}) FROM {liquidacao} "
-                           "WHERE {empenhoDaLiquidacao} = ?")),
-            {*id});
+        const Consulta liquidado =
+            banco().consulta(ComTabelasAnexo14(QStringLiteral(
+                                 "SELECT COUNT(*), SUM({valorLiquidacao}) FROM {liquidacao} "
+                                 "WHERE {empenhoDaLiquidacao} = ?")),
+                             {*id});
         if (liquidado.inteiro(0) == 0) return Moeda();
         const auto soma = [&](const QString& sql) {
             return Moeda::deBruto(banco().escalar(sql, {*id}).toLongLong());
         };
         const QString daLiquidacao =
             ComTabelasAnexo14(QStringLiteral(" IN (SELECT {idLiquidacao} FROM {liquidacao} WHERE "
-                           "{empenhoDaLiquidacao} = ?)"));
-        const Moeda anulado = soma(ComTabelasAnexo14(QStringLiteral("SELECT COALESCE(SUM({valorAnulado}), 0) FROM "
+                                             "{empenhoDaLiquidacao} = ?)"));
+        const Moeda anulado =
+            soma(ComTabelasAnexo14(QStringLiteral("SELECT COALESCE(SUM({valorAnulado}), 0) FROM "
                                                   "{anulacaoLiquidacao} WHERE "
                                                   "{liquidacaoDoFilho}")) +
-                                   daLiquidacao);
-        const Moeda pago = soma(ComTabelasAnexo14(QStringLiteral("SELECT COALESCE(SUM({valorPagamento}), 0) FROM "
-                                               "{pagamento} WHERE "
-                                               "{liquidacaoDoFilho}")) +
-                                daLiquidacao);
+                 daLiquidacao);
+        const Moeda pago =
+            soma(ComTabelasAnexo14(QStringLiteral("SELECT COALESCE(SUM({valorPagamento}), 0) FROM "
+                                                  "{pagamento} WHERE "
+                                                  "{liquidacaoDoFilho}")) +
+                 daLiquidacao);
         const Moeda pagoAnulado = soma(
             ComTabelasAnexo14(QStringLiteral("SELECT COALESCE(SUM(a.{valorAnulado}), 0) FROM "
-                           "{anulacaoPagamento} a INNER JOIN {pagamento} p ON "
-                           "p.{idPagamento} = a.{pagamentoDaAnulacao} WHERE "
-                           "p.{liquidacaoDoFilho}")) +
+                                             "{anulacaoPagamento} a INNER JOIN {pagamento} p ON "
+                                             "p.{idPagamento} = a.{pagamentoDaAnulacao} WHERE "
+                                             "p.{liquidacaoDoFilho}")) +
             daLiquidacao);
         return Moeda::deBruto(liquidado.inteiro(1)) - anulado - (pago - pagoAnulado);
     } catch (const std::exception&) {

@@ -1,8 +1,8 @@
 #include "Anexo24.h"
 
-#include "descriptions/ComNomes.h"
 #include "annexes/annex24/descricao/DescricaoAnexo24.h"
 #include "annexes/frames/Movimento.h"
+#include "descriptions/ComNomes.h"
 #include "platform/Banco.h"
 #include "platform/Percentual.h"
 
@@ -36,20 +36,20 @@ void calculaPercentuais(Dados& d, const Faixas& faixas)
 Faixas CarregaFaixas(const Banco& banco)
 {
     const Descricao24::TabelaFaixas& t = Descricao24::Faixas();
-    const QString sql = ComNomes(QStringLiteral("SELECT {limite}, {de}, {ate}, {percentual} FROM {tabela} "
-                                                "ORDER BY {limite}, {de}"),
-                                 {{QStringLiteral("tabela"), t.nome},
-                                  {QStringLiteral("limite"), t.limite},
-                                  {QStringLiteral("de"), t.de},
-                                  {QStringLiteral("ate"), t.ate},
-                                  {QStringLiteral("percentual"), t.percentual}});
+    const QString sql =
+        ComNomes(QStringLiteral("SELECT {limite}, {de}, {ate}, {percentual} FROM {tabela} "
+                                "ORDER BY {limite}, {de}"),
+                 {{QStringLiteral("tabela"), t.nome},
+                  {QStringLiteral("limite"), t.limite},
+                  {QStringLiteral("de"), t.de},
+                  {QStringLiteral("ate"), t.ate},
+                  {QStringLiteral("percentual"), t.percentual}});
     Faixas r;
     for (Consulta c = banco.consulta(sql); !c.eof(); c.proximo()) {
         Faixa f;
         f.limite = c.texto(0).trimmed();
         f.de = c.inteiro(1);
-        if (!c.valor(2).isNull())
-            f.ate = c.inteiro(2);
+        if (!c.valor(2).isNull()) f.ate = c.inteiro(2);
         f.percentual = Moeda::deBruto(c.inteiro(3));
         r << f;
     }
@@ -67,8 +67,7 @@ std::optional<Moeda> PercentualLegal(const Faixas& faixas, const QString& limite
 
 Moeda Atingido(Moeda despesa, Moeda receita)
 {
-    if (receita <= Moeda())
-        return Moeda();
+    if (receita <= Moeda()) return Moeda();
     return EmCentavos(PercentualDe(despesa, receita));
 }
 
@@ -79,9 +78,9 @@ Moeda ValorLimite(Moeda receita, Moeda percentual)
 
 std::optional<Dados> Carrega(const Banco& banco, const QString& bimReferencia, const Faixas& faixas)
 {
-    const std::optional<QVariantList> linha = CarregaLinhaPeriodo(banco, Descricao24::Tabela(), bimReferencia);
-    if (!linha)
-        return std::nullopt;
+    const std::optional<QVariantList> linha =
+        CarregaLinhaPeriodo(banco, Descricao24::Tabela(), bimReferencia);
+    if (!linha) return std::nullopt;
     const QVariantList& v = *linha;
     Dados d;
     d.habitantes = v.at(Descricao24::Habitantes).toLongLong();

@@ -29,7 +29,8 @@ using Faixas = QList<Faixa>;
 Faixas CarregaFaixas(const Banco& banco);
 // The legal percentage of a limit for a number of inhabitants; none when no
 // band holds it (the spending limit has no band below one inhabitant).
-std::optional<Moeda> PercentualLegal(const Faixas& faixas, const QString& limite, qint64 habitantes);
+std::optional<Moeda> PercentualLegal(const Faixas& faixas, const QString& limite,
+                                     qint64 habitantes);
 
 // 100 x despesa / receita, to the centavo of a percentage; zero for a revenue
 // of zero or below.
@@ -59,7 +60,8 @@ struct Dados
 // The period's row: the stored values and limit values, the legal percentages
 // of its inhabitants and the percentages reached; nothing when the period has
 // no row.
-std::optional<Dados> Carrega(const Banco& banco, const QString& bimReferencia, const Faixas& faixas);
+std::optional<Dados> Carrega(const Banco& banco, const QString& bimReferencia,
+                             const Faixas& faixas);
 // Every limit again from the inhabitants, the revenues and the spendings.
 void Calcula(Dados& dados, const Faixas& faixas);
 // Why the row cannot be written (empty when it can): a spending limit of zero.

@@ -8,8 +8,7 @@
 void Critica24(ContextoCritica& c)
 {
     // Only a municipal legislature owes the statement.
-    if (!c.estado.CodigoOrgao.startsWith(QLatin1Char('C')))
-        return;
+    if (!c.estado.CodigoOrgao.startsWith(QLatin1Char('C'))) return;
     if (!ExisteLinhaPeriodo(c.banco, Descricao24::Tabela(), c.estado.BimReferenciaAtual))
         MovimentoAusente(c, Descricao24::Titulo());
 }

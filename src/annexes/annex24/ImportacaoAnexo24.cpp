@@ -19,9 +19,12 @@ const TabelaAnexo& tabela()
 int largura(TipoValor tipo)
 {
     switch (tipo) {
-    case TipoValor::Inteiro: return 10;
-    case TipoValor::Texto: return 255;
-    default: return 14;
+    case TipoValor::Inteiro:
+        return 10;
+    case TipoValor::Texto:
+        return 255;
+    default:
+        return 14;
     }
 }
 
@@ -38,7 +41,8 @@ Layout layout()
 
 bool contagemValida(const QString& campo)
 {
-    return !campo.isEmpty() && std::all_of(campo.begin(), campo.end(), [](QChar c) { return c.isDigit(); });
+    return !campo.isEmpty() &&
+           std::all_of(campo.begin(), campo.end(), [](QChar c) { return c.isDigit(); });
 }
 
 Moeda valor(const CamposLinha& c, int coluna)
@@ -53,25 +57,28 @@ Moeda valor(const CamposLinha& c, int coluna)
 ImportadorAnexo ImportadorGenerico24()
 {
     ImportadorAnexo i = BaseGenerica(24, {tabela().nome});
-    i.recusaComLinhaRecusada = QStringLiteral("O arquivo do Anexo 24 contém valores inválidos. Nenhum registro foi "
-                                              "gravado.\rVerifique o(s) erro(s) no arquivo ");
+    i.recusaComLinhaRecusada =
+        QStringLiteral("O arquivo do Anexo 24 contém valores inválidos. Nenhum registro foi "
+                       "gravado.\rVerifique o(s) erro(s) no arquivo ");
     i.layout = [](QChar) { return layout(); };
     i.critica = [](const CamposLinha& c, QChar, int numeroLinha, LogImportacao& log) {
-        const QString rotulo =
-            QStringLiteral("Despesas do Poder Legislativo - Num. Linha : ") + QString::number(numeroLinha);
+        const QString rotulo = QStringLiteral("Despesas do Poder Legislativo - Num. Linha : ") +
+                               QString::number(numeroLinha);
         int falha = 0;
         for (const ColunaAnexo& col : tabela().colunas) {
             const QString v = c.value(col.nome);
             if (col.tipo == TipoValor::Inteiro && !contagemValida(v)) {
                 log.grava(rotulo, QStringLiteral("Campo ") + col.nome +
-                                      QStringLiteral(": não é um número inteiro ('") + v + QStringLiteral("')."));
+                                      QStringLiteral(": não é um número inteiro ('") + v +
+                                      QStringLiteral("')."));
                 falha = -1;
             } else if (col.tipo == TipoValor::Valor || col.tipo == TipoValor::Percentual) {
                 try {
                     ValorRegra(v);
                 } catch (const std::exception&) {
                     log.grava(rotulo, QStringLiteral("Campo ") + col.nome +
-                                          QStringLiteral(": não é um valor numérico ('") + v + QStringLiteral("')."));
+                                          QStringLiteral(": não é um valor numérico ('") + v +
+                                          QStringLiteral("')."));
                     falha = -1;
                 }
             }

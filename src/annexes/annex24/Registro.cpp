@@ -10,7 +10,7 @@ void RegistraAnexo_annex24(RegistroAnexos& r)
     r.criticas.append({240, CriticaDoAnexo(24, {QStringLiteral("24 - Desp. Legislativo")},
                                            FormaMovimento::Linha, Critica24)});
     r.resumos.append({24, [](LinhasResumo& l) {
-        l.S("Anexo 24 -Despesas do Poder Legislativo", Descricao24::Tabela(),
-            Descricao24::Limites().at(0).despesa);
-    }});
+                          l.S("Anexo 24 -Despesas do Poder Legislativo", Descricao24::Tabela(),
+                              Descricao24::Limites().at(0).despesa);
+                      }});
 }

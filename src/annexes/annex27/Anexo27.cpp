@@ -16,8 +16,10 @@ namespace {
 QString Juncao(const QString& coluna, const QString& tabela, const QString& tabelaLinha,
                bool porPeriodo)
 {
-    QString sql = ComNomesAnexo27(QStringLiteral("%1 || '-' || (SELECT T.{descricao} FROM %2 T WHERE T.{codigo} = %3.%1"))
-                      .arg(coluna, tabela, tabelaLinha);
+    QString sql =
+        ComNomesAnexo27(
+            QStringLiteral("%1 || '-' || (SELECT T.{descricao} FROM %2 T WHERE T.{codigo} = %3.%1"))
+            .arg(coluna, tabela, tabelaLinha);
     if (porPeriodo)
         sql += ComNomesAnexo27(QStringLiteral(" AND T.{periodo} = %1.{periodo}")).arg(tabelaLinha);
     return sql + QStringLiteral(" LIMIT 1)");
@@ -26,8 +28,9 @@ QString Juncao(const QString& coluna, const QString& tabela, const QString& tabe
 QString Descricao(const QString& coluna, const QString& tabela, const QString& tabelaLinha,
                   const QString& campo)
 {
-    return ComNomesAnexo27(QStringLiteral("(SELECT T.%4 FROM %2 T WHERE T.%5 = %3.%1 AND T.{periodo} = "
-                                          "%3.{periodo} LIMIT 1)"))
+    return ComNomesAnexo27(
+               QStringLiteral("(SELECT T.%4 FROM %2 T WHERE T.%5 = %3.%1 AND T.{periodo} = "
+                              "%3.{periodo} LIMIT 1)"))
         .arg(coluna, tabela, tabelaLinha, campo, campo == N.nome ? N.cpfPessoa : N.codigo);
 }
 
@@ -87,8 +90,7 @@ DefinicaoRegistro Definicao(const Cadastro& cadastro)
     d.camposChave = {0};
     d.ordem = t.campo();
     d.campos = QList<CampoRegistro>{{t.campo(), TipoValor::Texto}} + CamposRegistro(t);
-    if (cadastro.tipoCargo)
-        d.campos.last().leitura = Juncao(N.tipo, N.tipoCargo, t.nome, false);
+    if (cadastro.tipoCargo) d.campos.last().leitura = Juncao(N.tipo, N.tipoCargo, t.nome, false);
     return d;
 }
 
@@ -103,8 +105,9 @@ bool CodigoExiste(const Banco& banco, const Cadastro& cadastro, const QString& b
                   const QString& codigo)
 {
     return !banco
-                .escalar(ComNomesAnexo27(QStringLiteral(
-                             "SELECT 1 FROM %1 WHERE {periodo} = ? AND {codigo} = ? LIMIT 1"))
+                .escalar(ComNomesAnexo27(
+                             QStringLiteral(
+                                 "SELECT 1 FROM %1 WHERE {periodo} = ? AND {codigo} = ? LIMIT 1"))
                              .arg(Identificador(cadastro.tabela.nome)),
                          {bim, codigo.trimmed()})
                 .isNull();
@@ -113,7 +116,8 @@ bool CodigoExiste(const Banco& banco, const Cadastro& cadastro, const QString& b
 QString TipoCargo(const Banco& banco, const QString& texto)
 {
     return banco
-        .escalar(ComNomesAnexo27(QStringLiteral("SELECT {codigo} || '-' || {descricao} FROM {tipoCargo} WHERE {codigo} = ?")),
+        .escalar(ComNomesAnexo27(QStringLiteral(
+                     "SELECT {codigo} || '-' || {descricao} FROM {tipoCargo} WHERE {codigo} = ?")),
                  {texto.left(2)})
         .toString();
 }
@@ -121,9 +125,10 @@ QString TipoCargo(const Banco& banco, const QString& texto)
 QString PeriodoAnterior(const Banco& banco, const QString& tabela, const QString& bim)
 {
     return banco
-        .escalar(ComNomesAnexo27(QStringLiteral("SELECT MAX({periodo}) FROM %1 WHERE {periodo} < ?"))
-                     .arg(Identificador(tabela)),
-                 {bim})
+        .escalar(
+            ComNomesAnexo27(QStringLiteral("SELECT MAX({periodo}) FROM %1 WHERE {periodo} < ?"))
+                .arg(Identificador(tabela)),
+            {bim})
         .toString();
 }
 
@@ -140,23 +145,27 @@ int CopiaPeriodo(const Banco& banco, const QString& tabela, const QString& bim,
     const QString lista = colunas.join(QStringLiteral(", "));
     Transacao tr(banco);
     if (substitui)
-        banco.executa(ComNomesAnexo27(QStringLiteral("DELETE FROM %1 WHERE {periodo} = ?")).arg(t), {bim});
+        banco.executa(ComNomesAnexo27(QStringLiteral("DELETE FROM %1 WHERE {periodo} = ?")).arg(t),
+                      {bim});
     qint64 n = 0;
     if (folha) {
         // One statement numbers the copied rows in the source's order, so the
         // ids are consecutive from the largest of the whole table.
         n = banco.executa(
-            ComNomesAnexo27(QStringLiteral("INSERT INTO %1 ({id}, {periodo}, %2) "
-                                           "SELECT (SELECT COALESCE(MAX({id}), 0) FROM %1) + "
-                                           "ROW_NUMBER() OVER (ORDER BY {id}), ?, %2 FROM %1 WHERE {periodo} = ? "
-                                           "ORDER BY {id}"))
+            ComNomesAnexo27(
+                QStringLiteral(
+                    "INSERT INTO %1 ({id}, {periodo}, %2) "
+                    "SELECT (SELECT COALESCE(MAX({id}), 0) FROM %1) + "
+                    "ROW_NUMBER() OVER (ORDER BY {id}), ?, %2 FROM %1 WHERE {periodo} = ? "
+                    "ORDER BY {id}"))
                 .arg(t, lista),
             {bim, origem});
     } else {
-        n = banco.executa(ComNomesAnexo27(QStringLiteral("INSERT INTO %1 ({periodo}, %2) SELECT ?, %2 FROM %1 "
-                                                         "WHERE {periodo} = ?"))
-                              .arg(t, lista),
-                          {bim, origem});
+        n = banco.executa(
+            ComNomesAnexo27(QStringLiteral("INSERT INTO %1 ({periodo}, %2) SELECT ?, %2 FROM %1 "
+                                           "WHERE {periodo} = ?"))
+                .arg(t, lista),
+            {bim, origem});
     }
     tr.confirma();
     return int(n);
@@ -204,18 +213,20 @@ DefinicaoRegistro DefinicaoPessoal()
 bool CPFCadastrado(const Banco& banco, const QString& bim, const QString& cpf)
 {
     return !banco
-                .escalar(ComNomesAnexo27(QStringLiteral(
-                             "SELECT 1 FROM {pessoal} WHERE {periodo} = ? AND {cpfPessoa} = ? LIMIT 1")),
-                         {bim, cpf})
+                .escalar(
+                    ComNomesAnexo27(QStringLiteral(
+                        "SELECT 1 FROM {pessoal} WHERE {periodo} = ? AND {cpfPessoa} = ? LIMIT 1")),
+                    {bim, cpf})
                 .isNull();
 }
 
 bool PessoaNaFolha(const Banco& banco, const QString& bim, const QString& cpf)
 {
     return !banco
-                .escalar(ComNomesAnexo27(QStringLiteral(
-                             "SELECT 1 FROM {folha} WHERE {periodo} = ? AND {cpfFolha} = ? LIMIT 1")),
-                         {bim, cpf})
+                .escalar(
+                    ComNomesAnexo27(QStringLiteral(
+                        "SELECT 1 FROM {folha} WHERE {periodo} = ? AND {cpfFolha} = ? LIMIT 1")),
+                    {bim, cpf})
                 .isNull();
 }
 
@@ -228,9 +239,11 @@ bool ExisteNoFiltro(const Banco& banco, const QString& tabela, const QString& bi
                     const QString& filtro)
 {
     return !banco
-                .escalar(ComNomesAnexo27(QStringLiteral("SELECT 1 FROM %1 WHERE {periodo} = ? AND (%2) LIMIT 1"))
-                             .arg(Identificador(tabela), filtro),
-                         {bim})
+                .escalar(
+                    ComNomesAnexo27(
+                        QStringLiteral("SELECT 1 FROM %1 WHERE {periodo} = ? AND (%2) LIMIT 1"))
+                        .arg(Identificador(tabela), filtro),
+                    {bim})
                 .isNull();
 }
 
@@ -261,15 +274,11 @@ DefinicaoRegistro DefinicaoFolha()
         data(N.saida),
         texto(N.cargoFolha),
         {N.descricao, TipoValor::Texto, Descricao(N.cargoFolha, N.cargo, m, N.descricao), true},
-        {N.nivelFolha, TipoValor::Texto,
-         Juncao(N.nivelFolha, N.nivel, m, true)},
+        {N.nivelFolha, TipoValor::Texto, Juncao(N.nivelFolha, N.nivel, m, true)},
         texto(N.lotacaoFolha),
-        {N.descricao, TipoValor::Texto, Descricao(N.lotacaoFolha, N.lotacao, m, N.descricao),
-         true},
-        {N.ingressoFolha, TipoValor::Texto,
-         Juncao(N.ingressoFolha, N.ingresso, m, false)},
-        {N.saidaFolha, TipoValor::Texto,
-         Juncao(N.saidaFolha, N.afastamento, m, false)},
+        {N.descricao, TipoValor::Texto, Descricao(N.lotacaoFolha, N.lotacao, m, N.descricao), true},
+        {N.ingressoFolha, TipoValor::Texto, Juncao(N.ingressoFolha, N.ingresso, m, false)},
+        {N.saidaFolha, TipoValor::Texto, Juncao(N.saidaFolha, N.afastamento, m, false)},
         texto(N.situacao),
         valor(N.vencimento),
         valor(N.vantagens),
@@ -283,18 +292,20 @@ bool ExisteChaveFolha(const Banco& banco, const QString& bim, const QString& mat
                       const QString& cpf, const QString& vinculo)
 {
     return !banco
-                .escalar(ComNomesAnexo27(QStringLiteral(
-                             "SELECT 1 FROM {folha} WHERE {periodo} = ? AND {matriculaFolha} = ? AND {cpfFolha} = ? "
-                             "AND {vinculoFolha} = ? LIMIT 1")),
-                         {bim, matricula, cpf, vinculo})
+                .escalar(
+                    ComNomesAnexo27(QStringLiteral("SELECT 1 FROM {folha} WHERE {periodo} = ? AND "
+                                                   "{matriculaFolha} = ? AND {cpfFolha} = ? "
+                                                   "AND {vinculoFolha} = ? LIMIT 1")),
+                    {bim, matricula, cpf, vinculo})
                 .isNull();
 }
 
 std::optional<QString> NomePessoa(const Banco& banco, const QString& bim, const QString& cpf)
 {
     Consulta c = banco.consulta(
-        ComNomesAnexo27(QStringLiteral("SELECT {nome} FROM {pessoal} WHERE {periodo} = ? AND {cpfPessoa} = ? LIMIT 1")),
-                                {bim, cpf});
+        ComNomesAnexo27(QStringLiteral(
+            "SELECT {nome} FROM {pessoal} WHERE {periodo} = ? AND {cpfPessoa} = ? LIMIT 1")),
+        {bim, cpf});
     if (c.eof()) return std::nullopt;
     return c.texto(0);
 }
@@ -315,31 +326,34 @@ bool NivelExiste(const Banco& banco, const QString& bim, const QString& texto)
 {
     return !banco
                 .escalar(
-                    ComNomesAnexo27(QStringLiteral(
-                        "SELECT 1 FROM {nivel} WHERE {periodo} = ? AND {codigo} || '-' || {descricao} = ? LIMIT 1")),
+                    ComNomesAnexo27(QStringLiteral("SELECT 1 FROM {nivel} WHERE {periodo} = ? AND "
+                                                   "{codigo} || '-' || {descricao} = ? LIMIT 1")),
                     {bim, texto.trimmed()})
                 .isNull();
 }
 
 std::optional<QString> Forma(const Banco& banco, const QString& tabela, const QString& texto)
 {
-    Consulta c =
-        banco.consulta(ComNomesAnexo27(QStringLiteral("SELECT {codigo} || '-' || {descricao} FROM %1 WHERE {codigo} = ?"))
-                           .arg(Identificador(tabela)),
-                       {texto.left(2).trimmed()});
+    Consulta c = banco.consulta(
+        ComNomesAnexo27(
+            QStringLiteral("SELECT {codigo} || '-' || {descricao} FROM %1 WHERE {codigo} = ?"))
+            .arg(Identificador(tabela)),
+        {texto.left(2).trimmed()});
     if (c.eof()) return std::nullopt;
     return c.texto(0);
 }
 
 QString FiltroFormasAfastamento()
 {
-    return ComNomesAnexo27(QStringLiteral("{saida} IS NOT NULL AND ({saidaFolha} IS NULL OR "
-                                          "{saidaFolha} NOT IN (SELECT {codigo} FROM {afastamento}))"));
+    return ComNomesAnexo27(
+        QStringLiteral("{saida} IS NOT NULL AND ({saidaFolha} IS NULL OR "
+                       "{saidaFolha} NOT IN (SELECT {codigo} FROM {afastamento}))"));
 }
 
 QString FiltroCargosInexistentes()
 {
-    return ComNomesAnexo27(QStringLiteral("{cargoFolha} NOT IN (SELECT {codigo} FROM {cargo} WHERE {codigo} IS NOT NULL)"));
+    return ComNomesAnexo27(QStringLiteral(
+        "{cargoFolha} NOT IN (SELECT {codigo} FROM {cargo} WHERE {codigo} IS NOT NULL)"));
 }
 
 QString CriticaFolha(const LinhaFolha& l)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "descriptions/Descricao.h"
 #include "annexes/frames/RegistroLivre.h"
+#include "descriptions/Descricao.h"
 #include "platform/Banco.h"
 
 #include <QList>
@@ -36,7 +36,8 @@ DefinicaoRegistro Definicao(const Cadastro& cadastro);
 // The code as stored: trimmed; levels take the last four characters of "0000"
 // and the text ("7" -> "0007", "" -> "0000", "98765" -> "8765").
 QString CodigoGravado(const Cadastro& cadastro, const QString& digitado);
-bool CodigoExiste(const Banco& banco, const Cadastro& cadastro, const QString& bim, const QString& codigo);
+bool CodigoExiste(const Banco& banco, const Cadastro& cadastro, const QString& bim,
+                  const QString& codigo);
 // The position type of the first two characters as "code-description"; empty when none.
 QString TipoCargo(const Banco& banco, const QString& texto);
 
@@ -45,8 +46,8 @@ QString PeriodoAnterior(const Banco& banco, const QString& tabela, const QString
 // Copies the rows of `origem` into `bim` (replacing bim's rows when asked), in
 // one transaction; answers the number of rows copied. Payroll rows take new
 // consecutive ids above the largest of the whole table, in the source's order.
-int CopiaPeriodo(const Banco& banco, const QString& tabela, const QString& bim, const QString& origem,
-                 bool substitui);
+int CopiaPeriodo(const Banco& banco, const QString& tabela, const QString& bim,
+                 const QString& origem, bool substitui);
 
 // Digits only, at least one.
 bool SoDigitos(const QString& texto);
@@ -63,11 +64,13 @@ DefinicaoRegistro DefinicaoPessoal();
 bool CPFCadastrado(const Banco& banco, const QString& bim, const QString& cpf);
 // Whether the CPF stands in the period's payroll (the person is then kept).
 bool PessoaNaFolha(const Banco& banco, const QString& bim, const QString& cpf);
-inline const QString AvisoPessoaNaFolha = QStringLiteral(
-    "Não é possível excluir a Pessoa, existe(m) dado(s) relacionado(s) na Folha de Pagamento do FUNDEB.");
+inline const QString AvisoPessoaNaFolha =
+    QStringLiteral("Não é possível excluir a Pessoa, existe(m) dado(s) relacionado(s) na Folha de "
+                   "Pagamento do FUNDEB.");
 // The close check's rows: no sex given.
 QString FiltroSexoNaoInformado();
-bool ExisteNoFiltro(const Banco& banco, const QString& tabela, const QString& bim, const QString& filtro);
+bool ExisteNoFiltro(const Banco& banco, const QString& tabela, const QString& bim,
+                    const QString& filtro);
 // "Informe o CPF." or "Informe o Nome."; empty when the row may be written.
 QString CriticaPessoa(const QString& cpf, const QString& nome);
 
@@ -77,16 +80,33 @@ QString CriticaPessoa(const QString& cpf, const QString& nome);
 // name (read only), the forms of entry and of leaving as "code-description", the
 // functional situation and the five amounts (the payroll's columns in Descricao27::Folha()).
 enum class CampoFolha {
-    Matricula, Cpf, Nome, Vinculo, DataAdmissao, DataAfastamento, CodCargo, Cargo, NivelFuncional,
-    CodLotacao, Lotacao, FormaIngresso, FormaAfastamento, SituacaoFuncional, VencimentoBase,
-    OutrasVantagens, INSS, IRRF, OutrosDescontos
+    Matricula,
+    Cpf,
+    Nome,
+    Vinculo,
+    DataAdmissao,
+    DataAfastamento,
+    CodCargo,
+    Cargo,
+    NivelFuncional,
+    CodLotacao,
+    Lotacao,
+    FormaIngresso,
+    FormaAfastamento,
+    SituacaoFuncional,
+    VencimentoBase,
+    OutrasVantagens,
+    INSS,
+    IRRF,
+    OutrosDescontos
 };
 DefinicaoRegistro DefinicaoFolha();
 // The open period already holds that registration, CPF and link.
-bool ExisteChaveFolha(const Banco& banco, const QString& bim, const QString& matricula, const QString& cpf,
-                      const QString& vinculo);
-inline const QString AvisoChaveFolha = QStringLiteral(
-    "Existe um Registro, no Bimestre Referente, com Matrícula, CPF e Vínculo Iguais. Altere uns desses campos!");
+bool ExisteChaveFolha(const Banco& banco, const QString& bim, const QString& matricula,
+                      const QString& cpf, const QString& vinculo);
+inline const QString AvisoChaveFolha =
+    QStringLiteral("Existe um Registro, no Bimestre Referente, com Matrícula, CPF e Vínculo "
+                   "Iguais. Altere uns desses campos!");
 // The name of the period's staff member of that CPF.
 std::optional<QString> NomePessoa(const Banco& banco, const QString& bim, const QString& cpf);
 // A code of the period's posts or places as stored (the lookup ignores case),

@@ -21,9 +21,12 @@ const QString SemFolha = QStringLiteral("27 - Informações do FUNDEB");
 // code is not selected while the table holds a code.
 QString Fora(const QString& coluna, const QString& tabela, bool doPeriodo = false)
 {
-    return ComNomesAnexo27(doPeriodo ? QStringLiteral("%1 NOT IN (SELECT {codigo} FROM %2 WHERE {codigo} IS NOT NULL "
-                                                      "AND {periodo} = ?)")
-                                     : QStringLiteral("%1 NOT IN (SELECT {codigo} FROM %2 WHERE {codigo} IS NOT NULL)"))
+    return ComNomesAnexo27(
+               doPeriodo
+                   ? QStringLiteral("%1 NOT IN (SELECT {codigo} FROM %2 WHERE {codigo} IS NOT NULL "
+                                    "AND {periodo} = ?)")
+                   : QStringLiteral(
+                         "%1 NOT IN (SELECT {codigo} FROM %2 WHERE {codigo} IS NOT NULL)"))
         .arg(coluna, tabela);
 }
 
@@ -57,15 +60,16 @@ void Critica27(ContextoCritica& c)
         c.problemas.InsereProblema(anexo, problema, QString::fromUtf8(solucao));
     };
 
-    cada(ComNomesAnexo27(
-             QStringLiteral("SELECT {cpfPessoa} FROM {pessoal} WHERE {periodo} = ? AND ({sexo} IS NULL OR {sexo} = '')")),
+    cada(ComNomesAnexo27(QStringLiteral("SELECT {cpfPessoa} FROM {pessoal} WHERE {periodo} = ? AND "
+                                        "({sexo} IS NULL OR {sexo} = '')")),
          {bim}, [&](const Consulta& r) {
              insere(Pessoal,
                     QStringLiteral("CPF: ") + r.texto(0) +
                         QStringLiteral(" - Sexo Inválido ou não informado."),
                     "Verificar dados informados.");
          });
-    cada(ComNomesAnexo27(QStringLiteral("SELECT {codGrau} FROM {pessoal} WHERE {periodo} = ? AND ")) +
+    cada(ComNomesAnexo27(
+             QStringLiteral("SELECT {codGrau} FROM {pessoal} WHERE {periodo} = ? AND ")) +
              Fora(N.codGrau, N.grau),
          {bim}, [&](const Consulta& r) {
              insere(Pessoal,
@@ -75,8 +79,8 @@ void Critica27(ContextoCritica& c)
          });
     // Birth dates written in a form that is no date: reported, not counted.
     for (Consulta r = c.banco.consulta(
-             ComNomesAnexo27(QStringLiteral(
-                 "SELECT {nascimento} FROM {pessoal} WHERE {periodo} = ? AND {nascimento} IS NOT NULL")),
+             ComNomesAnexo27(QStringLiteral("SELECT {nascimento} FROM {pessoal} WHERE {periodo} = "
+                                            "? AND {nascimento} IS NOT NULL")),
              {bim});
          !r.eof(); r.proximo())
         if (!ValidaData(TextoData(r.valor(0))))
@@ -91,50 +95,47 @@ void Critica27(ContextoCritica& c)
                             " - Tipo de Cargo não encontrado no cadastro de Tipos de Cargo."),
                     "Cadastrar o Tipo de Cargo.");
          });
-    const QString folha = ComNomesAnexo27(QStringLiteral("SELECT * FROM {folha} WHERE {periodo} = ? AND "));
-    cada(folha + ComNomesAnexo27(QStringLiteral("{cpfFolha} NOT IN (SELECT {cpfPessoa} FROM {pessoal} "
-                                                "WHERE {periodo} = ? AND {cpfPessoa} IS NOT NULL)")),
+    const QString folha =
+        ComNomesAnexo27(QStringLiteral("SELECT * FROM {folha} WHERE {periodo} = ? AND "));
+    cada(folha +
+             ComNomesAnexo27(QStringLiteral("{cpfFolha} NOT IN (SELECT {cpfPessoa} FROM {pessoal} "
+                                            "WHERE {periodo} = ? AND {cpfPessoa} IS NOT NULL)")),
          {bim, bim}, [&](const Consulta& r) {
              insere(Folha,
                     QStringLiteral("CPF: ") + r.texto(N.cpfFolha) +
                         QStringLiteral(" - CPF não existente no cadastro de Pessoal."),
                     "Incluir o CPF no cadastro de pessoal.");
          });
-    cada(folha + Fora(N.lotacaoFolha, N.lotacao, true), {bim, bim},
-         [&](const Consulta& r) {
-             insere(Folha,
-                    QStringLiteral("Cód. Lotação: ") + r.texto(N.lotacaoFolha) +
-                        QStringLiteral(" - Código Lotação não existente no cadastro de Lotações."),
-                    "Incluir a Lotação no cadastro de Lotações.");
-         });
-    cada(folha + Fora(N.ingressoFolha, N.ingresso), {bim},
-         [&](const Consulta& r) {
-             insere(
-                 Folha,
-                 QStringLiteral("Forma Ingresso: ") + r.texto(N.ingressoFolha) +
-                     QStringLiteral(
-                         " - Código Forma Ingresso não existente no cadastro de Formas Ingresso."),
-                 "Incluir a Forma Ingresso no cadastro de Formas Ingresso.");
-         });
-    cada(folha + Fora(N.saidaFolha, N.afastamento), {bim},
-         [&](const Consulta& r) {
-             insere(Folha,
-                    QStringLiteral("Forma Afastamento: ") +
-                        r.texto(N.saidaFolha) +
-                        QStringLiteral(" - Código Forma Afastamento não existente no cadastro de "
-                                       "Formas Afastamento."),
-                    "Incluir a Forma Afastamento no cadastro de Formas Afastamento.");
-         });
+    cada(folha + Fora(N.lotacaoFolha, N.lotacao, true), {bim, bim}, [&](const Consulta& r) {
+        insere(Folha,
+               QStringLiteral("Cód. Lotação: ") + r.texto(N.lotacaoFolha) +
+                   QStringLiteral(" - Código Lotação não existente no cadastro de Lotações."),
+               "Incluir a Lotação no cadastro de Lotações.");
+    });
+    cada(folha + Fora(N.ingressoFolha, N.ingresso), {bim}, [&](const Consulta& r) {
+        insere(Folha,
+               QStringLiteral("Forma Ingresso: ") + r.texto(N.ingressoFolha) +
+                   QStringLiteral(
+                       " - Código Forma Ingresso não existente no cadastro de Formas Ingresso."),
+               "Incluir a Forma Ingresso no cadastro de Formas Ingresso.");
+    });
+    cada(folha + Fora(N.saidaFolha, N.afastamento), {bim}, [&](const Consulta& r) {
+        insere(Folha,
+               QStringLiteral("Forma Afastamento: ") + r.texto(N.saidaFolha) +
+                   QStringLiteral(" - Código Forma Afastamento não existente no cadastro de "
+                                  "Formas Afastamento."),
+               "Incluir a Forma Afastamento no cadastro de Formas Afastamento.");
+    });
     const auto cpfMatricula = [](const Consulta& r) {
-        return QStringLiteral("CPF: ") + r.texto(N.cpfFolha) +
-               QStringLiteral(" - Matrícula: ") + r.texto(N.matriculaFolha);
+        return QStringLiteral("CPF: ") + r.texto(N.cpfFolha) + QStringLiteral(" - Matrícula: ") +
+               r.texto(N.matriculaFolha);
     };
-    cada(ComNomesAnexo27(QStringLiteral("SELECT * FROM {folha} WHERE CAST(SUBSTR({periodo}, 1, 4) AS INTEGER) = ? AND ")) +
+    cada(ComNomesAnexo27(QStringLiteral(
+             "SELECT * FROM {folha} WHERE CAST(SUBSTR({periodo}, 1, 4) AS INTEGER) = ? AND ")) +
              Fora(N.cargoFolha, N.cargo),
          {AnoExercicio}, [&](const Consulta& r) {
              insere(Folha,
-                    cpfMatricula(r) + QStringLiteral(" - Cargo: ") +
-                        r.texto(N.cargoFolha) +
+                    cpfMatricula(r) + QStringLiteral(" - Cargo: ") + r.texto(N.cargoFolha) +
                         QStringLiteral(" - Cargo não cadastrado."),
                     "Incluir o código para o cargo.");
          });
@@ -148,17 +149,17 @@ void Critica27(ContextoCritica& c)
                                        "Afastamento não informado."),
                     "Incluir a Forma Afastamento.");
          });
-    cada(folha + Fora(N.cargoFolha, N.cargo, true), {bim, bim},
-         [&](const Consulta& r) {
-             insere(Folha,
-                    QStringLiteral("Cargo: ") + r.texto(N.cargoFolha) +
-                        QStringLiteral(" - Código Cargo não existente no cadastro de Cargos."),
-                    "Incluir a Cargo no cadastro de Cargos.");
-         });
+    cada(folha + Fora(N.cargoFolha, N.cargo, true), {bim, bim}, [&](const Consulta& r) {
+        insere(Folha,
+               QStringLiteral("Cargo: ") + r.texto(N.cargoFolha) +
+                   QStringLiteral(" - Código Cargo não existente no cadastro de Cargos."),
+               "Incluir a Cargo no cadastro de Cargos.");
+    });
 
     Consulta linhas = c.banco.consulta(
-        ComNomesAnexo27(QStringLiteral("SELECT {id}, {matriculaFolha}, {cpfFolha}, {vinculoFolha}, {admissao}, "
-                                       "{situacao}, {vencimento} FROM {folha} WHERE {periodo} = ? ORDER BY {id}")),
+        ComNomesAnexo27(QStringLiteral(
+            "SELECT {id}, {matriculaFolha}, {cpfFolha}, {vinculoFolha}, {admissao}, "
+            "{situacao}, {vencimento} FROM {folha} WHERE {periodo} = ? ORDER BY {id}")),
         {bim});
     const bool semFolha = linhas.eof();
     for (; !linhas.eof(); linhas.proximo()) {
@@ -186,8 +187,9 @@ void Critica27(ContextoCritica& c)
         c.problemas.InsereProblema(SemFolha, QStringLiteral("Movimento do Anexo 27 não informado."),
                                    QStringLiteral("Digitar informações do Anexo 27."));
 
-    cada(ComNomesAnexo27(QStringLiteral("SELECT * FROM {folha} WHERE {saida} IS NOT NULL AND julianday({saida}) - "
-                                        "julianday({admissao}) < 0")),
+    cada(ComNomesAnexo27(QStringLiteral(
+             "SELECT * FROM {folha} WHERE {saida} IS NOT NULL AND julianday({saida}) - "
+             "julianday({admissao}) < 0")),
          {}, [&](const Consulta& r) {
              insere(Folha,
                     cpfMatricula(r) +
@@ -196,8 +198,8 @@ void Critica27(ContextoCritica& c)
          });
     // A payroll row without a CPF is reported as an invalid CPF, and the rows after it are still
     // checked.
-    for (Consulta r = c.banco.consulta(
-             ComNomesAnexo27(QStringLiteral("SELECT {cpfFolha}, {matriculaFolha} FROM {folha} ORDER BY {id}")));
+    for (Consulta r = c.banco.consulta(ComNomesAnexo27(
+             QStringLiteral("SELECT {cpfFolha}, {matriculaFolha} FROM {folha} ORDER BY {id}")));
          !r.eof(); r.proximo()) {
         QString cpf = r.texto(N.cpfFolha);
         if (ValidaCPF(cpf)) continue;

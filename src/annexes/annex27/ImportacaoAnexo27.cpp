@@ -135,7 +135,8 @@ bool Existe(const QString& sql, const QVariantList& p)
 
 bool CodigoEm(const QString& tabela, const QString& codigo)
 {
-    static const QString sql = ComNomesAnexo27(QStringLiteral("SELECT 1 FROM %1 WHERE {codigo} = ? LIMIT 1"));
+    static const QString sql =
+        ComNomesAnexo27(QStringLiteral("SELECT 1 FROM %1 WHERE {codigo} = ? LIMIT 1"));
     return Existe(sql.arg(Identificador(tabela)), {codigo});
 }
 
@@ -165,10 +166,10 @@ struct Memoria
 bool CpfNoPeriodo(Memoria& m, const QString& cpf)
 {
     if (!m.cpfsLidos) {
-        for (Consulta c =
-                 Estado().BancoOrgao.consulta(
-                     ComNomesAnexo27(QStringLiteral("SELECT {cpfPessoa} FROM {pessoal} WHERE {periodo} = ?")),
-                                              {Estado().BimReferenciaAtual});
+        for (Consulta c = Estado().BancoOrgao.consulta(
+                 ComNomesAnexo27(
+                     QStringLiteral("SELECT {cpfPessoa} FROM {pessoal} WHERE {periodo} = ?")),
+                 {Estado().BimReferenciaAtual});
              !c.eof(); c.proximo())
             m.cpfsDoPeriodo.insert(c.texto(0));
         m.cpfsLidos = true;
@@ -182,8 +183,7 @@ bool CodigoConhecido(Memoria& m, const QString& tabela, const QString& codigo)
     QSet<QString>& vistos = m.codigos[tabela];
     if (vistos.contains(codigo)) return true;
     // The fixed code tables take no row during a run: a code missing there stays missing.
-    const bool fixa =
-        tabela == N.tipoCargo || tabela == N.ingresso || tabela == N.afastamento;
+    const bool fixa = tabela == N.tipoCargo || tabela == N.ingresso || tabela == N.afastamento;
     QSet<QString>& ausentes = m.ausentes[tabela];
     if (fixa && ausentes.contains(codigo)) return false;
     if (!CodigoEm(tabela, codigo)) {
@@ -235,8 +235,7 @@ int Critica(Memoria& m, const CamposLinha& c, QChar tipo, int numero, LogImporta
             if (branco(F::Nome)) return falta(QStringLiteral("Nome da Pessoa em Branco :  Linha "));
             return 0;
         }
-        if (!CpfNoPeriodo(m, cpf) &&
-            !Existe(CpfEmAlgumPeriodo(), {cpf}))
+        if (!CpfNoPeriodo(m, cpf) && !Existe(CpfEmAlgumPeriodo(), {cpf}))
             return falta(QStringLiteral("CPF = ") + cpf +
                          QStringLiteral(" Não Cadastrado em Pessoal:  Linha "));
         if (branco(F::Matricula)) return falta(QStringLiteral("Matrícula em Branco:  Linha "));
@@ -291,8 +290,7 @@ ImportadorAnexo ImportadorAnexo27()
          p(N.pessoal)},
         {QStringLiteral("Deseja substituir todos os Cargos do Bimestre ?"), p(N.cargo)},
         {QStringLiteral("Deseja substituir todos as Lotações do Bimestre ?"), p(N.lotacao)},
-        {QStringLiteral("Deseja substituir todos os Níveis Funcionais do Bimestre ?"),
-         p(N.nivel)},
+        {QStringLiteral("Deseja substituir todos os Níveis Funcionais do Bimestre ?"), p(N.nivel)},
     };
     i.prefixoLog = QStringLiteral("FUNDEF");
     i.falhaAbertura = QStringLiteral("Erro ao tentar abrir Arquivo.");
@@ -325,46 +323,48 @@ ImportadorAnexo ImportadorAnexo27()
         const auto v = [&c](const QString& nome) { return c.value(nome); };
         switch (tipo.unicode()) {
         case u'2':
-            static const QString cargo = ComNomesAnexo27(QStringLiteral(
-                "INSERT INTO {cargo} ({periodo}, {codigo}, {descricao}, {tipo}) VALUES (?, ?, ?, ?)"));
-            b.executa(cargo,
-                {bim, v(F::Codigo), v(F::Descricao), TipoCargo(v(F::Tipo))});
+            static const QString cargo =
+                ComNomesAnexo27(QStringLiteral("INSERT INTO {cargo} ({periodo}, {codigo}, "
+                                               "{descricao}, {tipo}) VALUES (?, ?, ?, ?)"));
+            b.executa(cargo, {bim, v(F::Codigo), v(F::Descricao), TipoCargo(v(F::Tipo))});
             return;
         case u'3':
         case u'4':
-            static const QString lotacao = ComNomesAnexo27(
-                QStringLiteral("INSERT INTO {lotacao} ({codigo}, {descricao}, {periodo}) VALUES (?, ?, ?)"));
-            static const QString nivel = ComNomesAnexo27(
-                QStringLiteral("INSERT INTO {nivel} ({codigo}, {descricao}, {periodo}) VALUES (?, ?, ?)"));
-            b.executa(tipo == u'3' ? lotacao : nivel,
-                {v(F::Codigo), v(F::Descricao), bim});
+            static const QString lotacao = ComNomesAnexo27(QStringLiteral(
+                "INSERT INTO {lotacao} ({codigo}, {descricao}, {periodo}) VALUES (?, ?, ?)"));
+            static const QString nivel = ComNomesAnexo27(QStringLiteral(
+                "INSERT INTO {nivel} ({codigo}, {descricao}, {periodo}) VALUES (?, ?, ?)"));
+            b.executa(tipo == u'3' ? lotacao : nivel, {v(F::Codigo), v(F::Descricao), bim});
             return;
         case u'7':
             static const QString pessoa = ComNomesAnexo27(QStringLiteral(
                 "INSERT INTO {pessoal} ({periodo}, {cpfPessoa}, {nome}, {identidade}, {titulo}, "
                 "{nascimento}, {sexo}, {codGrau}) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
             b.executa(pessoa,
-                {bim, v(F::CPF), TrocaApostrofoAgudo(v(F::Nome)), v(F::ID), v(F::TituloEleitor),
-                 Data(v(F::Nascimento)), v(F::Sexo), v(F::Grau)});
+                      {bim, v(F::CPF), TrocaApostrofoAgudo(v(F::Nome)), v(F::ID),
+                       v(F::TituloEleitor), Data(v(F::Nascimento)), v(F::Sexo), v(F::Grau)});
             if (m.cpfsLidos) m.cpfsDoPeriodo.insert(v(F::CPF));
             return;
         case u'8': {
             if (*proximoId == 0)
-                *proximoId = b.escalar(ComNomesAnexo27(QStringLiteral("SELECT COALESCE(MAX({id}), 0) FROM {folha}")))
+                *proximoId = b.escalar(ComNomesAnexo27(QStringLiteral(
+                                           "SELECT COALESCE(MAX({id}), 0) FROM {folha}")))
                                  .toLongLong() +
                              1;
             const QString situacao = v(F::Situacao);
-            static const QString folha = ComNomesAnexo27(QStringLiteral(
-                "INSERT INTO {folha} ({id}, {periodo}, {matriculaFolha}, {cpfFolha}, {vinculoFolha}, {admissao}, "
-                "{saida}, {cargoFolha}, {nivelFolha}, {lotacaoFolha}, {ingressoFolha}, {saidaFolha}, {situacao}, "
-                "{vencimento}, {vantagens}, {previdencia}, {impostoRenda}, {descontos}) VALUES (?, ?, ?, ?, "
-                "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+            static const QString folha = ComNomesAnexo27(
+                QStringLiteral("INSERT INTO {folha} ({id}, {periodo}, {matriculaFolha}, "
+                               "{cpfFolha}, {vinculoFolha}, {admissao}, "
+                               "{saida}, {cargoFolha}, {nivelFolha}, {lotacaoFolha}, "
+                               "{ingressoFolha}, {saidaFolha}, {situacao}, "
+                               "{vencimento}, {vantagens}, {previdencia}, {impostoRenda}, "
+                               "{descontos}) VALUES (?, ?, ?, ?, "
+                               "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
             b.executa(
                 folha,
                 {*proximoId, bim, v(F::Matricula), v(F::CPF), v(F::Vinculo), Data(v(F::Admissao)),
                  Data(v(F::DataAfastamento)), CodigoDaFolha(m, N.cargo, v(F::Cargo)),
-                 CodigoDaFolha(m, N.nivel, v(F::Nivel)),
-                 CodigoDaFolha(m, N.lotacao, v(F::Lotacao)),
+                 CodigoDaFolha(m, N.nivel, v(F::Nivel)), CodigoDaFolha(m, N.lotacao, v(F::Lotacao)),
                  CodigoDaFolha(m, N.ingresso, v(F::Ingresso)),
                  FormaAfastamentoDaFolha(m, v(F::Afastamento)),
                  situacao == u"1" || situacao == u"2" || situacao == u"3" ? situacao

@@ -14,14 +14,27 @@ CampoLayout C(const char* nome, int inicio, int tamanho)
 
 Layout LayoutDe(QChar tipo)
 {
-    static const Layout pessoa{C("CPF", 3, 14),          C("Nome", 18, 60),  C("ID", 78, 15),
-                               C("TituloEleitor", 93, 15), C("DataNascimento", 108, 10), C("Sexo", 118, 1),
+    static const Layout pessoa{C("CPF", 3, 14),
+                               C("Nome", 18, 60),
+                               C("ID", 78, 15),
+                               C("TituloEleitor", 93, 15),
+                               C("DataNascimento", 108, 10),
+                               C("Sexo", 118, 1),
                                C("Grau", 119, 2)};
-    static const Layout folha{C("CPF", 3, 14),        C("Matricula", 18, 10), C("Vinculo", 28, 2),
-                              C("Situacao", 30, 1),   C("Cargo", 31, 6),      C("Nivel", 37, 4),
-                              C("Lotacao", 41, 4),    C("Ingresso", 45, 2),   C("Admissao", 47, 10),
-                              C("Afastamento", 57, 2), C("DataAfastamento", 59, 10), C("Vencimento", 70, 14),
-                              C("Desconto", 84, 14),  C("Remuneracao", 98, 14)};
+    static const Layout folha{C("CPF", 3, 14),
+                              C("Matricula", 18, 10),
+                              C("Vinculo", 28, 2),
+                              C("Situacao", 30, 1),
+                              C("Cargo", 31, 6),
+                              C("Nivel", 37, 4),
+                              C("Lotacao", 41, 4),
+                              C("Ingresso", 45, 2),
+                              C("Admissao", 47, 10),
+                              C("Afastamento", 57, 2),
+                              C("DataAfastamento", 59, 10),
+                              C("Vencimento", 70, 14),
+                              C("Desconto", 84, 14),
+                              C("Remuneracao", 98, 14)};
     static const Layout outro{C("CPF", 3, 14)};
     return tipo == u'1' ? pessoa : tipo == u'2' ? folha : outro;
 }
@@ -40,25 +53,30 @@ bool Existe(const QString& sql, const QVariantList& p)
 
 QVariantList ChaveFolha(const CamposLinha& c)
 {
-    return {Estado().BimReferenciaAtual, c.value(QStringLiteral("CPF")), c.value(QStringLiteral("Matricula")),
-            c.value(QStringLiteral("Vinculo")).toLongLong()};
+    return {Estado().BimReferenciaAtual, c.value(QStringLiteral("CPF")),
+            c.value(QStringLiteral("Matricula")), c.value(QStringLiteral("Vinculo")).toLongLong()};
 }
 
-const QString CondicaoFolha = QStringLiteral("BimReferencia = ? AND CPF = ? AND Matricula = ? AND Vinculo = ?");
+const QString CondicaoFolha =
+    QStringLiteral("BimReferencia = ? AND CPF = ? AND Matricula = ? AND Vinculo = ?");
 
-// Every check of the line's type runs; each fault is one log line; the answer is the last fault's code.
+// Every check of the line's type runs; each fault is one log line; the answer is the last fault's
+// code.
 int Critica(const CamposLinha& c, QChar tipo, int numero, LogImportacao& log)
 {
     int ultimo = 0;
     const auto falta = [&](int codigo) {
         // The first codes are written bare, the others after one blank.
-        const bool semBranco = codigo == 500 || codigo == 501 || codigo == 551 || codigo == 552 || codigo == 553;
+        const bool semBranco =
+            codigo == 500 || codigo == 501 || codigo == 551 || codigo == 552 || codigo == 553;
         log.grava(RotuloPessoalAnterior + QString::number(numero),
-                  (semBranco ? QString() : QStringLiteral(" ")) + QString::number(codigo) + QStringLiteral(" - ") +
-                      RetornaMensagem(codigo));
+                  (semBranco ? QString() : QStringLiteral(" ")) + QString::number(codigo) +
+                      QStringLiteral(" - ") + RetornaMensagem(codigo));
         ultimo = codigo;
     };
-    const auto vazio = [&](const char* campo) { return c.value(QString::fromLatin1(campo)).isEmpty(); };
+    const auto vazio = [&](const char* campo) {
+        return c.value(QString::fromLatin1(campo)).isEmpty();
+    };
     QString cpf = c.value(QStringLiteral("CPF"));
     if (cpf.isEmpty()) falta(500);
     if (!ValidaCPF(cpf)) falta(501);
@@ -71,10 +89,12 @@ int Critica(const CamposLinha& c, QChar tipo, int numero, LogImportacao& log)
     } else if (tipo == u'2') {
         if (vazio("Matricula")) falta(502);
         if (vazio("Vinculo")) falta(503);
-        if (Existe(QStringLiteral("SELECT 1 FROM tabPessoalMovimento WHERE ") + CondicaoFolha, ChaveFolha(c)))
+        if (Existe(QStringLiteral("SELECT 1 FROM tabPessoalMovimento WHERE ") + CondicaoFolha,
+                   ChaveFolha(c)))
             falta(504);
         const auto semCodigo = [&](const char* tabela, const char* campo) {
-            return !Existe(QStringLiteral("SELECT 1 FROM %1 WHERE Codigo = ? LIMIT 1").arg(QLatin1String(tabela)),
+            return !Existe(QStringLiteral("SELECT 1 FROM %1 WHERE Codigo = ? LIMIT 1")
+                               .arg(QLatin1String(tabela)),
                            {c.value(QString::fromLatin1(campo))});
         };
         if (semCodigo("tabPessoalCargo", "Cargo")) falta(505);
@@ -93,20 +113,32 @@ void Grava(const CamposLinha& c, QChar tipo, ContextoLinha&)
     const auto v = [&c](const char* nome) { return c.value(QString::fromLatin1(nome)); };
     if (tipo == u'1') {
         // A person already registered takes the file's data.
-        const QVariantList dados{v("Nome"), v("ID"), v("TituloEleitor"), Data(v("DataNascimento")), v("Sexo"),
-                                 v("Grau").toLongLong(), v("CPF")};
-        if (b.executa(QStringLiteral("UPDATE tabPessoalFuncionarios SET Nome = ?, ID = ?, TituloEleitor = ?, "
-                                     "DataNascimento = ?, Sexo = ?, Codigo_tabPessoalGrauInstrucao = ? WHERE CPF = ?"),
+        const QVariantList dados{v("Nome"),
+                                 v("ID"),
+                                 v("TituloEleitor"),
+                                 Data(v("DataNascimento")),
+                                 v("Sexo"),
+                                 v("Grau").toLongLong(),
+                                 v("CPF")};
+        if (b.executa(QStringLiteral(
+                          "UPDATE tabPessoalFuncionarios SET Nome = ?, ID = ?, TituloEleitor = ?, "
+                          "DataNascimento = ?, Sexo = ?, Codigo_tabPessoalGrauInstrucao = ? WHERE "
+                          "CPF = ?"),
                       dados) == 0)
-            b.executa(QStringLiteral("INSERT INTO tabPessoalFuncionarios (Nome, ID, TituloEleitor, DataNascimento, "
-                                     "Sexo, Codigo_tabPessoalGrauInstrucao, CPF) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                      dados);
+            b.executa(
+                QStringLiteral(
+                    "INSERT INTO tabPessoalFuncionarios (Nome, ID, TituloEleitor, DataNascimento, "
+                    "Sexo, Codigo_tabPessoalGrauInstrucao, CPF) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                dados);
     } else if (tipo == u'2') {
         const QVariantList chave = ChaveFolha(c);
-        if (!Existe(QStringLiteral("SELECT 1 FROM tabPessoalMovimento WHERE ") + CondicaoFolha, chave))
-            b.executa(QStringLiteral("INSERT INTO tabPessoalMovimento (BimReferencia, CPF, Matricula, Vinculo) "
-                                     "VALUES (?, ?, ?, ?)"),
-                      chave);
+        if (!Existe(QStringLiteral("SELECT 1 FROM tabPessoalMovimento WHERE ") + CondicaoFolha,
+                    chave))
+            b.executa(
+                QStringLiteral(
+                    "INSERT INTO tabPessoalMovimento (BimReferencia, CPF, Matricula, Vinculo) "
+                    "VALUES (?, ?, ?, ?)"),
+                chave);
         const QString afastamento = v("Afastamento");
         QVariantList p{Data(v("Admissao")),
                        Data(v("DataAfastamento")),
@@ -120,13 +152,15 @@ void Grava(const CamposLinha& c, QChar tipo, ContextoLinha&)
                        ValorImportado(v("Remuneracao")).bruto(),
                        ValorImportado(v("Desconto")).bruto()};
         p << chave;
-        b.executa(QStringLiteral("UPDATE tabPessoalMovimento SET DataAdmissao = ?, DataAfastamento = ?, "
-                                 "Codigo_tabPessoalCargo = ?, Codigo_tabPessoalNivelFuncional = ?, "
-                                 "Codigo_tabPessoalLotacao = ?, Codigo_tabPessoalFormaIngresso = ?, "
-                                 "Codigo_tabPessoalFormaAfastamento = ?, SituacaoFuncional = ?, VencimentoBase = ?, "
-                                 "RemuneracaoTotal = ?, DescontoTotal = ? WHERE ") +
-                      CondicaoFolha,
-                  p);
+        b.executa(
+            QStringLiteral(
+                "UPDATE tabPessoalMovimento SET DataAdmissao = ?, DataAfastamento = ?, "
+                "Codigo_tabPessoalCargo = ?, Codigo_tabPessoalNivelFuncional = ?, "
+                "Codigo_tabPessoalLotacao = ?, Codigo_tabPessoalFormaIngresso = ?, "
+                "Codigo_tabPessoalFormaAfastamento = ?, SituacaoFuncional = ?, VencimentoBase = ?, "
+                "RemuneracaoTotal = ?, DescontoTotal = ? WHERE ") +
+                CondicaoFolha,
+            p);
     }
 }
 
@@ -154,11 +188,12 @@ ImportadorAnexo ImportadorPessoalAnterior()
     i.sucessoBancoAnterior =
         QStringLiteral("Importação a partir de banco de dados efetuada com sucesso.");
     i.passaLinha = false;
-    i.copiadasBancoAnterior = {{QStringLiteral("tabPessoalFuncionarios"), QString()},
-                               {QStringLiteral("tabPessoalCargo"), QString()},
-                               {QStringLiteral("tabPessoalLotacao"), QString()},
-                               {QStringLiteral("tabPessoalNivelFuncional"), QString()},
-                               {QStringLiteral("tabPessoalMovimento"), QStringLiteral("BimReferencia")}};
+    i.copiadasBancoAnterior = {
+        {QStringLiteral("tabPessoalFuncionarios"), QString()},
+        {QStringLiteral("tabPessoalCargo"), QString()},
+        {QStringLiteral("tabPessoalLotacao"), QString()},
+        {QStringLiteral("tabPessoalNivelFuncional"), QString()},
+        {QStringLiteral("tabPessoalMovimento"), QStringLiteral("BimReferencia")}};
     i.layout = LayoutDe;
     i.critica = Critica;
     i.grava = Grava;

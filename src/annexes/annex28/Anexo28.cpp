@@ -30,9 +30,12 @@ void confere(bool ok)
 const TabelaAnexo& tabela(int situacao)
 {
     switch (situacao) {
-    case SituacaoVeiculo::Locacao: return Descricao28::Locacoes();
-    case SituacaoVeiculo::Cessao: return Descricao28::Cessoes();
-    default: return Descricao28::Aquisicoes();
+    case SituacaoVeiculo::Locacao:
+        return Descricao28::Locacoes();
+    case SituacaoVeiculo::Cessao:
+        return Descricao28::Cessoes();
+    default:
+        return Descricao28::Aquisicoes();
     }
 }
 
@@ -250,9 +253,15 @@ void AtualizaOrigem(const CessaoAnexo28& c)
 void ExcluiOrigem(int situacao, qint64 id)
 {
     switch (situacao) {
-    case SituacaoVeiculo::Locacao: confere(ExcluiLocacao(id)); break;
-    case SituacaoVeiculo::Cessao: confere(ExcluiCessao(id)); break;
-    default: confere(ExcluiAquisicao(id)); break;
+    case SituacaoVeiculo::Locacao:
+        confere(ExcluiLocacao(id));
+        break;
+    case SituacaoVeiculo::Cessao:
+        confere(ExcluiCessao(id));
+        break;
+    default:
+        confere(ExcluiAquisicao(id));
+        break;
     }
 }
 
@@ -287,17 +296,21 @@ QString DocumentoGuardado(int situacao, const QString& mostrado)
 ResultadoCopiaAnexo28 CopiaBimestreAnterior(int situacao)
 {
     switch (situacao) {
-    case SituacaoVeiculo::Locacao: return ImportaLocacoesBimestreAnterior();
-    case SituacaoVeiculo::Cessao: return ImportaCessoesBimestreAnterior();
-    default: return ImportaAquisicoesBimestreAnterior();
+    case SituacaoVeiculo::Locacao:
+        return ImportaLocacoesBimestreAnterior();
+    case SituacaoVeiculo::Cessao:
+        return ImportaCessoesBimestreAnterior();
+    default:
+        return ImportaAquisicoesBimestreAnterior();
     }
 }
 
 QString AvisoCopia(const ResultadoCopiaAnexo28& r)
 {
     if (!r.ok || r.origensJaExistentes == 0) return {};
-    return QStringLiteral("%1 processo(s) do bimestre anterior já consta(m) neste bimestre e não foi(ram) "
-                          "copiado(s) novamente.")
+    return QStringLiteral(
+               "%1 processo(s) do bimestre anterior já consta(m) neste bimestre e não foi(ram) "
+               "copiado(s) novamente.")
         .arg(r.origensJaExistentes);
 }
 
@@ -312,7 +325,8 @@ DocumentoDigitado ConfereDocumento(const QString& digitado)
         if (!ValidaCPF(t)) return {QStringLiteral("Informe o CPF Correto."), digitado};
         return {{}, FormataCPFCNPJ(t, true)};
     }
-    return {QStringLiteral("Número de Caracteres insuficiente para determinar se é CPF ou CNPJ."), digitado};
+    return {QStringLiteral("Número de Caracteres insuficiente para determinar se é CPF ou CNPJ."),
+            digitado};
 }
 
 QString DocumentoParaDigitar(const QString& mostrado)
@@ -333,19 +347,25 @@ QList<VeiculoAnexo28> Veiculos(const Banco& banco, int situacao, qint64 idOrigem
         for (int i = 0; i < codigos.size(); ++i) {
             const Descricao28::CodigoVeiculo& c = codigos.at(i);
             const QString apelido = QStringLiteral("c%1").arg(i);
-            juncoes << QStringLiteral("INNER JOIN %1 %2 ON %2.%3 = v.%4").arg(c.tabela, apelido, c.chave, c.colunaVeiculo);
+            juncoes << QStringLiteral("INNER JOIN %1 %2 ON %2.%3 = v.%4")
+                           .arg(c.tabela, apelido, c.chave, c.colunaVeiculo);
             descricoes << apelido + QLatin1Char('.') + c.descricao;
         }
-        return ComNomesAnexo28(
-                   QStringLiteral("SELECT v.{idVeiculo}, v.{idOrigem}, v.{periodo}, v.{situacao}, v.{processoOrigem}, "
-                                  "v.{idEspecie}, ")) +
-               descricoes.at(0) + ComNomesAnexo28(QStringLiteral(", v.{idTipo}, ")) + descricoes.at(1) +
-               ComNomesAnexo28(QStringLiteral(", v.{idMarcaModelo}, ")) + descricoes.at(2) +
-               ComNomesAnexo28(QStringLiteral(", v.{anoFabricacao}, v.{placa}, v.{renavam}, v.{idCombustivel}, ")) +
-               descricoes.at(3) + ComNomesAnexo28(QStringLiteral(", v.{tanque}, v.{idCategoria}, ")) + descricoes.at(4) +
-               ComNomesAnexo28(QStringLiteral(" FROM {veiculos} v ")) + juncoes.join(QLatin1Char(' ')) +
-               ComNomesAnexo28(QStringLiteral(" WHERE v.{periodo} = ? AND v.{situacao} = ? AND v.{idOrigem} = ? "
-                                              "ORDER BY v.{idVeiculo}"));
+        return ComNomesAnexo28(QStringLiteral("SELECT v.{idVeiculo}, v.{idOrigem}, v.{periodo}, "
+                                              "v.{situacao}, v.{processoOrigem}, "
+                                              "v.{idEspecie}, ")) +
+               descricoes.at(0) + ComNomesAnexo28(QStringLiteral(", v.{idTipo}, ")) +
+               descricoes.at(1) + ComNomesAnexo28(QStringLiteral(", v.{idMarcaModelo}, ")) +
+               descricoes.at(2) +
+               ComNomesAnexo28(QStringLiteral(
+                   ", v.{anoFabricacao}, v.{placa}, v.{renavam}, v.{idCombustivel}, ")) +
+               descricoes.at(3) +
+               ComNomesAnexo28(QStringLiteral(", v.{tanque}, v.{idCategoria}, ")) +
+               descricoes.at(4) + ComNomesAnexo28(QStringLiteral(" FROM {veiculos} v ")) +
+               juncoes.join(QLatin1Char(' ')) +
+               ComNomesAnexo28(QStringLiteral(
+                   " WHERE v.{periodo} = ? AND v.{situacao} = ? AND v.{idOrigem} = ? "
+                   "ORDER BY v.{idVeiculo}"));
     }();
     Consulta c = banco.consulta(sql, {bimReferencia, situacao, idOrigem});
     QList<VeiculoAnexo28> r;
@@ -427,10 +447,14 @@ void ExcluiVeiculo(qint64 id)
 QString TextoSituacao(int situacao)
 {
     switch (situacao) {
-    case SituacaoVeiculo::Aquisicao: return QStringLiteral("Aquisição");
-    case SituacaoVeiculo::Locacao: return QStringLiteral("Locação");
-    case SituacaoVeiculo::Cessao: return QStringLiteral("Cessão");
-    default: return {};
+    case SituacaoVeiculo::Aquisicao:
+        return QStringLiteral("Aquisição");
+    case SituacaoVeiculo::Locacao:
+        return QStringLiteral("Locação");
+    case SituacaoVeiculo::Cessao:
+        return QStringLiteral("Cessão");
+    default:
+        return {};
     }
 }
 
@@ -438,23 +462,31 @@ const QList<ListaCodigo>& Listas()
 {
     static const QList<ListaCodigo> l = [] {
         const QList<Descricao28::CodigoVeiculo>& c = Descricao28::Codigos();
-        const auto lista = [&c](const char* janela, const char* titulo, const char* rotulo, const char* caixa,
-                                const char* codigo, const char* descricao, int i, ColVeiculo coluna) {
-            return ListaCodigo{QString::fromLatin1(janela), QString::fromUtf8(titulo), QString::fromUtf8(rotulo),
-                               QString::fromLatin1(caixa),  QString::fromUtf8(codigo), QString::fromUtf8(descricao),
-                               c.at(i),                     coluna};
+        const auto lista = [&c](const char* janela, const char* titulo, const char* rotulo,
+                                const char* caixa, const char* codigo, const char* descricao, int i,
+                                ColVeiculo coluna) {
+            return ListaCodigo{QString::fromLatin1(janela),
+                               QString::fromUtf8(titulo),
+                               QString::fromUtf8(rotulo),
+                               QString::fromLatin1(caixa),
+                               QString::fromUtf8(codigo),
+                               QString::fromUtf8(descricao),
+                               c.at(i),
+                               coluna};
         };
         return QList<ListaCodigo>{
-            lista("frmAnexo28Especie", "Anexo 28 - Espécies de Veículos", "Espécie:", "txtEspecie", "idEspecie",
-                  "Espécie", 0, ColVeiculo::CodEspecie),
-            lista("frmAnexo28TipoVeiculo", "Anexo 28I - Tipo de Veículos", "Tipo Veículo:", "txtTipoVeiculo",
-                  "Cód. Tipo Veículo", "Tipo Veículo", 1, ColVeiculo::CodTipo),
-            lista("frmAnexo28MarcaModelo", "Anexo 28 - Marca/Modelo de Veículos", "Marca/Modelo:",
-                  "txtMarcaModelo", "Cód. Marca/Modelo", "Marca/Modelo", 2, ColVeiculo::CodMarcaModelo),
-            lista("frmAnexo28Combustivel", "Anexo 28 - Combustíveis de Veículos", "Combustível:",
-                  "txtCombustivel", "Cód. Combustível", "Combustível", 3, ColVeiculo::CodCombustivel),
-            lista("frmAnexo28Categoria", "Anexo 28 - Categorias de Veículos", "Categoria:", "txtCategoria",
-                  "Cód. Categoria", "Categoria", 4, ColVeiculo::CodCategoria),
+            lista("frmAnexo28Especie", "Anexo 28 - Espécies de Veículos", "Espécie:", "txtEspecie",
+                  "idEspecie", "Espécie", 0, ColVeiculo::CodEspecie),
+            lista("frmAnexo28TipoVeiculo", "Anexo 28I - Tipo de Veículos", "Tipo Veículo:",
+                  "txtTipoVeiculo", "Cód. Tipo Veículo", "Tipo Veículo", 1, ColVeiculo::CodTipo),
+            lista("frmAnexo28MarcaModelo", "Anexo 28 - Marca/Modelo de Veículos",
+                  "Marca/Modelo:", "txtMarcaModelo", "Cód. Marca/Modelo", "Marca/Modelo", 2,
+                  ColVeiculo::CodMarcaModelo),
+            lista("frmAnexo28Combustivel", "Anexo 28 - Combustíveis de Veículos",
+                  "Combustível:", "txtCombustivel", "Cód. Combustível", "Combustível", 3,
+                  ColVeiculo::CodCombustivel),
+            lista("frmAnexo28Categoria", "Anexo 28 - Categorias de Veículos", "Categoria:",
+                  "txtCategoria", "Cód. Categoria", "Categoria", 4, ColVeiculo::CodCategoria),
         };
     }();
     return l;
@@ -470,8 +502,9 @@ const ListaCodigo* ListaDaColuna(int coluna)
 Consulta ConsultaCodigos(const Banco& banco, const ListaCodigo& lista, const QString& texto)
 {
     const Descricao28::CodigoVeiculo& t = lista.tabela;
-    QString sql = QStringLiteral("SELECT %1, %2 FROM %3")
-                      .arg(Identificador(t.chave), Identificador(t.descricao), Identificador(t.tabela));
+    QString sql =
+        QStringLiteral("SELECT %1, %2 FROM %3")
+            .arg(Identificador(t.chave), Identificador(t.descricao), Identificador(t.tabela));
     QVariantList p;
     const QString procurado = texto.trimmed();
     if (!procurado.isEmpty()) {

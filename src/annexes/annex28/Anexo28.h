@@ -22,8 +22,25 @@ enum class ColAquisicao { Id = 1, Bim, Processo, Cnpj, Nome, Data, Valor };
 enum class ColLocacao { Id = 1, Bim, Processo, Cnpj, Nome, Contrato, Inicio, Termino, Valor };
 enum class ColCessao { Id = 1, Bim, Processo, Cnpj, Nome, Inicio, Termino };
 enum class ColVeiculo {
-    Id = 1, Origem, Bim, Situacao, Processo, CodEspecie, Especie, CodTipo, Tipo, CodMarcaModelo, MarcaModelo,
-    Ano, Placa, Renavam, CodCombustivel, Combustivel, Tanque, CodCategoria, Categoria
+    Id = 1,
+    Origem,
+    Bim,
+    Situacao,
+    Processo,
+    CodEspecie,
+    Especie,
+    CodTipo,
+    Tipo,
+    CodMarcaModelo,
+    MarcaModelo,
+    Ano,
+    Placa,
+    Renavam,
+    CodCombustivel,
+    Combustivel,
+    Tanque,
+    CodCategoria,
+    Categoria
 };
 
 // The number of grid columns of an origin kind (SituacaoVeiculo).

@@ -60,8 +60,7 @@ Origem DeTabela(const TabelaAnexo& t, int situacao, QString aviso, QString inser
 const Origem& aquisicao()
 {
     static const Origem o = DeTabela(
-        D::Aquisicoes(),
-        SituacaoVeiculo::Aquisicao,
+        D::Aquisicoes(), SituacaoVeiculo::Aquisicao,
         QStringLiteral("Existem veiculos relacionados com a Aquisição."),
         QStringLiteral("Erro ao tentar Inserir Dados da Aquisição no Banco de Dados."),
         QStringLiteral("Erro ao tentar Atualizar Dados da Aquisição no Banco de Dados."),
@@ -73,8 +72,7 @@ const Origem& aquisicao()
 const Origem& locacao()
 {
     static const Origem o = DeTabela(
-        D::Locacoes(),
-        SituacaoVeiculo::Locacao,
+        D::Locacoes(), SituacaoVeiculo::Locacao,
         QStringLiteral("Existem veiculos relacionados com a Locação."),
         QStringLiteral("Erro ao tentar Inserir Dados da Locação no Banco de Dados."),
         QStringLiteral("Erro ao tentar Atualizar Dados da Locação no Banco de Dados."),
@@ -85,14 +83,13 @@ const Origem& locacao()
 
 const Origem& cessao()
 {
-    static const Origem o = DeTabela(
-        D::Cessoes(),
-        SituacaoVeiculo::Cessao,
-        QStringLiteral("Existem veiculos relacionados com a Cessão."),
-        QStringLiteral("Erro ao tentar Inserir Dados da Cessão no Banco de Dados."),
-        QStringLiteral("Erro ao tentar Atualizar Dados da Cessão no Banco de Dados."),
-        QStringLiteral("Erro ao tentar Excluir Dados da Cessão no Banco de Dados."),
-        QStringLiteral("Erro ao tentar importar dados das cessão do bimestre anterior"));
+    static const Origem o =
+        DeTabela(D::Cessoes(), SituacaoVeiculo::Cessao,
+                 QStringLiteral("Existem veiculos relacionados com a Cessão."),
+                 QStringLiteral("Erro ao tentar Inserir Dados da Cessão no Banco de Dados."),
+                 QStringLiteral("Erro ao tentar Atualizar Dados da Cessão no Banco de Dados."),
+                 QStringLiteral("Erro ao tentar Excluir Dados da Cessão no Banco de Dados."),
+                 QStringLiteral("Erro ao tentar importar dados das cessão do bimestre anterior"));
     return o;
 }
 
@@ -110,10 +107,10 @@ QString colunaVeiculo(D::Veiculo c)
 // period, the situation, the process, then its own columns.
 const QStringList& colunasVeiculo()
 {
-    static const QStringList c = QStringList{Veiculos().campo(), colunaVeiculo(D::Veiculo::Origem),
-                                             Veiculos().periodo, colunaVeiculo(D::Veiculo::Situacao),
-                                             colunaVeiculo(D::Veiculo::Processo)} +
-                                 Veiculos().nomes(int(D::Veiculo::Especie));
+    static const QStringList c =
+        QStringList{Veiculos().campo(), colunaVeiculo(D::Veiculo::Origem), Veiculos().periodo,
+                    colunaVeiculo(D::Veiculo::Situacao), colunaVeiculo(D::Veiculo::Processo)} +
+        Veiculos().nomes(int(D::Veiculo::Especie));
     return c;
 }
 
@@ -122,8 +119,6 @@ QStringList colunasProprias()
 {
     return colunasVeiculo().mid(5);
 }
-
-
 
 // An id the row must have: a row without one is refused, nothing is made up.
 QVariant idObrigatorio(qint64 id)
@@ -140,14 +135,10 @@ QVariant idOuNulo(qint64 id)
 // The bound values of a vehicle's own columns (species to category).
 QVariantList proprios(const VeiculoAnexo28& v)
 {
-    return {idOuNulo(v.idEspecie),
-            idOuNulo(v.idTipo),
-            idOuNulo(v.idMarcaModelo),
-            ParametroTexto(v.anoFabricacao),
-            ParametroTexto(v.placa),
-            ParametroTexto(v.renavam),
-            idOuNulo(v.idCombustivel),
-            v.tanque ? QVariant(*v.tanque) : QVariant(),
+    return {idOuNulo(v.idEspecie),     idOuNulo(v.idTipo),
+            idOuNulo(v.idMarcaModelo), ParametroTexto(v.anoFabricacao),
+            ParametroTexto(v.placa),   ParametroTexto(v.renavam),
+            idOuNulo(v.idCombustivel), v.tanque ? QVariant(*v.tanque) : QVariant(),
             idOuNulo(v.idCategoria)};
 }
 
@@ -189,8 +180,8 @@ bool exclui(const Origem& o, qint64 id)
 
 Consulta veiculosDaOrigem(const QVariant& idOrigem, const QString& periodo, int situacao)
 {
-    static const QString sql = ComNomesAnexo28(
-        QStringLiteral("SELECT * FROM {veiculos} WHERE {idOrigem} = ? AND {periodo} = ? AND {situacao} = ?"));
+    static const QString sql = ComNomesAnexo28(QStringLiteral(
+        "SELECT * FROM {veiculos} WHERE {idOrigem} = ? AND {periodo} = ? AND {situacao} = ?"));
     return orgao().consulta(sql, {idOrigem, periodo, situacao});
 }
 
@@ -211,21 +202,21 @@ ResultadoCopiaAnexo28 importa(const Origem& o)
         // What the open bimester held before this copy: origins copied earlier (or
         // typed again) are left out, and so are their vehicles.
         QSet<QString> existentes;
-        Consulta ja = orgao().consulta(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
-                                           .arg(Identificador(o.processo), Identificador(o.tabela),
-                                                Identificador(o.periodo)),
-                                       {atual});
+        Consulta ja = orgao().consulta(
+            QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                .arg(Identificador(o.processo), Identificador(o.tabela), Identificador(o.periodo)),
+            {atual});
         for (; !ja.eof(); ja.proximo())
             existentes.insert(chaveProcesso(ja.texto(0)));
 
         const QString sqlOrigem = SqlInsercao(o.tabela, o.colunas);
         const QString sqlVeiculo = SqlInsercao(Veiculos().nome, colunasVeiculo());
-        Consulta origens = orgao().consulta(
-            QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(Identificador(o.tabela), Identificador(o.periodo)),
-            {anterior});
+        Consulta origens =
+            orgao().consulta(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?")
+                                 .arg(Identificador(o.tabela), Identificador(o.periodo)),
+                             {anterior});
         for (; !origens.eof(); origens.proximo()) {
-            if (existentes.contains(
-                    chaveProcesso(origens.texto(o.processo)))) {
+            if (existentes.contains(chaveProcesso(origens.texto(o.processo)))) {
                 ++r.origensJaExistentes;
                 continue;
             }
@@ -236,9 +227,8 @@ ResultadoCopiaAnexo28 importa(const Origem& o)
             orgao().executa(sqlOrigem, valores);
             ++r.origensCopiadas;
 
-            Consulta veiculos = veiculosDaOrigem(
-                origens.valor(o.colunaId),
-                origens.valor(o.periodo).toString(), o.situacao);
+            Consulta veiculos = veiculosDaOrigem(origens.valor(o.colunaId),
+                                                 origens.valor(o.periodo).toString(), o.situacao);
             for (; !veiculos.eof(); veiculos.proximo()) {
                 QVariantList v{ProximoCodigoGravacao(Veiculos().nome, Veiculos().campo()),
                                novaOrigem, atual};
@@ -292,9 +282,9 @@ void criticaCpfCnpj(QString& m, const QString& documento, const QString& process
 
 // The items every kind of origin checks first: its id, the period, the process
 // number and the party's CPF or CNPJ.
-void criticaOrigem(QString& m, qint64 id, const QString& itemId,
-                   const QString& bimReferencia, const QString& processoOrigem,
-                   const QString& documento, const QString& itemDocumento)
+void criticaOrigem(QString& m, qint64 id, const QString& itemId, const QString& bimReferencia,
+                   const QString& processoOrigem, const QString& documento,
+                   const QString& itemDocumento)
 {
     if (idFalho(id)) m += itemId + CR;
     if (vazio(bimReferencia)) m += QStringLiteral("*Bimestre de referência.") + CR;
@@ -312,9 +302,12 @@ void criticaOrigem(QString& m, qint64 id, const QString& itemId,
 bool InsereAquisicao(const AquisicaoAnexo28& a)
 {
     return insere(aquisicao(), [&] {
-        return QVariantList{idObrigatorio(a.id),           ParametroTexto(a.bimReferencia),
-                            ParametroTexto(a.processoOrigem), ParametroTexto(a.cnpj),
-                            ParametroTexto(a.nomeContratado), ParametroData(a.dataAquisicao),
+        return QVariantList{idObrigatorio(a.id),
+                            ParametroTexto(a.bimReferencia),
+                            ParametroTexto(a.processoOrigem),
+                            ParametroTexto(a.cnpj),
+                            ParametroTexto(a.nomeContratado),
+                            ParametroData(a.dataAquisicao),
                             ParametroValor(a.valorAquisicao)};
     });
 }
@@ -335,10 +328,14 @@ bool ExcluiAquisicao(qint64 idAquisicao)
 bool InsereLocacao(const LocacaoAnexo28& l)
 {
     return insere(locacao(), [&] {
-        return QVariantList{idObrigatorio(l.id),             ParametroTexto(l.bimReferencia),
-                            ParametroTexto(l.processoOrigem), ParametroTexto(l.cnpj),
-                            ParametroTexto(l.nomeLocatario),  ParametroData(l.dataContrato),
-                            ParametroData(l.inicioLocacao),   ParametroData(l.terminoLocacao),
+        return QVariantList{idObrigatorio(l.id),
+                            ParametroTexto(l.bimReferencia),
+                            ParametroTexto(l.processoOrigem),
+                            ParametroTexto(l.cnpj),
+                            ParametroTexto(l.nomeLocatario),
+                            ParametroData(l.dataContrato),
+                            ParametroData(l.inicioLocacao),
+                            ParametroData(l.terminoLocacao),
                             ParametroValor(l.valorLocacao)};
     });
 }
@@ -360,9 +357,12 @@ bool ExcluiLocacao(qint64 idLocacao)
 bool InsereCessao(const CessaoAnexo28& c)
 {
     return insere(cessao(), [&] {
-        return QVariantList{idObrigatorio(c.id),             ParametroTexto(c.bimReferencia),
-                            ParametroTexto(c.processoOrigem), ParametroTexto(c.cnpjCedente),
-                            ParametroTexto(c.orgaoCedente),   ParametroData(c.inicioCessao),
+        return QVariantList{idObrigatorio(c.id),
+                            ParametroTexto(c.bimReferencia),
+                            ParametroTexto(c.processoOrigem),
+                            ParametroTexto(c.cnpjCedente),
+                            ParametroTexto(c.orgaoCedente),
+                            ParametroData(c.inicioCessao),
                             ParametroData(c.terminoCessao)};
     });
 }
@@ -399,9 +399,8 @@ bool AtualizaVeiculo(const VeiculoAnexo28& v)
         QStringLiteral("Erro ao tentar Atualizar Dados do Veiculo no Banco de Dados."), [&] {
             QVariantList valores = proprios(v);
             valores << idObrigatorio(v.id);
-            orgao().executa(
-                SqlAtualizacao(Veiculos().nome, colunasProprias(), Veiculos().campo()),
-                valores);
+            orgao().executa(SqlAtualizacao(Veiculos().nome, colunasProprias(), Veiculos().campo()),
+                            valores);
             return true;
         });
 }
@@ -410,8 +409,9 @@ bool ExcluiVeiculo(qint64 idVeiculo)
 {
     return GravaOuMostraErro(
         QStringLiteral("Erro ao tentar Excluir Dados do Veiculo no Banco de Dados."), [&] {
-            orgao().executa(ComNomesAnexo28(QStringLiteral("DELETE FROM {veiculos} WHERE {idVeiculo} = ?")),
-                            {idObrigatorio(idVeiculo)});
+            orgao().executa(
+                ComNomesAnexo28(QStringLiteral("DELETE FROM {veiculos} WHERE {idVeiculo} = ?")),
+                {idObrigatorio(idVeiculo)});
             return true;
         });
 }
@@ -419,9 +419,10 @@ bool ExcluiVeiculo(qint64 idVeiculo)
 bool OrigemTemVeiculos(const Banco& banco, int situacao, const QVariant& idOrigem)
 {
     return !banco
-                .escalar(ComNomesAnexo28(QStringLiteral(
-                             "SELECT {idVeiculo} FROM {veiculos} WHERE {situacao} = ? AND {idOrigem} = ? LIMIT 1")),
-                         {situacao, idOrigem})
+                .escalar(
+                    ComNomesAnexo28(QStringLiteral("SELECT {idVeiculo} FROM {veiculos} WHERE "
+                                                   "{situacao} = ? AND {idOrigem} = ? LIMIT 1")),
+                    {situacao, idOrigem})
                 .isNull();
 }
 
@@ -511,7 +512,8 @@ bool ValidaVeiculoAnexo28(const VeiculoAnexo28& v)
             if (idFalho(v.idCombustivel))
                 m +=
                     QStringLiteral("*Código de Identificação (id) do Combustível do Veículo.") + CR;
-            if (!v.tanque || *v.tanque == 0) m += QStringLiteral("*Capacidade do Tanque do Veículo.") + CR;
+            if (!v.tanque || *v.tanque == 0)
+                m += QStringLiteral("*Capacidade do Tanque do Veículo.") + CR;
             if (idFalho(v.idCategoria))
                 m += QStringLiteral("*Código de Identificação (id) da Categoria do Veículo.") + CR;
         });
@@ -539,7 +541,8 @@ bool ValidaLocacaoAnexo28(const LocacaoAnexo28& l)
                           l.bimReferencia, l.processoOrigem, l.cnpj,
                           QStringLiteral("*Número do CNPJ ou CPF."));
             if (vazio(l.nomeLocatario)) m += QStringLiteral("*Nome do Locatário.") + CR;
-            if (dataFalha(l.dataContrato)) m += QStringLiteral("*Data do Contrato de Locação.") + CR;
+            if (dataFalha(l.dataContrato))
+                m += QStringLiteral("*Data do Contrato de Locação.") + CR;
             if (dataFalha(l.inicioLocacao)) m += QStringLiteral("*Data do Início da Locação.") + CR;
             if (dataFalha(l.terminoLocacao))
                 m += QStringLiteral("*Data do Término da Locação.") + CR;

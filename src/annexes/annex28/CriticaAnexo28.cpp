@@ -18,9 +18,10 @@ Consulta doPeriodo(const ContextoCritica& c, const TabelaAnexo& t)
     QStringList cols{Identificador(t.campo()), Identificador(t.periodo)};
     for (const QString& n : t.nomes())
         cols << Identificador(n);
-    return c.banco.consulta(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
-                                .arg(cols.join(QStringLiteral(", ")), Identificador(t.nome), Identificador(t.periodo)),
-                            {c.estado.BimReferenciaAtual});
+    return c.banco.consulta(
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+            .arg(cols.join(QStringLiteral(", ")), Identificador(t.nome), Identificador(t.periodo)),
+        {c.estado.BimReferenciaAtual});
 }
 
 QDate data(const QVariant& v)
@@ -33,7 +34,8 @@ struct Verificacao28
     ContextoCritica& c;
     int falhas = 0;
 
-    void falha(const QString& titulo, const QString& detalhe, const QString& problema, const QString& solucao)
+    void falha(const QString& titulo, const QString& detalhe, const QString& problema,
+               const QString& solucao)
     {
         ++falhas;
         c.problemas.InsereProblema(titulo, detalhe, problema, solucao);
@@ -69,8 +71,12 @@ struct Verificacao28
     {
         const TabelaAnexo& t = Descricao28::Aquisicoes();
         emCadaLinha(t, [this](const Consulta& q) {
-            const AquisicaoAnexo28 a{q.inteiro(0), q.texto(1),       q.texto(2),
-                                     q.texto(3),   q.texto(4),       data(q.valor(5)),
+            const AquisicaoAnexo28 a{q.inteiro(0),
+                                     q.texto(1),
+                                     q.texto(2),
+                                     q.texto(3),
+                                     q.texto(4),
+                                     data(q.valor(5)),
                                      ValorCampo(q.valor(6))};
             registro(ValidaAquisicaoAnexo28(a),
                      QStringLiteral("AQUISIÇÃO - Processo Origem:") + a.processoOrigem);
@@ -132,8 +138,8 @@ struct Verificacao28
                              {},
                              id(Veiculo::Categoria)};
             if (!col(Veiculo::Tanque).isNull()) v.tanque = col(Veiculo::Tanque).toDouble();
-            registro(ValidaVeiculoAnexo28(v), QStringLiteral("IdVeiculo=%1 Processo Origem:").arg(v.id) +
-                                                  v.processoOrigem);
+            registro(ValidaVeiculoAnexo28(v),
+                     QStringLiteral("IdVeiculo=%1 Processo Origem:").arg(v.id) + v.processoOrigem);
         }
     }
 
@@ -153,21 +159,25 @@ struct Verificacao28
         for (int i = 0; i < Descricao28::Codigos().size(); ++i) {
             const Descricao28::CodigoVeiculo& k = Descricao28::Codigos().at(i);
             for (Consulta q = c.banco.consulta(
-                     QStringLiteral("SELECT v.%1, v.%2, v.%3 FROM %4 v WHERE v.%5 = ? AND NOT EXISTS "
-                                    "(SELECT 1 FROM %6 k WHERE k.%7 = v.%3)")
-                         .arg(situacao, processo, Identificador(k.colunaVeiculo), Identificador(t.nome),
-                              Identificador(t.periodo), Identificador(k.tabela), Identificador(k.chave)),
+                     QStringLiteral(
+                         "SELECT v.%1, v.%2, v.%3 FROM %4 v WHERE v.%5 = ? AND NOT EXISTS "
+                         "(SELECT 1 FROM %6 k WHERE k.%7 = v.%3)")
+                         .arg(situacao, processo, Identificador(k.colunaVeiculo),
+                              Identificador(t.nome), Identificador(t.periodo),
+                              Identificador(k.tabela), Identificador(k.chave)),
                      {c.estado.BimReferenciaAtual});
                  !q.eof(); q.proximo()) {
-                static const QStringList palavras{QString(), QStringLiteral("Aquisição"), QStringLiteral("Locação"),
+                static const QStringList palavras{QString(), QStringLiteral("Aquisição"),
+                                                  QStringLiteral("Locação"),
                                                   QStringLiteral("Cessão")};
                 const qint64 s = q.valor(0).toLongLong();
                 // A situation none of the three names no origin: its word is left blank.
                 const QString palavra = s >= 1 && s <= 3 ? palavras.at(int(s)) : QString();
                 falha(Descricao28::Titulo(),
-                      QStringLiteral("Situação do Veículo: ") + palavra + QStringLiteral(" - Processo Origem : ") +
-                          q.texto(1),
-                      QString::fromUtf8(rotulos[i][0]) + q.texto(2) + QStringLiteral(" não cadastrado"),
+                      QStringLiteral("Situação do Veículo: ") + palavra +
+                          QStringLiteral(" - Processo Origem : ") + q.texto(1),
+                      QString::fromUtf8(rotulos[i][0]) + q.texto(2) +
+                          QStringLiteral(" não cadastrado"),
                       QString::fromUtf8(rotulos[i][1]));
             }
         }
@@ -186,19 +196,21 @@ struct Verificacao28
         const Origem origens[] = {
             {SituacaoVeiculo::Aquisicao, Descricao28::Aquisicoes(),
              "Situação do Veículo: AQUISIÇÃO - Processo Origem : ", " - Código da Aquisição: "},
-            {SituacaoVeiculo::Locacao, Descricao28::Locacoes(), "Situação do Veículo: LOCAÇÃO - Processo Origem : ",
-             " - Código da Locação: "},
-            {SituacaoVeiculo::Cessao, Descricao28::Cessoes(), "Situação do Veículo: CESSÃO - Processo Origem : ",
-             " - Código da Cessão: "},
+            {SituacaoVeiculo::Locacao, Descricao28::Locacoes(),
+             "Situação do Veículo: LOCAÇÃO - Processo Origem : ", " - Código da Locação: "},
+            {SituacaoVeiculo::Cessao, Descricao28::Cessoes(),
+             "Situação do Veículo: CESSÃO - Processo Origem : ", " - Código da Cessão: "},
         };
         const TabelaAnexo& t = Descricao28::Veiculos();
         for (const Origem& o : origens) {
             for (Consulta q = c.banco.consulta(
-                     QStringLiteral("SELECT v.%1, v.%2 FROM %3 v WHERE v.%4 = ? AND v.%5 = ? AND NOT EXISTS "
-                                    "(SELECT 1 FROM %6 o WHERE o.%7 = v.%2 AND o.%8 = ?)")
+                     QStringLiteral(
+                         "SELECT v.%1, v.%2 FROM %3 v WHERE v.%4 = ? AND v.%5 = ? AND NOT EXISTS "
+                         "(SELECT 1 FROM %6 o WHERE o.%7 = v.%2 AND o.%8 = ?)")
                          .arg(Identificador(t.coluna(int(Veiculo::Processo))),
                               Identificador(t.coluna(int(Veiculo::Origem))), Identificador(t.nome),
-                              Identificador(t.periodo), Identificador(t.coluna(int(Veiculo::Situacao))),
+                              Identificador(t.periodo),
+                              Identificador(t.coluna(int(Veiculo::Situacao))),
                               Identificador(o.tabela.nome), Identificador(o.tabela.campo()),
                               Identificador(o.tabela.periodo)),
                      {c.estado.BimReferenciaAtual, o.situacao, c.estado.BimReferenciaAtual});

@@ -89,10 +89,11 @@ void GravaVeiculo(const CamposLinha& c)
                   .value_or(0)
             : 0;
     if (origem <= 0)
-        throw ImportacaoInterrompida(
-            QStringLiteral("Tentativa de inserir um veículo sem processo (Aquisição/Locação/Cessão)."));
+        throw ImportacaoInterrompida(QStringLiteral(
+            "Tentativa de inserir um veículo sem processo (Aquisição/Locação/Cessão)."));
     const QString n = t.coluna(int(Veiculo::Tanque));
-    const QVariant tanque = c.value(n).trimmed().isEmpty() ? QVariant() : QVariant(c.value(n).trimmed().toDouble());
+    const QVariant tanque =
+        c.value(n).trimmed().isEmpty() ? QVariant() : QVariant(c.value(n).trimmed().toDouble());
     GravaPorChave(t.nome,
                   {{t.coluna(int(Veiculo::Processo)), processo},
                    {t.coluna(int(Veiculo::Origem)), origem},
@@ -116,20 +117,29 @@ int CriticaLinha(const CamposLinha& c, QChar tipo, int numeroLinha, int anoAtual
     const TabelaAnexo& t = Descricao28::Veiculos();
     const QString ano = c.value(t.coluna(int(Veiculo::Ano))).trimmed();
     const QString placa = c.value(t.coluna(int(Veiculo::Placa)));
-    const QString linha = QStringLiteral("Linha ") + QString::number(numeroLinha) + QStringLiteral(": ");
+    const QString linha =
+        QStringLiteral("Linha ") + QString::number(numeroLinha) + QStringLiteral(": ");
     if (!TextoNumerico(ano)) {
-        log.grava({}, linha + QStringLiteral("Ano da Fabricação do Veículo possui formato inválido. Deve conter "
-                                             "apenas valores numéricos. Veículo Placa: ") +
+        log.grava({}, linha +
+                          QStringLiteral(
+                              "Ano da Fabricação do Veículo possui formato inválido. Deve conter "
+                              "apenas valores numéricos. Veículo Placa: ") +
                           placa);
         return -1;
     }
     int falhas = 0;
     if (ano == QLatin1String("0000")) {
-        log.grava({}, linha + QStringLiteral("Ano da Fabricação do Veículo '0000' inválido.; Veículo Placa: ") + placa);
+        log.grava({}, linha +
+                          QStringLiteral(
+                              "Ano da Fabricação do Veículo '0000' inválido.; Veículo Placa: ") +
+                          placa);
         ++falhas;
     }
     if (ano.toLongLong() > anoAtual) {
-        log.grava({}, linha + QStringLiteral("Ano da Fabricação do Veículo maior que o atual; Veículo Placa: ") + placa);
+        log.grava({}, linha +
+                          QStringLiteral(
+                              "Ano da Fabricação do Veículo maior que o atual; Veículo Placa: ") +
+                          placa);
         ++falhas;
     }
     return falhas > 0 ? -1 : 0;
@@ -139,31 +149,40 @@ int CriticaLinha(const CamposLinha& c, QChar tipo, int numeroLinha, int anoAtual
 
 ImportadorAnexo ImportadorGenerico28()
 {
-    ImportadorAnexo i = BaseGenerica(28, {Descricao28::Veiculos().nome, Descricao28::Aquisicoes().nome,
-                                          Descricao28::Locacoes().nome, Descricao28::Cessoes().nome});
+    ImportadorAnexo i =
+        BaseGenerica(28, {Descricao28::Veiculos().nome, Descricao28::Aquisicoes().nome,
+                          Descricao28::Locacoes().nome, Descricao28::Cessoes().nome});
     i.tiposPrimeira = QStringLiteral("1234");
     i.paradaComErroFatal = true;
     // The run stops at a refused vehicle: the file comes in whole or not at all.
-    i.recusaComLinhaRecusada = QStringLiteral("Ocorreu um problema na importação dos dados do VEÍCULO. Nenhum registro "
-                                              "foi gravado.\rVerifique o(s) erro(s) no arquivo ");
+    i.recusaComLinhaRecusada =
+        QStringLiteral("Ocorreu um problema na importação dos dados do VEÍCULO. Nenhum registro "
+                       "foi gravado.\rVerifique o(s) erro(s) no arquivo ");
     // Made once: every line of a large file asks for its layout.
     i.layout = [](QChar tipo) {
         static const Layout aquisicao =
             Campos(Descricao28::Aquisicoes(),
                    {{0, 2, 20}, {1, 22, 14}, {2, 36, 50}, {3, 86, 10}, {4, 96, 14}});
-        static const Layout locacao =
-            Campos(Descricao28::Locacoes(), {{0, 2, 20}, {1, 22, 14}, {2, 36, 50}, {3, 86, 10},
-                                             {4, 96, 10}, {5, 106, 10}, {6, 116, 14}});
+        static const Layout locacao = Campos(Descricao28::Locacoes(), {{0, 2, 20},
+                                                                       {1, 22, 14},
+                                                                       {2, 36, 50},
+                                                                       {3, 86, 10},
+                                                                       {4, 96, 10},
+                                                                       {5, 106, 10},
+                                                                       {6, 116, 14}});
         static const Layout cessao =
             Campos(Descricao28::Cessoes(),
                    {{0, 2, 20}, {1, 22, 14}, {2, 36, 100}, {3, 136, 10}, {4, 146, 10}});
         static const Layout veiculo = [] {
             using V = Veiculo;
-            const auto p = [](V v, int inicio, int tamanho) { return Posicao{int(v), inicio, tamanho}; };
+            const auto p = [](V v, int inicio, int tamanho) {
+                return Posicao{int(v), inicio, tamanho};
+            };
             return Campos(Descricao28::Veiculos(),
-                          {p(V::Situacao, 2, 1), p(V::Processo, 3, 20), p(V::Especie, 23, 2), p(V::Tipo, 25, 2),
-                           p(V::MarcaModelo, 27, 6), p(V::Ano, 33, 4), p(V::Placa, 37, 7), p(V::Renavam, 44, 15),
-                           p(V::Combustivel, 59, 2), p(V::Tanque, 61, 4), p(V::Categoria, 65, 2)});
+                          {p(V::Situacao, 2, 1), p(V::Processo, 3, 20), p(V::Especie, 23, 2),
+                           p(V::Tipo, 25, 2), p(V::MarcaModelo, 27, 6), p(V::Ano, 33, 4),
+                           p(V::Placa, 37, 7), p(V::Renavam, 44, 15), p(V::Combustivel, 59, 2),
+                           p(V::Tanque, 61, 4), p(V::Categoria, 65, 2)});
         }();
         switch (tipo.unicode()) {
         case u'1':

@@ -9,6 +9,7 @@ void RegistraAnexo_annex28(RegistroAnexos& r)
     r.importacoes.append({28, ImportadorGenerico28});
     r.criticas.append({280, DefinicaoCritica28()});
     r.resumos.append({28, [](LinhasResumo& l) {
-        l.C("Anexo 28 - Relação de Veículos Automotores", Descricao28::Veiculos());
-    }});
+                          l.C("Anexo 28 - Relação de Veículos Automotores",
+                              Descricao28::Veiculos());
+                      }});
 }

@@ -1,8 +1,8 @@
 #include "Anexo15.h"
 
 #include "Percentuais.h"
-#include "annexes/statements/descricao/DescricaoAnexo03.h"
 #include "annexes/annexes15and16/descricao/DescricaoAnexos15e16.h"
+#include "annexes/statements/descricao/DescricaoAnexo03.h"
 #include "platform/Banco.h"
 #include "platform/Bimestre.h"
 #include "platform/Mensagens.h"
@@ -15,10 +15,8 @@ namespace D = Descricao15;
 
 int VarianteDoMenu(const QString& tipoMenu)
 {
-    if (tipoMenu == QLatin1String("M"))
-        return VarianteMunicipal;
-    if (tipoMenu == QLatin1String("N"))
-        return VarianteConsorcio;
+    if (tipoMenu == QLatin1String("M")) return VarianteMunicipal;
+    if (tipoMenu == QLatin1String("N")) return VarianteConsorcio;
     return VarianteOrgao;
 }
 
@@ -28,7 +26,10 @@ bool VarianteDoOrgao(int variante, const QString& tipoMenu)
     return variante == propria || (propria == VarianteOrgao && variante == VarianteConsorciado);
 }
 
-bool TemApuracao(const QString& tipoMenu) { return VarianteDoMenu(tipoMenu) == VarianteOrgao; }
+bool TemApuracao(const QString& tipoMenu)
+{
+    return VarianteDoMenu(tipoMenu) == VarianteOrgao;
+}
 
 bool ApuracaoCalculada(const QString& tipoMenu)
 {
@@ -50,11 +51,11 @@ Limites LimitesDoOrgao(const QString& tipoMenu, const QString& codigoOrgao)
         {"H", {2000, 0, 0}},
     };
     if (tipoMenu == QLatin1String("J"))
-        return codigoOrgao == QLatin1String("L002") ? Limites{620, 589, 558} : Limites{2380, 2260, 2142};
+        return codigoOrgao == QLatin1String("L002") ? Limites{620, 589, 558}
+                                                    : Limites{2380, 2260, 2142};
     if (tipoMenu.size() == 1)
         for (const Linha& l : tabela)
-            if (QByteArray(l.letras).contains(tipoMenu.at(0).toLatin1()))
-                return l.limites;
+            if (QByteArray(l.letras).contains(tipoMenu.at(0).toLatin1())) return l.limites;
     return {};
 }
 
@@ -96,11 +97,12 @@ QList<Formula> sobre(const QList<Formula>& f, const QList<int>& colunas)
 
 const QList<Formula>& Formulas(int variante)
 {
-    static const QList<Formula> orgao = sobre({{1, Linhas(2, 4)}, {5, Linhas(6, 10)}, {11, {{1}, {5, -1}}}},
-                                              {Liquidadas, Inscritas});
+    static const QList<Formula> orgao = sobre(
+        {{1, Linhas(2, 4)}, {5, Linhas(6, 10)}, {11, {{1}, {5, -1}}}}, {Liquidadas, Inscritas});
     static const QList<Formula> municipal = comTotais(orgao, UltimaLinha);
     static const QList<Formula> consorcio = comTotais(
-        sobre({{1, Linhas(2, 3)}, {4, Linhas(5, 7)}, {8, {{1}, {4, -1}}}, {10, {{8}, {9}}}}, {Liquidadas, Inscritas}),
+        sobre({{1, Linhas(2, 3)}, {4, Linhas(5, 7)}, {8, {{1}, {4, -1}}}, {10, {{8}, {9}}}},
+              {Liquidadas, Inscritas}),
         10);
     switch (variante) {
     case VarianteMunicipal:
@@ -118,7 +120,8 @@ const QList<Formula>& FormulasConsorcio()
         QList<Formula> r = sobre({{1, Linhas(2, 3)}, {4, Linhas(5, 8)}, {9, {{1}, {4}}}},
                                  {Transferido, LiquidadasConsorcio, InscritasConsorcio});
         for (int l = 1; l <= LinhasConsorcio; ++l)
-            r.append({l, {{l, 1, LiquidadasConsorcio}, {l, 1, InscritasConsorcio}}, TotalConsorcio});
+            r.append(
+                {l, {{l, 1, LiquidadasConsorcio}, {l, 1, InscritasConsorcio}}, TotalConsorcio});
         return r;
     }();
     return f;
@@ -128,9 +131,10 @@ QMap<QPair<int, int>, Moeda> LinhasDoOrgao(const Banco& banco, const QString& bi
 {
     QMap<QPair<int, int>, Moeda> r;
     for (Consulta c = banco.consulta(
-             Descricao15::Sql(QStringLiteral("SELECT k.{variante}, k.{ordenador}, m.{liquidadas} FROM {movimento} m "
-                                             "INNER JOIN {catalogo} k ON k.{idCatalogo} = m.{campo} WHERE "
-                                             "m.{periodo} = ? AND m.{pessoa} IS NULL ORDER BY m.{idMovimento} DESC")),
+             Descricao15::Sql(QStringLiteral(
+                 "SELECT k.{variante}, k.{ordenador}, m.{liquidadas} FROM {movimento} m "
+                 "INNER JOIN {catalogo} k ON k.{idCatalogo} = m.{campo} WHERE "
+                 "m.{periodo} = ? AND m.{pessoa} IS NULL ORDER BY m.{idMovimento} DESC")),
              {bimReferencia});
          !c.eof(); c.proximo())
         // Read last to first: the first row of a line is the one kept.
@@ -145,7 +149,8 @@ const QString& SqlRclAnexo03()
 {
     static const QString sql = [] {
         const TabelaAnexo& t = Descricao03::Tabela();
-        return QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %4 = ? AND %5 = '3' ORDER BY rowid LIMIT 1")
+        return QStringLiteral(
+                   "SELECT %1 FROM %2 WHERE %3 = ? AND %4 = ? AND %5 = '3' ORDER BY rowid LIMIT 1")
             .arg(Identificador(t.coluna(0)), Identificador(t.nome), Identificador(t.periodo),
                  Identificador(t.chaves.at(1)), Identificador(t.campo()));
     }();
@@ -171,8 +176,7 @@ void Totaliza(ValoresLinhas& valores, const Contexto& c, const Limites& l, Moeda
 {
     const int variante = VarianteDoMenu(c.tipoMenu);
     AplicaFormulas(Formulas(variante), valores, Colunas);
-    if (!TemApuracao(c.tipoMenu) || !ApuracaoCalculada(c.tipoMenu))
-        return;
+    if (!TemApuracao(c.tipoMenu) || !ApuracaoCalculada(c.tipoMenu)) return;
     // A prefecture's DTP is always its statement's line 11; another body's is the
     // line 13 it typed or stored, line 11 only while that is zero.
     const Moeda liquida = Soma(valores, LinhaLiquida);
@@ -208,7 +212,10 @@ void TotalizaDigitada(ValoresLinhas& valores, const Contexto& c, const Limites& 
     dtp.mostrada = Soma(valores, LinhaDtp);
 }
 
-void TotalizaConsorcio(ValoresLinhas& bloco) { AplicaFormulas(FormulasConsorcio(), bloco, ColunasConsorcio); }
+void TotalizaConsorcio(ValoresLinhas& bloco)
+{
+    AplicaFormulas(FormulasConsorcio(), bloco, ColunasConsorcio);
+}
 
 namespace {
 
@@ -216,26 +223,28 @@ namespace {
 QMap<int, int> idsDaVariante(const Banco& banco, int variante)
 {
     QMap<int, int> r;
-    for (Consulta c = banco.consulta(D::Sql(QStringLiteral("SELECT {ordenador}, {idCatalogo} FROM {catalogo} WHERE "
-                                                            "{variante} = ? ORDER BY {ordenador}, {idCatalogo} DESC")),
-                                     {variante});
+    for (Consulta c = banco.consulta(
+             D::Sql(QStringLiteral("SELECT {ordenador}, {idCatalogo} FROM {catalogo} WHERE "
+                                   "{variante} = ? ORDER BY {ordenador}, {idCatalogo} DESC")),
+             {variante});
          !c.eof(); c.proximo())
         r.insert(int(c.inteiro(0)), int(c.inteiro(1)));
     return r;
 }
 
-QList<LinhaDemonstrativo> linhasDaVariante(const Banco& banco, int variante, int primeira, int ultima)
+QList<LinhaDemonstrativo> linhasDaVariante(const Banco& banco, int variante, int primeira,
+                                           int ultima)
 {
     QList<LinhaDemonstrativo> r;
     int anterior = 0;
-    for (Consulta c = banco.consulta(D::Sql(QStringLiteral("SELECT {ordenador}, {descricao}, {totalizador} FROM "
-                                                            "{catalogo} WHERE {variante} = ? AND {ordenador} BETWEEN "
-                                                            "? AND ? ORDER BY {ordenador}, {idCatalogo}")),
-                                     {variante, primeira, ultima});
+    for (Consulta c = banco.consulta(
+             D::Sql(QStringLiteral("SELECT {ordenador}, {descricao}, {totalizador} FROM "
+                                   "{catalogo} WHERE {variante} = ? AND {ordenador} BETWEEN "
+                                   "? AND ? ORDER BY {ordenador}, {idCatalogo}")),
+             {variante, primeira, ultima});
          !c.eof(); c.proximo()) {
         const int o = int(c.inteiro(0));
-        if (o == anterior)
-            continue;
+        if (o == anterior) continue;
         anterior = o;
         r.append({o, c.texto(1), c.valor(2).toLongLong() == 0, variante});
     }
@@ -248,19 +257,20 @@ TabelaMovimento tabela(const QMap<int, int>& ids, int ultima)
     TabelaMovimento t{D::Movimento().nome, D::Movimento().nomes({D::Liquidadas, D::Inscritas})};
     t.colunaCampo = D::Movimento().campo();
     for (auto it = ids.constBegin(); it != ids.constEnd(); ++it)
-        if (it.key() >= 1 && it.key() <= ultima)
-            t.campos << it.value();
+        if (it.key() >= 1 && it.key() <= ultima) t.campos << it.value();
     return t;
 }
 
-int ultimaDoOrgao(const QString& tipoMenu) { return TemApuracao(tipoMenu) ? LinhaAlerta : UltimaLinha; }
+int ultimaDoOrgao(const QString& tipoMenu)
+{
+    return TemApuracao(tipoMenu) ? LinhaAlerta : UltimaLinha;
+}
 
 ValoresLinhas porId(const ValoresLinhas& porLinha, const QMap<int, int>& ids)
 {
     ValoresLinhas r;
     for (auto it = ids.constBegin(); it != ids.constEnd(); ++it)
-        if (porLinha.contains(it.key()))
-            r.insert(it.value(), porLinha.value(it.key()));
+        if (porLinha.contains(it.key())) r.insert(it.value(), porLinha.value(it.key()));
     return r;
 }
 
@@ -286,18 +296,23 @@ Dados Carrega(const Banco& banco, const Contexto& c)
     const TabelaMovimento t = tabela(ids, ultima);
     {
         Transacao tr(banco);
-        const bool novo = banco.escalar(D::Sql(QStringLiteral("SELECT COUNT(*) FROM {movimento} WHERE {periodo} = ?")),
-                                        {c.bimReferencia})
-                              .toLongLong() == 0;
+        const bool novo =
+            banco
+                .escalar(
+                    D::Sql(QStringLiteral("SELECT COUNT(*) FROM {movimento} WHERE {periodo} = ?")),
+                    {c.bimReferencia})
+                .toLongLong() == 0;
         ValoresLinhas iniciais;
         if (novo && d.variante == VarianteOrgao)
             iniciais.insert(ids.value(LinhaRcl), {d.rcl, Moeda()});
         CompletaMovimento(banco, t, c.bimReferencia, iniciais);
         // The captions name the body's own rates, whatever its variant.
-        const QMap<int, int> v1 = d.variante == VarianteOrgao ? ids : idsDaVariante(banco, VarianteOrgao);
+        const QMap<int, int> v1 =
+            d.variante == VarianteOrgao ? ids : idsDaVariante(banco, VarianteOrgao);
         for (int l = LinhaMaximo; l <= LinhaAlerta; ++l)
             if (v1.contains(l))
-                banco.executa(D::Sql(QStringLiteral("UPDATE {catalogo} SET {descricao} = ? WHERE {idCatalogo} = ?")),
+                banco.executa(D::Sql(QStringLiteral(
+                                  "UPDATE {catalogo} SET {descricao} = ? WHERE {idCatalogo} = ?")),
                               {TextoLimite(l, d.limites), v1.value(l)});
         if (TemApuracao(c.tipoMenu) && ApuracaoCalculada(c.tipoMenu)) {
             ValoresLinhas v = CarregaMovimento(banco, t, c.bimReferencia);
@@ -307,9 +322,11 @@ Dados Carrega(const Banco& banco, const Contexto& c)
             d.dtpGuardada = Soma(porLinha, LinhaDtp);
             Totaliza(porLinha, c, d.limites, d.rcl);
             for (int l = LinhaRcl; l <= LinhaAlerta; ++l)
-                banco.executa(D::Sql(QStringLiteral("UPDATE {movimento} SET {liquidadas} = ?, {inscritas} = 0 WHERE "
-                                                     "{periodo} = ? AND {campo} = ? AND {pessoa} IS NULL")),
-                              {QVariant::fromValue(ValorLinha(porLinha, l, Liquidadas)), c.bimReferencia, ids.value(l)});
+                banco.executa(D::Sql(QStringLiteral(
+                                  "UPDATE {movimento} SET {liquidadas} = ?, {inscritas} = 0 WHERE "
+                                  "{periodo} = ? AND {campo} = ? AND {pessoa} IS NULL")),
+                              {QVariant::fromValue(ValorLinha(porLinha, l, Liquidadas)),
+                               c.bimReferencia, ids.value(l)});
         }
         tr.confirma();
     }
@@ -325,10 +342,8 @@ Dados Carrega(const Banco& banco, const Contexto& c)
             d.valores.insert(it.key(), linha);
         }
     AplicaFormulas(Formulas(d.variante), d.valores, Colunas);
-    if (TemApuracao(c.tipoMenu))
-        d.consorcios = CarregaConsorcios(banco, c.bimReferencia);
-    if (d.variante == VarianteConsorcio)
-        d.entes = CarregaEntes(banco, c.bimReferencia);
+    if (TemApuracao(c.tipoMenu)) d.consorcios = CarregaConsorcios(banco, c.bimReferencia);
+    if (d.variante == VarianteConsorcio) d.entes = CarregaEntes(banco, c.bimReferencia);
     return d;
 }
 
@@ -357,9 +372,10 @@ void Grava(const Banco& banco, const Contexto& c, const Dados& d, bool descartaF
             ValoresLinhas bloco = k.valores;
             TotalizaConsorcio(bloco);
             for (int l = 1; l <= LinhasConsorcio; ++l)
-                banco.executa(D::Sql(QStringLiteral("INSERT INTO {movimento} ({periodo}, {campo}, {liquidadas}, "
-                                                     "{inscritas}, {transferidos}, {pessoa}) VALUES (?, ?, ?, ?, ?, "
-                                                     "?)")),
+                banco.executa(D::Sql(QStringLiteral(
+                                  "INSERT INTO {movimento} ({periodo}, {campo}, {liquidadas}, "
+                                  "{inscritas}, {transferidos}, {pessoa}) VALUES (?, ?, ?, ?, ?, "
+                                  "?)")),
                               {c.bimReferencia, consorciado.value(l),
                                QVariant::fromValue(ValorLinha(bloco, l, LiquidadasConsorcio)),
                                QVariant::fromValue(ValorLinha(bloco, l, InscritasConsorcio)),
@@ -373,13 +389,16 @@ bool AdicionaConsorcio(const Banco& banco, const QString& bimReferencia, qint64 
     const QMap<int, int> ids = idsDaVariante(banco, VarianteConsorciado);
     exigeLinhas(ids, LinhasConsorcio);
     Transacao tr(banco);
-    if (banco.escalar(D::Sql(QStringLiteral("SELECT COUNT(*) FROM {movimento} WHERE {periodo} = ? AND {pessoa} = ?")),
-                      {bimReferencia, idPessoa})
+    if (banco
+            .escalar(D::Sql(QStringLiteral(
+                         "SELECT COUNT(*) FROM {movimento} WHERE {periodo} = ? AND {pessoa} = ?")),
+                     {bimReferencia, idPessoa})
             .toLongLong() > 0)
         return false;
     for (int l = 1; l <= LinhasConsorcio; ++l)
-        banco.executa(D::Sql(QStringLiteral("INSERT INTO {movimento} ({periodo}, {campo}, {liquidadas}, {inscritas}, "
-                                             "{transferidos}, {pessoa}) VALUES (?, ?, 0, 0, 0, ?)")),
+        banco.executa(D::Sql(QStringLiteral(
+                          "INSERT INTO {movimento} ({periodo}, {campo}, {liquidadas}, {inscritas}, "
+                          "{transferidos}, {pessoa}) VALUES (?, ?, 0, 0, 0, ?)")),
                       {bimReferencia, ids.value(l), idPessoa});
     tr.confirma();
     return true;
@@ -389,19 +408,19 @@ QList<Consorcio> CarregaConsorcios(const Banco& banco, const QString& bimReferen
 {
     QList<Consorcio> r;
     for (Consulta c = banco.consulta(
-             D::Sql(QStringLiteral("SELECT m.{pessoa}, p.Nome, k.{ordenador}, m.{transferidos}, m.{liquidadas}, "
-                                   "m.{inscritas} FROM {movimento} m JOIN {catalogo} k ON k.{idCatalogo} = m.{campo} "
-                                   "LEFT JOIN Pessoa p ON p.idPessoa = m.{pessoa} WHERE m.{periodo} = ? AND "
-                                   "k.{variante} = ? AND m.{pessoa} IS NOT NULL ORDER BY m.{pessoa}, k.{ordenador}, "
-                                   "m.{idMovimento}")),
+             D::Sql(QStringLiteral(
+                 "SELECT m.{pessoa}, p.Nome, k.{ordenador}, m.{transferidos}, m.{liquidadas}, "
+                 "m.{inscritas} FROM {movimento} m JOIN {catalogo} k ON k.{idCatalogo} = m.{campo} "
+                 "LEFT JOIN Pessoa p ON p.idPessoa = m.{pessoa} WHERE m.{periodo} = ? AND "
+                 "k.{variante} = ? AND m.{pessoa} IS NOT NULL ORDER BY m.{pessoa}, k.{ordenador}, "
+                 "m.{idMovimento}")),
              {bimReferencia, int(VarianteConsorciado)});
          !c.eof(); c.proximo()) {
         const qint64 pessoa = c.inteiro(0);
         if (r.isEmpty() || r.last().idPessoa != pessoa)
             r.append({pessoa, c.texto(1), LinhasZeradas(1, LinhasConsorcio, ColunasConsorcio)});
         const int l = int(c.inteiro(2));
-        if (l < 1 || l > LinhasConsorcio)
-            continue;
+        if (l < 1 || l > LinhasConsorcio) continue;
         r.last().valores[l] = {Moeda::deBruto(c.inteiro(3)), Moeda::deBruto(c.inteiro(4)),
                                Moeda::deBruto(c.inteiro(5)), Moeda()};
     }
@@ -413,29 +432,34 @@ QList<Consorcio> CarregaConsorcios(const Banco& banco, const QString& bimReferen
 QList<Ente> CarregaEntes(const Banco& banco, const QString& bimReferencia)
 {
     QList<Ente> r;
-    for (Consulta c = banco.consulta(D::Sql(QStringLiteral("SELECT e.{idEnte}, e.{entePessoa}, p.Nome, "
-                                                            "e.{enteTransferido}, e.{enteExecutado} FROM {entes} e "
-                                                            "LEFT JOIN Pessoa p ON p.idPessoa = e.{entePessoa} WHERE "
-                                                            "e.{periodo} = ? ORDER BY e.{idEnte}")),
-                                     {bimReferencia});
+    for (Consulta c = banco.consulta(
+             D::Sql(QStringLiteral("SELECT e.{idEnte}, e.{entePessoa}, p.Nome, "
+                                   "e.{enteTransferido}, e.{enteExecutado} FROM {entes} e "
+                                   "LEFT JOIN Pessoa p ON p.idPessoa = e.{entePessoa} WHERE "
+                                   "e.{periodo} = ? ORDER BY e.{idEnte}")),
+             {bimReferencia});
          !c.eof(); c.proximo())
-        r.append({c.inteiro(0), c.valor(1), c.texto(2), Moeda::deBruto(c.inteiro(3)), Moeda::deBruto(c.inteiro(4))});
+        r.append({c.inteiro(0), c.valor(1), c.texto(2), Moeda::deBruto(c.inteiro(3)),
+                  Moeda::deBruto(c.inteiro(4))});
     return r;
 }
 
 qint64 InsereEnte(const Banco& banco, const QString& bimReferencia, const Ente& e)
 {
-    banco.executa(D::Sql(QStringLiteral("INSERT INTO {entes} ({entePessoa}, {enteTransferido}, {enteExecutado}, "
-                                         "{periodo}) VALUES (?, ?, ?, ?)")),
-                  {e.idPessoa, QVariant::fromValue(e.transferido), QVariant::fromValue(e.executado), bimReferencia});
+    banco.executa(D::Sql(QStringLiteral(
+                      "INSERT INTO {entes} ({entePessoa}, {enteTransferido}, {enteExecutado}, "
+                      "{periodo}) VALUES (?, ?, ?, ?)")),
+                  {e.idPessoa, QVariant::fromValue(e.transferido), QVariant::fromValue(e.executado),
+                   bimReferencia});
     return banco.ultimoId();
 }
 
 void AlteraEnte(const Banco& banco, const Ente& e)
 {
-    banco.executa(D::Sql(QStringLiteral("UPDATE {entes} SET {entePessoa} = ?, {enteTransferido} = ?, "
-                                         "{enteExecutado} = ? WHERE {idEnte} = ?")),
-                  {e.idPessoa, QVariant::fromValue(e.transferido), QVariant::fromValue(e.executado), e.id});
+    banco.executa(
+        D::Sql(QStringLiteral("UPDATE {entes} SET {entePessoa} = ?, {enteTransferido} = ?, "
+                              "{enteExecutado} = ? WHERE {idEnte} = ?")),
+        {e.idPessoa, QVariant::fromValue(e.transferido), QVariant::fromValue(e.executado), e.id});
 }
 
 void ExcluiEnte(const Banco& banco, qint64 id)
@@ -450,25 +474,26 @@ QString outrasVariantes(const QString& tipoMenu)
 {
     QStringList r;
     for (int v = VarianteOrgao; v <= VarianteConsorcio; ++v)
-        if (!VarianteDoOrgao(v, tipoMenu))
-            r << QString::number(v);
+        if (!VarianteDoOrgao(v, tipoMenu)) r << QString::number(v);
     return r.join(QStringLiteral(", "));
 }
 
 QString condicaoOutra(const QString& tipoMenu)
 {
-    return D::Sql(QStringLiteral("{campo} IN (SELECT {idCatalogo} FROM {catalogo} WHERE {variante} IN (%1))"))
+    return D::Sql(QStringLiteral(
+                      "{campo} IN (SELECT {idCatalogo} FROM {catalogo} WHERE {variante} IN (%1))"))
         .arg(outrasVariantes(tipoMenu));
 }
 
-const QString ColunasFiltradas =
-    D::Sql(QStringLiteral("{consorcio}, {pessoa}, {periodo}, {campo}, {liquidadas}, {inscritas}, {transferidos}"));
+const QString ColunasFiltradas = D::Sql(QStringLiteral(
+    "{consorcio}, {pessoa}, {periodo}, {campo}, {liquidadas}, {inscritas}, {transferidos}"));
 
 // The same period, line and consortium in tables a and b.
 QString mesmaLinha(const QString& a, const QString& b)
 {
-    return D::Sql(QStringLiteral("%2.{periodo} = %1.{periodo} AND %2.{campo} = %1.{campo} AND %2.{pessoa} IS "
-                                 "%1.{pessoa}"))
+    return D::Sql(QStringLiteral(
+                      "%2.{periodo} = %1.{periodo} AND %2.{campo} = %1.{campo} AND %2.{pessoa} IS "
+                      "%1.{pessoa}"))
         .arg(a, b);
 }
 
@@ -476,38 +501,46 @@ QString mesmaLinha(const QString& a, const QString& b)
 
 int ContaOutraClassificacao(const Banco& banco, const QString& tipoMenu)
 {
-    return int(banco.escalar(D::Sql(QStringLiteral("SELECT COUNT(*) FROM {movimento} WHERE ")) +
-                             condicaoOutra(tipoMenu))
+    return int(banco
+                   .escalar(D::Sql(QStringLiteral("SELECT COUNT(*) FROM {movimento} WHERE ")) +
+                            condicaoOutra(tipoMenu))
                    .toLongLong());
 }
 
 void AplicaFiltro(const Banco& banco, const QString& tipoMenu)
 {
     Transacao tr(banco);
-    banco.executa(D::Sql(QStringLiteral("CREATE TABLE IF NOT EXISTS {filtrados} ({consorcio} INTEGER, {pessoa} "
-                                         "INTEGER, {periodo} TEXT COLLATE NOCASE, {campo} INTEGER, {liquidadas} "
-                                         "INTEGER, {inscritas} INTEGER, {transferidos} INTEGER)")));
+    banco.executa(D::Sql(
+        QStringLiteral("CREATE TABLE IF NOT EXISTS {filtrados} ({consorcio} INTEGER, {pessoa} "
+                       "INTEGER, {periodo} TEXT COLLATE NOCASE, {campo} INTEGER, {liquidadas} "
+                       "INTEGER, {inscritas} INTEGER, {transferidos} INTEGER)")));
     // Every row goes aside: one already there for its period, line and
     // consortium is not copied twice.
-    banco.executa(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3 m WHERE %4 AND NOT EXISTS (SELECT 1 FROM %1 f "
-                                 "WHERE %5)")
-                      .arg(D::Filtrados(), ColunasFiltradas, D::Movimento().nome, condicaoOutra(tipoMenu),
-                           mesmaLinha(QStringLiteral("m"), QStringLiteral("f"))));
-    banco.executa(D::Sql(QStringLiteral("DELETE FROM {movimento} WHERE ")) + condicaoOutra(tipoMenu));
+    banco.executa(
+        QStringLiteral(
+            "INSERT INTO %1 (%2) SELECT %2 FROM %3 m WHERE %4 AND NOT EXISTS (SELECT 1 FROM %1 f "
+            "WHERE %5)")
+            .arg(D::Filtrados(), ColunasFiltradas, D::Movimento().nome, condicaoOutra(tipoMenu),
+                 mesmaLinha(QStringLiteral("m"), QStringLiteral("f"))));
+    banco.executa(D::Sql(QStringLiteral("DELETE FROM {movimento} WHERE ")) +
+                  condicaoOutra(tipoMenu));
     tr.confirma();
 }
 
-bool EmFiltro(const Banco& banco) { return banco.existeTabela(D::Filtrados()); }
+bool EmFiltro(const Banco& banco)
+{
+    return banco.existeTabela(D::Filtrados());
+}
 
 int DevolveFiltrados(const Banco& banco)
 {
-    if (!EmFiltro(banco))
-        return 0;
+    if (!EmFiltro(banco)) return 0;
     Transacao tr(banco);
-    const int n = int(banco.executa(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3 f WHERE NOT EXISTS (SELECT 1 "
-                                                   "FROM %1 m WHERE %4) ORDER BY f.rowid")
-                                        .arg(D::Movimento().nome, ColunasFiltradas, D::Filtrados(),
-                                             mesmaLinha(QStringLiteral("f"), QStringLiteral("m")))));
+    const int n = int(banco.executa(
+        QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3 f WHERE NOT EXISTS (SELECT 1 "
+                       "FROM %1 m WHERE %4) ORDER BY f.rowid")
+            .arg(D::Movimento().nome, ColunasFiltradas, D::Filtrados(),
+                 mesmaLinha(QStringLiteral("f"), QStringLiteral("m")))));
     banco.executa(D::Sql(QStringLiteral("DROP TABLE {filtrados}")));
     tr.confirma();
     return n;
@@ -517,10 +550,10 @@ void VerificaCamposClassificacao()
 {
     try {
         const QString tipoMenu = RetornaTipoMenu();
-        if (ContaOutraClassificacao(Estado().BancoOrgao, tipoMenu) == 0)
-            return;
-        if (MsgBox(QStringLiteral("Há registros com códigos para campos pertencentes a outra classificação de "
-                                  "órgão. \rDeseja realizar uma filtragem para checagem dos campos válidos?"),
+        if (ContaOutraClassificacao(Estado().BancoOrgao, tipoMenu) == 0) return;
+        if (MsgBox(QStringLiteral(
+                       "Há registros com códigos para campos pertencentes a outra classificação de "
+                       "órgão. \rDeseja realizar uma filtragem para checagem dos campos válidos?"),
                    Botoes::SimNao, Icone::Pergunta, QStringLiteral("Atenção")) != Resposta::Sim)
             return;
         MsgBox(QStringLiteral("Para remover o filtro, feche e abra novamente o anexo."));

@@ -17,9 +17,20 @@ namespace Anexo15 {
 
 enum Indice { Liquidadas = 0, Inscritas, Total, Colunas };
 // The columns of a consortium block.
-enum IndiceConsorcio { Transferido = 0, LiquidadasConsorcio, InscritasConsorcio, TotalConsorcio, ColunasConsorcio };
+enum IndiceConsorcio {
+    Transferido = 0,
+    LiquidadasConsorcio,
+    InscritasConsorcio,
+    TotalConsorcio,
+    ColunasConsorcio
+};
 
-enum Variante { VarianteOrgao = 1, VarianteMunicipal = 2, VarianteConsorciado = 3, VarianteConsorcio = 4 };
+enum Variante {
+    VarianteOrgao = 1,
+    VarianteMunicipal = 2,
+    VarianteConsorciado = 3,
+    VarianteConsorcio = 4
+};
 
 inline constexpr int UltimaLinha = 11;
 inline constexpr int LinhaLiquida = 11;
@@ -63,7 +74,10 @@ struct Contexto
     QString tipoMenu;
     QString codigoOrgao;
     QString descricaoOrgao;
-    bool prefeitura() const { return descricaoOrgao.left(4).compare(QLatin1String("PREF"), Qt::CaseInsensitive) == 0; }
+    bool prefeitura() const
+    {
+        return descricaoOrgao.left(4).compare(QLatin1String("PREF"), Qt::CaseInsensitive) == 0;
+    }
 };
 
 // The RCL of the period: the Annex 03 total of line 3; zero without one.

@@ -33,7 +33,10 @@ qint64 PercentualAlerta(const QString& tipoMenu)
     return tipoMenu == QLatin1String("A") || tipoMenu == QLatin1String("F") ? 108000 : 90000;
 }
 
-bool Semestral(const QString& periodicidadeRgf) { return periodicidadeRgf != QLatin1String("Q"); }
+bool Semestral(const QString& periodicidadeRgf)
+{
+    return periodicidadeRgf != QLatin1String("Q");
+}
 
 const QList<Secao>& Secoes()
 {
@@ -57,8 +60,7 @@ bool Digitada(int campo)
     if (campo < 1 || campo > TotalLinhas || (campo >= 12 && campo <= 17) || campo == 19)
         return false;
     for (const Formula& f : Formulas())
-        if (f.campo == campo)
-            return false;
+        if (f.campo == campo) return false;
     return true;
 }
 
@@ -78,16 +80,18 @@ void Totaliza(ValoresLinhas& valores, const QString& tipoMenu, const QString& pe
         valores[15][i] = percentual(12);
         const bool fora = semestral && i == SaldoAte3Quad;
         valores[LinhaLimite][i] = fora ? Moeda() : Percentuais::Aplica(rcl, PercentualSenado);
-        valores[LinhaAlerta][i] = fora ? Moeda() : Percentuais::Aplica(rcl, PercentualAlerta(tipoMenu));
+        valores[LinhaAlerta][i] =
+            fora ? Moeda() : Percentuais::Aplica(rcl, PercentualAlerta(tipoMenu));
     }
 }
 
 Moeda RclAnexo15(const Banco& banco, const QString& bimReferencia)
 {
-    const QVariant v = banco.escalar(Descricao15::Sql(QStringLiteral("SELECT {liquidadas} FROM {movimento} WHERE "
-                                                                    "{periodo} = ? AND {campo} = ? AND {pessoa} IS "
-                                                                    "NULL ORDER BY {idMovimento} LIMIT 1")),
-                                     {bimReferencia, Anexo15::LinhaRcl});
+    const QVariant v = banco.escalar(
+        Descricao15::Sql(QStringLiteral("SELECT {liquidadas} FROM {movimento} WHERE "
+                                        "{periodo} = ? AND {campo} = ? AND {pessoa} IS "
+                                        "NULL ORDER BY {idMovimento} LIMIT 1")),
+        {bimReferencia, Anexo15::LinhaRcl});
     return Moeda::deBruto(v.toLongLong());
 }
 
@@ -102,19 +106,17 @@ Dados Carrega(const Banco& banco, const QString& bimReferencia, const QString& t
     d.valores = CarregaMovimento(banco, Tabela(), bimReferencia);
     for (int l = 1; l <= TotalLinhas; ++l) {
         d.valores[l].resize(Colunas);
-        if (Semestral(periodicidadeRgf))
-            d.valores[l][SaldoAte3Quad] = Moeda();
+        if (Semestral(periodicidadeRgf)) d.valores[l][SaldoAte3Quad] = Moeda();
     }
     const Moeda rcl = RclAnexo15(banco, bimReferencia);
     d.valores[LinhaRcl].fill(rcl);
-    if (Semestral(periodicidadeRgf))
-        d.valores[LinhaRcl][SaldoAte3Quad] = Moeda();
+    if (Semestral(periodicidadeRgf)) d.valores[LinhaRcl][SaldoAte3Quad] = Moeda();
     Totaliza(d.valores, tipoMenu, periodicidadeRgf);
     return d;
 }
 
-void Grava(const Banco& banco, const QString& bimReferencia, ValoresLinhas valores, const QString& tipoMenu,
-           const QString& periodicidadeRgf, QString* etapa)
+void Grava(const Banco& banco, const QString& bimReferencia, ValoresLinhas valores,
+           const QString& tipoMenu, const QString& periodicidadeRgf, QString* etapa)
 {
     QString ignorada;
     QString& passo = etapa ? *etapa : ignorada;

@@ -70,7 +70,7 @@ inline const QString ErroExclusao = QStringLiteral("Erro ao excluir os registros
 // rows go, then each section's lines are inserted. etapa, where given, holds
 // the text of the step under way (ErroExclusao, then each section's
 // erroGravacao), so that a failure, which undoes everything, says where it stopped.
-void Grava(const Banco& banco, const QString& bimReferencia, ValoresLinhas valores, const QString& tipoMenu,
-           const QString& periodicidadeRgf, QString* etapa = nullptr);
+void Grava(const Banco& banco, const QString& bimReferencia, ValoresLinhas valores,
+           const QString& tipoMenu, const QString& periodicidadeRgf, QString* etapa = nullptr);
 
 } // namespace Anexo16

@@ -16,12 +16,12 @@ namespace {
 // last row of the line counts, as the window keeps one.
 Moeda linha15(ContextoCritica& c, int linha, bool* existe = nullptr)
 {
-    const Consulta r = c.banco.consulta(Descricao15::Sql(QStringLiteral("SELECT {liquidadas} FROM {movimento} WHERE "
-                                                                        "{periodo} = ? AND {campo} = ? AND {pessoa} IS "
-                                                                        "NULL ORDER BY {idMovimento} DESC LIMIT 1")),
-                                        {c.estado.BimReferenciaAtual, linha});
-    if (existe)
-        *existe = !r.eof();
+    const Consulta r = c.banco.consulta(
+        Descricao15::Sql(QStringLiteral("SELECT {liquidadas} FROM {movimento} WHERE "
+                                        "{periodo} = ? AND {campo} = ? AND {pessoa} IS "
+                                        "NULL ORDER BY {idMovimento} DESC LIMIT 1")),
+        {c.estado.BimReferenciaAtual, linha});
+    if (existe) *existe = !r.eof();
     return r.eof() ? Moeda() : Moeda::deBruto(r.inteiro(0));
 }
 
@@ -36,20 +36,23 @@ void Critica15(ContextoCritica& c)
     const QString& bim = c.estado.BimReferenciaAtual;
     const QString tipoMenu = RetornaTipoMenu();
     if (ContaOutraClassificacao(c.banco, tipoMenu) > 0)
-        c.problemas.InsereProblema(outra, QString(),
-                                   QStringLiteral("Existem movimentos gravados para outra Classificação de Órgão."),
-                                   QStringLiteral("Verificar os campos através de registro de informações."));
+        c.problemas.InsereProblema(
+            outra, QString(),
+            QStringLiteral("Existem movimentos gravados para outra Classificação de Órgão."),
+            QStringLiteral("Verificar os campos através de registro de informações."));
     int problemas = 0;
     const int ultima = TemApuracao(tipoMenu) ? LinhaAlerta : UltimaLinha;
-    for (Consulta k = c.banco.consulta(D::Sql(QStringLiteral("SELECT k.{descricao}, k.{ordenador} FROM {catalogo} k "
-                                                              "WHERE k.{variante} = ? AND k.{ordenador} <= ? AND NOT "
-                                                              "EXISTS (SELECT 1 FROM {movimento} m WHERE m.{campo} = "
-                                                              "k.{idCatalogo} AND m.{periodo} = ?) ORDER BY "
-                                                              "k.{ordenador}")),
-                                       {VarianteDoMenu(tipoMenu), ultima, bim});
+    for (Consulta k = c.banco.consulta(
+             D::Sql(QStringLiteral("SELECT k.{descricao}, k.{ordenador} FROM {catalogo} k "
+                                   "WHERE k.{variante} = ? AND k.{ordenador} <= ? AND NOT "
+                                   "EXISTS (SELECT 1 FROM {movimento} m WHERE m.{campo} = "
+                                   "k.{idCatalogo} AND m.{periodo} = ?) ORDER BY "
+                                   "k.{ordenador}")),
+             {VarianteDoMenu(tipoMenu), ultima, bim});
          !k.eof(); k.proximo(), ++problemas)
         c.problemas.InsereProblema(outra,
-                                   QStringLiteral("Campo: ") + k.texto(0) + QStringLiteral(", Ordem :") + k.texto(1),
+                                   QStringLiteral("Campo: ") + k.texto(0) +
+                                       QStringLiteral(", Ordem :") + k.texto(1),
                                    QStringLiteral(" - campo não foi informado no movimento."),
                                    QStringLiteral("Verificar os campos do formulário."));
     const Moeda rcl03 = RclAnexo03(c.banco, bim);
@@ -58,30 +61,33 @@ void Critica15(ContextoCritica& c)
         const Moeda rcl = linha15(c, LinhaRcl, &existe);
         if (existe && !Percentuais::Iguais(rcl, rcl03)) {
             ++problemas;
-            c.problemas.InsereProblema(QStringLiteral("15 - Despesa com Pessoal / III - RCL"), QString(),
-                                       QStringLiteral("Valor da RCL gravada (") + FormataValor(rcl) +
-                                           QStringLiteral(") não confere com o Anexo 3 (") + FormataValor(rcl03) +
-                                           QStringLiteral("). "),
-                                       QStringLiteral("Atualizar valor da RCL no Anexo ."));
+            c.problemas.InsereProblema(
+                QStringLiteral("15 - Despesa com Pessoal / III - RCL"), QString(),
+                QStringLiteral("Valor da RCL gravada (") + FormataValor(rcl) +
+                    QStringLiteral(") não confere com o Anexo 3 (") + FormataValor(rcl03) +
+                    QStringLiteral("). "),
+                QStringLiteral("Atualizar valor da RCL no Anexo ."));
         }
     }
-    if (problemas > 0)
-        return;
-    if (c.banco.escalar(D::Sql(QStringLiteral("SELECT 1 FROM {movimento} WHERE {periodo} = ? LIMIT 1")), {bim})
+    if (problemas > 0) return;
+    if (c.banco
+            .escalar(
+                D::Sql(QStringLiteral("SELECT 1 FROM {movimento} WHERE {periodo} = ? LIMIT 1")),
+                {bim})
             .isNull()) {
         MovimentoAusente(c, titulo);
         return;
     }
     const Moeda dtp = linha15(c, LinhaDtp);
     const Moeda rcl = linha15(c, LinhaRcl);
-    if (dtp.zero() || rcl.zero())
-        return;
+    if (dtp.zero() || rcl.zero()) return;
     // Both sides to two places, halves to the even neighbour, the quotient rounded once.
     if (Percentuais::CentavosAoParDe(dtp, rcl) !=
         Percentuais::CentavosAoPar(linha15(c, LinhaPercentual)))
-        c.problemas.InsereProblema(titulo, QString(), QStringLiteral("Percentual da DTP sobre RCL não está correto."),
-                                   QStringLiteral("Revise valor informado pelo VADU ou revise o valor caso tenha "
-                                                  "realizado importação dos dados do Anexo 15."));
+        c.problemas.InsereProblema(
+            titulo, QString(), QStringLiteral("Percentual da DTP sobre RCL não está correto."),
+            QStringLiteral("Revise valor informado pelo VADU ou revise o valor caso tenha "
+                           "realizado importação dos dados do Anexo 15."));
 }
 
 void Critica16(ContextoCritica& c)
@@ -95,11 +101,11 @@ void Critica16(ContextoCritica& c)
         campos << l.campo;
     CompletaMovimento(c.banco, Tabela(), bim, campos);
     const int invalidos = CamposInvalidos(c, titulo, t, Descricao16::Catalogo());
-    if (invalidos == 0 &&
-        c.banco.escalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
-                            .arg(Identificador(t.nome), Identificador(t.periodo)),
-                        {bim})
-            .isNull())
+    if (invalidos == 0 && c.banco
+                              .escalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
+                                           .arg(Identificador(t.nome), Identificador(t.periodo)),
+                                       {bim})
+                              .isNull())
         MovimentoAusente(c, titulo);
     const bool quadrimestral = c.estado.PeriodicidadeRGF == QLatin1String("Q");
     // A quadrimestral report before the last bimester has no third quadrimester yet.
@@ -109,24 +115,26 @@ void Critica16(ContextoCritica& c)
                                  Identificador(t.periodo)),
                         {bim});
     const ValoresLinhas v = CarregaMovimento(c.banco, Tabela(), bim);
-    if (!v.contains(LinhaRcl) && !v.contains(LinhaLimite) && !v.contains(LinhaAlerta))
-        return;
+    if (!v.contains(LinhaRcl) && !v.contains(LinhaLimite) && !v.contains(LinhaAlerta)) return;
     static const char* const nomes[] = {"SaldoExercicio", "Saldo1Q", "Saldo2Q", "Saldo3Q"};
-    const auto compara = [&](int linha, qint64 percentual, const QString& nome, const QString& formula) {
+    const auto compara = [&](int linha, qint64 percentual, const QString& nome,
+                             const QString& formula) {
         for (int i = 0; i < Colunas; ++i) {
-            if (i == SaldoAte3Quad && !(quadrimestral && bim > QLatin1String("201604")))
-                continue;
-            if (ValorLinha(v, linha, i) == Percentuais::Aplica(ValorLinha(v, LinhaRcl, i), percentual))
+            if (i == SaldoAte3Quad && !(quadrimestral && bim > QLatin1String("201604"))) continue;
+            if (ValorLinha(v, linha, i) ==
+                Percentuais::Aplica(ValorLinha(v, LinhaRcl, i), percentual))
                 continue;
             c.problemas.InsereProblema(
                 titulo, QString(),
-                QStringLiteral("Valor %1 gravado para '%2 ' não confere com o cálculo sobre a RCL. Limite = %3*RCL")
+                QStringLiteral("Valor %1 gravado para '%2 ' não confere com o cálculo sobre a RCL. "
+                               "Limite = %3*RCL")
                     .arg(QLatin1String(nomes[i]), nome, formula),
                 (i == SaldoAte2Quad ? QStringLiteral(" ") : QString()) +
                     QStringLiteral("Abrir e gravar o anexo 16 para que seja recalculado o valor."));
         }
     };
-    compara(LinhaLimite, PercentualSenado, QStringLiteral("LIMITE DEFINIDO POR RESOLUÇÃO DO SENADO FEDERAL"),
+    compara(LinhaLimite, PercentualSenado,
+            QStringLiteral("LIMITE DEFINIDO POR RESOLUÇÃO DO SENADO FEDERAL"),
             QStringLiteral("PercSenado"));
     compara(LinhaAlerta, PercentualAlerta(RetornaTipoMenu()), QStringLiteral("LIMITE DE ALERTA"),
             QStringLiteral("PercAlerta"));

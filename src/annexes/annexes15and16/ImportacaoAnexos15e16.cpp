@@ -18,25 +18,27 @@ const QString Documento = QStringLiteral("Documento");
 // The catalogue id of line `campo` of a variant; null when it has none.
 QVariant IdLinha(const QString& campo, int variante)
 {
-    if (!TextoNumerico(campo))
-        return {};
-    return Estado().BancoOrgao.escalar(D::Sql(QStringLiteral("SELECT {idCatalogo} FROM {catalogo} WHERE "
-                                                              "{ordenador} = ? AND {variante} = ? ORDER BY "
-                                                              "{idCatalogo} LIMIT 1")),
-                                       {NumeroRegra(campo), variante});
+    if (!TextoNumerico(campo)) return {};
+    return Estado().BancoOrgao.escalar(
+        D::Sql(QStringLiteral("SELECT {idCatalogo} FROM {catalogo} WHERE "
+                              "{ordenador} = ? AND {variante} = ? ORDER BY "
+                              "{idCatalogo} LIMIT 1")),
+        {NumeroRegra(campo), variante});
 }
 
 // The person of a member's document, compared with all its fourteen characters.
 QVariant PessoaDoDocumento(const QString& documento)
 {
     return Estado().BancoOrgao.escalar(
-        QStringLiteral("SELECT idPessoa FROM Pessoa WHERE numeroDocumentoIdentificador = ? ORDER BY idPessoa LIMIT 1"),
+        QStringLiteral("SELECT idPessoa FROM Pessoa WHERE numeroDocumentoIdentificador = ? ORDER "
+                       "BY idPessoa LIMIT 1"),
         {documento});
 }
 
 int VarianteDaLinha(QChar tipo)
 {
-    return tipo == u'2' ? int(Anexo15::VarianteConsorciado) : Anexo15::VarianteDoMenu(RetornaTipoMenu());
+    return tipo == u'2' ? int(Anexo15::VarianteConsorciado)
+                        : Anexo15::VarianteDoMenu(RetornaTipoMenu());
 }
 
 // A line the annex cannot take is refused with its reason in the log; the
@@ -55,14 +57,16 @@ int Critica15(const CamposLinha& c, QChar tipo, int numero, LogImportacao& log)
         falha = naoPossivel + QStringLiteral("codigo do campo ") + campo +
                 QStringLiteral(" não existe.");
     else if (tipo == u'2' && documento.trimmed().isEmpty())
-        falha = QStringLiteral("Não é possível carregar o Anexo 15, pois o Número do Documento do Participante não "
-                               "foi informado.");
-    else if ((tipo == u'2' || tipo == u'3') && !documento.trimmed().isEmpty() && PessoaDoDocumento(documento).isNull())
+        falha = QStringLiteral(
+            "Não é possível carregar o Anexo 15, pois o Número do Documento do Participante não "
+            "foi informado.");
+    else if ((tipo == u'2' || tipo == u'3') && !documento.trimmed().isEmpty() &&
+             PessoaDoDocumento(documento).isNull())
         falha = naoPossivelDocumento + QStringLiteral("o documento ") + documento +
                 QStringLiteral(" não está cadastrado em Pessoa.");
-    if (falha.isEmpty())
-        return 0;
-    log.grava(QStringLiteral("Despesa com Pessoal (Anexo 15) - Num. Linha : %1").arg(numero), falha);
+    if (falha.isEmpty()) return 0;
+    log.grava(QStringLiteral("Despesa com Pessoal (Anexo 15) - Num. Linha : %1").arg(numero),
+              falha);
     return 1;
 }
 
@@ -84,8 +88,7 @@ ImportadorAnexo ImportadorGenerico15()
             return campo + Valores(5, m.nomes({D::Transferidos, D::Liquidadas, D::Inscritas})) +
                    Layout{Bruto(Documento, 47, 14)};
         case u'3':
-            return campo + Valores(3, e.nomes(1, 2)) +
-                   Layout{Bruto(Documento, 31, 14)};
+            return campo + Valores(3, e.nomes(1, 2)) + Layout{Bruto(Documento, 31, 14)};
         default:
             return campo;
         }
@@ -99,14 +102,17 @@ ImportadorAnexo ImportadorGenerico15()
             InsereDoPeriodo(m.nome, Colunas{{m.campo(), IdLinha(campo, VarianteDaLinha(tipo))}} +
                                         ValoresRegra(c, m.nomes({D::Liquidadas, D::Inscritas})));
         } else if (tipo == u'2') {
-            InsereDoPeriodo(m.nome,
-                            Colunas{{m.campo(), IdLinha(campo, VarianteDaLinha(tipo))},
-                                    {m.chaves.at(1), PessoaDoDocumento(c.value(Documento))}} +
-                                ValoresRegra(c, m.nomes({D::Transferidos, D::Liquidadas, D::Inscritas})));
+            InsereDoPeriodo(
+                m.nome,
+                Colunas{{m.campo(), IdLinha(campo, VarianteDaLinha(tipo))},
+                        {m.chaves.at(1), PessoaDoDocumento(c.value(Documento))}} +
+                    ValoresRegra(c, m.nomes({D::Transferidos, D::Liquidadas, D::Inscritas})));
         } else if (tipo == u'3') {
             const QString documento = c.value(Documento);
-            const QVariant pessoa = documento.trimmed().isEmpty() ? QVariant() : PessoaDoDocumento(documento);
-            InsereDoPeriodo(e.nome, Colunas{{e.coluna(0), pessoa}} + ValoresRegra(c, e.nomes(1, 2)));
+            const QVariant pessoa =
+                documento.trimmed().isEmpty() ? QVariant() : PessoaDoDocumento(documento);
+            InsereDoPeriodo(e.nome,
+                            Colunas{{e.coluna(0), pessoa}} + ValoresRegra(c, e.nomes(1, 2)));
         }
     };
     i.janelaAposSucesso = [] { return QStringLiteral("frmAnexo15"); };
@@ -118,14 +124,17 @@ ImportadorAnexo ImportadorGenerico16()
     const QStringList saldos = Anexo16::Tabela().colunas;
     const TabelaAnexo& t = Descricao16::Tabela();
     ImportadorAnexo i = BaseGenerica(16, {t.nome});
-    i.layout = [saldos](QChar) { return Layout{Bruto(QStringLiteral("Campo"), 3, 2)} + Valores(12, saldos); };
+    i.layout = [saldos](QChar) {
+        return Layout{Bruto(QStringLiteral("Campo"), 3, 2)} + Valores(12, saldos);
+    };
     i.critica = Aceita;
     i.grava = [saldos, &t](const CamposLinha& c, QChar, ContextoLinha&) {
         GravaPorChave(t.nome, {{t.campo(), NumeroRegra(c.value(QStringLiteral("Campo")))}},
                       ValoresRegra(c, saldos));
     };
     i.janelaAposSucesso = [] {
-        return Anexo16::FormaGeral(RetornaTipoMenu()) ? QStringLiteral("frmAnexo16") : QStringLiteral("frmAnexo16mn");
+        return Anexo16::FormaGeral(RetornaTipoMenu()) ? QStringLiteral("frmAnexo16")
+                                                      : QStringLiteral("frmAnexo16mn");
     };
     return i;
 }

@@ -20,8 +20,7 @@ qint64 divideAoPar(__int128 numerador, __int128 denominador)
         --q;
         r += denominador;
     }
-    if (2 * r > denominador || (2 * r == denominador && q % 2 != 0))
-        ++q;
+    if (2 * r > denominador || (2 * r == denominador && q % 2 != 0)) ++q;
     return qint64(q);
 }
 
@@ -34,8 +33,7 @@ qint64 CentavosAoPar(Moeda valor)
 
 qint64 CentavosAoParDe(Moeda parte, Moeda todo)
 {
-    if (todo.zero())
-        return 0;
+    if (todo.zero()) return 0;
     // Centavos of a point: parte / todo x 100 x 100.
     return divideAoPar(__int128(parte.bruto()) * 100 * 100, todo.bruto());
 }
@@ -48,8 +46,7 @@ QString Texto(qint64 milesimos)
     QString fracao = QStringLiteral("%1").arg(m % 1000, 3, 10, QLatin1Char('0'));
     while (fracao.endsWith(QLatin1Char('0')))
         fracao.chop(1);
-    if (!fracao.isEmpty())
-        r += QLatin1Char(',') + fracao;
+    if (!fracao.isEmpty()) r += QLatin1Char(',') + fracao;
     return negativo ? QLatin1Char('-') + r : r;
 }
 

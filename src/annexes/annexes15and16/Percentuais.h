@@ -21,7 +21,10 @@ Moeda Aplica(Moeda valor, qint64 milesimos);
 Moeda De(Moeda parte, Moeda todo);
 
 // Two percentages (or amounts) agree when they are the same in whole centavos.
-inline bool Iguais(Moeda a, Moeda b) { return a.centavos() == b.centavos(); }
+inline bool Iguais(Moeda a, Moeda b)
+{
+    return a.centavos() == b.centavos();
+}
 
 // The personnel-spending check rounds its percentages with halves to the even
 // neighbour: a value in whole centavos so rounded, and parte / todo x 100 in

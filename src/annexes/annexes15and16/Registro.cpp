@@ -9,9 +9,9 @@
 void RegistraAnexo_annexes15and16(RegistroAnexos& r)
 {
     r.antesDaEntrada.append({15, [](bool disponivel) {
-        if (disponivel) Anexo15::VerificaCamposClassificacao();
-        return true;
-    }});
+                                 if (disponivel) Anexo15::VerificaCamposClassificacao();
+                                 return true;
+                             }});
     r.importacoes.append({15, ImportadorGenerico15});
     r.importacoes.append({16, ImportadorGenerico16});
     r.criticas.append({150, CriticaDoAnexo(15,
@@ -22,10 +22,11 @@ void RegistraAnexo_annexes15and16(RegistroAnexos& r)
     r.criticas.append({160, CriticaDoAnexo(16, {QStringLiteral("16 - Dívida Cons. Líquida")},
                                            FormaMovimento::Linha, Critica16)});
     r.resumos.append({15, [](LinhasResumo& l) {
-        l.S("Anexo 15 - Demonstrativo da Despesa com Pessoal", Descricao15::Movimento(),
-            Descricao15::Liquidadas, 12);
-    }});
+                          l.S("Anexo 15 - Demonstrativo da Despesa com Pessoal",
+                              Descricao15::Movimento(), Descricao15::Liquidadas, 12);
+                      }});
     r.resumos.append({16, [](LinhasResumo& l) {
-        l.S("Anexo 16 - Demonstrativo da Dívida Consolidada Líquida - DCL", Descricao16::Tabela(), 0, 21);
-    }});
+                          l.S("Anexo 16 - Demonstrativo da Dívida Consolidada Líquida - DCL",
+                              Descricao16::Tabela(), 0, 21);
+                      }});
 }

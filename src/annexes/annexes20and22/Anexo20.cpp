@@ -47,8 +47,9 @@ QString colunaNumerada(const QString& nome)
 const QStringList& CelulasDoRelatorio()
 {
     static const QStringList c = [] {
-        QStringList r{cel("lblrreo1b", 1), cel("lblrreo1b", 2), cel("lblrreo1a", 3), cel("lblrreo1b", 3),
-                      SaldoNoBimestre,      SaldoAteBimestre,     cel("lblrreo1a", 5), cel("lblrreo1b", 5)};
+        QStringList r{cel("lblrreo1b", 1), cel("lblrreo1b", 2), cel("lblrreo1a", 3),
+                      cel("lblrreo1b", 3), SaldoNoBimestre,     SaldoAteBimestre,
+                      cel("lblrreo1a", 5), cel("lblrreo1b", 5)};
         r << cel("lblrreo1b", 6) << cel("lblrreo1b", 7);
         for (int i : {8, 9, 10})
             r << cel("lblrreo1a", i) << cel("lblrreo1b", i);
@@ -57,8 +58,8 @@ const QStringList& CelulasDoRelatorio()
         r << cel("lblrreo2c", 1);
         for (int i : {3, 4, 5})
             r << cel("lblrreo2b", i) << cel("lblrreo2c", i);
-        r << MetaNominal << cel("lblrreo2b", 6) << cel("lblrreo2c", 6) << MetaPrimaria << cel("lblrreo2b", 7)
-          << cel("lblrreo2c", 7);
+        r << MetaNominal << cel("lblrreo2b", 6) << cel("lblrreo2c", 6) << MetaPrimaria
+          << cel("lblrreo2b", 7) << cel("lblrreo2c", 7);
         for (int i = 1; i <= 11; ++i)
             for (const char* a : {"lblrreo3a", "lblrreo3b", "lblrreo3c", "lblrreo3d"})
                 r << cel(a, i);
@@ -71,8 +72,8 @@ const QStringList& CelulasDoRelatorio()
                 r << cel(a, i);
         for (int i : {6, 7})
             r << cel("lblrreo5b", i) << cel("lblrreo5c", i);
-        r << cel("lblrreo5a", 8) << cel("lblrreo5b", 8) << cel("lblrreo5c", 8) << cel("lblrreo5b", 9)
-          << cel("lblrreo5c", 9);
+        r << cel("lblrreo5a", 8) << cel("lblrreo5b", 8) << cel("lblrreo5c", 8)
+          << cel("lblrreo5b", 9) << cel("lblrreo5c", 9);
         return r;
     }();
     return c;
@@ -92,7 +93,8 @@ void CalculaResultado(Figuras& f)
 {
     for (const char* coluna : {"lblrreo1a", "lblrreo1b"}) {
         const bool bimestre = QLatin1String(coluna) == QLatin1String("lblrreo1a");
-        const Moeda disponivel = f.value(cel(coluna, 3)) + f.value(bimestre ? SaldoNoBimestre : SaldoAteBimestre);
+        const Moeda disponivel =
+            f.value(cel(coluna, 3)) + f.value(bimestre ? SaldoNoBimestre : SaldoAteBimestre);
         const Moeda liquidado = f.value(cel(coluna, 9));
         // A tie is no deficit: the surplus shows zero.
         f[cel(coluna, 10)] = disponivel >= liquidado ? disponivel - liquidado : Moeda();
@@ -117,10 +119,11 @@ Resumo Carrega(const Banco& banco, const Contexto& c)
     f[cel("lblrreo1a", 3)] = receita.noBimestre;
     f[cel("lblrreo1b", 3)] = receita.ateBimestre;
     const TabelaAnexo& saldos = Descricao20::Saldos();
-    const Consulta s = banco.consulta(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ? LIMIT 1")
-                                          .arg(Identificador(saldos.coluna(0)), Identificador(saldos.coluna(1)),
-                                               Identificador(saldos.nome), Identificador(saldos.periodo)),
-                                      {bim});
+    const Consulta s =
+        banco.consulta(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ? LIMIT 1")
+                           .arg(Identificador(saldos.coluna(0)), Identificador(saldos.coluna(1)),
+                                Identificador(saldos.nome), Identificador(saldos.periodo)),
+                       {bim});
     if (!s.eof()) {
         f[SaldoNoBimestre] = Moeda::deBruto(s.valor(0).toLongLong());
         f[SaldoAteBimestre] = Moeda::deBruto(s.valor(1).toLongLong());
@@ -144,11 +147,15 @@ Resumo Carrega(const Banco& banco, const Contexto& c)
     const ValoresLinhas previdenciaReceita = CarregaMovimento(banco, Anexo04::TabelaReceita(), bim);
     const ValoresLinhas previdenciaDespesa = CarregaMovimento(banco, Anexo04::TabelaDespesa(), bim);
     if (previdenciaReceita.isEmpty() && previdenciaDespesa.isEmpty()) falta("Anexo 04");
-    f[cel("lblrreo2b", 3)] = ValorLinha(previdenciaReceita, Anexo04::LinhaReceitaTotal, Anexo04::NoBimestre);
-    f[cel("lblrreo2c", 3)] = ValorLinha(previdenciaReceita, Anexo04::LinhaReceitaTotal, Anexo04::AteBimestre);
+    f[cel("lblrreo2b", 3)] =
+        ValorLinha(previdenciaReceita, Anexo04::LinhaReceitaTotal, Anexo04::NoBimestre);
+    f[cel("lblrreo2c", 3)] =
+        ValorLinha(previdenciaReceita, Anexo04::LinhaReceitaTotal, Anexo04::AteBimestre);
     // The expense is kept up to the bimester only: its bimester cells stay at zero.
-    f[cel("lblrreo2c", 4)] = ValorLinha(previdenciaDespesa, Anexo04::LinhaDespesaTotal, Anexo04::LiquidadasExercicio);
-    f[cel("lblrreo2c", 5)] = ValorLinha(previdenciaDespesa, Anexo04::LinhaResultado, Anexo04::LiquidadasExercicio);
+    f[cel("lblrreo2c", 4)] =
+        ValorLinha(previdenciaDespesa, Anexo04::LinhaDespesaTotal, Anexo04::LiquidadasExercicio);
+    f[cel("lblrreo2c", 5)] =
+        ValorLinha(previdenciaDespesa, Anexo04::LinhaResultado, Anexo04::LiquidadasExercicio);
 
     const ValoresLinhas nominal = CarregaMovimento(banco, Anexo05::Tabela(), bim);
     if (nominal.isEmpty()) falta("Anexo 05");
@@ -164,15 +171,17 @@ Resumo Carrega(const Banco& banco, const Contexto& c)
     const Moeda metaPrimaria = Anexo06::MetaDoPeriodo(banco, bim, c.tipoMenu);
     f[MetaPrimaria] = metaPrimaria;
     if (primario.contains(Anexo06::LinhaResultado))
-        f[cel("lblrreo2b", 7)] = ValorLinha(primario, Anexo06::LinhaReceitaTotal, Anexo06::ReceitaExercicio) -
-                                 ValorLinha(primario, Anexo06::LinhaDespesaTotal, Anexo06::DEExercicio);
+        f[cel("lblrreo2b", 7)] =
+            ValorLinha(primario, Anexo06::LinhaReceitaTotal, Anexo06::ReceitaExercicio) -
+            ValorLinha(primario, Anexo06::LinhaDespesaTotal, Anexo06::DEExercicio);
     if (!EmCentavos(metaPrimaria).zero())
         f[cel("lblrreo2c", 7)] = PercentualDe(f[cel("lblrreo2b", 7)], metaPrimaria);
 
     // Unpaid commitments by power; the intra-budget ones count in the totals only.
     const QMap<int, Anexo07::TotaisPoder> restos = Anexo07::TotaisPorPoder(banco, bim);
     if (restos.isEmpty()) falta("Anexo 07");
-    const auto linhaRestos = [&f](int linha, Moeda inscricao, Moeda cancelamento, Moeda pagamento, Moeda saldo) {
+    const auto linhaRestos = [&f](int linha, Moeda inscricao, Moeda cancelamento, Moeda pagamento,
+                                  Moeda saldo) {
         f[cel("lblrreo3a", linha)] = inscricao;
         f[cel("lblrreo3b", linha)] = cancelamento;
         f[cel("lblrreo3c", linha)] = pagamento;
@@ -183,15 +192,15 @@ Resumo Carrega(const Banco& banco, const Contexto& c)
         todos += it.value();
         const Anexo07::TotaisPoder& p = it.value();
         if (it.key() < 1 || it.key() > PoderesComLinha) continue;
-        linhaRestos(2 + it.key(), p.processadosInscritos, p.processadosCancelados, p.processadosPagos,
-                    p.processadosAPagar);
-        linhaRestos(7 + it.key(), p.naoProcessadosInscritos, p.naoProcessadosCancelados, p.naoProcessadosPagos,
-                    p.naoProcessadosAPagar);
+        linhaRestos(2 + it.key(), p.processadosInscritos, p.processadosCancelados,
+                    p.processadosPagos, p.processadosAPagar);
+        linhaRestos(7 + it.key(), p.naoProcessadosInscritos, p.naoProcessadosCancelados,
+                    p.naoProcessadosPagos, p.naoProcessadosAPagar);
     }
     linhaRestos(2, todos.processadosInscritos, todos.processadosCancelados, todos.processadosPagos,
                 todos.processadosAPagar);
-    linhaRestos(7, todos.naoProcessadosInscritos, todos.naoProcessadosCancelados, todos.naoProcessadosPagos,
-                todos.naoProcessadosAPagar);
+    linhaRestos(7, todos.naoProcessadosInscritos, todos.naoProcessadosCancelados,
+                todos.naoProcessadosPagos, todos.naoProcessadosAPagar);
     for (const char* a : {"lblrreo3a", "lblrreo3b", "lblrreo3c", "lblrreo3d"})
         f[cel(a, 1)] = f[cel(a, 2)] + f[cel(a, 7)];
 
@@ -206,7 +215,8 @@ Resumo Carrega(const Banco& banco, const Contexto& c)
     f[cel("lblrreo4c", 2)] = ensino.percentualMagisterio;
     if (forma.resumo.complementacao > 0) {
         f[cel("lblrreo4a", 3)] = ensino.complementacao;
-        f[cel("lblrreo4c", 3)] = PercentualDe(ensino.complementacao, Moeda::deInteiro(BaseComplementacao));
+        f[cel("lblrreo4c", 3)] =
+            PercentualDe(ensino.complementacao, Moeda::deInteiro(BaseComplementacao));
     }
 
     // Credit operations against net capital spending.
@@ -219,9 +229,11 @@ Resumo Carrega(const Banco& banco, const Contexto& c)
 
     // Pension projection: the bimester's year and ten and twenty years later.
     const qint64 ano = Bimestre::DaChave(bim).ano();
-    const QMap<qint64, Anexo09::Projecao> projecao = Anexo09::ProjecaoDosAnos(banco, bim, {ano, ano + 10, ano + 20});
+    const QMap<qint64, Anexo09::Projecao> projecao =
+        Anexo09::ProjecaoDosAnos(banco, bim, {ano, ano + 10, ano + 20});
     if (projecao.isEmpty()) falta("Anexo 09");
-    for (const auto& [deslocamento, coluna] : {std::pair{0, "lblrreo5a"}, {10, "lblrreo5b"}, {20, "lblrreo5c"}})
+    for (const auto& [deslocamento, coluna] :
+         {std::pair{0, "lblrreo5a"}, {10, "lblrreo5b"}, {20, "lblrreo5c"}})
         if (projecao.contains(ano + deslocamento)) {
             const Anexo09::Projecao& p = projecao.value(ano + deslocamento);
             f[cel(coluna, 1)] = p.receita;
@@ -266,10 +278,12 @@ void GravaRelatorio(const Banco& banco, const QString& bimReferencia, const Figu
         valores << FormataValor(f.value(celulas.at(i)));
     }
     Transacao tr(banco);
-    banco.executa(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(Identificador(t.nome), Identificador(t.periodo)),
+    banco.executa(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
+                      .arg(Identificador(t.nome), Identificador(t.periodo)),
                   {bimReferencia});
     banco.executa(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                      .arg(Identificador(t.nome), colunas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
+                      .arg(Identificador(t.nome), colunas.join(QStringLiteral(", ")),
+                           marcas.join(QStringLiteral(", "))),
                   valores);
     tr.confirma();
 }
@@ -279,11 +293,12 @@ void Grava(const Banco& banco, const QString& bimReferencia, const Figuras& f)
     const TabelaAnexo& t = Descricao20::Saldos();
     Transacao tr(banco);
     GravaRelatorio(banco, bimReferencia, f);
-    banco.executa(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(Identificador(t.nome), Identificador(t.periodo)),
+    banco.executa(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
+                      .arg(Identificador(t.nome), Identificador(t.periodo)),
                   {bimReferencia});
     banco.executa(QStringLiteral("INSERT INTO %1 (%2, %3, %4) VALUES (?, ?, ?)")
-                      .arg(Identificador(t.nome), Identificador(t.periodo), Identificador(t.coluna(0)),
-                           Identificador(t.coluna(1))),
+                      .arg(Identificador(t.nome), Identificador(t.periodo),
+                           Identificador(t.coluna(0)), Identificador(t.coluna(1))),
                   {bimReferencia, QVariant::fromValue(f.value(SaldoNoBimestre)),
                    QVariant::fromValue(f.value(SaldoAteBimestre))});
     tr.confirma();
@@ -297,8 +312,8 @@ Figuras CarregaRelatorio(const Banco& banco, const QString& bimReferencia)
     for (const QString& n : t.nomes())
         colunas << colunaNumerada(n);
     const Consulta c = banco.consulta(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? LIMIT 1")
-                                          .arg(colunas.join(QStringLiteral(", ")), Identificador(t.nome),
-                                               Identificador(t.periodo)),
+                                          .arg(colunas.join(QStringLiteral(", ")),
+                                               Identificador(t.nome), Identificador(t.periodo)),
                                       {bimReferencia});
     if (c.eof()) return f;
     const QStringList& celulas = CelulasDoRelatorio();

@@ -2,12 +2,12 @@
 
 #include "annexes/annexes15and16/Anexo15.h"
 #include "annexes/annexes15and16/Anexo16.h"
-#include "annexes/statements/descricao/DescricoesAnexos17a19.h"
 #include "annexes/annexes20and22/descricao/DescricoesAnexos20e22.h"
 #include "annexes/statements/Anexo03.h"
 #include "annexes/statements/Anexo17.h"
 #include "annexes/statements/Anexo18.h"
 #include "annexes/statements/Anexo19.h"
+#include "annexes/statements/descricao/DescricoesAnexos17a19.h"
 #include "platform/Banco.h"
 #include "platform/Bimestre.h"
 #include "platform/Percentual.h"
@@ -29,12 +29,12 @@ Moeda pct(qint64 centesimos)
 struct LimiteCodigo
 {
     const char* codigo;
-    qint64 maximo;     // in hundredths of a point
+    qint64 maximo; // in hundredths of a point
     qint64 prudencial;
 };
 constexpr LimiteCodigo LimitesPorCodigo[] = {
     {"L001", 238, 226}, {"D005", 200, 190}, {"D006", 200, 190}, {"P", 5400, 5130},
-    {"C", 600, 570},    {"J", 600, 570},    {"G", 4900, 4655}, {"L", 62, 59},
+    {"C", 600, 570},    {"J", 600, 570},    {"G", 4900, 4655},  {"L", 62, 59},
 };
 
 void poe(ValoresLinhas& v, int campo, int coluna, Moeda m)
@@ -125,7 +125,8 @@ Dados Calcula(const Banco& banco, const Contexto& c, ValoresLinhas atuais)
 
     // Personnel spending: the body's own total by its variant, the limits of the general one.
     const int variante = Anexo15::VarianteDoMenu(c.tipoMenu);
-    const int linhaTotal = variante == Anexo15::VarianteOrgao ? Anexo15::LinhaDtp : Anexo15::LinhaLiquida;
+    const int linhaTotal =
+        variante == Anexo15::VarianteOrgao ? Anexo15::LinhaDtp : Anexo15::LinhaLiquida;
     if (pessoal.isEmpty()) falta("Anexo 15");
     const auto pessoa = [&](int varianteLinha, int linha, int campo, int coluna) {
         const auto chave = qMakePair(varianteLinha, linha);
@@ -146,11 +147,14 @@ Dados Calcula(const Banco& banco, const Contexto& c, ValoresLinhas atuais)
     if (divida.contains(12)) poe(v, LinhaDcl, Valor, ValorLinha(divida, 12, k));
     if (divida.contains(15)) poe(v, LinhaDcl, Percentual, ValorLinha(divida, 15, k));
     if (divida.contains(Anexo16::LinhaLimite))
-        poe(v, LinhaLimiteDcl, Valor, camara ? Moeda() : ValorLinha(divida, Anexo16::LinhaLimite, k));
-    if (const std::optional<Moeda> limite = LimiteDivida(c.codigoOrgao)) poe(v, LinhaLimiteDcl, Percentual, *limite);
+        poe(v, LinhaLimiteDcl, Valor,
+            camara ? Moeda() : ValorLinha(divida, Anexo16::LinhaLimite, k));
+    if (const std::optional<Moeda> limite = LimiteDivida(c.codigoOrgao))
+        poe(v, LinhaLimiteDcl, Percentual, *limite);
 
     // Guarantees.
-    const ValoresLinhas garantias = CarregaMovimento(banco, Anexo17::Tabela(Anexo17::Forma::Geral), bim);
+    const ValoresLinhas garantias =
+        CarregaMovimento(banco, Anexo17::Tabela(Anexo17::Forma::Geral), bim);
     if (garantias.isEmpty()) falta("Anexo 17");
     if (garantias.contains(Anexo17::LinhaTotal))
         poe(v, LinhaGarantias, Valor, ValorLinha(garantias, Anexo17::LinhaTotal, k));
@@ -161,7 +165,8 @@ Dados Calcula(const Banco& banco, const Contexto& c, ValoresLinhas atuais)
             poe(v, LinhaGarantias, Percentual, ValorLinha(garantias, Anexo17::LinhaPercentual, k));
     }
     if (garantias.contains(Anexo17::LinhaLimite))
-        poe(v, LinhaLimiteGarantias, Valor, camara ? Moeda() : ValorLinha(garantias, Anexo17::LinhaLimite, k));
+        poe(v, LinhaLimiteGarantias, Valor,
+            camara ? Moeda() : ValorLinha(garantias, Anexo17::LinhaLimite, k));
     poe(v, LinhaLimiteGarantias, Percentual, Moeda::deInteiro(22));
 
     // Credit operations, up to the quadrimester, as percentages of the revenue shown.
@@ -169,9 +174,10 @@ Dados Calcula(const Banco& banco, const Contexto& c, ValoresLinhas atuais)
     // rate: the Senate's limits are amounts here, their rates fixed beside them.
     const ValoresLinhas operacoes = CarregaMovimento(banco, tabela18(), bim);
     if (operacoes.isEmpty()) falta("Anexo 18");
-    for (const auto& [linha, campo, coluna] :
-         {std::tuple{1, LinhaOperacoes, Anexo18::B}, {11, LinhaAntecipacao, Anexo18::B},
-          {33, LinhaLimiteOperacoes, Anexo18::A}, {36, LinhaLimiteAntecipacao, Anexo18::A}})
+    for (const auto& [linha, campo, coluna] : {std::tuple{1, LinhaOperacoes, Anexo18::B},
+                                               {11, LinhaAntecipacao, Anexo18::B},
+                                               {33, LinhaLimiteOperacoes, Anexo18::A},
+                                               {36, LinhaLimiteAntecipacao, Anexo18::A}})
         if (operacoes.contains(linha)) poe(v, campo, Valor, ValorLinha(operacoes, linha, coluna));
     const Moeda rcl = EmCentavos(v[LinhaRcl][Valor]);
     for (int campo : {LinhaOperacoes, LinhaAntecipacao})
@@ -192,15 +198,18 @@ void Grava(const Banco& banco, const QString& bimReferencia, const ValoresLinhas
 {
     const TabelaAnexo& t = Descricao22::Tabela();
     Transacao tr(banco);
-    banco.executa(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(Identificador(t.nome), Identificador(t.periodo)),
+    banco.executa(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
+                      .arg(Identificador(t.nome), Identificador(t.periodo)),
                   {bimReferencia});
-    const QString insere = QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5) VALUES (?, ?, ?, ?)")
-                               .arg(Identificador(t.nome), Identificador(t.periodo), Identificador(t.campo()),
-                                    Identificador(t.coluna(Descricao22::ColunaValor)),
-                                    Identificador(t.coluna(Descricao22::ColunaPercentual)));
+    const QString insere =
+        QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5) VALUES (?, ?, ?, ?)")
+            .arg(Identificador(t.nome), Identificador(t.periodo), Identificador(t.campo()),
+                 Identificador(t.coluna(Descricao22::ColunaValor)),
+                 Identificador(t.coluna(Descricao22::ColunaPercentual)));
     for (int campo = 1; campo <= Linhas; ++campo)
-        banco.executa(insere, {bimReferencia, campo, FormataValor(ValorLinha(valores, campo, Valor)),
-                               FormataValor(ValorLinha(valores, campo, Percentual))});
+        banco.executa(insere,
+                      {bimReferencia, campo, FormataValor(ValorLinha(valores, campo, Valor)),
+                       FormataValor(ValorLinha(valores, campo, Percentual))});
     tr.confirma();
 }
 
@@ -208,11 +217,12 @@ ValoresLinhas Carrega(const Banco& banco, const QString& bimReferencia)
 {
     const TabelaAnexo& t = Descricao22::Tabela();
     ValoresLinhas r;
-    for (Consulta c = banco.consulta(QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %5 = ?")
-                                         .arg(Identificador(t.campo()), Identificador(t.coluna(Descricao22::ColunaValor)),
-                                              Identificador(t.coluna(Descricao22::ColunaPercentual)),
-                                              Identificador(t.nome), Identificador(t.periodo)),
-                                     {bimReferencia});
+    for (Consulta c = banco.consulta(
+             QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %5 = ?")
+                 .arg(Identificador(t.campo()), Identificador(t.coluna(Descricao22::ColunaValor)),
+                      Identificador(t.coluna(Descricao22::ColunaPercentual)), Identificador(t.nome),
+                      Identificador(t.periodo)),
+             {bimReferencia});
          !c.eof(); c.proximo())
         r.insert(int(c.inteiro(0)), {ValorDigitado(c.texto(1)), ValorDigitado(c.texto(2))});
     return r;

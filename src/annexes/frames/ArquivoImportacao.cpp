@@ -37,11 +37,9 @@ QList<QByteArrayView> Linhas(const QByteArray& conteudo)
     while (!resto.isEmpty()) {
         qsizetype fim = resto.indexOf('\n');
         QByteArrayView linha = fim < 0 ? resto : resto.first(fim);
-        if (linha.endsWith('\r'))
-            linha.chop(1);
+        if (linha.endsWith('\r')) linha.chop(1);
         linhas.append(linha);
-        if (fim < 0)
-            break;
+        if (fim < 0) break;
         resto = resto.sliced(fim + 1);
     }
     return linhas;
@@ -71,19 +69,16 @@ QString DetalheFalha(const std::exception& e, const CamposLinha& campos, const L
 {
     const auto* erro = dynamic_cast<const Erro*>(&e);
     QString descricao = erro ? erro->descricao() : QString::fromUtf8(e.what());
-    if (!descricao.endsWith(u'.'))
-        descricao += u'.';
+    if (!descricao.endsWith(u'.')) descricao += u'.';
     const QString texto = QStringLiteral("Linha %1").arg(numero);
     const auto* recusado = dynamic_cast<const ValorRecusado*>(&e);
-    if (!recusado)
-        return texto + QStringLiteral(": ") + descricao;
+    if (!recusado) return texto + QStringLiteral(": ") + descricao;
     QString nome = campos.ultimoLido();
     if (nome.isEmpty() || campos.value(nome) != recusado->valor())
         nome = campos.campoComValor(recusado->valor());
     const auto campo = std::find_if(layout.crbegin(), layout.crend(),
                                     [&nome](const CampoLayout& c) { return c.nome == nome; });
-    if (nome.isEmpty() || campo == layout.crend())
-        return texto + QStringLiteral(": ") + descricao;
+    if (nome.isEmpty() || campo == layout.crend()) return texto + QStringLiteral(": ") + descricao;
     const int fim = campo->tamanho > 0 ? campo->inicio + campo->tamanho - 1 : 0;
     QString r = texto + QStringLiteral(", campo ") + nome +
                 (fim > 0 ? QStringLiteral(" (colunas %1 a %2)").arg(campo->inicio).arg(fim)
@@ -101,7 +96,8 @@ QString DetalheFalha(const std::exception& e, const CamposLinha& campos, const L
 // its lines after the trailer would be passed over.
 QString MensagemAposFinal(const ImportadorAnexo& imp, int linha)
 {
-    return imp.mensagemSemFinal.isEmpty() ? MensagemLinhasAposFinal.arg(linha) : imp.mensagemSemFinal;
+    return imp.mensagemSemFinal.isEmpty() ? MensagemLinhasAposFinal.arg(linha)
+                                          : imp.mensagemSemFinal;
 }
 
 } // namespace
@@ -109,7 +105,8 @@ QString MensagemAposFinal(const ImportadorAnexo& imp, int linha)
 QString DecodificaWindows1252(QByteArrayView bytes)
 {
     // Most lines have no byte of that range: they decode as Latin-1 at once.
-    const bool latin1 = std::none_of(bytes.begin(), bytes.end(), [](char c) { return (uchar(c) & 0xE0) == 0x80; });
+    const bool latin1 =
+        std::none_of(bytes.begin(), bytes.end(), [](char c) { return (uchar(c) & 0xE0) == 0x80; });
     if (latin1) {
         // Never a null text, not even for no bytes: NULL and '' are apart in the database.
         return bytes.isEmpty() ? QStringLiteral("") : QString::fromLatin1(bytes);
@@ -128,7 +125,8 @@ QString MotivoBytesRecusados(QByteArrayView linha)
     for (qsizetype i = 0; i < linha.size(); ++i) {
         const uchar b = uchar(linha[i]);
         if (b == 0)
-            return QStringLiteral("A linha contém o caractere nulo (byte 00) na coluna %1.").arg(i + 1);
+            return QStringLiteral("A linha contém o caractere nulo (byte 00) na coluna %1.")
+                .arg(i + 1);
         if (b >= 0x80 && b < 0xA0 && Faixa80[b - 0x80] == 0xFFFD)
             return QStringLiteral("A linha contém o byte %1 na coluna %2, que não é um caractere "
                                   "do Windows-1252.")
@@ -141,11 +139,11 @@ QString MotivoBytesRecusados(QByteArrayView linha)
 QString CortaColunas(QByteArrayView linha, int inicio, int tamanho)
 {
     const qsizetype de = qMax(0, inicio - 1);
-    QByteArrayView parte = de < linha.size() ? linha.sliced(de, qMin<qsizetype>(tamanho, linha.size() - de))
-                                             : QByteArrayView();
+    QByteArrayView parte = de < linha.size()
+                               ? linha.sliced(de, qMin<qsizetype>(tamanho, linha.size() - de))
+                               : QByteArrayView();
     QString texto = DecodificaWindows1252(parte);
-    if (texto.size() < tamanho)
-        texto.append(QString(tamanho - texto.size(), u' '));
+    if (texto.size() < tamanho) texto.append(QString(tamanho - texto.size(), u' '));
     return texto;
 }
 
@@ -175,7 +173,8 @@ const std::pair<QString, QString>* CamposLinha::acha(const QString& nome) const
     // The last given of a name answers. A layout and its reader often share the
     // name's text itself.
     for (auto c = m_campos.crbegin(); c != m_campos.crend(); ++c)
-        if (c->first.size() == nome.size() && (c->first.constData() == nome.constData() || c->first == nome))
+        if (c->first.size() == nome.size() &&
+            (c->first.constData() == nome.constData() || c->first == nome))
             return &*c;
     return nullptr;
 }
@@ -183,16 +182,14 @@ const std::pair<QString, QString>* CamposLinha::acha(const QString& nome) const
 QString CamposLinha::value(const QString& nome) const
 {
     const auto* c = acha(nome);
-    if (c)
-        m_ultimo = c;
+    if (c) m_ultimo = c;
     return c ? c->second : QString();
 }
 
 QString CamposLinha::campoComValor(const QString& valor) const
 {
     for (const auto& [nome, texto] : m_campos)
-        if (texto == valor)
-            return nome;
+        if (texto == valor) return nome;
     return {};
 }
 
@@ -205,16 +202,16 @@ CamposLinha CortaLinha(QByteArrayView linha, const Layout& layout)
         if (c.apara) {
             // Trimmed on the bytes: the blanks a short line is filled with would go too.
             const qsizetype de = qMin<qsizetype>(qMax(0, c.inicio - 1), linha.size());
-            const qsizetype tamanho = c.tamanho > 0 ? qMin<qsizetype>(c.tamanho, linha.size() - de) : linha.size() - de;
+            const qsizetype tamanho =
+                c.tamanho > 0 ? qMin<qsizetype>(c.tamanho, linha.size() - de) : linha.size() - de;
             valor = DecodificaWindows1252(SemBrancos(linha.sliced(de, tamanho)));
         } else {
             valor = c.tamanho > 0 ? CortaColunas(linha, c.inicio, c.tamanho)
-                                  : DecodificaWindows1252(linha.sliced(qMin<qsizetype>(qMax(0, c.inicio - 1), linha.size())));
+                                  : DecodificaWindows1252(linha.sliced(
+                                        qMin<qsizetype>(qMax(0, c.inicio - 1), linha.size())));
         }
-        if (c.trocaApostrofo)
-            valor.replace(u'\'', u'`');
-        if (c.codigoProgramatico)
-            valor = CodigoProgramatico(valor);
+        if (c.trocaApostrofo) valor.replace(u'\'', u'`');
+        if (c.codigoProgramatico) valor = CodigoProgramatico(valor);
         campos.insert(c.nome, std::move(valor));
     }
     return campos;
@@ -223,12 +220,10 @@ CamposLinha CortaLinha(QByteArrayView linha, const Layout& layout)
 Moeda ValorImportado(const QString& campo)
 {
     const QString t = campo.trimmed();
-    if (t.isEmpty())
-        return Moeda();
+    if (t.isEmpty()) return Moeda();
     bool ok = false;
     const qint64 n = t.toLongLong(&ok);
-    if (ok)
-        return Moeda::deCentavos(n);
+    if (ok) return Moeda::deCentavos(n);
     QString copia = t;
     return Moeda::deBruto(ConverteValor(copia).bruto() / 100);
 }
@@ -237,20 +232,18 @@ Moeda ValorImportado(const QString& campo)
 // names (invalid when there is no such day); nothing for any other form.
 std::optional<QDate> DataUsual(const QString& t)
 {
-    if (t.size() != 10 || t.at(2) != u'/' || t.at(5) != u'/')
-        return std::nullopt;
-    const auto dia = LeDigitos(QStringView(t).first(2)), mes = LeDigitos(QStringView(t).sliced(3, 2)),
+    if (t.size() != 10 || t.at(2) != u'/' || t.at(5) != u'/') return std::nullopt;
+    const auto dia = LeDigitos(QStringView(t).first(2)),
+               mes = LeDigitos(QStringView(t).sliced(3, 2)),
                ano = LeDigitos(QStringView(t).sliced(6, 4));
-    if (!dia || !mes || !ano)
-        return std::nullopt;
+    if (!dia || !mes || !ano) return std::nullopt;
     return QDate(int(*ano), int(*mes), int(*dia));
 }
 
 // A date of the file as "dd/MM/yyyy" reads it; the usual form is read at once.
 QDate DataDoArquivo(const QString& t)
 {
-    if (const std::optional<QDate> d = DataUsual(t))
-        return *d;
+    if (const std::optional<QDate> d = DataUsual(t)) return *d;
     return QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
 }
 
@@ -258,8 +251,7 @@ Moeda CentavosImportados(const QString& campo)
 {
     bool ok = false;
     const qint64 n = campo.trimmed().toLongLong(&ok);
-    if (!ok)
-        throw ValorRecusado(QStringLiteral("Valor inválido: '") + campo + u'\'', campo);
+    if (!ok) throw ValorRecusado(QStringLiteral("Valor inválido: '") + campo + u'\'', campo);
     return Moeda::deCentavos(n);
 }
 
@@ -271,8 +263,9 @@ bool AcrescentaLinha(const QString& caminho, const QString& texto)
     if (!f.open(QIODevice::Append))
         return false; // a log that cannot be written must not stop the import
     // CR LF on every system: the log is read with the desktop's text editor.
-    const QString linha = u'[' + QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm")) +
-                          QStringLiteral("] - ") + texto + QStringLiteral("\r\n");
+    const QString linha =
+        u'[' + QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm")) +
+        QStringLiteral("] - ") + texto + QStringLiteral("\r\n");
     return f.write(linha.toUtf8()) > 0;
 }
 
@@ -280,13 +273,15 @@ bool AcrescentaLinha(const QString& caminho, const QString& texto)
 
 void LogImportacao::grava(const QString& rotulo, const QString& texto)
 {
-    if (AcrescentaLinha(m_caminho, QStringLiteral("Arquivo : ") + rotulo + QStringLiteral(" - Erro : ") + texto))
+    if (AcrescentaLinha(m_caminho, QStringLiteral("Arquivo : ") + rotulo +
+                                       QStringLiteral(" - Erro : ") + texto))
         m_gravado = true;
 }
 
 QString NomeLogImportacao(const QString& prefixo, const QDateTime& momento)
 {
-    return CaminhoPrograma(prefixo + momento.toString(QStringLiteral("ddMMyyhhmmss")) + QStringLiteral(".LOG"));
+    return CaminhoPrograma(prefixo + momento.toString(QStringLiteral("ddMMyyhhmmss")) +
+                           QStringLiteral(".LOG"));
 }
 
 QString NomeLogLivre(const QString& prefixo, const QDateTime& momento)
@@ -302,15 +297,13 @@ ArquivoVerificado VerificaArquivo(const QString& caminho, const ImportadorAnexo&
 {
     ArquivoVerificado r;
     const auto recusa = [&r](const QString& aviso) {
-        if (r.erro.isEmpty())
-            r.erro = aviso;
+        if (r.erro.isEmpty()) r.erro = aviso;
         r.avisos.append(aviso);
     };
     const bool comBOM = ArquivoTemBOM(caminho);
     if (comBOM) {
         recusa(MensagemBOM);
-        if (!imp.verificaAposBOM)
-            return r;
+        if (!imp.verificaAposBOM) return r;
     }
     const QByteArray conteudo = LeArquivo(caminho);
     if (conteudo.size() < 160) {
@@ -329,11 +322,13 @@ ArquivoVerificado VerificaArquivo(const QString& caminho, const ImportadorAnexo&
     const EstadoExecucao& e = Estado();
     const QString noCabecalho = CortaColunas(cabecalho, imp.colunaOrgao, 4);
     const QString orgao = imp.orgaoSemCaixa ? noCabecalho.toUpper() : noCabecalho;
-    const QString tag = CortaColunas(cabecalho, imp.tagInicio, imp.tagFim - imp.tagInicio + 1).trimmed();
+    const QString tag =
+        CortaColunas(cabecalho, imp.tagInicio, imp.tagFim - imp.tagInicio + 1).trimmed();
     QString erroCabecalho;
     if (CortaColunas(cabecalho, imp.colunaPeriodo, 6) != e.BimReferenciaAtual)
         erroCabecalho = MensagemPeriodo;
-    else if (orgao != e.CodigoOrgao && !(imp.aceitaD012 && orgao == u"D012" && RetornaEsfera() != u"M"))
+    else if (orgao != e.CodigoOrgao &&
+             !(imp.aceitaD012 && orgao == u"D012" && RetornaEsfera() != u"M"))
         erroCabecalho = MensagemOrgao;
     else if (imp.tag && (imp.tagInicial ? !tag.toUpper().startsWith(imp.tag()) : tag != imp.tag()))
         erroCabecalho = imp.mensagemConteudo;
@@ -354,8 +349,7 @@ ArquivoVerificado VerificaArquivo(const QString& caminho, const ImportadorAnexo&
             if (imp.verificaLinhaArquivo) {
                 const QString aviso = imp.verificaLinhaArquivo(linhas[i], r.linhas);
                 recusada = !aviso.isEmpty();
-                if (recusada)
-                    recusa(aviso);
+                if (recusada) recusa(aviso);
             }
         }
         // The run refuses a file without its trailer, or with lines after it: so does the check.
@@ -367,8 +361,7 @@ ArquivoVerificado VerificaArquivo(const QString& caminho, const ImportadorAnexo&
     }
     if (imp.verificaContagem) {
         const QString aviso = imp.verificaContagem(r.linhas);
-        if (!aviso.isEmpty())
-            recusa(aviso);
+        if (!aviso.isEmpty()) recusa(aviso);
     }
     return r;
 }
@@ -406,7 +399,8 @@ bool PerguntaSubstituicao(const ImportadorAnexo& imp, const QString& cabecalho)
 {
     // Both are asked, whatever the flag says: a stored-data look that fails says so.
     const bool existe = ExisteMovimento(imp);
-    const bool marca = imp.colunaSubstituir > 0 && cabecalho.mid(imp.colunaSubstituir - 1, 1) == u"R";
+    const bool marca =
+        imp.colunaSubstituir > 0 && cabecalho.mid(imp.colunaSubstituir - 1, 1) == u"R";
     return marca || existe;
 }
 
@@ -1044,7 +1038,7 @@ ResultadoImportacao Importa(const ImportadorAnexo& imp, const QString& caminho, 
     using S = ResultadoImportacao::Situacao;
     ResultadoImportacao r;
     const Banco banco = Estado().BancoOrgao;
-    QString atual; // the line being handled, for the failure's text
+    QString atual;   // the line being handled, for the failure's text
     QString detalhe; // the line and field a failure stopped at (falhaNomeiaCampo)
     try {
         const QByteArray conteudo = LeArquivo(caminho);
@@ -1052,8 +1046,7 @@ ResultadoImportacao Importa(const ImportadorAnexo& imp, const QString& caminho, 
         int total = 0;
         for (qsizetype i = 1; i < linhas.size(); ++i) {
             ++total;
-            if (TipoDe(linhas[i]) != u'9')
-                continue;
+            if (TipoDe(linhas[i]) != u'9') continue;
             if (const int depois = LinhaAposFinal(linhas, i)) {
                 r.situacao = S::Recusada;
                 r.mensagem = MensagemAposFinal(imp, depois);
@@ -1075,13 +1068,16 @@ ResultadoImportacao Importa(const ImportadorAnexo& imp, const QString& caminho, 
         });
         Transacao t(banco);
         const auto apaga = [&](const TabelaPeriodo& a) {
-            banco.executa(QStringLiteral("DELETE FROM %1 WHERE %2 = ?%3")
-                              .arg(Identificador(a.tabela), Identificador(a.colunaPeriodo), CondicaoExtra(a)),
-                          {Estado().BimReferenciaAtual});
+            banco.executa(
+                QStringLiteral("DELETE FROM %1 WHERE %2 = ?%3")
+                    .arg(Identificador(a.tabela), Identificador(a.colunaPeriodo), CondicaoExtra(a)),
+                {Estado().BimReferenciaAtual});
         };
         if (substituir && !imp.perguntasSubstituicao.isEmpty()) {
             for (const auto& [pergunta, tabela] : imp.perguntasSubstituicao)
-                if (MsgBox(pergunta, Botoes::SimNao, Icone::Nenhum, TituloPrograma) == Resposta::Sim) apaga(tabela);
+                if (MsgBox(pergunta, Botoes::SimNao, Icone::Nenhum, TituloPrograma) ==
+                    Resposta::Sim)
+                    apaga(tabela);
         } else if (substituir)
             for (const TabelaPeriodo& a : imp.apagadasAgora ? imp.apagadasAgora() : imp.apagadas)
                 apaga(a);
@@ -1092,23 +1088,24 @@ ResultadoImportacao Importa(const ImportadorAnexo& imp, const QString& caminho, 
         bool fim = false;
         for (int passada = 0;; ++passada) {
             chaves.esquece();
-            if (imp.aoIniciar)
-                imp.aoIniciar();
+            if (imp.aoIniciar) imp.aoIniciar();
             r.houveErro = false;
             r.gravadas = 0;
             // A run within the same second as an earlier one writes logs of its own.
             const QDateTime momento = QDateTime::currentDateTime();
-            log = LogImportacao(imp.nomeLog ? imp.nomeLog() : NomeLogLivre(imp.prefixoLog, momento));
+            log =
+                LogImportacao(imp.nomeLog ? imp.nomeLog() : NomeLogLivre(imp.prefixoLog, momento));
             r.arquivoLog = log.caminho();
             contexto = ContextoLinha();
             if (!imp.prefixoLogAtualizacoes.isEmpty())
                 contexto.arquivoAtualizacoes = NomeLogLivre(imp.prefixoLogAtualizacoes, momento);
             const QString primeiras = !imp.tiposPrimeira.isEmpty() ? imp.tiposPrimeira
-                                      : imp.primeiraTipo1         ? QStringLiteral("1")
-                                                                  : QString();
+                                      : imp.primeiraTipo1          ? QStringLiteral("1")
+                                                                   : QString();
             if (!primeiras.isEmpty() && !primeiras.contains(TipoDe(linhas.value(1)))) {
                 r.situacao = S::Recusada;
-                r.mensagem = imp.mensagemSemDados.isEmpty() ? imp.mensagemConteudo : imp.mensagemSemDados;
+                r.mensagem =
+                    imp.mensagemSemDados.isEmpty() ? imp.mensagemConteudo : imp.mensagemSemDados;
                 return r;
             }
             contexto.log = &log;
@@ -1127,14 +1124,14 @@ ResultadoImportacao Importa(const ImportadorAnexo& imp, const QString& caminho, 
                 const CamposLinha campos = CortaLinha(linha, layout);
                 const auto trata = [&] {
                     if (const QString motivo = MotivoBytesRecusados(linha); !motivo.isEmpty()) {
-                        log.grava(QStringLiteral("Num. Linha : ") + QString::number(numero), motivo);
+                        log.grava(QStringLiteral("Num. Linha : ") + QString::number(numero),
+                                  motivo);
                         r.houveErro = true;
                     } else if (imp.critica(campos, tipo, numero, log) != 0)
                         r.houveErro = true;
                     else {
                         contexto.numeroLinha = numero;
-                        if (imp.passaLinha)
-                            contexto.linha = DecodificaWindows1252(linha);
+                        if (imp.passaLinha) contexto.linha = DecodificaWindows1252(linha);
                         contexto.recusada = false;
                         imp.grava(campos, tipo, contexto);
                         if (contexto.recusada)
@@ -1148,7 +1145,8 @@ ResultadoImportacao Importa(const ImportadorAnexo& imp, const QString& caminho, 
                         trata();
                     } catch (const ImportacaoReiniciada&) {
                         if (passada > 0)
-                            throw Erro(QStringLiteral("A importação foi reiniciada mais de uma vez."));
+                            throw Erro(
+                                QStringLiteral("A importação foi reiniciada mais de uma vez."));
                         reinicia = true;
                     } catch (const ImportacaoInterrompida&) {
                         throw;
@@ -1176,15 +1174,11 @@ ResultadoImportacao Importa(const ImportadorAnexo& imp, const QString& caminho, 
                     return r;
                 }
             }
-            if (!reinicia)
-                break;
+            if (!reinicia) break;
         }
-        if (!fim)
-            throw Erro(QStringLiteral("O arquivo termina sem a linha final."));
-        if (imp.aoConcluir)
-            imp.aoConcluir(contexto);
-        if (!r.houveErro && imp.aoConcluirSemErro)
-            imp.aoConcluirSemErro();
+        if (!fim) throw Erro(QStringLiteral("O arquivo termina sem a linha final."));
+        if (imp.aoConcluir) imp.aoConcluir(contexto);
+        if (!r.houveErro && imp.aoConcluirSemErro) imp.aoConcluirSemErro();
         if (r.houveErro && !imp.recusaComLinhaRecusada.isEmpty()) {
             // Not confirmed: the transaction takes back every line of the run.
             r.situacao = S::Recusada;
@@ -1208,13 +1202,12 @@ ResultadoImportacao Importa(const ImportadorAnexo& imp, const QString& caminho, 
     } catch (const std::exception& e) {
         r.situacao = S::Falhou;
         r.mensagem = MensagemErroFatal;
-        if (!detalhe.isEmpty())
-            r.mensagem += QStringLiteral("\r\n") + detalhe;
+        if (!detalhe.isEmpty()) r.mensagem += QStringLiteral("\r\n") + detalhe;
         if (!imp.textoFalha.isEmpty()) {
             const auto* erro = dynamic_cast<const Erro*>(&e);
             r.mensagem = imp.textoFalha + (imp.falhaComLinha ? atual
-                                           : erro           ? erro->descricao()
-                                                            : QString::fromUtf8(e.what()));
+                                           : erro            ? erro->descricao()
+                                                             : QString::fromUtf8(e.what()));
             r.mensagemComoErro = true;
         }
         r.gravadas = 0;
@@ -1242,7 +1235,8 @@ ResultadoImportacao ImportaBancoAnterior(const ImportadorAnexo& imp, const QStri
         try {
             banco.anexaLeitura(caminho, apelido, lidas);
             anexado = true;
-            for (Consulta c = banco.consulta(QStringLiteral("SELECT name FROM anterior.sqlite_master WHERE type = 'table'"));
+            for (Consulta c = banco.consulta(QStringLiteral(
+                     "SELECT name FROM anterior.sqlite_master WHERE type = 'table'"));
                  !c.eof(); c.proximo())
                 tabelas << c.texto(0).toLower();
         } catch (const ErroJet& e) {
@@ -1256,10 +1250,11 @@ ResultadoImportacao ImportaBancoAnterior(const ImportadorAnexo& imp, const QStri
             r.mensagem = recusaJet;
         } else if (!tabelas.contains(u"tabchave")) {
             r.situacao = S::Recusada;
-            r.mensagem = tabelas.contains(u"tabcoletachave") ? MensagemBancoColeta : MensagemNaoBancoPrograma;
-        } else if (const QVariant orgao =
-            banco.escalar(QStringLiteral("SELECT Codigo_tabOrgaos FROM anterior.tabChave ORDER BY rowid LIMIT 1"));
-            orgao.toString() != Estado().CodigoOrgao) {
+            r.mensagem = tabelas.contains(u"tabcoletachave") ? MensagemBancoColeta
+                                                             : MensagemNaoBancoPrograma;
+        } else if (const QVariant orgao = banco.escalar(QStringLiteral(
+                       "SELECT Codigo_tabOrgaos FROM anterior.tabChave ORDER BY rowid LIMIT 1"));
+                   orgao.toString() != Estado().CodigoOrgao) {
             r.situacao = S::Recusada;
             r.mensagem = MensagemOrgao;
         } else {
@@ -1268,16 +1263,19 @@ ResultadoImportacao ImportaBancoAnterior(const ImportadorAnexo& imp, const QStri
                 const QString tabela = Identificador(tp.tabela);
                 const QStringList destino = banco.colunas(tabela);
                 QStringList comuns;
-                for (Consulta c = banco.consulta(QStringLiteral("SELECT name FROM pragma_table_info(?, ?)"),
-                                                 {tp.tabela, apelido});
+                for (Consulta c =
+                         banco.consulta(QStringLiteral("SELECT name FROM pragma_table_info(?, ?)"),
+                                        {tp.tabela, apelido});
                      !c.eof(); c.proximo())
                     if (destino.contains(c.texto(0), Qt::CaseInsensitive))
                         comuns << Identificador(c.texto(0));
                 if (comuns.isEmpty())
-                    throw Erro(QStringLiteral("A tabela %1 não existe no banco de dados escolhido.").arg(tabela));
+                    throw Erro(QStringLiteral("A tabela %1 não existe no banco de dados escolhido.")
+                                   .arg(tabela));
                 const QString colunas = comuns.join(QStringLiteral(", "));
-                QString sql = QStringLiteral("INSERT OR IGNORE INTO main.%1 (%2) SELECT %2 FROM anterior.%1")
-                                  .arg(tabela, colunas);
+                QString sql =
+                    QStringLiteral("INSERT OR IGNORE INTO main.%1 (%2) SELECT %2 FROM anterior.%1")
+                        .arg(tabela, colunas);
                 QVariantList parametros;
                 if (!tp.colunaPeriodo.isEmpty()) {
                     sql += QStringLiteral(" WHERE %1 = ?").arg(Identificador(tp.colunaPeriodo));
@@ -1292,8 +1290,9 @@ ResultadoImportacao ImportaBancoAnterior(const ImportadorAnexo& imp, const QStri
     } catch (const std::exception& e) {
         const auto* erro = dynamic_cast<const Erro*>(&e);
         r.situacao = S::Falhou;
-        r.mensagem = erro ? QString::number(erro->numero()) + QStringLiteral(" - ") + erro->descricao()
-                          : QString::fromUtf8(e.what());
+        r.mensagem =
+            erro ? QString::number(erro->numero()) + QStringLiteral(" - ") + erro->descricao()
+                 : QString::fromUtf8(e.what());
         r.gravadas = 0;
     }
     if (anexado) {

@@ -28,7 +28,7 @@ struct CampoLayout
     int inicio = 1;
     int tamanho = 1;
     bool apara = true;
-    bool trocaApostrofo = false; // each ' becomes a backtick, after the trim
+    bool trocaApostrofo = false;     // each ' becomes a backtick, after the trim
     bool codigoProgramatico = false; // a programme or project code, in its stored form
 };
 using Layout = QVector<CampoLayout>;
@@ -62,7 +62,8 @@ private:
 class ValorRecusado : public Erro
 {
 public:
-    ValorRecusado(QString descricao, QString valor) : Erro(std::move(descricao)), m_valor(std::move(valor))
+    ValorRecusado(QString descricao, QString valor)
+        : Erro(std::move(descricao)), m_valor(std::move(valor))
     {
     }
     const QString& valor() const { return m_valor; }
@@ -228,24 +229,24 @@ struct ResultadoImportacao;
 // line check and writer, and the tables a replace empties.
 struct ImportadorAnexo
 {
-    QString titulo;                 // window caption
-    QString tituloDialogo;          // title of the open-file dialog
-    int tagInicio = 2;              // header columns of the tag (trimmed)
+    QString titulo;        // window caption
+    QString tituloDialogo; // title of the open-file dialog
+    int tagInicio = 2;     // header columns of the tag (trimmed)
     int tagFim = 4;
-    std::function<QString()> tag;   // the expected tag, built from the open period; none: any tag
-    bool tagInicial = false;        // the header's tag, in capitals, need only begin with it
-    bool orgaoSemCaixa = false;     // the header's body code is compared in capitals
-    QString mensagemConteudo;       // wrong tag / first detail line not of type 1
-    QString mensagemSemDados;       // first detail line of another type, when not mensagemConteudo
-    int colunaSubstituir = 0;       // header column of the replace flag "R"; 0 when none
-    int colunaPeriodo = 12;         // header columns of the period (six) and of the body (four)
+    std::function<QString()> tag; // the expected tag, built from the open period; none: any tag
+    bool tagInicial = false;      // the header's tag, in capitals, need only begin with it
+    bool orgaoSemCaixa = false;   // the header's body code is compared in capitals
+    QString mensagemConteudo;     // wrong tag / first detail line not of type 1
+    QString mensagemSemDados;     // first detail line of another type, when not mensagemConteudo
+    int colunaSubstituir = 0;     // header column of the replace flag "R"; 0 when none
+    int colunaPeriodo = 12;       // header columns of the period (six) and of the body (four)
     int colunaOrgao = 37;
     // "Não" to the replace question ends the run (nothing written, no closing box)
     // instead of adding the file's lines to the stored ones.
     bool naoSubstituirEncerra = false;
-    TabelaPeriodo movimento;        // where ExisteMovimento looks (none: no table)
+    TabelaPeriodo movimento;                 // where ExisteMovimento looks (none: no table)
     QVector<TabelaPeriodo> outrosMovimentos; // further tables whose rows count as stored data
-    QVector<TabelaPeriodo> apagadas; // emptied for the period on a replace, in this order
+    QVector<TabelaPeriodo> apagadas;         // emptied for the period on a replace, in this order
     // When set, each table has its own question, asked in this order inside the
     // run's transaction (in place of the window's one question); a Yes empties
     // the table's period at once, a No keeps it and the run adds to it.
@@ -258,7 +259,7 @@ struct ImportadorAnexo
     std::function<QString()> nomeLog;
     QString prefixoLogAtualizacoes; // empty when updates are not listed
     bool primeiraTipo1 = true;
-    QString tiposPrimeira;          // record types the first detail line may have, when not only "1"
+    QString tiposPrimeira; // record types the first detail line may have, when not only "1"
     // Header and count checks of the generic window: a body outside the municipal sphere
     // may send "D012"; a byte-order mark does not stop the header checks (their notices
     // follow it); a file without a trailer is refused; a notice per detail line read
@@ -270,8 +271,8 @@ struct ImportadorAnexo
     std::function<QString(QByteArrayView linha, int contagem)> verificaLinhaArquivo;
     std::function<QString(int contagem)> verificaContagem;
     bool verificaQualquerNome = false;
-    bool fechaAoConcluir = false;   // the window closes after a run without refused lines
-    bool passaLinha = true;         // the writer reads the whole line's text (ContextoLinha::linha)
+    bool fechaAoConcluir = false; // the window closes after a run without refused lines
+    bool passaLinha = true;       // the writer reads the whole line's text (ContextoLinha::linha)
     // Shown under "Recomendações:"; a click leads to the settings' integration tab.
     QString recomendacao;
     // When set, a failure of the run shows this text followed by the error's
@@ -331,20 +332,22 @@ struct ArquivoVerificado
     QString cabecalho;
     int linhas = 0; // after the header, the trailer included
 };
-inline const QString MensagemBOM = QStringLiteral("O Arquivo selecionado não está codificado em formato ANSI.");
+inline const QString MensagemBOM =
+    QStringLiteral("O Arquivo selecionado não está codificado em formato ANSI.");
 inline const QString MensagemArquivoCurto = QStringLiteral("Arquivo de importação inválido.");
-inline const QString MensagemPeriodo = QStringLiteral("O Bim. de Referência do arquivo não corresponde com o atual.");
+inline const QString MensagemPeriodo =
+    QStringLiteral("O Bim. de Referência do arquivo não corresponde com o atual.");
 inline const QString MensagemOrgao =
     QStringLiteral("O Órgão informado no arquivo não corresponde com o cadastrado no sistema.");
-inline const QString MensagemErroFatal =
-    QStringLiteral("Ocorreu um erro fatal na importação dos registros.\r\n"
-                   "Verifique o arquivo de importação e confira se os dados estão de acordo com o layout.");
+inline const QString MensagemErroFatal = QStringLiteral(
+    "Ocorreu um erro fatal na importação dos registros.\r\n"
+    "Verifique o arquivo de importação e confira se os dados estão de acordo com o layout.");
 inline const QString MensagemSucesso = QStringLiteral("Importação efetuada com sucesso.");
-inline const QString MensagemNaoBancoPrograma =
-    QStringLiteral("O arquivo escolhido não é um banco de dados de órgão deste programa e não pode ser lido.");
-inline const QString MensagemBancoColeta =
-    QStringLiteral("O banco de dados escolhido é do formato antigo de coleta (versão 2.0), que esta versão do "
-                   "programa não lê. Escolha o banco de dados do órgão (vadu.mdb) ou um arquivo texto.");
+inline const QString MensagemNaoBancoPrograma = QStringLiteral(
+    "O arquivo escolhido não é um banco de dados de órgão deste programa e não pode ser lido.");
+inline const QString MensagemBancoColeta = QStringLiteral(
+    "O banco de dados escolhido é do formato antigo de coleta (versão 2.0), que esta versão do "
+    "programa não lê. Escolha o banco de dados do órgão (vadu.mdb) ou um arquivo texto.");
 inline const QString MensagemFimDeLinha =
     QStringLiteral("As linhas do arquivo de importação terminam apenas com CR. Gere o arquivo "
                    "novamente com o fim de linha do Windows (CR LF).");
@@ -371,7 +374,7 @@ struct ResultadoImportacao
 {
     enum class Situacao { Concluida, Recusada, Interrompida, Cancelada, Falhou };
     Situacao situacao = Situacao::Concluida;
-    QString mensagem;   // the refusal or failure text
+    QString mensagem; // the refusal or failure text
     bool mensagemComoErro = false;
     bool erroFatalDepois = false; // the fatal-error box follows the text's own
     bool houveErro = false;
@@ -379,7 +382,7 @@ struct ResultadoImportacao
     QString arquivoLog;
     int atualizacoes = 0;
     QString arquivoAtualizacoes;
-    int linhasComFalha = 0; // lines taken back after a failure (continuaAposFalha)
+    int linhasComFalha = 0;   // lines taken back after a failure (continuaAposFalha)
     bool perguntaLog = false; // the refusal's text asks whether to open the log
 };
 
@@ -390,8 +393,8 @@ using ProgressoImportacao = std::function<bool(int numeroLinha, int total)>;
 // and the closing hook. A refused file (lines after its trailer, a first
 // detail line of another type), a failure or a cancel leaves the database as
 // it was; refused lines are logged and skipped.
-ResultadoImportacao Importa(const ImportadorAnexo& importador, const QString& caminho, bool substituir,
-                            const ProgressoImportacao& progresso = {});
+ResultadoImportacao Importa(const ImportadorAnexo& importador, const QString& caminho,
+                            bool substituir, const ProgressoImportacao& progresso = {});
 
 // The copy from the database of an older version of the program, of the same
 // body: every column the two tables share, of the rows of the open period (or

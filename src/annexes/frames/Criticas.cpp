@@ -71,7 +71,8 @@ ResultadoCriticas ExecutaCriticas(ListaProblemas& problemas, const std::function
     ContextoCritica c{estado.BancoOrgao, estado, problemas};
     for (const DefinicaoCritica& d : registro) {
         switch (d.quando) {
-        case Quando::Sempre: break;
+        case Quando::Sempre:
+            break;
         case Quando::AnexoDevido:
             if (d.anexo < 0 || d.anexo >= int(estado.AnexosHabilitados.size()) ||
                 estado.AnexosHabilitados[size_t(d.anexo)] != 1)
@@ -96,10 +97,11 @@ ResultadoCriticas ExecutaCriticas(ListaProblemas& problemas, const std::function
             }
             MostraErro(d.textoErro, e);
             const auto* erro = dynamic_cast<const Erro*>(&e);
-            problemas.InsereProblema(titulo(d),
-                                     ProblemaCriticaComErro +
-                                         (erro ? erro->descricao() : QString::fromLocal8Bit(e.what())),
-                                     SolucaoCriticaComErro);
+            problemas.InsereProblema(
+                titulo(d),
+                ProblemaCriticaComErro +
+                    (erro ? erro->descricao() : QString::fromLocal8Bit(e.what())),
+                SolucaoCriticaComErro);
             ++r.criticasComErro;
         }
     }

@@ -46,18 +46,18 @@ inline const QString TextoErroGeracao = QStringLiteral("Erro ao Gerar arquivo.")
 // One check of the run, as the registry lists it.
 struct DefinicaoCritica
 {
-    QString nome;            // as "Critica06", "CriticaFontes"
-    int anexo = 0;           // the due flag it follows; 0 for the general checks
+    QString nome;  // as "Critica06", "CriticaFontes"
+    int anexo = 0; // the due flag it follows; 0 for the general checks
     Quando quando = Quando::AnexoDevido;
-    QStringList titulos;     // the annex titles of its rows
+    QStringList titulos; // the annex titles of its rows
     FormaMovimento movimento = FormaMovimento::Nenhuma;
     QString perguntaMovimento; // question line of the question form
     QString tituloMovimento;   // title of the missing-movement row (first title when empty)
     QString problemaMovimento = ProblemaMovimentoPadrao;
     QString solucaoMovimento = SolucaoMovimentoPadrao;
-    QString textoErro;       // context of its error box
+    QString textoErro;        // context of its error box
     bool erroEncerra = false; // its failure ends the run (error box TextoErroGeracao)
-    RotinaCritica rotina;    // empty while the check is not part of this version
+    RotinaCritica rotina;     // empty while the check is not part of this version
 
     bool disponivel() const { return static_cast<bool>(rotina); }
     QString tituloLinhaMovimento() const;
@@ -76,15 +76,15 @@ DefinicaoCritica CriticaGeral(const char* nome, RotinaCritica rotina, QString te
 
 // Texts of the row that stands for a due annex whose check this version lacks:
 // no file can be written until that check is part of the program.
-inline const QString ProblemaCriticaAusente = QStringLiteral(
-    "A verificação deste anexo ainda não está disponível nesta versão do VADU.");
+inline const QString ProblemaCriticaAusente =
+    QStringLiteral("A verificação deste anexo ainda não está disponível nesta versão do VADU.");
 inline const QString SolucaoCriticaAusente = QStringLiteral(
     "Atualizar o VADU para uma versão que verifique este anexo antes de gerar o arquivo.");
 // Texts of the row added when a check fails: the body was not verified.
 inline const QString ProblemaCriticaComErro =
     QStringLiteral("A verificação não pôde ser concluída: ");
-inline const QString SolucaoCriticaComErro = QStringLiteral(
-    "Corrigir o problema indicado na mensagem de erro e gerar o arquivo novamente.");
+inline const QString SolucaoCriticaComErro =
+    QStringLiteral("Corrigir o problema indicado na mensagem de erro e gerar o arquivo novamente.");
 
 // The missing-movement report of a check: the row form adds its row; the
 // question form asks and adds the row on No. Answers whether a row was added.
@@ -92,9 +92,9 @@ bool InformaMovimentoAusente(const DefinicaoCritica& critica, ListaProblemas& pr
 
 struct ResultadoCriticas
 {
-    bool encerrada = false;     // a failure ended the run before its end
-    int criticasComErro = 0;    // checks that failed and were passed over
-    QStringList executadas;     // names of the checks that ran, in order
+    bool encerrada = false;  // a failure ended the run before its end
+    int criticasComErro = 0; // checks that failed and were passed over
+    QStringList executadas;  // names of the checks that ran, in order
 };
 
 // Runs the checks of the registry that take part in this run, in order,
@@ -102,6 +102,5 @@ struct ResultadoCriticas
 // person check, whether the court's site answers. A check that fails shows its
 // error box, adds a row saying so and the run goes on; one whose failure ends
 // the run shows "Erro ao Gerar arquivo." and nothing after it runs.
-ResultadoCriticas ExecutaCriticas(ListaProblemas& problemas,
-                                  const std::function<bool()>& conexao,
+ResultadoCriticas ExecutaCriticas(ListaProblemas& problemas, const std::function<bool()>& conexao,
                                   const QVector<DefinicaoCritica>& registro);

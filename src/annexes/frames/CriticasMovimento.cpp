@@ -77,16 +77,17 @@ bool CriticaTabela(ContextoCritica& c, const QString& titulo, const TabelaAnexo&
 {
     const TextosCritica& k = tabela.critica;
     const QString tituloLinhas = k.titulo.isEmpty() ? titulo : k.titulo;
-    if (regras.primeiro)
-        regras.primeiro();
+    if (regras.primeiro) regras.primeiro();
     QString sql = QStringLiteral("SELECT m.* FROM %1 m WHERE m.%2 = ?")
                       .arg(Identificador(tabela.nome), Identificador(tabela.periodo));
     if (const CatalogoAnexo* cat = regras.catalogo)
-        sql = QStringLiteral("SELECT m.*, k.%1 AS %2 FROM %3 m %4 JOIN %5 k ON m.%6 = k.%7 WHERE m.%8 = ?")
-                  .arg(Identificador(cat->colunaDescricao), ColunaDescricaoCatalogo, Identificador(tabela.nome),
+        sql = QStringLiteral(
+                  "SELECT m.*, k.%1 AS %2 FROM %3 m %4 JOIN %5 k ON m.%6 = k.%7 WHERE m.%8 = ?")
+                  .arg(Identificador(cat->colunaDescricao), ColunaDescricaoCatalogo,
+                       Identificador(tabela.nome),
                        regras.soCatalogadas ? QStringLiteral("INNER") : QStringLiteral("LEFT"),
-                       Identificador(cat->tabela), Identificador(tabela.campo()), Identificador(cat->colunaCampo),
-                       Identificador(tabela.periodo));
+                       Identificador(cat->tabela), Identificador(tabela.campo()),
+                       Identificador(cat->colunaCampo), Identificador(tabela.periodo));
     Consulta r = c.banco.consulta(sql, {c.estado.BimReferenciaAtual});
     if (r.eof()) {
         const QString tituloAusente = k.tituloAusente.isEmpty() ? tituloLinhas : k.tituloAusente;
@@ -94,11 +95,11 @@ bool CriticaTabela(ContextoCritica& c, const QString& titulo, const TabelaAnexo&
             MovimentoAusente(c, tituloAusente);
         else
             c.problemas.InsereProblema(tituloAusente, k.ausente,
-                                       k.solucaoAusente.isEmpty() ? SolucaoDigitarAnexo : k.solucaoAusente);
+                                       k.solucaoAusente.isEmpty() ? SolucaoDigitarAnexo
+                                                                  : k.solucaoAusente);
         return false;
     }
-    if (regras.antes)
-        regras.antes();
+    if (regras.antes) regras.antes();
     const TextosValor padrao;
     const QString solucaoNulo = k.solucaoNulo.isEmpty() ? padrao.solucaoNulo : k.solucaoNulo;
     QList<int> ordem = regras.ordem;
@@ -107,12 +108,10 @@ bool CriticaTabela(ContextoCritica& c, const QString& titulo, const TabelaAnexo&
             ordem << i;
     bool negativo = false;
     for (; !r.eof(); r.proximo()) {
-        if (regras.linha)
-            regras.linha(r);
+        if (regras.linha) regras.linha(r);
         for (const int i : ordem) {
             const ColunaAnexo& col = tabela.colunas.at(i);
-            if (regras.pula && regras.pula(r, i))
-                continue;
+            if (regras.pula && regras.pula(r, i)) continue;
             const QVariant v = r.valor(col.nome);
             if (regras.ausente) {
                 const QString texto = regras.ausente(r, i);
@@ -120,8 +119,10 @@ bool CriticaTabela(ContextoCritica& c, const QString& titulo, const TabelaAnexo&
                     c.problemas.InsereProblema(tituloLinhas, texto, solucaoNulo);
             } else if (!col.nulo.isEmpty()) {
                 TestaValor(c, tituloLinhas, v,
-                           {TextoDaLinha(col.nulo, r), TextoDaLinha(col.naoNumerico, r), solucaoNulo,
-                            k.solucaoNaoNumerico.isEmpty() ? padrao.solucaoNaoNumerico : k.solucaoNaoNumerico});
+                           {TextoDaLinha(col.nulo, r), TextoDaLinha(col.naoNumerico, r),
+                            solucaoNulo,
+                            k.solucaoNaoNumerico.isEmpty() ? padrao.solucaoNaoNumerico
+                                                           : k.solucaoNaoNumerico});
             }
             // A missing value, or one that reads as no amount, counts as zero.
             if (!negativo && regras.semNegativo && regras.semNegativo(r, i))
@@ -129,7 +130,7 @@ bool CriticaTabela(ContextoCritica& c, const QString& titulo, const TabelaAnexo&
         }
     }
     if (negativo)
-        c.problemas.InsereProblema(k.tituloNegativo.isEmpty() ? tituloLinhas : k.tituloNegativo, k.negativo,
-                                   k.solucaoNegativo);
+        c.problemas.InsereProblema(k.tituloNegativo.isEmpty() ? tituloLinhas : k.tituloNegativo,
+                                   k.negativo, k.solucaoNegativo);
     return true;
 }

@@ -36,8 +36,8 @@ bool ValorAusente(const QVariant& v);
 // row. Answers whether a row was added.
 struct TextosValor
 {
-    QString nulo;          // problem when null
-    QString naoNumerico;   // problem when present and not an amount
+    QString nulo;        // problem when null
+    QString naoNumerico; // problem when present and not an amount
     QString solucaoNulo = SolucaoDigitarAnexo;
     QString solucaoNaoNumerico = SolucaoVerificarAnexo;
 };

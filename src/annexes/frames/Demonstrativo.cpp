@@ -8,10 +8,11 @@ QList<LinhaDemonstrativo> CarregaLinhas(const Banco& banco, const CatalogoDemons
                                         const QVariantList& secoes)
 {
     const QString campo = Identificador(catalogo.colunaCampo);
-    const QString secao = catalogo.colunaSecao.isEmpty() ? QStringLiteral("0") : Identificador(catalogo.colunaSecao);
+    const QString secao =
+        catalogo.colunaSecao.isEmpty() ? QStringLiteral("0") : Identificador(catalogo.colunaSecao);
     QString sql = QStringLiteral("SELECT %1, %5, %2, %3 FROM %4")
-                      .arg(campo, Identificador(catalogo.colunaGrupo), secao, Identificador(catalogo.tabela),
-                           Identificador(catalogo.colunaDescricao));
+                      .arg(campo, Identificador(catalogo.colunaGrupo), secao,
+                           Identificador(catalogo.tabela), Identificador(catalogo.colunaDescricao));
     QVariantList p;
     if (!secoes.isEmpty()) {
         QStringList marcas;
@@ -19,15 +20,15 @@ QList<LinhaDemonstrativo> CarregaLinhas(const Banco& banco, const CatalogoDemons
             marcas << QStringLiteral("?");
             p << s;
         }
-        sql += QStringLiteral(" WHERE %1 IN (%2)").arg(Identificador(catalogo.colunaSecao), marcas.join(QLatin1Char(',')));
+        sql += QStringLiteral(" WHERE %1 IN (%2)")
+                   .arg(Identificador(catalogo.colunaSecao), marcas.join(QLatin1Char(',')));
     }
     sql += QStringLiteral(" ORDER BY %1, rowid").arg(campo);
     QList<LinhaDemonstrativo> r;
     QSet<int> vistas;
     for (Consulta c = banco.consulta(sql, p); !c.eof(); c.proximo()) {
         const int n = int(c.inteiro(0));
-        if (vistas.contains(n))
-            continue;
+        if (vistas.contains(n)) continue;
         vistas.insert(n);
         const bool marcada = c.inteiro(2) != 0;
         r.append({n, c.texto(1), catalogo.grupoDigitada ? marcada : !marcada, int(c.inteiro(3))});

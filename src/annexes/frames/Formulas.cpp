@@ -13,8 +13,7 @@ Moeda ValorDigitado(const QString& texto)
 Moeda ValorLinha(const ValoresLinhas& valores, int campo, int coluna)
 {
     const auto it = valores.constFind(campo);
-    if (it == valores.constEnd() || coluna < 0 || coluna >= it->size())
-        return Moeda();
+    if (it == valores.constEnd() || coluna < 0 || coluna >= it->size()) return Moeda();
     return it->at(coluna);
 }
 
@@ -22,18 +21,15 @@ void AplicaFormulas(const QList<Formula>& formulas, ValoresLinhas& valores, int 
 {
     for (const Formula& f : formulas) {
         QVector<Moeda>& alvo = valores[f.campo];
-        if (alvo.size() < colunas)
-            alvo.resize(colunas);
+        if (alvo.size() < colunas) alvo.resize(colunas);
         for (int c = 0; c < colunas; ++c) {
-            if (f.coluna >= 0 && c != f.coluna)
-                continue;
+            if (f.coluna >= 0 && c != f.coluna) continue;
             Moeda soma;
             for (const Termo& t : f.termos) {
                 const Moeda v = ValorLinha(valores, t.campo, t.coluna >= 0 ? t.coluna : c);
                 soma += t.sinal < 0 ? -v : v;
             }
-            if (f.semNegativo && soma < Moeda())
-                soma = Moeda();
+            if (f.semNegativo && soma < Moeda()) soma = Moeda();
             valores[f.campo][c] = soma;
         }
     }
@@ -55,7 +51,8 @@ QList<Termo> Linhas(int primeiro, int ultimo)
     return t;
 }
 
-void AdicionaSoma(QList<Formula>& formulas, int alvo, const QList<Termo>& termos, const QList<int>& colunas)
+void AdicionaSoma(QList<Formula>& formulas, int alvo, const QList<Termo>& termos,
+                  const QList<int>& colunas)
 {
     for (int c : colunas)
         formulas.append(Formula{alvo, termos, c});

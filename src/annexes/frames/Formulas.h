@@ -15,7 +15,8 @@ using ValoresLinhas = QMap<int, QVector<Moeda>>;
 QList<Termo> Linhas(int primeiro, int ultimo);
 // The target line as the sum of the terms in each of the columns given, one
 // formula per column: the target's other columns keep what they hold.
-void AdicionaSoma(QList<Formula>& formulas, int alvo, const QList<Termo>& termos, const QList<int>& colunas);
+void AdicionaSoma(QList<Formula>& formulas, int alvo, const QList<Termo>& termos,
+                  const QList<int>& colunas);
 
 // Evaluates the formulas in their order, each over every column (a, b, c ...)
 // before the next, so that a later line sees the earlier results. Missing

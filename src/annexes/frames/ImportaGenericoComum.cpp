@@ -167,8 +167,7 @@ QVariantList ValoresDe(const Colunas& colunas)
 
 void InsereDoPeriodo(const QString& tabela, const Colunas& colunas)
 {
-    const Colunas todas =
-        Colunas{{PeriodoDe(tabela), Estado().BimReferenciaAtual}} + colunas;
+    const Colunas todas = Colunas{{PeriodoDe(tabela), Estado().BimReferenciaAtual}} + colunas;
     const Banco banco = Estado().BancoOrgao;
     banco.executa(
         QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")

@@ -12,10 +12,9 @@
 // The two-digit annex number ("05").
 QString NumeroAnexo(int anexo);
 // The window's rules for one annex: the tag "Ann_" and the period in columns 2-11
-// (a layout without a tag of its own clears `tag`), the replace flag in column 18, the "D012" body of the
-// state sphere, the notices, the "DF" log, a failure's text naming its line and
-// field; `apagadas` are emptied on a replace and the first of them is where
-// stored data are looked for.
+// (a layout without a tag of its own clears `tag`), the replace flag in column 18, the "D012" body
+// of the state sphere, the notices, the "DF" log, a failure's text naming its line and field;
+// `apagadas` are emptied on a replace and the first of them is where stored data are looked for.
 ImportadorAnexo BaseGenerica(int anexo, const QVector<QString>& apagadas);
 
 // A field cut as it stands, blanks kept.

@@ -1,7 +1,7 @@
 #include "LinhasResumo.h"
 
-#include "platform/Banco.h"
 #include "ValoresCritica.h"
+#include "platform/Banco.h"
 #include "shell/Conversoes.h"
 
 LinhasResumo::LinhasResumo(const Banco& banco, QString bimestre)
@@ -37,7 +37,8 @@ std::optional<Moeda> LinhasResumo::soma(const TabelaAnexo& tabela, const QString
     return SomaValores(m_banco.consulta(sql, {m_bim}), int(nomes.size()));
 }
 
-void LinhasResumo::S(const char* rotulo, const TabelaAnexo& tabela, int coluna, const char* condicao)
+void LinhasResumo::S(const char* rotulo, const TabelaAnexo& tabela, int coluna,
+                     const char* condicao)
 {
     const auto s = soma(tabela, {tabela.coluna(coluna)}, QLatin1String(condicao));
     adiciona(QString::fromUtf8(rotulo), s ? TextoSimples(*s) : QStringLiteral("0,00"));
@@ -59,7 +60,8 @@ void LinhasResumo::E(const char* vazio, const char* cheio, const TabelaAnexo& ta
         adiciona(QString::fromUtf8(vazio), QStringLiteral("0,00"));
 }
 
-void LinhasResumo::P(const char* rotulo, const TabelaAnexo& tabela, int coluna, const QString& condicao)
+void LinhasResumo::P(const char* rotulo, const TabelaAnexo& tabela, int coluna,
+                     const QString& condicao)
 {
     const auto s = soma(tabela, {tabela.coluna(coluna)}, condicao);
     if (s) adiciona(QString::fromUtf8(rotulo), TextoSimples(*s));
@@ -67,22 +69,23 @@ void LinhasResumo::P(const char* rotulo, const TabelaAnexo& tabela, int coluna, 
 
 void LinhasResumo::L(const char* rotulo, const TabelaAnexo& tabela, int coluna, int campo)
 {
-    const Consulta c = m_banco.consulta(
-        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %4 = ? LIMIT 1")
-            .arg(Identificador(tabela.coluna(coluna)), Identificador(tabela.nome),
-                 Identificador(tabela.periodo), Identificador(tabela.campo())),
-        {m_bim, campo});
+    const Consulta c =
+        m_banco.consulta(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %4 = ? LIMIT 1")
+                             .arg(Identificador(tabela.coluna(coluna)), Identificador(tabela.nome),
+                                  Identificador(tabela.periodo), Identificador(tabela.campo())),
+                         {m_bim, campo});
     if (c.eof()) return;
     adiciona(QString::fromUtf8(rotulo), textoCelula(c.valor(0)));
 }
 
 void LinhasResumo::C(const char* rotulo, const TabelaAnexo& tabela)
 {
-    const qint64 n = m_banco
-                         .escalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ?")
-                                      .arg(Identificador(tabela.nome), Identificador(tabela.periodo)),
-                                  {m_bim})
-                         .toLongLong();
+    const qint64 n =
+        m_banco
+            .escalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ?")
+                         .arg(Identificador(tabela.nome), Identificador(tabela.periodo)),
+                     {m_bim})
+            .toLongLong();
     adiciona(QString::fromUtf8(rotulo), QString::number(n));
 }
 

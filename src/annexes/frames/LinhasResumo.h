@@ -51,7 +51,8 @@ public:
     // The same over the period's rows of line `campo`.
     void S(const char* rotulo, const TabelaAnexo& tabela, int coluna, int campo);
     // E: the sum of the described columns, the label telling whether it is empty.
-    void E(const char* vazio, const char* cheio, const TabelaAnexo& tabela, const QList<int>& colunas);
+    void E(const char* vazio, const char* cheio, const TabelaAnexo& tabela,
+           const QList<int>& colunas);
     // P: only a sum that is not empty.
     void P(const char* rotulo, const TabelaAnexo& tabela, int coluna, const QString& condicao = {});
     // L: the cell of the period's first row of line `campo`.

@@ -21,21 +21,16 @@ bool grava(const TabelaMovimento& t, int campo, int i)
 
 QVariant armazenado(const TabelaMovimento& t, int i, Moeda v)
 {
-    if (t.texto)
-        return FormataValor(v, false);
-    if (percentual(t, i))
-        return PercentualArmazenado(v);
+    if (t.texto) return FormataValor(v, false);
+    if (percentual(t, i)) return PercentualArmazenado(v);
     return QVariant::fromValue(v);
 }
 
 Moeda lido(const TabelaMovimento& t, int i, const QVariant& campo)
 {
-    if (campo.isNull())
-        return Moeda();
-    if (t.texto)
-        return LeValor(campo.toString()).value_or(Moeda());
-    if (percentual(t, i))
-        return PercentualLido(campo.toDouble());
+    if (campo.isNull()) return Moeda();
+    if (t.texto) return LeValor(campo.toString()).value_or(Moeda());
+    if (percentual(t, i)) return PercentualLido(campo.toDouble());
     return Moeda::deBruto(campo.toLongLong());
 }
 
@@ -51,8 +46,7 @@ void insereLinha(const Banco& banco, const TabelaMovimento& t, const QString& bi
         p << (t.descricao ? t.descricao(campo) : QString());
     }
     for (int i = 0; i < t.colunas.size(); ++i) {
-        if (!grava(t, campo, i))
-            continue;
+        if (!grava(t, campo, i)) continue;
         cols << Identificador(t.colunas[i]);
         const auto fixa = fixas.constFind({campo, i});
         p << (fixa != fixas.constEnd() ? *fixa : armazenado(t, i, ValorLinha(valores, campo, i)));
@@ -66,8 +60,8 @@ void insereLinha(const Banco& banco, const TabelaMovimento& t, const QString& bi
                   p);
 }
 
-int completa(const Banco& banco, const TabelaMovimento& t, const QString& bim, const QList<int>& campos,
-             const ValoresLinhas& iniciais)
+int completa(const Banco& banco, const TabelaMovimento& t, const QString& bim,
+             const QList<int>& campos, const ValoresLinhas& iniciais)
 {
     QSet<int> existentes;
     for (Consulta c = banco.consulta(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
@@ -79,8 +73,7 @@ int completa(const Banco& banco, const TabelaMovimento& t, const QString& bim, c
     int feitas = 0;
     Transacao tr(banco);
     for (int campo : campos) {
-        if (existentes.contains(campo))
-            continue;
+        if (existentes.contains(campo)) continue;
         insereLinha(banco, t, bim, campo, iniciais);
         existentes.insert(campo);
         ++feitas;
@@ -105,9 +98,11 @@ QList<int> TabelaMovimento::linhas() const
     return r;
 }
 
-TabelaMovimento TabelaMovimento::De(const TabelaAnexo& descricao, int primeiro, int ultimo, QList<int> campos)
+TabelaMovimento TabelaMovimento::De(const TabelaAnexo& descricao, int primeiro, int ultimo,
+                                    QList<int> campos)
 {
-    TabelaMovimento t{descricao.nome, descricao.nomes(), primeiro, ultimo, std::move(campos), descricao.campo()};
+    TabelaMovimento t{descricao.nome, descricao.nomes(), primeiro,
+                      ultimo,         std::move(campos), descricao.campo()};
     t.texto = descricao.valoresEmTexto;
     t.percentuais = descricao.nomesDoTipo(TipoValor::Percentual);
     if (!descricao.periodo.isEmpty()) t.colunaPeriodo = descricao.periodo;
@@ -121,10 +116,11 @@ ValoresLinhas CarregaMovimento(const Banco& banco, const TabelaMovimento& t, con
         cols << Identificador(c);
     const QString campo = Identificador(t.colunaCampo);
     ValoresLinhas r;
-    for (Consulta c = banco.consulta(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ? ORDER BY %1")
-                                         .arg(campo, cols.join(QStringLiteral(", ")), Identificador(t.tabela),
-                                              Identificador(t.colunaPeriodo)),
-                                     {bim});
+    for (Consulta c =
+             banco.consulta(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ? ORDER BY %1")
+                                .arg(campo, cols.join(QStringLiteral(", ")),
+                                     Identificador(t.tabela), Identificador(t.colunaPeriodo)),
+                            {bim});
          !c.eof(); c.proximo()) {
         QVector<Moeda> v;
         for (int i = 0; i < cols.size(); ++i)
@@ -134,11 +130,12 @@ ValoresLinhas CarregaMovimento(const Banco& banco, const TabelaMovimento& t, con
     return r;
 }
 
-void GravaMovimento(const Banco& banco, const TabelaMovimento& t, const QString& bim, const ValoresLinhas& valores,
-                    const CelulasFixas& fixas)
+void GravaMovimento(const Banco& banco, const TabelaMovimento& t, const QString& bim,
+                    const ValoresLinhas& valores, const CelulasFixas& fixas)
 {
     Transacao tr(banco);
-    banco.executa(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(Identificador(t.tabela), Identificador(t.colunaPeriodo)),
+    banco.executa(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
+                      .arg(Identificador(t.tabela), Identificador(t.colunaPeriodo)),
                   {bim});
     for (int campo : t.linhas())
         insereLinha(banco, t, bim, campo, valores, fixas);
@@ -151,19 +148,21 @@ int CompletaMovimento(const Banco& banco, const TabelaMovimento& t, const QStrin
     return completa(banco, t, bim, t.linhas(), iniciais);
 }
 
-int CompletaMovimento(const Banco& banco, const TabelaMovimento& t, const QString& bim, const QList<int>& campos)
+int CompletaMovimento(const Banco& banco, const TabelaMovimento& t, const QString& bim,
+                      const QList<int>& campos)
 {
     return completa(banco, t, bim, campos, {});
 }
 
-QList<LinhaCatalogo> CarregaCatalogo(const Banco& banco, const QString& tabela, const QString& grupo,
-                                     const QString& tipo)
+QList<LinhaCatalogo> CarregaCatalogo(const Banco& banco, const QString& tabela,
+                                     const QString& grupo, const QString& tipo)
 {
     const QString g = grupo.isEmpty() ? QStringLiteral("0") : Identificador(grupo);
     const QString s = tipo.isEmpty() ? QStringLiteral("0") : Identificador(tipo);
     QList<LinhaCatalogo> r;
-    for (Consulta c = banco.consulta(QStringLiteral("SELECT campo, Descricao, %1, %2 FROM %3 ORDER BY campo")
-                                         .arg(g, s, Identificador(tabela)));
+    for (Consulta c =
+             banco.consulta(QStringLiteral("SELECT campo, Descricao, %1, %2 FROM %3 ORDER BY campo")
+                                .arg(g, s, Identificador(tabela)));
          !c.eof(); c.proximo())
         r.append({int(c.inteiro(0)), c.texto(1), c.valor(2).toLongLong() != 0, int(c.inteiro(3))});
     return r;
@@ -173,8 +172,8 @@ QString AssinaturaMovimento(const Banco& banco, const QString& tabela, const QSt
 {
     QStringList r;
     const QString sql = QStringLiteral("SELECT * FROM %1 WHERE BimReferencia = ? ORDER BY rowid");
-    for (Consulta c = banco.consulta(sql.arg(Identificador(tabela)), {bim});
-         !c.eof(); c.proximo()) {
+    for (Consulta c = banco.consulta(sql.arg(Identificador(tabela)), {bim}); !c.eof();
+         c.proximo()) {
         QStringList campos;
         for (int i = 0; i < c.colunas(); ++i)
             campos << c.valor(i).toString();
@@ -192,24 +191,25 @@ bool ExisteLinhaPeriodo(const Banco& banco, const TabelaAnexo& t, const QString&
                 .eof();
 }
 
-std::optional<QVariantList> CarregaLinhaPeriodo(const Banco& banco, const TabelaAnexo& t, const QString& bim)
+std::optional<QVariantList> CarregaLinhaPeriodo(const Banco& banco, const TabelaAnexo& t,
+                                                const QString& bim)
 {
     QStringList cols;
     for (const QString& c : t.nomes())
         cols << Identificador(c);
-    const Consulta c = banco.consulta(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY rowid LIMIT 1")
-                                          .arg(cols.join(QStringLiteral(", ")), Identificador(t.nome),
-                                               Identificador(t.periodo)),
-                                      {bim});
-    if (c.eof())
-        return std::nullopt;
+    const Consulta c = banco.consulta(
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY rowid LIMIT 1")
+            .arg(cols.join(QStringLiteral(", ")), Identificador(t.nome), Identificador(t.periodo)),
+        {bim});
+    if (c.eof()) return std::nullopt;
     QVariantList r;
     for (int i = 0; i < t.colunas.size(); ++i)
         r << ValorDoCampo(t.colunas.at(i).tipo, c.valor(i));
     return r;
 }
 
-void GravaLinhaPeriodo(const Banco& banco, const TabelaAnexo& t, const QString& bim, const QVariantList& valores)
+void GravaLinhaPeriodo(const Banco& banco, const TabelaAnexo& t, const QString& bim,
+                       const QVariantList& valores)
 {
     if (valores.size() != t.colunas.size())
         throw Erro(QStringLiteral("%1: %2 valores para %3 colunas.")
@@ -227,12 +227,14 @@ void GravaLinhaPeriodo(const Banco& banco, const TabelaAnexo& t, const QString& 
     Transacao tr(banco);
     if (ExisteLinhaPeriodo(banco, t, bim))
         banco.executa(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
-                          .arg(Identificador(t.nome), sets.join(QStringLiteral(", ")), Identificador(t.periodo)),
+                          .arg(Identificador(t.nome), sets.join(QStringLiteral(", ")),
+                               Identificador(t.periodo)),
                       p + QVariantList{bim});
     else
-        banco.executa(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                          .arg(Identificador(t.nome), cols.join(QStringLiteral(", ")),
-                               QStringList(cols.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
-                      QVariantList{bim} + p);
+        banco.executa(
+            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                .arg(Identificador(t.nome), cols.join(QStringLiteral(", ")),
+                     QStringList(cols.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+            QVariantList{bim} + p);
     tr.confirma();
 }

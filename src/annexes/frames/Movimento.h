@@ -43,7 +43,8 @@ struct TabelaMovimento
 
     // The table as its annex description has it (name, period and line column, value
     // columns, amounts as text, percentages), writing lines primeiro..ultimo or campos.
-    static TabelaMovimento De(const TabelaAnexo& descricao, int primeiro, int ultimo, QList<int> campos = {});
+    static TabelaMovimento De(const TabelaAnexo& descricao, int primeiro, int ultimo,
+                              QList<int> campos = {});
 };
 
 // A catalogue line: its number and caption, and where the catalogue has them,
@@ -89,8 +90,10 @@ QList<LinhaCatalogo> CarregaCatalogo(const Banco& banco, const QString& tabela,
 // (ValorDoCampo); nothing when the period has no row.
 // Whether the period has a row in the table.
 bool ExisteLinhaPeriodo(const Banco& banco, const TabelaAnexo& t, const QString& bim);
-std::optional<QVariantList> CarregaLinhaPeriodo(const Banco& banco, const TabelaAnexo& t, const QString& bim);
+std::optional<QVariantList> CarregaLinhaPeriodo(const Banco& banco, const TabelaAnexo& t,
+                                                const QString& bim);
 // Writes every described value column of the period's row in place, or adds the
 // row when the period has none, in one transaction (a savepoint inside the
 // caller's). Values are typed as CarregaLinhaPeriodo gives them.
-void GravaLinhaPeriodo(const Banco& banco, const TabelaAnexo& t, const QString& bim, const QVariantList& valores);
+void GravaLinhaPeriodo(const Banco& banco, const TabelaAnexo& t, const QString& bim,
+                       const QVariantList& valores);

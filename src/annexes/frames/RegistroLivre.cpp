@@ -18,8 +18,10 @@ RegistroLivre::RegistroLivre(Banco banco, DefinicaoRegistro definicao, QString b
 QString RegistroLivre::chave() const
 {
     QStringList partes;
-    if (!m_def.todosPeriodos) partes << Identificador(m_def.colunaPeriodo) + QStringLiteral(" = ?");
-    else partes << QStringLiteral("1 = 1");
+    if (!m_def.todosPeriodos)
+        partes << Identificador(m_def.colunaPeriodo) + QStringLiteral(" = ?");
+    else
+        partes << QStringLiteral("1 = 1");
     for (const auto& f : m_def.fixas)
         partes << QStringLiteral("%1 = ?").arg(Identificador(f.first));
     return partes.join(QStringLiteral(" AND "));
@@ -64,7 +66,8 @@ QVariantList RegistroLivre::campos(const QVector<QVariant>& valores) const
 QString RegistroLivre::selecao() const
 {
     QStringList cols;
-    cols << (m_def.colunaNumero.isEmpty() ? QStringLiteral("0") : Identificador(m_def.colunaNumero));
+    cols << (m_def.colunaNumero.isEmpty() ? QStringLiteral("0")
+                                          : Identificador(m_def.colunaNumero));
     for (const CampoRegistro& c : m_def.campos)
         cols << (c.leitura.isEmpty() ? Identificador(c.coluna) : c.leitura);
     // A register of the whole year reads each row's own period after its number.
@@ -111,20 +114,23 @@ QList<LinhaRegistro> Le(Consulta c, const QList<CampoRegistro>& campos, bool com
 
 QList<LinhaRegistro> RegistroLivre::Lista() const
 {
-    return Le(m_banco.consulta(selecao() + ordem(), valoresChave()), m_def.campos, m_def.todosPeriodos);
+    return Le(m_banco.consulta(selecao() + ordem(), valoresChave()), m_def.campos,
+              m_def.todosPeriodos);
 }
 
 qint64 RegistroLivre::Quantidade() const
 {
-    return m_banco.escalar(QStringLiteral("SELECT COUNT(*) FROM (%1)").arg(selecao()), valoresChave()).toLongLong();
+    return m_banco
+        .escalar(QStringLiteral("SELECT COUNT(*) FROM (%1)").arg(selecao()), valoresChave())
+        .toLongLong();
 }
 
 QList<LinhaRegistro> RegistroLivre::Pagina(qint64 inicio, int quantidade) const
 {
     QVariantList p = valoresChave();
     p << quantidade << inicio;
-    return Le(m_banco.consulta(selecao() + ordem() + QStringLiteral(" LIMIT ? OFFSET ?"), p), m_def.campos,
-              m_def.todosPeriodos);
+    return Le(m_banco.consulta(selecao() + ordem() + QStringLiteral(" LIMIT ? OFFSET ?"), p),
+              m_def.campos, m_def.todosPeriodos);
 }
 
 qint64 RegistroLivre::ProximoSeq() const
@@ -134,7 +140,8 @@ qint64 RegistroLivre::ProximoSeq() const
     const QVariant maior =
         m_def.numeroDaTabela
             ? m_banco.escalar(QStringLiteral("SELECT MAX(%1) FROM %2").arg(numero, tabela))
-            : m_banco.escalar(QStringLiteral("SELECT MAX(%1) FROM %2 WHERE %3 = ?").arg(numero, tabela, Identificador(m_def.colunaPeriodo)),
+            : m_banco.escalar(QStringLiteral("SELECT MAX(%1) FROM %2 WHERE %3 = ?")
+                                  .arg(numero, tabela, Identificador(m_def.colunaPeriodo)),
                               {m_bim});
     return maior.toLongLong() + 1;
 }
@@ -197,10 +204,10 @@ void RegistroLivre::Atualiza(const LinhaRegistro& linha) const
     p << valoresChave();
     const QString linhaChave = condicaoLinha(linha, p);
     Transacao tr(m_banco);
-    const qint64 n = m_banco.executa(QStringLiteral("UPDATE %1 SET %2 WHERE %3%4")
-                                         .arg(Identificador(m_def.tabela), sets.join(QStringLiteral(", ")), chave(),
-                                              linhaChave),
-                                     p);
+    const qint64 n = m_banco.executa(
+        QStringLiteral("UPDATE %1 SET %2 WHERE %3%4")
+            .arg(Identificador(m_def.tabela), sets.join(QStringLiteral(", ")), chave(), linhaChave),
+        p);
     if (n < 1) throw ErroBanco(QStringLiteral("A linha não está mais gravada."));
     tr.confirma();
 }
@@ -210,7 +217,8 @@ void RegistroLivre::Exclui(const LinhaRegistro& linha) const
     QVariantList p = valoresChave();
     const QString linhaChave = condicaoLinha(linha, p);
     Transacao tr(m_banco);
-    m_banco.executa(
-        QStringLiteral("DELETE FROM %1 WHERE %2%3").arg(Identificador(m_def.tabela), chave(), linhaChave), p);
+    m_banco.executa(QStringLiteral("DELETE FROM %1 WHERE %2%3")
+                        .arg(Identificador(m_def.tabela), chave(), linhaChave),
+                    p);
     tr.confirma();
 }

@@ -13,13 +13,15 @@ std::optional<Moeda> ValorCampo(const QVariant& campo)
     case QMetaType::LongLong:
     case QMetaType::Int:
     case QMetaType::ULongLong:
-    case QMetaType::UInt: return Moeda::deBruto(campo.toLongLong());
+    case QMetaType::UInt:
+        return Moeda::deBruto(campo.toLongLong());
     case QMetaType::Double: {
         // A real number in an amount column is already in ten-thousandths.
         const double d = campo.toDouble();
         return Moeda::deBruto(qint64(d >= 0 ? d + 0.5 : d - 0.5));
     }
-    default: return LeValor(campo.toString());
+    default:
+        return LeValor(campo.toString());
     }
 }
 
@@ -33,7 +35,8 @@ QString TextoSimples(Moeda valor)
     const qint64 bruto = valor.bruto();
     const quint64 m = bruto < 0 ? quint64(-(bruto + 1)) + 1 : quint64(bruto);
     QString texto = QString::number(m / quint64(Moeda::Escala));
-    QString decimais = QStringLiteral("%1").arg(m % quint64(Moeda::Escala), 4, 10, QLatin1Char('0'));
+    QString decimais =
+        QStringLiteral("%1").arg(m % quint64(Moeda::Escala), 4, 10, QLatin1Char('0'));
     while (decimais.endsWith(QLatin1Char('0')))
         decimais.chop(1);
     if (!decimais.isEmpty()) texto += QLatin1Char(',') + decimais;

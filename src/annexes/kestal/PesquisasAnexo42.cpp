@@ -13,8 +13,8 @@ QString RetornaIdMovimentoAPI(const QString& idUnidade)
     const auto id = IdParaConsulta(idUnidade);
     if (!id) return QString();
     return PrimeiroTexto(ComNomesAnexo42(QStringLiteral("SELECT {idUnidade} FROM {unidades} WHERE "
-                                                   "{unidadeOrcamentaria} = ? LIMIT 1")),
-                    {*id});
+                                                        "{unidadeOrcamentaria} = ? LIMIT 1")),
+                         {*id});
 }
 
 qint64 RetornaIdMovimentoPorClassificacao(const QString& texto)
@@ -37,11 +37,13 @@ bool ExisteResponsavelAnexo42(const QString& idPessoa)
     try {
         const auto id = IdParaConsulta(idPessoa);
         if (!id) return false;
-        return Estado().BancoOrgao
-                   .escalar(ComNomesAnexo42(QStringLiteral("SELECT COUNT(*) FROM Pessoa p INNER JOIN "
-                                                           "{responsaveis} r ON r.{pessoa} = p.idPessoa "
-                                                           "WHERE p.idPessoa = ?")),
-                            {*id})
+        return Estado()
+                   .BancoOrgao
+                   .escalar(
+                       ComNomesAnexo42(QStringLiteral("SELECT COUNT(*) FROM Pessoa p INNER JOIN "
+                                                      "{responsaveis} r ON r.{pessoa} = p.idPessoa "
+                                                      "WHERE p.idPessoa = ?")),
+                       {*id})
                    .toLongLong() == 1;
     } catch (const std::exception&) {
         return false;

@@ -1,9 +1,9 @@
 #include "Anexo21.h"
 
 #include "CriticasAnexos21e25.h"
-#include "descriptions/ComNomes.h"
-#include "annexes/registers/descricao/DescricaoAnexo21.h"
 #include "annexes/frames/ValoresRegistro.h"
+#include "annexes/registers/descricao/DescricaoAnexo21.h"
+#include "descriptions/ComNomes.h"
 #include "platform/Valores.h"
 #include "shell/Documentos.h"
 #include "shell/Estado.h"
@@ -26,7 +26,9 @@ using Descricao21::Tabela;
 qint64 maior(Nivel n)
 {
     const TabelaAnexo& t = Tabela(n);
-    return Estado().BancoOrgao.escalar(QStringLiteral("SELECT MAX(%1) FROM %2").arg(t.campo(), t.nome)).toLongLong();
+    return Estado()
+        .BancoOrgao.escalar(QStringLiteral("SELECT MAX(%1) FROM %2").arg(t.campo(), t.nome))
+        .toLongLong();
 }
 
 // A level's rows: the period, the id, then every column in the table's order;
@@ -35,12 +37,14 @@ qint64 maior(Nivel n)
 Consulta linhas(const Banco& b, Nivel n, const QString& filtro, const QVariantList& valores)
 {
     const TabelaAnexo& t = Tabela(n);
-    const QString onde = ComNomes(filtro, {{QStringLiteral("periodo"), t.periodo},
-                                           {QStringLiteral("movimento"), Tabela(Nivel::Convenio).campo()}});
-    return b.consulta(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4")
-                          .arg((QStringList{t.periodo, t.campo()} + t.nomes()).join(QStringLiteral(", ")), t.nome,
-                               onde, t.campo()),
-                      valores);
+    const QString onde =
+        ComNomes(filtro, {{QStringLiteral("periodo"), t.periodo},
+                          {QStringLiteral("movimento"), Tabela(Nivel::Convenio).campo()}});
+    return b.consulta(
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %4")
+            .arg((QStringList{t.periodo, t.campo()} + t.nomes()).join(QStringLiteral(", ")), t.nome,
+                 onde, t.campo()),
+        valores);
 }
 
 std::optional<Moeda> m(const Consulta& c, int i)
@@ -69,8 +73,10 @@ QString CnpjComPontos(const QString& cnpj)
 
 QList<Convenio> Convenios(const Banco& b, const QString& bimestre, bool anteriores)
 {
-    Consulta c = linhas(b, Nivel::Convenio,
-                        anteriores ? QStringLiteral("{periodo} <= ?") : QStringLiteral("{periodo} = ?"), {bimestre});
+    Consulta c =
+        linhas(b, Nivel::Convenio,
+               anteriores ? QStringLiteral("{periodo} <= ?") : QStringLiteral("{periodo} = ?"),
+               {bimestre});
     QList<Convenio> r;
     for (; !c.eof(); c.proximo())
         r.append({.numeroProcesso = c.texto(2),
@@ -128,7 +134,9 @@ QString Pendencias(const Banco& b, qint64 id)
     QString r;
     const auto tem = [&](Nivel n) {
         const TabelaAnexo& t = Tabela(n);
-        return !b.escalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1").arg(t.nome, t.chaves.value(1)), {id})
+        return !b.escalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
+                              .arg(t.nome, t.chaves.value(1)),
+                          {id})
                     .isNull();
     };
     if (tem(Nivel::Aditivo)) r += AvisoAditivosConvenio;

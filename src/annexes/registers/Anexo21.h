@@ -16,12 +16,36 @@ namespace Anexo21 {
 
 // The grids' columns; the window binds each to its field of the row.
 enum class ColT {
-    Bim = 1, Id, Processo, Cnpj, Nome, Objeto, Fonte1, Valor1, Fonte2, Valor2, Fonte3, Valor3, Total,
-    Inicio, Termino, Assinatura, Publicacao
+    Bim = 1,
+    Id,
+    Processo,
+    Cnpj,
+    Nome,
+    Objeto,
+    Fonte1,
+    Valor1,
+    Fonte2,
+    Valor2,
+    Fonte3,
+    Valor3,
+    Total,
+    Inicio,
+    Termino,
+    Assinatura,
+    Publicacao
 };
 enum class ColA { Bim = 1, Id, Termo, Objetivo, Valor, Inicio, Termino, Assinatura, Publicacao };
 enum class ColE {
-    Bim = 1, Id, Conta, DataEntrega, Repasse, Receita, Executado, Saldo, DataRecolhimento, DataPrestacao
+    Bim = 1,
+    Id,
+    Conta,
+    DataEntrega,
+    Repasse,
+    Receita,
+    Executado,
+    Saldo,
+    DataRecolhimento,
+    DataPrestacao
 };
 
 inline const QString MsgOutroBimestre =

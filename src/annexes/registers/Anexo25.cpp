@@ -2,8 +2,8 @@
 
 #include "CriticasAnexos21e25.h"
 #include "annexes/annex14/descricao/DescricaoAnexo14.h"
-#include "annexes/registers/descricao/DescricaoAnexo25.h"
 #include "annexes/frames/ValoresRegistro.h"
+#include "annexes/registers/descricao/DescricaoAnexo25.h"
 #include "platform/Valores.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Documentos.h"
@@ -22,7 +22,9 @@ using Descricao25::Tabela;
 qint64 maior(Nivel n)
 {
     const TabelaAnexo& t = Tabela(n);
-    return Estado().BancoOrgao.escalar(QStringLiteral("SELECT MAX(%1) FROM %2").arg(t.campo(), t.nome)).toLongLong();
+    return Estado()
+        .BancoOrgao.escalar(QStringLiteral("SELECT MAX(%1) FROM %2").arg(t.campo(), t.nome))
+        .toLongLong();
 }
 
 void confere(bool ok)
@@ -38,7 +40,8 @@ QString colunasConcessao()
     const TabelaAnexo& t = Tabela(Nivel::Concessao);
     QStringList r;
     for (const QString& c : QStringList{t.campo(), t.coluna(0), t.periodo} + t.nomes(1))
-        r << (c == t.coluna(FundamentoLegal) ? QStringLiteral("l.codigo || '-' || l.Descricao") : QStringLiteral("m.") + c);
+        r << (c == t.coluna(FundamentoLegal) ? QStringLiteral("l.codigo || '-' || l.Descricao")
+                                             : QStringLiteral("m.") + c);
     return r.join(QStringLiteral(", "));
 }
 
@@ -55,8 +58,10 @@ QList<ConcessaoAnexo25> Concessoes(const Banco& b, const QString& bimestre, bool
 {
     const TabelaAnexo& t = Tabela(Nivel::Concessao);
     Consulta c = b.consulta(
-        QStringLiteral("SELECT %1 FROM %2 m JOIN %3 l ON l.codigo = m.%4 WHERE m.%5 %6 ? ORDER BY m.%7")
-            .arg(colunasConcessao(), t.nome, Descricao25::TabelaBaseLegal(), t.coluna(FundamentoLegal), t.periodo,
+        QStringLiteral(
+            "SELECT %1 FROM %2 m JOIN %3 l ON l.codigo = m.%4 WHERE m.%5 %6 ? ORDER BY m.%7")
+            .arg(colunasConcessao(), t.nome, Descricao25::TabelaBaseLegal(),
+                 t.coluna(FundamentoLegal), t.periodo,
                  anteriores ? QStringLiteral("<=") : QStringLiteral("="), t.campo()),
         {bimestre});
     QList<ConcessaoAnexo25> r;
@@ -91,7 +96,8 @@ QString CriticaConcessao(const ConcessaoAnexo25& c)
             .isNull())
         itens += QStringLiteral("*Fundamento Legal Não Cadastrado.") + QChar(13);
     if (!OrgaoSociedadeAnonima() &&
-        b.escalar(ComTabelasAnexo14(QStringLiteral("SELECT 1 FROM {empenho} WHERE {notaEmpenho} = ? LIMIT 1")),
+        b.escalar(ComTabelasAnexo14(
+                      QStringLiteral("SELECT 1 FROM {empenho} WHERE {notaEmpenho} = ? LIMIT 1")),
                   {c.numeroEmpenho})
             .isNull())
         itens += QStringLiteral("*Empenho Não Cadastro no Anexo 14.") + QChar(13);
@@ -117,11 +123,12 @@ void ExcluiConcessao(qint64 id)
 QList<PrestacaoContasAnexo25> Prestacoes(const Banco& b, qint64 idMovimento)
 {
     const TabelaAnexo& t = Tabela(Nivel::Prestacao);
-    Consulta c = b.consulta(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %4")
-                                .arg((QStringList{t.campo(), t.chaves.value(1), t.periodo} + t.nomes(0, 6))
-                                         .join(QStringLiteral(", ")),
-                                     t.nome, t.chaves.value(1), t.campo()),
-                            {idMovimento});
+    Consulta c =
+        b.consulta(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %4")
+                       .arg((QStringList{t.campo(), t.chaves.value(1), t.periodo} + t.nomes(0, 6))
+                                .join(QStringLiteral(", ")),
+                            t.nome, t.chaves.value(1), t.campo()),
+                   {idMovimento});
     QList<PrestacaoContasAnexo25> r;
     for (; !c.eof(); c.proximo())
         r.append({.idMovimento = c.inteiro(1),
@@ -139,8 +146,10 @@ QList<PrestacaoContasAnexo25> Prestacoes(const Banco& b, qint64 idMovimento)
 qint64 QuantidadePrestacoes(const Banco& b, qint64 idMovimento)
 {
     const TabelaAnexo& t = Tabela(Nivel::Prestacao);
-    return b.escalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(t.nome, t.chaves.value(1)),
-                     {idMovimento})
+    return b
+        .escalar(
+            QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(t.nome, t.chaves.value(1)),
+            {idMovimento})
         .toLongLong();
 }
 

@@ -16,11 +16,30 @@ namespace Anexo25 {
 
 // The grids' columns; the window binds each to its field of the row.
 enum class ColC {
-    Id = 1, Processo, Bim, Unidade, Objeto, Fundamento, Nome, Cpf, Matricula, Funcao, Data,
-    Empenho, Valor
+    Id = 1,
+    Processo,
+    Bim,
+    Unidade,
+    Objeto,
+    Fundamento,
+    Nome,
+    Cpf,
+    Matricula,
+    Funcao,
+    Data,
+    Empenho,
+    Valor
 };
 enum class ColP {
-    Id = 1, IdMovimento, Bim, DataEntrega, Prazo, DataLimite, Valor, Saldo, DataRecolhimento,
+    Id = 1,
+    IdMovimento,
+    Bim,
+    DataEntrega,
+    Prazo,
+    DataLimite,
+    Valor,
+    Saldo,
+    DataRecolhimento,
     DataPrestacao
 };
 

@@ -22,22 +22,26 @@ QString codigoBanco(const QString& texto)
 // must not pass to the next new one.
 qint64 proximaConta(const Banco& b)
 {
-    return b.escalar(Sql("SELECT MAX(COALESCE((SELECT MAX({IdConta}) FROM {TabelaConta}), 0), "
-                         "COALESCE((SELECT MAX({IdConta}) FROM {TabelaResponsavel}), 0)) + 1"))
+    return b
+        .escalar(Sql("SELECT MAX(COALESCE((SELECT MAX({IdConta}) FROM {TabelaConta}), 0), "
+                     "COALESCE((SELECT MAX({IdConta}) FROM {TabelaResponsavel}), 0)) + 1"))
         .toLongLong();
 }
 
 qint64 insereEntrada(const Banco& b, qint64 idConta, qint64 idPessoa, const QString& bimestre)
 {
-    b.executa(Sql("INSERT INTO {TabelaResponsavel} ({IdConta}, {IdPessoa}, {Periodo}) VALUES (?, ?, ?)"),
-              {idConta, idOuNulo(idPessoa), bimestre});
+    b.executa(
+        Sql("INSERT INTO {TabelaResponsavel} ({IdConta}, {IdPessoa}, {Periodo}) VALUES (?, ?, ?)"),
+        {idConta, idOuNulo(idPessoa), bimestre});
     return b.ultimoId();
 }
 
 // Payments of Annex 14 that name the account.
 qint64 pagamentos(const Banco& b, qint64 idConta)
 {
-    return b.escalar(Sql("SELECT COUNT(*) FROM {TabelaPagamento} WHERE {ContaPagamento} = ?"), {idConta})
+    return b
+        .escalar(Sql("SELECT COUNT(*) FROM {TabelaPagamento} WHERE {ContaPagamento} = ?"),
+                 {idConta})
         .toLongLong();
 }
 
@@ -51,15 +55,16 @@ QString recusaPagamentos(qint64 n)
 
 QList<LinhaConta> Lista(const Banco& b, const QString& bimestre)
 {
-    Consulta c = b.consulta(
-        Sql("SELECT c.{IdConta}, c.{Periodo}, k.CodFebraban || '-' || k.nome AS banco, c.{Agencia}, "
-            "c.{Conta}, c.{Descricao}, p.Nome || ' (' || p.numeroDocumentoIdentificador || ')' AS pessoa, "
-            "r.{IdResponsavel}, r.{IdPessoa} FROM {TabelaConta} c "
-            "LEFT JOIN Banco k ON k.idBanco = c.{IdBanco} "
-            "LEFT JOIN {TabelaResponsavel} r ON r.{IdConta} = c.{IdConta} "
-            "LEFT JOIN Pessoa p ON p.idPessoa = r.{IdPessoa} "
-            "WHERE c.{Periodo} = ? ORDER BY c.{IdConta}, r.{IdResponsavel}"),
-        {bimestre});
+    Consulta c = b.consulta(Sql("SELECT c.{IdConta}, c.{Periodo}, k.CodFebraban || '-' || k.nome "
+                                "AS banco, c.{Agencia}, "
+                                "c.{Conta}, c.{Descricao}, p.Nome || ' (' || "
+                                "p.numeroDocumentoIdentificador || ')' AS pessoa, "
+                                "r.{IdResponsavel}, r.{IdPessoa} FROM {TabelaConta} c "
+                                "LEFT JOIN Banco k ON k.idBanco = c.{IdBanco} "
+                                "LEFT JOIN {TabelaResponsavel} r ON r.{IdConta} = c.{IdConta} "
+                                "LEFT JOIN Pessoa p ON p.idPessoa = r.{IdPessoa} "
+                                "WHERE c.{Periodo} = ? ORDER BY c.{IdConta}, r.{IdResponsavel}"),
+                            {bimestre});
     QList<LinhaConta> r;
     for (; !c.eof(); c.proximo())
         r.append({.idConta = c.inteiro(0),
@@ -76,26 +81,30 @@ QList<LinhaConta> Lista(const Banco& b, const QString& bimestre)
 
 QString BancoDoCodigo(const Banco& b, const QString& texto)
 {
-    const QVariant v = b.escalar(
-        QStringLiteral("SELECT CodFebraban || '-' || nome FROM Banco WHERE CodFebraban = ? LIMIT 1"),
-        {codigoBanco(texto)});
+    const QVariant v =
+        b.escalar(QStringLiteral(
+                      "SELECT CodFebraban || '-' || nome FROM Banco WHERE CodFebraban = ? LIMIT 1"),
+                  {codigoBanco(texto)});
     return v.isNull() ? QString() : v.toString();
 }
 
 qint64 IdBancoDoTexto(const Banco& b, const QString& texto)
 {
-    return b.escalar(QStringLiteral("SELECT idBanco FROM Banco WHERE CodFebraban = ? LIMIT 1"),
-                     {codigoBanco(texto)})
+    return b
+        .escalar(QStringLiteral("SELECT idBanco FROM Banco WHERE CodFebraban = ? LIMIT 1"),
+                 {codigoBanco(texto)})
         .toLongLong();
 }
 
 bool VerificaChave(const Banco& b, const QString& bimestre, const LinhaConta& l)
 {
-    return !b.escalar(Sql("SELECT 1 FROM {TabelaConta} c JOIN {TabelaResponsavel} r ON r.{IdConta} = "
-                          "c.{IdConta} WHERE c.{Periodo} = ? AND c.{IdBanco} = ? AND c.{Agencia} = ? AND "
-                          "c.{Conta} = ? AND r.{IdPessoa} = ? AND r.{IdResponsavel} <> ? LIMIT 1"),
-                      {bimestre, IdBancoDoTexto(b, l.banco), l.agencia, l.conta, l.idPessoa,
-                       l.idResponsavel})
+    return !b.escalar(
+                 Sql("SELECT 1 FROM {TabelaConta} c JOIN {TabelaResponsavel} r ON r.{IdConta} = "
+                     "c.{IdConta} WHERE c.{Periodo} = ? AND c.{IdBanco} = ? AND c.{Agencia} = ? "
+                     "AND "
+                     "c.{Conta} = ? AND r.{IdPessoa} = ? AND r.{IdResponsavel} <> ? LIMIT 1"),
+                 {bimestre, IdBancoDoTexto(b, l.banco), l.agencia, l.conta, l.idPessoa,
+                  l.idResponsavel})
                 .isNull();
 }
 
@@ -112,9 +121,10 @@ QString Critica(const Banco& b, const QString& bimestre, const LinhaConta& l, bo
 
 QVariant ContaDoBimestre(const Banco& b, const QString& bimestre, const LinhaConta& l)
 {
-    return b.escalar(Sql("SELECT {IdConta} FROM {TabelaConta} WHERE {Periodo} = ? AND {IdBanco} = ? AND "
-                         "{Agencia} = ? AND {Conta} = ? ORDER BY {IdConta} LIMIT 1"),
-                     {bimestre, IdBancoDoTexto(b, l.banco), l.agencia, l.conta});
+    return b.escalar(
+        Sql("SELECT {IdConta} FROM {TabelaConta} WHERE {Periodo} = ? AND {IdBanco} = ? AND "
+            "{Agencia} = ? AND {Conta} = ? ORDER BY {IdConta} LIMIT 1"),
+        {bimestre, IdBancoDoTexto(b, l.banco), l.agencia, l.conta});
 }
 
 void Inclui(const Banco& b, const QString& bimestre, LinhaConta& l)
@@ -126,9 +136,10 @@ void Inclui(const Banco& b, const QString& bimestre, LinhaConta& l)
     QString descricao = l.descricao;
     if (existente.isNull()) {
         id = proximaConta(b);
-        b.executa(Sql("INSERT INTO {TabelaConta} ({IdConta}, {Periodo}, {IdBanco}, {Agencia}, {Conta}, "
-                      "{Descricao}) VALUES (?, ?, ?, ?, ?, ?)"),
-                  {id, bimestre, idBanco, l.agencia, l.conta, l.descricao});
+        b.executa(
+            Sql("INSERT INTO {TabelaConta} ({IdConta}, {Periodo}, {IdBanco}, {Agencia}, {Conta}, "
+                "{Descricao}) VALUES (?, ?, ?, ?, ?, ?)"),
+            {id, bimestre, idBanco, l.agencia, l.conta, l.descricao});
     } else {
         // The row shows the account it joined as stored: the typed description is not.
         const QString sql = Sql("SELECT {Descricao} FROM {TabelaConta} WHERE {IdConta} = ?");
@@ -166,26 +177,28 @@ bool GravaImportada(const Banco& b, const QString& bimestre, LinhaConta& l)
     }
     l.idConta = existente.toLongLong();
     l.bimestre = bimestre;
-    l.idResponsavel = b.escalar(Sql("SELECT {IdResponsavel} FROM {TabelaResponsavel} WHERE {IdConta} = ? AND "
-                                    "{Periodo} = ? ORDER BY {IdResponsavel} LIMIT 1"),
-                                {l.idConta, bimestre})
-                          .toLongLong();
+    l.idResponsavel =
+        b.escalar(Sql("SELECT {IdResponsavel} FROM {TabelaResponsavel} WHERE {IdConta} = ? AND "
+                      "{Periodo} = ? ORDER BY {IdResponsavel} LIMIT 1"),
+                  {l.idConta, bimestre})
+            .toLongLong();
     Atualiza(b, bimestre, l);
     return true;
 }
 
 QString Exclui(const Banco& b, const LinhaConta& l)
 {
-    const qint64 outras =
-        b.escalar(Sql("SELECT COUNT(*) FROM {TabelaResponsavel} WHERE {IdConta} = ? AND {IdResponsavel} <> ?"),
-                  {l.idConta, l.idResponsavel})
-            .toLongLong();
+    const qint64 outras = b.escalar(Sql("SELECT COUNT(*) FROM {TabelaResponsavel} WHERE {IdConta} "
+                                        "= ? AND {IdResponsavel} <> ?"),
+                                    {l.idConta, l.idResponsavel})
+                              .toLongLong();
     const bool contaVai = outras == 0;
     if (contaVai)
         if (const qint64 n = pagamentos(b, l.idConta)) return recusaPagamentos(n);
     Transacao tr(b);
     if (l.idResponsavel > 0)
-        b.executa(Sql("DELETE FROM {TabelaResponsavel} WHERE {IdResponsavel} = ?"), {l.idResponsavel});
+        b.executa(Sql("DELETE FROM {TabelaResponsavel} WHERE {IdResponsavel} = ?"),
+                  {l.idResponsavel});
     if (contaVai) b.executa(Sql("DELETE FROM {TabelaConta} WHERE {IdConta} = ?"), {l.idConta});
     tr.confirma();
     return {};
@@ -201,9 +214,10 @@ QString BimestreAnterior(const Banco& b, const QString& bimestre)
 QString RecusaSubstituicao(const Banco& b, const QString& bimestre)
 {
     const qint64 usadas =
-        b.escalar(Sql("SELECT COUNT(*) FROM {TabelaPagamento} p JOIN {TabelaConta} c ON c.{IdConta} = "
-                      "p.{ContaPagamento} WHERE c.{Periodo} = ?"),
-                  {bimestre})
+        b.escalar(
+             Sql("SELECT COUNT(*) FROM {TabelaPagamento} p JOIN {TabelaConta} c ON c.{IdConta} = "
+                 "p.{ContaPagamento} WHERE c.{Periodo} = ?"),
+             {bimestre})
             .toLongLong();
     if (usadas == 0) return {};
     return QStringLiteral("As contas do bimestre corrente não podem ser substituídas: "
@@ -227,18 +241,21 @@ Copia CopiaAnterior(const Banco& b, const QString& bimestre, QString& recusa)
     b.executa(Sql("DELETE FROM {TabelaConta} WHERE {Periodo} = ?"), {bimestre});
     // One account per bank, agency and number, whatever rows the source repeats.
     Consulta contas = b.consulta(
-        Sql("SELECT MIN({IdConta}), {IdBanco}, {Agencia}, {Conta}, MIN({Descricao}) FROM {TabelaConta} "
+        Sql("SELECT MIN({IdConta}), {IdBanco}, {Agencia}, {Conta}, MIN({Descricao}) FROM "
+            "{TabelaConta} "
             "WHERE {Periodo} = ? GROUP BY {IdBanco}, {Agencia}, {Conta} ORDER BY MIN({IdConta})"),
         {r.origem});
     qint64 id = proximaConta(b);
     for (; !contas.eof(); contas.proximo(), ++id, ++r.contas) {
-        b.executa(Sql("INSERT INTO {TabelaConta} VALUES (?, ?, ?, ?, ?, ?)"),
-                  {id, bimestre, contas.valor(1), contas.valor(2), contas.valor(3), contas.valor(4)});
+        b.executa(
+            Sql("INSERT INTO {TabelaConta} VALUES (?, ?, ?, ?, ?, ?)"),
+            {id, bimestre, contas.valor(1), contas.valor(2), contas.valor(3), contas.valor(4)});
         // Each distinct person of the source rows of that account once; none gives
         // one entry without a person.
         Consulta pessoas = b.consulta(
             Sql("SELECT r.{IdPessoa} FROM {TabelaConta} c LEFT JOIN {TabelaResponsavel} r ON "
-                "r.{IdConta} = c.{IdConta} WHERE c.{Periodo} = ? AND c.{IdBanco} IS ? AND c.{Agencia} IS ? "
+                "r.{IdConta} = c.{IdConta} WHERE c.{Periodo} = ? AND c.{IdBanco} IS ? AND "
+                "c.{Agencia} IS ? "
                 "AND c.{Conta} IS ? GROUP BY r.{IdPessoa} "
                 "ORDER BY r.{IdPessoa} IS NULL, MIN(r.{IdResponsavel})"),
             {r.origem, contas.valor(1), contas.valor(2), contas.valor(3)});
@@ -257,8 +274,9 @@ QList<ContaConsulta> ConsultaContas(const Banco& b, const QString& bimestre,
                                     const QString& descricao, const QString& banco,
                                     const QString& conta)
 {
-    QString sql = Sql("SELECT c.{IdConta}, c.{Agencia}, c.{Conta}, k.nome, c.{Descricao} FROM "
-                      "{TabelaConta} c JOIN Banco k ON k.idBanco = c.{IdBanco} WHERE c.{Periodo} <= ?");
+    QString sql =
+        Sql("SELECT c.{IdConta}, c.{Agencia}, c.{Conta}, k.nome, c.{Descricao} FROM "
+            "{TabelaConta} c JOIN Banco k ON k.idBanco = c.{IdBanco} WHERE c.{Periodo} <= ?");
     QVariantList p{bimestre};
     const auto filtro = [&](const QString& valor, const QString& coluna) {
         if (valor.trimmed().isEmpty()) return;

@@ -14,9 +14,9 @@ namespace Anexo26 {
 
 struct LinhaConta
 {
-    qint64 idConta = 0;       // 0: not stored yet
+    qint64 idConta = 0; // 0: not stored yet
     QString bimestre{};
-    QString banco{};          // "001-BANCO DO BRASIL"; its first three characters are the code
+    QString banco{}; // "001-BANCO DO BRASIL"; its first three characters are the code
     QString agencia{};
     QString conta{};
     QString descricao{};

@@ -144,7 +144,8 @@ bool InsereConvenio(const Convenio& c)
 {
     return GravaOuMostraErro(
         QStringLiteral("Erro Ao Tentar Inserir Dados da Formalização no Banco de Dados"), [&] {
-            insereNoPeriodo(TabelaConvenio, IdMovimento, Tabela(Nivel::Convenio).nomes(0, 1) + colunasConvenio(), [&] {
+            insereNoPeriodo(TabelaConvenio, IdMovimento,
+                            Tabela(Nivel::Convenio).nomes(0, 1) + colunasConvenio(), [&] {
                                 return QVariantList{ParametroTexto(c.numeroProcesso)} +
                                        valoresConvenio(c);
                             });
@@ -183,7 +184,8 @@ bool InsereAditivoConvenio(const AditivoConvenio& a)
         QStringLiteral("Erro ao tentar inserir dados do aditvo no Banco de Dados"), [&] {
             const QVariant movimento = movimentoExigido(a.idMovimento);
             insereNoPeriodo(TabelaAditivo, Tabela(Nivel::Aditivo).campo(),
-                            Tabela(Nivel::Aditivo).nomes(0, 1) + colunasAditivo() + QStringList{IdMovimento},
+                            Tabela(Nivel::Aditivo).nomes(0, 1) + colunasAditivo() +
+                                QStringList{IdMovimento},
                             [&] {
                                 QVariantList v{ParametroTexto(a.numeroTermo)};
                                 v << valoresAditivo(a) << movimento;

@@ -72,14 +72,13 @@ bool InsereConcessao(const ConcessaoAnexo25& c)
     return GravaOuMostraErro(
         QStringLiteral("Erro ao tentar inserir dados da Concessão no Banco de Dados"), [&] {
             const QVariantList valores = valoresConcessao(c);
-            QVariantList todos{
-                ProximoCodigoGravacao(TabelaConcessao, IdMovimento),
-                ParametroTexto(c.numeroProcesso), Estado().BimReferenciaAtual};
+            QVariantList todos{ProximoCodigoGravacao(TabelaConcessao, IdMovimento),
+                               ParametroTexto(c.numeroProcesso), Estado().BimReferenciaAtual};
             todos << valores;
             orgao().executa(
-                SqlInsercao(TabelaConcessao, QStringList{IdMovimento, Tabela(Nivel::Concessao).coluna(0),
-                                                         Periodo} +
-                                                 colunasConcessao()),
+                SqlInsercao(TabelaConcessao,
+                            QStringList{IdMovimento, Tabela(Nivel::Concessao).coluna(0), Periodo} +
+                                colunasConcessao()),
                 todos);
             return true;
         });
@@ -91,9 +90,8 @@ bool AtualizaConcessao(qint64 idMovimento, const ConcessaoAnexo25& c)
         QStringLiteral("Erro ao tentar atualizar dados da Concessão no Banco de Dados"), [&] {
             QVariantList valores = valoresConcessao(c);
             valores << idMovimento;
-            orgao().executa(
-                SqlAtualizacao(TabelaConcessao, colunasConcessao(), IdMovimento),
-                valores);
+            orgao().executa(SqlAtualizacao(TabelaConcessao, colunasConcessao(), IdMovimento),
+                            valores);
             return true;
         });
 }
@@ -113,8 +111,9 @@ bool ExcluiConcessao(const QString& idMovimento)
                 MostraMensagem(AvisoPrestacoesConcessao);
                 return false;
             }
-            orgao().executa(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(TabelaConcessao, IdMovimento),
-                            {id});
+            orgao().executa(
+                QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(TabelaConcessao, IdMovimento),
+                {id});
             return true;
         });
 }
@@ -127,9 +126,8 @@ bool InserePrestacaoContas(const PrestacaoContasAnexo25& p)
             const QVariantList valores = valoresPrestacao(p);
             if (p.idMovimento < 1) ErroTiposIncompativeis();
             const QVariant movimento = p.idMovimento;
-            QVariantList todos{
-                ProximoCodigoGravacao(TabelaPrestacao, IdPrestacao), movimento,
-                Estado().BimReferenciaAtual};
+            QVariantList todos{ProximoCodigoGravacao(TabelaPrestacao, IdPrestacao), movimento,
+                               Estado().BimReferenciaAtual};
             todos << valores << ParametroTexto(p.numeroProcesso);
             orgao().executa(
                 SqlInsercao(TabelaPrestacao, QStringList{IdPrestacao, IdMovimento, Periodo} +
@@ -146,9 +144,8 @@ bool AtualizaPrestacaoContas(qint64 idPrestacao, const PrestacaoContasAnexo25& p
         [&] {
             QVariantList valores = valoresPrestacao(p);
             valores << idPrestacao;
-            orgao().executa(
-                SqlAtualizacao(TabelaPrestacao, colunasPrestacao(), IdPrestacao),
-                valores);
+            orgao().executa(SqlAtualizacao(TabelaPrestacao, colunasPrestacao(), IdPrestacao),
+                            valores);
             return true;
         });
 }

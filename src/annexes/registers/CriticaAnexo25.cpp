@@ -20,28 +20,30 @@ void Critica25(ContextoCritica& c)
         const char* solucao;
     } datas[] = {
         {" - Data de entrega em formato inválido", "Cadastrar corretamente a data de entrega. "},
-        {" - Data do recolhimento em formato inválido", "Cadastrar corretamente a data do recolhimento. "},
-        {" - Data da prestação em formato inválido", "Cadastrar corretamente a data da prestação. "},
+        {" - Data do recolhimento em formato inválido",
+         "Cadastrar corretamente a data do recolhimento. "},
+        {" - Data da prestação em formato inválido",
+         "Cadastrar corretamente a data da prestação. "},
     };
     const TabelaAnexo& t = Descricao25::Tabela(Descricao25::Nivel::Prestacao);
     const QString& bim = c.estado.BimReferenciaAtual;
-    Consulta r = c.banco.consulta(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
-                                      .arg(t.nomesDoTipo(TipoValor::Data).join(QStringLiteral(", ")), t.nome,
-                                           t.periodo),
-                                  {bim});
+    Consulta r = c.banco.consulta(
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+            .arg(t.nomesDoTipo(TipoValor::Data).join(QStringLiteral(", ")), t.nome, t.periodo),
+        {bim});
     for (; !r.eof(); r.proximo())
         for (int i = 0; i < int(std::size(datas)); ++i) {
             const QVariant v = r.valor(i);
             if (v.isNull() || ValidaData(TextoDataCampo(v))) continue;
-            c.problemas.InsereProblema(titulo, QStringLiteral("Anexo 25 "), QString::fromUtf8(datas[i].problema),
+            c.problemas.InsereProblema(titulo, QStringLiteral("Anexo 25 "),
+                                       QString::fromUtf8(datas[i].problema),
                                        QString::fromUtf8(datas[i].solucao));
         }
-    const bool temConcessao =
-        !c.banco
-             .escalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
-                          .arg(Descricao25::TabelaConcessao(), t.periodo),
-                      {bim})
-             .isNull();
+    const bool temConcessao = !c.banco
+                                   .escalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
+                                                .arg(Descricao25::TabelaConcessao(), t.periodo),
+                                            {bim})
+                                   .isNull();
     if (temConcessao) return;
     InformaMovimentoAusente(DefinicaoCritica25(), c.problemas);
 }

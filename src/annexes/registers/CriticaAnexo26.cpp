@@ -13,10 +13,10 @@ void Critica26(ContextoCritica& c)
 {
     const QString titulo = QStringLiteral("26 - Cadastro de Contas Correntes");
     const QString& bim = c.estado.BimReferenciaAtual;
-    Consulta contas = c.banco.consulta(
-        Sql("SELECT {IdConta}, {Periodo}, {IdBanco}, {Agencia}, {Conta}, {Descricao} FROM {TabelaConta} "
-            "WHERE {Periodo} = ?"),
-        {bim});
+    Consulta contas = c.banco.consulta(Sql("SELECT {IdConta}, {Periodo}, {IdBanco}, {Agencia}, "
+                                           "{Conta}, {Descricao} FROM {TabelaConta} "
+                                           "WHERE {Periodo} = ?"),
+                                       {bim});
     if (contas.eof()) {
         InformaMovimentoAusente(DefinicaoCritica26(), c.problemas);
     }
@@ -38,7 +38,9 @@ void Critica26(ContextoCritica& c)
             "WHERE c.{Periodo} = ? AND (r.{IdPessoa} IS NULL OR p.idPessoa IS NULL) "
             "ORDER BY c.{IdConta}, r.{IdResponsavel}"),
         {bim});
-    const auto vazio = [](const QVariant& v) { return v.isNull() || v.toString().trimmed().isEmpty(); };
+    const auto vazio = [](const QVariant& v) {
+        return v.isNull() || v.toString().trimmed().isEmpty();
+    };
     for (; !titulares.eof(); titulares.proximo()) {
         if (vazio(titulares.valor(4)))
             c.problemas.InsereProblema(
@@ -48,7 +50,8 @@ void Critica26(ContextoCritica& c)
                     QStringLiteral(") cadastrada à um responsável excluído."),
                 QStringLiteral("Rever as informações do anexo."));
         if (vazio(titulares.valor(3)))
-            c.problemas.InsereProblema(titulo, QStringLiteral("Conta Bancária sem responsável cadastrado."),
+            c.problemas.InsereProblema(titulo,
+                                       QStringLiteral("Conta Bancária sem responsável cadastrado."),
                                        QStringLiteral("Cadastrar Responsável no anexo."));
     }
 
@@ -59,17 +62,19 @@ void Critica26(ContextoCritica& c)
                         "TRIM({IdPessoa}) = ''"));
     // An account that Annex 14 payments name stays: deleting it would leave them
     // without their account.
-    c.banco.executa(Sql("DELETE FROM {TabelaConta} WHERE {IdConta} NOT IN (SELECT {IdConta} FROM "
-                        "{TabelaResponsavel} WHERE {IdConta} IS NOT NULL) AND {IdConta} NOT IN "
-                        "(SELECT {ContaPagamento} FROM {TabelaPagamento} WHERE {ContaPagamento} IS NOT NULL)"));
+    c.banco.executa(
+        Sql("DELETE FROM {TabelaConta} WHERE {IdConta} NOT IN (SELECT {IdConta} FROM "
+            "{TabelaResponsavel} WHERE {IdConta} IS NOT NULL) AND {IdConta} NOT IN "
+            "(SELECT {ContaPagamento} FROM {TabelaPagamento} WHERE {ContaPagamento} IS NOT NULL)"));
     tr.confirma();
 }
 
 const DefinicaoCritica& DefinicaoCritica26()
 {
     static const DefinicaoCritica d = [] {
-        DefinicaoCritica r = CriticaDoAnexo(26, {QStringLiteral("26 - Cadastro de Contas Correntes")},
-                                            FormaMovimento::Linha, Critica26);
+        DefinicaoCritica r =
+            CriticaDoAnexo(26, {QStringLiteral("26 - Cadastro de Contas Correntes")},
+                           FormaMovimento::Linha, Critica26);
         r.problemaMovimento = QStringLiteral("Movimento do Anexo 26 não informado.");
         return r;
     }();

@@ -76,7 +76,8 @@ bool ValidaConcessaoAnexo25(const ConcessaoAnexo25& c)
                                     m += QStringLiteral("*Solicitação.") + CR;
                                 if (CampoVazio(c.fundamentoLegal))
                                     m += QStringLiteral("*Fundamento Legal.") + CR;
-                                if (CampoVazio(c.nome)) m += QStringLiteral("*Nome do Suprido.") + CR;
+                                if (CampoVazio(c.nome))
+                                    m += QStringLiteral("*Nome do Suprido.") + CR;
                                 QString numero = c.cpf;
                                 if (!ValidaCPF(numero))
                                     m += QStringLiteral("*CPF do Suprido.") + CR;
@@ -95,8 +96,7 @@ bool ValidaPrestacaoAnexo25(const PrestacaoContasAnexo25& p)
                             [&](QString& m) {
                                 if (!p.dataEntrega.isValid())
                                     m += QStringLiteral("*Data de Entrega dos Recursos.") + CR;
-                                if (!p.dataprazo)
-                                    m += QStringLiteral("*Prazo de Aplicação.") + CR;
+                                if (!p.dataprazo) m += QStringLiteral("*Prazo de Aplicação.") + CR;
                                 if (!p.valor) m += QStringLiteral("*Valor Aplicado.") + CR;
                             });
 }

@@ -12,22 +12,27 @@
 
 namespace {
 
-
 Layout LayoutDe(QChar tipo)
 {
     const auto b = [](const char* nome, int inicio, int tamanho) {
         return Bruto(QString::fromLatin1(nome), inicio, tamanho);
     };
     if (tipo == u'1')
-        return {b("NumeroProcesso", 8, 20),    b("OrgaoBeneficiado", 29, 50),
-                b("ObjetoSolicitacao", 79, 50), b("FundamentoLegal", 129, 2),
-                b("Nome", 131, 50),             b("CPF", 181, 11),
-                b("Matricula", 192, 20),        b("Funcao", 212, 40),
-                b("DataConcessao", 252, 10),    b("NumeroEmpenho", 262, 12),
+        return {b("NumeroProcesso", 8, 20),
+                b("OrgaoBeneficiado", 29, 50),
+                b("ObjetoSolicitacao", 79, 50),
+                b("FundamentoLegal", 129, 2),
+                b("Nome", 131, 50),
+                b("CPF", 181, 11),
+                b("Matricula", 192, 20),
+                b("Funcao", 212, 40),
+                b("DataConcessao", 252, 10),
+                b("NumeroEmpenho", 262, 12),
                 b("ValorSuprimento", 274, 14)};
     if (tipo == u'2')
-        return {b("NumeroProcesso", 8, 20), b("DataEntrega", 29, 10),    b("dataprazo", 39, 4),
-                b("valor", 49, 14),         b("saldoNaoAplicado", 63, 14), b("dataRecolhimento", 77, 10),
+        return {b("NumeroProcesso", 8, 20),    b("DataEntrega", 29, 10),
+                b("dataprazo", 39, 4),         b("valor", 49, 14),
+                b("saldoNaoAplicado", 63, 14), b("dataRecolhimento", 77, 10),
                 b("dataPrestacao", 87, 10)};
     return {};
 }
@@ -60,20 +65,28 @@ const Comandos& comandos()
         const QString id = Identificador(k.campo());
         const QString processo = Identificador(k.coluna(0));
         const QString periodo = Identificador(k.periodo);
-        const auto marcas = [](qsizetype n) { return QStringList(n, QStringLiteral("?")).join(QStringLiteral(", ")); };
-        const QStringList prestacao = QStringList{p.chaves.at(0), p.chaves.at(1), p.periodo} + p.nomes();
+        const auto marcas = [](qsizetype n) {
+            return QStringList(n, QStringLiteral("?")).join(QStringLiteral(", "));
+        };
+        const QStringList prestacao =
+            QStringList{p.chaves.at(0), p.chaves.at(1), p.periodo} + p.nomes();
         Comandos r;
-        r.idConcessao = QStringLiteral("SELECT %1 FROM %2 WHERE TRIM(%3) = ? ORDER BY %1 LIMIT 1").arg(id, concessao, processo);
+        r.idConcessao = QStringLiteral("SELECT %1 FROM %2 WHERE TRIM(%3) = ? ORDER BY %1 LIMIT 1")
+                            .arg(id, concessao, processo);
         r.concessaoDoPeriodo =
-            QStringLiteral("SELECT %1 FROM %2 WHERE TRIM(%3) = ? AND %4 = ? LIMIT 1").arg(id, concessao, processo, periodo);
-        r.proximaConcessao = QStringLiteral("SELECT COALESCE(MAX(%1), 0) + 1 FROM %2").arg(id, concessao);
-        r.insereConcessao = QStringLiteral("INSERT INTO %1 (%2, %3, %4) VALUES (?, ?, ?)").arg(concessao, id, processo, periodo);
+            QStringLiteral("SELECT %1 FROM %2 WHERE TRIM(%3) = ? AND %4 = ? LIMIT 1")
+                .arg(id, concessao, processo, periodo);
+        r.proximaConcessao =
+            QStringLiteral("SELECT COALESCE(MAX(%1), 0) + 1 FROM %2").arg(id, concessao);
+        r.insereConcessao = QStringLiteral("INSERT INTO %1 (%2, %3, %4) VALUES (?, ?, ?)")
+                                .arg(concessao, id, processo, periodo);
         r.atualizaConcessao = QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
                                   .arg(concessao, k.nomes(1).join(QStringLiteral(" = ?, ")), id);
         r.proximaPrestacao = QStringLiteral("SELECT COALESCE(MAX(%1), 0) + 1 FROM %2")
                                  .arg(Identificador(p.campo()), Identificador(p.nome));
         r.inserePrestacao = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                .arg(Identificador(p.nome), prestacao.join(QStringLiteral(", ")), marcas(prestacao.size()));
+                                .arg(Identificador(p.nome), prestacao.join(QStringLiteral(", ")),
+                                     marcas(prestacao.size()));
         return r;
     }();
     return c;
@@ -97,12 +110,11 @@ int Critica(const CamposLinha& c, QChar tipo, int numeroLinha, LogImportacao& lo
     if (tipo == u'1') {
         if (v(c, "NumeroProcesso").trimmed().isEmpty()) falta(700);
         if (!dataValida(v(c, "DataConcessao"))) falta(702);
-        static const QString empenho =
-            ComTabelasAnexo14(QStringLiteral("SELECT 1 FROM {empenho} WHERE {notaEmpenho} = ? LIMIT 1"));
-        if (b.escalar(empenho, {v(c, "NumeroEmpenho").trimmed()})
-                .isNull())
-            falta(703);
-        if (b.escalar(QStringLiteral("SELECT 1 FROM %1 WHERE codigo = ? LIMIT 1").arg(Descricao25::TabelaBaseLegal()),
+        static const QString empenho = ComTabelasAnexo14(
+            QStringLiteral("SELECT 1 FROM {empenho} WHERE {notaEmpenho} = ? LIMIT 1"));
+        if (b.escalar(empenho, {v(c, "NumeroEmpenho").trimmed()}).isNull()) falta(703);
+        if (b.escalar(QStringLiteral("SELECT 1 FROM %1 WHERE codigo = ? LIMIT 1")
+                          .arg(Descricao25::TabelaBaseLegal()),
                       {v(c, "FundamentoLegal")})
                 .isNull())
             falta(706);
@@ -141,16 +153,18 @@ void Grava(const CamposLinha& c, QChar tipo, ContextoLinha&)
         }
         // The file's fields in the order of the described columns after the process.
         b.executa(comandos().atualizaConcessao,
-                  {v(c, "OrgaoBeneficiado"), v(c, "ObjetoSolicitacao"), v(c, "FundamentoLegal"), v(c, "Nome"),
-                   v(c, "CPF"), v(c, "Matricula"), v(c, "Funcao"), DataArquivo(v(c, "DataConcessao")),
-                   v(c, "NumeroEmpenho"), CampoDoValor(valor(c, "ValorSuprimento")), id});
+                  {v(c, "OrgaoBeneficiado"), v(c, "ObjetoSolicitacao"), v(c, "FundamentoLegal"),
+                   v(c, "Nome"), v(c, "CPF"), v(c, "Matricula"), v(c, "Funcao"),
+                   DataArquivo(v(c, "DataConcessao")), v(c, "NumeroEmpenho"),
+                   CampoDoValor(valor(c, "ValorSuprimento")), id});
     } else if (tipo == u'2') {
         // The keys, the period, then the file's fields in the order of the described columns.
         b.executa(comandos().inserePrestacao,
                   {proximo(comandos().proximaPrestacao), idConcessao(v(c, "NumeroProcesso")), bim,
                    DataArquivo(v(c, "DataEntrega")), NumeroRegra(v(c, "dataprazo").trimmed()),
                    CampoDoValor(valor(c, "valor")), CampoDoValor(valor(c, "saldoNaoAplicado")),
-                   DataArquivo(v(c, "dataRecolhimento")), DataArquivo(v(c, "dataPrestacao")), v(c, "NumeroProcesso").trimmed()});
+                   DataArquivo(v(c, "dataRecolhimento")), DataArquivo(v(c, "dataPrestacao")),
+                   v(c, "NumeroProcesso").trimmed()});
     }
 }
 
@@ -164,12 +178,16 @@ ImportadorAnexo ImportadorAnexo25()
     i.tagInicio = 2;
     i.tagFim = 4;
     i.tag = [] { return QStringLiteral("A25"); };
-    i.mensagemConteudo = QStringLiteral("O Arquivo selecionado não contém dados de suprimento de fundos.");
+    i.mensagemConteudo =
+        QStringLiteral("O Arquivo selecionado não contém dados de suprimento de fundos.");
     i.colunaSubstituir = 5;
-    i.movimento = {Descricao25::TabelaConcessao(), Descricao25::Tabela(Descricao25::Nivel::Concessao).periodo};
+    i.movimento = {Descricao25::TabelaConcessao(),
+                   Descricao25::Tabela(Descricao25::Nivel::Concessao).periodo};
     i.apagadas = {i.movimento,
-                  {Descricao25::TabelaPrestacao(), Descricao25::Tabela(Descricao25::Nivel::Prestacao).periodo}};
-    i.copiadasBancoAnterior = {{Descricao25::TabelaConcessao(), QString()}, {Descricao25::TabelaPrestacao(), QString()}};
+                  {Descricao25::TabelaPrestacao(),
+                   Descricao25::Tabela(Descricao25::Nivel::Prestacao).periodo}};
+    i.copiadasBancoAnterior = {{Descricao25::TabelaConcessao(), QString()},
+                               {Descricao25::TabelaPrestacao(), QString()}};
     i.prefixoLog = QStringLiteral("SP");
     i.primeiraTipo1 = false;
     i.textoFalha = QStringLiteral("Erro Importando Dados do Anexo 25 - ");

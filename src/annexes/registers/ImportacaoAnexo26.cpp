@@ -1,7 +1,7 @@
 #include "Importacoes.h"
 
-#include "annexes/registers/descricao/DescricaoAnexo26.h"
 #include "annexes/registers/Anexo26.h"
+#include "annexes/registers/descricao/DescricaoAnexo26.h"
 #include "shell/Auxiliares.h"
 #include "shell/Estado.h"
 #include "store/Pesquisas.h"
@@ -38,7 +38,8 @@ ImportadorAnexo ImportadorGenerico26()
     i.movimento = i.apagadas.value(0);
     // Accounts that Annex 14 payments name are not replaced: the payments would lose them.
     i.apagadasAgora = [tabelas = i.apagadas] {
-        const QString recusa = Anexo26::RecusaSubstituicao(Estado().BancoOrgao, Estado().BimReferenciaAtual);
+        const QString recusa =
+            Anexo26::RecusaSubstituicao(Estado().BancoOrgao, Estado().BimReferenciaAtual);
         if (!recusa.isEmpty()) throw ImportacaoInterrompida(recusa);
         return tabelas;
     };
@@ -50,18 +51,15 @@ ImportadorAnexo ImportadorGenerico26()
                       {Titular, 78, 14}};
     };
     i.critica = [](const CamposLinha& c, QChar, int numeroLinha, LogImportacao& log) {
-        const QString rotulo =
-            QStringLiteral("Cadastro de Contas Correntes - Num. Linha : ") + QString::number(numeroLinha);
+        const QString rotulo = QStringLiteral("Cadastro de Contas Correntes - Num. Linha : ") +
+                               QString::number(numeroLinha);
         int falha = 0;
         const struct
         {
             const QString& campo;
             int codigo;
-        } brancos[] = {{Banco_, 932},
-                       {Agencia, 933},
-                       {Numero, 934},
-                       {Descricao, 935},
-                       {Titular, 936}};
+        } brancos[] = {
+            {Banco_, 932}, {Agencia, 933}, {Numero, 934}, {Descricao, 935}, {Titular, 936}};
         for (const auto& b : brancos)
             if (EmBranco(c, b.campo)) {
                 log.grava(rotulo, TextoMensagem(b.codigo));
@@ -94,9 +92,11 @@ ImportadorAnexo ImportadorGenerico26()
     // The lines counted with the trailer, which the new accounts leave out.
     i.mensagemConclusao = [](const ResultadoImportacao& r, int linhas) {
         if (r.atualizacoes <= 0) return MensagemSucesso;
-        return QStringLiteral("O seu arquivo de importação contém %1 linhas, contudo houveram %2 atualizações "
-                              "devido ao conjunto  Banco/Agência/CC estarem repetidos.\rA importação final deste "
-                              "arquivo inseriu %3 novas Contas Correntes distintas.")
+        return QStringLiteral(
+                   "O seu arquivo de importação contém %1 linhas, contudo houveram %2 atualizações "
+                   "devido ao conjunto  Banco/Agência/CC estarem repetidos.\rA importação final "
+                   "deste "
+                   "arquivo inseriu %3 novas Contas Correntes distintas.")
             .arg(linhas)
             .arg(r.atualizacoes)
             .arg(linhas - r.atualizacoes - 1);

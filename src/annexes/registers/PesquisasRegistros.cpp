@@ -16,8 +16,10 @@ QString RetornaIdContaBancaria(const QString& chave)
     const QString idBanco = RetornaIdBanco(chave.left(3));
     if (idBanco.isEmpty()) return QString();
     if (chave.size() < 10) return QString();
-    return PrimeiroTexto(Descricao26::Sql("SELECT {IdConta} FROM {TabelaConta} WHERE {IdBanco} = ? AND {Agencia} = ? "
-                                     "AND {Conta} = ? AND {Periodo} = ? LIMIT 1"),
-                    {idBanco, chave.mid(3, 6).trimmed(), chave.mid(9, 13).trimmed(),
-                     Estado().BimReferenciaAtual});
+    return PrimeiroTexto(
+        Descricao26::Sql(
+            "SELECT {IdConta} FROM {TabelaConta} WHERE {IdBanco} = ? AND {Agencia} = ? "
+            "AND {Conta} = ? AND {Periodo} = ? LIMIT 1"),
+        {idBanco, chave.mid(3, 6).trimmed(), chave.mid(9, 13).trimmed(),
+         Estado().BimReferenciaAtual});
 }

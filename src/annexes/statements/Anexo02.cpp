@@ -10,7 +10,8 @@ void Reconstroi(const QString& bimReferencia)
 {
     const Banco banco = Estado().BancoOrgao;
     Transacao t(banco);
-    banco.executa(ComTabelasAnexo01(QStringLiteral("DELETE FROM {despfunc} WHERE {periodo} = ?")), {bimReferencia});
+    banco.executa(ComTabelasAnexo01(QStringLiteral("DELETE FROM {despfunc} WHERE {periodo} = ?")),
+                  {bimReferencia});
     // One pass over the period's rows: the budget type is part of the group, and
     // the groups come out ordered by it first, as the rows of type 1 were always
     // written before those of type 2. A line without a modality belongs to neither.
@@ -31,17 +32,20 @@ void Reconstroi(const QString& bimReferencia)
     for (const QString& v : despesa.nomes(valores))
         lidas << QStringLiteral("SUM(%1)").arg(Identificador(v));
     const QStringList escritas = QStringList{funcao.periodo} + funcao.chaves + funcao.nomes();
-    banco.executa(ComTabelasAnexo01(QStringLiteral("INSERT INTO {despfunc} (%1) SELECT %2 FROM {despesa} WHERE %3 = ? "
-                                                   "AND %4 IS NOT NULL GROUP BY %5 ORDER BY %5"))
-                      .arg(escritas.join(QStringLiteral(", ")), lidas.join(QStringLiteral(", ")),
-                           Identificador(despesa.periodo), modalidade, grupo.join(QStringLiteral(", "))),
-                  {QStringLiteral("2"), QStringLiteral("1"), bimReferencia});
+    banco.executa(
+        ComTabelasAnexo01(
+            QStringLiteral("INSERT INTO {despfunc} (%1) SELECT %2 FROM {despesa} WHERE %3 = ? "
+                           "AND %4 IS NOT NULL GROUP BY %5 ORDER BY %5"))
+            .arg(escritas.join(QStringLiteral(", ")), lidas.join(QStringLiteral(", ")),
+                 Identificador(despesa.periodo), modalidade, grupo.join(QStringLiteral(", "))),
+        {QStringLiteral("2"), QStringLiteral("1"), bimReferencia});
     t.confirma();
 }
 
 QString Visao(const QString& esfera)
 {
-    return esfera == QLatin1String("M") ? QStringLiteral("viewAnexo02Municipal") : QStringLiteral("viewAnexo02Estadual");
+    return esfera == QLatin1String("M") ? QStringLiteral("viewAnexo02Municipal")
+                                        : QStringLiteral("viewAnexo02Estadual");
 }
 
 QString Consulta(const QString& esfera)
@@ -52,10 +56,11 @@ QString Consulta(const QString& esfera)
     QStringList valores;
     for (const QString& v : t.nomes())
         valores << QStringLiteral("COALESCE(%1, 0)").arg(Identificador(v));
-    return QStringLiteral("SELECT %1, fonteDescricao, %2, nome, %3, ProgramaDesc, %4, ProjetoDesc, ClassFuncional, "
+    return QStringLiteral("SELECT %1, fonteDescricao, %2, nome, %3, ProgramaDesc, %4, ProjetoDesc, "
+                          "ClassFuncional, "
                           "descricao, %5, %6 FROM %7 WHERE %8 = ?")
-        .arg(k(0), k(1), k(2), k(3), k(6), valores.join(QStringLiteral(", ")), Identificador(Visao(esfera)),
-             Identificador(t.periodo));
+        .arg(k(0), k(1), k(2), k(3), k(6), valores.join(QStringLiteral(", ")),
+             Identificador(Visao(esfera)), Identificador(t.periodo));
 }
 
 } // namespace Anexo02

@@ -41,26 +41,28 @@ const CatalogoDemonstrativo& Catalogo()
 
 QList<LinhaDemonstrativo> Linhas(const Banco& banco, const QString& codigoOrgao)
 {
-    const QString esfera = OutraEsfera(codigoOrgao) == QLatin1String("E") ? QStringLiteral("M") : QStringLiteral("E");
+    const QString esfera =
+        OutraEsfera(codigoOrgao) == QLatin1String("E") ? QStringLiteral("M") : QStringLiteral("E");
     QList<LinhaDemonstrativo> l = CarregaLinhas(banco, Catalogo(), {QStringLiteral("EM"), esfera});
     // Codes are text: "111" comes before "12".
-    std::stable_sort(l.begin(), l.end(), [](const LinhaDemonstrativo& a, const LinhaDemonstrativo& b) {
-        return QString::number(a.campo) < QString::number(b.campo);
-    });
+    std::stable_sort(l.begin(), l.end(),
+                     [](const LinhaDemonstrativo& a, const LinhaDemonstrativo& b) {
+                         return QString::number(a.campo) < QString::number(b.campo);
+                     });
     return l;
 }
 
 QString OutraEsfera(const QString& codigoOrgao)
 {
-    return codigoOrgao.startsWith(QLatin1Char('P'), Qt::CaseInsensitive) ? QStringLiteral("E") : QStringLiteral("M");
+    return codigoOrgao.startsWith(QLatin1Char('P'), Qt::CaseInsensitive) ? QStringLiteral("E")
+                                                                         : QStringLiteral("M");
 }
 
 QList<Formula> Formulas(const QList<LinhaDemonstrativo>& linhas)
 {
     QList<Formula> f;
     for (const LinhaDemonstrativo& g : linhas) {
-        if (g.digitada || g.campo == LinhaRcl)
-            continue;
+        if (g.digitada || g.campo == LinhaRcl) continue;
         const QString prefixo = QString::number(g.campo);
         Formula soma{g.campo, {}};
         for (const LinhaDemonstrativo& d : linhas)
@@ -90,12 +92,14 @@ namespace {
 void Guarda(const Banco& banco, const QString& bim, int campo, const QString& chave, Moeda valor)
 {
     const QString c = QString::number(campo);
-    banco.executa(ComNomesAnexo03(QStringLiteral(
-                      "DELETE FROM {movimento} WHERE {campo} = ? AND {anoMes} = ? AND {periodo} = ?")),
-                  {c, chave, bim});
-    banco.executa(ComNomesAnexo03(QStringLiteral(
-                      "INSERT INTO {movimento} ({campo}, {anoMes}, {valor}, {periodo}) VALUES (?, ?, ?, ?)")),
-                  {c, chave, QVariant::fromValue(valor), bim});
+    banco.executa(
+        ComNomesAnexo03(QStringLiteral(
+            "DELETE FROM {movimento} WHERE {campo} = ? AND {anoMes} = ? AND {periodo} = ?")),
+        {c, chave, bim});
+    banco.executa(
+        ComNomesAnexo03(QStringLiteral(
+            "INSERT INTO {movimento} ({campo}, {anoMes}, {valor}, {periodo}) VALUES (?, ?, ?, ?)")),
+        {c, chave, QVariant::fromValue(valor), bim});
 }
 
 } // namespace
@@ -112,10 +116,11 @@ Dados Carrega(const Banco& banco, const QString& bimReferencia, const QString& c
         d.valores[l.campo].resize(Colunas);
     QSet<QPair<int, int>> lidos;
     const TabelaAnexo& t = Descricao03::Tabela();
-    for (Consulta c = banco.consulta(ComNomesAnexo03(QStringLiteral(
-                                         "SELECT {campo}, {anoMes}, {valor} FROM {movimento} WHERE {periodo} = ? "
-                                         "ORDER BY {idMovimento}")),
-                                     {bimReferencia});
+    for (Consulta c = banco.consulta(
+             ComNomesAnexo03(QStringLiteral(
+                 "SELECT {campo}, {anoMes}, {valor} FROM {movimento} WHERE {periodo} = ? "
+                 "ORDER BY {idMovimento}")),
+             {bimReferencia});
          !c.eof(); c.proximo()) {
         const int campo = int(c.inteiro(0));
         const auto i = indice.constFind(c.texto(1));
@@ -129,8 +134,8 @@ Dados Carrega(const Banco& banco, const QString& bimReferencia, const QString& c
     return d;
 }
 
-void GravaColuna(const Banco& banco, const QString& bimReferencia, const QList<LinhaDemonstrativo>& linhas,
-                 ValoresLinhas& valores, int indice)
+void GravaColuna(const Banco& banco, const QString& bimReferencia,
+                 const QList<LinhaDemonstrativo>& linhas, ValoresLinhas& valores, int indice)
 {
     Totaliza(linhas, valores);
     const QStringList chaves = Chaves(bimReferencia);
@@ -146,9 +151,10 @@ namespace {
 
 QString DaOutraEsfera()
 {
-    return ComNomesAnexo03(QStringLiteral(
-        "FROM {movimento} WHERE {periodo} = ? AND {campo} IN (SELECT {campoCatalogo} FROM {catalogo} WHERE "
-        "{esfera} = ?) AND {campo} NOT IN (SELECT {campoCatalogo} FROM {catalogo} WHERE {esfera} <> ?)"));
+    return ComNomesAnexo03(QStringLiteral("FROM {movimento} WHERE {periodo} = ? AND {campo} IN "
+                                          "(SELECT {campoCatalogo} FROM {catalogo} WHERE "
+                                          "{esfera} = ?) AND {campo} NOT IN (SELECT "
+                                          "{campoCatalogo} FROM {catalogo} WHERE {esfera} <> ?)"));
 }
 
 } // namespace
@@ -156,7 +162,9 @@ QString DaOutraEsfera()
 int ContaOutraEsfera(const Banco& banco, const QString& bimReferencia, const QString& codigoOrgao)
 {
     const QString outra = OutraEsfera(codigoOrgao);
-    return int(banco.escalar(QStringLiteral("SELECT COUNT(*) ") + DaOutraEsfera(), {bimReferencia, outra, outra})
+    return int(banco
+                   .escalar(QStringLiteral("SELECT COUNT(*) ") + DaOutraEsfera(),
+                            {bimReferencia, outra, outra})
                    .toLongLong());
 }
 
@@ -164,7 +172,8 @@ int LimpaOutraEsfera(const Banco& banco, const QString& bimReferencia, const QSt
 {
     const QString outra = OutraEsfera(codigoOrgao);
     Transacao tr(banco);
-    const int n = int(banco.executa(QStringLiteral("DELETE ") + DaOutraEsfera(), {bimReferencia, outra, outra}));
+    const int n = int(
+        banco.executa(QStringLiteral("DELETE ") + DaOutraEsfera(), {bimReferencia, outra, outra}));
     tr.confirma();
     return n;
 }
@@ -172,20 +181,20 @@ int LimpaOutraEsfera(const Banco& banco, const QString& bimReferencia, const QSt
 std::optional<Moeda> Rcl(const Banco& banco, const QString& bimReferencia)
 {
     const Consulta c = banco.consulta(
-        ComNomesAnexo03(QStringLiteral(
-            "SELECT {valor} FROM {movimento} WHERE {periodo} = ? AND upper({anoMes}) = ? AND {campo} = '3'")),
+        ComNomesAnexo03(QStringLiteral("SELECT {valor} FROM {movimento} WHERE {periodo} = ? AND "
+                                       "upper({anoMes}) = ? AND {campo} = '3'")),
         {bimReferencia, QStringLiteral("TOT") + Bimestre::DaChave(bimReferencia).textoNumero()});
-    if (c.eof())
-        return std::nullopt;
+    if (c.eof()) return std::nullopt;
     return c.moeda(Descricao03::Tabela().coluna(0));
 }
 
 Moeda TotalDeQualquerPeriodo(const Banco& banco, const QString& bimReferencia)
 {
     const QString anoMes = QStringLiteral("tot") + Bimestre::DaChave(bimReferencia).textoNumero();
-    const Consulta c = banco.consulta(
-        ComNomesAnexo03(QStringLiteral("SELECT {valor} FROM {movimento} WHERE {anoMes} = ? AND {campo} = '3'")),
-        {anoMes});
+    const Consulta c =
+        banco.consulta(ComNomesAnexo03(QStringLiteral(
+                           "SELECT {valor} FROM {movimento} WHERE {anoMes} = ? AND {campo} = '3'")),
+                       {anoMes});
     if (c.eof()) return Moeda();
     if (c.valor(0).isNull()) throw Erro(TituloPrograma, 94, QStringLiteral("Uso inválido de Nulo"));
     return c.moeda(Descricao03::Tabela().coluna(0));

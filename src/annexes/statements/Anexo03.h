@@ -49,8 +49,8 @@ struct Dados
 Dados Carrega(const Banco& banco, const QString& bimReferencia, const QString& codigoOrgao);
 // Recomputes, then stores for every line the value of one index (or of all
 // fourteen when indice is -1) and its total, in one transaction.
-void GravaColuna(const Banco& banco, const QString& bimReferencia, const QList<LinhaDemonstrativo>& linhas,
-                 ValoresLinhas& valores, int indice);
+void GravaColuna(const Banco& banco, const QString& bimReferencia,
+                 const QList<LinhaDemonstrativo>& linhas, ValoresLinhas& valores, int indice);
 
 // The open period's rows of the lines that belong only to the other sphere:
 // how many there are, and their removal (one transaction; answers how many).

@@ -11,8 +11,7 @@ const TabelaMovimento& TabelaReceita()
     static const TabelaMovimento t = TabelaMovimento::De(Descricao04::Receita(), 1, 1, [] {
         QList<int> l;
         for (int c = 1; c <= LinhaReserva; ++c)
-            if (c != 25 && (c < 28 || c > 46) && c != 80 && (c < 82 || c > 85))
-                l << c;
+            if (c != 25 && (c < 28 || c > 46) && c != 80 && (c < 82 || c > 85)) l << c;
         return l;
     }());
     return t;
@@ -68,7 +67,8 @@ void Totaliza(ValoresLinhas& receita, ValoresLinhas& despesa)
     // The result compares the revenue total with the expense total where the
     // statement has a result; the commitment and unpaid columns have none.
     const auto menos = [&](int r, int d) {
-        return ValorLinha(receita, LinhaReceitaTotal, r) - ValorLinha(despesa, LinhaDespesaTotal, d);
+        return ValorLinha(receita, LinhaReceitaTotal, r) -
+               ValorLinha(despesa, LinhaDespesaTotal, d);
     };
     QVector<Moeda>& res = despesa[LinhaResultado];
     res.fill(Moeda());
@@ -96,7 +96,8 @@ Dados Carrega(const Banco& banco, const QString& bimReferencia, const QString& t
     d.despesa = CarregaMovimento(banco, TabelaDespesa(), bimReferencia);
     if (!InicialEditavel(bimReferencia, tipoMenu)) {
         // Outside the base bimester the initial values are those typed in it.
-        const QString base = Bimestre::DaChave(bimReferencia).doAno(BimestreBase(tipoMenu).toInt()).chave();
+        const QString base =
+            Bimestre::DaChave(bimReferencia).doAno(BimestreBase(tipoMenu).toInt()).chave();
         const ValoresLinhas r = CarregaMovimento(banco, TabelaReceita(), base);
         const ValoresLinhas e = CarregaMovimento(banco, TabelaDespesa(), base);
         for (int secao : {Receita, ReceitaIntra})
@@ -113,7 +114,8 @@ Dados Carrega(const Banco& banco, const QString& bimReferencia, const QString& t
     return d;
 }
 
-void Grava(const Banco& banco, const QString& bimReferencia, ValoresLinhas receita, ValoresLinhas despesa)
+void Grava(const Banco& banco, const QString& bimReferencia, ValoresLinhas receita,
+           ValoresLinhas despesa)
 {
     Totaliza(receita, despesa);
     // Lines kept in boxes have no forecast.

@@ -11,7 +11,14 @@
 // are a stored format read by the check, the summary and other annexes.
 namespace Anexo04 {
 
-enum IndiceReceita { Inicial = 0, Atualizada, NoBimestre, AteBimestre, AteBimestreAnterior, ColunasReceita };
+enum IndiceReceita {
+    Inicial = 0,
+    Atualizada,
+    NoBimestre,
+    AteBimestre,
+    AteBimestreAnterior,
+    ColunasReceita
+};
 enum IndiceDespesa {
     DotacaoInicial = 0,
     DotacaoAtualizada,
@@ -24,7 +31,15 @@ enum IndiceDespesa {
     ColunasDespesa
 };
 // Sections of the catalogue (tipocampo).
-enum Secao { Receita = 1, Despesa = 2, Aporte = 3, Bens = 4, ReceitaIntra = 5, DespesaIntra = 6, Reserva = 7 };
+enum Secao {
+    Receita = 1,
+    Despesa = 2,
+    Aporte = 3,
+    Bens = 4,
+    ReceitaIntra = 5,
+    DespesaIntra = 6,
+    Reserva = 7
+};
 
 inline constexpr int LinhaReceitaTotal = 27;
 inline constexpr int LinhaDespesaTotal = 45;
@@ -59,7 +74,8 @@ struct Dados
 // it, and recomputes.
 Dados Carrega(const Banco& banco, const QString& bimReferencia, const QString& tipoMenu);
 // Recomputes, then replaces the period's rows of both tables in one transaction.
-void Grava(const Banco& banco, const QString& bimReferencia, ValoresLinhas receita, ValoresLinhas despesa);
+void Grava(const Banco& banco, const QString& bimReferencia, ValoresLinhas receita,
+           ValoresLinhas despesa);
 
 // The amount boxes of lines 56-59 (a, b, c: in the bimester, up to it this
 // year and last year) as columns 0-2 of their lines, and of line 86 (the

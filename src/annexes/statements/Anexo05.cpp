@@ -36,8 +36,19 @@ const QList<Formula>& Formulas()
 bool Digitada(int campo)
 {
     switch (campo) {
-    case 1: case 3: case 4: case 5: case 7: case 8: case 12: case 13:
-    case 15: case 16: case 17: case 18: case 20:
+    case 1:
+    case 3:
+    case 4:
+    case 5:
+    case 7:
+    case 8:
+    case 12:
+    case 13:
+    case 15:
+    case 16:
+    case 17:
+    case 18:
+    case 20:
         return true;
     default:
         return false;

@@ -42,8 +42,11 @@ constexpr Par Pares[] = {
 
 int Sinal(const ValoresLinhas& v, const Par& p)
 {
-    return ValorLinha(v, LinhaReceitaTotal, p.receita) - ValorLinha(v, LinhaDespesaTotal, p.despesa) > Moeda() ? 1
-                                                                                                             : -1;
+    return ValorLinha(v, LinhaReceitaTotal, p.receita) -
+                       ValorLinha(v, LinhaDespesaTotal, p.despesa) >
+                   Moeda()
+               ? 1
+               : -1;
 }
 
 } // namespace
@@ -68,9 +71,10 @@ QHash<int, QString> PalavrasResultado(const ValoresLinhas& valores)
     QHash<int, QString> r;
     for (const Par& p : Pares) {
         const bool superavit = Sinal(valores, p) > 0;
-        r.insert(p.resultado, superavit ? (p.resultado == DotacaoAtualizada ? QStringLiteral("Superávit ")
-                                                                             : QStringLiteral("Superávit"))
-                                        : QStringLiteral("Déficit"));
+        r.insert(p.resultado, superavit
+                                  ? (p.resultado == DotacaoAtualizada ? QStringLiteral("Superávit ")
+                                                                      : QStringLiteral("Superávit"))
+                                  : QStringLiteral("Déficit"));
     }
     r.insert(IRPExercicio, QStringLiteral("-"));
     r.insert(IRPExercicioAnt, QStringLiteral("-"));
@@ -80,7 +84,8 @@ QHash<int, QString> PalavrasResultado(const ValoresLinhas& valores)
 bool MetaEditavel(const QString& bimReferencia, const QString& tipoMenu)
 {
     const int bim = Bimestre::DaChave(bimReferencia).numero();
-    return (bim == 1 && (tipoMenu == QLatin1String("A") || tipoMenu == QLatin1String("G"))) || bim == 3;
+    return (bim == 1 && (tipoMenu == QLatin1String("A") || tipoMenu == QLatin1String("G"))) ||
+           bim == 3;
 }
 
 Moeda MetaDoPeriodo(const Banco& banco, const QString& bimReferencia, const QString& tipoMenu)
@@ -90,19 +95,18 @@ Moeda MetaDoPeriodo(const Banco& banco, const QString& bimReferencia, const QStr
         const QVariant v = banco.escalar(QStringLiteral("SELECT %1 FROM %2 WHERE %4 = ? AND %3 = ? "
                                                         "ORDER BY rowid LIMIT 1")
                                              .arg(Identificador(Tabela().colunas.at(DEExercicio)),
-                                                  Identificador(Tabela().tabela), Identificador(Tabela().colunaCampo),
+                                                  Identificador(Tabela().tabela),
+                                                  Identificador(Tabela().colunaCampo),
                                                   Identificador(Tabela().colunaPeriodo)),
                                          {periodo, LinhaMeta});
-        if (v.isNull())
-            return std::nullopt;
+        if (v.isNull()) return std::nullopt;
         return ValorDigitado(v.toString());
     };
     if (aberto.numero() == 1 || MetaEditavel(bimReferencia, tipoMenu))
         return meta(bimReferencia).value_or(Moeda());
     // The target is typed once a year: bimester 03 revises the one of bimester 01.
     const auto b03 = aberto.numero() > 3 ? meta(aberto.doAno(3).chave()) : std::nullopt;
-    if (b03 && !b03->zero())
-        return *b03;
+    if (b03 && !b03->zero()) return *b03;
     return meta(aberto.doAno(1).chave()).value_or(b03.value_or(Moeda()));
 }
 
@@ -112,8 +116,7 @@ Dados Carrega(const Banco& banco, const QString& bimReferencia, const QString& t
     const QList<LinhaDemonstrativo> todas = CarregaLinhas(banco, Catalogo());
     QList<int> campos = Campos(todas);
     for (int c : Tabela().linhas())
-        if (!campos.contains(c))
-            campos << c;
+        if (!campos.contains(c)) campos << c;
     CompletaMovimento(banco, Tabela(), bimReferencia, campos);
     for (const LinhaDemonstrativo& l : todas) {
         if (l.campo >= 1 && l.campo <= LinhaReceitaTotal)
@@ -158,22 +161,25 @@ void Grava(const Banco& banco, const QString& bimReferencia, ValoresLinhas valor
 
 int ContaCamposDuplicados(const Banco& banco)
 {
-    return int(banco
-                   .escalar(QStringLiteral("SELECT COALESCE(SUM(n - 1), 0) FROM (SELECT COUNT(*) AS n FROM "
-                                           "%1 GROUP BY %2, %3 HAVING COUNT(*) > 1)")
-                                .arg(Identificador(Catalogo().tabela), Identificador(Catalogo().colunaCampo),
-                                     Identificador(Catalogo().colunaDescricao)))
-                   .toLongLong());
+    return int(
+        banco
+            .escalar(
+                QStringLiteral("SELECT COALESCE(SUM(n - 1), 0) FROM (SELECT COUNT(*) AS n FROM "
+                               "%1 GROUP BY %2, %3 HAVING COUNT(*) > 1)")
+                    .arg(Identificador(Catalogo().tabela), Identificador(Catalogo().colunaCampo),
+                         Identificador(Catalogo().colunaDescricao)))
+            .toLongLong());
 }
 
 int ExcluiCamposDuplicados(const Banco& banco)
 {
     // Only true repetitions go (same number and caption); the first row of each stays.
     Transacao tr(banco);
-    const int n = int(banco.executa(QStringLiteral("DELETE FROM %1 WHERE rowid NOT IN (SELECT MIN(rowid) FROM %1 "
-                                                   "GROUP BY %2, %3)")
-                                        .arg(Identificador(Catalogo().tabela), Identificador(Catalogo().colunaCampo),
-                                             Identificador(Catalogo().colunaDescricao))));
+    const int n = int(banco.executa(
+        QStringLiteral("DELETE FROM %1 WHERE rowid NOT IN (SELECT MIN(rowid) FROM %1 "
+                       "GROUP BY %2, %3)")
+            .arg(Identificador(Catalogo().tabela), Identificador(Catalogo().colunaCampo),
+                 Identificador(Catalogo().colunaDescricao))));
     tr.confirma();
     return n;
 }

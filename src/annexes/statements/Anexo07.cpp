@@ -23,8 +23,10 @@ DefinicaoRegistro Definicao(int poder)
 Saldos CalculaSaldos(const LeValorColuna& le)
 {
     Saldos s;
-    s.a = le(Col::RPPInscritosExercAnt) + le(Col::RPPInscritosExercRef) - (le(Col::RPPCancelados) + le(Col::RPPPagos));
-    s.b = le(Col::RPNPInscritosExercAnt) + le(Col::RPNPInscritos) - (le(Col::RPNPCancelados) + le(Col::RPNPPagos));
+    s.a = le(Col::RPPInscritosExercAnt) + le(Col::RPPInscritosExercRef) -
+          (le(Col::RPPCancelados) + le(Col::RPPPagos));
+    s.b = le(Col::RPNPInscritosExercAnt) + le(Col::RPNPInscritos) -
+          (le(Col::RPNPCancelados) + le(Col::RPNPPagos));
     s.total = s.a + s.b;
     return s;
 }
@@ -38,7 +40,8 @@ QString PeriodoAnterior(const Banco& banco, const QString& bimReferencia)
 {
     const TabelaAnexo& t = Descricao07::Tabela();
     return banco
-        .escalar(QStringLiteral("SELECT MAX(%2) FROM %1 WHERE %2 < ?").arg(Identificador(t.nome), Identificador(t.periodo)),
+        .escalar(QStringLiteral("SELECT MAX(%2) FROM %1 WHERE %2 < ?")
+                     .arg(Identificador(t.nome), Identificador(t.periodo)),
                  {bimReferencia})
         .toString();
 }
@@ -53,7 +56,8 @@ int ImportaPeriodo(const Banco& banco, const QString& bimReferencia, const QStri
     const QString tabela = Identificador(t.nome);
     Transacao tr(banco);
     const QString periodo = Identificador(t.periodo);
-    banco.executa(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(tabela, periodo), {bimReferencia});
+    banco.executa(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(tabela, periodo),
+                  {bimReferencia});
     const qint64 n = banco.executa(QStringLiteral("INSERT INTO %2 (%3, %1) "
                                                   "SELECT ?, %1 FROM %2 WHERE %3 = ?")
                                        .arg(colunas, tabela, periodo),
@@ -87,15 +91,17 @@ QMap<int, TotaisPoder> TotaisPorPoder(const Banco& banco, const QString& bimRefe
     const auto col = [&t](Col c) { return Identificador(t.coluna(int(c) - int(Col::Orgao))); };
     QStringList somas;
     for (const QString& expressao :
-         {col(Col::RPPInscritosExercRef) + QStringLiteral(", 0) + COALESCE(") + col(Col::RPPInscritosExercAnt),
+         {col(Col::RPPInscritosExercRef) + QStringLiteral(", 0) + COALESCE(") +
+              col(Col::RPPInscritosExercAnt),
           col(Col::RPPCancelados), col(Col::RPPPagos), col(Col::RPPAPagar), col(Col::RPNPInscritos),
           col(Col::RPNPCancelados), col(Col::RPNPPagos), col(Col::RPNPAPagar)})
         somas << QStringLiteral("SUM(COALESCE(%1, 0))").arg(expressao);
     QMap<int, TotaisPoder> r;
-    for (Consulta c = banco.consulta(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ? GROUP BY %1")
-                                         .arg(Identificador(t.campo()), somas.join(QStringLiteral(", ")),
-                                              Identificador(t.nome), Identificador(t.periodo)),
-                                     {bimReferencia});
+    for (Consulta c =
+             banco.consulta(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ? GROUP BY %1")
+                                .arg(Identificador(t.campo()), somas.join(QStringLiteral(", ")),
+                                     Identificador(t.nome), Identificador(t.periodo)),
+                            {bimReferencia});
          !c.eof(); c.proximo()) {
         const auto v = [&c](int i) { return Moeda::deBruto(c.valor(i).toLongLong()); };
         r.insert(int(c.inteiro(0)), {v(1), v(2), v(3), v(4), v(5), v(6), v(7), v(8)});

@@ -48,8 +48,8 @@ using LeValorColuna = std::function<Moeda(Col)>;
 Saldos CalculaSaldos(const LeValorColuna& le);
 // Unprocessed paid above unprocessed liquidated: the user is warned, nothing refused.
 bool PagosAcimaLiquidados(const LeValorColuna& le);
-inline const QString AvisoPagos =
-    QStringLiteral("O valor de R.P. não Proces. Pagos não pode ser maior que R.P. não Proces. Liquidados.");
+inline const QString AvisoPagos = QStringLiteral(
+    "O valor de R.P. não Proces. Pagos não pode ser maior que R.P. não Proces. Liquidados.");
 
 // The latest period before bimReferencia holding Annex 07 rows of any power;
 // empty when there is none (it need not be the bimester just before).
@@ -65,7 +65,8 @@ int ImportaPeriodo(const Banco& banco, const QString& bimReferencia, const QStri
 struct TotaisPoder
 {
     Moeda processadosInscritos, processadosCancelados, processadosPagos, processadosAPagar;
-    Moeda naoProcessadosInscritos, naoProcessadosCancelados, naoProcessadosPagos, naoProcessadosAPagar;
+    Moeda naoProcessadosInscritos, naoProcessadosCancelados, naoProcessadosPagos,
+        naoProcessadosAPagar;
     TotaisPoder& operator+=(const TotaisPoder& o);
 };
 // The period's sums by power, in one reading; a power without rows is absent.

@@ -41,26 +41,27 @@ Moeda Apurado(const ValoresLinhas& valores, int campo)
 int LinhaExcedida(const ValoresLinhas& valores)
 {
     for (int campo = 1; campo <= 4; ++campo)
-        if (ValorLinha(valores, campo, A) < ValorLinha(valores, campo, C))
-            return campo;
+        if (ValorLinha(valores, campo, A) < ValorLinha(valores, campo, C)) return campo;
     return 0;
 }
 
 ValoresLinhas DoAnexo01(const Banco& banco, const QString& bimReferencia)
 {
     ValoresLinhas v = LinhasZeradas(1, LinhaResultado, Colunas);
-    for (Consulta c = banco.consulta(ComTabelasAnexo01(QStringLiteral("SELECT {previstoAtualizado}, {realizadoExercicio} FROM "
-                                                    "{receita} WHERE {periodo} = ? AND "
-                                                    "substr({codigoReceita}, 1, 2) = '21'")),
+    for (Consulta c = banco.consulta(ComTabelasAnexo01(QStringLiteral(
+                                         "SELECT {previstoAtualizado}, {realizadoExercicio} FROM "
+                                         "{receita} WHERE {periodo} = ? AND "
+                                         "substr({codigoReceita}, 1, 2) = '21'")),
                                      {bimReferencia});
          !c.eof(); c.proximo()) {
         v[1][A] += EmCentavos(c.moeda(Descricao01::Receita().coluna(1)));
         v[1][C] += EmCentavos(c.moeda(Descricao01::Receita().coluna(3)));
     }
-    for (Consulta c = banco.consulta(ComTabelasAnexo01(QStringLiteral("SELECT {dotAtualizada}, {liqExercicio} FROM "
-                                                    "{despesa} WHERE {periodo} = ? AND "
-                                                    "{categoriaDespesa} = '4'")),
-                                     {bimReferencia});
+    for (Consulta c = banco.consulta(
+             ComTabelasAnexo01(QStringLiteral("SELECT {dotAtualizada}, {liqExercicio} FROM "
+                                              "{despesa} WHERE {periodo} = ? AND "
+                                              "{categoriaDespesa} = '4'")),
+             {bimReferencia});
          !c.eof(); c.proximo()) {
         v[2][A] += EmCentavos(c.moeda(Descricao01::Despesa().coluna(2)));
         v[2][B] += EmCentavos(c.moeda(Descricao01::Despesa().coluna(6)));
@@ -71,8 +72,7 @@ ValoresLinhas DoAnexo01(const Banco& banco, const QString& bimReferencia)
 ValoresLinhas Carrega(const Banco& banco, const QString& bimReferencia)
 {
     ValoresLinhas v = CarregaMovimento(banco, Tabela(), bimReferencia);
-    if (v.isEmpty())
-        return DoAnexo01(banco, bimReferencia);
+    if (v.isEmpty()) return DoAnexo01(banco, bimReferencia);
     for (int campo = 1; campo <= LinhaResultado; ++campo)
         v[campo].resize(Colunas);
     return v;

@@ -21,7 +21,8 @@ DefinicaoRegistro Definicao()
 void Calcula(const Banco& banco, const QString& bimReferencia, Linha& linha)
 {
     if (!linha.receita.isNull() && !linha.despesa.isNull())
-        linha.resultado = QVariant::fromValue(linha.receita.value<Moeda>() - linha.despesa.value<Moeda>());
+        linha.resultado =
+            QVariant::fromValue(linha.receita.value<Moeda>() - linha.despesa.value<Moeda>());
     else
         linha.resultado = QVariant();
     if (linha.exercicio.isNull()) return;
@@ -45,13 +46,15 @@ void Calcula(const Banco& banco, const QString& bimReferencia, Linha& linha)
 QString Critica(const QString& bimReferencia, qint64 seq, const Linha& linha)
 {
     const auto texto = [](TipoValor tipo, const QVariant& v) { return TextoDoValor(tipo, v); };
-    return ValidaAnexo09(QStringLiteral("I"), bimReferencia, QString::number(seq),
-                         texto(TipoValor::Inteiro, linha.exercicio), texto(TipoValor::Valor, linha.receita),
-                         texto(TipoValor::Valor, linha.despesa), texto(TipoValor::Valor, linha.resultado),
-                         texto(TipoValor::Valor, linha.saldo));
+    return ValidaAnexo09(
+        QStringLiteral("I"), bimReferencia, QString::number(seq),
+        texto(TipoValor::Inteiro, linha.exercicio), texto(TipoValor::Valor, linha.receita),
+        texto(TipoValor::Valor, linha.despesa), texto(TipoValor::Valor, linha.resultado),
+        texto(TipoValor::Valor, linha.saldo));
 }
 
-QMap<qint64, Projecao> ProjecaoDosAnos(const Banco& banco, const QString& bimReferencia, const QList<qint64>& anos)
+QMap<qint64, Projecao> ProjecaoDosAnos(const Banco& banco, const QString& bimReferencia,
+                                       const QList<qint64>& anos)
 {
     const TabelaAnexo& t = Descricao09::Tabela();
     QStringList marcas;
@@ -62,15 +65,17 @@ QMap<qint64, Projecao> ProjecaoDosAnos(const Banco& banco, const QString& bimRef
     }
     QMap<qint64, Projecao> r;
     if (anos.isEmpty()) return r;
-    for (Consulta c = banco.consulta(QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %6 = ? AND %1 IN (%5) "
-                                                    "ORDER BY %7")
-                                         .arg(Identificador(t.coluna(0)), Identificador(t.coluna(1)),
-                                              Identificador(t.coluna(2)), Identificador(t.nome),
-                                              marcas.join(QStringLiteral(", ")), Identificador(t.periodo),
-                                              Identificador(t.campo())),
-                                     p);
+    for (Consulta c =
+             banco.consulta(QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %6 = ? AND %1 IN (%5) "
+                                           "ORDER BY %7")
+                                .arg(Identificador(t.coluna(0)), Identificador(t.coluna(1)),
+                                     Identificador(t.coluna(2)), Identificador(t.nome),
+                                     marcas.join(QStringLiteral(", ")), Identificador(t.periodo),
+                                     Identificador(t.campo())),
+                            p);
          !c.eof(); c.proximo())
-        r.insert(c.inteiro(0), {Moeda::deBruto(c.valor(1).toLongLong()), Moeda::deBruto(c.valor(2).toLongLong())});
+        r.insert(c.inteiro(0), {Moeda::deBruto(c.valor(1).toLongLong()),
+                                Moeda::deBruto(c.valor(2).toLongLong())});
     return r;
 }
 
@@ -86,7 +91,8 @@ QString ValidaAnexo09(const QString& acao, const QString&, const QString&, const
         if (CampoVazio(exercicio)) r += QStringLiteral(" Informe o Exercício; ");
         if (CampoVazio(recValor)) r += QStringLiteral(" Informe as Receitas Previdenciarias; ");
         if (CampoVazio(despValor)) r += QStringLiteral(" Informe as Despesas Previdenciarias; ");
-        if (CampoVazio(resultadoValor)) r += QStringLiteral(" Informe o Resultado Previdenciário; ");
+        if (CampoVazio(resultadoValor))
+            r += QStringLiteral(" Informe o Resultado Previdenciário; ");
         if (CampoVazio(saldoFinanceiroExercicio))
             r += QStringLiteral(" Informe o Saldo Financeiro doe Exercício; ");
         return r;

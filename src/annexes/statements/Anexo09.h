@@ -10,7 +10,15 @@
 // year, as stored in the period, + (c). Rows are numbered within the period.
 namespace Anexo09 {
 
-enum class Col { Bim = 1, Seq, Exercicio, RecValor, DespValor, ResultadoValor, SaldoFinanceiroExercicio };
+enum class Col {
+    Bim = 1,
+    Seq,
+    Exercicio,
+    RecValor,
+    DespValor,
+    ResultadoValor,
+    SaldoFinanceiroExercicio
+};
 
 // Fields: Exercicio (whole number) and the four amounts, in the order of Col.
 DefinicaoRegistro Definicao();
@@ -41,7 +49,8 @@ struct Projecao
     Moeda receita;
     Moeda despesa;
 };
-QMap<qint64, Projecao> ProjecaoDosAnos(const Banco& banco, const QString& bimReferencia, const QList<qint64>& anos);
+QMap<qint64, Projecao> ProjecaoDosAnos(const Banco& banco, const QString& bimReferencia,
+                                       const QList<qint64>& anos);
 
 } // namespace Anexo09
 

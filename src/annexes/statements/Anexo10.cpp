@@ -26,9 +26,14 @@ int ColunasDaLinha(int campo)
 bool Digitada(int campo, int coluna)
 {
     switch (campo) {
-    case 2: case 3:
+    case 2:
+    case 3:
         return coluna == A || coluna == B;
-    case 6: case 7: case 8: case 10: case 11:
+    case 6:
+    case 7:
+    case 8:
+    case 10:
+    case 11:
         return coluna <= F;
     case LinhaSaldo:
         return coluna == A;
@@ -64,22 +69,24 @@ const QList<Formula>& Formulas()
 ValoresLinhas DoAnexo01(const Banco& banco, const QString& bimReferencia)
 {
     ValoresLinhas v = LinhasZeradas(1, LinhaSaldo, Colunas);
-    for (Consulta c = banco.consulta(ComTabelasAnexo01(QStringLiteral("SELECT {codigoReceita}, {previstoAtualizado}, "
-                                                    "{realizadoExercicio} FROM {receita} WHERE "
-                                                    "{periodo} = ? AND substr({codigoReceita}, 1, 2) = '22'")),
+    for (Consulta c = banco.consulta(ComTabelasAnexo01(QStringLiteral(
+                                         "SELECT {codigoReceita}, {previstoAtualizado}, "
+                                         "{realizadoExercicio} FROM {receita} WHERE "
+                                         "{periodo} = ? AND substr({codigoReceita}, 1, 2) = '22'")),
                                      {bimReferencia});
          !c.eof(); c.proximo()) {
         const QString prefixo = c.texto(0).left(3);
-        const int campo = prefixo == QLatin1String("221") ? 2 : (prefixo == QLatin1String("222") ? 3 : 0);
-        if (!campo)
-            continue;
+        const int campo =
+            prefixo == QLatin1String("221") ? 2 : (prefixo == QLatin1String("222") ? 3 : 0);
+        if (!campo) continue;
         v[campo][A] += EmCentavos(c.moeda(Descricao01::Receita().coluna(1)));
         v[campo][B] += EmCentavos(c.moeda(Descricao01::Receita().coluna(3)));
     }
-    for (Consulta c = banco.consulta(ComTabelasAnexo01(QStringLiteral("SELECT {dotAtualizada}, {liqExercicio} FROM "
-                                                    "{despesa} WHERE {periodo} = ? AND "
-                                                    "{grupoDespesa} = '6'")),
-                                     {bimReferencia});
+    for (Consulta c = banco.consulta(
+             ComTabelasAnexo01(QStringLiteral("SELECT {dotAtualizada}, {liqExercicio} FROM "
+                                              "{despesa} WHERE {periodo} = ? AND "
+                                              "{grupoDespesa} = '6'")),
+             {bimReferencia});
          !c.eof(); c.proximo()) {
         v[8][A] += EmCentavos(c.moeda(Descricao01::Despesa().coluna(2)));
         v[8][C] += EmCentavos(c.moeda(Descricao01::Despesa().coluna(6)));
@@ -92,8 +99,7 @@ ValoresLinhas Carrega(const Banco& banco, const QString& bimReferencia)
     ValoresLinhas v = DoAnexo01(banco, bimReferencia);
     const ValoresLinhas gravados = CarregaMovimento(banco, Tabela(), bimReferencia);
     for (auto it = gravados.constBegin(); it != gravados.constEnd(); ++it)
-        if (it.key() >= 1 && it.key() <= LinhaSaldo)
-            v[it.key()] = it.value();
+        if (it.key() >= 1 && it.key() <= LinhaSaldo) v[it.key()] = it.value();
     Totaliza(v);
     return v;
 }

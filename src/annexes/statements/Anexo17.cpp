@@ -39,7 +39,15 @@ int TipoCampo(int campo)
 bool Digitada(int campo)
 {
     switch (campo) {
-    case 2: case 3: case 5: case 6: case LinhaRcl: case 13: case 14: case 16: case 17:
+    case 2:
+    case 3:
+    case 5:
+    case 6:
+    case LinhaRcl:
+    case 13:
+    case 14:
+    case 16:
+    case 17:
         return true;
     default:
         return false;
@@ -49,8 +57,7 @@ bool Digitada(int campo)
 int ColunaRcl(Forma forma, const QString& bimReferencia)
 {
     const int n = Bimestre::DaChave(bimReferencia).numero();
-    if (forma == Forma::DoisPeriodos)
-        return n == 3 ? B : -1;
+    if (forma == Forma::DoisPeriodos) return n == 3 ? B : -1;
     return n == 2 || n == 4 || n == 6 ? n / 2 : -1;
 }
 
@@ -62,15 +69,16 @@ void Totaliza(ValoresLinhas& valores, Forma forma)
     for (int campo = 1; campo <= Linhas; ++campo)
         valores[campo].resize(colunas);
     static const QList<Formula> somas = {
-        {1, {{2}, {3}}}, {4, {{5}, {6}}}, {12, {{13}, {14}}}, {15, {{16}, {17}}},
-        {LinhaTotal, {{1}, {4}}}, {18, {{12}, {15}}},
+        {1, {{2}, {3}}},    {4, {{5}, {6}}},          {12, {{13}, {14}}},
+        {15, {{16}, {17}}}, {LinhaTotal, {{1}, {4}}}, {18, {{12}, {15}}},
     };
     AplicaFormulas(somas, valores, colunas);
     for (int c = 0; c < colunas; ++c) {
         const Moeda rcl = valores[LinhaRcl][c];
         valores[LinhaLimite][c] = ParcelaPercentual(rcl, PercentualLimite);
         valores[LinhaAlerta][c] = ParcelaPercentual(valores[LinhaLimite][c], PercentualAlerta);
-        valores[LinhaPercentual][c] = rcl > Moeda() ? PercentualDe(valores[LinhaTotal][c], rcl) : Moeda();
+        valores[LinhaPercentual][c] =
+            rcl > Moeda() ? PercentualDe(valores[LinhaTotal][c], rcl) : Moeda();
     }
 }
 

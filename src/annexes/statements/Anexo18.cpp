@@ -1,8 +1,8 @@
 #include "Anexo18.h"
 
 #include "Anexo03.h"
-#include "descriptions/ComNomes.h"
 #include "annexes/statements/descricao/DescricoesAnexos17a19.h"
+#include "descriptions/ComNomes.h"
 #include "platform/Banco.h"
 #include "platform/Percentual.h"
 
@@ -38,9 +38,11 @@ const QStringList& TiposDeOperacao()
     static const QStringList t{
         QStringLiteral("Abertura de Crédito"),
         QStringLiteral("Aquisição Financiada de Bens e Arrendamento Mercantil Financeiro"),
-        QStringLiteral("Antecipação de Receita, seja pela venda a termo de bens e serviços, sejam outras "
-                       "antecipações de receita"),
-        QStringLiteral("Assunção, Reconhecimento e Confissão de Dívidas, incluindo os parcelamentos de dívidas "
+        QStringLiteral(
+            "Antecipação de Receita, seja pela venda a termo de bens e serviços, sejam outras "
+            "antecipações de receita"),
+        QStringLiteral("Assunção, Reconhecimento e Confissão de Dívidas, incluindo os "
+                       "parcelamentos de dívidas "
                        "não tributárias"),
         QStringLiteral("Outras Operações de Crédito")};
     return t;
@@ -54,10 +56,27 @@ int Aba(int campo)
 bool Digitada(int campo, int coluna)
 {
     switch (campo) {
-    case 3: case 4: case 7: case 9: case 10: case 12: case 13: case 14: case 15: case LinhaTipos:
-    case 20: case 22: case 23: case 24: case 25: case 26: case 27:
+    case 3:
+    case 4:
+    case 7:
+    case 9:
+    case 10:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+    case LinhaTipos:
+    case 20:
+    case 22:
+    case 23:
+    case 24:
+    case 25:
+    case 26:
+    case 27:
         return true;
-    case 30: case 31: case 35:
+    case 30:
+    case 31:
+    case 35:
         return coluna == A;
     default:
         return false;
@@ -86,8 +105,14 @@ void Totaliza(Dados& d)
         v[16][c] = externa;
     }
     static const QList<Formula> somas = {
-        {2, {{3}, {4}}},  {8, {{9}, {10}}},  {11, {{12}, {13}}}, {6, {{7}, {8}, {11}, {14}, {15}}},
-        {5, {{6}, {16}}}, {1, {{2}, {5}}},   {21, {{22}, {23}}}, {19, {{20}, {21}, {24}}},
+        {2, {{3}, {4}}},
+        {8, {{9}, {10}}},
+        {11, {{12}, {13}}},
+        {6, {{7}, {8}, {11}, {14}, {15}}},
+        {5, {{6}, {16}}},
+        {1, {{2}, {5}}},
+        {21, {{22}, {23}}},
+        {19, {{20}, {21}, {24}}},
         {18, {{19}, {25}, {26}, {27}}},
         {29, {{30}, {31}}, A},
         {32, {{1, 1, B}, {29, 1, A}}, A},
@@ -110,21 +135,21 @@ Dados Carrega(const Banco& banco, const QString& bimReferencia)
 {
     Dados d;
     bool primeiro = true;
-    for (Consulta c = banco.consulta(sql()(QStringLiteral("SELECT {campo}, {tipo}, {no}, {ate} FROM {tabela} "
-                                                           "WHERE {periodo} = ? ORDER BY {campo}, rowid")),
-                                     {bimReferencia});
+    for (Consulta c = banco.consulta(
+             sql()(QStringLiteral("SELECT {campo}, {tipo}, {no}, {ate} FROM {tabela} "
+                                  "WHERE {periodo} = ? ORDER BY {campo}, rowid")),
+             {bimReferencia});
          !c.eof(); c.proximo()) {
         const qint64 campo = c.inteiro(0);
-        const QVector<Moeda> par{c.moeda(Descricao18::Tabela().coluna(A)), c.moeda(Descricao18::Tabela().coluna(B))};
+        const QVector<Moeda> par{c.moeda(Descricao18::Tabela().coluna(A)),
+                                 c.moeda(Descricao18::Tabela().coluna(B))};
         if (campo == LinhaTipos) {
             bool ok = false;
             const int tipo = c.texto(1).trimmed().toInt(&ok);
             // A type that is none of the five is not shown.
-            if (!ok || tipo < 0 || tipo >= Tipos)
-                continue;
+            if (!ok || tipo < 0 || tipo >= Tipos) continue;
             d.tipos[tipo] = par;
-            if (primeiro)
-                d.tipo = tipo;
+            if (primeiro) d.tipo = tipo;
             primeiro = false;
         } else if (campo >= 1 && campo <= Linhas) {
             d.valores[int(campo)] = par;
@@ -148,22 +173,26 @@ void Grava(const Banco& banco, const QString& bimReferencia, Dados d)
         const bool porTipo = campo == LinhaTipos;
         const QString filtro = porTipo ? QStringLiteral(" AND {tipo} = ?") : QString();
         QVariantList chave{bimReferencia, campo};
-        if (porTipo)
-            chave << tipo;
-        const bool existe = !banco.consulta(sql()(QStringLiteral("SELECT 1 FROM {tabela} WHERE {periodo} = ? AND "
-                                                                 "{campo} = ?") + sql()(filtro) +
-                                                  QStringLiteral(" LIMIT 1")),
-                                            chave)
-                                 .eof();
+        if (porTipo) chave << tipo;
+        const bool existe =
+            !banco
+                 .consulta(sql()(QStringLiteral("SELECT 1 FROM {tabela} WHERE {periodo} = ? AND "
+                                                "{campo} = ?") +
+                                 sql()(filtro) + QStringLiteral(" LIMIT 1")),
+                           chave)
+                 .eof();
         const QVariant no = QVariant::fromValue(par.value(A));
         const QVariant ate = QVariant::fromValue(par.value(B));
         if (existe)
-            banco.executa(sql()(QStringLiteral("UPDATE {tabela} SET {no} = ?, {ate} = ? WHERE {periodo} = ? AND "
-                                               "{campo} = ?")) + sql()(filtro),
+            banco.executa(sql()(QStringLiteral(
+                              "UPDATE {tabela} SET {no} = ?, {ate} = ? WHERE {periodo} = ? AND "
+                              "{campo} = ?")) +
+                              sql()(filtro),
                           QVariantList{no, ate} + chave);
         else
-            banco.executa(sql()(QStringLiteral("INSERT INTO {tabela} ({periodo}, {campo}, {tipo}, {no}, {ate}) "
-                                               "VALUES (?, ?, ?, ?, ?)")),
+            banco.executa(sql()(QStringLiteral(
+                              "INSERT INTO {tabela} ({periodo}, {campo}, {tipo}, {no}, {ate}) "
+                              "VALUES (?, ?, ?, ?, ?)")),
                           {bimReferencia, campo, tipo, no, ate});
     };
     // The lines without types store the empty text, not null: the key the

@@ -1,7 +1,7 @@
 #include "Anexo19.h"
 
-#include "descriptions/ComNomes.h"
 #include "annexes/statements/descricao/DescricoesAnexos17a19.h"
+#include "descriptions/ComNomes.h"
 
 namespace Anexo19 {
 
@@ -19,12 +19,13 @@ QString valores()
 
 QString sql(const QString& modelo)
 {
-    return ComNomes(modelo, {{QStringLiteral("tabela"), t().nome},
-                             {QStringLiteral("periodo"), t().periodo},
-                             {QStringLiteral("id"), t().campo()},
-                             {QStringLiteral("tipo"), t().coluna(Descricao19::ColunaTipo)},
-                             {QStringLiteral("descricao"), t().coluna(Descricao19::ColunaDescricao)},
-                             {QStringLiteral("totalizador"), t().coluna(Descricao19::ColunaTotalizador)}});
+    return ComNomes(modelo,
+                    {{QStringLiteral("tabela"), t().nome},
+                     {QStringLiteral("periodo"), t().periodo},
+                     {QStringLiteral("id"), t().campo()},
+                     {QStringLiteral("tipo"), t().coluna(Descricao19::ColunaTipo)},
+                     {QStringLiteral("descricao"), t().coluna(Descricao19::ColunaDescricao)},
+                     {QStringLiteral("totalizador"), t().coluna(Descricao19::ColunaTotalizador)}});
 }
 
 qint64 proximoId(const Banco& banco)
@@ -39,21 +40,23 @@ void insere(const Banco& banco, const QString& bim, int tipo, const QString& des
     for (int i = 0; i < Descricao19::Valores; ++i)
         p << QVariant::fromValue(somas.value(i));
     p << (total ? 1 : 0);
-    banco.executa(sql(QStringLiteral("INSERT INTO {tabela} ({id}, {periodo}, {tipo}, {descricao}, %1, {totalizador}) "
-                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))
-                      .arg(valores()),
-                  p);
+    banco.executa(
+        sql(QStringLiteral(
+                "INSERT INTO {tabela} ({id}, {periodo}, {tipo}, {descricao}, %1, {totalizador}) "
+                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))
+            .arg(valores()),
+        p);
 }
 
 // Called in the handler of `e`: a sum beyond the range of amounts is told with
 // the column (and the section, `onde`) it is of; any other error goes on as it was.
 [[noreturn]] void foraDoLimite(const Erro& e, int coluna, const QString& onde)
 {
-    if (e.origem() != QLatin1String("Moeda") || e.numero() != Moeda::ErroLimite)
-        throw;
-    throw Erro(QStringLiteral("Anexo 19"), Moeda::ErroLimite,
-               QStringLiteral("O total da coluna \"%1\"%2 do Anexo 19 passa do limite dos valores (%3).")
-                   .arg(t().colunas.at(coluna).titulo, onde, QLatin1String(Moeda::Maior)));
+    if (e.origem() != QLatin1String("Moeda") || e.numero() != Moeda::ErroLimite) throw;
+    throw Erro(
+        QStringLiteral("Anexo 19"), Moeda::ErroLimite,
+        QStringLiteral("O total da coluna \"%1\"%2 do Anexo 19 passa do limite dos valores (%3).")
+            .arg(t().colunas.at(coluna).titulo, onde, QLatin1String(Moeda::Maior)));
 }
 
 } // namespace
@@ -65,7 +68,8 @@ DefinicaoRegistro Definicao(int tipo)
     d.colunaPeriodo = t().periodo;
     d.colunaNumero = t().campo();
     d.numeroDaTabela = true;
-    d.fixas = {{t().coluna(Descricao19::ColunaTipo), tipo}, {t().coluna(Descricao19::ColunaTotalizador), 0}};
+    d.fixas = {{t().coluna(Descricao19::ColunaTipo), tipo},
+               {t().coluna(Descricao19::ColunaTotalizador), 0}};
     d.campos = CamposRegistro(t()).mid(Descricao19::ColunaDescricao, 1 + Descricao19::Valores);
     return d;
 }
@@ -91,10 +95,11 @@ QVector<Moeda> Total(const Banco& banco, const QString& bimReferencia, int tipo)
                 r[k] = i[k] + ii[k];
             return r;
         }
-        for (Consulta c = banco.consulta(sql(QStringLiteral("SELECT %1 FROM {tabela} WHERE {periodo} = ? AND "
-                                                            "{tipo} = ? AND COALESCE({totalizador}, 0) = 0"))
-                                             .arg(valores()),
-                                         {bimReferencia, tipo});
+        for (Consulta c = banco.consulta(
+                 sql(QStringLiteral("SELECT %1 FROM {tabela} WHERE {periodo} = ? AND "
+                                    "{tipo} = ? AND COALESCE({totalizador}, 0) = 0"))
+                     .arg(valores()),
+                 {bimReferencia, tipo});
              !c.eof(); c.proximo())
             for (k = 0; k < r.size(); ++k)
                 r[k] += Moeda::deBruto(c.valor(k).toLongLong());
@@ -115,11 +120,12 @@ RestosECaixa RestosDoExercicio(const Banco& banco, const QString& bimReferencia)
     try {
         // A total row is one flagged so or one whose description says it (an import may
         // bring it without the flag).
-        for (Consulta c = banco.consulta(sql(QStringLiteral("SELECT CASE WHEN COALESCE({totalizador}, 0) = 0 AND "
-                                                            "COALESCE({descricao}, '') NOT LIKE 'TOTAL%' THEN 0 "
-                                                            "ELSE 1 END, %1, %2 FROM {tabela} WHERE {periodo} = ?"))
-                                             .arg(Identificador(t().coluna(rpenl)), Identificador(t().coluna(liquida))),
-                                         {bimReferencia});
+        for (Consulta c = banco.consulta(
+                 sql(QStringLiteral("SELECT CASE WHEN COALESCE({totalizador}, 0) = 0 AND "
+                                    "COALESCE({descricao}, '') NOT LIKE 'TOTAL%' THEN 0 "
+                                    "ELSE 1 END, %1, %2 FROM {tabela} WHERE {periodo} = ?"))
+                     .arg(Identificador(t().coluna(rpenl)), Identificador(t().coluna(liquida))),
+                 {bimReferencia});
              !c.eof(); c.proximo()) {
             r.presente = true;
             const Moeda rp = Moeda::deBruto(c.valor(1).toLongLong());
@@ -147,24 +153,32 @@ void RefazTotais(const Banco& banco, const QString& bimReferencia)
 {
     Transacao tr(banco);
     // Rows written by an import without the flag are rows like any other.
-    banco.executa(sql(QStringLiteral("UPDATE {tabela} SET {totalizador} = 0 WHERE {periodo} = ? AND {totalizador} IS NULL")),
-                  {bimReferencia});
-    banco.executa(sql(QStringLiteral("DELETE FROM {tabela} WHERE {periodo} = ? AND ({tipo} IS NULL OR {totalizador} <> 0 "
-                                     "OR {descricao} IN (?, ?, ?))")),
-                  {bimReferencia, Descricao19::DescricaoTotal(1), Descricao19::DescricaoTotal(2),
-                   Descricao19::DescricaoTotal(3)});
+    banco.executa(
+        sql(QStringLiteral(
+            "UPDATE {tabela} SET {totalizador} = 0 WHERE {periodo} = ? AND {totalizador} IS NULL")),
+        {bimReferencia});
+    banco.executa(
+        sql(QStringLiteral(
+            "DELETE FROM {tabela} WHERE {periodo} = ? AND ({tipo} IS NULL OR {totalizador} <> 0 "
+            "OR {descricao} IN (?, ?, ?))")),
+        {bimReferencia, Descricao19::DescricaoTotal(1), Descricao19::DescricaoTotal(2),
+         Descricao19::DescricaoTotal(3)});
     for (int tipo = 1; tipo <= Secoes; ++tipo)
-        insere(banco, bimReferencia, tipo, Descricao19::DescricaoTotal(tipo), true, Total(banco, bimReferencia, tipo));
-    const QString regime = sql(QStringLiteral("FROM {tabela} WHERE {tipo} = 3 AND {descricao} LIKE 'REGIME%' "
-                                              "AND COALESCE({totalizador}, 0) = 0"));
-    if (banco.consulta(sql(QStringLiteral("SELECT 1 ")) + regime + QStringLiteral(" AND ") +
-                           sql(QStringLiteral("{periodo} = ?")),
-                       {bimReferencia})
+        insere(banco, bimReferencia, tipo, Descricao19::DescricaoTotal(tipo), true,
+               Total(banco, bimReferencia, tipo));
+    const QString regime =
+        sql(QStringLiteral("FROM {tabela} WHERE {tipo} = 3 AND {descricao} LIKE 'REGIME%' "
+                           "AND COALESCE({totalizador}, 0) = 0"));
+    if (banco
+            .consulta(sql(QStringLiteral("SELECT 1 ")) + regime + QStringLiteral(" AND ") +
+                          sql(QStringLiteral("{periodo} = ?")),
+                      {bimReferencia})
             .eof()) {
         QVector<Moeda> anterior(Descricao19::Valores);
-        const Consulta c = banco.consulta(QStringLiteral("SELECT %1 ").arg(valores()) + regime + QStringLiteral(" AND ") +
-                                              sql(QStringLiteral("{periodo} < ? ORDER BY {periodo} DESC LIMIT 1")),
-                                          {bimReferencia});
+        const Consulta c = banco.consulta(
+            QStringLiteral("SELECT %1 ").arg(valores()) + regime + QStringLiteral(" AND ") +
+                sql(QStringLiteral("{periodo} < ? ORDER BY {periodo} DESC LIMIT 1")),
+            {bimReferencia});
         if (!c.eof())
             for (int k = 0; k < anterior.size(); ++k)
                 anterior[k] = Moeda::deBruto(c.valor(k).toLongLong());

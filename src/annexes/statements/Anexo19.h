@@ -11,8 +11,18 @@
 namespace Anexo19 {
 
 // Grid columns, from 1.
-enum class Col { Id = 1, Descricao, Bruta, RplnpAnteriores, RplnpExercicio, RpenlAnteriores, Obrigacoes, Liquida,
-                 RpenlExercicio, Enlc };
+enum class Col {
+    Id = 1,
+    Descricao,
+    Bruta,
+    RplnpAnteriores,
+    RplnpExercicio,
+    RpenlAnteriores,
+    Obrigacoes,
+    Liquida,
+    RpenlExercicio,
+    Enlc
+};
 inline constexpr int Secoes = 3;
 
 // The rows a section's grid holds: the period's rows of that Tipo that are no

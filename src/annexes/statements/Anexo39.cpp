@@ -73,7 +73,8 @@ std::optional<qint64> InsereDespesaAnexo39(const DespesaAnexo39& d)
         id = ProximoCodigoGravacao(t.nome, t.campo());
         QVariantList v{id, Estado().BimReferenciaAtual, ParametroTexto(d.despesa)};
         v << anos(d.valores);
-        orgao().executa(SqlInsercao(t.nome, QStringList{t.campo(), t.periodo} + colunasDespesa()), v);
+        orgao().executa(SqlInsercao(t.nome, QStringList{t.campo(), t.periodo} + colunasDespesa()),
+                        v);
         return true;
     });
     if (!gravou) return std::nullopt;
@@ -86,8 +87,9 @@ bool AtualizaDespesaAnexo39(qint64 idDespesa, const DespesaAnexo39& d)
         const TabelaAnexo& t = despesas();
         QVariantList v{ParametroTexto(d.despesa)};
         v << anos(d.valores) << idDespesa << Estado().BimReferenciaAtual;
-        orgao().executa(SqlAtualizacao(t.nome, colunasDespesa(), t.campo()) + QStringLiteral(" AND ") +
-                            Identificador(t.periodo) + QStringLiteral(" = ?"),
+        orgao().executa(SqlAtualizacao(t.nome, colunasDespesa(), t.campo()) +
+                            QStringLiteral(" AND ") + Identificador(t.periodo) +
+                            QStringLiteral(" = ?"),
                         v);
         return true;
     });
@@ -96,7 +98,8 @@ bool AtualizaDespesaAnexo39(qint64 idDespesa, const DespesaAnexo39& d)
 bool ExcluiDespesaAnexo39(qint64 idDespesa)
 {
     return GravaOuMostraErro(QStringLiteral("Erro Deletando Dados do Anexo 39"), [&] {
-        orgao().executa(QStringLiteral("DELETE FROM %1 WHERE %2").arg(Identificador(despesas().nome), chaveLinha()),
+        orgao().executa(QStringLiteral("DELETE FROM %1 WHERE %2")
+                            .arg(Identificador(despesas().nome), chaveLinha()),
                         {idDespesa, Estado().BimReferenciaAtual});
         return true;
     });
@@ -156,7 +159,8 @@ bool CriaReceitaAnexo39(const Banco& banco, const QString& bimReferencia)
     return true;
 }
 
-void GravaReceitaAnexo39(const Banco& banco, const QString& bimReferencia, const ValoresAnexo39& rcl)
+void GravaReceitaAnexo39(const Banco& banco, const QString& bimReferencia,
+                         const ValoresAnexo39& rcl)
 {
     const TabelaAnexo& t = despesas();
     QVariantList v = anos(rcl);

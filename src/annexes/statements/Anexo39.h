@@ -2,8 +2,8 @@
 
 #include "platform/Moeda.h"
 
-#include <QString>
 #include <QList>
+#include <QString>
 #include <array>
 #include <optional>
 
@@ -68,7 +68,8 @@ FigurasAnexo39 LeFigurasAnexo39(const Banco& banco, const QString& bimReferencia
 bool CriaReceitaAnexo39(const Banco& banco, const QString& bimReferencia);
 // Rewrites the years of the bimester's revenue row (its description stays), as
 // part of the caller's transaction; throws ErroBanco.
-void GravaReceitaAnexo39(const Banco& banco, const QString& bimReferencia, const ValoresAnexo39& rcl);
+void GravaReceitaAnexo39(const Banco& banco, const QString& bimReferencia,
+                         const ValoresAnexo39& rcl);
 
 // --- Explanatory notes (notaExplicativa) ---
 // The annex key ("ANEXO15") and the period are compared without blanks at the ends.

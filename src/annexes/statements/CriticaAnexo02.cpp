@@ -50,13 +50,15 @@ void Critica02(ContextoCritica& c)
             {5, "SubFuncao não informada.", "achouSubFuncao", "SubFuncao não encontrada."},
             {2, "Código Programa de Classificação Programática não informada.", "achouPrograma",
              "Código Programa de Classificação Programática não encontrado."},
-            {3, "Código Projeto/Atividade de Classificação Programática não informada.", "achouAtividade",
+            {3, "Código Projeto/Atividade de Classificação Programática não informada.",
+             "achouAtividade",
              "Código Projeto/Atividade de Classificação Programática não encontrado."},
         };
         // The check's names of the described value columns, in their order.
-        const char* const valores[] = {"Valor Dot Inicial",   "Valor Dot Atualizada",  "Valor Emp Bimestre",
-                                       "Valor Emp Exercicio", "Valor Liquido Bimestre", "Valor Liquido Exercicio",
-                                       "Valor Pago Exercicio", "Valor RNP"};
+        const char* const valores[] = {"Valor Dot Inicial",      "Valor Dot Atualizada",
+                                       "Valor Emp Bimestre",     "Valor Emp Exercicio",
+                                       "Valor Liquido Bimestre", "Valor Liquido Exercicio",
+                                       "Valor Pago Exercicio",   "Valor RNP"};
         for (; !r.eof(); r.proximo()) {
             for (const auto& k : codigos) {
                 const QVariant v = r.valor(t.chaves.at(k.chave));
@@ -81,12 +83,12 @@ void Critica02(ContextoCritica& c)
     // Settled in the bimester: Annex 02 against the Annex 01 expenditure, exactly.
     const QVariant anexo02 = c.banco.escalar(
         ComTabelasAnexo01(QStringLiteral("SELECT SUM({liqBimestreDespFunc}) FROM {despfunc} "
-                       "WHERE {periodo} = ?")),
+                                         "WHERE {periodo} = ?")),
         {bim});
-    const QVariant anexo01 = c.banco.escalar(
-        ComTabelasAnexo01(QStringLiteral("SELECT SUM({liqBimestre}) FROM {despesa} "
-                       "WHERE {periodo} = ?")),
-        {bim});
+    const QVariant anexo01 =
+        c.banco.escalar(ComTabelasAnexo01(QStringLiteral("SELECT SUM({liqBimestre}) FROM {despesa} "
+                                                         "WHERE {periodo} = ?")),
+                        {bim});
     if (anexo02.isNull() || anexo01.isNull()) return;
     if (ValorCampo(anexo02) != ValorCampo(anexo01))
         c.problemas.InsereProblema(

@@ -24,7 +24,9 @@ QStringList mesesDoPeriodo(const QString& bimReferencia)
     int mes = periodo.ultimoMes();
     QStringList meses;
     for (int i = 0; i < 12; ++i) {
-        meses << QStringLiteral("%1%2").arg(mes, 2, 10, QLatin1Char('0')).arg(ano, 4, 10, QLatin1Char('0'));
+        meses << QStringLiteral("%1%2")
+                     .arg(mes, 2, 10, QLatin1Char('0'))
+                     .arg(ano, 4, 10, QLatin1Char('0'));
         if (--mes < 1) {
             mes = 12;
             --ano;
@@ -39,7 +41,8 @@ void repara(const ContextoCritica& c, const QString& letraEsfera)
 {
     const QString& bim = c.estado.BimReferenciaAtual;
     Transacao t(c.banco);
-    const QString naoTotal = Sql(QStringLiteral(" AND {anoMes} NOT LIKE 'TOT%' AND {anoMes} NOT LIKE 'PA%'"));
+    const QString naoTotal =
+        Sql(QStringLiteral(" AND {anoMes} NOT LIKE 'TOT%' AND {anoMes} NOT LIKE 'PA%'"));
     c.banco.executa(Sql(QStringLiteral("DELETE FROM {movimento} WHERE {anoMes} > '129999'")) +
                     naoTotal);
     c.banco.executa(Sql(QStringLiteral("DELETE FROM {movimento} WHERE {anoMes} < '010000'")) +
@@ -51,13 +54,13 @@ void repara(const ContextoCritica& c, const QString& letraEsfera)
     const QString bb = Bimestre::DaChave(bim).textoNumero();
     chaves << QStringLiteral("TOT") + bb << QStringLiteral("PA") + bb;
     for (const QString& chave : chaves)
-        c.banco.executa(
-            Sql(QStringLiteral("INSERT INTO {movimento} ({campo}, {anoMes}, {valor}, {periodo}) "
-                           "SELECT k.{campoCatalogo}, ?, 0, ? FROM {catalogo} k "
-                           "WHERE instr(k.{esfera}, ?) > 0 AND NOT EXISTS (SELECT 1 FROM "
-                           "{movimento} m WHERE m.{campo} = k.{campoCatalogo} AND m.{anoMes} = ? "
-                           "AND m.{periodo} = ?)")),
-            {chave, bim, letraEsfera, chave, bim});
+        c.banco.executa(Sql(QStringLiteral(
+                            "INSERT INTO {movimento} ({campo}, {anoMes}, {valor}, {periodo}) "
+                            "SELECT k.{campoCatalogo}, ?, 0, ? FROM {catalogo} k "
+                            "WHERE instr(k.{esfera}, ?) > 0 AND NOT EXISTS (SELECT 1 FROM "
+                            "{movimento} m WHERE m.{campo} = k.{campoCatalogo} AND m.{anoMes} = ? "
+                            "AND m.{periodo} = ?)")),
+                        {chave, bim, letraEsfera, chave, bim});
     t.confirma();
 }
 
@@ -67,8 +70,8 @@ void criticaTodosPeriodos(ContextoCritica& c)
 {
     ListaProblemas& p = c.problemas;
     CamposInvalidos(c, Titulo, Descricao03::Tabela(), Descricao03::Catalogo(), Periodos::Todos);
-    for (Consulta r = c.banco.consulta(Sql(QStringLiteral(
-             "SELECT {campo}, {anoMes} FROM {movimento} WHERE {periodo} IS NULL")));
+    for (Consulta r = c.banco.consulta(Sql(
+             QStringLiteral("SELECT {campo}, {anoMes} FROM {movimento} WHERE {periodo} IS NULL")));
          !r.eof(); r.proximo())
         p.InsereProblema(Titulo,
                          QStringLiteral("Bimestre de referencia do campo: ") + r.texto(0) +
@@ -82,8 +85,8 @@ void criticaTodosPeriodos(ContextoCritica& c)
                          QStringLiteral("Mês/Ano do campo: ") + r.texto(0) +
                              QStringLiteral(" - Foi digitado um ano/mês inválido."),
                          Excluir);
-    for (Consulta r = c.banco.consulta(
-             Sql(QStringLiteral("SELECT {campo}, {anoMes} FROM {movimento} WHERE {valor} IS NULL")));
+    for (Consulta r = c.banco.consulta(Sql(
+             QStringLiteral("SELECT {campo}, {anoMes} FROM {movimento} WHERE {valor} IS NULL")));
          !r.eof(); r.proximo())
         p.InsereProblema(Titulo,
                          QStringLiteral("Valor do campo: ") + r.texto(0) +
@@ -104,9 +107,10 @@ void Critica03(ContextoCritica& c)
                   }});
 
     for (Consulta r = c.banco.consulta(
-             Sql(QStringLiteral("SELECT k.{campoCatalogo} FROM {catalogo} k WHERE instr(k.{esfera}, ?) > 0 "
-                            "AND NOT EXISTS (SELECT 1 FROM {movimento} m "
-                            "WHERE m.{campo} = k.{campoCatalogo})")),
+             Sql(QStringLiteral(
+                 "SELECT k.{campoCatalogo} FROM {catalogo} k WHERE instr(k.{esfera}, ?) > 0 "
+                 "AND NOT EXISTS (SELECT 1 FROM {movimento} m "
+                 "WHERE m.{campo} = k.{campoCatalogo})")),
              // An empty sphere is an empty text, not a null: it is in every sphere.
              {esfera.isNull() ? QStringLiteral("") : esfera});
          !r.eof(); r.proximo())
@@ -118,8 +122,8 @@ void Critica03(ContextoCritica& c)
     const QString outra = esfera == QLatin1String("E") ? QStringLiteral("M") : QStringLiteral("E");
     for (Consulta r = c.banco.consulta(
              Sql(QStringLiteral("SELECT k.{campoCatalogo} FROM {catalogo} k WHERE k.{esfera} = ? "
-                            "AND EXISTS (SELECT 1 FROM {movimento} m "
-                            "WHERE m.{campo} = k.{campoCatalogo})")),
+                                "AND EXISTS (SELECT 1 FROM {movimento} m "
+                                "WHERE m.{campo} = k.{campoCatalogo})")),
              {outra});
          !r.eof(); r.proximo())
         p.InsereProblema(Titulo,

@@ -8,8 +8,7 @@ void Critica04(ContextoCritica& c)
 {
     const TabelaAnexo& receita = Descricao04::Receita();
     const int noBimestre = 2;
-    CriticaTabela(c, Descricao04::Titulo(), receita,
-                  {.pula = [&](const Consulta& r, int coluna) {
+    CriticaTabela(c, Descricao04::Titulo(), receita, {.pula = [&](const Consulta& r, int coluna) {
                       // The lines the window keeps in text boxes have no value of the bimester.
                       const QVariant campo = r.valor(receita.campo());
                       return coluna == noBimestre && !campo.isNull() &&

@@ -9,8 +9,7 @@ void Critica08(ContextoCritica& c)
     const QString& titulo = Descricao08::Titulo();
     const TabelaAnexo& t = Descricao08::Tabela();
     // No value rule runs while a row stands for no line of the statement.
-    if (CamposInvalidos(c, titulo, t, Descricao08::Catalogo()) > 0)
-        return;
+    if (CamposInvalidos(c, titulo, t, Descricao08::Catalogo()) > 0) return;
     // Line 1 is the credit-operation revenue, line 6 the golden-rule result;
     // every other line is spending. The texts of a missing value by column (in
     // the description's order), for lines 1, 6 and the rest, empty where the
@@ -33,16 +32,18 @@ void Critica08(ContextoCritica& c)
          "Resultado da apuração da regra de ouro não informado. Campo: ",
          "Saldo não executado não informado. Campo: "},
     };
-    CriticaTabela(c, titulo, t,
-                  {// The rules' order: appropriation, balance, committed, liquidated, unpaid.
-                   .ordem = {0, 4, 1, 2, 3},
-                   .ausente =
-                       [&](const Consulta& r, int coluna) {
-                           const qint64 linha = r.inteiro(t.campo());
-                           const auto& k = textos[coluna];
-                           const char* texto = linha == 1 ? k.linha1 : linha == 6 ? k.linha6 : k.outras;
-                           return texto ? QString::fromUtf8(texto) + DescricaoDoCatalogo(r).trimmed() : QString();
-                       },
-                   .catalogo = &Descricao08::Catalogo(),
-                   .soCatalogadas = true});
+    CriticaTabela(
+        c, titulo, t,
+        {// The rules' order: appropriation, balance, committed, liquidated, unpaid.
+         .ordem = {0, 4, 1, 2, 3},
+         .ausente =
+             [&](const Consulta& r, int coluna) {
+                 const qint64 linha = r.inteiro(t.campo());
+                 const auto& k = textos[coluna];
+                 const char* texto = linha == 1 ? k.linha1 : linha == 6 ? k.linha6 : k.outras;
+                 return texto ? QString::fromUtf8(texto) + DescricaoDoCatalogo(r).trimmed()
+                              : QString();
+             },
+         .catalogo = &Descricao08::Catalogo(),
+         .soCatalogadas = true});
 }

@@ -10,7 +10,8 @@ void Critica09(ContextoCritica& c)
 {
     if (!c.banco
              .escalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
-                          .arg(Identificador(Descricao09::Tabela().nome), Identificador(Descricao09::Tabela().periodo)),
+                          .arg(Identificador(Descricao09::Tabela().nome),
+                               Identificador(Descricao09::Tabela().periodo)),
                       {c.estado.BimReferenciaAtual})
              .isNull())
         return;

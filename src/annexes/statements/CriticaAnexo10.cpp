@@ -12,20 +12,19 @@ namespace {
 // statement does not have is named by its column.
 QString textoColuna(qint64 linha, int coluna)
 {
-    static const char* const receita[] = {"Previsão Atualizada não informado - Campo: ",
-                                          "Receitas Realizadas não informado - Campo: ",
-                                          "Saldo A Realizar não informado - Campo: "};
-    static const char* const aplicacao[] = {
-        "Dotação Atualizada não informado - Campo: ",
-        "Despesas Empenhadas não informado - Campo: ",
-        "Despesas Liquidadas não informado - Campo: ",
-        "Despesas Pagas não informadas - Campo: ",
-        "Despesas Inscritas em RPNP não informadas - Campo: ",
-        "Pagamentos de Restos a Pagas não informado - Campo: ",
-        "Saldo a Pagar não informado - Campo: "};
-    static const char* const saldo[] = {"Saldo para penúltimo ano não informado - Campo: ",
-                                        "Saldo para ano anterior não informado - Campo: ",
-                                        "Saldo atual não informado - Campo: "};
+    static const char* const receita[] = {
+        "Previsão Atualizada não informado - Campo: ",
+        "Receitas Realizadas não informado - Campo: ", "Saldo A Realizar não informado - Campo: "};
+    static const char* const aplicacao[] = {"Dotação Atualizada não informado - Campo: ",
+                                            "Despesas Empenhadas não informado - Campo: ",
+                                            "Despesas Liquidadas não informado - Campo: ",
+                                            "Despesas Pagas não informadas - Campo: ",
+                                            "Despesas Inscritas em RPNP não informadas - Campo: ",
+                                            "Pagamentos de Restos a Pagas não informado - Campo: ",
+                                            "Saldo a Pagar não informado - Campo: "};
+    static const char* const saldo[] = {
+        "Saldo para penúltimo ano não informado - Campo: ",
+        "Saldo para ano anterior não informado - Campo: ", "Saldo atual não informado - Campo: "};
     if (linha >= 1 && linha <= 3) return QString::fromUtf8(receita[coluna]);
     if (linha >= 4 && linha <= 11) return QString::fromUtf8(aplicacao[coluna]);
     if (linha == 12) return QString::fromUtf8(saldo[coluna]);
@@ -47,8 +46,9 @@ void Critica10(ContextoCritica& c)
              QStringLiteral("SELECT k.%3, k.%4 FROM %1 k WHERE NOT EXISTS "
                             "(SELECT 1 FROM %2 m WHERE m.%5 = k.%3 AND "
                             "m.%6 = ?)")
-                 .arg(Identificador(catalogo.tabela), movimento, Identificador(catalogo.colunaCampo),
-                      Identificador(catalogo.colunaDescricao), Identificador(t.campo()), Identificador(t.periodo)),
+                 .arg(Identificador(catalogo.tabela), movimento,
+                      Identificador(catalogo.colunaCampo), Identificador(catalogo.colunaDescricao),
+                      Identificador(t.campo()), Identificador(t.periodo)),
              {bim});
          !k.eof(); k.proximo(), ++estrutura)
         c.problemas.InsereProblema(titulo, QStringLiteral("Campo: ") + k.texto(0),
@@ -62,9 +62,10 @@ void Critica10(ContextoCritica& c)
                   {.linha =
                        [&](const Consulta& r) {
                            if (ValorAusente(r.valor(t.campo())))
-                               c.problemas.InsereProblema(titulo,
-                                                          QStringLiteral("Movimento sem campo relacionado informado."),
-                                                          SolucaoVerificarAnexo);
+                               c.problemas.InsereProblema(
+                                   titulo,
+                                   QStringLiteral("Movimento sem campo relacionado informado."),
+                                   SolucaoVerificarAnexo);
                        },
                    .ausente =
                        [&](const Consulta& r, int coluna) {
@@ -72,7 +73,8 @@ void Critica10(ContextoCritica& c)
                            const qint64 linha = ValorAusente(campo) ? 0 : campo.toLongLong();
                            // Columns D to G belong to the application of the proceeds only.
                            const int colunas = linha > 3 && linha < 12 ? 7 : 3;
-                           return coluna < colunas ? textoColuna(linha, coluna) + DescricaoDoCatalogo(r).trimmed()
+                           return coluna < colunas ? textoColuna(linha, coluna) +
+                                                         DescricaoDoCatalogo(r).trimmed()
                                                    : QString();
                        },
                    .catalogo = &Descricao10::Catalogo()});

@@ -30,8 +30,7 @@ void Critica18(ContextoCritica& c)
 {
     const TabelaAnexo& t = Descricao18::Tabela();
     // No amount is tested while a row stands for no line of the statement.
-    if (CamposInvalidos(c, Descricao18::Titulo(), t, Descricao18::Catalogo()) > 0)
-        return;
+    if (CamposInvalidos(c, Descricao18::Titulo(), t, Descricao18::Catalogo()) > 0) return;
     CriticaTabela(c, Descricao18::Titulo(), t);
 }
 
@@ -40,11 +39,12 @@ void Critica19(ContextoCritica& c)
     const TabelaAnexo& t = Descricao19::Tabela();
     const QString& titulo = Descricao19::Titulo();
     // Section by section, each in the order of its ids.
-    Consulta r = c.banco.consulta(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ? ORDER BY %2, %5")
-                                      .arg(Identificador(t.coluna(Descricao19::ColunaDescricao)),
-                                           Identificador(t.coluna(Descricao19::ColunaTipo)), Identificador(t.nome),
-                                           Identificador(t.periodo), Identificador(t.campo())),
-                                  {c.estado.BimReferenciaAtual});
+    Consulta r = c.banco.consulta(
+        QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ? ORDER BY %2, %5")
+            .arg(Identificador(t.coluna(Descricao19::ColunaDescricao)),
+                 Identificador(t.coluna(Descricao19::ColunaTipo)), Identificador(t.nome),
+                 Identificador(t.periodo), Identificador(t.campo())),
+        {c.estado.BimReferenciaAtual});
     if (r.eof()) {
         MovimentoAusente(c, titulo);
         return;
@@ -54,11 +54,13 @@ void Critica19(ContextoCritica& c)
         const QVariant tipo = r.valor(1);
         // Blanks are no description.
         if (ValorAusente(descricao) || descricao.toString().trimmed().isEmpty())
-            c.problemas.InsereProblema(titulo, QStringLiteral("Descricao não informada.") + Descricao19::TextoSecao(tipo),
-                                       SolucaoDigitarAnexo);
+            c.problemas.InsereProblema(
+                titulo, QStringLiteral("Descricao não informada.") + Descricao19::TextoSecao(tipo),
+                SolucaoDigitarAnexo);
         if (ValorAusente(tipo))
-            c.problemas.InsereProblema(titulo, QStringLiteral("Tipo de registro não informado."),
-                                       QStringLiteral("Verificar informações cadastradas no anexo, gravar os dados e "
-                                                      "realizar novamente a geração."));
+            c.problemas.InsereProblema(
+                titulo, QStringLiteral("Tipo de registro não informado."),
+                QStringLiteral("Verificar informações cadastradas no anexo, gravar os dados e "
+                               "realizar novamente a geração."));
     }
 }

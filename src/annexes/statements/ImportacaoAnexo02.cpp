@@ -19,7 +19,8 @@ const QStringList Valores = tabela().nomes();
 
 Layout LayoutAnexo02()
 {
-    Layout l = {{QStringLiteral("CodigoFuncao"), 3, 2, false}, {QStringLiteral("CodigoSubFuncao"), 5, 3, false}};
+    Layout l = {{QStringLiteral("CodigoFuncao"), 3, 2, false},
+                {QStringLiteral("CodigoSubFuncao"), 5, 3, false}};
     int inicio = 9;
     for (const QString& v : Valores) {
         l.append({v, inicio, 14, false});
@@ -34,8 +35,9 @@ QVariant ChaveExistente(const CamposLinha& c)
     const TabelaAnexo& t = tabela();
     return Estado().BancoOrgao.escalar(
         QStringLiteral("SELECT rowid FROM %1 WHERE %2 = ? AND %3 = ? AND %4 = ? AND %5 = ?")
-            .arg(Identificador(t.nome), Identificador(t.chaves.at(Funcao)), Identificador(t.chaves.at(TipoOrcamento)),
-                 Identificador(t.chaves.at(SubFuncao)), Identificador(t.periodo)),
+            .arg(Identificador(t.nome), Identificador(t.chaves.at(Funcao)),
+                 Identificador(t.chaves.at(TipoOrcamento)), Identificador(t.chaves.at(SubFuncao)),
+                 Identificador(t.periodo)),
         {c.value(QStringLiteral("CodigoFuncao")), c.value(QStringLiteral("TipoOrcamento")),
          c.value(QStringLiteral("CodigoSubFuncao")), Estado().BimReferenciaAtual});
 }
@@ -52,32 +54,30 @@ int Critica(const CamposLinha& c, QChar, int numeroLinha, LogImportacao& log)
     const QString funcao = c.value(QStringLiteral("CodigoFuncao"));
     const QString subFuncao = c.value(QStringLiteral("CodigoSubFuncao"));
     const QString tipo = c.value(QStringLiteral("TipoOrcamento")).trimmed();
-    if (funcao.trimmed().isEmpty())
-        falta(300);
-    if (subFuncao.trimmed().isEmpty())
-        falta(301);
+    if (funcao.trimmed().isEmpty()) falta(300);
+    if (subFuncao.trimmed().isEmpty()) falta(301);
     if (tipo.isEmpty())
         falta(309);
     else if (tipo != u"1" && tipo != u"2")
         falta(310);
-    if (!banco.escalar(QStringLiteral("SELECT 1 FROM tabDespFuncFuncao WHERE codigo = ?"), {funcao}).isValid())
+    if (!banco.escalar(QStringLiteral("SELECT 1 FROM tabDespFuncFuncao WHERE codigo = ?"), {funcao})
+             .isValid())
         falta(300);
-    if (!banco.escalar(QStringLiteral("SELECT 1 FROM tabDespFuncSubFuncao WHERE codigo = ?"), {subFuncao}).isValid())
+    if (!banco
+             .escalar(QStringLiteral("SELECT 1 FROM tabDespFuncSubFuncao WHERE codigo = ?"),
+                      {subFuncao})
+             .isValid())
         falta(301);
-    if (ChaveExistente(c).isValid())
-        falta(305);
+    if (ChaveExistente(c).isValid()) falta(305);
     const QString dotacao = c.value(tabela().coluna(0)).trimmed();
-    if (dotacao.isEmpty() || dotacao == u"0")
-        falta(306);
+    if (dotacao.isEmpty() || dotacao == u"0") falta(306);
     // Compared as amounts: a field padded with blanks is worth its figures, not its text order.
     const auto menor = [&c](ColunaValor exercicio, ColunaValor bimestre) {
         return ValorImportado(c.value(tabela().coluna(exercicio))) <
                ValorImportado(c.value(tabela().coluna(bimestre)));
     };
-    if (menor(EmpExercicio, EmpBimestre))
-        falta(307);
-    if (menor(LiqExercicio, LiqBimestre))
-        falta(308);
+    if (menor(EmpExercicio, EmpBimestre)) falta(307);
+    if (menor(LiqExercicio, LiqBimestre)) falta(308);
     return codigo;
 }
 
@@ -111,7 +111,8 @@ void Grava(const CamposLinha& c, QChar, ContextoLinha&)
         marcas << QStringLiteral("?");
     }
     banco.executa(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                      .arg(Identificador(t.nome), nomes.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
+                      .arg(Identificador(t.nome), nomes.join(QStringLiteral(", ")),
+                           marcas.join(QStringLiteral(", "))),
                   valores);
 }
 
@@ -125,7 +126,8 @@ ImportadorAnexo ImportadorAnexo02()
     i.tagInicio = 2;
     i.tagFim = 11;
     i.tag = [] { return QStringLiteral("A02_") + Estado().BimReferenciaAtual; };
-    i.mensagemConteudo = QStringLiteral("O Arquivo selecionado não contém dados de despesa por função.");
+    i.mensagemConteudo =
+        QStringLiteral("O Arquivo selecionado não contém dados de despesa por função.");
     i.movimento = {tabela().nome, tabela().periodo};
     i.apagadas = {i.movimento};
     i.copiadasBancoAnterior = {i.movimento};

@@ -26,7 +26,8 @@ QVariant AnoDoArquivo(const QString& campo)
 QString CondicaoDespesas()
 {
     const TabelaAnexo& t = Descricao39::Despesas();
-    return Identificador(t.campo()) + QStringLiteral(" <> ") + QString::number(Descricao39::IdReceita);
+    return Identificador(t.campo()) + QStringLiteral(" <> ") +
+           QString::number(Descricao39::IdReceita);
 }
 
 } // namespace
@@ -46,13 +47,15 @@ ImportadorAnexo ImportadorGenerico39()
     i.grava = [](const CamposLinha& c, QChar, ContextoLinha&) {
         const TabelaAnexo& d = Descricao39::Despesas();
         // The period's largest number plus one; 1 for a period without expenses.
-        const qint64 id = Estado()
-                              .BancoOrgao
-                              .escalar(QStringLiteral("SELECT MAX(1, COALESCE(MAX(%1), 0) + 1) FROM %2 WHERE %3 = ?")
-                                           .arg(Identificador(d.campo()), Identificador(d.nome),
-                                                Identificador(d.periodo)),
-                                       {Estado().BimReferenciaAtual})
-                              .toLongLong();
+        const qint64 id =
+            Estado()
+                .BancoOrgao
+                .escalar(
+                    QStringLiteral("SELECT MAX(1, COALESCE(MAX(%1), 0) + 1) FROM %2 WHERE %3 = ?")
+                        .arg(Identificador(d.campo()), Identificador(d.nome),
+                             Identificador(d.periodo)),
+                    {Estado().BimReferenciaAtual})
+                .toLongLong();
         const QString descricao = d.coluna(Descricao39::IndiceDescricao);
         Colunas colunas{{d.campo(), id}, {descricao, c.value(descricao)}};
         for (const QString& ano : d.nomes(Descricao39::IndiceAno(0)))

@@ -127,7 +127,8 @@ ImportadorAnexo ImportadorGenerico04()
             GravaPorChave(Despesas04, chave(Despesa04.campo()), ValoresRegra(c, Dotacao));
             break;
         case u'5':
-            GravaPorChave(Receitas04, chave(Receita04.campo()), Colunas{um(Previsao.at(0))} + Zeros(Previsao.mid(1)));
+            GravaPorChave(Receitas04, chave(Receita04.campo()),
+                          Colunas{um(Previsao.at(0))} + Zeros(Previsao.mid(1)));
             break;
         case u'6':
             GravaPorChave(Receitas04, chave(Receita04.campo()),
@@ -181,9 +182,10 @@ ImportadorAnexo ImportadorGenerico05()
         return 930;
     };
     i.grava = [](const CamposLinha& c, QChar, ContextoLinha&) {
-        GravaPorChave(Descricao05::Tabela().nome,
-                      {{Descricao05::Tabela().campo(), NumeroRegra(c.value(QStringLiteral("Campo")))}},
-                      ValoresRegra(c, valores));
+        GravaPorChave(
+            Descricao05::Tabela().nome,
+            {{Descricao05::Tabela().campo(), NumeroRegra(c.value(QStringLiteral("Campo")))}},
+            ValoresRegra(c, valores));
     };
     return i;
 }
@@ -214,8 +216,10 @@ ImportadorAnexo ImportadorGenerico06()
             valores = texto({dotacao}, true) + texto(receita, true) + texto(despesa, false);
         else if (tipo == u'2')
             valores = texto({dotacao}, true) + texto(receita, false) + texto(despesa, true);
-        GravaPorChave(Descricao06::Tabela().nome,
-                      {{Descricao06::Tabela().campo(), NumeroRegra(c.value(QStringLiteral("Campo")))}}, valores);
+        GravaPorChave(
+            Descricao06::Tabela().nome,
+            {{Descricao06::Tabela().campo(), NumeroRegra(c.value(QStringLiteral("Campo")))}},
+            valores);
     };
     return i;
 }

@@ -32,8 +32,10 @@ const QVector<Valor07> Valores07 = [] {
         QStringLiteral("Restos a Pagar Processados Cancelados  não informado"),
         QStringLiteral("Restos a Pagar Processados Pagos não informado"),
         QStringLiteral("Restos a Pagar Processados a Pagar SaldoA não informado"),
-        QStringLiteral("Restos a Pagar  Não Processados Inscritos Exercício Anterior não informado"),
-        QStringLiteral("Restos a Pagar Não Processados Inscritos Exercício Referencia  não informado"),
+        QStringLiteral(
+            "Restos a Pagar  Não Processados Inscritos Exercício Anterior não informado"),
+        QStringLiteral(
+            "Restos a Pagar Não Processados Inscritos Exercício Referencia  não informado"),
         QStringLiteral("Restos a Pagar Não Processados Inscritos Liquidados não informado"),
         QStringLiteral("Restos a Pagar  Não  Processados Cancelados não informado"),
         QStringLiteral("Restos a Pagar  Não Processados Pagos não informado"),
@@ -68,19 +70,17 @@ ImportadorAnexo ImportadorGenerico07()
         const QString poder = c.value(Tabela07.chaves.at(0));
         bool numero = false;
         const int codigo = poder.trimmed().toInt(&numero);
-        if (!numero ||
-            !Estado()
-                 .BancoOrgao
-                 .escalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?")
-                              .arg(Identificador(Descricao07::TabelaPoderes()),
-                                   Identificador(Descricao07::ChavePoderes())),
-                          {codigo})
-                 .isValid())
+        if (!numero || !Estado()
+                            .BancoOrgao
+                            .escalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?")
+                                         .arg(Identificador(Descricao07::TabelaPoderes()),
+                                              Identificador(Descricao07::ChavePoderes())),
+                                     {codigo})
+                            .isValid())
             falha(TextoMensagem(805));
         if (poder.trimmed().isEmpty())
             falha(QStringLiteral("Numero relativo ao poder não informado"));
-        if (EmBranco(c, Tabela07.coluna(0)))
-            falha(QStringLiteral("Nome do Órgão não informado"));
+        if (EmBranco(c, Tabela07.coluna(0))) falha(QStringLiteral("Nome do Órgão não informado"));
         for (const Valor07& v : Valores07)
             if (EmBranco(c, v.coluna)) falha(v.semValor);
         return falhas > 0 ? -1 : 0;
@@ -107,8 +107,7 @@ ImportadorAnexo ImportadorGenerico08()
         bool numero = false;
         if (c.value(QStringLiteral("Campo")).trimmed().toInt(&numero) != 1 || !numero) return 0;
         // Line 1: the revenue realised may not pass the appropriation.
-        if (ValorImportado(c.value(t.coluna(3))) <= ValorImportado(c.value(t.coluna(0))))
-            return 0;
+        if (ValorImportado(c.value(t.coluna(3))) <= ValorImportado(c.value(t.coluna(0)))) return 0;
         log.grava(
             QStringLiteral("Dem. das Rec. de Oper. de Crédito e Desp. de Capital - Num. Linha : ") +
                 QString::number(numeroLinha),
@@ -116,8 +115,9 @@ ImportadorAnexo ImportadorGenerico08()
         return 977;
     };
     i.grava = [](const CamposLinha& c, QChar, ContextoLinha&) {
-        InsereDoPeriodo(t.nome, Colunas{{t.campo(), NumeroRegra(c.value(QStringLiteral("Campo")))}} +
-                                    ValoresRegra(c, valores));
+        InsereDoPeriodo(t.nome,
+                        Colunas{{t.campo(), NumeroRegra(c.value(QStringLiteral("Campo")))}} +
+                            ValoresRegra(c, valores));
     };
     return i;
 }

@@ -4,8 +4,8 @@
 
 #include "annexes/statements/descricao/DescricoesAnexos17a19.h"
 #include "platform/Banco.h"
-#include "shell/Estado.h"
 #include "shell/DadosOrgao.h"
+#include "shell/Estado.h"
 #include "shell/TabelaAnexos.h"
 
 ImportadorAnexo ImportadorGenerico17()
@@ -13,14 +13,16 @@ ImportadorAnexo ImportadorGenerico17()
     ImportadorAnexo i = PorLinha(17, Descricao17::Tabela(), 3, 2, Descricao17::Tabela().nomes());
     // The form the body's menu type opens.
     i.janelaAposSucesso = [] {
-        const TabelaAnexos::Item* item = TabelaAnexos::ItensDoAnexo(17, TabelaAnexos::Menu::Entrada).value(0);
+        const TabelaAnexos::Item* item =
+            TabelaAnexos::ItensDoAnexo(17, TabelaAnexos::Menu::Entrada).value(0);
         QVariant tipo;
         try {
             tipo = TipoMenuOrgao();
         } catch (const std::exception&) {
             // Unread, the menu type is the full one's.
         }
-        return item ? TabelaAnexos::JanelaDoItem(*item, RetornaEsfera(), tipo) : QStringLiteral("frmAnexo17");
+        return item ? TabelaAnexos::JanelaDoItem(*item, RetornaEsfera(), tipo)
+                    : QStringLiteral("frmAnexo17");
     };
     return i;
 }
@@ -30,7 +32,8 @@ ImportadorAnexo ImportadorGenerico18()
     static const TabelaAnexo& t = Descricao18::Tabela();
     ImportadorAnexo i = BaseGenerica(18, {t.nome});
     i.layout = [](QChar) {
-        return Layout{Bruto(QStringLiteral("Campo"), 3, 2), Bruto(Descricao18::ColunaTipo(), 11, 1)} +
+        return Layout{Bruto(QStringLiteral("Campo"), 3, 2),
+                      Bruto(Descricao18::ColunaTipo(), 11, 1)} +
                Valores(12, t.nomes());
     };
     i.critica = Aceita;
@@ -73,7 +76,8 @@ ImportadorAnexo ImportadorGenerico19()
     static const QStringList valores = t.nomes(Descricao19::PrimeiroValor, Descricao19::Valores);
     ImportadorAnexo i = BaseGenerica(19, {t.nome});
     i.layout = [](QChar) {
-        Layout l{CampoLayout{t.campo(), 2, 5}, CampoLayout{tipo, 13, 1}, CampoLayout{descricao, 14, 255}};
+        Layout l{CampoLayout{t.campo(), 2, 5}, CampoLayout{tipo, 13, 1},
+                 CampoLayout{descricao, 14, 255}};
         for (CampoLayout v : Valores(269, valores)) {
             v.apara = true;
             l << v;
@@ -85,11 +89,14 @@ ImportadorAnexo ImportadorGenerico19()
         const QString secao = c.value(tipo);
         bool numero = false;
         const qint64 n = secao.toLongLong(&numero);
-        GravaPorChave(t.nome, {{t.campo(), NumeroRegra(c.value(t.campo()))}},
-                      Colunas{{tipo, secao.isEmpty() ? QVariant() : numero ? QVariant(n) : QVariant(secao)},
-                              {descricao, c.value(descricao)}} +
-                          ValoresRegra(c, valores) +
-                          Colunas{{totalizador, ValorRegra(c.value(totalizador)) != Moeda() ? 1 : 0}});
+        GravaPorChave(
+            t.nome, {{t.campo(), NumeroRegra(c.value(t.campo()))}},
+            Colunas{{tipo, secao.isEmpty() ? QVariant()
+                           : numero        ? QVariant(n)
+                                           : QVariant(secao)},
+                    {descricao, c.value(descricao)}} +
+                ValoresRegra(c, valores) +
+                Colunas{{totalizador, ValorRegra(c.value(totalizador)) != Moeda() ? 1 : 0}});
     };
     i.janelaAposSucesso = [] { return QStringLiteral("frmAnexo19"); };
     return i;

@@ -26,7 +26,9 @@ bool SoEspacos(const QString& campo)
 ImportadorAnexo ImportadorMetas(int anexo, const TabelaAnexo& t, bool passaBranco = false)
 {
     ImportadorAnexo i = BaseGenerica(anexo, {t.nome});
-    i.layout = [&t](QChar) { return Layout{Bruto(QStringLiteral("Campo"), 3, 2)} + Valores(40, t.nomes()); };
+    i.layout = [&t](QChar) {
+        return Layout{Bruto(QStringLiteral("Campo"), 3, 2)} + Valores(40, t.nomes());
+    };
     i.critica = Aceita;
     i.grava = [&t, passaBranco](const CamposLinha& c, QChar, ContextoLinha&) {
         Colunas valores;

@@ -10,15 +10,15 @@ namespace Metas {
 
 const Anexo& Anexo29()
 {
-    static const Anexo a{TabelaMovimento::De(Descricao29::Tabela(), 1, Descricao29::UltimaLinha), Descricao29::Catalogo(),
-                         Descricao29::Formulas()};
+    static const Anexo a{TabelaMovimento::De(Descricao29::Tabela(), 1, Descricao29::UltimaLinha),
+                         Descricao29::Catalogo(), Descricao29::Formulas()};
     return a;
 }
 
 const Anexo& Anexo30()
 {
-    static const Anexo a{TabelaMovimento::De(Descricao30::Tabela(), 1, Descricao30::UltimaLinha), Descricao30::Catalogo(),
-                         Descricao30::Formulas()};
+    static const Anexo a{TabelaMovimento::De(Descricao30::Tabela(), 1, Descricao30::UltimaLinha),
+                         Descricao30::Catalogo(), Descricao30::Formulas()};
     return a;
 }
 
@@ -27,8 +27,8 @@ const Anexo& Anexo31()
     namespace D = Descricao31;
     // Each year after the first as a percentage of the year before, with two
     // decimals, on every line: the difference lines too, from their own years.
-    static const Anexo a{TabelaMovimento::De(D::Tabela(), 1, D::UltimaLinha), D::Catalogo(), D::Formulas(),
-                         [](ValoresLinhas& v) {
+    static const Anexo a{TabelaMovimento::De(D::Tabela(), 1, D::UltimaLinha), D::Catalogo(),
+                         D::Formulas(), [](ValoresLinhas& v) {
                              for (QVector<Moeda>& linha : v)
                                  for (int k = 1; k < D::Anos; ++k)
                                      linha[D::IndicePercentual(k)] = PercentualComparado(
@@ -156,9 +156,9 @@ DefinicaoRegistro Projecao34()
 
 QVariant Resultado34(const QVariant& repasse, const QVariant& receita, const QVariant& despesa)
 {
-    if (receita.isNull() || despesa.isNull())
-        return {};
-    return QVariant::fromValue(repasse.value<Moeda>() + receita.value<Moeda>() - despesa.value<Moeda>());
+    if (receita.isNull() || despesa.isNull()) return {};
+    return QVariant::fromValue(repasse.value<Moeda>() + receita.value<Moeda>() -
+                               despesa.value<Moeda>());
 }
 
 QString CriticaProjecao34(const QVector<QVariant>& valores)
@@ -171,8 +171,7 @@ void Totaliza(const Anexo& anexo, ValoresLinhas& valores)
     for (int campo : anexo.tabela.linhas())
         valores[campo].resize(anexo.colunas());
     AplicaFormulas(anexo.formulas, valores, anexo.colunas());
-    if (anexo.calcula)
-        anexo.calcula(valores);
+    if (anexo.calcula) anexo.calcula(valores);
 }
 
 Dados Carrega(const Banco& banco, const Anexo& anexo, const QString& bimReferencia)
@@ -181,14 +180,14 @@ Dados Carrega(const Banco& banco, const Anexo& anexo, const QString& bimReferenc
     // statement filled in, and the check's missing movement would never show.
     Dados d;
     for (const LinhaDemonstrativo& l : CarregaLinhas(banco, anexo.catalogo))
-        if (anexo.tabela.linhas().contains(l.campo))
-            d.linhas << l;
+        if (anexo.tabela.linhas().contains(l.campo)) d.linhas << l;
     d.valores = CarregaMovimento(banco, anexo.tabela, bimReferencia);
     Totaliza(anexo, d.valores);
     return d;
 }
 
-void Grava(const Banco& banco, const Anexo& anexo, const QString& bimReferencia, ValoresLinhas valores)
+void Grava(const Banco& banco, const Anexo& anexo, const QString& bimReferencia,
+           ValoresLinhas valores)
 {
     Totaliza(anexo, valores);
     GravaMovimento(banco, anexo.tabela, bimReferencia, valores);

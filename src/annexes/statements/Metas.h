@@ -71,6 +71,7 @@ QVariant Resultado34(const QVariant& repasse, const QVariant& receita, const QVa
 QString CriticaProjecao34(const QVector<QVariant>& valores);
 
 // Recomputes, then replaces the period's rows of lines 1 to N in one transaction.
-void Grava(const Banco& banco, const Anexo& anexo, const QString& bimReferencia, ValoresLinhas valores);
+void Grava(const Banco& banco, const Anexo& anexo, const QString& bimReferencia,
+           ValoresLinhas valores);
 
 } // namespace Metas

@@ -1,6 +1,7 @@
 #include "CriticasEnvio.h"
 #include "Importacoes.h"
 
+#include "annexes/annex01/descricao/DescricaoAnexo01.h"
 #include "annexes/frames/RegistroAnexos.h"
 #include "annexes/frames/ValoresCritica.h"
 #include "annexes/statements/descricao/DescricaoAnexo03.h"
@@ -10,7 +11,6 @@
 #include "annexes/statements/descricao/DescricoesAnexos17a19.h"
 #include "annexes/statements/descricao/DescricoesDemonstrativos.h"
 #include "annexes/statements/descricao/DescricoesMetas.h"
-#include "annexes/annex01/descricao/DescricaoAnexo01.h"
 #include "platform/Banco.h"
 #include "platform/Bimestre.h"
 
@@ -21,7 +21,8 @@ void criticas(RegistroAnexos& r)
     using F = FormaMovimento;
     const auto s = [](const char* t) { return QString::fromUtf8(t); };
     const auto anexo = [&r](int n, QStringList titulos, F movimento, RotinaCritica rotina) {
-        r.criticas.append({n * 10, CriticaDoAnexo(n, std::move(titulos), movimento, std::move(rotina))});
+        r.criticas.append(
+            {n * 10, CriticaDoAnexo(n, std::move(titulos), movimento, std::move(rotina))});
     };
     anexo(2,
           {s("02 - Despesa por Função"), s("02 - Despesas por Função/Subfunção"),
@@ -45,8 +46,8 @@ void criticas(RegistroAnexos& r)
     anexo(31, {s("31 - Metas fiscais atuais comparadas com as fixadas nos três exerc. anteriores")},
           F::Linha, Critica31);
     anexo(32, {s("32 - Evolução do patrimônio líquido")}, F::Linha, Critica32);
-    anexo(33, {s("33 - Origem E Aplicação Dos Recursos Obtidos Com A Alienação De Ativos")}, F::Linha,
-          Critica33);
+    anexo(33, {s("33 - Origem E Aplicação Dos Recursos Obtidos Com A Alienação De Ativos")},
+          F::Linha, Critica33);
     anexo(34,
           {s("34 - Avaliação da Situação Financeira e Atuarial do Regime Próprio de "
              "Previdência dos Servidores Públicos")},
@@ -81,7 +82,8 @@ void resumos(RegistroAnexos& r)
                    s ? TextoSimples(*s) : QStringLiteral("0,00"));
     });
     anexo(4, [](LinhasResumo& l) {
-        l.S("Anexo 04 - Demonstrativo das Receitas e Despesas Previdenciárias do Regime Próprio dos "
+        l.S("Anexo 04 - Demonstrativo das Receitas e Despesas Previdenciárias do Regime Próprio "
+            "dos "
             "Servidores",
             Descricao04::Receita(), 3, 1);
     });
@@ -89,8 +91,10 @@ void resumos(RegistroAnexos& r)
         l.S("Anexo 05 - Demonstrativo do Resultado Nominal", Descricao05::Tabela(), 2, 10);
     });
     anexo(6, [](LinhasResumo& l) {
-        l.S("Anexo 06 -Demonstrativo do Resultado Primário - Receitas", Descricao06::Tabela(), 1, 41);
-        l.S("Anexo 06 -Demonstrativo do Resultado Primário - Despesas", Descricao06::Tabela(), 3, 41);
+        l.S("Anexo 06 -Demonstrativo do Resultado Primário - Receitas", Descricao06::Tabela(), 1,
+            41);
+        l.S("Anexo 06 -Demonstrativo do Resultado Primário - Despesas", Descricao06::Tabela(), 3,
+            41);
     });
     anexo(7, [](LinhasResumo& l) {
         l.S("Anexo 07 -Dem. dos Restos a Pagar por Poder e Órgão - Total pagos ",
@@ -115,8 +119,8 @@ void resumos(RegistroAnexos& r)
             Descricao10::Tabela(), 2, 8);
     });
     anexo(17, [](LinhasResumo& l) {
-        l.S("Anexo 17 - Demonstrativo das Garantias e Contragarantias de Valores", Descricao17::Tabela(),
-            0, 7);
+        l.S("Anexo 17 - Demonstrativo das Garantias e Contragarantias de Valores",
+            Descricao17::Tabela(), 0, 7);
     });
     anexo(18, [](LinhasResumo& l) {
         l.S("Anexo 18 - Demonstrativo das Operações de Crédito", Descricao18::Tabela(), 1, 5);

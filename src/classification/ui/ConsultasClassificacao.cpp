@@ -1,8 +1,8 @@
 #include "ConsultasClassificacao.h"
 
-#include "platform/ui/Formulario.h"
 #include "classification/Seletores.h"
 #include "platform/Mensagens.h"
+#include "platform/ui/Formulario.h"
 #include "platform/ui/Grade.h"
 
 #include <QGridLayout>
@@ -10,7 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-ConsultaClassificacao::ConsultaClassificacao(const QString& nome, const QString& titulo, QWidget* pai)
+ConsultaClassificacao::ConsultaClassificacao(const QString& nome, const QString& titulo,
+                                             QWidget* pai)
     : JanelaConsulta(nome, titulo, QStringLiteral("&Ok"), pai)
 {
     m_grade = new QGridLayout;
@@ -47,7 +48,8 @@ void ConsultaClassificacao::concluiFiltros(bool novaConsulta)
             Consultar();
         });
     }
-    auto* dica = new QLabel(QStringLiteral("Para filtrar as informações pressione ENTER ou o botão CONSULTAR"), this);
+    auto* dica = new QLabel(
+        QStringLiteral("Para filtrar as informações pressione ENTER ou o botão CONSULTAR"), this);
     dica->setObjectName(QStringLiteral("lblDica"));
     areaFiltros()->addWidget(dica);
 }
@@ -59,7 +61,8 @@ void ConsultaClassificacao::Consultar()
 }
 
 frmAnexo01_Fonte::frmAnexo01_Fonte(QWidget* pai)
-    : ConsultaClassificacao(QStringLiteral("frmAnexo01_Fonte"), QStringLiteral("Consulta Fonte de Recursos"), pai)
+    : ConsultaClassificacao(QStringLiteral("frmAnexo01_Fonte"),
+                            QStringLiteral("Consulta Fonte de Recursos"), pai)
 {
     m_txtCodigo = adicionaFiltro(QStringLiteral("txtCodigo"), QStringLiteral("Fonte:"));
     adicionaFiltro(QStringLiteral("txtOrgao"), QStringLiteral("Descrição:"));
@@ -90,17 +93,19 @@ Consulta frmAnexo01_institucional::busca()
 }
 
 frmAnexo01_Programatica::frmAnexo01_Programatica(QWidget* pai)
-    : ConsultaClassificacao(QStringLiteral("frmAnexo01_Programatica"), QStringLiteral("Cadastro Codigo Programática"),
-                            pai)
+    : ConsultaClassificacao(QStringLiteral("frmAnexo01_Programatica"),
+                            QStringLiteral("Cadastro Codigo Programática"), pai)
 {
-    m_txtPrograma = adicionaFiltro(QStringLiteral("txtCodPrograma"), QStringLiteral("Cod. Programa:"));
+    m_txtPrograma =
+        adicionaFiltro(QStringLiteral("txtCodPrograma"), QStringLiteral("Cod. Programa:"));
     m_txtProjeto = adicionaFiltro(QStringLiteral("txtCodProjeto"), QStringLiteral("Cod. Projeto:"));
     m_txtOrgao = adicionaFiltro(QStringLiteral("txtOrgao"), QStringLiteral("Descricao:"));
     concluiFiltros(true);
     formataGrade(QStringLiteral("Codigo Programa"), QStringLiteral("Codigo Atividade"));
     grade()->defineLargura(1, 1600);
     grade()->defineLargura(2, 1600);
-    grade()->adicionaColuna({.titulo = QStringLiteral("Descrição"), .largura = 6000, .editavel = false});
+    grade()->adicionaColuna(
+        {.titulo = QStringLiteral("Descrição"), .largura = 6000, .editavel = false});
     connect(grade(), &Grade::leituraLinha, this, [this](int linha, BufferLinha& valores) {
         valores.define(3, matriz().valor(2, linha));
     });
@@ -110,7 +115,8 @@ frmAnexo01_Programatica::frmAnexo01_Programatica(QWidget* pai)
 
 Consulta frmAnexo01_Programatica::busca()
 {
-    return Seletores::ProgramasBusca(m_txtPrograma->text(), m_txtProjeto->text(), m_txtOrgao->text());
+    return Seletores::ProgramasBusca(m_txtPrograma->text(), m_txtProjeto->text(),
+                                     m_txtOrgao->text());
 }
 
 void frmAnexo01_Programatica::entrega(const QString& codigo, const QString& descricao)

@@ -1,8 +1,8 @@
 #include "FrmClassProgramatica.h"
 
-#include "platform/ui/Formulario.h"
 #include "config/ui/JanelaConsulta.h"
 #include "platform/Mensagens.h"
+#include "platform/ui/Formulario.h"
 #include "platform/ui/Grade.h"
 #include "shell/Auxiliares.h"
 #include "shell/ui/AuxiliaresForm.h"
@@ -45,15 +45,21 @@ FrmClassProgramatica::FrmClassProgramatica(QWidget* pai) : QWidget(pai)
 
     m_gradePrograma = new Grade(this);
     m_gradePrograma->setObjectName(QStringLiteral("GridAnexo"));
-    m_gradePrograma->adicionaColuna({.titulo = QStringLiteral("Programa"), .largura = 900, .tamanhoMaximo = 5});
-    m_gradePrograma->adicionaColuna({.titulo = QStringLiteral("Descrição"), .largura = 8000, .tamanhoMaximo = 255});
+    m_gradePrograma->adicionaColuna(
+        {.titulo = QStringLiteral("Programa"), .largura = 900, .tamanhoMaximo = 5});
+    m_gradePrograma->adicionaColuna(
+        {.titulo = QStringLiteral("Descrição"), .largura = 8000, .tamanhoMaximo = 255});
     m_gradePrograma->permiteInclusao(true);
     m_gradeProjeto = new Grade(this);
     m_gradeProjeto->setObjectName(QStringLiteral("GridProjeto"));
-    m_gradeProjeto->adicionaColuna({.titulo = QStringLiteral("Projeto"), .largura = 900, .tamanhoMaximo = 5});
-    m_gradeProjeto->adicionaColuna({.titulo = QStringLiteral("Descrição"), .largura = 8000, .tamanhoMaximo = 255});
-    m_gradeProjeto->adicionaColuna({.titulo = QStringLiteral("idClassificacaoProgramaticaProjeto"), .largura = 0,
-                                    .visivel = false, .editavel = false});
+    m_gradeProjeto->adicionaColuna(
+        {.titulo = QStringLiteral("Projeto"), .largura = 900, .tamanhoMaximo = 5});
+    m_gradeProjeto->adicionaColuna(
+        {.titulo = QStringLiteral("Descrição"), .largura = 8000, .tamanhoMaximo = 255});
+    m_gradeProjeto->adicionaColuna({.titulo = QStringLiteral("idClassificacaoProgramaticaProjeto"),
+                                    .largura = 0,
+                                    .visivel = false,
+                                    .editavel = false});
     m_gradeProjeto->permiteInclusao(true);
     m_gradeProjeto->confirmaExclusao(false);
 
@@ -68,9 +74,10 @@ FrmClassProgramatica::FrmClassProgramatica(QWidget* pai) : QWidget(pai)
     QPushButton* excluirProj = botao("Command1", "E&xcluir");
     QPushButton* fecharProj = botao("Command3", "&Fechar");
 
-    auto* nota = new QLabel(QStringLiteral("OBS: O Campo Classificação Funcional é o que deve constar no arquivo de "
-                                           "importação para o  Anexo 1 Despesa."),
-                            this);
+    auto* nota = new QLabel(
+        QStringLiteral("OBS: O Campo Classificação Funcional é o que deve constar no arquivo de "
+                       "importação para o  Anexo 1 Despesa."),
+        this);
     nota->setObjectName(QStringLiteral("Label1"));
     QWidget* abaProg = aba(m_abas, m_gradePrograma, {importar, gravar, excluir, fechar}, nullptr);
     static_cast<QVBoxLayout*>(abaProg->layout())->addWidget(nota);
@@ -124,7 +131,8 @@ void FrmClassProgramatica::ligaProgramas()
     connect(g, &Grade::antesEdicao, this, [g](int coluna, bool&) {
         if (coluna == int(ColProg::Codigo)) g->defineEditavel(coluna, g->naLinhaNova());
     });
-    connect(g, &Grade::teclaPressionada, this, [](int, EstadoTexto&, int& codigo) { BloqueiaApostrofo(codigo); });
+    connect(g, &Grade::teclaPressionada, this,
+            [](int, EstadoTexto&, int& codigo) { BloqueiaApostrofo(codigo); });
     connect(g, &Grade::aposEdicao, this, [g](int) {
         const QString codigo = g->texto(int(ColProg::Codigo));
         if (g->naLinhaNova() && Programatica::ProgramaExiste(codigo)) {
@@ -147,16 +155,18 @@ void FrmClassProgramatica::ligaProgramas()
         v.define(int(ColProg::Descricao), m_programas.at(l - 1).descricao);
     });
     const auto programa = [](const BufferLinha& v) {
-        return Programatica::Programa{v.texto(int(ColProg::Codigo)), v.texto(int(ColProg::Descricao))};
+        return Programatica::Programa{v.texto(int(ColProg::Codigo)),
+                                      v.texto(int(ColProg::Descricao))};
     };
     connect(g, &Grade::inclusao, this, [this, programa](const BufferLinha& v, bool& falhou) {
         falhou = !Programatica::IncluiPrograma(programa(v));
         if (!falhou) m_programas.append(programa(v));
     });
-    connect(g, &Grade::atualizacao, this, [this, programa](int l, const BufferLinha& v, bool& falhou) {
-        falhou = !Programatica::AtualizaPrograma(programa(v));
-        if (!falhou) m_programas[l - 1] = programa(v);
-    });
+    connect(g, &Grade::atualizacao, this,
+            [this, programa](int l, const BufferLinha& v, bool& falhou) {
+                falhou = !Programatica::AtualizaPrograma(programa(v));
+                if (!falhou) m_programas[l - 1] = programa(v);
+            });
     // The grid asks "Confirma a Exclusão da Linha ?" itself.
     connect(g, &Grade::exclusao, this, [this](int l, bool& falhou) {
         falhou = !Programatica::ExcluiPrograma(m_programas.at(l - 1).codigo);
@@ -188,7 +198,8 @@ void FrmClassProgramatica::ligaProjetos()
         v.define(int(ColProj::Id), p.id);
     });
     const auto projeto = [](const BufferLinha& v) {
-        return Programatica::Projeto{v.texto(int(ColProj::Codigo)), v.texto(int(ColProj::Descricao)),
+        return Programatica::Projeto{v.texto(int(ColProj::Codigo)),
+                                     v.texto(int(ColProj::Descricao)),
                                      v.valor(int(ColProj::Id)).toLongLong()};
     };
     connect(g, &Grade::inclusao, this, [this, projeto](const BufferLinha& v, bool& falhou) {
@@ -197,12 +208,13 @@ void FrmClassProgramatica::ligaProjetos()
         falhou = p.id == 0;
         if (!falhou) m_projetos.append(p);
     });
-    connect(g, &Grade::atualizacao, this, [this, projeto](int l, const BufferLinha& v, bool& falhou) {
-        Programatica::Projeto p = projeto(v);
-        p.id = m_projetos.at(l - 1).id;
-        falhou = !Programatica::AtualizaProjeto(m_selecionado, p);
-        if (!falhou) m_projetos[l - 1] = p;
-    });
+    connect(g, &Grade::atualizacao, this,
+            [this, projeto](int l, const BufferLinha& v, bool& falhou) {
+                Programatica::Projeto p = projeto(v);
+                p.id = m_projetos.at(l - 1).id;
+                falhou = !Programatica::AtualizaProjeto(m_selecionado, p);
+                if (!falhou) m_projetos[l - 1] = p;
+            });
     connect(g, &Grade::antesExclusao, this, [](PedidoExclusao& p) { p.respondido = true; });
     connect(g, &Grade::exclusao, this, [this](int l, bool& falhou) {
         const QString codigo = m_projetos.at(l - 1).codigo;

@@ -10,7 +10,8 @@
 
 // The rows read by `le` become the grid's rows; a failure shows the error box
 // with `erro` and leaves an empty grid.
-template <typename T, typename F> void CarregaLinhas(QList<T>& linhas, Grade& grade, F le, const QString& erro)
+template <typename T, typename F>
+void CarregaLinhas(QList<T>& linhas, Grade& grade, F le, const QString& erro)
 {
     try {
         linhas = le();

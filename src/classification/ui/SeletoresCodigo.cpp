@@ -1,8 +1,8 @@
 #include "SeletoresCodigo.h"
 
-#include "platform/ui/Formulario.h"
 #include "config/ui/JanelaConsulta.h"
 #include "platform/Mensagens.h"
+#include "platform/ui/Formulario.h"
 #include "shell/Ajuda.h"
 #include "shell/ui/AuxiliaresForm.h"
 
@@ -17,7 +17,8 @@ namespace {
 constexpr int ContextoAjuda = 10001;
 }
 
-SeletorCodigo::SeletorCodigo(const QString& nome, const QString& titulo, QWidget* pai) : QDialog(pai)
+SeletorCodigo::SeletorCodigo(const QString& nome, const QString& titulo, QWidget* pai)
+    : QDialog(pai)
 {
     setObjectName(nome);
     setWindowTitle(titulo);
@@ -89,13 +90,18 @@ void SeletorCodigo::entrega(const QString& codigo)
 }
 
 frmAnexo1D_Codigo::frmAnexo1D_Codigo(QWidget* pai)
-    : SeletorCodigo(QStringLiteral("frmAnexo1D_Codigo"), QStringLiteral("Selecionar Código de Despesa"), pai)
+    : SeletorCodigo(QStringLiteral("frmAnexo1D_Codigo"),
+                    QStringLiteral("Selecionar Código de Despesa"), pai)
 {
-    m_categoria = adicionaLista(QStringLiteral("cmbCatEconom"), QStringLiteral("Categoria Econômica:"));
+    m_categoria =
+        adicionaLista(QStringLiteral("cmbCatEconom"), QStringLiteral("Categoria Econômica:"));
     m_grupo = adicionaLista(QStringLiteral("cmbGrupoDesp"), QStringLiteral("Grupo de Despesa:"));
-    m_modalidade = adicionaLista(QStringLiteral("cmbModalAplic"), QStringLiteral("Modalidade Aplicação:"));
-    m_elemento = adicionaLista(QStringLiteral("cmbElemDesp"), QStringLiteral("Elemento de Despesa:"));
-    m_desdobramento = adicionaLista(QStringLiteral("cmbDesdobrDesp"), QStringLiteral("Desdobramento de Despesa:"));
+    m_modalidade =
+        adicionaLista(QStringLiteral("cmbModalAplic"), QStringLiteral("Modalidade Aplicação:"));
+    m_elemento =
+        adicionaLista(QStringLiteral("cmbElemDesp"), QStringLiteral("Elemento de Despesa:"));
+    m_desdobramento = adicionaLista(QStringLiteral("cmbDesdobrDesp"),
+                                    QStringLiteral("Desdobramento de Despesa:"));
     preenche(*m_categoria, Seletores::Categorias());
     for (QComboBox* l : {m_grupo, m_modalidade, m_elemento, m_desdobramento})
         preenche(*l, {});
@@ -114,7 +120,8 @@ frmAnexo1D_Codigo::frmAnexo1D_Codigo(QWidget* pai)
     });
     connect(m_elemento, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (i < 0) return;
-        preenche(*m_desdobramento, Seletores::Desdobramentos(codigo(*m_elemento), codigo(*m_modalidade)));
+        preenche(*m_desdobramento,
+                 Seletores::Desdobramentos(codigo(*m_elemento), codigo(*m_modalidade)));
     });
     CentralizaForm(*this);
 }
@@ -125,13 +132,15 @@ void frmAnexo1D_Codigo::ok()
     QStringList partes;
     for (QComboBox* l : listas)
         partes << codigo(*l);
-    if (!confere(Seletores::FaltaNatureza(partes[0], partes[1], partes[2], partes[3], partes[4]), listas)) return;
+    if (!confere(Seletores::FaltaNatureza(partes[0], partes[1], partes[2], partes[3], partes[4]),
+                 listas))
+        return;
     entrega(partes.join(QString()));
 }
 
 frmAnexo02_Codigo::frmAnexo02_Codigo(QWidget* pai)
-    : SeletorCodigo(QStringLiteral("frmAnexo02_Codigo"), QStringLiteral("Selecionar código de Despesa por Função"),
-                    pai)
+    : SeletorCodigo(QStringLiteral("frmAnexo02_Codigo"),
+                    QStringLiteral("Selecionar código de Despesa por Função"), pai)
 {
     m_ajuda = false;
     m_funcao = adicionaLista(QStringLiteral("cmbFuncao"), QStringLiteral("Função:"));

@@ -1,8 +1,8 @@
 #include "frmCadFontes.h"
 
-#include "platform/ui/Formulario.h"
 #include "config/ui/JanelaConsulta.h"
 #include "platform/Mensagens.h"
+#include "platform/ui/Formulario.h"
 #include "platform/ui/Grade.h"
 #include "shell/Ajuda.h"
 #include "shell/Estado.h"
@@ -37,8 +37,8 @@ frmCadFontes::frmCadFontes(QWidget* pai) : QWidget(pai)
     const char* nomes[] = {"Combo1", "Combo2", "Combo3"};
     const char* rotulos[] = {"IDENTIFICADOR DE USO", "GRUPO DE DESTINAÇÃO DE RECURSOS",
                              "ESPECIFICAÇÃO DAS FONTES DE RECURSOS"};
-    const QList<Fontes::Componente> itens[] = {Fontes::IdentificadoresUso(), Fontes::GruposDestinacao(),
-                                               Fontes::Especificacoes()};
+    const QList<Fontes::Componente> itens[] = {
+        Fontes::IdentificadoresUso(), Fontes::GruposDestinacao(), Fontes::Especificacoes()};
     for (int i = 0; i < 3; ++i) {
         m_combo[i] = new QComboBox(m_listas);
         m_combo[i]->setObjectName(QString::fromLatin1(nomes[i]));
@@ -53,7 +53,8 @@ frmCadFontes::frmCadFontes(QWidget* pai) : QWidget(pai)
     m_frameDetalhe->setObjectName(QStringLiteral("Frame3"));
     m_codigo = new QLineEdit(m_frameDetalhe);
     m_codigo->setObjectName(QStringLiteral("lblDetCodigo"));
-    m_codigo->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), m_codigo));
+    m_codigo->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), m_codigo));
     m_codigo->setMaxLength(5);
     m_descricao = new QLineEdit(m_frameDetalhe);
     m_descricao->setObjectName(QStringLiteral("lblDetDescricao"));
@@ -71,8 +72,10 @@ frmCadFontes::frmCadFontes(QWidget* pai) : QWidget(pai)
     m_grade->setObjectName(QStringLiteral("GridAnexo"));
     m_grade->permiteInclusao(false);
     m_grade->permiteExclusao(false);
-    m_grade->adicionaColuna({.titulo = QStringLiteral("Fonte"), .largura = 1200, .editavel = false});
-    m_grade->adicionaColuna({.titulo = QStringLiteral("Descrição"), .largura = 10000, .editavel = false});
+    m_grade->adicionaColuna(
+        {.titulo = QStringLiteral("Fonte"), .largura = 1200, .editavel = false});
+    m_grade->adicionaColuna(
+        {.titulo = QStringLiteral("Descrição"), .largura = 10000, .editavel = false});
     (new QVBoxLayout(frameDados))->addWidget(m_grade);
     connect(m_grade, &Grade::leituraLinha, this, [this](int l, BufferLinha& v) {
         const Fontes::Linha& f = m_linhas.at(l - 1);
@@ -83,15 +86,17 @@ frmCadFontes::frmCadFontes(QWidget* pai) : QWidget(pai)
     auto* frameAcoes = new QGroupBox(QStringLiteral("Ações"), this);
     frameAcoes->setObjectName(QStringLiteral("Frame1"));
     auto* al = new QHBoxLayout(frameAcoes);
-    auto* nota = new QLabel(QStringLiteral("OBS: O Campo fontes de recursos é o que deve constar no arquivo de "
-                                           "importação para o anexo 1 Receita  e  Anexo 1 Despesa."),
-                            frameAcoes);
+    auto* nota = new QLabel(
+        QStringLiteral("OBS: O Campo fontes de recursos é o que deve constar no arquivo de "
+                       "importação para o anexo 1 Receita  e  Anexo 1 Despesa."),
+        frameAcoes);
     nota->setObjectName(QStringLiteral("Label1"));
     nota->setWordWrap(true);
     al->addWidget(nota, 1);
     m_gravar = Botao(frameAcoes, QStringLiteral("cmdGravar"), QStringLiteral("&Gravar"));
     m_excluir = Botao(frameAcoes, QStringLiteral("cmdExcluir"), QStringLiteral("E&xcluir"));
-    m_importar = Botao(frameAcoes, QStringLiteral("Command1"), QStringLiteral("Importar do Bimestre Anterior"));
+    m_importar = Botao(frameAcoes, QStringLiteral("Command1"),
+                       QStringLiteral("Importar do Bimestre Anterior"));
     auto* ajuda = Botao(frameAcoes, QStringLiteral("cmdAjuda"), QStringLiteral("&Ajuda"));
     auto* fechar = Botao(frameAcoes, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
     for (QPushButton* b : {m_gravar, m_excluir, m_importar, ajuda, fechar})
@@ -159,7 +164,8 @@ void frmCadFontes::LimpaCampos()
 {
     for (QComboBox* c : m_combo)
         c->setCurrentIndex(-1);
-    m_codigo->setText(m_chkManual->isChecked() ? QStringLiteral("0000000000") : QStringLiteral("00000"));
+    m_codigo->setText(m_chkManual->isChecked() ? QStringLiteral("0000000000")
+                                               : QStringLiteral("00000"));
     m_descricao->clear();
 }
 
@@ -167,11 +173,13 @@ void frmCadFontes::Gravar()
 {
     Fontes::Resultado r;
     if (m_chkManual->isChecked()) {
-        m_codigo->setText(m_codigo->text().isEmpty() ? QString() : Fontes::CompletaCodigoManual(m_codigo->text()));
+        m_codigo->setText(m_codigo->text().isEmpty()
+                              ? QString()
+                              : Fontes::CompletaCodigoManual(m_codigo->text()));
         r = Fontes::GravaManual(m_codigo->text(), m_descricao->text());
     } else {
-        r = Fontes::GravaComposta(m_combo[0]->currentText(), m_combo[1]->currentText(), m_combo[2]->currentText(),
-                                  m_codigo->text(), m_descricao->text());
+        r = Fontes::GravaComposta(m_combo[0]->currentText(), m_combo[1]->currentText(),
+                                  m_combo[2]->currentText(), m_codigo->text(), m_descricao->text());
     }
     if (r == Fontes::Resultado::Parou) return;
     LimpaCampos();

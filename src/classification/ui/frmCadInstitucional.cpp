@@ -1,8 +1,8 @@
 #include "frmCadInstitucional.h"
 
-#include "platform/ui/Formulario.h"
 #include "config/ui/JanelaConsulta.h"
 #include "platform/Mensagens.h"
+#include "platform/ui/Formulario.h"
 #include "platform/ui/Grade.h"
 #include "platform/ui/Janelas.h"
 #include "shell/Ajuda.h"
@@ -29,8 +29,10 @@ frmCadInstitucional::frmCadInstitucional(QWidget* pai) : QWidget(pai)
     auto* dados = new QGroupBox(QStringLiteral("Dados"), this);
     m_grade = new Grade(dados);
     m_grade->setObjectName(QStringLiteral("GridAnexo"));
-    m_grade->adicionaColuna({.titulo = QStringLiteral("Código"), .largura = 2000, .tamanhoMaximo = 11});
-    m_grade->adicionaColuna({.titulo = QStringLiteral("Descrição"), .largura = 8000, .tamanhoMaximo = 255});
+    m_grade->adicionaColuna(
+        {.titulo = QStringLiteral("Código"), .largura = 2000, .tamanhoMaximo = 11});
+    m_grade->adicionaColuna(
+        {.titulo = QStringLiteral("Descrição"), .largura = 8000, .tamanhoMaximo = 255});
     m_grade->permiteInclusao(true);
     (new QVBoxLayout(dados))->addWidget(m_grade);
 
@@ -80,13 +82,15 @@ frmCadInstitucional::frmCadInstitucional(QWidget* pai) : QWidget(pai)
         try {
             const QString codigo = SomenteNumeros(g->texto(coluna));
             if (codigo != g->texto(coluna)) g->defineValor(coluna, codigo);
-            if (Institucional::Existe(codigo)) MsgBox(QStringLiteral("A classificacao institucional já existe"));
+            if (Institucional::Existe(codigo))
+                MsgBox(QStringLiteral("A classificacao institucional já existe"));
         } catch (...) {
             MostraErro(QStringLiteral("Erro verificar dados da Célula."));
         }
     });
     connect(g, &Grade::antesAtualizar, this, [g](bool& cancelar) {
-        const QString texto = Institucional::Critica({g->texto(int(Col::Codigo)), g->texto(int(Col::Descricao))});
+        const QString texto =
+            Institucional::Critica({g->texto(int(Col::Codigo)), g->texto(int(Col::Descricao))});
         if (texto.isEmpty()) return;
         MostraMensagem(texto);
         g->setFocus();
@@ -97,16 +101,18 @@ frmCadInstitucional::frmCadInstitucional(QWidget* pai) : QWidget(pai)
         v.define(int(Col::Descricao), m_unidades.at(l - 1).nome);
     });
     const auto unidade = [](const BufferLinha& v) {
-        return Institucional::Unidade{v.texto(int(Col::Codigo)).trimmed(), v.texto(int(Col::Descricao))};
+        return Institucional::Unidade{v.texto(int(Col::Codigo)).trimmed(),
+                                      v.texto(int(Col::Descricao))};
     };
     connect(g, &Grade::inclusao, this, [this, unidade](const BufferLinha& v, bool& falhou) {
         falhou = !Institucional::Inclui(unidade(v));
         if (!falhou) m_unidades.append(unidade(v));
     });
-    connect(g, &Grade::atualizacao, this, [this, unidade](int l, const BufferLinha& v, bool& falhou) {
-        falhou = !Institucional::Atualiza(unidade(v));
-        if (!falhou) m_unidades[l - 1] = unidade(v);
-    });
+    connect(g, &Grade::atualizacao, this,
+            [this, unidade](int l, const BufferLinha& v, bool& falhou) {
+                falhou = !Institucional::Atualiza(unidade(v));
+                if (!falhou) m_unidades[l - 1] = unidade(v);
+            });
     // The grid asks "Confirma a Exclusão da Linha ?" itself.
     connect(g, &Grade::exclusao, this, [this](int l, bool& falhou) {
         falhou = !Institucional::Exclui(m_unidades.at(l - 1).codigo);

@@ -9,8 +9,8 @@
 #include "shell/ui/AuxiliaresForm.h"
 
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 

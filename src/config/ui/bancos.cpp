@@ -1,8 +1,8 @@
 #include "bancos.h"
 
-#include "platform/ui/Formulario.h"
 #include "config/Consultas.h"
 #include "platform/Mensagens.h"
+#include "platform/ui/Formulario.h"
 #include "platform/ui/Grade.h"
 #include "shell/Estado.h"
 
@@ -19,10 +19,8 @@ bancos::bancos(QWidget* pai)
     m_txtCodigo->setObjectName(QStringLiteral("txtCodigo"));
     m_txtBanco = new QLineEdit(this);
     m_txtBanco->setObjectName(QStringLiteral("txtBanco"));
-    auto* cmdConsultar =
-        Botao(this, QStringLiteral("cmdConsultar"), QStringLiteral("&Consultar"));
-    auto* cmdNovo =
-        Botao(this, QStringLiteral("cmdNovo"), QStringLiteral("&Nova Consulta"));
+    auto* cmdConsultar = Botao(this, QStringLiteral("cmdConsultar"), QStringLiteral("&Consultar"));
+    auto* cmdNovo = Botao(this, QStringLiteral("cmdNovo"), QStringLiteral("&Nova Consulta"));
     auto* dica = new QLabel(
         QStringLiteral("Para filtrar as informações pressione ENTER ou o botão CONSULTAR"), this);
     dica->setObjectName(QStringLiteral("lblDica"));

@@ -76,14 +76,18 @@ void SelecionaTextoExato(QComboBox* c, const QString& texto)
     c->setCurrentIndex(texto.isEmpty() ? -1 : c->findText(texto, Qt::MatchExactly));
 }
 
-QString TextoCombo(const QComboBox* c) { return c->currentIndex() < 0 ? QString() : c->currentText(); }
+QString TextoCombo(const QComboBox* c)
+{
+    return c->currentIndex() < 0 ? QString() : c->currentText();
+}
 
 // The codes of the bodies set up on this machine.
 QStringList OrgaosNoComputador()
 {
     QStringList r;
     if (!Estado().BancoData.aberto()) return r;
-    for (Consulta c = Estado().BancoData.consulta(QStringLiteral("SELECT Codigo_Lrf FROM OrgaosCad"));
+    for (Consulta c =
+             Estado().BancoData.consulta(QStringLiteral("SELECT Codigo_Lrf FROM OrgaosCad"));
          !c.eof(); c.proximo())
         r << c.texto(0).trimmed();
     return r;
@@ -132,8 +136,8 @@ struct frmConfSistema::CamposPessoa
     QLineEdit* Email = nullptr;
     QLineEdit* Telefone = nullptr;
     QLineEdit* Celular = nullptr;
-    QLineEdit* Data = nullptr;         // accountant
-    QComboBox* EstadoCivil = nullptr;  // accountant
+    QLineEdit* Data = nullptr;        // accountant
+    QComboBox* EstadoCivil = nullptr; // accountant
     QLineEdit* Logradouro = nullptr;
     QLineEdit* Complemento = nullptr;
     QLineEdit* CEP = nullptr;
@@ -236,8 +240,8 @@ void frmConfSistema::montaJanela()
     m_chkBackup =
         new QCheckBox(QStringLiteral("Ao sair do VADU perguntar se Backup deve ser feito"), this);
     m_chkBackup->setObjectName(QStringLiteral("chkBackup"));
-    m_cmdImportar = new QPushButton(QStringLiteral("&Importar dados de configuração do VADU 2010"),
-                                    this);
+    m_cmdImportar =
+        new QPushButton(QStringLiteral("&Importar dados de configuração do VADU 2010"), this);
     m_cmdImportar->setObjectName(QStringLiteral("cmdImportar"));
     auto* cmdAplicarConf = new QPushButton(QStringLiteral("Salvar Co&nfiguração"), this);
     cmdAplicarConf->setObjectName(QStringLiteral("cmdAplicarConf"));
@@ -357,7 +361,7 @@ QWidget* frmConfSistema::montaAbaPessoa(CamposPessoa& c, int tipo)
     const bool contab = tipo == Contabilidade;
     // Object names as the boxes have always been called (irregular by history).
     auto nome = [tipo](const char* dirigente, const char* preenchimento, const char* contador) {
-        return QString::fromLatin1(tipo == Dirigente ? dirigente
+        return QString::fromLatin1(tipo == Dirigente       ? dirigente
                                    : tipo == Preenchimento ? preenchimento
                                                            : contador);
     };
@@ -647,7 +651,8 @@ void frmConfSistema::CarregaConfiguracao()
 
 void frmConfSistema::LabelsVisiveis()
 {
-    for (QLabel* l : std::as_const(m_rotulos)) l->setVisible(true);
+    for (QLabel* l : std::as_const(m_rotulos))
+        l->setVisible(true);
     if (m_lblRREO) m_lblRREO->setVisible(true);
 }
 
@@ -786,9 +791,8 @@ void frmConfSistema::cmdAplicarConf_Click()
     const ResultadoGravacao r = Configuracao::GravaConfiguracao(leForm());
     if (r == ResultadoGravacao::Falhou) return;
     try {
-        if (ReabreBancoDataSemOrgaos() &&
-            MsgBox(TextoPerguntaImportacao(), Botoes::SimNao, Icone::Pergunta, TituloVadu) ==
-                Resposta::Sim)
+        if (ReabreBancoDataSemOrgaos() && MsgBox(TextoPerguntaImportacao(), Botoes::SimNao,
+                                                 Icone::Pergunta, TituloVadu) == Resposta::Sim)
             AbreJanela(QStringLiteral("frmImpDados2003"), ModoJanela::Modal);
         GravaIntegradoSet(m_chkSet->isChecked());
         m_alteracoes->limpa();

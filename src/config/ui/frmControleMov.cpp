@@ -94,8 +94,10 @@ frmControleMov::frmControleMov(QWidget* pai) : QDialog(pai)
     datas->addWidget(m_txtDtReabertura, 1, 2);
 
     auto* cmdNovo = Botao(this, QStringLiteral("cmdNovo"), QStringLiteral("&Novo Movimento"));
-    auto* cmdFecharMov = Botao(this, QStringLiteral("cmdFecharMov"), QStringLiteral("Fe&char Movimento"));
-    auto* cmdReabrir = Botao(this, QStringLiteral("cmdReabrir"), QStringLiteral("&Reabrir Movimento"));
+    auto* cmdFecharMov =
+        Botao(this, QStringLiteral("cmdFecharMov"), QStringLiteral("Fe&char Movimento"));
+    auto* cmdReabrir =
+        Botao(this, QStringLiteral("cmdReabrir"), QStringLiteral("&Reabrir Movimento"));
     auto* cmdFechar = Botao(this, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
     auto* cmdAjuda = Botao(this, QStringLiteral("cmdAjuda"), QStringLiteral("&Ajuda"));
     auto* botoes = new QHBoxLayout;

@@ -1,7 +1,7 @@
 #include "frmLocalizaCidade.h"
 
-#include "platform/ui/Formulario.h"
 #include "config/Consultas.h"
+#include "platform/ui/Formulario.h"
 #include "platform/ui/Grade.h"
 #include "shell/Estado.h"
 
@@ -17,10 +17,8 @@ frmLocalizaCidade::frmLocalizaCidade(QWidget* pai)
 {
     m_txtCidade = new QLineEdit(this);
     m_txtCidade->setObjectName(QStringLiteral("txtCidade"));
-    auto* cmdConsultar =
-        Botao(this, QStringLiteral("cmdConsultar"), QStringLiteral("&Consultar"));
-    auto* cmdNovo =
-        Botao(this, QStringLiteral("cmdNovo"), QStringLiteral("&Nova Consulta"));
+    auto* cmdConsultar = Botao(this, QStringLiteral("cmdConsultar"), QStringLiteral("&Consultar"));
+    auto* cmdNovo = Botao(this, QStringLiteral("cmdNovo"), QStringLiteral("&Nova Consulta"));
     auto* dica = new QLabel(
         QStringLiteral("Para filtrar as informações pressione ENTER ou o botão CONSULTAR"), this);
     dica->setObjectName(QStringLiteral("lblDica"));

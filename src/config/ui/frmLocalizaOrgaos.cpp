@@ -7,8 +7,8 @@
 #include "platform/ui/Grade.h"
 #include "platform/ui/Janelas.h"
 #include "shell/Estado.h"
-#include "shell/ui/ExecutaRelatorio.h"
 #include "shell/ui/AuxiliaresForm.h"
+#include "shell/ui/ExecutaRelatorio.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -62,8 +62,8 @@ frmLocalizaOrgaos::frmLocalizaOrgaos(QWidget* pai)
     areaFiltros()->addLayout(filtros);
     areaFiltros()->addWidget(dica);
     int i = 0;
-    for (QWidget* w : std::initializer_list<QWidget*>{cmdAtualizar, cmdHtml, btnImprimir, m_barra,
-                                                      m_lblTotal})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{cmdAtualizar, cmdHtml, btnImprimir, m_barra, m_lblTotal})
         areaBotoes()->insertWidget(i++, w, w == m_barra ? 1 : 0);
     resize(720, 480);
 
@@ -166,7 +166,10 @@ void frmLocalizaOrgaos::RelatorioHTML()
                Botoes::Ok, Icone::Exclamacao);
 }
 
-void frmLocalizaOrgaos::Imprimir() { ImprimeOrgaosJurisdicionados(this); }
+void frmLocalizaOrgaos::Imprimir()
+{
+    ImprimeOrgaosJurisdicionados(this);
+}
 
 void frmLocalizaOrgaos::mostraTotal(bool sim)
 {

@@ -86,11 +86,13 @@ void frmLocalizaPessoas::Load()
 
 void frmLocalizaPessoas::FormataGrid()
 {
-    formataGrade({{.titulo = QStringLiteral("Documento Identificador"), .largura = 2200},
-                  {.titulo = QStringLiteral("Nome"), .largura = 5500},
-                  {.titulo = QStringLiteral("Tipo Documento Identificador"), .largura = 0,
-                   .tipo = TipoValor::Inteiro},
-                  {.titulo = QStringLiteral("idPessoa"), .largura = 0, .tipo = TipoValor::Inteiro}});
+    formataGrade(
+        {{.titulo = QStringLiteral("Documento Identificador"), .largura = 2200},
+         {.titulo = QStringLiteral("Nome"), .largura = 5500},
+         {.titulo = QStringLiteral("Tipo Documento Identificador"),
+          .largura = 0,
+          .tipo = TipoValor::Inteiro},
+         {.titulo = QStringLiteral("idPessoa"), .largura = 0, .tipo = TipoValor::Inteiro}});
     grade()->permiteExclusao(false);
 }
 

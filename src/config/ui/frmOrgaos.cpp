@@ -1,10 +1,10 @@
 #include "frmOrgaos.h"
 
-#include "platform/ui/Formulario.h"
 #include "config/OrgaosCadastrados.h"
 #include "frmLocalizaOrgaos.h"
 #include "platform/Encerramento.h"
 #include "platform/Mensagens.h"
+#include "platform/ui/Formulario.h"
 #include "platform/ui/Janelas.h"
 #include "shell/Estado.h"
 #include "shell/ui/AuxiliaresForm.h"

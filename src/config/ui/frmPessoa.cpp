@@ -68,7 +68,8 @@ frmPessoa::frmPessoa(QWidget* pai) : QWidget(pai)
     botoesBusca->addStretch();
     busca->addLayout(botoesBusca);
 
-    auto* cmdReImport = Botao(this, QStringLiteral("cmdReImport"), QStringLiteral("Reimportar Dados"));
+    auto* cmdReImport =
+        Botao(this, QStringLiteral("cmdReImport"), QStringLiteral("Reimportar Dados"));
     auto* cmdHTML =
         Botao(this, QStringLiteral("cmdRelatorioHTML"), QStringLiteral("&HTML"),
               QStringLiteral("Gerar listagem em HTML pronto para disponibilizar na internet."));

@@ -6,5 +6,6 @@
 // The import windows of their own annex are registered by the annex's folder.
 void RegistraJanelasImportacao()
 {
-    RegistraJanela(QStringLiteral("frmImpAnexoGenerico"), [](QWidget* p) { return new frmImpAnexoGenerico(p); });
+    RegistraJanela(QStringLiteral("frmImpAnexoGenerico"),
+                   [](QWidget* p) { return new frmImpAnexoGenerico(p); });
 }

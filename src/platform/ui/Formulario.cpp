@@ -27,7 +27,8 @@ QGroupBox* CaixaBotoes(QWidget* pai, std::initializer_list<QPushButton*> botoes,
     auto* caixa = new QGroupBox(titulo, pai);
     auto* l = new QHBoxLayout(caixa);
     l->addStretch(1);
-    for (QPushButton* b : botoes) l->addWidget(b);
+    for (QPushButton* b : botoes)
+        l->addWidget(b);
     return caixa;
 }
 

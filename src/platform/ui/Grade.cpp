@@ -1,16 +1,16 @@
 #include "Grade.h"
 
+#include "Formulario.h"
 #include "GradeDelegado.h"
 #include "GradeModelo.h"
-#include "Formulario.h"
 #include "platform/Mensagens.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMouseEvent>
-#include <QScopedValueRollback>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyle>
 
@@ -501,9 +501,10 @@ void Grade::defineQuantidadeLinhas(int n)
     const int colunaAntes = atual.column();
     fechaEditor(false);
     if (m_sobDemanda) {
-        m_modelo->redefineSobDemanda(n, [this](int lm, QVector<QVariant>& valores, FormatoLinha& f) {
-            valores = leLinha(lm + 1, f).valores();
-        });
+        m_modelo->redefineSobDemanda(n,
+                                     [this](int lm, QVector<QVariant>& valores, FormatoLinha& f) {
+                                         valores = leLinha(lm + 1, f).valores();
+                                     });
         if (linhaAntes >= 0 && linhaAntes < m_modelo->rowCount()) {
             QScopedValueRollback guarda(m_voltando, true);
             setCurrentIndex(m_modelo->index(linhaAntes, qMax(0, colunaAntes)));
@@ -766,7 +767,7 @@ int Grade::filtraTecla(int coluna, int codigo, EstadoTexto& e)
         return e.inicio == 0 && !fora.contains(QChar('-')) ? Tecla::Menos : 0;
     };
     switch (coluna >= 1 && coluna <= quantidadeColunas() ? m_modelo->colunas().at(coluna - 1).tipo
-                                                          : TipoValor::Texto) {
+                                                         : TipoValor::Texto) {
     case TipoValor::Texto:
         return codigo;
     case TipoValor::Valor:

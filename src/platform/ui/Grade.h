@@ -23,8 +23,9 @@ class GradeCongelada;
 // kind (amounts: digits, one comma, a leading minus, a point becomes the comma,
 // two decimals) and hands over the value read ("12,5" arrives as Moeda 12,5000);
 // a text that is no value of the kind is refused with a message and the cell
-// keeps its value (an amount cell holds zero: no other number is made of it). CarregaGridMatriz (shell/ui/AuxiliaresForm.h) loads stored
-// fields by the grid's kinds (amounts kept in ten-thousandths become Moeda).
+// keeps its value (an amount cell holds zero: no other number is made of it). CarregaGridMatriz
+// (shell/ui/AuxiliaresForm.h) loads stored fields by the grid's kinds (amounts kept in
+// ten-thousandths become Moeda).
 //
 // Locks: a locked row or cell takes no edit from keys, mouse, check boxes, cell
 // buttons, defineValor or the model; a locked row is not deleted. Lock with
@@ -96,7 +97,10 @@ public:
     int colunasCongeladas() const { return m_congeladas; }
 
     template <ColunaEnum E> ColunaGrade coluna(E c) const { return coluna(int(c)); }
-    template <ColunaEnum E> void defineColuna(E c, const ColunaGrade& d) { defineColuna(int(c), d); }
+    template <ColunaEnum E> void defineColuna(E c, const ColunaGrade& d)
+    {
+        defineColuna(int(c), d);
+    }
     template <ColunaEnum E> void defineTitulo(E c, const QString& t) { defineTitulo(int(c), t); }
     template <ColunaEnum E> void defineLargura(E c, int twips) { defineLargura(int(c), twips); }
     template <ColunaEnum E> void defineVisivel(E c, bool v) { defineVisivel(int(c), v); }
@@ -185,7 +189,10 @@ public:
     QString texto(int linha, int coluna) const;
     template <ColunaEnum E> QVariant valor(E c) const { return valor(int(c)); }
     template <ColunaEnum E> QString texto(E c) const { return texto(int(c)); }
-    template <ColunaEnum E> bool defineValor(E c, const QVariant& v) { return defineValor(int(c), v); }
+    template <ColunaEnum E> bool defineValor(E c, const QVariant& v)
+    {
+        return defineValor(int(c), v);
+    }
     template <ColunaEnum E> QVariant valor(int linha, E c) const { return valor(linha, int(c)); }
     template <ColunaEnum E> QString texto(int linha, E c) const { return texto(linha, int(c)); }
 
@@ -296,6 +303,6 @@ private:
     int m_editorOcupado = 0;
     int m_emMudanca = 0;
     bool m_movePendente = false;
-    int m_moveLinha = 0;  // grid numbering, as given to defineCelulaAtual
+    int m_moveLinha = 0; // grid numbering, as given to defineCelulaAtual
     int m_moveColuna = 0;
 };

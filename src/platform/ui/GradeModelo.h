@@ -57,7 +57,8 @@ public:
     // Rows fetched when drawn: the model holds n rows but keeps only the last
     // ones it read (at most LinhasGuardadas), asking the reader for any other.
     static constexpr int LinhasGuardadas = 512;
-    using LeitorLinha = std::function<void(int linhaModelo, QVector<QVariant>& valores, FormatoLinha& formato)>;
+    using LeitorLinha =
+        std::function<void(int linhaModelo, QVector<QVariant>& valores, FormatoLinha& formato)>;
     void redefineSobDemanda(int n, LeitorLinha leitor);
     bool sobDemanda() const { return m_sobDemanda; }
     // The stored rows held in memory now (all of them, unless fetched on demand).

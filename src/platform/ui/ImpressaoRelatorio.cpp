@@ -7,15 +7,15 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QPrintPreviewWidget>
-#include <QScreen>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScreen>
 #include <QTextDocument>
 #include <QToolBar>
 
@@ -66,12 +66,11 @@ void visualiza(const RelatorioGerado& r, QWidget* pai)
     if (const QScreen* tela = QGuiApplication::primaryScreen())
         previa.resize(tela->availableGeometry().size() * 0.9);
     previa.setWindowState(Qt::WindowMaximized);
-    QObject::connect(&previa, &QPrintPreviewDialog::paintRequested, &previa,
-                     [&r](QPrinter* p) {
-                         QTextDocument doc;
-                         preparaParaPagina(doc, r, p->pageLayout());
-                         doc.print(p);
-                     });
+    QObject::connect(&previa, &QPrintPreviewDialog::paintRequested, &previa, [&r](QPrinter* p) {
+        QTextDocument doc;
+        preparaParaPagina(doc, r, p->pageLayout());
+        doc.print(p);
+    });
     if (auto* quadro = previa.findChild<QPrintPreviewWidget*>()) quadro->fitToWidth();
     if (auto* barra = previa.findChild<QToolBar*>()) {
         barra->addSeparator();

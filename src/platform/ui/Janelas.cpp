@@ -76,7 +76,10 @@ void centraNaArea(QMdiSubWindow& s, const QSize& area)
 class MeioDaArea : public QObject
 {
 public:
-    explicit MeioDaArea(QMdiArea& area) : QObject(&area), m_area(area) { area.viewport()->installEventFilter(this); }
+    explicit MeioDaArea(QMdiArea& area) : QObject(&area), m_area(area)
+    {
+        area.viewport()->installEventFilter(this);
+    }
     void observa(QMdiSubWindow& s) { s.installEventFilter(this); }
 
 protected:
@@ -109,8 +112,14 @@ int ExibeModal(QDialog& janela)
     return janela.exec();
 }
 
-void DefineAreaMdi(QMdiArea* area) { g_area = area; }
-QMdiArea* AreaMdi() { return g_area; }
+void DefineAreaMdi(QMdiArea* area)
+{
+    g_area = area;
+}
+QMdiArea* AreaMdi()
+{
+    return g_area;
+}
 
 QWidget* ExibeFilha(QWidget* janela)
 {
@@ -137,13 +146,13 @@ QWidget* ExibeFilha(QWidget* janela)
     // A window that closes itself (its own "Fechar") takes its frame along; otherwise an
     // empty frame stays behind and counts as an open window. Queued: when the frame
     // itself is closing, it is gone before the call runs and the call is dropped.
-    QObject::connect(janela, &QObject::destroyed, s, &QMdiSubWindow::close,
-                     Qt::QueuedConnection);
+    QObject::connect(janela, &QObject::destroyed, s, &QMdiSubWindow::close, Qt::QueuedConnection);
     s->show();
     const QSize area = g_area->viewport()->size();
     const QSize moldura = s->size() - janela->size();
     // Its contents may ask for more than the size it was given; within the area.
-    const QSize alvo = (pedido.isValid() ? pedido + moldura : s->size()).expandedTo(s->minimumSizeHint());
+    const QSize alvo =
+        (pedido.isValid() ? pedido + moldura : s->size()).expandedTo(s->minimumSizeHint());
     if (alvo.boundedTo(area) != s->size()) s->resize(alvo.boundedTo(area));
     // In the middle of the area, not where the area would cascade it: a window maximized
     // at once comes back there too when it is restored.
@@ -166,17 +175,20 @@ void CentralizaNaPrincipal(QWidget& janela)
     tamanho = tamanho.boundedTo(janela.maximumSize());
     const QWidget* principal = g_area ? g_area->window() : nullptr;
     const QScreen* tela = principal && principal->isVisible() ? principal->screen()
-                          : janela.screen()                 ? janela.screen()
-                                                            : QGuiApplication::primaryScreen();
+                          : janela.screen()                   ? janela.screen()
+                                                              : QGuiApplication::primaryScreen();
     const QRect disponivel = tela ? tela->availableGeometry() : QRect(QPoint(), tamanho);
     tamanho = tamanho.boundedTo(disponivel.size());
     if (tamanho != janela.size()) janela.resize(tamanho);
-    const QRect referencia =
-        principal && principal->isVisible() && principal != &janela ? principal->frameGeometry() : disponivel;
+    const QRect referencia = principal && principal->isVisible() && principal != &janela
+                                 ? principal->frameGeometry()
+                                 : disponivel;
     QRect r(QPoint(), tamanho);
     r.moveCenter(referencia.center());
-    r.moveLeft(qBound(disponivel.left(), r.left(), qMax(disponivel.left(), disponivel.right() - r.width())));
-    r.moveTop(qBound(disponivel.top(), r.top(), qMax(disponivel.top(), disponivel.bottom() - r.height())));
+    r.moveLeft(qBound(disponivel.left(), r.left(),
+                      qMax(disponivel.left(), disponivel.right() - r.width())));
+    r.moveTop(qBound(disponivel.top(), r.top(),
+                     qMax(disponivel.top(), disponivel.bottom() - r.height())));
     janela.move(r.topLeft());
 }
 
@@ -189,5 +201,3 @@ void Centraliza(QWidget& janela)
 }
 
 } // namespace Janelas
-
-

@@ -1,6 +1,6 @@
 // Build step: makes the bodies list data.mdb of the program folder from its script.
-#include "provisioning/Orgaos.h"
 #include "platform/Banco.h"
+#include "provisioning/Orgaos.h"
 
 #include <QCoreApplication>
 #include <QFile>

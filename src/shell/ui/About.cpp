@@ -2,9 +2,9 @@
 
 #include "platform/Desktop.h"
 #include "platform/Mensagens.h"
-#include "shell/ui/AuxiliaresForm.h"
 #include "shell/Contatos.h"
 #include "shell/Estado.h"
+#include "shell/ui/AuxiliaresForm.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -45,9 +45,9 @@ About::About(QWidget* pai) : QDialog(pai)
     const QString ano = QString::number(AnoExercicio);
     setWindowTitle(QStringLiteral("Sobre o VADU Coleta ") + ano);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(rotulo(this,
-                             QStringLiteral("VADU - Sistema de Dados Fiscais Módulo Coleta - Versão ") + ano,
-                             "lblTitle"));
+    layout->addWidget(rotulo(
+        this, QStringLiteral("VADU - Sistema de Dados Fiscais Módulo Coleta - Versão ") + ano,
+        "lblTitle"));
     layout->addWidget(rotulo(this,
                              QStringLiteral("Programa destinado à coleta de dados dos órgãos "
                                             "supervisionados pelo Orbemar do Almedra."),
@@ -108,14 +108,17 @@ frmFaleZEL::frmFaleZEL(QWidget* pai) : QDialog(pai)
     setWindowTitle(QStringLiteral("Fale com o ZEL"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(rotulo(this, QStringLiteral("SUPORTE AO USUÁRIO")));
-    layout->addWidget(rotulo(this, QStringLiteral("Para entrar em contato com o Losvenar ligue para "
-                                                  "um dos nossos telefones:")));
+    layout->addWidget(
+        rotulo(this, QStringLiteral("Para entrar em contato com o Losvenar ligue para "
+                                    "um dos nossos telefones:")));
     layout->addWidget(rotulo(this, QStringLiteral("Esfera Municipal: ") +
                                        ouNaoConfigurado(Contatos::TelefoneMunicipal())));
-    layout->addWidget(rotulo(this, QStringLiteral("Esfera Estadual Órgãos da Administração Direta: ") +
-                                       ouNaoConfigurado(Contatos::TelefoneEstadualDireta())));
-    layout->addWidget(rotulo(this, QStringLiteral("Esfera Estadual Órgãos da Administração Indireta: ") +
-                                       ouNaoConfigurado(Contatos::TelefoneEstadualIndireta())));
+    layout->addWidget(
+        rotulo(this, QStringLiteral("Esfera Estadual Órgãos da Administração Direta: ") +
+                         ouNaoConfigurado(Contatos::TelefoneEstadualDireta())));
+    layout->addWidget(
+        rotulo(this, QStringLiteral("Esfera Estadual Órgãos da Administração Indireta: ") +
+                         ouNaoConfigurado(Contatos::TelefoneEstadualIndireta())));
     layout->addWidget(rotulo(this, QStringLiteral("Diretoria de Informática - Suporte ao VADU: ") +
                                        ouNaoConfigurado(Contatos::TelefoneSuporte())));
     layout->addWidget(fechar(this, "cmdFechar", "&Fechar"), 0, Qt::AlignRight);
@@ -131,14 +134,17 @@ frmInformacoesSuporte::frmInformacoesSuporte(QWidget* pai) : QDialog(pai)
     layout->addWidget(rotulo(this, QStringLiteral("Em caso de falha do sistema envie e-mail com a "
                                                   "descrição do erro para: ")));
     layout->addWidget(rotulo(this, ouNaoConfigurado(Contatos::EmailSuporte()), "lblEmail"));
-    layout->addWidget(rotulo(this, QStringLiteral(
-        ":: 1- A descrição do erro  pode ser facilmente adquirida pressionando a tecla PRINT SCREEN, "
-        "no momento do erro,  e colando (CTRL+V) a imagem da tela em qualquer editor de texto. Salve "
-        "o arquivo e  anexe-o ao e-mail.")));
+    layout->addWidget(
+        rotulo(this, QStringLiteral(":: 1- A descrição do erro  pode ser facilmente adquirida "
+                                    "pressionando a tecla PRINT SCREEN, "
+                                    "no momento do erro,  e colando (CTRL+V) a imagem da tela em "
+                                    "qualquer editor de texto. Salve "
+                                    "o arquivo e  anexe-o ao e-mail.")));
     layout->addWidget(rotulo(this, Contatos::LinhaBancoSuporte(), "lblBanco"));
     layout->addWidget(rotulo(this, Contatos::ExemploBancoSuporte(), "lblExemplo"));
     layout->addWidget(rotulo(this, QStringLiteral("IMPORTANTE:")));
-    layout->addWidget(rotulo(this, QStringLiteral("Colocar, no e-mail, nome e telefone para contato.")));
+    layout->addWidget(
+        rotulo(this, QStringLiteral("Colocar, no e-mail, nome e telefone para contato.")));
     layout->addWidget(fechar(this, "cmdFechar", "&Fechar"), 0, Qt::AlignRight);
     CentralizaForm(*this);
 }

@@ -1,8 +1,8 @@
 #include "AuxiliaresForm.h"
 
 #include "platform/Mensagens.h"
-#include "platform/ui/Grade.h"
 #include "platform/ui/FiltroTecla.h"
+#include "platform/ui/Grade.h"
 #include "platform/ui/Janelas.h"
 
 #include <QComboBox>

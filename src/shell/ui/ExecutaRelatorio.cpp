@@ -28,16 +28,17 @@ bool ExecutaRelatorio(const QString& modelo, const ValoresRelatorio& valores,
 
 void ImprimeOrgaosJurisdicionados(QWidget* pai)
 {
-    ExecutaRelatorio(QStringLiteral("OrgaosJurisdicionados.rpt"), {}, ImpressaoRelatorio::Destino::Impressora,
-                     1, QStringLiteral("Erro ao tentar Abrir Relatório."), pai);
+    ExecutaRelatorio(QStringLiteral("OrgaosJurisdicionados.rpt"), {},
+                     ImpressaoRelatorio::Destino::Impressora, 1,
+                     QStringLiteral("Erro ao tentar Abrir Relatório."), pai);
 }
 
 void ImprimeProblemas(QWidget* pai)
 {
     ExecutaRelatorio(QStringLiteral("problemas.rpt"),
                      ModelosRelatorio::ValoresPadrao(Estado().BimReferenciaAtual),
-                     ImpressaoRelatorio::Destino::Tela, 1, QStringLiteral("Erro ao tentar Abrir Relatório."),
-                     pai);
+                     ImpressaoRelatorio::Destino::Tela, 1,
+                     QStringLiteral("Erro ao tentar Abrir Relatório."), pai);
 }
 
 void AbreJanelaRelatorio(const QString& chave)
@@ -49,8 +50,11 @@ void AbreJanelaRelatorio(const QString& chave)
 
 QString ChaveRelatorioAnexo14(int aba)
 {
-    const char* const chaves[] = {"(Empenhos)", "(Liquidações)", "(Pagamentos)",
-                                  "(Anulações de Empenho)", "(Anulações de Liquidações)",
+    const char* const chaves[] = {"(Empenhos)",
+                                  "(Liquidações)",
+                                  "(Pagamentos)",
+                                  "(Anulações de Empenho)",
+                                  "(Anulações de Liquidações)",
                                   "(Anulações de Pagamentos)"};
     if (aba < 0 || aba >= 6) return {};
     return QStringLiteral("Anexo 14 ") + QString::fromUtf8(chaves[aba]);

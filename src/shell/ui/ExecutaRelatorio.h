@@ -9,8 +9,8 @@ class QWidget;
 // Renders a template of the body folder and shows or prints it in one call;
 // a failure shows the error box with the caller's context text and answers false.
 bool ExecutaRelatorio(const QString& modelo, const ValoresRelatorio& valores,
-                      ImpressaoRelatorio::Destino destino, int copias,
-                      const QString& contextoErro, QWidget* pai = nullptr);
+                      ImpressaoRelatorio::Destino destino, int copias, const QString& contextoErro,
+                      QWidget* pai = nullptr);
 
 // The bodies list (OrgaosJurisdicionados.rpt) straight to the printer, one copy:
 // the print buttons of the person lookup and of the published-bodies window.

@@ -12,7 +12,8 @@ void HabilitaMenuAnexos(QWidget& janelaPrincipal)
         QAction* acao = janelaPrincipal.findChild<QAction*>(item.nome);
         // A submenu may carry the name on the menu rather than on its action.
         if (!acao) {
-            if (QMenu* menu = janelaPrincipal.findChild<QMenu*>(item.nome)) acao = menu->menuAction();
+            if (QMenu* menu = janelaPrincipal.findChild<QMenu*>(item.nome))
+                acao = menu->menuAction();
         }
         if (acao) acao->setEnabled(item.habilitado);
     }

@@ -6,10 +6,10 @@
 #include <QApplication>
 #include <QDialog>
 #include <QHash>
-#include <QRegularExpression>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QWidget>
 
 namespace {
@@ -25,9 +25,18 @@ QHash<QString, QPointer<QWidget>>& abertas()
 }
 } // namespace
 
-void RegistraJanela(const QString& nome, FabricaJanela fabrica) { fabricas()[nome] = std::move(fabrica); }
-void RemoveRegistroJanela(const QString& nome) { fabricas().remove(nome); }
-bool JanelaRegistrada(const QString& nome) { return fabricas().contains(nome); }
+void RegistraJanela(const QString& nome, FabricaJanela fabrica)
+{
+    fabricas()[nome] = std::move(fabrica);
+}
+void RemoveRegistroJanela(const QString& nome)
+{
+    fabricas().remove(nome);
+}
+bool JanelaRegistrada(const QString& nome)
+{
+    return fabricas().contains(nome);
+}
 
 // What the user knows a window by: its subject, not its internal name.
 static QString DescricaoJanela(const QString& nome)
@@ -39,8 +48,10 @@ static QString DescricaoJanela(const QString& nome)
         // The Annex 20 summary lives in the window named after Annex 22.
         const int numero = nome == QLatin1String("frmAnexo22a") ? 20 : m.captured(1).toInt();
         assunto = QStringLiteral("do Anexo %1").arg(numero, 2, 10, QLatin1Char('0'));
-        if (nome.startsWith(QLatin1String("frmImp"))) assunto = QStringLiteral("de importação ") + assunto;
-        if (nome.startsWith(QLatin1String("frmRel"))) assunto = QStringLiteral("de relatório ") + assunto;
+        if (nome.startsWith(QLatin1String("frmImp")))
+            assunto = QStringLiteral("de importação ") + assunto;
+        if (nome.startsWith(QLatin1String("frmRel")))
+            assunto = QStringLiteral("de relatório ") + assunto;
     } else {
         static const QHash<QString, QString> assuntos = {
             {QStringLiteral("frmBackup"), QStringLiteral("de backup do banco de dados")},
@@ -48,11 +59,14 @@ static QString DescricaoJanela(const QString& nome)
             {QStringLiteral("frmRestauracao"), QStringLiteral("de restauração do banco de dados")},
             {QStringLiteral("frmRelatorios"), QStringLiteral("de relatórios")},
             {QStringLiteral("frmImpAnexoGenerico"), QStringLiteral("de importação de dados")},
-            {QStringLiteral("frmGerarDisquete"), QStringLiteral("de geração do arquivo para o ZEL")},
+            {QStringLiteral("frmGerarDisquete"),
+             QStringLiteral("de geração do arquivo para o ZEL")},
             {QStringLiteral("frmCadFontes"), QStringLiteral("de fontes de recursos")},
-            {QStringLiteral("frmCadInstitucional"), QStringLiteral("de classificação institucional")},
+            {QStringLiteral("frmCadInstitucional"),
+             QStringLiteral("de classificação institucional")},
             {QStringLiteral("FrmClassProgramatica"), QStringLiteral("de programas e projetos")},
-            {QStringLiteral("frmImpDados2003"), QStringLiteral("de importação dos dados do ano anterior")},
+            {QStringLiteral("frmImpDados2003"),
+             QStringLiteral("de importação dos dados do ano anterior")},
         };
         assunto = assuntos.value(nome);
     }

@@ -1,7 +1,7 @@
 #include "ValidaSet.h"
 
-#include "platform/ui/Formulario.h"
 #include "platform/Mensagens.h"
+#include "platform/ui/Formulario.h"
 #include "platform/ui/Janelas.h"
 #include "shell/Conversoes.h"
 #include "shell/Documentos.h"
@@ -21,7 +21,10 @@ namespace {
 const QString DataVazia = QStringLiteral("__/__/____");
 const QString ValorVazio = QStringLiteral("0,00");
 
-void aviso(const QString& texto) { MsgBox(texto, Botoes::Ok, Icone::Nenhum, TituloPrograma); }
+void aviso(const QString& texto)
+{
+    MsgBox(texto, Botoes::Ok, Icone::Nenhum, TituloPrograma);
+}
 } // namespace
 
 ValidaSet::ValidaSet(QWidget* pai) : QWidget(pai)
@@ -49,7 +52,8 @@ ValidaSet::ValidaSet(QWidget* pai) : QWidget(pai)
     form->addRow(QStringLiteral("Data de Emissão da Nota Fiscal:"), m_data);
     form->addRow(QStringLiteral("Valor Total da Nota Fiscal:"), m_valor);
     form->addRow(QStringLiteral("CNPJ do Emitente da Nota Fiscal:"), m_cnpj);
-    form->addRow(QString(), new QLabel(QStringLiteral("(Apenas Números. Ex: 11222333000181)"), this));
+    form->addRow(QString(),
+                 new QLabel(QStringLiteral("(Apenas Números. Ex: 11222333000181)"), this));
     form->addRow(QStringLiteral("Código de Validação da Nota Fiscal:"), m_codigo);
     layout->addLayout(form);
     m_certo = new QLabel(QStringLiteral("Código validado com sucesso"), this);
@@ -149,10 +153,9 @@ void ValidaSet::Validar()
         QString valor = m_valor->text();
         const Moeda total = ConverteValor(valor);
         auto servico = CriaAutenticadorNotaFiscal();
-        const bool valido =
-            servico->Valida(m_numero->text().trimmed(), m_serie->text().trimmed(),
-                            m_data->displayText().trimmed(), total, m_cnpj->text().trimmed(),
-                            m_codigo->text().trimmed());
+        const bool valido = servico->Valida(m_numero->text().trimmed(), m_serie->text().trimmed(),
+                                            m_data->displayText().trimmed(), total,
+                                            m_cnpj->text().trimmed(), m_codigo->text().trimmed());
         m_certo->setVisible(valido);
         m_errado->setVisible(!valido);
     } catch (const Erro& e) {

@@ -1,8 +1,8 @@
 #include "frmAnexosdoBim.h"
 
-#include "platform/ui/Formulario.h"
 #include "frmModificacoes.h"
 #include "platform/Mensagens.h"
+#include "platform/ui/Formulario.h"
 #include "platform/ui/Janelas.h"
 #include "shell/Estado.h"
 #include "shell/ui/RegistroJanelas.h"
@@ -21,7 +21,6 @@ namespace {
 const QColor CorPreenchido(192, 255, 192);
 const QColor CorEmBranco(Qt::white);
 
-
 QLabel* Rotulo(QWidget* pai, const char* nome, const QString& texto)
 {
     auto* l = new QLabel(texto, pai);
@@ -34,8 +33,8 @@ QLabel* Amostra(QWidget* pai, const char* nome, const QColor& cor)
     auto* l = Rotulo(pai, nome, {});
     l->setFixedSize(24, 16);
     l->setAutoFillBackground(true);
-    l->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid gray;")
-                         .arg(cor.name()));
+    l->setStyleSheet(
+        QStringLiteral("background-color: %1; border: 1px solid gray;").arg(cor.name()));
     return l;
 }
 
@@ -58,7 +57,8 @@ frmAnexosdoBim::frmAnexosdoBim(QWidget* pai) : QDialog(pai)
     m_lblorgao = Rotulo(this, "lblorgao", {});
     auto* label3 = Rotulo(this, "Label3", QStringLiteral("Bimestre:"));
     m_lblbimestre = Rotulo(this, "lblbimestre", {});
-    for (QLabel* l : {label2, label3}) l->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    for (QLabel* l : {label2, label3})
+        l->setStyleSheet(QStringLiteral("font-weight: bold;"));
 
     m_grid = new QTableWidget(this);
     m_grid->setObjectName(QStringLiteral("GridAnexos"));

@@ -1,10 +1,10 @@
 #include "frmTutorialTopicos.h"
 
 #include "platform/Mensagens.h"
-#include "shell/ui/AuxiliaresForm.h"
 #include "shell/Ajuda.h"
 #include "shell/Estado.h"
 #include "shell/Tutorial.h"
+#include "shell/ui/AuxiliaresForm.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -39,7 +39,8 @@ frmTutorialTopicos::frmTutorialTopicos(QWidget* pai) : QWidget(pai)
     }
     lista->addStretch();
     layout->addWidget(quadro, 1);
-    m_mostraTela = new QPushButton(QStringLiteral("&Não Mostrar mais essa tela ao iniciar o programa"), this);
+    m_mostraTela =
+        new QPushButton(QStringLiteral("&Não Mostrar mais essa tela ao iniciar o programa"), this);
     m_mostraTela->setObjectName(QStringLiteral("cmdMostraTela"));
     auto* sair = new QPushButton(QStringLiteral("&Sair"), this);
     sair->setObjectName(QStringLiteral("Command1"));
@@ -67,7 +68,10 @@ frmTutorialTopicos::frmTutorialTopicos(QWidget* pai) : QWidget(pai)
     carrega();
 }
 
-frmTutorialTopicos::~frmTutorialTopicos() { delete m_texto; }
+frmTutorialTopicos::~frmTutorialTopicos()
+{
+    delete m_texto;
+}
 
 QLabel* frmTutorialTopicos::slot(int indice) const
 {
@@ -125,15 +129,17 @@ void frmTutorialTopicos::mostraTela()
     try {
         if (m_mostraTela->text().mid(1, 1) == QLatin1String("N")) {
             Tutorial::GravaNaoMostraTutorial(true);
-            MsgBox(QStringLiteral("Na próxima vez que o sistema for iniciado esta tela não será mais "
-                                  "exibida (para acessá-la vá no menu Utilitários -> Tutorial "
-                                  "mudanças ") +
-                       Ano + QStringLiteral(")"),
-                   Botoes::Ok, Icone::Nenhum, TituloPrograma);
+            MsgBox(
+                QStringLiteral("Na próxima vez que o sistema for iniciado esta tela não será mais "
+                               "exibida (para acessá-la vá no menu Utilitários -> Tutorial "
+                               "mudanças ") +
+                    Ano + QStringLiteral(")"),
+                Botoes::Ok, Icone::Nenhum, TituloPrograma);
         } else {
             Tutorial::GravaNaoMostraTutorial(false);
-            MsgBox(QStringLiteral("Na próxima vez que o sistema for iniciado esta tela será exibida"),
-                   Botoes::Ok, Icone::Nenhum, TituloPrograma);
+            MsgBox(
+                QStringLiteral("Na próxima vez que o sistema for iniciado esta tela será exibida"),
+                Botoes::Ok, Icone::Nenhum, TituloPrograma);
         }
     } catch (const std::exception& e) {
         MostraErro(QStringLiteral("Erro ao gravar a opção do tutorial."), e);

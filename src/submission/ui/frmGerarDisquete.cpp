@@ -2,6 +2,8 @@
 
 #include "frmProblemas.h"
 
+#include "annexes/frames/Criticas.h"
+#include "annexes/frames/Problemas.h"
 #include "platform/Banco.h"
 #include "platform/Mensagens.h"
 #include "platform/ui/Janelas.h"
@@ -13,8 +15,6 @@
 #include "shell/ui/ExecutaRelatorio.h"
 #include "shell/ui/RegistroJanelas.h"
 #include "submission/ArquivoEnvio.h"
-#include "annexes/frames/Criticas.h"
-#include "annexes/frames/Problemas.h"
 #include "submission/CriticasGerais.h"
 #include "submission/RegistroCriticas.h"
 #include "submission/Resumo.h"
@@ -181,9 +181,9 @@ void frmGerarDisquete::PreencheGridAnexos()
                 const int n = k <= 22 ? k : k + 1;
                 const int linha = m_grd->rowCount();
                 m_grd->insertRow(linha);
-                m_grd->setItem(linha, 0,
-                               new QTableWidgetItem(QString::number(n) + QStringLiteral(" - ") +
-                                                    c.texto(0)));
+                m_grd->setItem(
+                    linha, 0,
+                    new QTableWidgetItem(QString::number(n) + QStringLiteral(" - ") + c.texto(0)));
                 m_grd->setItem(linha, 1, new QTableWidgetItem());
             }
             if (k >= 22) i = k + 1;
@@ -201,11 +201,11 @@ void frmGerarDisquete::EscolhePasta()
     const QString nome = NomeArquivoEnvio(Estado().BimReferenciaAtual);
     const QString proposto = QDir(QDir::fromNativeSeparators(m_txtArquivo->text())).filePath(nome);
     const QString escolhido =
-        escolha() ? escolha()(this, proposto)
-                  : QFileDialog::getSaveFileName(this, QStringLiteral("Selecionar Unidade"),
-                                                 proposto,
-                                                 QStringLiteral("Arquivo de envio (*.lrf)"),
-                                                 nullptr, QFileDialog::DontConfirmOverwrite);
+        escolha()
+            ? escolha()(this, proposto)
+            : QFileDialog::getSaveFileName(this, QStringLiteral("Selecionar Unidade"), proposto,
+                                           QStringLiteral("Arquivo de envio (*.lrf)"), nullptr,
+                                           QFileDialog::DontConfirmOverwrite);
     if (escolhido.isEmpty()) return;
     // Only the folder is kept: the writer names the file itself.
     m_txtArquivo->setText(
@@ -227,7 +227,8 @@ void frmGerarDisquete::resultado(const QString& texto)
 
 namespace {
 const QString NenhumArquivo = QStringLiteral("Nenhum arquivo foi gravado.");
-const QString ProblemasNaGeracao = QStringLiteral("Problemas na Geração do Arquivo. Tente novamente.");
+const QString ProblemasNaGeracao =
+    QStringLiteral("Problemas na Geração do Arquivo. Tente novamente.");
 } // namespace
 
 void frmGerarDisquete::Executa()
@@ -240,7 +241,8 @@ void frmGerarDisquete::Executa()
     ListaProblemas lista;
     const ResultadoCriticas r = [&] {
         Ampulheta a;
-        return ExecutaCriticas(lista, conexao() ? conexao() : TestaConexao(&VerificaConexaoInternet),
+        return ExecutaCriticas(lista,
+                               conexao() ? conexao() : TestaConexao(&VerificaConexaoInternet),
                                RegistroCriticas());
     }();
     // Every end of the run says what became of the file, never the checks' text left behind.
@@ -250,8 +252,9 @@ void frmGerarDisquete::Executa()
     } else if (!lista.vazia()) {
         MostraProblemas(lista);
         status(QStringLiteral("Inconsistências na geração do arquivo."));
-        resultado(QStringLiteral("Nenhum arquivo foi gravado: corrija as inconsistências listadas e "
-                                 "grave novamente."));
+        resultado(
+            QStringLiteral("Nenhum arquivo foi gravado: corrija as inconsistências listadas e "
+                           "grave novamente."));
     } else {
         GravaArquivo();
     }
@@ -281,7 +284,8 @@ void frmGerarDisquete::MostraResumo()
                      {{QStringLiteral("selecao"), bim},
                       {QStringLiteral("pOrgao"), Estado().DescricaoOrgao},
                       {QStringLiteral("pBim"), PeriodoRelatorio(bim)}},
-                     ImpressaoRelatorio::Destino::Tela, 1, QStringLiteral("Erro ao Gerar Resumo"), this);
+                     ImpressaoRelatorio::Destino::Tela, 1, QStringLiteral("Erro ao Gerar Resumo"),
+                     this);
 }
 
 void frmGerarDisquete::GravaArquivo()
@@ -289,8 +293,7 @@ void frmGerarDisquete::GravaArquivo()
     ResultadoEnvio envio;
     try {
         Ampulheta a;
-        envio = GeraArquivoEnvio(m_txtArquivo->text(),
-                                 [this](const QString& t) { status(t); });
+        envio = GeraArquivoEnvio(m_txtArquivo->text(), [this](const QString& t) { status(t); });
     } catch (const std::exception& e) {
         MostraErro(QStringLiteral("Erro ao Gravar no Banco de Dados"), e);
         status(ProblemasNaGeracao);

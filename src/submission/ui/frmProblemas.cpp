@@ -1,8 +1,8 @@
 #include "frmProblemas.h"
 
 #include "platform/Mensagens.h"
-#include "shell/ui/ExecutaRelatorio.h"
 #include "shell/ui/AuxiliaresForm.h"
+#include "shell/ui/ExecutaRelatorio.h"
 
 #include <QHeaderView>
 #include <QPushButton>
@@ -67,7 +67,8 @@ void frmProblemas::acrescenta(const LinhaProblema& linha)
 {
     const int n = m_grid->rowCount();
     m_grid->insertRow(n);
-    const QString celulas[] = {linha.anexo, linha.problema, linha.semSolucao ? QString() : linha.solucao};
+    const QString celulas[] = {linha.anexo, linha.problema,
+                               linha.semSolucao ? QString() : linha.solucao};
     for (int c = 0; c < 3; ++c) {
         auto* item = new QTableWidgetItem(celulas[c]);
         item->setToolTip(celulas[c]);

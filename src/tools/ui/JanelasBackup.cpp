@@ -21,7 +21,8 @@
 
 namespace {
 
-const QString FiltroBackup = QStringLiteral("Arquivo de Backup do VADU (BackupVadu.lrf) (*BackupVadu.lrf)");
+const QString FiltroBackup =
+    QStringLiteral("Arquivo de Backup do VADU (BackupVadu.lrf) (*BackupVadu.lrf)");
 
 QString seletorPadrao(QWidget* pai, DialogoBackup tipo, const QString& titulo,
                       const QString& inicial, const QString& filtro)
@@ -70,7 +71,10 @@ QProgressBar* barraOcupada(QWidget* pai, const char* nome)
     return p;
 }
 
-void repinta() { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+void repinta()
+{
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
 
 // A folder of this machine in its own form (the user's), not another system's "C:\".
 QString exemploPasta()
@@ -94,28 +98,33 @@ frmBackup::frmBackup(QWidget* pai) : QDialog(pai)
     setObjectName(QStringLiteral("frmBackup"));
     setWindowTitle(QStringLiteral("Backup do Banco de dados"));
     auto* layout = new QVBoxLayout(this);
-    auto* titulo = rotulo(this, "Label8", QStringLiteral("Passo a passo para enviar o backup para o ZEL - QZ:"));
+    auto* titulo = rotulo(this, "Label8",
+                          QStringLiteral("Passo a passo para enviar o backup para o ZEL - QZ:"));
     QFont negrito = titulo->font();
     negrito.setBold(true);
     titulo->setFont(negrito);
     layout->addWidget(titulo);
-    layout->addWidget(rotulo(this, "Label2",
-                             QStringLiteral("1 - Especifique o local onde deseja gerar o arquivo de "
-                                            "backup (") + Backup::NomeArquivoBackup +
-                                 QStringLiteral(") ex: ") + exemploPasta()));
+    layout->addWidget(
+        rotulo(this, "Label2",
+               QStringLiteral("1 - Especifique o local onde deseja gerar o arquivo de "
+                              "backup (") +
+                   Backup::NomeArquivoBackup + QStringLiteral(") ex: ") + exemploPasta()));
     layout->addWidget(rotulo(this, "Label3",
                              QStringLiteral("2 - Anexe o arquivo de Backup gerado (") +
                                  Backup::NomeArquivoBackup + QStringLiteral(") em seu email")));
-    layout->addWidget(rotulo(this, "Label6",
-                             QStringLiteral("3 - Descreva detalhadamente, no texto de seu e-mail, o "
-                                            "problema que ocorre")));
-    layout->addWidget(rotulo(this, "Label7",
-                             QStringLiteral("o nome do orgão (ao qual o arquivo de backup pertence) e "
-                                            "tel. de contato")));
+    layout->addWidget(
+        rotulo(this, "Label6",
+               QStringLiteral("3 - Descreva detalhadamente, no texto de seu e-mail, o "
+                              "problema que ocorre")));
+    layout->addWidget(
+        rotulo(this, "Label7",
+               QStringLiteral("o nome do orgão (ao qual o arquivo de backup pertence) e "
+                              "tel. de contato")));
     auto* envio = new QHBoxLayout;
     envio->addWidget(rotulo(this, "Label4", QStringLiteral("4 - Envie para o endereço ")));
     QString email = Contatos::EmailSuporte();
-    auto* l5 = rotulo(this, "Label5", email.isEmpty() ? QStringLiteral("(não configurado)") : email);
+    auto* l5 =
+        rotulo(this, "Label5", email.isEmpty() ? QStringLiteral("(não configurado)") : email);
     l5->setTextInteractionFlags(Qt::TextSelectableByMouse);
     envio->addWidget(l5);
     envio->addStretch();
@@ -196,10 +205,11 @@ frmRestauracao::frmRestauracao(QWidget* pai) : QDialog(pai)
     setObjectName(QStringLiteral("frmRestauracao"));
     setWindowTitle(QStringLiteral("Restaurar Banco de Dados"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(rotulo(this, "Label1",
-                             QStringLiteral("Escolha o arquivo de backup (BackupVadu.lrf) a restaurar.\n"
-                                            "O banco de dados atual só é substituído depois que o "
-                                            "arquivo for conferido.")));
+    layout->addWidget(
+        rotulo(this, "Label1",
+               QStringLiteral("Escolha o arquivo de backup (BackupVadu.lrf) a restaurar.\n"
+                              "O banco de dados atual só é substituído depois que o "
+                              "arquivo for conferido.")));
     cmdProcurar = botao(this, "cmdProcurar", QStringLiteral("Procurar Arquivo"));
     auto* linha = new QHBoxLayout;
     linha->addStretch();
@@ -235,12 +245,12 @@ void frmRestauracao::cmdProcurar_Click()
     try {
         Ampulheta ampulheta;
         // Nothing is replaced before the user has seen what the backup holds.
-        r = Backup::Restaura(arquivo, [this](const QString& t) { status(t); },
-                             [](const Backup::DadosBackup& d) {
-                                 return MsgBox(Backup::TextoConfirmacao(d), Botoes::SimNao,
-                                               Icone::Pergunta, TituloPrograma,
-                                               Resposta::Nao) == Resposta::Sim;
-                             });
+        r = Backup::Restaura(
+            arquivo, [this](const QString& t) { status(t); },
+            [](const Backup::DadosBackup& d) {
+                return MsgBox(Backup::TextoConfirmacao(d), Botoes::SimNao, Icone::Pergunta,
+                              TituloPrograma, Resposta::Nao) == Resposta::Sim;
+            });
     } catch (const std::exception& e) {
         zlib->setVisible(false);
         MostraErro(QStringLiteral("Erro ao tentar restaurar o Banco de Dados."), e);
@@ -270,7 +280,8 @@ frmDlgBackup::frmDlgBackup(QWidget* pai) : QDialog(pai)
     lblQuestion = new QLabel(this);
     lblQuestion->setObjectName(QStringLiteral("lblQuestion"));
     lblQuestion->setText(
-        QStringLiteral("É recomendável, fazer periodicamente cópias de segurança dos Dados do VADU.") +
+        QStringLiteral(
+            "É recomendável, fazer periodicamente cópias de segurança dos Dados do VADU.") +
         QChar('\n') + QStringLiteral("Deseja fazer uma Cópia de Segurança agora?"));
     lblQuestion->setTextFormat(Qt::PlainText);
     chkBackup = new QCheckBox(QStringLiteral("Não fazer esta pergunta novamente."), this);
@@ -322,6 +333,7 @@ void frmDlgBackup::done(int r)
 void RegistraJanelasBackup()
 {
     RegistraJanela(QStringLiteral("frmBackup"), [](QWidget* p) { return new frmBackup(p); });
-    RegistraJanela(QStringLiteral("frmRestauracao"), [](QWidget* p) { return new frmRestauracao(p); });
+    RegistraJanela(QStringLiteral("frmRestauracao"),
+                   [](QWidget* p) { return new frmRestauracao(p); });
     RegistraJanela(QStringLiteral("frmDlgBackup"), [](QWidget* p) { return new frmDlgBackup(p); });
 }

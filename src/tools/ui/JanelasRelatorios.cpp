@@ -46,7 +46,8 @@ QGroupBox* quadro(QWidget* pai, const QString& titulo, std::initializer_list<QWi
 {
     auto* q = new QGroupBox(titulo, pai);
     auto* l = new QHBoxLayout(q);
-    for (QWidget* w : filhos) l->addWidget(w);
+    for (QWidget* w : filhos)
+        l->addWidget(w);
     return q;
 }
 
@@ -114,8 +115,8 @@ frmRelatorios::frmRelatorios(QWidget* pai) : QDialog(pai)
     cmdOk = botao(this, "cmdOk", QStringLiteral("&Ok"));
     cmdFechar = botao(this, "cmdFechar", QStringLiteral("&Fechar"));
     cmdAjuda = botao(this, "cmdAjuda", QStringLiteral("&Ajuda"));
-    montaJanela(*this, txtCopias, txtBimReferencia, opttela, optimpressora, nullptr, cmdOk, cmdFechar,
-                cmdAjuda);
+    montaJanela(*this, txtCopias, txtBimReferencia, opttela, optimpressora, nullptr, cmdOk,
+                cmdFechar, cmdAjuda);
     setMinimumWidth(380);
     connect(cmdOk, &QPushButton::clicked, this, &frmRelatorios::cmdOk_Click);
     connect(cmdAjuda, &QPushButton::clicked, this, [] { ExibeAjudaContexto(10001); });
@@ -152,10 +153,14 @@ bool frmRelatorios::SelecionaRelatorio(const QString& B)
         if (relatorio->dados & RelatorioAnexo::Esfera) o.esfera = RetornaEsfera();
         if (relatorio->dados & RelatorioAnexo::Sociedade) o.sociedade = RetornaOrgaoSas().toBool();
         if (relatorio->dados & RelatorioAnexo::TipoMenu) {
-            if (Estado().BancoOrgao.escalar(QStringLiteral("SELECT count(*) FROM tabOrgaos WHERE codigo = ?"),
-                                            {Estado().CodigoOrgao}).toInt() == 0)
-                throw Erro(QStringLiteral("Relatórios"), 0,
-                           QStringLiteral("O órgão %1 não está cadastrado.").arg(Estado().CodigoOrgao));
+            if (Estado()
+                    .BancoOrgao
+                    .escalar(QStringLiteral("SELECT count(*) FROM tabOrgaos WHERE codigo = ?"),
+                             {Estado().CodigoOrgao})
+                    .toInt() == 0)
+                throw Erro(
+                    QStringLiteral("Relatórios"), 0,
+                    QStringLiteral("O órgão %1 não está cadastrado.").arg(Estado().CodigoOrgao));
             o.tipoMenu = TipoMenuOrgao();
         }
         const Relatorios::Escolha e = relatorio->escolhe(B, Estado().BimReferenciaAtual, o);
@@ -174,7 +179,8 @@ void frmRelatorios::Prepara(const Relatorios::Escolha& e)
 {
     try {
         const ValoresRelatorio v = e.prepara(Estado().BancoOrgao);
-        for (auto it = v.cbegin(); it != v.cend(); ++it) m_valores.insert(it.key(), it.value());
+        for (auto it = v.cbegin(); it != v.cend(); ++it)
+            m_valores.insert(it.key(), it.value());
     } catch (const std::exception& erro) {
         MostraErro(e.falhaPreparo, erro);
     }
@@ -192,11 +198,14 @@ void frmRelatorios::cmdOk_Click()
         const Destino destino = optimpressora->isChecked() ? Destino::Impressora : Destino::Tela;
         if (destino == Destino::Impressora) {
             const std::optional<int> c = Relatorios::LeCopias(txtCopias->text());
-            if (!c) throw Erro(QStringLiteral("Relatórios"), 6, QStringLiteral("Estouro de capacidade"));
+            if (!c)
+                throw Erro(QStringLiteral("Relatórios"), 6,
+                           QStringLiteral("Estouro de capacidade"));
             copias = *c;
         }
         ValoresRelatorio valores = ModelosRelatorio::ValoresPadrao(B);
-        for (auto it = m_valores.cbegin(); it != m_valores.cend(); ++it) valores.insert(it.key(), it.value());
+        for (auto it = m_valores.cbegin(); it != m_valores.cend(); ++it)
+            valores.insert(it.key(), it.value());
         RelatorioGerado r;
         {
             Ampulheta ampulheta;
@@ -225,8 +234,8 @@ frmRelAnexo1R::frmRelAnexo1R(QWidget* pai) : QDialog(pai)
     cmdFechar = botao(this, "cmdFechar", QStringLiteral("&Fechar"));
     cmdAjuda = botao(this, "cmdAjuda", QStringLiteral("&Ajuda"));
     montaJanela(*this, txtCopias, txtBimReferencia, opttela, optimpressora,
-                quadro(this, QStringLiteral("Modelo do Relatório:"), {OptAnalitico, OptSintetico}), cmdOk,
-                cmdFechar, cmdAjuda);
+                quadro(this, QStringLiteral("Modelo do Relatório:"), {OptAnalitico, OptSintetico}),
+                cmdOk, cmdFechar, cmdAjuda);
     setMinimumWidth(380);
     connect(cmdOk, &QPushButton::clicked, this, &frmRelAnexo1R::cmdOk_Click);
     connect(cmdAjuda, &QPushButton::clicked, this, [] { ExibeAjudaContexto(555); });
@@ -248,7 +257,8 @@ void frmRelAnexo1R::cmdOk_Click()
 {
     const QString tela = digitos(*txtBimReferencia);
     if (tela.isEmpty()) {
-        MsgBox(QStringLiteral("Informe o Bimestre Referência!"), Botoes::Ok, Icone::Nenhum, TituloPrograma);
+        MsgBox(QStringLiteral("Informe o Bimestre Referência!"), Botoes::Ok, Icone::Nenhum,
+               TituloPrograma);
         txtBimReferencia->setFocus();
         return;
     }
@@ -263,7 +273,9 @@ void frmRelAnexo1R::cmdOk_Click()
             destino = optimpressora->isChecked() ? Destino::Impressora : Destino::Tela;
             if (destino == Destino::Impressora) {
                 const std::optional<int> c = Relatorios::LeCopias(txtCopias->text());
-                if (!c) throw Erro(QStringLiteral("Relatórios"), 6, QStringLiteral("Estouro de capacidade"));
+                if (!c)
+                    throw Erro(QStringLiteral("Relatórios"), 6,
+                               QStringLiteral("Estouro de capacidade"));
                 copias = *c;
             }
             const QString periodo = FormataBimReferencia(tela);
@@ -286,6 +298,8 @@ void frmRelAnexo1R::cmdOk_Click()
 
 void RegistraJanelasRelatorios()
 {
-    RegistraJanela(QStringLiteral("frmRelatorios"), [](QWidget* p) { return new frmRelatorios(p); });
-    RegistraJanela(QStringLiteral("frmRelAnexo1R"), [](QWidget* p) { return new frmRelAnexo1R(p); });
+    RegistraJanela(QStringLiteral("frmRelatorios"),
+                   [](QWidget* p) { return new frmRelatorios(p); });
+    RegistraJanela(QStringLiteral("frmRelAnexo1R"),
+                   [](QWidget* p) { return new frmRelAnexo1R(p); });
 }

@@ -16,7 +16,8 @@ frmImpDados2003::frmImpDados2003(QWidget* pai) : QDialog(pai)
     setObjectName(QStringLiteral("frmImpDados2003"));
     setWindowTitle(QStringLiteral("Importação dos Dados do Anexo 28 do Ano Anterior"));
     auto* v = new QVBoxLayout(this);
-    auto* rotulo = new QLabel(QStringLiteral("Informe o caminho completo do banco de dados do ano anterior:"), this);
+    auto* rotulo = new QLabel(
+        QStringLiteral("Informe o caminho completo do banco de dados do ano anterior:"), this);
     rotulo->setObjectName(QStringLiteral("lblNomeArquivo"));
     v->addWidget(rotulo);
     m_arquivo = new QLineEdit(this);
@@ -37,22 +38,25 @@ void frmImpDados2003::Importar()
 {
     const QString caminho = m_arquivo->text().trimmed();
     if (caminho.isEmpty()) {
-        MsgBox(QStringLiteral("Informe a localização do banco de dados do ano anterior."), Botoes::Ok);
+        MsgBox(QStringLiteral("Informe a localização do banco de dados do ano anterior."),
+               Botoes::Ok);
         return;
     }
     if (const QString recusa = VeiculosAnoAnterior::Confere(caminho); !recusa.isEmpty()) {
         MsgBox(recusa, Botoes::Ok);
         return;
     }
-    if (MsgBox(QStringLiteral("Os dados do Anexo 28 do ano anterior gravados no banco do órgão serão excluídos e "
-                              "todos os registros do ano anterior serão incluídos. Deseja continuar?"),
-               Botoes::SimNao) == Resposta::Sim) {
+    if (MsgBox(
+            QStringLiteral(
+                "Os dados do Anexo 28 do ano anterior gravados no banco do órgão serão excluídos e "
+                "todos os registros do ano anterior serão incluídos. Deseja continuar?"),
+            Botoes::SimNao) == Resposta::Sim) {
         try {
             VeiculosAnoAnterior::Importa(caminho);
             // An open Annex 28 window shows the rows just brought in.
             if (QWidget* anexo28 = JanelaAberta(QStringLiteral("frmAnexo28")))
-                for (const char* membro :
-                     {"PreencheGridAquisicao", "PreencheGridLocacao", "PreencheGridCessao", "PreencheGridVeiculo"})
+                for (const char* membro : {"PreencheGridAquisicao", "PreencheGridLocacao",
+                                           "PreencheGridCessao", "PreencheGridVeiculo"})
                     QMetaObject::invokeMethod(anexo28, membro);
             MsgBox(QStringLiteral("Importação executada com sucesso"), Botoes::Ok);
         } catch (const std::exception& e) {
@@ -64,5 +68,6 @@ void frmImpDados2003::Importar()
 
 void RegistraJanelaImpDados2003()
 {
-    RegistraJanela(QStringLiteral("frmImpDados2003"), [](QWidget* p) { return new frmImpDados2003(p); });
+    RegistraJanela(QStringLiteral("frmImpDados2003"),
+                   [](QWidget* p) { return new frmImpDados2003(p); });
 }

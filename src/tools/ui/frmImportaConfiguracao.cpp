@@ -1,7 +1,7 @@
 #include "frmImportaConfiguracao.h"
 
-#include "frmAssistentePag3.h"
 #include "config/ConfiguracaoAnterior.h"
+#include "frmAssistentePag3.h"
 #include "platform/Encerramento.h"
 #include "platform/Mensagens.h"
 #include "platform/ui/Grade.h"
@@ -170,10 +170,10 @@ void frmImportaConfiguracao::VerificaInstalacao()
     MostraMensagem(Migracao::TextoSemInstalacaoPadrao());
     try {
         const SeletorArquivo& s = seletor() ? seletor() : SeletorArquivo(seletorPadrao);
-        const QString escolhido = s(this, Migracao::TituloSelecaoLista(),
-                                    ConfiguracaoAnterior::PastaInicialSelecao(),
-                                    Migracao::FiltroSelecaoLista())
-                                      .trimmed();
+        const QString escolhido =
+            s(this, Migracao::TituloSelecaoLista(), ConfiguracaoAnterior::PastaInicialSelecao(),
+              Migracao::FiltroSelecaoLista())
+                .trimmed();
         // Only an existing file is taken.
         if (!escolhido.isEmpty() && QFileInfo(escolhido).isFile()) m_arquivo = escolhido;
     } catch (const std::exception& e) {

@@ -83,9 +83,10 @@ frmAtualiza::frmAtualiza(const QString& pastaPrograma, QWidget* parent)
             MsgBox(PerguntaReinicio(m_atualizador->resumo(), codigo == 1), Botoes::SimNao,
                    Icone::Pergunta, windowTitle()) == Resposta::Sim &&
             !IniciaProgramaPrincipal(pastaPrograma))
-            MsgBox(QStringLiteral("Não foi possível abrir o VADU 2016 (%1). Abra-o pelo seu atalho.")
-                       .arg(QDir::toNativeSeparators(ProgramaPrincipal(pastaPrograma))),
-                   Botoes::Ok, Icone::Exclamacao, windowTitle());
+            MsgBox(
+                QStringLiteral("Não foi possível abrir o VADU 2016 (%1). Abra-o pelo seu atalho.")
+                    .arg(QDir::toNativeSeparators(ProgramaPrincipal(pastaPrograma))),
+                Botoes::Ok, Icone::Exclamacao, windowTitle());
         done(codigo);
     });
     // The run starts once, one second after the window shows.

@@ -4,8 +4,8 @@
 #include "updater/ui/frmAtualiza.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLocale>
 
 int main(int argc, char** argv)

@@ -33,7 +33,11 @@ class TesteDespesa : public QObject, CorpoTeste
 private Q_SLOTS:
     void initTestCase() { criaCorpo(); }
     void cleanupTestCase() { m_programa.reset(); }
-    void init() { prepara(QStringLiteral("P001"), QStringLiteral("201604"), {"tabDespesaMovimento", "tabDespFuncMovimento"}); }
+    void init()
+    {
+        prepara(QStringLiteral("P001"), QStringLiteral("201604"),
+                {"tabDespesaMovimento", "tabDespFuncMovimento"});
+    }
 
     void valida_data()
     {
@@ -49,29 +53,42 @@ private Q_SLOTS:
             return l;
         };
         QTest::newRow("vazia") << com(QStringLiteral("31900100"), 0, 0, 0, 0, 0) << QString();
-        QTest::newRow("desdobramento") << com(QStringLiteral("31900177"), 0, 0, 0, 0, 0)
-                                       << QStringLiteral("Código do Desdobramento de Despesa inválido.") + CrLf + Fim;
+        QTest::newRow("desdobramento")
+            << com(QStringLiteral("31900177"), 0, 0, 0, 0, 0)
+            << QStringLiteral("Código do Desdobramento de Despesa inválido.") + CrLf + Fim;
         QTest::newRow("categoria e desdobramento")
             << com(QStringLiteral("71900177"), 0, 0, 0, 0, 0)
             << QStringLiteral("Código do Desdobramento de Despesa inválido.") + CrLf + Fim;
-        QTest::newRow("categoria") << com(QStringLiteral("71900100"), 0, 0, 0, 0, 0)
-                                   << QStringLiteral("Código da Categoria Econômica inválido.") + CrLf + Fim;
-        QTest::newRow("empenhado abaixo") << com(QStringLiteral("31900100"), 100, 50, 10, 0, 0)
-                                          << QStringLiteral("O valor Empenhado até o bimestre não pode ser inferior ao do "
-                                                            "bimestre corrente.") + CrLf + Fim;
+        QTest::newRow("categoria")
+            << com(QStringLiteral("71900100"), 0, 0, 0, 0, 0)
+            << QStringLiteral("Código da Categoria Econômica inválido.") + CrLf + Fim;
+        QTest::newRow("empenhado abaixo")
+            << com(QStringLiteral("31900100"), 100, 50, 10, 0, 0)
+            << QStringLiteral("O valor Empenhado até o bimestre não pode ser inferior ao do "
+                              "bimestre corrente.") +
+                   CrLf + Fim;
         QTest::newRow("liquidado acima do empenhado")
             << com(QStringLiteral("71900177"), 100, 0, 10, 0, 20)
-            << QStringLiteral("Valor Liquidado até o bimestre não pode ser maior que Valor Empenhado até o bimestre.") + Fim;
+            << QStringLiteral("Valor Liquidado até o bimestre não pode ser maior que Valor "
+                              "Empenhado até o bimestre.") +
+                   Fim;
         QTest::newRow("liquidado acima da dotacao")
             << com(QStringLiteral("31900100"), 10, 0, 30, 0, 20)
-            << QStringLiteral("Valor Liquidado até o bimestre não pode ser maior que Valor Atualizado.") + Fim;
+            << QStringLiteral(
+                   "Valor Liquidado até o bimestre não pode ser maior que Valor Atualizado.") +
+                   Fim;
         QTest::newRow("empenhado acima da dotacao")
             << com(QStringLiteral("31900100"), 10, 0, 30, 0, 5)
-            << QStringLiteral("Valor Empenhado até o bimestre não pode ser maior que Valor Atualizado.") + Fim;
-        QTest::newRow("reserva") << com(QStringLiteral("90000000"), 10, 10, 10, 10, 10)
-                                 << QStringLiteral("Em Reserva de Contingência, o valor liq. no exercício não pode ser "
-                                                   "diferente de Zero.") + CrLf + Fim;
-        QTest::newRow("fora da reserva") << com(QStringLiteral("31900100"), 10, 10, 10, 10, 10) << QString();
+            << QStringLiteral(
+                   "Valor Empenhado até o bimestre não pode ser maior que Valor Atualizado.") +
+                   Fim;
+        QTest::newRow("reserva")
+            << com(QStringLiteral("90000000"), 10, 10, 10, 10, 10)
+            << QStringLiteral("Em Reserva de Contingência, o valor liq. no exercício não pode ser "
+                              "diferente de Zero.") +
+                   CrLf + Fim;
+        QTest::newRow("fora da reserva")
+            << com(QStringLiteral("31900100"), 10, 10, 10, 10, 10) << QString();
     }
     void valida()
     {
@@ -84,7 +101,8 @@ private Q_SLOTS:
     {
         LinhaDespesa l = linha();
         QCOMPARE(Despesa::CriticaCampos(l), QStringLiteral("Preencha Todos os Campos."));
-        l.descricaoFonte = l.descricaoInstitucional = l.descricaoFuncional = l.descricaoNatureza = QStringLiteral("x");
+        l.descricaoFonte = l.descricaoInstitucional = l.descricaoFuncional = l.descricaoNatureza =
+            QStringLiteral("x");
         QCOMPARE(Despesa::CriticaCampos(l), QStringLiteral("Preencha Todos os Campos."));
         l.descricaoProjeto = QStringLiteral("x");
         QVERIFY(Despesa::CriticaCampos(l).isEmpty());
@@ -112,7 +130,8 @@ private Q_SLOTS:
         Estado().BimReferenciaAtual = QStringLiteral("201601");
         QCOMPARE(Despesa::CalculaAcumulado(linha()).empenhado, Moeda());
         Estado().BimReferenciaAtual = QStringLiteral("201603");
-        QCOMPARE(Despesa::VerificaInicial(QStringLiteral("31900100")).inicial, Moeda::deInteiro(1000));
+        QCOMPARE(Despesa::VerificaInicial(QStringLiteral("31900100")).inicial,
+                 Moeda::deInteiro(1000));
         QCOMPARE(Despesa::VerificaInicial(QStringLiteral("31900300")).atualizada, Moeda());
     }
 
@@ -129,7 +148,8 @@ private Q_SLOTS:
         QVERIFY(Despesa::CriticaRepetida(l, &antiga).isEmpty());
         Despesa::Atualiza(antiga, l);
         QVERIFY(!Despesa::Existe(antiga));
-        QCOMPARE(conta(QStringLiteral("SELECT ValorEmpBimestre FROM tabDespesaMovimento WHERE Codigo_Atividade = '00002'")),
+        QCOMPARE(conta(QStringLiteral("SELECT ValorEmpBimestre FROM tabDespesaMovimento WHERE "
+                                      "Codigo_Atividade = '00002'")),
                  Moeda::deInteiro(5).bruto());
         // Another line under the same key is refused.
         QVERIFY(!Despesa::CriticaRepetida(l, nullptr).isEmpty());
@@ -144,8 +164,11 @@ private Q_SLOTS:
         Despesa::Inclui(l);
         Estado().BimReferenciaAtual = QStringLiteral("201606");
         Despesa::Inclui(l);
-        QCOMPARE(conta(QStringLiteral("SELECT ValorRPNP FROM tabDespesaMovimento WHERE BimReferencia = '201604'")), 0);
-        QCOMPARE(conta(QStringLiteral("SELECT ValorRPNP FROM tabDespesaMovimento WHERE BimReferencia = '201606'")),
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT ValorRPNP FROM tabDespesaMovimento WHERE BimReferencia = '201604'")),
+                 0);
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT ValorRPNP FROM tabDespesaMovimento WHERE BimReferencia = '201606'")),
                  Moeda::deInteiro(9).bruto());
     }
 
@@ -172,35 +195,51 @@ private Q_SLOTS:
 
     void anexo02()
     {
-        const auto grava = [](const QString& nat, int valor, const QString& projeto = QStringLiteral("00001")) {
+        const auto grava = [](const QString& nat, int valor,
+                              const QString& projeto = QStringLiteral("00001")) {
             LinhaDespesa l = linha(nat);
             l.projeto = projeto;
-            l.dotInicial = l.dotAtualizada = l.empBimestre = l.empExercicio = Moeda::deInteiro(valor);
+            l.dotInicial = l.dotAtualizada = l.empBimestre = l.empExercicio =
+                Moeda::deInteiro(valor);
             Despesa::Inclui(l);
         };
         grava(QStringLiteral("31900100"), 10);
         grava(QStringLiteral("31900300"), 5);
         grava(QStringLiteral("31910100"), 7);
         grava(QStringLiteral("31900100"), 1, QStringLiteral("00002"));
-        banco().executa(QStringLiteral("INSERT INTO tabDespFuncMovimento (BimReferencia, Codigo_TipoOrcamento) "
-                                       "VALUES ('201604', '9'), ('201603', '1')"));
+        banco().executa(
+            QStringLiteral("INSERT INTO tabDespFuncMovimento (BimReferencia, Codigo_TipoOrcamento) "
+                           "VALUES ('201604', '9'), ('201603', '1')"));
         Anexo02::Reconstroi(QStringLiteral("201604"));
-        QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM tabDespFuncMovimento WHERE BimReferencia = '201604'")), 3);
-        QCOMPARE(conta(QStringLiteral("SELECT ValorEmpBimestre FROM tabDespFuncMovimento WHERE BimReferencia = '201604' "
-                                      "AND Codigo_TipoOrcamento = '1' AND Codigo_Atividade = '00001'")),
-                 Moeda::deInteiro(15).bruto());
-        QCOMPARE(conta(QStringLiteral("SELECT ValorEmpBimestre FROM tabDespFuncMovimento WHERE Codigo_TipoOrcamento = '2'")),
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT count(*) FROM tabDespFuncMovimento WHERE BimReferencia = '201604'")),
+                 3);
+        QCOMPARE(
+            conta(QStringLiteral(
+                "SELECT ValorEmpBimestre FROM tabDespFuncMovimento WHERE BimReferencia = '201604' "
+                "AND Codigo_TipoOrcamento = '1' AND Codigo_Atividade = '00001'")),
+            Moeda::deInteiro(15).bruto());
+        QCOMPARE(conta(QStringLiteral("SELECT ValorEmpBimestre FROM tabDespFuncMovimento WHERE "
+                                      "Codigo_TipoOrcamento = '2'")),
                  Moeda::deInteiro(7).bruto());
-        QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM tabDespFuncMovimento WHERE BimReferencia = '201603'")), 1);
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT count(*) FROM tabDespFuncMovimento WHERE BimReferencia = '201603'")),
+                 1);
         // A failure leaves the period's rows as they were.
-        banco().executa(QStringLiteral("ALTER TABLE tabDespesaMovimento RENAME TO tabDespesaMovimento_fora"));
+        banco().executa(
+            QStringLiteral("ALTER TABLE tabDespesaMovimento RENAME TO tabDespesaMovimento_fora"));
         QVERIFY_THROWS_EXCEPTION(Erro, Anexo02::Reconstroi(QStringLiteral("201604")));
-        banco().executa(QStringLiteral("ALTER TABLE tabDespesaMovimento_fora RENAME TO tabDespesaMovimento"));
-        QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM tabDespFuncMovimento WHERE BimReferencia = '201604'")), 3);
+        banco().executa(
+            QStringLiteral("ALTER TABLE tabDespesaMovimento_fora RENAME TO tabDespesaMovimento"));
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT count(*) FROM tabDespFuncMovimento WHERE BimReferencia = '201604'")),
+                 3);
         // No lines: no rows.
         banco().executa(QStringLiteral("DELETE FROM tabDespesaMovimento"));
         Anexo02::Reconstroi(QStringLiteral("201604"));
-        QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM tabDespFuncMovimento WHERE BimReferencia = '201604'")), 0);
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT count(*) FROM tabDespFuncMovimento WHERE BimReferencia = '201604'")),
+                 0);
     }
 
     // The rows of type 1 are written before those of type 2, each type in the
@@ -209,15 +248,18 @@ private Q_SLOTS:
     {
         banco().executa(QStringLiteral("DELETE FROM tabDespesaMovimento"));
         banco().executa(QStringLiteral(
-            "INSERT INTO tabDespesaMovimento (BimReferencia, Codigo_tabDespesaModalidadeAplicacao, Codigo_Atividade, "
+            "INSERT INTO tabDespesaMovimento (BimReferencia, Codigo_tabDespesaModalidadeAplicacao, "
+            "Codigo_Atividade, "
             "ValorEmpBimestre) VALUES ('201604', '91', '00003', 1), ('201604', '90', '00002', 2), "
-            "('201604', NULL, '00001', 4), ('201604', '91', '00001', 8), ('201604', '90', '00001', 16), "
+            "('201604', NULL, '00001', 4), ('201604', '91', '00001', 8), ('201604', '90', '00001', "
+            "16), "
             "('201604', '50', '00002', 32)"));
         Anexo02::Reconstroi(QStringLiteral("201604"));
         QStringList linhas;
-        for (Consulta c = banco().consulta(QStringLiteral(
-                 "SELECT Codigo_TipoOrcamento, Codigo_Atividade, ValorEmpBimestre FROM tabDespFuncMovimento "
-                 "WHERE BimReferencia = '201604' ORDER BY rowid"));
+        for (Consulta c =
+                 banco().consulta(QStringLiteral("SELECT Codigo_TipoOrcamento, Codigo_Atividade, "
+                                                 "ValorEmpBimestre FROM tabDespFuncMovimento "
+                                                 "WHERE BimReferencia = '201604' ORDER BY rowid"));
              !c.eof(); c.proximo())
             linhas << c.texto(0) + u'|' + c.texto(1) + u'|' + c.texto(2);
         QCOMPARE(linhas, (QStringList{QStringLiteral("1|00001|16"), QStringLiteral("1|00002|34"),

@@ -27,7 +27,8 @@ bool ultimaLinha = false; // the lookups answer their last line instead of the f
 void escolhe(QComboBox* lista, const char* codigo)
 {
     QVERIFY(lista);
-    const int i = lista->findText(QString::fromLatin1(codigo) + QStringLiteral(" - "), Qt::MatchStartsWith);
+    const int i =
+        lista->findText(QString::fromLatin1(codigo) + QStringLiteral(" - "), Qt::MatchStartsWith);
     QVERIFY2(i >= 0, codigo);
     lista->setCurrentIndex(i);
 }
@@ -70,13 +71,14 @@ class TesteJanelasAnexo01 : public QObject, CorpoTeste
     {
         prepara(orgao, QStringLiteral("201601"),
                 {"Fontes", "FontesGovernoMunicipal", "ClassificacaoInstitucionalOrgao",
-                 "ClassificacaoInstitucionalUnidadeOrcamentaria", "ClassificacaoProgramaticaPrograma",
-                 "ClassificacaoProgramaticaProjeto", "tabDespesaMovimento", "tabDespFuncMovimento",
-                 "tabReceitaMovimento"});
+                 "ClassificacaoInstitucionalUnidadeOrcamentaria",
+                 "ClassificacaoProgramaticaPrograma", "ClassificacaoProgramaticaProjeto",
+                 "tabDespesaMovimento", "tabDespFuncMovimento", "tabReceitaMovimento"});
         Fontes::GravaManual(fonte, QStringLiteral("Recursos próprios"));
         Institucional::Inclui({QStringLiteral("020100"), QStringLiteral("Secretaria de Educação")});
         Programatica::IncluiPrograma({QStringLiteral("0001"), QStringLiteral("Educar")});
-        Programatica::IncluiProjeto(QStringLiteral("0001"), {QStringLiteral("00001"), QStringLiteral("Merenda")});
+        Programatica::IncluiProjeto(QStringLiteral("0001"),
+                                    {QStringLiteral("00001"), QStringLiteral("Merenda")});
         Janelas::InstalaExibidorModal(&respondeSeletor);
     }
 
@@ -89,8 +91,9 @@ class TesteJanelasAnexo01 : public QObject, CorpoTeste
             QVERIFY(QTest::qWaitForWindowExposed(&w));
             Grade* g = w.findChild<Grade*>(QStringLiteral("GridDespesas"));
             QVERIFY(g->defineLinhaAtual(Grade::LinhaNova));
-            for (auto c : {frmAnexo1D::Col::Fonte, frmAnexo1D::Col::Institucional, frmAnexo1D::Col::Funcional,
-                           frmAnexo1D::Col::Projeto, frmAnexo1D::Col::Natureza})
+            for (auto c :
+                 {frmAnexo1D::Col::Fonte, frmAnexo1D::Col::Institucional,
+                  frmAnexo1D::Col::Funcional, frmAnexo1D::Col::Projeto, frmAnexo1D::Col::Natureza})
                 botao(*g, Grade::LinhaNova, int(c));
             QCOMPARE(g->texto(Grade::LinhaNova, 1), fonte);
             QCOMPARE(g->texto(Grade::LinhaNova, 3), QStringLiteral("020100"));
@@ -98,32 +101,44 @@ class TesteJanelasAnexo01 : public QObject, CorpoTeste
             QCOMPARE(g->texto(Grade::LinhaNova, 9), QStringLiteral("Merenda"));
             QCOMPARE(g->texto(Grade::LinhaNova, 10), QStringLiteral("31900100"));
             QVERIFY(!g->texto(Grade::LinhaNova, 11).isEmpty());
-            QVERIFY(digita(*g, Grade::LinhaNova, int(frmAnexo1D::Col::DotInicial), QStringLiteral("1000")));
-            QCOMPARE(g->texto(Grade::LinhaNova, int(frmAnexo1D::Col::DotAtualizada)), QStringLiteral("1.000,00"));
-            QVERIFY(digita(*g, Grade::LinhaNova, int(frmAnexo1D::Col::EmpBimestre), QStringLiteral("100")));
-            QCOMPARE(g->texto(Grade::LinhaNova, int(frmAnexo1D::Col::EmpExercicio)), QStringLiteral("100,00"));
-            QVERIFY(digita(*g, Grade::LinhaNova, int(frmAnexo1D::Col::LiqBimestre), QStringLiteral("200")));
+            QVERIFY(digita(*g, Grade::LinhaNova, int(frmAnexo1D::Col::DotInicial),
+                           QStringLiteral("1000")));
+            QCOMPARE(g->texto(Grade::LinhaNova, int(frmAnexo1D::Col::DotAtualizada)),
+                     QStringLiteral("1.000,00"));
+            QVERIFY(digita(*g, Grade::LinhaNova, int(frmAnexo1D::Col::EmpBimestre),
+                           QStringLiteral("100")));
+            QCOMPARE(g->texto(Grade::LinhaNova, int(frmAnexo1D::Col::EmpExercicio)),
+                     QStringLiteral("100,00"));
+            QVERIFY(digita(*g, Grade::LinhaNova, int(frmAnexo1D::Col::LiqBimestre),
+                           QStringLiteral("200")));
             clica(w, "cmdGravar");
-            QCOMPARE(textos().last(), QStringLiteral("Valor Liquidado até o bimestre não pode ser maior que Valor "
-                                                     "Empenhado até o bimestre.\r\n Pressione 'Esc' para cancelar!"));
+            QCOMPARE(
+                textos().last(),
+                QStringLiteral("Valor Liquidado até o bimestre não pode ser maior que Valor "
+                               "Empenhado até o bimestre.\r\n Pressione 'Esc' para cancelar!"));
             QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM tabDespesaMovimento")), 0);
-            QVERIFY(digita(*g, Grade::LinhaNova, int(frmAnexo1D::Col::LiqBimestre), QStringLiteral("50")));
+            QVERIFY(digita(*g, Grade::LinhaNova, int(frmAnexo1D::Col::LiqBimestre),
+                           QStringLiteral("50")));
             clica(w, "cmdGravar");
             QCOMPARE(g->quantidadeLinhas(), 1);
             captura(w, QStringLiteral("frmAnexo1D_") + orgao);
             QVERIFY(w.close());
         }
         QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM tabDespesaMovimento")), 1);
-        QCOMPARE(conta(QStringLiteral("SELECT ValorLiqExercicio FROM tabDespesaMovimento")), Moeda::deInteiro(50).bruto());
-        QCOMPARE(conta(QStringLiteral("SELECT ValorEmpBimestre FROM tabDespFuncMovimento WHERE BimReferencia = '201601' "
-                                      "AND Codigo_TipoOrcamento = '1' AND Codigo_tabDespFuncSubFuncao = '122'")),
-                 Moeda::deInteiro(100).bruto());
+        QCOMPARE(conta(QStringLiteral("SELECT ValorLiqExercicio FROM tabDespesaMovimento")),
+                 Moeda::deInteiro(50).bruto());
+        QCOMPARE(
+            conta(QStringLiteral(
+                "SELECT ValorEmpBimestre FROM tabDespFuncMovimento WHERE BimReferencia = '201601' "
+                "AND Codigo_TipoOrcamento = '1' AND Codigo_tabDespFuncSubFuncao = '122'")),
+            Moeda::deInteiro(100).bruto());
         frmAnexo1D w;
         Grade* g = w.findChild<Grade*>(QStringLiteral("GridDespesas"));
         QCOMPARE(g->quantidadeLinhas(), 1);
         QCOMPARE(g->texto(1, int(frmAnexo1D::Col::DotAtualizada)), QStringLiteral("1.000,00"));
         QCOMPARE(g->texto(1, int(frmAnexo1D::Col::LiqExercicio)), QStringLiteral("50,00"));
-        QCOMPARE(g->texto(1, int(frmAnexo1D::Col::DescricaoFonte)), QStringLiteral("Recursos próprios"));
+        QCOMPARE(g->texto(1, int(frmAnexo1D::Col::DescricaoFonte)),
+                 QStringLiteral("Recursos próprios"));
     }
 
 private Q_SLOTS:
@@ -139,8 +154,8 @@ private Q_SLOTS:
     void abertasPeloNome()
     {
         prepara(QStringLiteral("P001"), QStringLiteral("201602"), {});
-        for (const char* nome : {"frmCadFontes", "FrmClassProgramatica", "frmCadInstitucional", "frmAnexo1D",
-                                 "frmAnexo1R"}) {
+        for (const char* nome : {"frmCadFontes", "FrmClassProgramatica", "frmCadInstitucional",
+                                 "frmAnexo1D", "frmAnexo1R"}) {
             QWidget* w = AbreJanela(QString::fromLatin1(nome), ModoJanela::Separada);
             QVERIFY2(w && w->objectName() == QLatin1String(nome), nome);
             w->close();
@@ -154,7 +169,8 @@ private Q_SLOTS:
     void seletorMudaAChaveDeLinhaGravada()
     {
         despesa(QStringLiteral("P001"), QStringLiteral("1000000000"));
-        Programatica::IncluiProjeto(QStringLiteral("0001"), {QStringLiteral("00002"), QStringLiteral("Transporte")});
+        Programatica::IncluiProjeto(QStringLiteral("0001"),
+                                    {QStringLiteral("00002"), QStringLiteral("Transporte")});
         ultimaLinha = true;
         {
             frmAnexo1D w;
@@ -168,10 +184,15 @@ private Q_SLOTS:
             QVERIFY(w.close());
         }
         QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM tabDespesaMovimento")), 1);
-        QCOMPARE(banco().escalar(QStringLiteral("SELECT Codigo_Atividade FROM tabDespesaMovimento")).toString(),
+        QCOMPARE(banco()
+                     .escalar(QStringLiteral("SELECT Codigo_Atividade FROM tabDespesaMovimento"))
+                     .toString(),
                  QStringLiteral("00002"));
-        QCOMPARE(conta(QStringLiteral("SELECT ValorLiqExercicio FROM tabDespesaMovimento")), Moeda::deInteiro(50).bruto());
-        QCOMPARE(banco().escalar(QStringLiteral("SELECT Codigo_Atividade FROM tabDespFuncMovimento")).toString(),
+        QCOMPARE(conta(QStringLiteral("SELECT ValorLiqExercicio FROM tabDespesaMovimento")),
+                 Moeda::deInteiro(50).bruto());
+        QCOMPARE(banco()
+                     .escalar(QStringLiteral("SELECT Codigo_Atividade FROM tabDespFuncMovimento"))
+                     .toString(),
                  QStringLiteral("00002"));
     }
 
@@ -187,10 +208,14 @@ private Q_SLOTS:
         g->defineLinhaAtual(Grade::LinhaNova);
         botao(*g, Grade::LinhaNova, int(frmAnexo1D::Col::Natureza));
         // The nature code brings bimester 01's appropriations and the earlier sums.
-        QCOMPARE(g->texto(Grade::LinhaNova, int(frmAnexo1D::Col::DotInicial)), QStringLiteral("1.000,00"));
-        QCOMPARE(g->texto(Grade::LinhaNova, int(frmAnexo1D::Col::EmpExercicio)), QStringLiteral("0,00"));
-        QVERIFY(!digita(*g, Grade::LinhaNova, int(frmAnexo1D::Col::DotInicial), QStringLiteral("5")) ||
-                g->texto(Grade::LinhaNova, int(frmAnexo1D::Col::DotInicial)) == QStringLiteral("1.000,00"));
+        QCOMPARE(g->texto(Grade::LinhaNova, int(frmAnexo1D::Col::DotInicial)),
+                 QStringLiteral("1.000,00"));
+        QCOMPARE(g->texto(Grade::LinhaNova, int(frmAnexo1D::Col::EmpExercicio)),
+                 QStringLiteral("0,00"));
+        QVERIFY(
+            !digita(*g, Grade::LinhaNova, int(frmAnexo1D::Col::DotInicial), QStringLiteral("5")) ||
+            g->texto(Grade::LinhaNova, int(frmAnexo1D::Col::DotInicial)) ==
+                QStringLiteral("1.000,00"));
         g->cancelaEdicao();
         QVERIFY(w.close());
     }
@@ -214,8 +239,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("fonte");
         QTest::addColumn<QString>("codigo");
         QTest::addColumn<QString>("sintetico");
-        QTest::newRow("municipal") << "P001" << "1000000000" << "11120200" << "11100000";
-        QTest::newRow("estadual") << "G001" << "0100000000" << "11120500" << "10000000";
+        QTest::newRow("municipal") << "P001"
+                                   << "1000000000"
+                                   << "11120200"
+                                   << "11100000";
+        QTest::newRow("estadual") << "G001"
+                                  << "0100000000"
+                                  << "11120500"
+                                  << "10000000";
     }
     void receita()
     {
@@ -235,12 +266,17 @@ private Q_SLOTS:
             botao(*g, Grade::LinhaNova, int(frmAnexo1R::Col::Fonte));
             QCOMPARE(g->texto(Grade::LinhaNova, 1), codigo);
             QCOMPARE(g->texto(Grade::LinhaNova, 2), fonte);
-            QVERIFY(digita(*g, Grade::LinhaNova, int(frmAnexo1R::Col::Atualizada), QStringLiteral("-10")));
+            QVERIFY(digita(*g, Grade::LinhaNova, int(frmAnexo1R::Col::Atualizada),
+                           QStringLiteral("-10")));
             QCOMPARE(m_caixas->ultima().titulo, QStringLiteral("Erro de valor"));
-            QVERIFY(digita(*g, Grade::LinhaNova, int(frmAnexo1R::Col::Inicial), QStringLiteral("1000")));
-            QVERIFY(digita(*g, Grade::LinhaNova, int(frmAnexo1R::Col::Atualizada), QStringLiteral("1200")));
-            QVERIFY(digita(*g, Grade::LinhaNova, int(frmAnexo1R::Col::NoBimestre), QStringLiteral("300,50")));
-            QCOMPARE(g->texto(Grade::LinhaNova, int(frmAnexo1R::Col::AteBimestre)), QStringLiteral("300,50"));
+            QVERIFY(digita(*g, Grade::LinhaNova, int(frmAnexo1R::Col::Inicial),
+                           QStringLiteral("1000")));
+            QVERIFY(digita(*g, Grade::LinhaNova, int(frmAnexo1R::Col::Atualizada),
+                           QStringLiteral("1200")));
+            QVERIFY(digita(*g, Grade::LinhaNova, int(frmAnexo1R::Col::NoBimestre),
+                           QStringLiteral("300,50")));
+            QCOMPARE(g->texto(Grade::LinhaNova, int(frmAnexo1R::Col::AteBimestre)),
+                     QStringLiteral("300,50"));
             clica(w, "Command2");
             QCOMPARE(g->quantidadeLinhas(), 1);
             w.findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
@@ -248,7 +284,8 @@ private Q_SLOTS:
             bool achou = false;
             for (int l = 1; l <= r->quantidadeLinhas(); ++l)
                 if (r->texto(l, 1) == sintetico) {
-                    QCOMPARE(r->texto(l, int(frmAnexo1R::ColResumo::NoBimestre)), QStringLiteral("300,50"));
+                    QCOMPARE(r->texto(l, int(frmAnexo1R::ColResumo::NoBimestre)),
+                             QStringLiteral("300,50"));
                     achou = true;
                 }
             QVERIFY(achou);
@@ -290,7 +327,8 @@ private Q_SLOTS:
         Grade* g = w.findChild<Grade*>(QStringLiteral("GridReceita"));
         g->defineLinhaAtual(Grade::LinhaNova);
         botao(*g, Grade::LinhaNova, int(frmAnexo1R::Col::Codigo));
-        QVERIFY(digita(*g, Grade::LinhaNova, int(frmAnexo1R::Col::NoBimestre), QStringLiteral("5")));
+        QVERIFY(
+            digita(*g, Grade::LinhaNova, int(frmAnexo1R::Col::NoBimestre), QStringLiteral("5")));
         QVERIFY(!g->atualiza());
         QCOMPARE(textos().last(), QStringLiteral("Ainda existem campos brancos a preencher"));
         // Closing with a row that cannot be written keeps the window open.

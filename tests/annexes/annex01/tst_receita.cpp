@@ -8,7 +8,8 @@ Q_DECLARE_METATYPE(QList<LinhaResumo>)
 
 namespace {
 
-LinhaResumo resumo(const char* codigo, bool analitica, const char* grupo, int noBimestre, int guardado = 0)
+LinhaResumo resumo(const char* codigo, bool analitica, const char* grupo, int noBimestre,
+                   int guardado = 0)
 {
     LinhaResumo l;
     l.codigo = QString::fromLatin1(codigo);
@@ -22,11 +23,13 @@ LinhaResumo resumo(const char* codigo, bool analitica, const char* grupo, int no
 void insere(const char* bim, const char* codigo, const char* fonte, int inicial, int realizado)
 {
     Estado().BancoOrgao.executa(
-        QStringLiteral("INSERT INTO tabReceitaMovimento (BimReferencia, Codigo_tabReceitaCodigo, FonteRecursos, "
+        QStringLiteral("INSERT INTO tabReceitaMovimento (BimReferencia, Codigo_tabReceitaCodigo, "
+                       "FonteRecursos, "
                        "ValorPrevistoInicial, ValorPrevistoAtualizado, ValorRealizadoBimestre, "
                        "ValorRealizadoExercicio) VALUES (?, ?, ?, ?, ?, ?, 0)"),
         {QString::fromLatin1(bim), QString::fromLatin1(codigo), QString::fromLatin1(fonte),
-         QVariant::fromValue(Moeda::deInteiro(inicial)), QVariant::fromValue(Moeda::deInteiro(inicial)),
+         QVariant::fromValue(Moeda::deInteiro(inicial)),
+         QVariant::fromValue(Moeda::deInteiro(inicial)),
          QVariant::fromValue(Moeda::deInteiro(realizado))});
 }
 
@@ -39,20 +42,28 @@ class TesteReceita : public QObject, CorpoTeste
     QStringList linhasPeriodo(const char* bim)
     {
         QStringList r;
-        for (Consulta c = banco().consulta(QStringLiteral("SELECT Codigo_tabReceitaCodigo, FonteRecursos, "
-                                                          "ValorPrevistoInicial, ValorRealizadoBimestre, "
-                                                          "ValorRealizadoExercicio FROM tabReceitaMovimento WHERE "
-                                                          "BimReferencia = ? ORDER BY 1, 2"),
-                                           {QString::fromLatin1(bim)});
+        for (Consulta c = banco().consulta(
+                 QStringLiteral("SELECT Codigo_tabReceitaCodigo, FonteRecursos, "
+                                "ValorPrevistoInicial, ValorRealizadoBimestre, "
+                                "ValorRealizadoExercicio FROM tabReceitaMovimento WHERE "
+                                "BimReferencia = ? ORDER BY 1, 2"),
+                 {QString::fromLatin1(bim)});
              !c.eof(); c.proximo())
-            r << QStringLiteral("%1|%2|%3|%4|%5").arg(c.texto(0), c.texto(1)).arg(c.inteiro(2) / 10000).arg(c.inteiro(3) / 10000).arg(c.inteiro(4) / 10000);
+            r << QStringLiteral("%1|%2|%3|%4|%5")
+                     .arg(c.texto(0), c.texto(1))
+                     .arg(c.inteiro(2) / 10000)
+                     .arg(c.inteiro(3) / 10000)
+                     .arg(c.inteiro(4) / 10000);
         return r;
     }
 
 private Q_SLOTS:
     void initTestCase() { criaCorpo(); }
     void cleanupTestCase() { m_programa.reset(); }
-    void init() { prepara(QStringLiteral("P001"), QStringLiteral("201601"), {"tabReceitaMovimento"}); }
+    void init()
+    {
+        prepara(QStringLiteral("P001"), QStringLiteral("201601"), {"tabReceitaMovimento"});
+    }
 
     void consolida_data()
     {
@@ -60,17 +71,20 @@ private Q_SLOTS:
         QTest::addColumn<bool>("bim01");
         QTest::addColumn<QList<qint64>>("noBimestre");
         QTest::addColumn<QList<qint64>>("ate");
-        const QList<LinhaResumo> aninhados{resumo("1000", false, "1", 0), resumo("1100", false, "11", 0),
-                                           resumo("1112", true, "", 100, 1), resumo("1113", true, "", 50, 2),
-                                           resumo("1200", true, "", 10, 3)};
+        const QList<LinhaResumo> aninhados{
+            resumo("1000", false, "1", 0), resumo("1100", false, "11", 0),
+            resumo("1112", true, "", 100, 1), resumo("1113", true, "", 50, 2),
+            resumo("1200", true, "", 10, 3)};
         QTest::newRow("bimestre 01") << aninhados << true << QList<qint64>{160, 150, 100, 50, 10}
                                      << QList<qint64>{160, 150, 100, 50, 10};
         QTest::newRow("bimestre 03") << aninhados << false << QList<qint64>{160, 150, 100, 50, 10}
                                      << QList<qint64>{6, 3, 1, 2, 3};
-        QTest::newRow("deducoes") << QList<LinhaResumo>{resumo("9000", false, "9", 0), resumo("9710", true, "", -30, -30)}
+        QTest::newRow("deducoes") << QList<LinhaResumo>{resumo("9000", false, "9", 0),
+                                                        resumo("9710", true, "", -30, -30)}
                                   << false << QList<qint64>{-30, -30} << QList<qint64>{-30, -30};
-        QTest::newRow("sem grupo") << QList<LinhaResumo>{resumo("0000", false, "", 0), resumo("0100", true, "", 5)}
-                                   << true << QList<qint64>{5, 5} << QList<qint64>{5, 5};
+        QTest::newRow("sem grupo")
+            << QList<LinhaResumo>{resumo("0000", false, "", 0), resumo("0100", true, "", 5)} << true
+            << QList<qint64>{5, 5} << QList<qint64>{5, 5};
     }
     void consolida()
     {
@@ -121,7 +135,8 @@ private Q_SLOTS:
         QCOMPARE(r[0].ateBimestre, Moeda::deInteiro(250));
         QVERIFY(r[0].reconhecida);
         QVERIFY(!r[1].reconhecida); // listed, marked
-        QCOMPARE(Receita::Acumulado(QStringLiteral("11120200"), QStringLiteral("1"), Moeda::deInteiro(70)),
+        QCOMPARE(Receita::Acumulado(QStringLiteral("11120200"), QStringLiteral("1"),
+                                    Moeda::deInteiro(70)),
                  Moeda::deInteiro(270));
         Estado().BimReferenciaAtual = QStringLiteral("201605");
         r = Receita::Carrega();
@@ -140,7 +155,8 @@ private Q_SLOTS:
         insere("201601", "11120200", "1", 500, 120);
         Estado().BimReferenciaAtual = QStringLiteral("201603");
         QVERIFY(Receita::TransportaAnterior(true));
-        const QStringList esperado{QStringLiteral("11120200|1|500|0|200"), QStringLiteral("11130500|1|300|0|10")};
+        const QStringList esperado{QStringLiteral("11120200|1|500|0|200"),
+                                   QStringLiteral("11130500|1|300|0|10")};
         QCOMPARE(linhasPeriodo("201603"), esperado);
         QVERIFY(Receita::TransportaAnterior(true));
         QVERIFY(Receita::TransportaAnterior(false));
@@ -160,10 +176,12 @@ private Q_SLOTS:
         LinhaReceita l;
         l.codigo = QStringLiteral("11120200 ");
         l.fonte = QStringLiteral("1000000000");
-        QVERIFY(Receita::CriticaLinha(LinhaReceita()) == QStringLiteral("Ainda existem campos brancos a preencher"));
+        QVERIFY(Receita::CriticaLinha(LinhaReceita()) ==
+                QStringLiteral("Ainda existem campos brancos a preencher"));
         Receita::Inclui(l);
         QVERIFY(Receita::Existe(QStringLiteral("11120200"), l.fonte));
-        QVERIFY(!Receita::ExisteRepetida(QStringLiteral("11120200"), l.fonte)); // no such source registered
+        QVERIFY(!Receita::ExisteRepetida(QStringLiteral("11120200"),
+                                         l.fonte)); // no such source registered
         QVERIFY_THROWS_EXCEPTION(Erro, Receita::Inclui(l));
         LinhaReceita nova = l;
         nova.codigo = QStringLiteral("11130500");
@@ -181,7 +199,8 @@ private Q_SLOTS:
         QVERIFY(!inicial.contains(QStringLiteral("11120500")));
         QVERIFY(!inicial.contains(QStringLiteral("11100000")));
         QStringList busca;
-        for (Consulta c = Receita::CodigosBusca(QStringLiteral("1112"), QStringLiteral("imposto")); !c.eof(); c.proximo())
+        for (Consulta c = Receita::CodigosBusca(QStringLiteral("1112"), QStringLiteral("imposto"));
+             !c.eof(); c.proximo())
             busca << c.texto(0);
         QVERIFY(busca.contains(QStringLiteral("11120500")));
         QVERIFY(Receita::CodigosBusca(QStringLiteral("%"), {}).eof());

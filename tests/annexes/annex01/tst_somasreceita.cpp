@@ -1,5 +1,5 @@
-#include "support/FixtureAnexos.h"
 #include "annexes/annex01/Receita.h"
+#include "support/FixtureAnexos.h"
 
 #include <QtTest>
 

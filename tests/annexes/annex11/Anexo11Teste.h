@@ -37,7 +37,8 @@ inline QString mostra(const ValoresLinhas& v, const QString& molde)
         const int valor = valorDaLetra(chave.section(QLatin1Char('.'), 1, 1).at(0));
         const qint64 b = ValorLinha(v, campo, valor).bruto();
         QString t = QString::number(double(b) / 10000.0, 'f', 4);
-        while (t.contains(QLatin1Char('.')) && (t.endsWith(QLatin1Char('0')) || t.endsWith(QLatin1Char('.'))))
+        while (t.contains(QLatin1Char('.')) &&
+               (t.endsWith(QLatin1Char('0')) || t.endsWith(QLatin1Char('.'))))
             t.chop(1);
         r << QStringLiteral("%1=%2").arg(chave, t);
     }

@@ -1,5 +1,5 @@
-#include "support/FixtureAnexos.h"
 #include "annexes/annex11/Anexo11.h"
+#include "support/FixtureAnexos.h"
 
 #include <QtTest>
 #include <optional>

@@ -41,8 +41,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("janela");
         QTest::addColumn<QString>("orgao");
         QTest::addColumn<int>("grades");
-        QTest::newRow("municipal") << "frmAnexo11_mun" << "P001" << 13;
-        QTest::newRow("state") << "frmAnexo11_Gov" << "G001" << 14;
+        QTest::newRow("municipal") << "frmAnexo11_mun"
+                                   << "P001" << 13;
+        QTest::newRow("state") << "frmAnexo11_Gov"
+                               << "G001" << 14;
     }
     void abasEColunas()
     {
@@ -55,9 +57,10 @@ private Q_SLOTS:
         auto* abas = w->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
         QCOMPARE(abas->count(), 6);
         QCOMPARE(abas->currentIndex(), 0);
-        const QStringList legendas{QStringLiteral("Receitas"), QStringLiteral("Receitas"),
-                                   QStringLiteral("Despesas do Fundeb"), QStringLiteral("Calculo do MDE"),
-                                   QStringLiteral("Deduções/Adições"), QStringLiteral("Outras Informações")};
+        const QStringList legendas{
+            QStringLiteral("Receitas"),           QStringLiteral("Receitas"),
+            QStringLiteral("Despesas do Fundeb"), QStringLiteral("Calculo do MDE"),
+            QStringLiteral("Deduções/Adições"),   QStringLiteral("Outras Informações")};
         for (int i = 0; i < 6; ++i) {
             QCOMPARE(abas->tabText(i), legendas[i]);
             abas->setCurrentIndex(i);
@@ -69,11 +72,15 @@ private Q_SLOTS:
         QCOMPARE(despesa->quantidadeLinhas(), 7);
         QVERIFY(!despesa->coluna(9).visivel); // reported in the sixth bimester only
         QCOMPARE(grade(*w, "GridRecEduca")->quantidadeColunas(), 7);
-        QCOMPARE(grade(*w, "GridRestosaPagarInscritosDispoFinanRecImpostosVincEnsino")->coluna(4).titulo,
-                 QStringLiteral("Cancelado em 2016 (j)"));
+        QCOMPARE(
+            grade(*w, "GridRestosaPagarInscritosDispoFinanRecImpostosVincEnsino")->coluna(4).titulo,
+            QStringLiteral("Cancelado em 2016 (j)"));
         QVERIFY(grade(*w, "GridIndicadoresFUNDEB")->bloqueada(2, 3));
-        QVERIFY(grade(*w, "GridContUtilizaRecExerSub")->texto(1, 2).contains(QStringLiteral("FUNDEB EM 2015")));
-        // Inicial is typed in the first bimester only in the municipal form, always in the state one.
+        QVERIFY(grade(*w, "GridContUtilizaRecExerSub")
+                    ->texto(1, 2)
+                    .contains(QStringLiteral("FUNDEB EM 2015")));
+        // Inicial is typed in the first bimester only in the municipal form, always in the state
+        // one.
         QCOMPARE(!grade(*w, "GridRecEduca")->bloqueada(3, 3), orgao.startsWith(QLatin1Char('G')));
         QVERIFY(grade(*w, "GridRecEduca")->bloqueada(1, 4)); // a total line
         // Nothing typed: the window closes without a question and stores nothing.
@@ -102,13 +109,18 @@ private Q_SLOTS:
             QVERIFY(digita(*fluxo, 4, 3, QStringLiteral("7")));
             QVERIFY(w.close()); // Sim to the question stores
         }
-        QCOMPARE(textos(), (QStringList{QStringLiteral("Há alterações que não foram gravadas.\nDeseja gravar as "
-                                                       "alterações antes de fechar?"),
-                                        QStringLiteral("Valores gravados com sucesso!")}));
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo11Movimento WHERE BimReferencia = '201601'")), 130);
+        QCOMPARE(
+            textos(),
+            (QStringList{QStringLiteral("Há alterações que não foram gravadas.\nDeseja gravar as "
+                                        "alterações antes de fechar?"),
+                         QStringLiteral("Valores gravados com sucesso!")}));
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT COUNT(*) FROM tabAnexo11Movimento WHERE BimReferencia = '201601'")),
+                 130);
         frmAnexo11_mun w;
         QCOMPARE(grade(w, "GridRecEduca")->texto(3, 5), QStringLiteral("50,00"));
-        QCOMPARE(grade(w, "GridFluxoFinanceirodosRecursosdoFUNDEB")->texto(3, 3), QStringLiteral("7,00"));
+        QCOMPARE(grade(w, "GridFluxoFinanceirodosRecursosdoFUNDEB")->texto(3, 3),
+                 QStringLiteral("7,00"));
     }
 
     // While a revenue line, or a line of the MDE spending, is typed, its
@@ -123,9 +135,14 @@ private Q_SLOTS:
         QTest::addColumn<int>("campo");
         QTest::addColumn<int>("coluna"); // the column typed, 100
         QTest::addColumn<QString>("acumulado");
-        QTest::newRow("municipal") << "P001" << "GridRecEduca" << 7 << 3 << 3 << 4 << "25,00";
-        QTest::newRow("municipal, other revenue") << "P001" << "GridOutraReceitas" << 7 << 3 << 45 << 4 << "25,00";
-        QTest::newRow("municipal, MDE spending") << "P001" << "griddespacoes" << 10 << 3 << 92 << 5 << "125,00";
+        QTest::newRow("municipal") << "P001"
+                                   << "GridRecEduca" << 7 << 3 << 3 << 4 << "25,00";
+        QTest::newRow("municipal, other revenue")
+            << "P001"
+            << "GridOutraReceitas" << 7 << 3 << 45 << 4 << "25,00";
+        QTest::newRow("municipal, MDE spending")
+            << "P001"
+            << "griddespacoes" << 10 << 3 << 92 << 5 << "125,00";
     }
     void acumuladoSegueADigitacao()
     {
@@ -137,9 +154,10 @@ private Q_SLOTS:
         QFETCH(int, coluna);
         QFETCH(QString, acumulado);
         limpa(orgao.toLatin1().constData(), "201603");
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo11Movimento (BimReferencia, Campo, ateoBimestre) "
-                                       "VALUES ('201601', ?, ?), ('201602', ?, ?)"),
-                        {campo, m(10), campo, m(15)});
+        banco().executa(
+            QStringLiteral("INSERT INTO tabAnexo11Movimento (BimReferencia, Campo, ateoBimestre) "
+                           "VALUES ('201601', ?, ?), ('201602', ?, ?)"),
+            {campo, m(10), campo, m(15)});
         frmAnexo11_mun w;
         w.show();
         Grade* g = grade(w, nome.toLatin1().constData());
@@ -168,10 +186,12 @@ private Q_SLOTS:
         QCOMPARE(outras->texto(2, 5), QStringLiteral("9,00"));
         QCOMPARE(principal->texto(3, 4), QStringLiteral("200,00"));
         QVERIFY(w.Gravar());
-        QCOMPARE(conta(QStringLiteral("SELECT Atualizada FROM tabAnexo11Movimento WHERE Campo = 3")),
-                 m(200).value<Moeda>().bruto());
-        QCOMPARE(conta(QStringLiteral("SELECT ateoBimestre FROM tabAnexo11Movimento WHERE Campo = 56")),
-                 m(9).value<Moeda>().bruto());
+        QCOMPARE(
+            conta(QStringLiteral("SELECT Atualizada FROM tabAnexo11Movimento WHERE Campo = 3")),
+            m(200).value<Moeda>().bruto());
+        QCOMPARE(
+            conta(QStringLiteral("SELECT ateoBimestre FROM tabAnexo11Movimento WHERE Campo = 56")),
+            m(9).value<Moeda>().bruto());
     }
 
     void estadualCalculaDeducoes()
@@ -182,11 +202,14 @@ private Q_SLOTS:
         Grade* g = grade(w, "GridRecEduca");
         QVERIFY(digita(*g, 29, 5, QStringLiteral("1000")));
         QVERIFY(w.Gravar());
-        QCOMPARE(grade(w, "GridDeducoesdeTransferenciasConstitucionais")->texto(5, 5), QStringLiteral("1.000,00"));
+        QCOMPARE(grade(w, "GridDeducoesdeTransferenciasConstitucionais")->texto(5, 5),
+                 QStringLiteral("1.000,00"));
         QCOMPARE(grade(w, "gridrecacoes")->texto(1, 5), QStringLiteral("250,00"));
         QCOMPARE(grade(w, "GridRceitaFundeb")->texto(5, 5), QStringLiteral("200,00"));
         QVERIFY(grade(w, "GridRceitaFundeb")->bloqueada(5, 5)); // a computed 20 % share
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo11Movimento WHERE BimReferencia = '201602'")), 123);
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT COUNT(*) FROM tabAnexo11Movimento WHERE BimReferencia = '201602'")),
+                 123);
     }
 
     // Rows stored by an import while the window is open are read, not overwritten.
@@ -196,13 +219,16 @@ private Q_SLOTS:
         frmAnexo11_mun w;
         w.show();
         QVERIFY(w.Gravar());
-        banco().executa(QStringLiteral("UPDATE tabAnexo11Movimento SET ateoBimestre = ? WHERE Campo = 3"), {m(40)});
+        banco().executa(
+            QStringLiteral("UPDATE tabAnexo11Movimento SET ateoBimestre = ? WHERE Campo = 3"),
+            {m(40)});
         QVERIFY(!w.Gravar());
         QVERIFY(textos().last().contains(QStringLiteral("alterados fora desta janela")));
         QCOMPARE(grade(w, "GridRecEduca")->texto(2, 5), QStringLiteral("40,00"));
         QVERIFY(w.close());
-        QCOMPARE(conta(QStringLiteral("SELECT ateoBimestre FROM tabAnexo11Movimento WHERE Campo = 3")),
-                 m(40).value<Moeda>().bruto());
+        QCOMPARE(
+            conta(QStringLiteral("SELECT ateoBimestre FROM tabAnexo11Movimento WHERE Campo = 3")),
+            m(40).value<Moeda>().bruto());
     }
 
     // In the main window, coming back to the window shows what an import stored.
@@ -220,7 +246,9 @@ private Q_SLOTS:
         QTRY_VERIFY(s->isMaximized());
         QVERIFY(w->Gravar());
         area.setActiveSubWindow(outra);
-        banco().executa(QStringLiteral("UPDATE tabAnexo11Movimento SET ateoBimestre = ? WHERE Campo = 3"), {m(30)});
+        banco().executa(
+            QStringLiteral("UPDATE tabAnexo11Movimento SET ateoBimestre = ? WHERE Campo = 3"),
+            {m(30)});
         area.setActiveSubWindow(s);
         QTRY_COMPARE(grade(*w, "GridRecEduca")->texto(2, 5), QStringLiteral("30,00"));
         QVERIFY(w->Gravar());

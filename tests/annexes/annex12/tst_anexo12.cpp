@@ -261,14 +261,16 @@ private Q_SLOTS:
     void linhaOitoDeOutroBimestreFica()
     {
         limpa(QStringLiteral("P001"), QStringLiteral("201603"));
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo12ControlePercentualMinimo (BimReferencia, Campo, "
-                                       "SaldoFinal) VALUES ('201602', 8, ?)"),
-                        {m(5)});
+        banco().executa(
+            QStringLiteral("INSERT INTO tabAnexo12ControlePercentualMinimo (BimReferencia, Campo, "
+                           "SaldoFinal) VALUES ('201602', 8, ?)"),
+            {m(5)});
         Carrega(banco(), QStringLiteral("P001"), QStringLiteral("201603"));
         QCOMPARE(linhas("tabAnexo12ControlePercentualMinimo", QStringLiteral("201603")), 7);
         Carrega(banco(), QStringLiteral("P001"), QStringLiteral("201603"));
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo12ControlePercentualMinimo WHERE Campo = 8 AND "
-                                      "BimReferencia = '201602'")),
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT COUNT(*) FROM tabAnexo12ControlePercentualMinimo WHERE Campo = 8 AND "
+                     "BimReferencia = '201602'")),
                  1);
     }
 

@@ -102,11 +102,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("periodo");
         QTest::addColumn<QString>("titulo");
-        QTest::newRow("terceiro de 2016") << "201603" << "Jan a Jun/2016";
-        QTest::newRow("sexto de 2016") << "201606" << "Jan a Dez/2016";
-        QTest::newRow("terceiro de 2017") << "201703" << "Jan a Jun/2017";
-        QTest::newRow("primeiro de 2018") << "201801" << "Jan a Dez/2018";
-        QTest::newRow("sexto de 2015") << "201506" << "Jan a Dez/2015";
+        QTest::newRow("terceiro de 2016") << "201603"
+                                          << "Jan a Jun/2016";
+        QTest::newRow("sexto de 2016") << "201606"
+                                       << "Jan a Dez/2016";
+        QTest::newRow("terceiro de 2017") << "201703"
+                                          << "Jan a Jun/2017";
+        QTest::newRow("primeiro de 2018") << "201801"
+                                          << "Jan a Dez/2018";
+        QTest::newRow("sexto de 2015") << "201506"
+                                       << "Jan a Dez/2015";
     }
     void tituloDoPeriodo()
     {

@@ -121,9 +121,11 @@ private Q_SLOTS:
                 captura(*j, QStringLiteral("frmAnexo12_%1_%2").arg(orgao).arg(a));
             }
             QVERIFY(j->close()); // Sim to the question stores
-            QCOMPARE(textos(), (QStringList{QStringLiteral("Há alterações que não foram gravadas.\nDeseja gravar "
-                                                           "as alterações antes de fechar?"),
-                                            QStringLiteral("Valores gravados com sucesso!")}));
+            QCOMPARE(
+                textos(),
+                (QStringList{QStringLiteral("Há alterações que não foram gravadas.\nDeseja gravar "
+                                            "as alterações antes de fechar?"),
+                             QStringLiteral("Valores gravados com sucesso!")}));
         }
         QCOMPARE(conta(QStringLiteral(
                      "SELECT COUNT(*) FROM tabAnexo12Movimento WHERE BimReferencia = '201601'")),

@@ -1,7 +1,7 @@
 // The labels of the control tables' lines.
-#include "support/FixtureAnexos.h"
 #include "annexes/annex12/Anexo12.h"
 #include "platform/Erro.h"
+#include "support/FixtureAnexos.h"
 
 #include <QtTest>
 
@@ -71,7 +71,6 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(Erro, Anexo12::RotuloControle(QStringLiteral("um"), 2));
         QCOMPARE(m_caixas->caixas.size(), 0);
     }
-
 };
 
 QTEST_GUILESS_MAIN(TstRotulosAnexo12)

@@ -34,25 +34,38 @@ class TesteJanelaAnexo13 : public QObject, CorpoTeste
         j->show();
         return j;
     }
-    static Grade* contratos(frmAnexo13& j) { return j.findChild<Grade*>(QStringLiteral("GridContrato")); }
-    static Grade* aditivos(frmAnexo13& j) { return j.findChild<Grade*>(QStringLiteral("GridAditivo")); }
-    static QTabWidget* abas(frmAnexo13& j) { return j.findChild<QTabWidget*>(QStringLiteral("SSTab1")); }
+    static Grade* contratos(frmAnexo13& j)
+    {
+        return j.findChild<Grade*>(QStringLiteral("GridContrato"));
+    }
+    static Grade* aditivos(frmAnexo13& j)
+    {
+        return j.findChild<Grade*>(QStringLiteral("GridAditivo"));
+    }
+    static QTabWidget* abas(frmAnexo13& j)
+    {
+        return j.findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+    }
 
     static qint64 contrato(const char* bim, const char* numero, qint64 pessoa)
     {
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo13Contratos (BimReferencia, NumeroProcessoDespesa, "
-                                       "NumeroReciboAnexo38, NumeroContrato, ValorContrato, InicioVigencia, "
-                                       "TerminoVigencia, DataAssinatura, DataPublicacao, Pessoa_idPessoa) VALUES "
-                                       "(?, '00000000000000000001', '00000000000001', ?, 0, '2016-01-01', "
-                                       "'2016-12-31', '2016-01-01', '2016-01-02', ?)"),
-                        {QString::fromLatin1(bim), QString::fromLatin1(numero), pessoa});
+        banco().executa(
+            QStringLiteral(
+                "INSERT INTO tabAnexo13Contratos (BimReferencia, NumeroProcessoDespesa, "
+                "NumeroReciboAnexo38, NumeroContrato, ValorContrato, InicioVigencia, "
+                "TerminoVigencia, DataAssinatura, DataPublicacao, Pessoa_idPessoa) VALUES "
+                "(?, '00000000000000000001', '00000000000001', ?, 0, '2016-01-01', "
+                "'2016-12-31', '2016-01-01', '2016-01-02', ?)"),
+            {QString::fromLatin1(bim), QString::fromLatin1(numero), pessoa});
         return banco().ultimoId();
     }
     static void aditivo(qint64 idContrato, const char* bim, const char* termo)
     {
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo13Aditivos (idContrato, BimReferencia, NumeroTermo, "
-                                       "Objetivo, FundamentoLegal, Valor) VALUES (?, ?, ?, 'PRAZO', '56', 0)"),
-                        {idContrato, QString::fromLatin1(bim), QString::fromLatin1(termo)});
+        banco().executa(
+            QStringLiteral(
+                "INSERT INTO tabAnexo13Aditivos (idContrato, BimReferencia, NumeroTermo, "
+                "Objetivo, FundamentoLegal, Valor) VALUES (?, ?, ?, 'PRAZO', '56', 0)"),
+            {idContrato, QString::fromLatin1(bim), QString::fromLatin1(termo)});
     }
     // Types a whole contract on the new-row line, but its person.
     static void digitaContrato(Grade& g, const char* numero)
@@ -89,8 +102,10 @@ class TesteJanelaAnexo13 : public QObject, CorpoTeste
     static void digitaAditivo(Grade& a, const char* termo)
     {
         const std::pair<ColAditivo, const char*> celulas[] = {
-            {ColAditivo::Termo, termo}, {ColAditivo::Objetivo, "VALOR"},
-            {ColAditivo::Fundamento, "56"}, {ColAditivo::Valor, "10"},
+            {ColAditivo::Termo, termo},
+            {ColAditivo::Objetivo, "VALOR"},
+            {ColAditivo::Fundamento, "56"},
+            {ColAditivo::Valor, "10"},
         };
         for (const auto& [coluna, texto] : celulas)
             QVERIFY(digita(a, Grade::LinhaNova, int(coluna), QString::fromUtf8(texto)));
@@ -101,11 +116,16 @@ private Q_SLOTS:
     {
         criaCorpo();
         banco().executa(QStringLiteral("DELETE FROM Pessoa"));
-        banco().executa(QStringLiteral("INSERT INTO Pessoa (numeroDocumentoIdentificador, "
-                                       "idTipoDocumentoIdentificador, Nome) VALUES ('11222333000181', 2, 'ACME')"));
+        banco().executa(QStringLiteral(
+            "INSERT INTO Pessoa (numeroDocumentoIdentificador, "
+            "idTipoDocumentoIdentificador, Nome) VALUES ('11222333000181', 2, 'ACME')"));
         m_pessoa = banco().ultimoId();
     }
-    void init() { prepara(QStringLiteral("P001"), QStringLiteral("201603"), {"tabAnexo13Contratos", "tabAnexo13Aditivos"}); }
+    void init()
+    {
+        prepara(QStringLiteral("P001"), QStringLiteral("201603"),
+                {"tabAnexo13Contratos", "tabAnexo13Aditivos"});
+    }
     void cleanup() { Janelas::InstalaExibidorModal({}); }
 
     void registrada()
@@ -128,8 +148,10 @@ private Q_SLOTS:
         QVERIFY(digita(*g, 2, int(ColContrato::Numero), QStringLiteral("MUDADO")));
         QVERIFY(g->defineLinhaAtual(1));
         QCOMPARE(textos(), QStringList());
-        QCOMPARE(banco().escalar(QStringLiteral("SELECT BimReferencia FROM tabAnexo13Contratos WHERE "
-                                                "NumeroContrato = 'MUDADO'")).toString(),
+        QCOMPARE(banco()
+                     .escalar(QStringLiteral("SELECT BimReferencia FROM tabAnexo13Contratos WHERE "
+                                             "NumeroContrato = 'MUDADO'"))
+                     .toString(),
                  QStringLiteral("201601"));
     }
 
@@ -145,13 +167,16 @@ private Q_SLOTS:
         QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM tabAnexo13Contratos")), 0);
 
         escolhePessoa(*g);
-        QCOMPARE(g->texto(Grade::LinhaNova, ColContrato::Pessoa), QStringLiteral("ACME (11222333000181)"));
+        QCOMPARE(g->texto(Grade::LinhaNova, ColContrato::Pessoa),
+                 QStringLiteral("ACME (11222333000181)"));
         clica(*j, "cmdGravar");
-        QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM tabAnexo13Contratos WHERE BimReferencia = '201603' "
-                                      "AND NumeroProcessoDespesa = '00000000000000000123' AND ValorContrato = ? "
-                                      "AND Pessoa_idPessoa = ? AND DataPublicacao = '2016-03-02'"),
-                       {m(2500).value<Moeda>().bruto() + 7500, m_pessoa}),
-                 1);
+        QCOMPARE(
+            conta(QStringLiteral(
+                      "SELECT count(*) FROM tabAnexo13Contratos WHERE BimReferencia = '201603' "
+                      "AND NumeroProcessoDespesa = '00000000000000000123' AND ValorContrato = ? "
+                      "AND Pessoa_idPessoa = ? AND DataPublicacao = '2016-03-02'"),
+                  {m(2500).value<Moeda>().bruto() + 7500, m_pessoa}),
+            1);
         QCOMPARE(g->quantidadeLinhas(), 1);
         QCOMPARE(g->valor(1, ColContrato::Id).toLongLong(),
                  conta(QStringLiteral("SELECT idContrato FROM tabAnexo13Contratos")));
@@ -162,7 +187,8 @@ private Q_SLOTS:
     void gravacaoPropria_data()
     {
         QTest::addColumn<QString>("caso");
-        for (const char* c : {"contrato novo", "contrato anterior", "aditivo novo", "contrato excluído"})
+        for (const char* c :
+             {"contrato novo", "contrato anterior", "aditivo novo", "contrato excluído"})
             QTest::newRow(c) << QString::fromUtf8(c);
     }
     void gravacaoPropria()
@@ -190,11 +216,15 @@ private Q_SLOTS:
         QCOMPARE(textos().filter(QStringLiteral("fora desta janela")), QStringList());
         QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM tabAnexo13Contratos")) +
                      conta(QStringLiteral("SELECT count(*) FROM tabAnexo13Aditivos")),
-                 caso == QStringLiteral("contrato excluído") ? 1 : caso == QStringLiteral("contrato anterior") ? 2 : 3);
+                 caso == QStringLiteral("contrato excluído")   ? 1
+                 : caso == QStringLiteral("contrato anterior") ? 2
+                                                               : 3);
         // A new contract shows its number at once: its amendments page opens on it.
         if (caso == QStringLiteral("contrato novo")) {
             abas(*j)->setCurrentIndex(1);
-            QVERIFY(j->findChild<QLabel*>(QStringLiteral("lblAditivo"))->text().endsWith(QStringLiteral("C-1")));
+            QVERIFY(j->findChild<QLabel*>(QStringLiteral("lblAditivo"))
+                        ->text()
+                        .endsWith(QStringLiteral("C-1")));
         }
     }
 
@@ -211,9 +241,11 @@ private Q_SLOTS:
     {
         QFETCH(bool, consulta);
         const qint64 c = contrato("201603", "C1", m_pessoa);
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo13Aditivos (idContrato, BimReferencia, NumeroTermo, "
-                                       "Objetivo, FundamentoLegal, Valor) VALUES (?, '201602', 'T-1', '', '56', 0)"),
-                        {c});
+        banco().executa(
+            QStringLiteral(
+                "INSERT INTO tabAnexo13Aditivos (idContrato, BimReferencia, NumeroTermo, "
+                "Objetivo, FundamentoLegal, Valor) VALUES (?, '201602', 'T-1', '', '56', 0)"),
+            {c});
         auto j = abre();
         QVERIFY(contratos(*j)->defineLinhaAtual(1));
         abas(*j)->setCurrentIndex(1);
@@ -235,8 +267,10 @@ private Q_SLOTS:
         clica(*j, "cmdGravar");
         // Typed or picked, the change is refused before it reaches the row, so the row's own
         // check (its blank objective) has nothing to say.
-        QCOMPARE(textos(), QStringList{QStringLiteral("Aditivo Não Pode Ser Modificado,Pertence a Outro Bimestre ")});
-        QCOMPARE(linhasDoBanco(QStringLiteral("SELECT NumeroTermo || FundamentoLegal FROM tabAnexo13Aditivos")),
+        QCOMPARE(textos(), QStringList{QStringLiteral(
+                               "Aditivo Não Pode Ser Modificado,Pertence a Outro Bimestre ")});
+        QCOMPARE(linhasDoBanco(QStringLiteral(
+                     "SELECT NumeroTermo || FundamentoLegal FROM tabAnexo13Aditivos")),
                  QStringList{QStringLiteral("T-156")});
     }
 
@@ -250,11 +284,14 @@ private Q_SLOTS:
         QTest::addColumn<bool>("pergunta");
         QTest::addColumn<qint64>("restam");
         QTest::newRow("contrato com aditivo")
-            << 0 << true << QStringLiteral(" Não é possível excluir contrato,Existe(m) Aditivo(s) Relacionado(s)")
+            << 0 << true
+            << QStringLiteral(
+                   " Não é possível excluir contrato,Existe(m) Aditivo(s) Relacionado(s)")
             << false << qint64(2);
         QTest::newRow("contrato sem aditivo")
             << 0 << false << QStringLiteral("Confirma exclusão da Linha ?") << true << qint64(0);
-        QTest::newRow("aditivo") << 1 << true << QStringLiteral("Confirma exclusão da Linha?") << true << qint64(1);
+        QTest::newRow("aditivo") << 1 << true << QStringLiteral("Confirma exclusão da Linha?")
+                                 << true << qint64(1);
     }
     void exclusoes()
     {
@@ -289,8 +326,10 @@ private Q_SLOTS:
         auto* b = j->findChild<QPushButton*>(QStringLiteral("cmdAnexo38"));
         QVERIFY(b);
         QCOMPARE(b->text(), QStringLiteral("Anexo &38"));
-        QCOMPARE(b->toolTip(), QStringLiteral("Atualizar a lista de recibos do Anexo 38 - Licitações, Dispensas e "
-                                              "Inexigibilidades"));
+        QCOMPARE(
+            b->toolTip(),
+            QStringLiteral("Atualizar a lista de recibos do Anexo 38 - Licitações, Dispensas e "
+                           "Inexigibilidades"));
         QStringList chamadas;
         const auto antes = Rotinas().SincronizaAnexo38;
         Rotinas().SincronizaAnexo38 = [&](const QString& pasta) { chamadas << pasta; };
@@ -335,35 +374,45 @@ private Q_SLOTS:
         QCOMPARE(j->findChild<QLabel*>(QStringLiteral("lblAditivo"))->text(),
                  QStringLiteral("Processo de Despesa : 00000000000000000001 Contrato: C1"));
 
-        // A new amendment: the legal basis typed as its code, shown with its text, stored as the code.
+        // A new amendment: the legal basis typed as its code, shown with its text, stored as the
+        // code.
         QVERIFY(digita(*a, Grade::LinhaNova, int(ColAditivo::Termo), QStringLiteral("T-2")));
         QVERIFY(digita(*a, Grade::LinhaNova, int(ColAditivo::Objetivo), QStringLiteral("VALOR")));
         QVERIFY(digita(*a, Grade::LinhaNova, int(ColAditivo::Fundamento), QStringLiteral("99")));
         QCOMPARE(textos(), QStringList{QStringLiteral("Base Legal inexistente!")});
         clica(*j, "cmdGravar");
-        QCOMPARE(textos().last(), QStringLiteral("O Fundamento Legal deve ser Informado Corretamente."));
+        QCOMPARE(textos().last(),
+                 QStringLiteral("O Fundamento Legal deve ser Informado Corretamente."));
         QVERIFY(digita(*a, Grade::LinhaNova, int(ColAditivo::Fundamento), QStringLiteral("56")));
-        QVERIFY(a->texto(Grade::LinhaNova, ColAditivo::Fundamento).startsWith(QStringLiteral("56-")));
+        QVERIFY(
+            a->texto(Grade::LinhaNova, ColAditivo::Fundamento).startsWith(QStringLiteral("56-")));
         QVERIFY(digita(*a, Grade::LinhaNova, int(ColAditivo::Valor), QStringLiteral("10")));
         clica(*j, "cmdGravar");
-        QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM tabAnexo13Aditivos WHERE idContrato = ? AND "
-                                      "NumeroTermo = 'T-2' AND FundamentoLegal = '56' AND BimReferencia = '201603'"),
-                       {c1}),
-                 1);
+        QCOMPARE(
+            conta(
+                QStringLiteral(
+                    "SELECT count(*) FROM tabAnexo13Aditivos WHERE idContrato = ? AND "
+                    "NumeroTermo = 'T-2' AND FundamentoLegal = '56' AND BimReferencia = '201603'"),
+                {c1}),
+            1);
         QCOMPARE(a->quantidadeLinhas(), 2);
 
         // The earlier period's amendment: a change refused aloud, the delete allowed.
         const int antigo = a->texto(1, ColAditivo::Termo) == QStringLiteral("T-ANTIGO") ? 1 : 2;
         const int n = int(textos().size());
         digita(*a, antigo, int(ColAditivo::Objetivo), QStringLiteral("X"));
-        QCOMPARE(textos().mid(n), QStringList{QStringLiteral("Aditivo Não Pode Ser Modificado,Pertence a Outro Bimestre ")});
+        QCOMPARE(textos().mid(n),
+                 QStringList{
+                     QStringLiteral("Aditivo Não Pode Ser Modificado,Pertence a Outro Bimestre ")});
 
         // The contract is not deleted while amendments hang on it.
         abas(*j)->setCurrentIndex(0);
         QCOMPARE(a->quantidadeLinhas(), 0);
         QVERIFY(g->defineLinhaAtual(1));
         clica(*j, "cmdExcluir");
-        QCOMPARE(textos().last(), QStringLiteral(" Não é possível excluir contrato,Existe(m) Aditivo(s) Relacionado(s)"));
+        QCOMPARE(
+            textos().last(),
+            QStringLiteral(" Não é possível excluir contrato,Existe(m) Aditivo(s) Relacionado(s)"));
         QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM tabAnexo13Contratos")), 2);
 
         // Its amendments deleted, it goes.
@@ -373,12 +422,21 @@ private Q_SLOTS:
         clica(*j, "cmdExcluir");
         QVERIFY(a->defineLinhaAtual(1));
         clica(*j, "cmdExcluir");
-        QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM tabAnexo13Aditivos WHERE idContrato = ?"), {c1}), 0);
+        QCOMPARE(
+            conta(QStringLiteral("SELECT count(*) FROM tabAnexo13Aditivos WHERE idContrato = ?"),
+                  {c1}),
+            0);
         abas(*j)->setCurrentIndex(0);
         QVERIFY(g->defineLinhaAtual(1));
         clica(*j, "cmdExcluir");
-        QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM tabAnexo13Contratos WHERE idContrato = ?"), {c1}), 0);
-        QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM tabAnexo13Aditivos WHERE idContrato = ?"), {c2}), 1);
+        QCOMPARE(
+            conta(QStringLiteral("SELECT count(*) FROM tabAnexo13Contratos WHERE idContrato = ?"),
+                  {c1}),
+            0);
+        QCOMPARE(
+            conta(QStringLiteral("SELECT count(*) FROM tabAnexo13Aditivos WHERE idContrato = ?"),
+                  {c2}),
+            1);
         captura(*j, QStringLiteral("frmAnexo13"));
     }
 };

@@ -1,6 +1,6 @@
-#include "support/BancoTesteAnexos.h"
-#include "shell/Estado.h"
 #include "annexes/annex14/CadastrosAnexo14.h"
+#include "shell/Estado.h"
+#include "support/BancoTesteAnexos.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 

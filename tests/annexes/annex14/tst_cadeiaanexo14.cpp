@@ -1,12 +1,12 @@
 #include "annexes/annex14/CadeiaAnexo14.h"
 #include "annexes/annex14/LeituraAnexo14.h"
+#include "annexes/annex14/PesquisasAnexo14.h"
 #include "annexes/annex14/RazaoAnexo14.h"
 #include "annexes/annex14/SaldosAnexo14.h"
 #include "platform/Banco.h"
 #include "platform/Valores.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
-#include "annexes/annex14/PesquisasAnexo14.h"
 #include "store/Pesquisas.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
@@ -1151,7 +1151,8 @@ private Q_SLOTS:
     void tipoZeroNaoRepete()
     {
         ok(Cadeia().insere(empenho(1000, QStringLiteral("NE1"), 0)));
-        banco().executa(QStringLiteral("UPDATE tabAnexo14Movimento SET TipoEmpenho_idTipoEmpenho = 0"));
+        banco().executa(
+            QStringLiteral("UPDATE tabAnexo14Movimento SET TipoEmpenho_idTipoEmpenho = 0"));
         m_razao.invalida();
         const Resultado r = Cadeia(&m_razao).insere(empenho(1000, QStringLiteral("NE1"), 0));
         QVERIFY2(r.aceito, qPrintable(r.mensagem));

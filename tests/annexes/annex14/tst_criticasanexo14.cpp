@@ -1,6 +1,6 @@
-#include "support/BancoTesteAnexos.h"
 #include "annexes/annex14/CriticasAnexo14.h"
 #include "shell/Estado.h"
+#include "support/BancoTesteAnexos.h"
 
 #include <QtTest>
 #include <memory>

@@ -14,7 +14,6 @@ private Q_SLOTS:
     void init() { preparaCriticaDeRegistro(); }
     void cleanup() { terminaTeste(); }
 
-
     void exigeEntregaLicitacao()
     {
         QVERIFY(ExigeEntregaLicitacao(QStringLiteral("1")));

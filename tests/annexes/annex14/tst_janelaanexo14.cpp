@@ -799,9 +799,9 @@ private Q_SLOTS:
         Grade* g = w.grade(frmAnexo14::AbaAnulacoesEmpenho);
         QVERIFY(g->defineLinhaAtual(Grade::LinhaNova));
         for (const auto& [c, v] : QList<QPair<int, QVariant>>{{3, QStringLiteral("AE-1")},
-                                                             {4, QStringLiteral("10,00")},
-                                                             {5, QStringLiteral("Erro")},
-                                                             {6, QDate(2016, 5, 11)}})
+                                                              {4, QStringLiteral("10,00")},
+                                                              {5, QStringLiteral("Erro")},
+                                                              {6, QDate(2016, 5, 11)}})
             QVERIFY(g->defineValor(c, v));
         QVERIFY(w.gradeEmpenho()->emEdicao() && g->emEdicao());
         m_mensagens->limpa();

@@ -34,9 +34,10 @@ QString pastaScripts()
 void encheCadeia(const QString& nota)
 {
     for (int i = 0; i < 2; ++i) {
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo14Movimento (bimestre_referencia, "
-                                       "nota_empenho, valor_empenho) VALUES ('201603', ?, 1000000)"),
-                        {nota});
+        banco().executa(
+            QStringLiteral("INSERT INTO tabAnexo14Movimento (bimestre_referencia, "
+                           "nota_empenho, valor_empenho) VALUES ('201603', ?, 1000000)"),
+            {nota});
     }
     const qint64 empenho = banco().ultimoId();
     banco().executa(QStringLiteral("INSERT INTO tabAnexo14_Liquidacao (bimestre_referencia, "
@@ -82,7 +83,8 @@ private Q_SLOTS:
 
         QCOMPARE(RetornaOrgaoSas(), QVariant(true));
         QCOMPARE(conta(QStringLiteral("tabAnexo14Movimento")), 1);
-        for (const QString& t : TabelasCadeia().mid(1)) QCOMPARE(conta(t), 0);
+        for (const QString& t : TabelasCadeia().mid(1))
+            QCOMPARE(conta(t), 0);
         Consulta e = banco().consulta(QStringLiteral(
             "SELECT idAnexo14Empenho, valor_empenho, justificativa, bimestre_referencia, "
             "nota_empenho, Pessoa_idPessoa_Credor FROM tabAnexo14Movimento"));
@@ -109,15 +111,17 @@ private Q_SLOTS:
                  QStringLiteral("tabAnexo14Movimento"));
         QCOMPARE(indice(QStringLiteral("idAnexo14Pagamento_tabAnexo14AnulacaoPagamento")),
                  QStringLiteral("tabAnexo14AnulacaoPagamento"));
-        QCOMPARE(banco()
-                     .escalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' "
-                                             "AND tbl_name LIKE '%\\_Bkp' ESCAPE '\\'"))
-                     .toLongLong(),
-                 0);
+        QCOMPARE(
+            banco()
+                .escalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' "
+                                        "AND tbl_name LIKE '%\\_Bkp' ESCAPE '\\'"))
+                .toLongLong(),
+            0);
         // Every view of the body still runs over the rebuilt tables.
         for (const QString& v : banco().visoes())
             banco().escalar(QStringLiteral("SELECT count(*) FROM ") + Identificador(v));
-        QCOMPARE(banco().escalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+        QCOMPARE(banco().escalar(QStringLiteral("PRAGMA integrity_check")).toString(),
+                 QStringLiteral("ok"));
     }
 
     void segundaTrocaGuardaSoOsUltimosRegistros()
@@ -158,11 +162,12 @@ private Q_SLOTS:
         QCOMPARE(conta(QStringLiteral("tabAnexo14_Pagamento")), 1);
         QVERIFY(!banco().existeTabela(QStringLiteral("tabAnexo14Movimento_Bkp")));
         QVERIFY(RetornaOrgaoSas() != QVariant(true));
-        QCOMPARE(banco()
-                     .escalar(QStringLiteral("SELECT tbl_name FROM sqlite_master WHERE type = 'index' "
-                                             "AND name = 'idAnexo14Empenho_tabAnexo14Movimento'"))
-                     .toString(),
-                 QStringLiteral("tabAnexo14Movimento"));
+        QCOMPARE(
+            banco()
+                .escalar(QStringLiteral("SELECT tbl_name FROM sqlite_master WHERE type = 'index' "
+                                        "AND name = 'idAnexo14Empenho_tabAnexo14Movimento'"))
+                .toString(),
+            QStringLiteral("tabAnexo14Movimento"));
     }
 
     void liquidacaoDaEmpresa_data()
@@ -179,11 +184,11 @@ private Q_SLOTS:
         QFETCH(QVariant, gravado);
         GravaChkPortaria();
         const qint64 id = InsereLiquidacaoEmpresa(banco(), QStringLiteral("201603"), processo);
-        Consulta l = banco().consulta(QStringLiteral(
-                                          "SELECT Anexo14Empenho_idAnexo14Empenho, "
-                                          "numero_processo_pagamento, valor_liquidacao FROM "
-                                          "tabAnexo14_Liquidacao WHERE idAnexo14Liquidacao = ?"),
-                                      {id});
+        Consulta l =
+            banco().consulta(QStringLiteral("SELECT Anexo14Empenho_idAnexo14Empenho, "
+                                            "numero_processo_pagamento, valor_liquidacao FROM "
+                                            "tabAnexo14_Liquidacao WHERE idAnexo14Liquidacao = ?"),
+                             {id});
         QCOMPARE(l.inteiro(0), IdEmpenhoEmpresa);
         QCOMPARE(l.valor(1).isNull(), gravado.isNull());
         if (!gravado.isNull()) QCOMPARE(l.texto(1), gravado.toString());

@@ -1,5 +1,5 @@
-#include "support/BancoTesteAnexos.h"
 #include "annexes/annex14/PesquisasAnexo14.h"
+#include "support/BancoTesteAnexos.h"
 
 #include <QtTest>
 

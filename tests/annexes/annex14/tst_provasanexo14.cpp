@@ -21,9 +21,9 @@ private Q_SLOTS:
     void cleanupTestCase() { m_programa.reset(); }
     void init()
     {
-        for (const char* t : {"tabAnexo14_Liquidacao", "tabAnexo14Movimento", "tabAnexo14_TipoEmpenho",
-                              "ClassificacaoInstitucionalOrgao",
-                              "ClassificacaoInstitucionalUnidadeOrcamentaria"})
+        for (const char* t :
+             {"tabAnexo14_Liquidacao", "tabAnexo14Movimento", "tabAnexo14_TipoEmpenho",
+              "ClassificacaoInstitucionalOrgao", "ClassificacaoInstitucionalUnidadeOrcamentaria"})
             banco().executa(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
     }
 
@@ -128,7 +128,6 @@ private Q_SLOTS:
             "('P-20', 3, 'N-9', 11, 4)"));
         QCOMPARE(ExisteEmpenho(processo, procedimento, nota, unidade, tipo), existe);
     }
-
 };
 
 QTEST_GUILESS_MAIN(TstProvasAnexo14)

@@ -1,7 +1,7 @@
-#include "support/BancoTesteAnexos.h"
 #include "annexes/annex14/SaldosAnexo14.h"
 #include "platform/Valores.h"
 #include "shell/Estado.h"
+#include "support/BancoTesteAnexos.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 

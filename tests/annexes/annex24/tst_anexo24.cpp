@@ -14,8 +14,14 @@ using namespace Anexo24;
 
 namespace {
 
-Moeda p(qint64 inteiros) { return Moeda::deInteiro(inteiros); }
-Moeda c(qint64 centavos) { return Moeda::deCentavos(centavos); }
+Moeda p(qint64 inteiros)
+{
+    return Moeda::deInteiro(inteiros);
+}
+Moeda c(qint64 centavos)
+{
+    return Moeda::deCentavos(centavos);
+}
 
 } // namespace
 
@@ -25,7 +31,10 @@ class TesteAnexo24 : public QObject, CorpoTeste
 
 private Q_SLOTS:
     void initTestCase() { criaCorpo(); }
-    void init() { prepara(QStringLiteral("C001"), QStringLiteral("201604"), {"tabAnexo24Movimento"}); }
+    void init()
+    {
+        prepara(QStringLiteral("C001"), QStringLiteral("201604"), {"tabAnexo24Movimento"});
+    }
 
     // The band table and its names stand in the scripts' database.
     void tabelaDeFaixas()
@@ -58,8 +67,7 @@ private Q_SLOTS:
         const Faixas f = CarregaFaixas(banco());
         const std::optional<Moeda> g = PercentualLegal(f, QStringLiteral("DG"), habitantes);
         QCOMPARE(g.has_value(), !dg.isEmpty());
-        if (g)
-            QCOMPARE(*g, p(dg.toLongLong()));
+        if (g) QCOMPARE(*g, p(dg.toLongLong()));
         // The other three do not depend on the inhabitants.
         QCOMPARE(PercentualLegal(f, QStringLiteral("DP"), habitantes), std::optional<Moeda>(p(70)));
         QCOMPARE(PercentualLegal(f, QStringLiteral("RTV"), habitantes), std::optional<Moeda>(p(5)));
@@ -112,7 +120,8 @@ private Q_SLOTS:
         Calcula(d, f);
         QVERIFY(!d.limites[0].percentual);
         QCOMPARE(d.limites[0].valor, Moeda());
-        QCOMPARE(RecusaGravacao(d), QStringLiteral("Valor do Limite Legal em Despesas Gerais está zerado!"));
+        QCOMPARE(RecusaGravacao(d),
+                 QStringLiteral("Valor do Limite Legal em Despesas Gerais está zerado!"));
         QCOMPARE(d.limites[1].valor, c(86419752));
     }
 
@@ -120,8 +129,9 @@ private Q_SLOTS:
     // blank act is "Não Informado"; the period before is not touched.
     void gravaEReabre()
     {
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo24Movimento (BimReferencia, Numero_Habitantes) "
-                                       "VALUES ('201603', 5)"));
+        banco().executa(
+            QStringLiteral("INSERT INTO tabAnexo24Movimento (BimReferencia, Numero_Habitantes) "
+                           "VALUES ('201603', 5)"));
         const Faixas f = CarregaFaixas(banco());
         QVERIFY(!Carrega(banco(), QStringLiteral("201604"), f));
         Dados d;
@@ -138,7 +148,9 @@ private Q_SLOTS:
         Grava(banco(), QStringLiteral("201604"), d);
         d.vereadores = 17;
         Grava(banco(), QStringLiteral("201604"), d);
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo24Movimento WHERE BimReferencia = '201604'")), 1);
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT COUNT(*) FROM tabAnexo24Movimento WHERE BimReferencia = '201604'")),
+                 1);
         const std::optional<Dados> r = Carrega(banco(), QStringLiteral("201604"), f);
         QVERIFY(r);
         QCOMPARE(r->habitantes, qint64(300001));
@@ -152,11 +164,13 @@ private Q_SLOTS:
             QCOMPARE(r->limites[i].atingido, c(1000));
         }
         QCOMPARE(r->limites[0].valor, c(60000));
-        QCOMPARE(conta(QStringLiteral("SELECT DG_Limite_Atingido FROM tabAnexo24Movimento WHERE BimReferencia = "
-                                      "'201604'")),
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT DG_Limite_Atingido FROM tabAnexo24Movimento WHERE BimReferencia = "
+                     "'201604'")),
                  c(1000).bruto());
-        QCOMPARE(conta(QStringLiteral("SELECT Numero_Habitantes FROM tabAnexo24Movimento WHERE BimReferencia = "
-                                      "'201603'")),
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT Numero_Habitantes FROM tabAnexo24Movimento WHERE BimReferencia = "
+                     "'201603'")),
                  5);
     }
 
@@ -164,11 +178,14 @@ private Q_SLOTS:
     // reached always follow the amounts.
     void carregaValorGuardado()
     {
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo24Movimento (BimReferencia, Numero_Habitantes, "
-                                       "Receitas_Efetivas, Despesas_Legislativo, DG_Limite_Legal, DG_Limite_Atingido) "
-                                       "VALUES ('201604', 50000, ?, ?, ?, ?)"),
-                        {m(3000), m(2000), m(1), m(99)});
-        const std::optional<Dados> r = Carrega(banco(), QStringLiteral("201604"), CarregaFaixas(banco()));
+        banco().executa(
+            QStringLiteral(
+                "INSERT INTO tabAnexo24Movimento (BimReferencia, Numero_Habitantes, "
+                "Receitas_Efetivas, Despesas_Legislativo, DG_Limite_Legal, DG_Limite_Atingido) "
+                "VALUES ('201604', 50000, ?, ?, ?, ?)"),
+            {m(3000), m(2000), m(1), m(99)});
+        const std::optional<Dados> r =
+            Carrega(banco(), QStringLiteral("201604"), CarregaFaixas(banco()));
         QVERIFY(r);
         QCOMPARE(r->limites[0].valor, p(1));
         QCOMPARE(r->limites[0].percentual, std::optional<Moeda>(p(8)));
@@ -218,13 +235,15 @@ private Q_SLOTS:
         ValoresRelatorio valores = ModelosRelatorio::ValoresPadrao(QStringLiteral("201604"));
         valores.insert(QStringLiteral("selecao"), QStringLiteral("201604"));
         const QString html = ModelosRelatorio::Gera(QStringLiteral("Anexo24.rpt"), valores).html;
-        static const QRegularExpression linha(
-            QStringLiteral("<td>Limite Legal - Percentual</td><td>[^<]*</td><td[^>]*>([^<]*)</td>"));
+        static const QRegularExpression linha(QStringLiteral(
+            "<td>Limite Legal - Percentual</td><td>[^<]*</td><td[^>]*>([^<]*)</td>"));
         QStringList impressos;
         for (auto it = linha.globalMatch(html); it.hasNext();)
             impressos << it.next().captured(1);
-        QCOMPARE(impressos, (QStringList{dg.isEmpty() ? QStringLiteral("0,00") : dg + QStringLiteral(",00"),
-                                         QStringLiteral("70,00"), QStringLiteral("5,00"), QStringLiteral("6,00")}));
+        QCOMPARE(
+            impressos,
+            (QStringList{dg.isEmpty() ? QStringLiteral("0,00") : dg + QStringLiteral(",00"),
+                         QStringLiteral("70,00"), QStringLiteral("5,00"), QStringLiteral("6,00")}));
     }
 };
 

@@ -24,15 +24,19 @@ class TesteJanelaAnexo24 : public QObject, CorpoTeste
     {
         const QString c = QString::fromLatin1(codigo);
         QStringList r;
-        for (const QString& n : {QStringLiteral("lb%1_Limite_Legal_Perc"), QStringLiteral("lb%1_Limite_Legal"),
-                                 QStringLiteral("txt%1_Limite_Atingido_Perc")})
+        for (const QString& n :
+             {QStringLiteral("lb%1_Limite_Legal_Perc"), QStringLiteral("lb%1_Limite_Legal"),
+              QStringLiteral("txt%1_Limite_Atingido_Perc")})
             r << texto(j, n.arg(c).toLatin1().constData());
         return r;
     }
 
 private Q_SLOTS:
     void initTestCase() { criaCorpo(); }
-    void init() { prepara(QStringLiteral("C001"), QStringLiteral("201604"), {"tabAnexo24Movimento"}); }
+    void init()
+    {
+        prepara(QStringLiteral("C001"), QStringLiteral("201604"), {"tabAnexo24Movimento"});
+    }
 
     void registrada()
     {
@@ -70,8 +74,8 @@ private Q_SLOTS:
         QCOMPARE(texto(*j, "txtNumero_Vereadores"), QStringLiteral("13"));
         digita(*j, "txtRemun_Vereadores", "7500,5");
         QCOMPARE(texto(*j, "txtRemun_Vereadores"), QStringLiteral("7.500,50"));
-        j->findChild<QPlainTextEdit*>(QStringLiteral("txtAto_Normativo"))->insertPlainText(
-            QStringLiteral("Resolução 3/2016"));
+        j->findChild<QPlainTextEdit*>(QStringLiteral("txtAto_Normativo"))
+            ->insertPlainText(QStringLiteral("Resolução 3/2016"));
 
         abas->setCurrentIndex(1);
         digita(*j, "txtReceitas_Efetivas", "3000");
@@ -93,8 +97,9 @@ private Q_SLOTS:
         clica(*j, "cmdGravar");
         QCOMPARE(textos(), QStringList{QStringLiteral("Registro gravado com sucesso!")});
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo24Movimento")), 1);
-        QCOMPARE(conta(QStringLiteral("SELECT DG_Limite_Legal FROM tabAnexo24Movimento WHERE BimReferencia = "
-                                      "'201604'")),
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT DG_Limite_Legal FROM tabAnexo24Movimento WHERE BimReferencia = "
+                     "'201604'")),
                  Moeda::deInteiro(240).bruto());
         j.reset();
 
@@ -141,7 +146,8 @@ private Q_SLOTS:
     {
         auto j = abre<frmAnexo24>();
         clica(*j, "cmdGravar");
-        QCOMPARE(textos(), QStringList{QStringLiteral("Valor do Limite Legal em Despesas Gerais está zerado!")});
+        QCOMPARE(textos(), QStringList{QStringLiteral(
+                               "Valor do Limite Legal em Despesas Gerais está zerado!")});
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo24Movimento")), 0);
         // No band below one inhabitant.
         digita(*j, "txtNumero_Habitantes", "abc0");
@@ -150,7 +156,8 @@ private Q_SLOTS:
         QCOMPARE(limites(*j, "DG"), (QStringList{"0%", "0,00", "0,00%"}));
         m_caixas->responde(Resposta::Cancelar);
         QVERIFY(!j->close());
-        QVERIFY(textos().last().contains(QStringLiteral("Deseja gravar as alterações antes de fechar?")));
+        QVERIFY(textos().last().contains(
+            QStringLiteral("Deseja gravar as alterações antes de fechar?")));
         m_caixas->responde(Resposta::Nao);
         QVERIFY(j->close());
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo24Movimento")), 0);

@@ -34,24 +34,32 @@ class TesteJanelasAnexo27 : public QObject, CorpoTeste
     static Grade* gradeDe(QWidget& j) { return j.findChild<Grade*>(QStringLiteral("GridAnexo")); }
     static void pessoa(const QString& bim, const QString& cpf, const QString& nome)
     {
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo27Pessoal VALUES (?, ?, ?, '1', '2', NULL, 'M', '01')"),
-                        {bim, cpf, nome});
+        banco().executa(
+            QStringLiteral(
+                "INSERT INTO tabAnexo27Pessoal VALUES (?, ?, ?, '1', '2', NULL, 'M', '01')"),
+            {bim, cpf, nome});
     }
-    static void codigo(const char* tabela, const QString& bim, const QString& cod, const QString& desc)
+    static void codigo(const char* tabela, const QString& bim, const QString& cod,
+                       const QString& desc)
     {
         if (QLatin1String(tabela) == QLatin1String("tabAnexo27Cargo"))
-            banco().executa(QStringLiteral("INSERT INTO tabAnexo27Cargo VALUES (?, ?, '01', ?)"), {cod, desc, bim});
-        else
-            banco().executa(QStringLiteral("INSERT INTO %1 VALUES (?, ?, ?)").arg(QLatin1String(tabela)),
+            banco().executa(QStringLiteral("INSERT INTO tabAnexo27Cargo VALUES (?, ?, '01', ?)"),
                             {cod, desc, bim});
+        else
+            banco().executa(
+                QStringLiteral("INSERT INTO %1 VALUES (?, ?, ?)").arg(QLatin1String(tabela)),
+                {cod, desc, bim});
     }
-    static void folha(qint64 id, const QString& bim, const QString& cpf, const QString& matricula = QStringLiteral("10"))
+    static void folha(qint64 id, const QString& bim, const QString& cpf,
+                      const QString& matricula = QStringLiteral("10"))
     {
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo27Movimento (idAnexo27, BimReferencia, matricula, cpf, "
-                                       "vinculo, dataAdmissao, CodCargo, CodNivelFuncional, CodLotacao, "
-                                       "CodFormaIngresso, situacaoFuncional, vencimentoBase) "
-                                       "VALUES (?, ?, ?, ?, '1', '2010-03-01', 'C1', '0001', 'L1', '01', '1', 0)"),
-                        {id, bim, matricula, cpf});
+        banco().executa(
+            QStringLiteral(
+                "INSERT INTO tabAnexo27Movimento (idAnexo27, BimReferencia, matricula, cpf, "
+                "vinculo, dataAdmissao, CodCargo, CodNivelFuncional, CodLotacao, "
+                "CodFormaIngresso, situacaoFuncional, vencimentoBase) "
+                "VALUES (?, ?, ?, ?, '1', '2010-03-01', 'C1', '0001', 'L1', '01', '1', 0)"),
+            {id, bim, matricula, cpf});
     }
 
 private Q_SLOTS:
@@ -59,8 +67,8 @@ private Q_SLOTS:
     void init()
     {
         prepara(QStringLiteral("P001"), QStringLiteral("201603"),
-                {"tabAnexo27Cargo", "tabAnexo27Lotacao", "tabAnexo27NivelFuncional", "tabAnexo27Pessoal",
-                 "tabAnexo27Movimento"});
+                {"tabAnexo27Cargo", "tabAnexo27Lotacao", "tabAnexo27NivelFuncional",
+                 "tabAnexo27Pessoal", "tabAnexo27Movimento"});
     }
     void cleanup() { Janelas::InstalaExibidorModal({}); }
 
@@ -96,7 +104,8 @@ private Q_SLOTS:
     // cannot be typed; an existing code of the period is refused as typed.
     void niveisComZerosECodigoExistente()
     {
-        codigo("tabAnexo27NivelFuncional", QStringLiteral("201602"), QStringLiteral("0009"), QStringLiteral("Outro"));
+        codigo("tabAnexo27NivelFuncional", QStringLiteral("201602"), QStringLiteral("0009"),
+               QStringLiteral("Outro"));
         frmAnexo27Cadastro j(Anexo27::NiveisFuncionais());
         j.show();
         Grade* g = gradeDe(j);
@@ -104,8 +113,9 @@ private Q_SLOTS:
         QCOMPARE(g->texto(Grade::LinhaNova, 1), QStringLiteral("0007"));
         QVERIFY(digita(*g, Grade::LinhaNova, 2, QStringLiteral("Nível sete")));
         clica(j, "cmdGravar");
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo27NivelFuncional WHERE BimReferencia = '201603' "
-                                      "AND Codigo = '0007' AND Descricao = 'Nível sete'")),
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT COUNT(*) FROM tabAnexo27NivelFuncional WHERE BimReferencia = '201603' "
+                     "AND Codigo = '0007' AND Descricao = 'Nível sete'")),
                  1);
         // "9" stands only in another period: accepted.
         QVERIFY(digita(*g, Grade::LinhaNova, 1, QStringLiteral("9")));
@@ -115,7 +125,8 @@ private Q_SLOTS:
         QVERIFY(g->texto(Grade::LinhaNova, 1).isEmpty());
         g->cancelaEdicao();
         // A stored code is read only: only the description changes.
-        QVERIFY(!digita(*g, 1, 1, QStringLiteral("0008")) || g->texto(1, 1) == QStringLiteral("0007"));
+        QVERIFY(!digita(*g, 1, 1, QStringLiteral("0008")) ||
+                g->texto(1, 1) == QStringLiteral("0007"));
     }
 
     // The row check gives its first missing item and writes nothing.
@@ -125,8 +136,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("desc");
         QTest::addColumn<QString>("tipo");
         QTest::addColumn<QString>("aviso");
-        QTest::newRow("descrição") << "C1" << "" << "01" << "Informe a Descrição.";
-        QTest::newRow("tipo") << "C1" << "Professor" << "" << "Informe o Tipo de Cargo.";
+        QTest::newRow("descrição") << "C1"
+                                   << ""
+                                   << "01"
+                                   << "Informe a Descrição.";
+        QTest::newRow("tipo") << "C1"
+                              << "Professor"
+                              << ""
+                              << "Informe o Tipo de Cargo.";
     }
     void criticaDoCargo()
     {
@@ -160,7 +177,10 @@ private Q_SLOTS:
         QVERIFY(digita(*g, Grade::LinhaNova, 3, QStringLiteral("01")));
         QCOMPARE(g->texto(Grade::LinhaNova, 3), QStringLiteral("01-Professor"));
         clica(j, "cmdGravar");
-        QCOMPARE(banco().escalar(QStringLiteral("SELECT Codigo || '|' || CodTipoCargo FROM tabAnexo27Cargo")).toString(),
+        QCOMPARE(banco()
+                     .escalar(QStringLiteral(
+                         "SELECT Codigo || '|' || CodTipoCargo FROM tabAnexo27Cargo"))
+                     .toString(),
                  QStringLiteral("C1|01"));
         // Read again, the type is shown joined.
         frmAnexo27Cadastro k(Anexo27::Cargos());
@@ -173,22 +193,30 @@ private Q_SLOTS:
     // asks first, No leaves everything, Yes replaces the period's rows.
     void copiaDoPeriodoAnterior()
     {
-        codigo("tabAnexo27Lotacao", QStringLiteral("201506"), QStringLiteral("A"), QStringLiteral("Velha"));
-        codigo("tabAnexo27Lotacao", QStringLiteral("201601"), QStringLiteral("L1"), QStringLiteral("Escola 1"));
-        codigo("tabAnexo27Lotacao", QStringLiteral("201601"), QStringLiteral("L2"), QStringLiteral("Escola 2"));
-        codigo("tabAnexo27Lotacao", QStringLiteral("201603"), QStringLiteral("X"), QStringLiteral("Atual"));
+        codigo("tabAnexo27Lotacao", QStringLiteral("201506"), QStringLiteral("A"),
+               QStringLiteral("Velha"));
+        codigo("tabAnexo27Lotacao", QStringLiteral("201601"), QStringLiteral("L1"),
+               QStringLiteral("Escola 1"));
+        codigo("tabAnexo27Lotacao", QStringLiteral("201601"), QStringLiteral("L2"),
+               QStringLiteral("Escola 2"));
+        codigo("tabAnexo27Lotacao", QStringLiteral("201603"), QStringLiteral("X"),
+               QStringLiteral("Atual"));
         frmAnexo27Cadastro j(Anexo27::Lotacoes());
         j.show();
         m_caixas->responde(Resposta::Nao);
         clica(j, "cmdImportar");
-        QVERIFY(textos().last().startsWith(QStringLiteral("Todos os atuais Cadastros serão substituidas")));
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo27Lotacao WHERE BimReferencia = '201603'")), 1);
+        QVERIFY(textos().last().startsWith(
+            QStringLiteral("Todos os atuais Cadastros serão substituidas")));
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT COUNT(*) FROM tabAnexo27Lotacao WHERE BimReferencia = '201603'")),
+                 1);
         m_caixas->responde(Resposta::Sim);
         clica(j, "cmdImportar");
         QCOMPARE(textos().last(), QStringLiteral("Importação realizada com Sucesso."));
         QCOMPARE(banco()
-                     .escalar(QStringLiteral("SELECT GROUP_CONCAT(Codigo) FROM (SELECT Codigo FROM tabAnexo27Lotacao "
-                                             "WHERE BimReferencia = '201603' ORDER BY Codigo)"))
+                     .escalar(QStringLiteral(
+                         "SELECT GROUP_CONCAT(Codigo) FROM (SELECT Codigo FROM tabAnexo27Lotacao "
+                         "WHERE BimReferencia = '201603' ORDER BY Codigo)"))
                      .toString(),
                  QStringLiteral("L1,L2"));
         QCOMPARE(gradeDe(j)->quantidadeLinhas(), 2);
@@ -225,7 +253,8 @@ private Q_SLOTS:
         QVERIFY(digita(*g, Grade::LinhaNova, 5, QStringLiteral("05/03/1980")));
         clica(j, "cmdGravar");
         QCOMPARE(banco()
-                     .escalar(QStringLiteral("SELECT Nome || '|' || DataNascimento || '|' || Sexo FROM tabAnexo27Pessoal "
+                     .escalar(QStringLiteral("SELECT Nome || '|' || DataNascimento || '|' || Sexo "
+                                             "FROM tabAnexo27Pessoal "
                                              "WHERE CPF = ?"),
                               {Cpf1})
                      .toString(),
@@ -236,20 +265,25 @@ private Q_SLOTS:
         QCOMPARE(g->texto(1, 2), QStringLiteral("Maria"));
         clica(j, "cmdExcluir");
         QCOMPARE(textos().last(), Anexo27::AvisoPessoaNaFolha);
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo27Pessoal WHERE CPF = ?"), {Cpf2}), 1);
+        QCOMPARE(
+            conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo27Pessoal WHERE CPF = ?"), {Cpf2}),
+            1);
         // José has no payroll row: deleted after the question.
         m_caixas->responde(Resposta::Sim);
         g->defineLinhaAtual(2);
         clica(j, "cmdExcluir");
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo27Pessoal WHERE CPF = ?"), {Cpf1}), 0);
+        QCOMPARE(
+            conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo27Pessoal WHERE CPF = ?"), {Cpf1}),
+            0);
     }
 
     // "&Fechar" offers the rows without a sex and stays open on Yes.
     void pessoalFechaComSexoNaoInformado()
     {
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo27Pessoal (BimReferencia, CPF, Nome, Sexo) VALUES "
-                                       "('201603', ?, 'Sem', ''), ('201603', ?, 'Com', 'F')"),
-                        {Cpf1, Cpf2});
+        banco().executa(
+            QStringLiteral("INSERT INTO tabAnexo27Pessoal (BimReferencia, CPF, Nome, Sexo) VALUES "
+                           "('201603', ?, 'Sem', ''), ('201603', ?, 'Com', 'F')"),
+            {Cpf1, Cpf2});
         frmAnexo27Pessoal j;
         j.show();
         m_caixas->responde(Resposta::Sim);
@@ -265,9 +299,12 @@ private Q_SLOTS:
     {
         pessoa(QStringLiteral("201603"), Cpf1, QStringLiteral("Ana"));
         pessoa(QStringLiteral("201602"), Cpf2, QStringLiteral("Bia"));
-        codigo("tabAnexo27Cargo", QStringLiteral("201603"), QStringLiteral("C1"), QStringLiteral("Professor"));
-        codigo("tabAnexo27Lotacao", QStringLiteral("201603"), QStringLiteral("L1"), QStringLiteral("Escola"));
-        codigo("tabAnexo27NivelFuncional", QStringLiteral("201603"), QStringLiteral("0001"), QStringLiteral("Um"));
+        codigo("tabAnexo27Cargo", QStringLiteral("201603"), QStringLiteral("C1"),
+               QStringLiteral("Professor"));
+        codigo("tabAnexo27Lotacao", QStringLiteral("201603"), QStringLiteral("L1"),
+               QStringLiteral("Escola"));
+        codigo("tabAnexo27NivelFuncional", QStringLiteral("201603"), QStringLiteral("0001"),
+               QStringLiteral("Um"));
         folha(7, QStringLiteral("201601"), Cpf1);
         folha(8, QStringLiteral("201603"), Cpf1, QStringLiteral("10"));
         frmAnexo27 j;
@@ -277,7 +314,8 @@ private Q_SLOTS:
         QCOMPARE(g->texto(1, Col::Nome), QStringLiteral("Ana"));
         QCOMPARE(g->texto(1, Col::NivelFuncional), QStringLiteral("0001-Um"));
         QVERIFY(digita(*g, Grade::LinhaNova, int(Col::CPF), Cpf2));
-        QCOMPARE(textos().last(), QStringLiteral("CPF Inexistente no Cadastro de Pessoal no Bimestre Atual."));
+        QCOMPARE(textos().last(),
+                 QStringLiteral("CPF Inexistente no Cadastro de Pessoal no Bimestre Atual."));
         QVERIFY(digita(*g, Grade::LinhaNova, int(Col::Matricula), QStringLiteral("10")));
         QVERIFY(digita(*g, Grade::LinhaNova, int(Col::CPF), Cpf1));
         QCOMPARE(g->texto(Grade::LinhaNova, Col::Nome), QStringLiteral("Ana"));
@@ -288,7 +326,8 @@ private Q_SLOTS:
         QVERIFY(digita(*g, Grade::LinhaNova, int(Col::CodCargo), QStringLiteral("C1")));
         QCOMPARE(g->texto(Grade::LinhaNova, Col::Cargo), QStringLiteral("Professor"));
         QVERIFY(digita(*g, Grade::LinhaNova, int(Col::NivelFuncional), QStringLiteral("0001")));
-        QCOMPARE(textos().last(), QStringLiteral("Código do Nivel Funcional Inexistente no Bimestre Atual!"));
+        QCOMPARE(textos().last(),
+                 QStringLiteral("Código do Nivel Funcional Inexistente no Bimestre Atual!"));
         QVERIFY(digita(*g, Grade::LinhaNova, int(Col::NivelFuncional), QStringLiteral("0001-Um")));
         QVERIFY(digita(*g, Grade::LinhaNova, int(Col::CodLotacao), QStringLiteral("L1")));
         QVERIFY(digita(*g, Grade::LinhaNova, int(Col::FormaIngresso), QStringLiteral("01")));
@@ -302,12 +341,14 @@ private Q_SLOTS:
         // Another link: stored under the largest id of the whole table plus one.
         QVERIFY(digita(*g, Grade::LinhaNova, int(Col::Vinculo), QStringLiteral("2")));
         clica(j, "cmdGravar");
-        QCOMPARE(banco()
-                     .escalar(QStringLiteral("SELECT cpf || '|' || CodNivelFuncional || '|' || CodFormaIngresso || '|' || "
-                                             "vencimentoBase || '|' || dataAdmissao FROM tabAnexo27Movimento "
-                                             "WHERE idAnexo27 = 9"))
-                     .toString(),
-                 Cpf1 + QStringLiteral("|0001|01|15005000|2015-02-01"));
+        QCOMPARE(
+            banco()
+                .escalar(QStringLiteral(
+                    "SELECT cpf || '|' || CodNivelFuncional || '|' || CodFormaIngresso || '|' || "
+                    "vencimentoBase || '|' || dataAdmissao FROM tabAnexo27Movimento "
+                    "WHERE idAnexo27 = 9"))
+                .toString(),
+            Cpf1 + QStringLiteral("|0001|01|15005000|2015-02-01"));
         QCOMPARE(g->quantidadeLinhas(), 2);
         captura(j, QStringLiteral("frmAnexo27"));
     }
@@ -415,14 +456,17 @@ private Q_SLOTS:
         m_caixas->responde(Resposta::Nao);
         clica(j, "cmdImportar");
         QCOMPARE(textos().size(), 2);
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo27Movimento WHERE BimReferencia = '201603'")), 1);
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT COUNT(*) FROM tabAnexo27Movimento WHERE BimReferencia = '201603'")),
+                 1);
         m_caixas->responde(Resposta::Sim);
         m_caixas->responde(Resposta::Sim);
         clica(j, "cmdImportar");
         QCOMPARE(textos().last(), QStringLiteral("Importação realizada com Sucesso."));
         QCOMPARE(banco()
-                     .escalar(QStringLiteral("SELECT GROUP_CONCAT(idAnexo27 || ':' || matricula) FROM (SELECT * FROM "
-                                             "tabAnexo27Movimento WHERE BimReferencia = '201603' ORDER BY idAnexo27)"))
+                     .escalar(QStringLiteral(
+                         "SELECT GROUP_CONCAT(idAnexo27 || ':' || matricula) FROM (SELECT * FROM "
+                         "tabAnexo27Movimento WHERE BimReferencia = '201603' ORDER BY idAnexo27)"))
                      .toString(),
                  QStringLiteral("31:1,32:2"));
         QCOMPARE(gradeDe(j)->quantidadeLinhas(), 2);
@@ -433,9 +477,12 @@ private Q_SLOTS:
     void folhaGrandeLidaPorPaginas()
     {
         const int n = 3000;
-        codigo("tabAnexo27Cargo", QStringLiteral("201603"), QStringLiteral("C1"), QStringLiteral("Professor"));
-        codigo("tabAnexo27Lotacao", QStringLiteral("201603"), QStringLiteral("L1"), QStringLiteral("Escola"));
-        codigo("tabAnexo27NivelFuncional", QStringLiteral("201603"), QStringLiteral("0001"), QStringLiteral("Um"));
+        codigo("tabAnexo27Cargo", QStringLiteral("201603"), QStringLiteral("C1"),
+               QStringLiteral("Professor"));
+        codigo("tabAnexo27Lotacao", QStringLiteral("201603"), QStringLiteral("L1"),
+               QStringLiteral("Escola"));
+        codigo("tabAnexo27NivelFuncional", QStringLiteral("201603"), QStringLiteral("0001"),
+               QStringLiteral("Um"));
         {
             Transacao tr(banco());
             for (int i = 1; i <= n; ++i)
@@ -452,7 +499,9 @@ private Q_SLOTS:
         QCOMPARE(g->texto(n, Col::Matricula), QString::number(n));
         QVERIFY(digita(*g, n, int(Col::VencimentoBase), QStringLiteral("7")));
         clica(j, "cmdGravar");
-        QCOMPARE(conta(QStringLiteral("SELECT vencimentoBase FROM tabAnexo27Movimento WHERE idAnexo27 = ?"), {n}),
+        QCOMPARE(conta(QStringLiteral(
+                           "SELECT vencimentoBase FROM tabAnexo27Movimento WHERE idAnexo27 = ?"),
+                       {n}),
                  70000);
         QVERIFY(g->linhasEmMemoria() <= 512);
     }

@@ -1,7 +1,7 @@
-#include "support/FixtureAnexos.h"
 #include "annexes/annex28/ArmazemAnexo28.h"
 #include "platform/Banco.h"
 #include "shell/Estado.h"
+#include "support/FixtureAnexos.h"
 
 #include <QDate>
 #include <QtTest>
@@ -142,9 +142,9 @@ private Q_SLOTS:
 
     void insereConverteDatasEValores()
     {
-        QVERIFY(InsereAquisicao({7, QStringLiteral("201603"), QStringLiteral("0012/2016"),
-                                 CnpjValido, QStringLiteral("Revenda Ltda"), d(5, 3),
-                                 reais(258075)}));
+        QVERIFY(
+            InsereAquisicao({7, QStringLiteral("201603"), QStringLiteral("0012/2016"), CnpjValido,
+                             QStringLiteral("Revenda Ltda"), d(5, 3), reais(258075)}));
         QVERIFY(InsereLocacao({7, QStringLiteral("201603"), QStringLiteral("L-1"), CpfValido,
                                QStringLiteral("Locadora"), d(1, 2), d(2, 2), d(31, 12), reais(1)}));
         QVERIFY(InsereCessao({7, QStringLiteral("201603"), QStringLiteral("C-1"),
@@ -351,42 +351,42 @@ private Q_SLOTS:
         const QString ce = QStringLiteral("tabAnexo28Cessao");
         const QString ve = QStringLiteral("tabAnexo28Veiculo");
         auto t = [](const char* s) { return QString::fromUtf8(s); };
-        QTest::newRow("InsereAquisicao") << aq << Rotina([] {
-            return InsereAquisicao({.id = 1});
-        }) << t("Erro ao tentar Inserir Dados da Aquisição no Banco de Dados.");
-        QTest::newRow("AtualizaAquisicao") << aq << Rotina([] {
-            return AtualizaAquisicao({.id = 1});
-        }) << t("Erro ao tentar Atualizar Dados da Aquisição no Banco de Dados.");
+        QTest::newRow("InsereAquisicao")
+            << aq << Rotina([] { return InsereAquisicao({.id = 1}); })
+            << t("Erro ao tentar Inserir Dados da Aquisição no Banco de Dados.");
+        QTest::newRow("AtualizaAquisicao")
+            << aq << Rotina([] { return AtualizaAquisicao({.id = 1}); })
+            << t("Erro ao tentar Atualizar Dados da Aquisição no Banco de Dados.");
         QTest::newRow("ExcluiAquisicao")
             << aq << Rotina([] { return ExcluiAquisicao(1); })
             << t("Erro ao tentar Excluir Dados da Aquisição no Banco de Dados.");
         QTest::newRow("ExcluiAquisicao sem veículos")
             << ve << Rotina([] { return ExcluiAquisicao(1); })
             << t("Erro ao tentar Excluir Dados da Aquisição no Banco de Dados.");
-        QTest::newRow("InsereLocacao") << lo << Rotina([] {
-            return InsereLocacao({.id = 1});
-        }) << t("Erro ao tentar Inserir Dados da Locação no Banco de Dados.");
-        QTest::newRow("AtualizaLocacao") << lo << Rotina([] {
-            return AtualizaLocacao({.id = 1});
-        }) << t("Erro ao tentar Atualizar Dados da Locação no Banco de Dados.");
+        QTest::newRow("InsereLocacao")
+            << lo << Rotina([] { return InsereLocacao({.id = 1}); })
+            << t("Erro ao tentar Inserir Dados da Locação no Banco de Dados.");
+        QTest::newRow("AtualizaLocacao")
+            << lo << Rotina([] { return AtualizaLocacao({.id = 1}); })
+            << t("Erro ao tentar Atualizar Dados da Locação no Banco de Dados.");
         QTest::newRow("ExcluiLocacao")
             << lo << Rotina([] { return ExcluiLocacao(1); })
             << t("Erro ao tentar Delete Dados da Locação no Banco de Dados.");
-        QTest::newRow("InsereCessao") << ce << Rotina([] {
-            return InsereCessao({.id = 1});
-        }) << t("Erro ao tentar Inserir Dados da Cessão no Banco de Dados.");
-        QTest::newRow("AtualizaCessao") << ce << Rotina([] {
-            return AtualizaCessao({.id = 1});
-        }) << t("Erro ao tentar Atualizar Dados da Cessão no Banco de Dados.");
+        QTest::newRow("InsereCessao")
+            << ce << Rotina([] { return InsereCessao({.id = 1}); })
+            << t("Erro ao tentar Inserir Dados da Cessão no Banco de Dados.");
+        QTest::newRow("AtualizaCessao")
+            << ce << Rotina([] { return AtualizaCessao({.id = 1}); })
+            << t("Erro ao tentar Atualizar Dados da Cessão no Banco de Dados.");
         QTest::newRow("ExcluiCessao")
             << ce << Rotina([] { return ExcluiCessao(1); })
             << t("Erro ao tentar Excluir Dados da Cessão no Banco de Dados.");
-        QTest::newRow("InsereVeiculo") << ve << Rotina([] {
-            return InsereVeiculo(veiculoValido());
-        }) << t("Erro ao tentar Inserir Dados do Veiculo no Banco de Dados.");
-        QTest::newRow("AtualizaVeiculo") << ve << Rotina([] {
-            return AtualizaVeiculo(veiculoValido());
-        }) << t("Erro ao tentar Atualizar Dados do Veiculo no Banco de Dados.");
+        QTest::newRow("InsereVeiculo")
+            << ve << Rotina([] { return InsereVeiculo(veiculoValido()); })
+            << t("Erro ao tentar Inserir Dados do Veiculo no Banco de Dados.");
+        QTest::newRow("AtualizaVeiculo")
+            << ve << Rotina([] { return AtualizaVeiculo(veiculoValido()); })
+            << t("Erro ao tentar Atualizar Dados do Veiculo no Banco de Dados.");
         QTest::newRow("ExcluiVeiculo")
             << ve << Rotina([] { return ExcluiVeiculo(1); })
             << t("Erro ao tentar Excluir Dados do Veiculo no Banco de Dados.");
@@ -620,10 +620,9 @@ private Q_SLOTS:
             return v;
         };
         QTest::newRow("tudo certo") << veiculoValido() << true << "";
-        QTest::newRow("sem id") << com([](VeiculoAnexo28& v) { v.id = 0; }) << false
-                                << Cabecalho +
-                                       QStringLiteral(" Código de Identificação (id) do Veículo.") +
-                                       CR;
+        QTest::newRow("sem id") << com([](VeiculoAnexo28& v) {
+            v.id = 0;
+        }) << false << Cabecalho + QStringLiteral(" Código de Identificação (id) do Veículo.") + CR;
         QTest::newRow("sem origem") << com([](VeiculoAnexo28& v) { v.idOrigem = 0; }) << false
                                     << Cabecalho +
                                            QStringLiteral(" Código de Identificação (id) da "
@@ -673,10 +672,9 @@ private Q_SLOTS:
                    QStringLiteral(" Ano da Fabricação do Veículo. Placa: ABC1234*Renavam do "
                                   "Veículo.") +
                    CR;
-        QTest::newRow("tanque zero") << com([](VeiculoAnexo28& v) { v.tanque = 0; }) << false
-                                     << Cabecalho +
-                                            QStringLiteral("*Capacidade do Tanque do Veículo.") +
-                                            CR;
+        QTest::newRow("tanque zero")
+            << com([](VeiculoAnexo28& v) { v.tanque = 0; }) << false
+            << Cabecalho + QStringLiteral("*Capacidade do Tanque do Veículo.") + CR;
         QTest::newRow("tudo vazio")
             << VeiculoAnexo28{} << false
             << Cabecalho + QStringLiteral(" Código de Identificação (id) do Veículo.") + CR +
@@ -730,8 +728,8 @@ private Q_SLOTS:
         };
         QTest::newRow("tudo certo, valor zero") << AquisicaoValida << true << "";
         QTest::newRow("CPF com pontos") << cnpj(QStringLiteral("529.982.247-25")) << true << "";
-        QTest::newRow("CNPJ com pontos") << cnpj(QStringLiteral("11.222.333/0001-81")) << true
-                                         << "";
+        QTest::newRow("CNPJ com pontos")
+            << cnpj(QStringLiteral("11.222.333/0001-81")) << true << "";
         QTest::newRow("CPF inválido")
             << cnpj(CpfInvalido) << false
             << Cabecalho + QStringLiteral("*Número do CPF inválido. Cessão de processo : 12/2016");
@@ -751,14 +749,11 @@ private Q_SLOTS:
             << cnpj(QStringLiteral("123456789012")) << true << "";
         QTest::newRow("sem número") << cnpj(QStringLiteral("  ")) << false
                                     << Cabecalho + QStringLiteral("*Número do CNPJ ou CPF.") + CR;
-        QTest::newRow("sem data")
-            <<
-            [] {
-                AquisicaoAnexo28 a = AquisicaoValida;
-                a.dataAquisicao = QDate();
-                return a;
-            }()
-            << false << Cabecalho + QStringLiteral("*Data do Contrato de Aquisição.") + CR;
+        QTest::newRow("sem data") << [] {
+            AquisicaoAnexo28 a = AquisicaoValida;
+            a.dataAquisicao = QDate();
+            return a;
+        }() << false << Cabecalho + QStringLiteral("*Data do Contrato de Aquisição.") + CR;
         QTest::newRow("tudo vazio")
             << AquisicaoAnexo28{} << false
             << Cabecalho + QStringLiteral("*Código de Identificação (id) da Aquisição.") + CR +
@@ -786,9 +781,9 @@ private Q_SLOTS:
         QTest::newRow("tudo certo") << LocacaoValida << true << "";
         LocacaoAnexo28 semTermino = LocacaoValida;
         semTermino.terminoLocacao = QDate();
-        QTest::newRow("sem término") << semTermino << false
-                                     << Cabecalho +
-                                            QStringLiteral("*Data do Término da Locação.") + CR;
+        QTest::newRow("sem término")
+            << semTermino << false
+            << Cabecalho + QStringLiteral("*Data do Término da Locação.") + CR;
         QTest::newRow("tudo vazio")
             << LocacaoAnexo28{} << false
             << Cabecalho + QStringLiteral("*Código de Identificação (id) da Locação.") + CR +

@@ -16,9 +16,9 @@
 #include <QDate>
 #include <QDialog>
 #include <QDir>
-#include <QRegularExpression>
 #include <QFile>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
 #include <QUrl>
@@ -47,7 +47,10 @@ class TesteJanelaAnexo28 : public QObject, CorpoTeste
         j->show();
         return j;
     }
-    static Grade* grade(frmAnexo28& j, const char* nome) { return j.findChild<Grade*>(QString::fromLatin1(nome)); }
+    static Grade* grade(frmAnexo28& j, const char* nome)
+    {
+        return j.findChild<Grade*>(QString::fromLatin1(nome));
+    }
     static Grade* veiculos(frmAnexo28& j) { return grade(j, "GridVeiculo"); }
     // The vehicles of the first acquisition, chosen as the user does (a double click).
     static Grade* veiculosDaPrimeiraAquisicao(frmAnexo28& j)
@@ -57,7 +60,10 @@ class TesteJanelaAnexo28 : public QObject, CorpoTeste
         Q_EMIT g->cliqueDuplo();
         return veiculos(j);
     }
-    static QTabWidget* abas(frmAnexo28& j) { return j.findChild<QTabWidget*>(QStringLiteral("SSTab1")); }
+    static QTabWidget* abas(frmAnexo28& j)
+    {
+        return j.findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+    }
 
     static void digitaCelulas(Grade& g, const Celulas& celulas)
     {
@@ -68,21 +74,26 @@ class TesteJanelaAnexo28 : public QObject, CorpoTeste
     }
     static void aquisicao(qint64 id, const char* bim, const char* processo)
     {
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo28Aquisicao VALUES (?, ?, ?, '52998224725', 'FULANO', "
-                                       "'2016-01-10', 10000000)"),
-                        {id, QString::fromLatin1(bim), QString::fromLatin1(processo)});
+        banco().executa(
+            QStringLiteral(
+                "INSERT INTO tabAnexo28Aquisicao VALUES (?, ?, ?, '52998224725', 'FULANO', "
+                "'2016-01-10', 10000000)"),
+            {id, QString::fromLatin1(bim), QString::fromLatin1(processo)});
     }
     static void locacao(qint64 id, const char* bim, const char* processo)
     {
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo28Locacao VALUES (?, ?, ?, '11222333000181', 'LOCADORA', "
-                                       "'2016-01-10', '2016-01-10', '2016-12-31', 50000)"),
-                        {id, QString::fromLatin1(bim), QString::fromLatin1(processo)});
+        banco().executa(
+            QStringLiteral(
+                "INSERT INTO tabAnexo28Locacao VALUES (?, ?, ?, '11222333000181', 'LOCADORA', "
+                "'2016-01-10', '2016-01-10', '2016-12-31', 50000)"),
+            {id, QString::fromLatin1(bim), QString::fromLatin1(processo)});
     }
     static void cessao(qint64 id, const char* bim, const char* processo)
     {
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo28Cessao VALUES (?, ?, ?, '11.222.333/0001-81', "
-                                       "'ESTADO', '2016-01-10', '2016-12-31')"),
-                        {id, QString::fromLatin1(bim), QString::fromLatin1(processo)});
+        banco().executa(
+            QStringLiteral("INSERT INTO tabAnexo28Cessao VALUES (?, ?, ?, '11.222.333/0001-81', "
+                           "'ESTADO', '2016-01-10', '2016-12-31')"),
+            {id, QString::fromLatin1(bim), QString::fromLatin1(processo)});
     }
     static void origem(int situacao, qint64 id, const char* bim, const char* processo)
     {
@@ -92,14 +103,18 @@ class TesteJanelaAnexo28 : public QObject, CorpoTeste
     }
     static void veiculo(qint64 id, int situacao, qint64 origem, const char* bim, const char* placa)
     {
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo28Veiculo VALUES (?, ?, ?, ?, 'P', 1, 1, 1, '2010', ?, "
-                                       "'123', 1, 50, 1)"),
-                        {id, origem, QString::fromLatin1(bim), situacao, QString::fromLatin1(placa)});
+        banco().executa(
+            QStringLiteral(
+                "INSERT INTO tabAnexo28Veiculo VALUES (?, ?, ?, ?, 'P', 1, 1, 1, '2010', ?, "
+                "'123', 1, 50, 1)"),
+            {id, origem, QString::fromLatin1(bim), situacao, QString::fromLatin1(placa)});
     }
     static qint64 veiculosDe(int situacao, qint64 origem)
     {
-        return conta(QStringLiteral("SELECT count(*) FROM tabAnexo28Veiculo WHERE situacao = ? AND idOrigem = ?"),
-                     {situacao, origem});
+        return conta(
+            QStringLiteral(
+                "SELECT count(*) FROM tabAnexo28Veiculo WHERE situacao = ? AND idOrigem = ?"),
+            {situacao, origem});
     }
     // The list opened by a cell button chooses its row of that number.
     static void escolheLinha(int linha)
@@ -115,8 +130,9 @@ class TesteJanelaAnexo28 : public QObject, CorpoTeste
     static void digitaVeiculo(Grade& g, const char* placa)
     {
         escolheLinha(1);
-        for (ColVeiculo c : {ColVeiculo::CodEspecie, ColVeiculo::CodTipo, ColVeiculo::CodMarcaModelo,
-                             ColVeiculo::CodCombustivel, ColVeiculo::CodCategoria})
+        for (ColVeiculo c :
+             {ColVeiculo::CodEspecie, ColVeiculo::CodTipo, ColVeiculo::CodMarcaModelo,
+              ColVeiculo::CodCombustivel, ColVeiculo::CodCategoria})
             botao(g, Grade::LinhaNova, int(c));
         QVERIFY(digita(g, Grade::LinhaNova, int(ColVeiculo::Ano), QStringLiteral("2012")));
         QVERIFY(digita(g, Grade::LinhaNova, int(ColVeiculo::Placa), QString::fromLatin1(placa)));
@@ -132,15 +148,17 @@ private Q_SLOTS:
     }
     void init()
     {
-        prepara(QStringLiteral("P001"), QStringLiteral("201603"),
-                {"tabAnexo28Aquisicao", "tabAnexo28Locacao", "tabAnexo28Cessao", "tabAnexo28Veiculo"});
+        prepara(
+            QStringLiteral("P001"), QStringLiteral("201603"),
+            {"tabAnexo28Aquisicao", "tabAnexo28Locacao", "tabAnexo28Cessao", "tabAnexo28Veiculo"});
     }
     void cleanup() { Janelas::InstalaExibidorModal({}); }
 
     void registradas()
     {
-        for (const char* nome : {"frmAnexo28", "frmAnexo28Especie", "frmAnexo28TipoVeiculo", "frmAnexo28MarcaModelo",
-                                 "frmAnexo28Combustivel", "frmAnexo28Categoria"})
+        for (const char* nome :
+             {"frmAnexo28", "frmAnexo28Especie", "frmAnexo28TipoVeiculo", "frmAnexo28MarcaModelo",
+              "frmAnexo28Combustivel", "frmAnexo28Categoria"})
             QVERIFY2(JanelaRegistrada(QString::fromLatin1(nome)), nome);
     }
 
@@ -153,15 +171,16 @@ private Q_SLOTS:
         QTest::addColumn<int>("aba");
         QTest::addColumn<Celulas>("celulas");
         QTest::addColumn<QString>("documento");
-        QTest::newRow("aquisição") << 0
-                                   << Celulas{"3=P-10", "4=52998224725", "5=FULANO", "6=10/02/2016", "7=1.500,25"}
-                                   << "52998224725";
-        QTest::newRow("locação") << 1
-                                 << Celulas{"3=P-20",       "4=11222333000181", "5=LOCADORA", "6=01/03/2016",
-                                            "7=01/03/2016", "8=31/12/2016",     "9=800"}
+        QTest::newRow("aquisição")
+            << 0 << Celulas{"3=P-10", "4=52998224725", "5=FULANO", "6=10/02/2016", "7=1.500,25"}
+            << "52998224725";
+        QTest::newRow("locação") << 1 << Celulas{"3=P-20",       "4=11222333000181", "5=LOCADORA",
+                                                 "6=01/03/2016", "7=01/03/2016",     "8=31/12/2016",
+                                                 "9=800"}
                                  << "11222333000181";
         QTest::newRow("cessão") << 2
-                                << Celulas{"3=P-30", "4=52998224725", "5=ESTADO", "6=01/03/2016", "7=31/12/2016"}
+                                << Celulas{"3=P-30", "4=52998224725", "5=ESTADO", "6=01/03/2016",
+                                           "7=31/12/2016"}
                                 << "529.982.247-25";
     }
     void incluiOrigem()
@@ -180,7 +199,8 @@ private Q_SLOTS:
         clica(*j, "cmdGravar");
         QCOMPARE(textos(), QStringList());
         const QString tabela = QString::fromLatin1(Tabelas[aba]);
-        Consulta c = banco().consulta(QStringLiteral("SELECT * FROM %1 WHERE BimReferencia = '201603'").arg(tabela));
+        Consulta c = banco().consulta(
+            QStringLiteral("SELECT * FROM %1 WHERE BimReferencia = '201603'").arg(tabela));
         QVERIFY(!c.eof());
         QCOMPARE(c.inteiro(0), qint64(42));
         QCOMPARE(c.texto(3), documento);
@@ -203,13 +223,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("digitado");
         QTest::addColumn<QString>("aviso");
         QTest::addColumn<QString>("celula");
-        QTest::newRow("cpf") << "52998224725" << "" << "529.982.247-25";
-        QTest::newRow("cnpj") << "11222333000181" << "" << "11.222.333/0001-81";
-        QTest::newRow("cpf errado") << "52998224726" << "Informe o CPF Correto." << "52998224726";
-        QTest::newRow("cnpj errado") << "11222333000182" << "Informe o CNPJ Correto." << "11222333000182";
-        QTest::newRow("curto") << "1234"
-                               << "Número de Caracteres insuficiente para determinar se é CPF ou CNPJ."
-                               << "1234";
+        QTest::newRow("cpf") << "52998224725"
+                             << ""
+                             << "529.982.247-25";
+        QTest::newRow("cnpj") << "11222333000181"
+                              << ""
+                              << "11.222.333/0001-81";
+        QTest::newRow("cpf errado") << "52998224726"
+                                    << "Informe o CPF Correto."
+                                    << "52998224726";
+        QTest::newRow("cnpj errado") << "11222333000182"
+                                     << "Informe o CNPJ Correto."
+                                     << "11222333000182";
+        QTest::newRow("curto")
+            << "1234"
+            << "Número de Caracteres insuficiente para determinar se é CPF ou CNPJ."
+            << "1234";
     }
     void documentoDigitado()
     {
@@ -257,8 +286,8 @@ private Q_SLOTS:
         locacao(3, "201603", "L-3");
         cessao(4, "201603", "C-4");
         veiculo(1, 1, 1, "201603", "NOVA001");
-        for (const char* membro :
-             {"PreencheGridAquisicao", "PreencheGridLocacao", "PreencheGridCessao", "PreencheGridVeiculo"})
+        for (const char* membro : {"PreencheGridAquisicao", "PreencheGridLocacao",
+                                   "PreencheGridCessao", "PreencheGridVeiculo"})
             QVERIFY2(QMetaObject::invokeMethod(j.get(), membro), membro);
         QCOMPARE(g->quantidadeLinhas(), 2);
         QCOMPARE(grade(*j, "GridLocacao")->quantidadeLinhas(), 1);
@@ -275,8 +304,8 @@ private Q_SLOTS:
         Grade* g = grade(*j, "GridAquisicao");
         digitaCelulas(*g, {"3=P-1", "4=1234", "5=FULANO", "6=10/02/2016", "7=10"});
         clica(*j, "cmdGravar");
-        QVERIFY(textos().last().contains(
-            QStringLiteral("*Número de Caracteres insuficiente para determinar se é CPF ou CNPJ.")));
+        QVERIFY(textos().last().contains(QStringLiteral(
+            "*Número de Caracteres insuficiente para determinar se é CPF ou CNPJ.")));
         QVERIFY(g->emEdicao());
         QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM tabAnexo28Aquisicao")), 0);
     }
@@ -291,14 +320,28 @@ private Q_SLOTS:
         QTest::addColumn<QString>("aviso");
         QTest::addColumn<QString>("celula");
         const QString hoje = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
-        QTest::newRow("aquisição") << 0 << 6 << "10a02x2016" << "" << "10/02/2016";
-        QTest::newRow("contrato") << 1 << 6 << "01032016" << "" << "01/03/2016";
-        QTest::newRow("início da locação") << 1 << 7 << "01032016" << "" << "01/03/2016";
-        QTest::newRow("término da locação") << 1 << 8 << "31122016" << "" << "31/12/2016";
-        QTest::newRow("início da cessão") << 2 << 6 << "01032016" << "" << "01/03/2016";
-        QTest::newRow("término da cessão") << 2 << 7 << "31122016" << "" << "31/12/2016";
-        QTest::newRow("antes de 1900") << 0 << 6 << "31121899" << "A Data não pode ser Antes de 1900." << hoje;
-        QTest::newRow("cessão antes de 1900") << 2 << 7 << "01011850" << "A Data não pode ser Antes de 1900." << hoje;
+        QTest::newRow("aquisição") << 0 << 6 << "10a02x2016"
+                                   << ""
+                                   << "10/02/2016";
+        QTest::newRow("contrato") << 1 << 6 << "01032016"
+                                  << ""
+                                  << "01/03/2016";
+        QTest::newRow("início da locação") << 1 << 7 << "01032016"
+                                           << ""
+                                           << "01/03/2016";
+        QTest::newRow("término da locação") << 1 << 8 << "31122016"
+                                            << ""
+                                            << "31/12/2016";
+        QTest::newRow("início da cessão") << 2 << 6 << "01032016"
+                                          << ""
+                                          << "01/03/2016";
+        QTest::newRow("término da cessão") << 2 << 7 << "31122016"
+                                           << ""
+                                           << "31/12/2016";
+        QTest::newRow("antes de 1900") << 0 << 6 << "31121899"
+                                       << "A Data não pode ser Antes de 1900." << hoje;
+        QTest::newRow("cessão antes de 1900") << 2 << 7 << "01011850"
+                                              << "A Data não pode ser Antes de 1900." << hoje;
     }
     void dataDigitada()
     {
@@ -364,18 +407,21 @@ private Q_SLOTS:
         m_caixas->responde(Resposta::Nao);
         clica(*j, "cmdExcluir");
         QCOMPARE(textos(), QStringList{QStringLiteral("Confirma a Exclusão da Linha ?")});
-        QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(Tabelas[aba]))), 1);
+        QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(Tabelas[aba]))),
+                 1);
 
         m_caixas->responde(Resposta::Sim);
         clica(*j, "cmdExcluir");
         QCOMPARE(textos().last(), recusa);
-        QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(Tabelas[aba]))), 1);
+        QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(Tabelas[aba]))),
+                 1);
         QCOMPARE(g->quantidadeLinhas(), 1);
 
         banco().executa(QStringLiteral("DELETE FROM tabAnexo28Veiculo WHERE idVeiculo = 1"));
         m_caixas->responde(Resposta::Sim);
         clica(*j, "cmdExcluir");
-        QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(Tabelas[aba]))), 0);
+        QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(Tabelas[aba]))),
+                 0);
         QCOMPARE(g->quantidadeLinhas(), 0);
         QCOMPARE(veiculosDe(s % 3 + 1, 7), qint64(1));
     }
@@ -390,7 +436,8 @@ private Q_SLOTS:
         veiculo(9, 2, 4, "201603", "DAOUTRA");
         // A vehicle whose make and model is in no row of its table is not listed.
         veiculo(11, 2, 4, "201603", "SEMMARC");
-        banco().executa(QStringLiteral("UPDATE tabAnexo28Veiculo SET idMarcaModelo = 9999 WHERE idVeiculo = 11"));
+        banco().executa(QStringLiteral(
+            "UPDATE tabAnexo28Veiculo SET idMarcaModelo = 9999 WHERE idVeiculo = 11"));
         auto j = abre();
         abas(*j)->setCurrentIndex(1);
         Grade* l = grade(*j, "GridLocacao");
@@ -408,9 +455,10 @@ private Q_SLOTS:
         QCOMPARE(v->valor(Grade::LinhaNova, ColVeiculo::CodCategoria).toLongLong(), qint64(1));
         clica(*j, "cmdGravar");
         QCOMPARE(textos(), QStringList());
-        QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM tabAnexo28Veiculo WHERE idVeiculo = 12 AND idOrigem = 3 "
-                                      "AND situacao = 2 AND processoOrigem = 'LOC-3' AND BimReferencia = '201603' "
-                                      "AND placa = 'ABC1234' AND tanque = 55 AND idMarcaModelo = 1")),
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT count(*) FROM tabAnexo28Veiculo WHERE idVeiculo = 12 AND idOrigem = 3 "
+                     "AND situacao = 2 AND processoOrigem = 'LOC-3' AND BimReferencia = '201603' "
+                     "AND placa = 'ABC1234' AND tanque = 55 AND idMarcaModelo = 1")),
                  1);
         QCOMPARE(v->quantidadeLinhas(), 1);
         captura(*j, QStringLiteral("frmAnexo28"));
@@ -443,8 +491,9 @@ private Q_SLOTS:
         QCOMPARE(v->texto(1, ColVeiculo::Especie), QStringLiteral("CARGA"));
         QVERIFY(digita(*v, 1, int(ColVeiculo::Placa), QStringLiteral("XYZ9876")));
         clica(*j, "cmdGravar");
-        QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM tabAnexo28Veiculo WHERE placa = 'XYZ9876' AND "
-                                      "idEspecie = 2")),
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT count(*) FROM tabAnexo28Veiculo WHERE placa = 'XYZ9876' AND "
+                     "idEspecie = 2")),
                  1);
         QVERIFY(v->defineLinhaAtual(1));
         m_caixas->responde(Resposta::Sim);
@@ -530,7 +579,8 @@ private Q_SLOTS:
         digitaCelulas(*g, {"3=P-1", "4=52998224725", "5=FULANO", "6=10/02/2016", "7=10"});
         clica(*j, "cmdGravar");
         QCOMPARE(g->quantidadeLinhas(), 1);
-        QVERIFY(digita(*g, Grade::LinhaNova, int(ColOrigem::Processo), QStringLiteral("P-DIGITADO")));
+        QVERIFY(
+            digita(*g, Grade::LinhaNova, int(ColOrigem::Processo), QStringLiteral("P-DIGITADO")));
         QEvent ativa(QEvent::WindowActivate);
         QCoreApplication::sendEvent(j.get(), &ativa);
         // Nothing was read again: the row being typed is still there.
@@ -562,9 +612,11 @@ private Q_SLOTS:
                       {"3=C-1", "4=11222333000181", "5=ESTADO", "6=01/03/2016", "7=31/12/2016"});
         m_caixas->responde(Resposta(resposta));
         QVERIFY(j->close());
-        QVERIFY(textos().constFirst().contains(QStringLiteral("Deseja gravar as alterações antes de fechar?")));
-        QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM tabAnexo28Cessao WHERE processoOrigem = 'C-1' AND "
-                                      "CNPJCedente = '11.222.333/0001-81'")),
+        QVERIFY(textos().constFirst().contains(
+            QStringLiteral("Deseja gravar as alterações antes de fechar?")));
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT count(*) FROM tabAnexo28Cessao WHERE processoOrigem = 'C-1' AND "
+                     "CNPJCedente = '11.222.333/0001-81'")),
                  gravadas);
     }
 
@@ -590,15 +642,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("aberto");
         QTest::addColumn<QString>("anterior");
-        QTest::newRow("04 lê 03") << "201604" << "201603";
-        QTest::newRow("01 lê 06 do ano anterior") << "201601" << "201506";
+        QTest::newRow("04 lê 03") << "201604"
+                                  << "201603";
+        QTest::newRow("01 lê 06 do ano anterior") << "201601"
+                                                  << "201506";
     }
     void copiaBimestreAnterior()
     {
         QFETCH(QString, aberto);
         QFETCH(QString, anterior);
-        prepara(QStringLiteral("P001"), aberto,
-                {"tabAnexo28Aquisicao", "tabAnexo28Locacao", "tabAnexo28Cessao", "tabAnexo28Veiculo"});
+        prepara(
+            QStringLiteral("P001"), aberto,
+            {"tabAnexo28Aquisicao", "tabAnexo28Locacao", "tabAnexo28Cessao", "tabAnexo28Veiculo"});
         const QByteArray a = anterior.toLatin1();
         cessao(5, a.constData(), "C-5");
         veiculo(20, 3, 5, a.constData(), "CES0001");

@@ -54,16 +54,31 @@ private Q_SLOTS:
         QTest::addColumn<QString>("caixa");
         QTest::addColumn<QString>("codigo");
         QTest::addColumn<QString>("tabela");
-        QTest::newRow("espécie") << "frmAnexo28Especie" << "Anexo 28 - Espécies de Veículos" << "txtEspecie"
-                                 << "idEspecie" << "tabAnexo28Especie";
-        QTest::newRow("tipo") << "frmAnexo28TipoVeiculo" << "Anexo 28I - Tipo de Veículos" << "txtTipoVeiculo"
-                              << "Cód. Tipo Veículo" << "tabAnexo28TipoVeiculo";
-        QTest::newRow("marca") << "frmAnexo28MarcaModelo" << "Anexo 28 - Marca/Modelo de Veículos"
-                               << "txtMarcaModelo" << "Cód. Marca/Modelo" << "tabAnexo28MarcaModelo";
-        QTest::newRow("combustível") << "frmAnexo28Combustivel" << "Anexo 28 - Combustíveis de Veículos"
-                                     << "txtCombustivel" << "Cód. Combustível" << "tabAnexo28Combustivel";
-        QTest::newRow("categoria") << "frmAnexo28Categoria" << "Anexo 28 - Categorias de Veículos" << "txtCategoria"
-                                   << "Cód. Categoria" << "tabAnexo28Categoria";
+        QTest::newRow("espécie") << "frmAnexo28Especie"
+                                 << "Anexo 28 - Espécies de Veículos"
+                                 << "txtEspecie"
+                                 << "idEspecie"
+                                 << "tabAnexo28Especie";
+        QTest::newRow("tipo") << "frmAnexo28TipoVeiculo"
+                              << "Anexo 28I - Tipo de Veículos"
+                              << "txtTipoVeiculo"
+                              << "Cód. Tipo Veículo"
+                              << "tabAnexo28TipoVeiculo";
+        QTest::newRow("marca") << "frmAnexo28MarcaModelo"
+                               << "Anexo 28 - Marca/Modelo de Veículos"
+                               << "txtMarcaModelo"
+                               << "Cód. Marca/Modelo"
+                               << "tabAnexo28MarcaModelo";
+        QTest::newRow("combustível") << "frmAnexo28Combustivel"
+                                     << "Anexo 28 - Combustíveis de Veículos"
+                                     << "txtCombustivel"
+                                     << "Cód. Combustível"
+                                     << "tabAnexo28Combustivel";
+        QTest::newRow("categoria") << "frmAnexo28Categoria"
+                                   << "Anexo 28 - Categorias de Veículos"
+                                   << "txtCategoria"
+                                   << "Cód. Categoria"
+                                   << "tabAnexo28Categoria";
     }
     void abertura()
     {
@@ -79,7 +94,8 @@ private Q_SLOTS:
         QVERIFY(j.findChild<QLabel*>(QStringLiteral("lbls(2)")));
         Grade* g = grid(j);
         QCOMPARE(g->model()->headerData(0, Qt::Horizontal).toString(), codigo);
-        QCOMPARE(g->quantidadeLinhas(), int(conta(QStringLiteral("SELECT count(*) FROM %1").arg(tabela))));
+        QCOMPARE(g->quantidadeLinhas(),
+                 int(conta(QStringLiteral("SELECT count(*) FROM %1").arg(tabela))));
         QVERIFY(g->quantidadeLinhas() > 0);
         QCOMPARE(textos(), QStringList());
         j.show();

@@ -13,9 +13,13 @@ using namespace Anexo15;
 
 namespace {
 
-Moeda reais(double v) { return Moeda::deBruto(qint64(v * 10000 + (v < 0 ? -0.5 : 0.5))); }
+Moeda reais(double v)
+{
+    return Moeda::deBruto(qint64(v * 10000 + (v < 0 ? -0.5 : 0.5)));
+}
 
-Contexto contexto(const QString& tipoMenu, const QString& descricao = QStringLiteral("CAMARA MUNICIPAL"))
+Contexto contexto(const QString& tipoMenu,
+                  const QString& descricao = QStringLiteral("CAMARA MUNICIPAL"))
 {
     return {QStringLiteral("201602"), tipoMenu, QStringLiteral("P001"), descricao};
 }
@@ -28,15 +32,18 @@ class TesteAnexo15 : public QObject, CorpoTeste
 
     void limpa()
     {
-        prepara(QStringLiteral("P001"), QStringLiteral("201602"),
-                {"tabAnexo15Movimento", "tabAnexo15_MovimentoConsorcioPublico", "tabAnexo03Movimento"});
+        prepara(
+            QStringLiteral("P001"), QStringLiteral("201602"),
+            {"tabAnexo15Movimento", "tabAnexo15_MovimentoConsorcioPublico", "tabAnexo03Movimento"});
         banco().executa(QStringLiteral("DROP TABLE IF EXISTS tabAnexo15Movimento_temp"));
     }
     void rcl(qint64 reais)
     {
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo03Movimento (BimReferencia, Campo, AnoMes, Valor) VALUES "
-                                       "('201602', '3', 'TOT02', ?)"),
-                        {m(reais)});
+        banco().executa(
+            QStringLiteral(
+                "INSERT INTO tabAnexo03Movimento (BimReferencia, Campo, AnoMes, Valor) VALUES "
+                "('201602', '3', 'TOT02', ?)"),
+            {m(reais)});
     }
     qint64 linhas(const QString& onde = QStringLiteral("1"))
     {
@@ -57,19 +64,22 @@ private Q_SLOTS:
     // variant-1 ids equal their line numbers.
     void catalogo()
     {
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo15Campos WHERE Anexo15_tipoCampos_idAnexo15 = 1 "
-                                      "AND idAnexo15_Campos = ordenador")),
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT COUNT(*) FROM tabAnexo15Campos WHERE Anexo15_tipoCampos_idAnexo15 = 1 "
+                     "AND idAnexo15_Campos = ordenador")),
                  17);
         const int esperadas[] = {0, 17, 11, 9, 11};
         for (int v = 1; v <= 4; ++v)
-            QCOMPARE(conta(QStringLiteral("SELECT COUNT(DISTINCT ordenador) FROM tabAnexo15Campos WHERE "
-                                          "Anexo15_tipoCampos_idAnexo15 = ?"),
-                           {v}),
-                     esperadas[v]);
+            QCOMPARE(
+                conta(QStringLiteral("SELECT COUNT(DISTINCT ordenador) FROM tabAnexo15Campos WHERE "
+                                     "Anexo15_tipoCampos_idAnexo15 = ?"),
+                      {v}),
+                esperadas[v]);
         QCOMPARE(banco()
-                     .escalar(QStringLiteral("SELECT group_concat(ordenador) FROM (SELECT ordenador FROM "
-                                             "tabAnexo15Campos WHERE Anexo15_tipoCampos_idAnexo15 = 4 AND totalizador "
-                                             "= 1 ORDER BY ordenador)"))
+                     .escalar(QStringLiteral(
+                         "SELECT group_concat(ordenador) FROM (SELECT ordenador FROM "
+                         "tabAnexo15Campos WHERE Anexo15_tipoCampos_idAnexo15 = 4 AND totalizador "
+                         "= 1 ORDER BY ordenador)"))
                      .toString(),
                  QStringLiteral("1,4,8,10"));
     }
@@ -79,16 +89,36 @@ private Q_SLOTS:
         QTest::addColumn<QString>("tipoMenu");
         QTest::addColumn<QString>("codigo");
         QTest::addColumn<QString>("textos");
-        QTest::newRow("A") << "A" << "P001" << "54|51,3|48,6";
-        QTest::newRow("C") << "C" << "C001" << "54|51,3|48,6";
-        QTest::newRow("B") << "B" << "P001" << "6|5,7|5,4";
-        QTest::newRow("I") << "I" << "P001" << "6|5,7|5,4";
-        QTest::newRow("F") << "F" << "G001" << "49|46,55|44,1";
-        QTest::newRow("H") << "H" << "P001" << "2|0|0";
-        QTest::newRow("J L002") << "J" << "L002" << "0,62|0,589|0,558";
-        QTest::newRow("J") << "J" << "L001" << "2,38|2,26|2,142";
-        QTest::newRow("M") << "M" << "P001" << "0|0|0";
-        QTest::newRow("minúscula") << "a" << "P001" << "0|0|0";
+        QTest::newRow("A") << "A"
+                           << "P001"
+                           << "54|51,3|48,6";
+        QTest::newRow("C") << "C"
+                           << "C001"
+                           << "54|51,3|48,6";
+        QTest::newRow("B") << "B"
+                           << "P001"
+                           << "6|5,7|5,4";
+        QTest::newRow("I") << "I"
+                           << "P001"
+                           << "6|5,7|5,4";
+        QTest::newRow("F") << "F"
+                           << "G001"
+                           << "49|46,55|44,1";
+        QTest::newRow("H") << "H"
+                           << "P001"
+                           << "2|0|0";
+        QTest::newRow("J L002") << "J"
+                                << "L002"
+                                << "0,62|0,589|0,558";
+        QTest::newRow("J") << "J"
+                           << "L001"
+                           << "2,38|2,26|2,142";
+        QTest::newRow("M") << "M"
+                           << "P001"
+                           << "0|0|0";
+        QTest::newRow("minúscula") << "a"
+                                   << "P001"
+                                   << "0|0|0";
     }
     void taxas()
     {
@@ -100,9 +130,11 @@ private Q_SLOTS:
                               Percentuais::Texto(l.alerta)})
                      .join(QLatin1Char('|')),
                  textos);
-        QVERIFY(TextoLimite(LinhaPrudencial, l).startsWith(QStringLiteral("LIMITE PRUDENCIAL (parágrafo único do "
-                                                                          "art.22 da LRF) -  ")));
-        QVERIFY(TextoLimite(LinhaMaximo, l).endsWith(textos.section(QLatin1Char('|'), 0, 0) + QLatin1Char('%')));
+        QVERIFY(TextoLimite(LinhaPrudencial, l)
+                    .startsWith(QStringLiteral("LIMITE PRUDENCIAL (parágrafo único do "
+                                               "art.22 da LRF) -  ")));
+        QVERIFY(TextoLimite(LinhaMaximo, l)
+                    .endsWith(textos.section(QLatin1Char('|'), 0, 0) + QLatin1Char('%')));
     }
 
     // Lines 12 to 17 from the RCL and line 11, as the window, the check and the
@@ -115,9 +147,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("esperado"); // lines 12 to 17, four decimals
         QTest::newRow("A 1000 e 540") << "A" << 1000.0 << 540.0 << "1000|540|54|540|513|486";
         QTest::newRow("C sem RCL") << "C" << 0.0 << 540.0 << "0|540|0|0|0|0";
-        QTest::newRow("um centavo abaixo do máximo") << "A" << 1000.0 << 539.99 << "1000|539.99|53.999|540|513|486";
-        QTest::newRow("um centavo acima do máximo") << "A" << 1000.0 << 540.01 << "1000|540.01|54.001|540|513|486";
-        QTest::newRow("RCL com centavo") << "A" << 1000.01 << 0.0 << "1000.01|0|0|540.0054|513.0051|486.0049";
+        QTest::newRow("um centavo abaixo do máximo")
+            << "A" << 1000.0 << 539.99 << "1000|539.99|53.999|540|513|486";
+        QTest::newRow("um centavo acima do máximo")
+            << "A" << 1000.0 << 540.01 << "1000|540.01|54.001|540|513|486";
+        QTest::newRow("RCL com centavo")
+            << "A" << 1000.01 << 0.0 << "1000.01|0|0|540.0054|513.0051|486.0049";
         QTest::newRow("B digita") << "B" << 1000.0 << 540.0 << "0|0|0|0|0|0";
     }
     void apuracao()
@@ -184,21 +219,28 @@ private Q_SLOTS:
     {
         limpa();
         rcl(1000);
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo15Movimento (BimReferencia, %1, liquidadas) VALUES "
-                                       "('201601', 12, 77)")
-                            .arg(QStringLiteral("Anexo15_Campos_idAnexo15_campos")));
+        banco().executa(
+            QStringLiteral("INSERT INTO tabAnexo15Movimento (BimReferencia, %1, liquidadas) VALUES "
+                           "('201601', 12, 77)")
+                .arg(QStringLiteral("Anexo15_Campos_idAnexo15_campos")));
         Dados d = Carrega(banco(), contexto(QStringLiteral("A")));
         QCOMPARE(linhas(QStringLiteral("BimReferencia = '201602'")), 17);
         QCOMPARE(d.demonstrativo.size(), 11);
         QCOMPARE(d.apuracao.size(), 6);
         QVERIFY(!d.demonstrativo[0].digitada);
         QVERIFY(d.demonstrativo[1].digitada);
-        QCOMPARE(conta(QStringLiteral("SELECT liquidadas FROM tabAnexo15Movimento WHERE BimReferencia = '201602' AND "
-                                      "Anexo15_Campos_idAnexo15_campos = 12")),
-                 Moeda::deInteiro(1000).bruto());
-        QCOMPARE(conta(QStringLiteral("SELECT liquidadas FROM tabAnexo15Movimento WHERE BimReferencia = '201601'")),
+        QCOMPARE(
+            conta(QStringLiteral(
+                "SELECT liquidadas FROM tabAnexo15Movimento WHERE BimReferencia = '201602' AND "
+                "Anexo15_Campos_idAnexo15_campos = 12")),
+            Moeda::deInteiro(1000).bruto());
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT liquidadas FROM tabAnexo15Movimento WHERE BimReferencia = '201601'")),
                  77);
-        QCOMPARE(banco().escalar(QStringLiteral("SELECT descricao FROM tabAnexo15Campos WHERE idAnexo15_Campos = 16")).toString(),
+        QCOMPARE(banco()
+                     .escalar(QStringLiteral(
+                         "SELECT descricao FROM tabAnexo15Campos WHERE idAnexo15_Campos = 16"))
+                     .toString(),
                  QStringLiteral("LIMITE PRUDENCIAL (parágrafo único do art.22 da LRF) -  51,3%"));
         QCOMPARE(ValorLinha(d.valores, LinhaMaximo, Liquidadas), Moeda::deInteiro(540));
 
@@ -213,8 +255,9 @@ private Q_SLOTS:
         QCOMPARE(ValorLinha(r.valores, 11, Inscritas), reais(-100));
         QCOMPARE(ValorLinha(r.valores, LinhaDtp, Liquidadas), reais(2400.75));
         QCOMPARE(ValorLinha(r.valores, LinhaPercentual, Liquidadas), reais(240.075));
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo15Movimento WHERE BimReferencia = '201602' AND "
-                                      "Anexo15_Campos_idAnexo15_campos > 11 AND inscritasRestosaPagarNP <> 0")),
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT COUNT(*) FROM tabAnexo15Movimento WHERE BimReferencia = '201602' AND "
+                     "Anexo15_Campos_idAnexo15_campos > 11 AND inscritasRestosaPagarNP <> 0")),
                  0);
     }
 
@@ -226,7 +269,8 @@ private Q_SLOTS:
         Dados d = Carrega(banco(), contexto(QStringLiteral("B")));
         d.valores[LinhaMaximo][Liquidadas] = Moeda::deInteiro(60);
         Grava(banco(), contexto(QStringLiteral("B")), d);
-        banco().executa(QStringLiteral("DELETE FROM tabAnexo15Movimento WHERE Anexo15_Campos_idAnexo15_campos = 14"));
+        banco().executa(QStringLiteral(
+            "DELETE FROM tabAnexo15Movimento WHERE Anexo15_Campos_idAnexo15_campos = 14"));
         const Dados r = Carrega(banco(), contexto(QStringLiteral("B")));
         QCOMPARE(ValorLinha(r.valores, LinhaMaximo, Liquidadas), Moeda::deInteiro(60));
         QCOMPARE(linhas(QStringLiteral("Anexo15_Campos_idAnexo15_campos = 14")), 1);
@@ -258,9 +302,11 @@ private Q_SLOTS:
         const Dados r = Carrega(banco(), c);
         QCOMPARE(ValorLinha(r.valores, LinhaDtp, Liquidadas), reais(dtp));
         QCOMPARE(ValorLinha(r.valores, LinhaPercentual, Liquidadas), reais(percentual));
-        QCOMPARE(conta(QStringLiteral("SELECT liquidadas FROM tabAnexo15Movimento WHERE BimReferencia = '201602' AND "
-                                      "Anexo15_Campos_idAnexo15_campos = 14")),
-                 reais(percentual).bruto());
+        QCOMPARE(
+            conta(QStringLiteral(
+                "SELECT liquidadas FROM tabAnexo15Movimento WHERE BimReferencia = '201602' AND "
+                "Anexo15_Campos_idAnexo15_campos = 14")),
+            reais(percentual).bruto());
     }
 
     void variantes_data()
@@ -282,9 +328,10 @@ private Q_SLOTS:
         QCOMPARE(d.variante, variante);
         QCOMPARE(d.demonstrativo.size(), 11);
         QVERIFY(d.apuracao.isEmpty());
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo15Movimento m JOIN tabAnexo15Campos c ON "
-                                      "c.idAnexo15_Campos = m.Anexo15_Campos_idAnexo15_campos WHERE "
-                                      "c.Anexo15_tipoCampos_idAnexo15 = ?"),
+        QCOMPARE(conta(QStringLiteral(
+                           "SELECT COUNT(*) FROM tabAnexo15Movimento m JOIN tabAnexo15Campos c ON "
+                           "c.idAnexo15_Campos = m.Anexo15_Campos_idAnexo15_campos WHERE "
+                           "c.Anexo15_tipoCampos_idAnexo15 = ?"),
                        {variante}),
                  11);
         d.valores[2][Liquidadas] = Moeda::deInteiro(100);
@@ -307,7 +354,9 @@ private Q_SLOTS:
         QVERIFY(AdicionaConsorcio(banco(), QStringLiteral("201602"), b));
         QVERIFY(AdicionaConsorcio(banco(), QStringLiteral("201602"), a));
         QVERIFY(!AdicionaConsorcio(banco(), QStringLiteral("201602"), a));
-        QCOMPARE(linhas(QStringLiteral("Anexo15_MovimentoConsorcioPubico_Pessoa_idPessoa IS NOT NULL")), 18);
+        QCOMPARE(
+            linhas(QStringLiteral("Anexo15_MovimentoConsorcioPubico_Pessoa_idPessoa IS NOT NULL")),
+            18);
         d.consorcios = CarregaConsorcios(banco(), QStringLiteral("201602"));
         QCOMPARE(d.consorcios.size(), 2);
         QCOMPARE(d.consorcios[0].idPessoa, a);
@@ -321,8 +370,9 @@ private Q_SLOTS:
         Grava(banco(), contexto(QStringLiteral("A")), d);
         QCOMPARE(linhas(), 17 + 18);
         const QList<Consorcio> r = CarregaConsorcios(banco(), QStringLiteral("201602"));
-        QCOMPARE(Demonstrativo::mostra(r[0].valores, QStringLiteral("1;4;9;2"), ColunasConsorcio, 100),
-                 QStringLiteral("1=0/150/1/151;4=0/15/0/15;9=0/165/1/166;2=0/100/1/101"));
+        QCOMPARE(
+            Demonstrativo::mostra(r[0].valores, QStringLiteral("1;4;9;2"), ColunasConsorcio, 100),
+            QStringLiteral("1=0/150/1/151;4=0/15/0/15;9=0/165/1/166;2=0/100/1/101"));
         QCOMPARE(Demonstrativo::mostra(r[1].valores, QStringLiteral("9"), ColunasConsorcio, 100),
                  QStringLiteral("9=0/0/0/0"));
     }
@@ -332,23 +382,33 @@ private Q_SLOTS:
     {
         limpa();
         Dados d = Carrega(banco(), contexto(QStringLiteral("A")));
-        QVERIFY(AdicionaConsorcio(banco(), QStringLiteral("201602"), pessoa(QStringLiteral("CONSORCIO D"))));
+        QVERIFY(AdicionaConsorcio(banco(), QStringLiteral("201602"),
+                                  pessoa(QStringLiteral("CONSORCIO D"))));
         d.consorcios = CarregaConsorcios(banco(), QStringLiteral("201602"));
         d.valores[2][Liquidadas] = Moeda::deInteiro(5);
-        const QString antes = AssinaturaMovimento(banco(), QStringLiteral("tabAnexo15Movimento"), QStringLiteral("201602"));
-        banco().executa(QStringLiteral("UPDATE tabAnexo15Campos SET Anexo15_tipoCampos_idAnexo15 = 9 WHERE "
-                                       "Anexo15_tipoCampos_idAnexo15 = 3 AND ordenador = 9"));
+        const QString antes = AssinaturaMovimento(banco(), QStringLiteral("tabAnexo15Movimento"),
+                                                  QStringLiteral("201602"));
+        banco().executa(
+            QStringLiteral("UPDATE tabAnexo15Campos SET Anexo15_tipoCampos_idAnexo15 = 9 WHERE "
+                           "Anexo15_tipoCampos_idAnexo15 = 3 AND ordenador = 9"));
         QVERIFY_THROWS_EXCEPTION(ErroBanco, Grava(banco(), contexto(QStringLiteral("A")), d));
-        banco().executa(QStringLiteral("UPDATE tabAnexo15Campos SET Anexo15_tipoCampos_idAnexo15 = 3 WHERE "
-                                       "Anexo15_tipoCampos_idAnexo15 = 9"));
-        QCOMPARE(AssinaturaMovimento(banco(), QStringLiteral("tabAnexo15Movimento"), QStringLiteral("201602")), antes);
+        banco().executa(
+            QStringLiteral("UPDATE tabAnexo15Campos SET Anexo15_tipoCampos_idAnexo15 = 3 WHERE "
+                           "Anexo15_tipoCampos_idAnexo15 = 9"));
+        QCOMPARE(AssinaturaMovimento(banco(), QStringLiteral("tabAnexo15Movimento"),
+                                     QStringLiteral("201602")),
+                 antes);
         // The consortium's nine lines go in together or not at all.
-        banco().executa(QStringLiteral("UPDATE tabAnexo15Campos SET Anexo15_tipoCampos_idAnexo15 = 9 WHERE "
-                                       "Anexo15_tipoCampos_idAnexo15 = 3 AND ordenador = 9"));
-        QVERIFY_THROWS_EXCEPTION(ErroBanco, AdicionaConsorcio(banco(), QStringLiteral("201602"), 999));
-        banco().executa(QStringLiteral("UPDATE tabAnexo15Campos SET Anexo15_tipoCampos_idAnexo15 = 3 WHERE "
-                                       "Anexo15_tipoCampos_idAnexo15 = 9"));
-        QCOMPARE(linhas(QStringLiteral("Anexo15_MovimentoConsorcioPubico_Pessoa_idPessoa = 999")), 0);
+        banco().executa(
+            QStringLiteral("UPDATE tabAnexo15Campos SET Anexo15_tipoCampos_idAnexo15 = 9 WHERE "
+                           "Anexo15_tipoCampos_idAnexo15 = 3 AND ordenador = 9"));
+        QVERIFY_THROWS_EXCEPTION(ErroBanco,
+                                 AdicionaConsorcio(banco(), QStringLiteral("201602"), 999));
+        banco().executa(
+            QStringLiteral("UPDATE tabAnexo15Campos SET Anexo15_tipoCampos_idAnexo15 = 3 WHERE "
+                           "Anexo15_tipoCampos_idAnexo15 = 9"));
+        QCOMPARE(linhas(QStringLiteral("Anexo15_MovimentoConsorcioPubico_Pessoa_idPessoa = 999")),
+                 0);
     }
 
     // A consortium body's member entities are stored one by one.
@@ -365,7 +425,8 @@ private Q_SLOTS:
         QCOMPARE(d.entes[0].nome, QStringLiteral("MUNICIPIO X"));
         QCOMPARE(d.entes[0].executado, Moeda::deInteiro(30));
         ExcluiEnte(banco(), e.id);
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo15_MovimentoConsorcioPublico")), 0);
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo15_MovimentoConsorcioPublico")),
+                 0);
     }
 
     // Rows of another variant, of every period, go aside and come back each to
@@ -375,7 +436,8 @@ private Q_SLOTS:
         limpa();
         Carrega(banco(), contexto(QStringLiteral("M")));
         Estado().BimReferenciaAtual = QStringLiteral("201601");
-        Carrega(banco(), {QStringLiteral("201601"), QStringLiteral("M"), QStringLiteral("P001"), {}});
+        Carrega(banco(),
+                {QStringLiteral("201601"), QStringLiteral("M"), QStringLiteral("P001"), {}});
         const qint64 k = pessoa(QStringLiteral("CONSORCIO C"));
         QVERIFY(AdicionaConsorcio(banco(), QStringLiteral("201602"), k));
         QCOMPARE(ContaOutraClassificacao(banco(), QStringLiteral("A")), 22);

@@ -30,14 +30,18 @@ class TesteJanelaAnexos15e16 : public QObject, CorpoTeste
     void orgao(const QString& codigo, const QString& tipoMenu, const QString& descricao)
     {
         prepara(codigo, QStringLiteral("201602"),
-                {"tabAnexo15Movimento", "tabAnexo16Movimento", "tabAnexo03Movimento", "notaExplicativa"});
+                {"tabAnexo15Movimento", "tabAnexo16Movimento", "tabAnexo03Movimento",
+                 "notaExplicativa"});
         banco().executa(QStringLiteral("DROP TABLE IF EXISTS tabAnexo15Movimento_temp"));
-        banco().executa(QStringLiteral("UPDATE tabOrgaos SET TipoMenu = ? WHERE codigo = ?"), {tipoMenu, codigo});
+        banco().executa(QStringLiteral("UPDATE tabOrgaos SET TipoMenu = ? WHERE codigo = ?"),
+                        {tipoMenu, codigo});
         Estado().DescricaoOrgao = descricao;
         Estado().PeriodicidadeRGF = QStringLiteral("Q");
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo03Movimento (BimReferencia, Campo, AnoMes, Valor) VALUES "
-                                       "('201602', '3', 'TOT02', ?)"),
-                        {m(10000)});
+        banco().executa(
+            QStringLiteral(
+                "INSERT INTO tabAnexo03Movimento (BimReferencia, Campo, AnoMes, Valor) VALUES "
+                "('201602', '3', 'TOT02', ?)"),
+            {m(10000)});
     }
     static Grade& grade(QWidget& j, const char* nome)
     {
@@ -65,10 +69,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("descricao");
         QTest::addColumn<bool>("apuracao");
         QTest::addColumn<QString>("limite"); // line 15 after typing 2.500,75 in line 2
-        QTest::newRow("prefeitura A") << "P001" << "A" << "PREFEITURA MUNICIPAL" << true << "5.400,00";
-        QTest::newRow("governo F") << "G001" << "F" << "GOVERNO DO ESTADO" << true << "0,00";
-        QTest::newRow("município M") << "P001" << "M" << "FUNDO MUNICIPAL" << false << "";
-        QTest::newRow("consórcio N") << "P001" << "N" << "CONSORCIO INTERMUNICIPAL" << false << "";
+        QTest::newRow("prefeitura A") << "P001"
+                                      << "A"
+                                      << "PREFEITURA MUNICIPAL" << true << "5.400,00";
+        QTest::newRow("governo F") << "G001"
+                                   << "F"
+                                   << "GOVERNO DO ESTADO" << true << "0,00";
+        QTest::newRow("município M") << "P001"
+                                     << "M"
+                                     << "FUNDO MUNICIPAL" << false << "";
+        QTest::newRow("consórcio N") << "P001"
+                                     << "N"
+                                     << "CONSORCIO INTERMUNICIPAL" << false << "";
     }
     // Line 2 typed: lines 1 and 11 follow at once; the limit lines of "A"
     // follow the RCL and line 11; the values come back after a save.
@@ -84,7 +96,8 @@ private Q_SLOTS:
             frmAnexo15 j;
             j.show();
             QCOMPARE(grade(j, "GridApuracao").isVisible(), apuracao);
-            QCOMPARE(!j.findChild<QWidget*>(QStringLiteral("frameConsorcio"))->isHidden(), apuracao);
+            QCOMPARE(!j.findChild<QWidget*>(QStringLiteral("frameConsorcio"))->isHidden(),
+                     apuracao);
             Grade& g = grade(j, "GridDespesaPessoal");
             QCOMPARE(g.quantidadeLinhas(), 11);
             escreve(g, 2, A, "2500,75");
@@ -95,7 +108,8 @@ private Q_SLOTS:
                 QCOMPARE(g.colunaAtual(), A);
             }
             QCOMPARE(g.texto(1, A), QStringLiteral("2.500,75"));
-            QCOMPARE(g.texto(tipoMenu == QLatin1String("N") ? 8 : 11, A), QStringLiteral("2.500,75"));
+            QCOMPARE(g.texto(tipoMenu == QLatin1String("N") ? 8 : 11, A),
+                     QStringLiteral("2.500,75"));
             if (!apuracao)
                 QTRY_COMPARE(g.texto(2, A + 2), QStringLiteral("2.500,75"));
             else
@@ -157,15 +171,18 @@ private Q_SLOTS:
         QVERIFY(g.isVisible());
         QCOMPARE(g.texto(1, int(frmAnexo15::ColEntes::Nome)), QStringLiteral("MUNICIPIO Y"));
         escreve(g, 1, int(frmAnexo15::ColEntes::Executado), "30");
-        QCOMPARE(conta(QStringLiteral("SELECT valorExecutado FROM tabAnexo15_MovimentoConsorcioPublico")),
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT valorExecutado FROM tabAnexo15_MovimentoConsorcioPublico")),
                  Moeda::deInteiro(30).bruto());
         g.defineCelulaAtual(1, int(frmAnexo15::ColEntes::Executado));
         m_caixas->responde(Resposta::Nao);
         QVERIFY(!g.excluiLinha());
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo15_MovimentoConsorcioPublico")), 1);
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo15_MovimentoConsorcioPublico")),
+                 1);
         m_caixas->responde(Resposta::Sim);
         QVERIFY(g.excluiLinha());
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo15_MovimentoConsorcioPublico")), 0);
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo15_MovimentoConsorcioPublico")),
+                 0);
         QCOMPARE(m_caixas->caixas.value(0).titulo, QStringLiteral("Excluir"));
     }
 
@@ -174,11 +191,15 @@ private Q_SLOTS:
     void filtroVolta()
     {
         orgao(QStringLiteral("P001"), QStringLiteral("M"), QStringLiteral("FUNDO"));
-        Anexo15::Carrega(banco(), {QStringLiteral("201601"), QStringLiteral("M"), QStringLiteral("P001"), {}});
-        banco().executa(QStringLiteral("UPDATE tabOrgaos SET TipoMenu = 'A' WHERE codigo = 'P001'"));
+        Anexo15::Carrega(
+            banco(), {QStringLiteral("201601"), QStringLiteral("M"), QStringLiteral("P001"), {}});
+        banco().executa(
+            QStringLiteral("UPDATE tabOrgaos SET TipoMenu = 'A' WHERE codigo = 'P001'"));
         m_caixas->responde(Resposta::Sim);
         Anexo15::VerificaCamposClassificacao();
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo15Movimento WHERE BimReferencia = '201601'")), 0);
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT COUNT(*) FROM tabAnexo15Movimento WHERE BimReferencia = '201601'")),
+                 0);
         {
             frmAnexo15 j;
             j.show();
@@ -186,7 +207,9 @@ private Q_SLOTS:
                      QStringLiteral("Gravar / Aplicar resultado de filtro"));
             QVERIFY(j.close());
         }
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo15Movimento WHERE BimReferencia = '201601'")), 11);
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT COUNT(*) FROM tabAnexo15Movimento WHERE BimReferencia = '201601'")),
+                 11);
         QVERIFY(!banco().existeTabela(QStringLiteral("tabAnexo15Movimento_temp")));
     }
 
@@ -194,7 +217,8 @@ private Q_SLOTS:
     void relatorios()
     {
         orgao(QStringLiteral("P001"), QStringLiteral("A"), QStringLiteral("PREFEITURA"));
-        Anexo15::Carrega(banco(), {QStringLiteral("201602"), QStringLiteral("A"), QStringLiteral("P001"), {}});
+        Anexo15::Carrega(
+            banco(), {QStringLiteral("201602"), QStringLiteral("A"), QStringLiteral("P001"), {}});
         banco().executa(QStringLiteral("INSERT INTO Pessoa (Nome) VALUES ('CONSORCIO DO VALE')"));
         QVERIFY(Anexo15::AdicionaConsorcio(banco(), QStringLiteral("201602"), banco().ultimoId()));
         frmAnexo16 dcl(true);
@@ -208,12 +232,14 @@ private Q_SLOTS:
                 QFAIL(e.what());
             }
             QVERIFY2(!r.html.contains(QStringLiteral("Linha ")), modelo);
-            QVERIFY2(r.html.contains(QStringLiteral("Pessoal Ativo")) || r.html.contains(QStringLiteral("Dívida Mobiliária")),
+            QVERIFY2(r.html.contains(QStringLiteral("Pessoal Ativo")) ||
+                         r.html.contains(QStringLiteral("Dívida Mobiliária")),
                      modelo);
         }
         const RelatorioGerado r = ModelosRelatorio::Gera(QStringLiteral("Anexo15.rpt"), valores);
         QVERIFY(r.html.contains(QStringLiteral("CONSORCIO DO VALE - Pessoal Ativo")));
-        QVERIFY(r.html.contains(QStringLiteral("LIMITE MÁXIMO (incisos I, II e III do art.20 da LRF) - 54%")));
+        QVERIFY(r.html.contains(
+            QStringLiteral("LIMITE MÁXIMO (incisos I, II e III do art.20 da LRF) - 54%")));
     }
 
     // Line 43 takes no negative value; closing with edits asks first, and Não drops them.
@@ -229,7 +255,11 @@ private Q_SLOTS:
             QCOMPARE(p.texto(8, A), QStringLiteral("0,00"));
             QVERIFY(p.atualiza());
             QCOMPARE(p.texto(8, A), QStringLiteral("0,00"));
-            QCOMPARE(textos().filter(QStringLiteral("Valores negativos não podem ser inseridos no campo.")).size(), 1);
+            QCOMPARE(
+                textos()
+                    .filter(QStringLiteral("Valores negativos não podem ser inseridos no campo."))
+                    .size(),
+                1);
             escreve(p, 2, A, "40");
             QCOMPARE(p.texto(1, A), QStringLiteral("40,00"));
             m_caixas->responde(Resposta::Cancelar);
@@ -238,7 +268,9 @@ private Q_SLOTS:
             QVERIFY(j.close());
             QVERIFY(!textos().filter(QStringLiteral("Deseja gravar as altera")).isEmpty());
         }
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo16Movimento WHERE SaldoExercAnt <> 0")), 0);
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT COUNT(*) FROM tabAnexo16Movimento WHERE SaldoExercAnt <> 0")),
+                 0);
     }
 
     void anexo16_data()
@@ -247,10 +279,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("janela");
         QTest::addColumn<QString>("alerta");
         QTest::addColumn<QString>("legenda");
-        QTest::newRow("geral A") << "A" << "frmAnexo16" << "1.080,00"
-                                 << "LRF, art. 55, inciso I, alínea \"b\" c/c Resolução n° 012/2007 ZEL/QZ, art. 6º, "
-                                    "§2°, inciso II, \"b\"";
-        QTest::newRow("outra G") << "G" << "frmAnexo16mn" << "900,00"
+        QTest::newRow("geral A")
+            << "A"
+            << "frmAnexo16"
+            << "1.080,00"
+            << "LRF, art. 55, inciso I, alínea \"b\" c/c Resolução n° 012/2007 ZEL/QZ, art. 6º, "
+               "§2°, inciso II, \"b\"";
+        QTest::newRow("outra G") << "G"
+                                 << "frmAnexo16mn"
+                                 << "900,00"
                                  << "LRF, art. 55, inciso I, alínea \"b\" - Anexo 16";
     }
     // Lines 4 and 5 typed give lines 3 and 1; line 13 is the Annex 15 RCL and
@@ -262,9 +299,11 @@ private Q_SLOTS:
         QFETCH(QString, alerta);
         QFETCH(QString, legenda);
         orgao(QStringLiteral("G001"), tipoMenu, QStringLiteral("GOVERNO"));
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo15Movimento (BimReferencia, Anexo15_Campos_idAnexo15_campos, "
-                                       "liquidadas) VALUES ('201602', 12, ?)"),
-                        {m(1000)});
+        banco().executa(
+            QStringLiteral(
+                "INSERT INTO tabAnexo15Movimento (BimReferencia, Anexo15_Campos_idAnexo15_campos, "
+                "liquidadas) VALUES ('201602', 12, ?)"),
+            {m(1000)});
         {
             QWidget* w = AbreJanela(janela, ModoJanela::Filha);
             QVERIFY(w);
@@ -282,7 +321,8 @@ private Q_SLOTS:
             QCOMPARE(d.texto(4, A + 1), QStringLiteral("1.234,50"));
             // The headings above the tabs; the general form has two more.
             QCOMPARE(w->findChild<QLabel*>(QStringLiteral("lblAll_0"))->text(), legenda);
-            QCOMPARE(w->findChild<QLabel*>(QStringLiteral("lblAll_1"))->text(), QStringLiteral("em R$"));
+            QCOMPARE(w->findChild<QLabel*>(QStringLiteral("lblAll_1"))->text(),
+                     QStringLiteral("em R$"));
             auto* detalhamento = w->findChild<QLabel*>(QStringLiteral("Label27"));
             auto* anexo = w->findChild<QLabel*>(QStringLiteral("lblAll_2"));
             QCOMPARE(detalhamento != nullptr, tipoMenu == QLatin1String("A"));
@@ -290,7 +330,8 @@ private Q_SLOTS:
             if (detalhamento) {
                 QCOMPARE(detalhamento->text(), QStringLiteral("DETALHAMENTO DA DÍVIDA CONTRATUAL"));
                 QCOMPARE(detalhamento->alignment(), Qt::AlignCenter);
-                QCOMPARE(anexo->text(), QStringLiteral("LRF, art. 55, inciso I, alínea \"b\" - Anexo 16"));
+                QCOMPARE(anexo->text(),
+                         QStringLiteral("LRF, art. 55, inciso I, alínea \"b\" - Anexo 16"));
             }
             Grade& r = grade(*w, "GridDeducoes");
             QCOMPARE(r.texto(2, A), QStringLiteral("1.000,00"));
@@ -305,7 +346,9 @@ private Q_SLOTS:
         }
         frmAnexo16 j(tipoMenu == QLatin1String("A"));
         QCOMPARE(grade(j, "GridDivida").texto(1, A), QStringLiteral("150,00"));
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo16Movimento WHERE BimReferencia = '201602'")), 45);
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT COUNT(*) FROM tabAnexo16Movimento WHERE BimReferencia = '201602'")),
+                 45);
     }
 
     void anexo16FalhaGravacao_data()
@@ -314,16 +357,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("texto");
         QTest::newRow("exclusão") << "BEFORE DELETE ON tabAnexo16Movimento"
                                   << "Erro ao excluir os registros anteriores.";
-        QTest::newRow("dívida consolidada") << "BEFORE INSERT ON tabAnexo16Movimento WHEN NEW.Campo = 5"
-                                            << "Erro ao tentar gravar dados de Divida Consolidada (I).";
+        QTest::newRow("dívida consolidada")
+            << "BEFORE INSERT ON tabAnexo16Movimento WHEN NEW.Campo = 5"
+            << "Erro ao tentar gravar dados de Divida Consolidada (I).";
         QTest::newRow("deduções") << "BEFORE INSERT ON tabAnexo16Movimento WHEN NEW.Campo = 17"
                                   << "Erro ao tentar gravar dados de Deduções (II).";
         QTest::newRow("contratual") << "BEFORE INSERT ON tabAnexo16Movimento WHEN NEW.Campo = 20"
                                     << "Erro ao tentar gravar dados de Dividas Contratuais (III).";
-        QTest::newRow("não integrantes") << "BEFORE INSERT ON tabAnexo16Movimento WHEN NEW.Campo = 31"
-                                         << "Erro ao tentar gravar dados de Não Integrantes da DC.";
-        QTest::newRow("previdenciária") << "BEFORE INSERT ON tabAnexo16Movimento WHEN NEW.Campo = 45"
-                                        << "Erro ao tentar gravar dados de Previdenciária.";
+        QTest::newRow("não integrantes")
+            << "BEFORE INSERT ON tabAnexo16Movimento WHEN NEW.Campo = 31"
+            << "Erro ao tentar gravar dados de Não Integrantes da DC.";
+        QTest::newRow("previdenciária")
+            << "BEFORE INSERT ON tabAnexo16Movimento WHEN NEW.Campo = 45"
+            << "Erro ao tentar gravar dados de Previdenciária.";
     }
     // A save that fails names the step it stopped at, and the period keeps its rows.
     void anexo16FalhaGravacao()
@@ -335,14 +381,19 @@ private Q_SLOTS:
         j.show();
         Grade& d = grade(j, "GridDivida");
         escreve(d, 4, A, "100");
-        banco().executa(QStringLiteral("CREATE TRIGGER falha16 %1 BEGIN SELECT RAISE(ABORT, 'recusado'); END")
-                            .arg(gatilho));
+        banco().executa(
+            QStringLiteral("CREATE TRIGGER falha16 %1 BEGIN SELECT RAISE(ABORT, 'recusado'); END")
+                .arg(gatilho));
         const bool gravou = j.Gravar();
         banco().executa(QStringLiteral("DROP TRIGGER falha16"));
         QVERIFY(!gravou);
         QVERIFY2(textos().last().startsWith(texto), qPrintable(textos().last()));
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo16Movimento WHERE BimReferencia = '201602'")), 45);
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo16Movimento WHERE SaldoExercAnt <> 0")), 0);
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT COUNT(*) FROM tabAnexo16Movimento WHERE BimReferencia = '201602'")),
+                 45);
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT COUNT(*) FROM tabAnexo16Movimento WHERE SaldoExercAnt <> 0")),
+                 0);
         QCOMPARE(d.texto(4, A), QStringLiteral("100,00"));
         m_caixas->responde(Resposta::Nao);
         QVERIFY(j.close());

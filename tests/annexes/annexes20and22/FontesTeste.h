@@ -14,28 +14,36 @@
 // Annex 19's rows with their totals rebuilt.
 namespace FontesTeste {
 
-inline QVariant m(qint64 reais) { return QVariant::fromValue(Moeda::deInteiro(reais)); }
-inline Moeda r(qint64 reais) { return Moeda::deInteiro(reais); }
+inline QVariant m(qint64 reais)
+{
+    return QVariant::fromValue(Moeda::deInteiro(reais));
+}
+inline Moeda r(qint64 reais)
+{
+    return Moeda::deInteiro(reais);
+}
 
 inline void rcl03(const QString& bim, qint64 reais)
 {
-    Estado().BancoOrgao.executa(QStringLiteral("INSERT INTO tabAnexo03Movimento (BimReferencia, Campo, AnoMes, Valor) "
-                                               "VALUES (?, '3', ?, ?)"),
-                                {bim, QStringLiteral("TOT") + bim.right(2), m(reais)});
+    Estado().BancoOrgao.executa(
+        QStringLiteral("INSERT INTO tabAnexo03Movimento (BimReferencia, Campo, AnoMes, Valor) "
+                       "VALUES (?, '3', ?, ?)"),
+        {bim, QStringLiteral("TOT") + bim.right(2), m(reais)});
 }
 
 inline void linha15(const QString& bim, int linha, qint64 reais)
 {
-    Estado().BancoOrgao.executa(Descricao15::Sql(QStringLiteral("INSERT INTO {movimento} ({periodo}, {campo}, "
-                                                                "{liquidadas}) VALUES (?, ?, ?)")),
-                                {bim, linha, m(reais)});
+    Estado().BancoOrgao.executa(
+        Descricao15::Sql(QStringLiteral("INSERT INTO {movimento} ({periodo}, {campo}, "
+                                        "{liquidadas}) VALUES (?, ?, ?)")),
+        {bim, linha, m(reais)});
 }
 
 inline void anexo16(const QString& bim)
 {
     ValoresLinhas v;
-    v[1] = {r(0), r(300000), r(310000), r(0)};  // consolidated debt
-    v[3] = {r(0), r(50000), r(60000), r(0)};    // deductions
+    v[1] = {r(0), r(300000), r(310000), r(0)};                 // consolidated debt
+    v[3] = {r(0), r(50000), r(60000), r(0)};                   // deductions
     v[Anexo16::LinhaRcl] = {r(0), r(990000), r(990000), r(0)}; // as Annex 15 keeps it
     Anexo16::Grava(Estado().BancoOrgao, bim, v, QStringLiteral("A"), QStringLiteral("Q"));
 }
@@ -59,10 +67,12 @@ inline void anexo18(const QString& bim, qint64 operacoes)
 
 inline void anexo19(const QString& bim)
 {
-    const auto insere = [&](qint64 id, int tipo, const char* descricao, qint64 caixa, qint64 restos) {
+    const auto insere = [&](qint64 id, int tipo, const char* descricao, qint64 caixa,
+                            qint64 restos) {
         Estado().BancoOrgao.executa(
             QStringLiteral("INSERT INTO tabAnexo19Movimento (ID, BimReferencia, Tipo, Descricao, "
-                           "ValorDisponibilidade, DisponibilidadeCaixaLiquida, RPENLdoExercicio) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                           "ValorDisponibilidade, DisponibilidadeCaixaLiquida, RPENLdoExercicio) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?)"),
             {id, bim, tipo, QString::fromUtf8(descricao), m(caixa), m(caixa), m(restos)});
     };
     insere(1, 1, "Saúde", 40000, 1500);

@@ -22,7 +22,10 @@ using namespace Anexo20;
 
 namespace {
 
-Moeda r(qint64 reais) { return Moeda::deInteiro(reais); }
+Moeda r(qint64 reais)
+{
+    return Moeda::deInteiro(reais);
+}
 
 QString c(const char* arranjo, int i)
 {
@@ -37,14 +40,20 @@ class TesteAnexo20 : public QObject, CorpoTeste
 
     static constexpr const char* Bim = "201603";
     static QString bim() { return QString::fromLatin1(Bim); }
-    static Contexto ctx() { return {bim(), QStringLiteral("P001"), QStringLiteral("M"), QStringLiteral("A")}; }
-
-    static void restos(int poder, int seq, qint64 ant, qint64 ref, qint64 cancelados, qint64 inscritos)
+    static Contexto ctx()
     {
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo07Movimento (BimReferencia, Codigo_Poder, Seq, Orgao, "
-                                       "RPPInscritosExercAnt, RPPInscritosExercRef, RPPCancelados, RPNPInscritos) "
-                                       "VALUES (?, ?, ?, 'Orgao', ?, ?, ?, ?)"),
-                        {bim(), poder, seq, m(ant), m(ref), m(cancelados), m(inscritos)});
+        return {bim(), QStringLiteral("P001"), QStringLiteral("M"), QStringLiteral("A")};
+    }
+
+    static void restos(int poder, int seq, qint64 ant, qint64 ref, qint64 cancelados,
+                       qint64 inscritos)
+    {
+        banco().executa(
+            QStringLiteral(
+                "INSERT INTO tabAnexo07Movimento (BimReferencia, Codigo_Poder, Seq, Orgao, "
+                "RPPInscritosExercAnt, RPPInscritosExercRef, RPPCancelados, RPNPInscritos) "
+                "VALUES (?, ?, ?, 'Orgao', ?, ?, ?, ?)"),
+            {bim(), poder, seq, m(ant), m(ref), m(cancelados), m(inscritos)});
     }
     static void linha(const char* tabela, int campo, const char* coluna, qint64 reais)
     {
@@ -58,12 +67,15 @@ class TesteAnexo20 : public QObject, CorpoTeste
     {
         Demonstrativo::insereReceita(bim(), "11120000", m(5000), m(1200));
         Demonstrativo::insereReceita(bim(), "17240000", m(3000), m(800));
-        banco().executa(QStringLiteral("INSERT INTO tabDespesaMovimento (BimReferencia, ValorDotInicial, "
-                                       "ValorEmpExercicio, ValorLiqBimestre, ValorLiqExercicio) VALUES (?, ?, ?, ?, ?)"),
-                        {bim(), m(4000), m(1800), m(300), m(1500)});
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo03Movimento (BimReferencia, Campo, AnoMes, Valor) "
-                                       "VALUES (?, '3', 'TOT03', ?)"),
-                        {bim(), m(200000)});
+        banco().executa(
+            QStringLiteral(
+                "INSERT INTO tabDespesaMovimento (BimReferencia, ValorDotInicial, "
+                "ValorEmpExercicio, ValorLiqBimestre, ValorLiqExercicio) VALUES (?, ?, ?, ?, ?)"),
+            {bim(), m(4000), m(1800), m(300), m(1500)});
+        banco().executa(
+            QStringLiteral("INSERT INTO tabAnexo03Movimento (BimReferencia, Campo, AnoMes, Valor) "
+                           "VALUES (?, '3', 'TOT03', ?)"),
+            {bim(), m(200000)});
         ValoresLinhas rec, desp;
         rec[5] = {r(0), r(0), r(100), r(300), r(0)}; // a detail line of the revenue total
         desp[30] = QVector<Moeda>(Anexo04::ColunasDespesa);
@@ -89,10 +101,13 @@ class TesteAnexo20 : public QObject, CorpoTeste
         capital[1] = {r(900), r(0), r(0), r(400), r(0)};
         capital[2] = {r(800), r(600), r(0), r(0), r(0)};
         Anexo08::Grava(banco(), bim(), capital);
-        for (const auto& [seq, ano, receita] : {std::tuple{1, 2016, 50}, {2, 2026, 60}, {3, 2036, 70}, {4, 2051, 80}})
-            banco().executa(QStringLiteral("INSERT INTO tabAnexo09Movimento (BimReferencia, Seq, Exercicio, RecValor, "
-                                           "DespValor) VALUES (?, ?, ?, ?, ?)"),
-                            {bim(), seq, ano, m(receita), m(10)});
+        for (const auto& [seq, ano, receita] :
+             {std::tuple{1, 2016, 50}, {2, 2026, 60}, {3, 2036, 70}, {4, 2051, 80}})
+            banco().executa(
+                QStringLiteral(
+                    "INSERT INTO tabAnexo09Movimento (BimReferencia, Seq, Exercicio, RecValor, "
+                    "DespValor) VALUES (?, ?, ?, ?, ?)"),
+                {bim(), seq, ano, m(receita), m(10)});
         ValoresLinhas ativos;
         ativos[2] = {r(500), r(150), r(0)};
         ativos[6] = {r(90), r(0), r(0), r(0), r(0), r(40), r(30)};
@@ -115,10 +130,12 @@ private Q_SLOTS:
     void init()
     {
         prepara(QStringLiteral("P001"), bim(),
-                {"tabReceitaMovimento", "tabDespesaMovimento", "tabAnexo03Movimento", "tabAnexo04Movimento",
-                 "tabAnexo04DespesaMovimento", "tabAnexo05Movimento", "tabAnexo06Movimento", "tabAnexo07Movimento",
-                 "tabAnexo08Movimento", "tabAnexo09Movimento", "tabAnexo10Movimento", "tabAnexo11Movimento",
-                 "tabAnexo12Movimento", "tabAnexo39Movimento", "tabAnexo22Movimento", "tabAnexo22Temp"});
+                {"tabReceitaMovimento", "tabDespesaMovimento", "tabAnexo03Movimento",
+                 "tabAnexo04Movimento", "tabAnexo04DespesaMovimento", "tabAnexo05Movimento",
+                 "tabAnexo06Movimento", "tabAnexo07Movimento", "tabAnexo08Movimento",
+                 "tabAnexo09Movimento", "tabAnexo10Movimento", "tabAnexo11Movimento",
+                 "tabAnexo12Movimento", "tabAnexo39Movimento", "tabAnexo22Movimento",
+                 "tabAnexo22Temp"});
     }
 
     void figurasSaoAsDosAnexos()
@@ -138,10 +155,14 @@ private Q_SLOTS:
         // The other annexes, as their own readings show them.
         QCOMPARE(f[c("lblrreo2c", 1)], *Anexo03::Rcl(banco(), bim()));
         const Anexo04::Dados previdencia = Anexo04::Carrega(banco(), bim(), QStringLiteral("A"));
-        QCOMPARE(f[c("lblrreo2b", 3)], previdencia.receita[Anexo04::LinhaReceitaTotal][Anexo04::NoBimestre]);
-        QCOMPARE(f[c("lblrreo2c", 3)], previdencia.receita[Anexo04::LinhaReceitaTotal][Anexo04::AteBimestre]);
-        QCOMPARE(f[c("lblrreo2c", 4)], previdencia.despesa[Anexo04::LinhaDespesaTotal][Anexo04::LiquidadasExercicio]);
-        QCOMPARE(f[c("lblrreo2c", 5)], previdencia.despesa[Anexo04::LinhaResultado][Anexo04::LiquidadasExercicio]);
+        QCOMPARE(f[c("lblrreo2b", 3)],
+                 previdencia.receita[Anexo04::LinhaReceitaTotal][Anexo04::NoBimestre]);
+        QCOMPARE(f[c("lblrreo2c", 3)],
+                 previdencia.receita[Anexo04::LinhaReceitaTotal][Anexo04::AteBimestre]);
+        QCOMPARE(f[c("lblrreo2c", 4)],
+                 previdencia.despesa[Anexo04::LinhaDespesaTotal][Anexo04::LiquidadasExercicio]);
+        QCOMPARE(f[c("lblrreo2c", 5)],
+                 previdencia.despesa[Anexo04::LinhaResultado][Anexo04::LiquidadasExercicio]);
         QCOMPARE(f[c("lblrreo2c", 5)], r(180));
         const ValoresLinhas nominal = Anexo05::Carrega(banco(), bim());
         QCOMPARE(f[c("lblrreo2b", 6)], nominal[Anexo05::LinhaResultado][2]);
@@ -157,7 +178,8 @@ private Q_SLOTS:
         QCOMPARE(f[c("lblrreo4b", 4)], Anexo08::Apurado(capital, Anexo08::LinhaReceita));
         QCOMPARE(f[c("lblrreo4b", 4)], r(400));
         QCOMPARE(f[c("lblrreo4b", 5)], Anexo08::Apurado(capital, Anexo08::LinhaDespesaLiquida));
-        QCOMPARE(f[c("lblrreo4c", 5)], ValorLinha(capital, Anexo08::LinhaDespesaLiquida, Anexo08::D));
+        QCOMPARE(f[c("lblrreo4c", 5)],
+                 ValorLinha(capital, Anexo08::LinhaDespesaLiquida, Anexo08::D));
         QCOMPARE(f[c("lblrreo4a", 1)], r(2600));
         QCOMPARE(f[c("lblrreo4c", 1)], r(26));
         QCOMPARE(f[c("lblrreo4a", 2)], r(1900));
@@ -198,11 +220,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("codigo");
         QTest::addColumn<QString>("esfera");
         QTest::addColumn<qint64>("minimo");
-        QTest::newRow("câmara municipal") << "C001" << "M" << qint64(15);
-        QTest::newRow("prefeitura") << "P001" << "M" << qint64(15);
-        QTest::newRow("órgão estadual") << "P001" << "E" << qint64(12);
-        QTest::newRow("governo") << "G001" << "E" << qint64(12);
-        QTest::newRow("esfera vazia") << "G001" << "" << qint64(15);
+        QTest::newRow("câmara municipal") << "C001"
+                                          << "M" << qint64(15);
+        QTest::newRow("prefeitura") << "P001"
+                                    << "M" << qint64(15);
+        QTest::newRow("órgão estadual") << "P001"
+                                        << "E" << qint64(12);
+        QTest::newRow("governo") << "G001"
+                                 << "E" << qint64(12);
+        QTest::newRow("esfera vazia") << "G001"
+                                      << "" << qint64(15);
     }
     // The health minimum follows the sphere, not the body code; also without rows.
     void minimoSaude()
@@ -247,7 +274,8 @@ private Q_SLOTS:
         f[SaldoAteBimestre] = r(saldo);
         f[c("lblrreo1b", 9)] = r(liquidada);
         CalculaResultado(f);
-        QCOMPARE(FormataValor(f[c("lblrreo1b", 5)]) + QLatin1Char('/') + FormataValor(f[c("lblrreo1b", 10)]),
+        QCOMPARE(FormataValor(f[c("lblrreo1b", 5)]) + QLatin1Char('/') +
+                     FormataValor(f[c("lblrreo1b", 10)]),
                  esperado);
     }
 

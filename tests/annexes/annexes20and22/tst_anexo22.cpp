@@ -19,10 +19,11 @@ class TesteAnexo22 : public QObject, CorpoTeste
 
     static constexpr const char* Bim = "201604";
 
-    static Contexto ctx(bool anexo03 = true, const char* codigo = "P001", const char* pasta = "PMTESTE")
+    static Contexto ctx(bool anexo03 = true, const char* codigo = "P001",
+                        const char* pasta = "PMTESTE")
     {
-        return {QString::fromLatin1(Bim), QString::fromLatin1(codigo), QStringLiteral("A"), QString::fromLatin1(pasta),
-                anexo03};
+        return {QString::fromLatin1(Bim), QString::fromLatin1(codigo), QStringLiteral("A"),
+                QString::fromLatin1(pasta), anexo03};
     }
 
     static void preenche(bool com16 = true)
@@ -40,38 +41,53 @@ class TesteAnexo22 : public QObject, CorpoTeste
         anexo19(bim);
     }
 
-    static QString t(const ValoresLinhas& v, int campo, int coluna) { return FormataValor(ValorLinha(v, campo, coluna)); }
+    static QString t(const ValoresLinhas& v, int campo, int coluna)
+    {
+        return FormataValor(ValorLinha(v, campo, coluna));
+    }
 
 private Q_SLOTS:
     void initTestCase() { criaCorpo(); }
     void init()
     {
         prepara(QStringLiteral("P001"), QString::fromLatin1(Bim),
-                {"tabAnexo03Movimento", "tabAnexo15Movimento", "tabAnexo16Movimento", "tabAnexo17Movimento",
-                 "tabAnexo18Movimento", "tabAnexo19Movimento", "tabAnexo20Movimento"});
+                {"tabAnexo03Movimento", "tabAnexo15Movimento", "tabAnexo16Movimento",
+                 "tabAnexo17Movimento", "tabAnexo18Movimento", "tabAnexo19Movimento",
+                 "tabAnexo20Movimento"});
     }
 
     void limitesPorCodigo_data()
     {
         QTest::addColumn<QString>("codigo");
         QTest::addColumn<QString>("esperado");
-        QTest::newRow("prefeitura") << "P001" << "54,00/51,30";
-        QTest::newRow("camara") << "C123" << "6,00/5,70";
-        QTest::newRow("judiciario") << "J001" << "6,00/5,70";
-        QTest::newRow("governo") << "G001" << "49,00/46,55";
-        QTest::newRow("D005") << "D005" << "2,00/1,90";
-        QTest::newRow("D006") << "D006" << "2,00/1,90";
-        QTest::newRow("outro D") << "D001" << "-";
-        QTest::newRow("L001") << "L001" << "2,38/2,26";
-        QTest::newRow("outro L") << "L002" << "0,62/0,59";
-        QTest::newRow("outra letra") << "X001" << "-";
+        QTest::newRow("prefeitura") << "P001"
+                                    << "54,00/51,30";
+        QTest::newRow("camara") << "C123"
+                                << "6,00/5,70";
+        QTest::newRow("judiciario") << "J001"
+                                    << "6,00/5,70";
+        QTest::newRow("governo") << "G001"
+                                 << "49,00/46,55";
+        QTest::newRow("D005") << "D005"
+                              << "2,00/1,90";
+        QTest::newRow("D006") << "D006"
+                              << "2,00/1,90";
+        QTest::newRow("outro D") << "D001"
+                                 << "-";
+        QTest::newRow("L001") << "L001"
+                              << "2,38/2,26";
+        QTest::newRow("outro L") << "L002"
+                                 << "0,62/0,59";
+        QTest::newRow("outra letra") << "X001"
+                                     << "-";
     }
     void limitesPorCodigo()
     {
         QFETCH(QString, codigo);
         QFETCH(QString, esperado);
         const std::optional<LimitesPessoal> l = LimitesDoOrgao(codigo);
-        QCOMPARE(l ? FormataValor(l->maximo) + QLatin1Char('/') + FormataValor(l->prudencial) : QStringLiteral("-"),
+        QCOMPARE(l ? FormataValor(l->maximo) + QLatin1Char('/') + FormataValor(l->prudencial)
+                   : QStringLiteral("-"),
                  esperado);
     }
 
@@ -87,20 +103,32 @@ private Q_SLOTS:
         QTest::addColumn<QString>("tipoMenu");
         QTest::addColumn<QString>("bim");
         QTest::addColumn<int>("coluna");
-        QTest::newRow("semestral no 6") << "M" << "201606" << 2;
-        QTest::newRow("semestral antes") << "M" << "201604" << 1;
+        QTest::newRow("semestral no 6") << "M"
+                                        << "201606" << 2;
+        QTest::newRow("semestral antes") << "M"
+                                         << "201604" << 1;
         // Menus "A" and "F" report by quadrimester: the last one the bimester closed.
-        QTest::newRow("A no 1") << "A" << "201601" << 1;
-        QTest::newRow("A no 2") << "A" << "201602" << 1;
-        QTest::newRow("A no 3") << "A" << "201603" << 1;
-        QTest::newRow("A no 4") << "A" << "201604" << 2;
-        QTest::newRow("A no 5") << "A" << "201605" << 2;
-        QTest::newRow("A no 6") << "A" << "201606" << 3;
-        QTest::newRow("F no 4") << "F" << "201604" << 2;
-        QTest::newRow("F no 6") << "F" << "201606" << 3;
+        QTest::newRow("A no 1") << "A"
+                                << "201601" << 1;
+        QTest::newRow("A no 2") << "A"
+                                << "201602" << 1;
+        QTest::newRow("A no 3") << "A"
+                                << "201603" << 1;
+        QTest::newRow("A no 4") << "A"
+                                << "201604" << 2;
+        QTest::newRow("A no 5") << "A"
+                                << "201605" << 2;
+        QTest::newRow("A no 6") << "A"
+                                << "201606" << 3;
+        QTest::newRow("F no 4") << "F"
+                                << "201604" << 2;
+        QTest::newRow("F no 6") << "F"
+                                << "201606" << 3;
         // Menu "B" has the two-semester forms of the other simplified menus.
-        QTest::newRow("B no 6") << "B" << "201606" << 2;
-        QTest::newRow("B antes") << "B" << "201605" << 1;
+        QTest::newRow("B no 6") << "B"
+                                << "201606" << 2;
+        QTest::newRow("B antes") << "B"
+                                 << "201605" << 1;
     }
     void colunaDoPeriodo()
     {
@@ -141,7 +169,8 @@ private Q_SLOTS:
         QCOMPARE(t(v, 12, Percentual), QStringLiteral("7,00"));
         for (int campo = 1; campo <= Anexo22::Linhas; ++campo)
             QCOMPARE(t(v, campo, Valor), QStringLiteral("0,00"));
-        QCOMPARE(d.semMovimento, (QStringList{"Anexo 03", "Anexo 15", "Anexo 16", "Anexo 17", "Anexo 18", "Anexo 19"}));
+        QCOMPARE(d.semMovimento, (QStringList{"Anexo 03", "Anexo 15", "Anexo 16", "Anexo 17",
+                                              "Anexo 18", "Anexo 19"}));
     }
 
     // Every line is what the source annex's own reading shows for the period.
@@ -158,12 +187,14 @@ private Q_SLOTS:
         QCOMPARE(v[3][Valor], r(540000));
         QCOMPARE(v[4][Valor], r(513000));
         // Bimester 04 of a menu "A" body: the second quadrimester's column.
-        const ValoresLinhas divida = Anexo16::Carrega(banco(), bim, QStringLiteral("A"), QStringLiteral("Q")).valores;
+        const ValoresLinhas divida =
+            Anexo16::Carrega(banco(), bim, QStringLiteral("A"), QStringLiteral("Q")).valores;
         QCOMPARE(v[5][Valor], divida[12][Anexo16::SaldoAte2Quad]);
         QCOMPARE(v[5][Percentual], divida[15][Anexo16::SaldoAte2Quad]);
         QCOMPARE(v[6][Valor], divida[Anexo16::LinhaLimite][Anexo16::SaldoAte2Quad]);
         QCOMPARE(t(v, 6, Percentual), QStringLiteral("120,00"));
-        const ValoresLinhas garantias = Anexo17::Carrega(banco(), bim, Anexo17::Forma::Geral).valores;
+        const ValoresLinhas garantias =
+            Anexo17::Carrega(banco(), bim, Anexo17::Forma::Geral).valores;
         QCOMPARE(v[7][Valor], garantias[Anexo17::LinhaTotal][Anexo17::C]);
         QCOMPARE(v[7][Percentual], garantias[Anexo17::LinhaPercentual][Anexo17::C]);
         QCOMPARE(v[8][Valor], garantias[Anexo17::LinhaLimite][Anexo17::C]);
@@ -172,7 +203,8 @@ private Q_SLOTS:
         QCOMPARE(v[10][Valor], operacoes[11][Anexo18::B]);
         QCOMPARE(v[11][Valor], operacoes[33][Anexo18::A]);
         QCOMPARE(v[12][Valor], operacoes[36][Anexo18::A]);
-        // Line 1 of Annex 18 adds 135.000,00 and the 20.000,00 of anticipation: 15,5 % of the revenue.
+        // Line 1 of Annex 18 adds 135.000,00 and the 20.000,00 of anticipation: 15,5 % of the
+        // revenue.
         QCOMPARE(t(v, 9, Percentual), QStringLiteral("16,00"));
         QCOMPARE(t(v, 10, Percentual), QStringLiteral("2,00"));
         const QVector<Moeda> total = Anexo19::Total(banco(), bim, Anexo19::Secoes);
@@ -214,10 +246,11 @@ private Q_SLOTS:
     // A period of total rows only (as an import may leave it): their sums.
     void restosSoDeTotais()
     {
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo19Movimento (ID, BimReferencia, Tipo, Descricao, "
-                                       "DisponibilidadeCaixaLiquida, RPENLdoExercicio, TipoTotalizador) "
-                                       "VALUES (1, ?, 3, 'TOTAL(III) = (I+II)', ?, ?, 1)"),
-                        {QString::fromLatin1(Bim), m(900), m(40)});
+        banco().executa(
+            QStringLiteral("INSERT INTO tabAnexo19Movimento (ID, BimReferencia, Tipo, Descricao, "
+                           "DisponibilidadeCaixaLiquida, RPENLdoExercicio, TipoTotalizador) "
+                           "VALUES (1, ?, 3, 'TOTAL(III) = (I+II)', ?, ?, 1)"),
+            {QString::fromLatin1(Bim), m(900), m(40)});
         const ValoresLinhas v = Calcula(banco(), ctx(), Iniciais()).valores;
         QCOMPARE(t(v, 13, Valor), QStringLiteral("40,00"));
         QCOMPARE(t(v, 13, Percentual), QStringLiteral("900,00"));
@@ -227,12 +260,14 @@ private Q_SLOTS:
     // description says so, and it stays out of the sums.
     void restosSemMarcaDeTotal()
     {
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo19Movimento (ID, BimReferencia, Tipo, Descricao, "
-                                       "DisponibilidadeCaixaLiquida, RPENLdoExercicio, TipoTotalizador) VALUES "
-                                       "(1, ?, 1, 'Saúde', ?, ?, 0), (2, ?, 1, 'TOTAL DOS RECURSOS VINCULADOS (I)', "
-                                       "?, ?, 0), (3, ?, 2, 'Livre', ?, ?, NULL)"),
-                        {QString::fromLatin1(Bim), m(100), m(10), QString::fromLatin1(Bim), m(100), m(10),
-                         QString::fromLatin1(Bim), m(50), m(5)});
+        banco().executa(
+            QStringLiteral(
+                "INSERT INTO tabAnexo19Movimento (ID, BimReferencia, Tipo, Descricao, "
+                "DisponibilidadeCaixaLiquida, RPENLdoExercicio, TipoTotalizador) VALUES "
+                "(1, ?, 1, 'Saúde', ?, ?, 0), (2, ?, 1, 'TOTAL DOS RECURSOS VINCULADOS (I)', "
+                "?, ?, 0), (3, ?, 2, 'Livre', ?, ?, NULL)"),
+            {QString::fromLatin1(Bim), m(100), m(10), QString::fromLatin1(Bim), m(100), m(10),
+             QString::fromLatin1(Bim), m(50), m(5)});
         const ValoresLinhas v = Calcula(banco(), ctx(), Iniciais()).valores;
         QCOMPARE(t(v, 13, Valor), QStringLiteral("15,00"));
         QCOMPARE(t(v, 13, Percentual), QStringLiteral("150,00"));
@@ -262,13 +297,34 @@ private Q_SLOTS:
         QTest::addColumn<QString>("bim");
         QTest::addColumn<QString>("garantias"); // line 7: value / percentage
         QTest::addColumn<QString>("divida");    // line 5: value
-        QTest::newRow("A no 2") << "A" << "201602" << "10.000,00/1,00" << "100.000,00";
-        QTest::newRow("A no 3") << "A" << "201603" << "10.000,00/1,00" << "100.000,00";
-        QTest::newRow("A no 4") << "A" << "201604" << "40.000,00/4,00" << "200.000,00";
-        QTest::newRow("A no 5") << "A" << "201605" << "40.000,00/4,00" << "200.000,00";
-        QTest::newRow("A no 6") << "A" << "201606" << "90.000,00/9,00" << "300.000,00";
-        QTest::newRow("F no 4") << "F" << "201604" << "40.000,00/4,00" << "200.000,00";
-        QTest::newRow("F no 6") << "F" << "201606" << "90.000,00/9,00" << "300.000,00";
+        QTest::newRow("A no 2") << "A"
+                                << "201602"
+                                << "10.000,00/1,00"
+                                << "100.000,00";
+        QTest::newRow("A no 3") << "A"
+                                << "201603"
+                                << "10.000,00/1,00"
+                                << "100.000,00";
+        QTest::newRow("A no 4") << "A"
+                                << "201604"
+                                << "40.000,00/4,00"
+                                << "200.000,00";
+        QTest::newRow("A no 5") << "A"
+                                << "201605"
+                                << "40.000,00/4,00"
+                                << "200.000,00";
+        QTest::newRow("A no 6") << "A"
+                                << "201606"
+                                << "90.000,00/9,00"
+                                << "300.000,00";
+        QTest::newRow("F no 4") << "F"
+                                << "201604"
+                                << "40.000,00/4,00"
+                                << "200.000,00";
+        QTest::newRow("F no 6") << "F"
+                                << "201606"
+                                << "90.000,00/9,00"
+                                << "300.000,00";
     }
     void quadrimestreDoBimestre()
     {
@@ -327,13 +383,20 @@ private Q_SLOTS:
         const Dados d = Calcula(banco(), ctx(), Iniciais());
         Grava(banco(), bim, d.valores);
         Grava(banco(), bim, d.valores);
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo20Movimento WHERE BimReferencia = ?"), {bim}), 13);
-        QCOMPARE(banco().escalar(QStringLiteral("SELECT Valor FROM tabAnexo20Movimento WHERE Campo = 1")).toString(),
-                 QStringLiteral("1.000.000,00"));
+        QCOMPARE(conta(QStringLiteral(
+                           "SELECT COUNT(*) FROM tabAnexo20Movimento WHERE BimReferencia = ?"),
+                       {bim}),
+                 13);
+        QCOMPARE(
+            banco()
+                .escalar(QStringLiteral("SELECT Valor FROM tabAnexo20Movimento WHERE Campo = 1"))
+                .toString(),
+            QStringLiteral("1.000.000,00"));
         const ValoresLinhas lidas = Carrega(banco(), bim);
         for (int campo = 1; campo <= Anexo22::Linhas; ++campo)
             for (int c : {Valor, Percentual})
-                QCOMPARE(EmCentavos(ValorLinha(lidas, campo, c)), EmCentavos(ValorLinha(d.valores, campo, c)));
+                QCOMPARE(EmCentavos(ValorLinha(lidas, campo, c)),
+                         EmCentavos(ValorLinha(d.valores, campo, c)));
     }
 };
 

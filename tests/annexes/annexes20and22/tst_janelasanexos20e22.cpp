@@ -29,8 +29,9 @@ struct Saida
     QList<RelatorioGerado> relatorios;
     Saida()
     {
-        ImpressaoRelatorio::InstalaSaida(
-            [this](const RelatorioGerado& r, ImpressaoRelatorio::Destino, int) { relatorios << r; });
+        ImpressaoRelatorio::InstalaSaida([this](const RelatorioGerado& r,
+                                                ImpressaoRelatorio::Destino,
+                                                int) { relatorios << r; });
     }
     ~Saida() { ImpressaoRelatorio::InstalaSaida({}); }
 };
@@ -59,9 +60,10 @@ private Q_SLOTS:
     void init()
     {
         prepara(QStringLiteral("P001"), QString::fromLatin1(Bim),
-                {"tabAnexo03Movimento", "tabAnexo15Movimento", "tabAnexo16Movimento", "tabAnexo17Movimento",
-                 "tabAnexo18Movimento", "tabAnexo19Movimento", "tabAnexo20Movimento", "tabAnexo22Movimento",
-                 "tabAnexo22Temp", "tabReceitaMovimento", "tabDespesaMovimento", "tabAnexo07Movimento"});
+                {"tabAnexo03Movimento", "tabAnexo15Movimento", "tabAnexo16Movimento",
+                 "tabAnexo17Movimento", "tabAnexo18Movimento", "tabAnexo19Movimento",
+                 "tabAnexo20Movimento", "tabAnexo22Movimento", "tabAnexo22Temp",
+                 "tabReceitaMovimento", "tabDespesaMovimento", "tabAnexo07Movimento"});
         Estado().AnexosHabilitados.fill(0);
         Estado().AnexosHabilitados[3] = 1;
         Estado().PastaDados = QStringLiteral("PMTESTE");
@@ -90,7 +92,8 @@ private Q_SLOTS:
         QVERIFY(!caixa(*j, "txta2")->isEnabled());
         // The annexes with no row are named, not shown as silent zeros.
         const QString aviso = texto(*j, "lblSemMovimento");
-        QVERIFY2(aviso.contains(QStringLiteral("Anexo 16")) && aviso.contains(QStringLiteral("Anexo 18")) &&
+        QVERIFY2(aviso.contains(QStringLiteral("Anexo 16")) &&
+                     aviso.contains(QStringLiteral("Anexo 18")) &&
                      !aviso.contains(QStringLiteral("Anexo 17")),
                  qPrintable(aviso));
         digita(*j, "txtb8", "25");
@@ -98,9 +101,15 @@ private Q_SLOTS:
         captura(*j, QStringLiteral("frmAnexo22b"));
         clica(*j, "cmdGravar");
         QCOMPARE(textos(), QStringList{QStringLiteral("Valores gravados com sucesso!")});
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo20Movimento WHERE BimReferencia = ?"), {bim}), 13);
-        QCOMPARE(banco().escalar(QStringLiteral("SELECT Percent FROM tabAnexo20Movimento WHERE Campo = 8")).toString(),
-                 QStringLiteral("25,00"));
+        QCOMPARE(conta(QStringLiteral(
+                           "SELECT COUNT(*) FROM tabAnexo20Movimento WHERE BimReferencia = ?"),
+                       {bim}),
+                 13);
+        QCOMPARE(
+            banco()
+                .escalar(QStringLiteral("SELECT Percent FROM tabAnexo20Movimento WHERE Campo = 8"))
+                .toString(),
+            QStringLiteral("25,00"));
         // The statement is computed again after the save: the rate is the Senate's once more.
         QCOMPARE(texto(*j, "txtb8"), QStringLiteral("22,00"));
         j.reset();
@@ -114,7 +123,8 @@ private Q_SLOTS:
                                  ImpressaoRelatorio::Destino::Tela, 1, QStringLiteral("Erro")));
         QCOMPARE(saida.relatorios.size(), 1);
         const QString impresso = semMarcas(saida.relatorios.first().html);
-        for (const char* t : {"Total das Garantias Concedidas", "DESPESA COM PESSOAL", "1.000.000,00", "90.000,00"})
+        for (const char* t :
+             {"Total das Garantias Concedidas", "DESPESA COM PESSOAL", "1.000.000,00", "90.000,00"})
             QVERIFY2(impresso.contains(QString::fromUtf8(t)), t);
         QCOMPARE(saida.relatorios.first().linhas, 13);
     }
@@ -123,12 +133,14 @@ private Q_SLOTS:
     {
         const QString bim = QString::fromLatin1(Bim);
         insereReceita(bim, "11120000", m(5000), m(1200));
-        banco().executa(QStringLiteral("INSERT INTO tabDespesaMovimento (BimReferencia, ValorDotInicial, "
-                                       "ValorLiqBimestre, ValorLiqExercicio) VALUES (?, ?, ?, ?)"),
-                        {bim, m(4000), m(300), m(1500)});
+        banco().executa(
+            QStringLiteral("INSERT INTO tabDespesaMovimento (BimReferencia, ValorDotInicial, "
+                           "ValorLiqBimestre, ValorLiqExercicio) VALUES (?, ?, ?, ?)"),
+            {bim, m(4000), m(300), m(1500)});
         FontesTeste::rcl03(bim, 200000);
         auto j = abre<frmAnexo22a>();
-        QCOMPARE(j->windowTitle(), QStringLiteral("Anexo 20 - Relatório Resumido da Execução Orçamentária"));
+        QCOMPARE(j->windowTitle(),
+                 QStringLiteral("Anexo 20 - Relatório Resumido da Execução Orçamentária"));
         QCOMPARE(j->findChild<QTabWidget*>(QStringLiteral("SSTAB1"))->currentIndex(), 1);
         QCOMPARE(texto(*j, "lblrreo1b(2)"), QStringLiteral("5.000,00"));
         QCOMPARE(texto(*j, "lblrreo1b(6)"), QStringLiteral("4.000,00"));
@@ -152,12 +164,20 @@ private Q_SLOTS:
         }
         clica(*j, "cmdGravar");
         QCOMPARE(textos(), QStringList{QStringLiteral("Valores gravados com sucesso!")});
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo22Movimento WHERE BimReferencia = ?"), {bim}), 1);
-        QCOMPARE(conta(QStringLiteral("SELECT SaldoExercicioAnteAteBim FROM tabAnexo22Movimento")), 1500 * 10000LL);
-        QCOMPARE(Anexo20::CarregaRelatorio(banco(), bim).value(QStringLiteral("txt1b4")), Moeda::deInteiro(1500));
+        QCOMPARE(conta(QStringLiteral(
+                           "SELECT COUNT(*) FROM tabAnexo22Movimento WHERE BimReferencia = ?"),
+                       {bim}),
+                 1);
+        QCOMPARE(conta(QStringLiteral("SELECT SaldoExercicioAnteAteBim FROM tabAnexo22Movimento")),
+                 1500 * 10000LL);
+        QCOMPARE(Anexo20::CarregaRelatorio(banco(), bim).value(QStringLiteral("txt1b4")),
+                 Moeda::deInteiro(1500));
         j->close();
         j.reset();
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo22Temp WHERE BimReferencia = ?"), {bim}), 1);
+        QCOMPARE(
+            conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo22Temp WHERE BimReferencia = ?"),
+                  {bim}),
+            1);
 
         // Opened again, the balance is the stored one and enters the surplus.
         auto k = abre<frmAnexo22a>();
@@ -172,8 +192,8 @@ private Q_SLOTS:
         QCOMPARE(saida.relatorios.size(), 1);
         QCOMPARE(saida.relatorios.first().linhas, 111);
         const QString impresso = semMarcas(saida.relatorios.first().html);
-        for (const char* t : {"Saldo de Exercicios Anteriores", "MOVIMENTAÇÃO DOS RESTOS A PAGAR", "1.500,00",
-                              "Receita Corrente Liquida", "200.000,00"})
+        for (const char* t : {"Saldo de Exercicios Anteriores", "MOVIMENTAÇÃO DOS RESTOS A PAGAR",
+                              "1.500,00", "Receita Corrente Liquida", "200.000,00"})
             QVERIFY2(impresso.contains(QString::fromUtf8(t)), t);
     }
 
@@ -183,9 +203,10 @@ private Q_SLOTS:
     {
         const QString bim = QString::fromLatin1(Bim);
         insereReceita(bim, "11120000", m(5000), m(1200));
-        banco().executa(QStringLiteral("INSERT INTO tabDespesaMovimento (BimReferencia, ValorLiqExercicio) "
-                                       "VALUES (?, ?)"),
-                        {bim, m(1500)});
+        banco().executa(
+            QStringLiteral("INSERT INTO tabDespesaMovimento (BimReferencia, ValorLiqExercicio) "
+                           "VALUES (?, ?)"),
+            {bim, m(1500)});
         auto j = abre<frmAnexo22a>();
         QCOMPARE(texto(*j, "lblrreo1b(5)"), QStringLiteral("300,00"));
         j->findChild<QTabWidget*>(QStringLiteral("SSTAB1"))->setCurrentIndex(0);
@@ -222,8 +243,11 @@ private Q_SLOTS:
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo20Movimento")), 0);
         m_caixas->responde(Resposta::Sim);
         QVERIFY(j->close());
-        QCOMPARE(banco().escalar(QStringLiteral("SELECT Percent FROM tabAnexo20Movimento WHERE Campo = 8")).toString(),
-                 QStringLiteral("30,00"));
+        QCOMPARE(
+            banco()
+                .escalar(QStringLiteral("SELECT Percent FROM tabAnexo20Movimento WHERE Campo = 8"))
+                .toString(),
+            QStringLiteral("30,00"));
     }
 
     // The summary's headings, and its balance as it is left: written as an amount,
@@ -233,11 +257,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("digitado");
         QTest::addColumn<QString>("mostrado");
         QTest::addColumn<QStringList>("avisos");
-        QTest::newRow("milhar") << "1500" << "1.500,00" << QStringList();
-        QTest::newRow("decimal") << "2,5" << "2,50" << QStringList();
-        QTest::newRow("negativo") << "-100" << "-100,00" << QStringList();
-        QTest::newRow("vazio") << "\b" << "0,00" << QStringList();
-        QTest::newRow("letras") << "12abc" << "12,00" << QStringList();
+        QTest::newRow("milhar") << "1500"
+                                << "1.500,00" << QStringList();
+        QTest::newRow("decimal") << "2,5"
+                                 << "2,50" << QStringList();
+        QTest::newRow("negativo") << "-100"
+                                  << "-100,00" << QStringList();
+        QTest::newRow("vazio") << "\b"
+                               << "0,00" << QStringList();
+        QTest::newRow("letras") << "12abc"
+                                << "12,00" << QStringList();
     }
     void anexo20SaldoAoSair()
     {
@@ -266,7 +295,8 @@ private Q_SLOTS:
         j->close();
         j.reset();
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo22Movimento")), 0);
-        QCOMPARE(Anexo20::CarregaRelatorio(banco(), bim).value(QStringLiteral("txt1b4"), Moeda::deInteiro(-1)),
+        QCOMPARE(Anexo20::CarregaRelatorio(banco(), bim)
+                     .value(QStringLiteral("txt1b4"), Moeda::deInteiro(-1)),
                  Moeda());
     }
 };

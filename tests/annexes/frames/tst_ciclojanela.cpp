@@ -5,11 +5,11 @@
 #include "../../classification/CorpoTeste.h"
 #include "../../classification/JanelaTeste.h"
 #include "../statements/DemonstrativoTeste.h"
+#include "annexes/annex11/ui/frmAnexo11_mun.h"
+#include "annexes/annex12/ui/frmAnexo12.h"
 #include "annexes/annex14/CadeiaAnexo14.h"
 #include "annexes/annex14/ui/ModeloEmpenhos.h"
 #include "annexes/annex14/ui/frmAnexo14.h"
-#include "annexes/annex11/ui/frmAnexo11_mun.h"
-#include "annexes/annex12/ui/frmAnexo12.h"
 #include "annexes/annexes20and22/ui/frmAnexo22a.h"
 #include "annexes/annexes20and22/ui/frmAnexo22b.h"
 #include "annexes/statements/ui/JanelasMetas.h"
@@ -29,8 +29,9 @@ using namespace JanelaTeste;
 
 namespace {
 
-const QString Pergunta = QStringLiteral("Há alterações que não foram gravadas.\nDeseja gravar as alterações antes de "
-                                        "fechar?");
+const QString Pergunta =
+    QStringLiteral("Há alterações que não foram gravadas.\nDeseja gravar as alterações antes de "
+                   "fechar?");
 
 // Where a window takes a typed amount: a grid cell, or a box when grade is empty.
 struct Campo
@@ -54,7 +55,8 @@ Abre abreAnexo14()
 {
     return [] {
         const Banco& b = Estado().BancoOrgao;
-        if (b.escalar(QStringLiteral("SELECT count(*) FROM tabAnexo14Movimento")).toLongLong() == 0) {
+        if (b.escalar(QStringLiteral("SELECT count(*) FROM tabAnexo14Movimento")).toLongLong() ==
+            0) {
             Anexo14::Empenho e;
             e.processoDespesa = QStringLiteral("P-1");
             e.nota = QStringLiteral("NE-1");
@@ -97,7 +99,8 @@ class TesteCicloJanela : public QObject, CorpoTeste
     }
     static QString le(QWidget& j, const Campo& c)
     {
-        if (c.grade) return j.findChild<Grade*>(QString::fromLatin1(c.grade))->texto(c.linha, c.coluna);
+        if (c.grade)
+            return j.findChild<Grade*>(QString::fromLatin1(c.grade))->texto(c.linha, c.coluna);
         return Demonstrativo::caixa(j, "txt1a")->text();
     }
 
@@ -106,8 +109,9 @@ class TesteCicloJanela : public QObject, CorpoTeste
     {
         QFETCH(QString, bim);
         prepara(QStringLiteral("P001"), bim,
-                {"tabAnexo04Movimento", "tabAnexo04DespesaMovimento", "tabAnexo05Movimento", "tabAnexo06Movimento",
-                 "tabAnexo08Movimento", "tabAnexo11Movimento", "tabAnexo12Movimento", "tabAnexo29Movimento", "tabAnexo30Movimento",
+                {"tabAnexo04Movimento", "tabAnexo04DespesaMovimento", "tabAnexo05Movimento",
+                 "tabAnexo06Movimento", "tabAnexo08Movimento", "tabAnexo11Movimento",
+                 "tabAnexo12Movimento", "tabAnexo29Movimento", "tabAnexo30Movimento",
                  "tabAnexo34Movimento", "tabAnexo14Movimento", "tabAnexo14_Liquidacao",
                  "tabAnexo14_Pagamento", "tabAnexo14Anulacoes", "tabAnexo14_AnulacaoLiquidacao",
                  "tabAnexo14AnulacaoPagamento"});
@@ -218,11 +222,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("teclas");
         QTest::addColumn<QString>("mostrada");
         QTest::addColumn<bool>("recusada");
-        for (const auto& [nome, janela] : {std::pair{"05", abre<frmAnexo05>()}, std::pair{"08", abre<frmAnexo08>()}}) {
-            QTest::addRow("%s vírgulas", nome) << janela << "201603" << "120,000,00" << "0,00" << true;
-            QTest::addRow("%s milhar", nome) << janela << "201603" << "120.000,00" << "120.000,00" << false;
-            QTest::addRow("%s sem milhar", nome) << janela << "201603" << "120000,00" << "120.000,00" << false;
-            QTest::addRow("%s uma casa", nome) << janela << "201603" << "1,5" << "1,50" << false;
+        for (const auto& [nome, janela] :
+             {std::pair{"05", abre<frmAnexo05>()}, std::pair{"08", abre<frmAnexo08>()}}) {
+            QTest::addRow("%s vírgulas", nome) << janela << "201603"
+                                               << "120,000,00"
+                                               << "0,00" << true;
+            QTest::addRow("%s milhar", nome) << janela << "201603"
+                                             << "120.000,00"
+                                             << "120.000,00" << false;
+            QTest::addRow("%s sem milhar", nome) << janela << "201603"
+                                                 << "120000,00"
+                                                 << "120.000,00" << false;
+            QTest::addRow("%s uma casa", nome) << janela << "201603"
+                                               << "1,5"
+                                               << "1,50" << false;
         }
     }
     void caixaComVirgulasDemaisRecusada()
@@ -235,7 +248,8 @@ private Q_SLOTS:
         auto j = abre();
         Demonstrativo::digita(*j, "txt1a", teclas.toUtf8().constData());
         QCOMPARE(Demonstrativo::caixa(*j, "txt1a")->text(), mostrada);
-        QCOMPARE(textos(), recusada ? QStringList{QStringLiteral("Valor Inválido.")} : QStringList());
+        QCOMPARE(textos(),
+                 recusada ? QStringList{QStringLiteral("Valor Inválido.")} : QStringList());
         m_caixas->responde(Resposta::Nao);
         QVERIFY(j->close());
     }
@@ -247,8 +261,9 @@ private Q_SLOTS:
         prepara(QStringLiteral("P001"), QStringLiteral("201603"), {"tabAnexo06Movimento"});
         auto j = abre<frmAnexo06>()();
         escreve(*j, Campo{"grid", 2, 4}, QStringLiteral("123"));
-        banco().executa(QStringLiteral("UPDATE tabAnexo06Movimento SET ReceitaAteBimExercicio = '7,00' WHERE Campo = 2 "
-                                       "AND BimReferencia = '201603'"));
+        banco().executa(QStringLiteral(
+            "UPDATE tabAnexo06Movimento SET ReceitaAteBimExercicio = '7,00' WHERE Campo = 2 "
+            "AND BimReferencia = '201603'"));
         QEvent ativa(QEvent::WindowActivate);
         QCoreApplication::sendEvent(j.get(), &ativa);
         QCOMPARE(le(*j, Campo{"grid", 2, 4}), QStringLiteral("7,00"));
@@ -258,7 +273,8 @@ private Q_SLOTS:
         QVERIFY(j->close());
     }
 
-    // One convention of buttons: "&Gravar", "&Ajuda", "&Fechar", in that order, at the bottom right.
+    // One convention of buttons: "&Gravar", "&Ajuda", "&Fechar", in that order, at the bottom
+    // right.
     void botoes_data()
     {
         QTest::addColumn<Abre>("abre");

@@ -41,14 +41,17 @@ class TesteGradeRegistro : public QObject, CorpoTeste
 
     static QString nomeDe(const QString& codigo)
     {
-        return banco().escalar(QStringLiteral("SELECT Nome FROM tabTesteCodigo WHERE Codigo = ?"), {codigo}).toString();
+        return banco()
+            .escalar(QStringLiteral("SELECT Nome FROM tabTesteCodigo WHERE Codigo = ?"), {codigo})
+            .toString();
     }
 
 private Q_SLOTS:
     void initTestCase()
     {
         criaCorpo();
-        banco().executa(QStringLiteral("CREATE TABLE tabTesteCodigo (BimReferencia TEXT, Codigo TEXT, Nome TEXT)"));
+        banco().executa(QStringLiteral(
+            "CREATE TABLE tabTesteCodigo (BimReferencia TEXT, Codigo TEXT, Nome TEXT)"));
     }
 
     void init()
@@ -59,13 +62,15 @@ private Q_SLOTS:
         d.tabela = QStringLiteral("tabTesteCodigo");
         d.colunaNumero.clear();
         d.camposChave = {0};
-        d.campos = {{QStringLiteral("Codigo"), TipoValor::Texto}, {QStringLiteral("Nome"), TipoValor::Texto}};
+        d.campos = {{QStringLiteral("Codigo"), TipoValor::Texto},
+                    {QStringLiteral("Nome"), TipoValor::Texto}};
         GradeRegistro::Coluna codigo{{.titulo = QStringLiteral("Código")}};
         codigo.mostra = &mostra;
         codigo.grava = &grava;
         m_grade = std::make_unique<GradeRegistro>(
             RegistroLivre(banco(), d, Estado().BimReferenciaAtual),
-            QList<GradeRegistro::Coluna>{codigo, {{.titulo = QStringLiteral("Nome")}}}, ExclusaoDaLinha());
+            QList<GradeRegistro::Coluna>{codigo, {{.titulo = QStringLiteral("Nome")}}},
+            ExclusaoDaLinha());
         m_grade->show();
         QVERIFY(m_grade->Preenche());
     }
@@ -89,7 +94,8 @@ private Q_SLOTS:
         QVERIFY(m_grade->defineLinhaAtual(2));
         m_caixas->responde(Resposta::Sim);
         QVERIFY(m_grade->excluiLinha());
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabTesteCodigo WHERE Codigo = '8'")), 0);
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabTesteCodigo WHERE Codigo = '8'")),
+                 0);
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabTesteCodigo")), 1);
 
         // Read again, the stored code shows with its description.

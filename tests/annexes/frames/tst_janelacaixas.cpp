@@ -4,8 +4,8 @@
 // and the question before typed values are dropped.
 #include "../../classification/CorpoTeste.h"
 #include "../statements/DemonstrativoTeste.h"
-#include "annexes/statements/descricao/DescricoesDemonstrativos.h"
 #include "annexes/frames/ui/JanelaCaixas.h"
+#include "annexes/statements/descricao/DescricoesDemonstrativos.h"
 
 #include <QScrollArea>
 #include <QTabWidget>

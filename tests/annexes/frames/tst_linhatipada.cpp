@@ -143,26 +143,29 @@ private Q_SLOTS:
     void atualizacaoEExclusaoPelaLinha()
     {
         Linha excluida;
-        const GradesRegistros::Rotinas<Linha> r{
-            .linha = linha(),
-            .colunaId = int(Col::Id),
-            .colunaPeriodo = int(Col::Periodo),
-            .lista = [] { return QList<Linha>{}; },
-            .inclui = [](Linha&) { return qint64(0); },
-            .atualiza = [](Linha& l) { l.pai = 9; },
-            .exclui = {},
-            .excluiLinha =
-                [&excluida](const Linha& l) {
-                    excluida = l;
-                    return QStringLiteral("recusada");
-                }};
+        const GradesRegistros::Rotinas<Linha> r{.linha = linha(),
+                                                .colunaId = int(Col::Id),
+                                                .colunaPeriodo = int(Col::Periodo),
+                                                .lista = [] { return QList<Linha>{}; },
+                                                .inclui = [](Linha&) { return qint64(0); },
+                                                .atualiza = [](Linha& l) { l.pai = 9; },
+                                                .exclui = {},
+                                                .excluiLinha =
+                                                    [&excluida](const Linha& l) {
+                                                        excluida = l;
+                                                        return QStringLiteral("recusada");
+                                                    }};
         const GradeRegistro::Armazem a = GradesRegistros::Armazem(r, QStringLiteral("201603"));
-        LinhaRegistro l{4,
-                        {QStringLiteral("201603"), qint64(4), QStringLiteral(" Bia "), reais(2), {},
-                         {}, {}}};
+        LinhaRegistro l{
+            4,
+            {QStringLiteral("201603"), qint64(4), QStringLiteral(" Bia "), reais(2), {}, {}, {}}};
         a.atualiza(l);
-        QCOMPARE(l.valores, (QVector<QVariant>{QStringLiteral("201603"), qint64(4),
-                                               QStringLiteral(" Bia "), reais(2), {}, {},
+        QCOMPARE(l.valores, (QVector<QVariant>{QStringLiteral("201603"),
+                                               qint64(4),
+                                               QStringLiteral(" Bia "),
+                                               reais(2),
+                                               {},
+                                               {},
                                                qint64(9)}));
         QCOMPARE(a.exclui(l), QStringLiteral("recusada"));
         QCOMPARE(excluida.pai, 9);

@@ -65,8 +65,10 @@ class TesteRegistroPaiFilhos : public QObject, CorpoTeste
         m_contratos = grade(c, "Número", TipoValor::Texto, nullptr);
         m_aditivos = grade(a, "Valor", TipoValor::Valor, nullptr);
         m_abas->addTab(m_contratos, QStringLiteral("Contratos"));
-        if (paginas) m_abas->addTab(m_aditivos, QStringLiteral("Aditivos"));
-        else m_aditivosSemPagina.reset(m_aditivos);
+        if (paginas)
+            m_abas->addTab(m_aditivos, QStringLiteral("Aditivos"));
+        else
+            m_aditivosSemPagina.reset(m_aditivos);
         m_registro = std::make_unique<RegistroPaiFilhos>(Estado().BimReferenciaAtual,
                                                          paginas ? m_abas.get() : nullptr);
         m_registro->adicionaRegistro(Contratos, -1, m_contratos);

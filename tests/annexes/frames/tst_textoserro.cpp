@@ -48,23 +48,28 @@ void excluiPrimeira(MensagensGravadas& caixas, Grade& g)
 
 qint64 pessoa()
 {
-    Estado().BancoOrgao.executa(QStringLiteral("INSERT INTO Pessoa (numeroDocumentoIdentificador, "
-                                               "idTipoDocumentoIdentificador, Nome) VALUES ('11222333000181', 2, 'ACME')"));
+    Estado().BancoOrgao.executa(
+        QStringLiteral("INSERT INTO Pessoa (numeroDocumentoIdentificador, "
+                       "idTipoDocumentoIdentificador, Nome) VALUES ('11222333000181', 2, 'ACME')"));
     return Estado().BancoOrgao.ultimoId();
 }
 
 void contrato(qint64 idPessoa)
 {
     Estado().BancoOrgao.executa(
-        QStringLiteral("INSERT INTO tabAnexo13Contratos (BimReferencia, NumeroProcessoDespesa, NumeroReciboAnexo38, "
-                       "NumeroContrato, ValorContrato, InicioVigencia, TerminoVigencia, DataAssinatura, "
-                       "DataPublicacao, Pessoa_idPessoa) VALUES ('201603', '00000000000000000001', '00000000000001', "
-                       "'C-1', 0, '2016-01-01', '2016-12-31', '2016-01-01', '2016-01-02', ?)"),
+        QStringLiteral(
+            "INSERT INTO tabAnexo13Contratos (BimReferencia, NumeroProcessoDespesa, "
+            "NumeroReciboAnexo38, "
+            "NumeroContrato, ValorContrato, InicioVigencia, TerminoVigencia, DataAssinatura, "
+            "DataPublicacao, Pessoa_idPessoa) VALUES ('201603', '00000000000000000001', "
+            "'00000000000001', "
+            "'C-1', 0, '2016-01-01', '2016-12-31', '2016-01-01', '2016-01-02', ?)"),
         {idPessoa});
 }
 
 // Opens the window, renames the table away and then runs the step.
-template <typename J> Caso depois(const char* tabela, std::function<void(MensagensGravadas&, J&)> passo)
+template <typename J>
+Caso depois(const char* tabela, std::function<void(MensagensGravadas&, J&)> passo)
 {
     return [tabela, passo](MensagensGravadas& caixas) {
         auto j = std::make_unique<J>();
@@ -76,11 +81,14 @@ template <typename J> Caso depois(const char* tabela, std::function<void(Mensage
 
 // The row written, the window opened, the table renamed away: the grid's first
 // row deleted.
-template <typename J> Caso excluindo(std::function<void()> linha, const char* tabela, const char* nomeGrade)
+template <typename J>
+Caso excluindo(std::function<void()> linha, const char* tabela, const char* nomeGrade)
 {
     return [=](MensagensGravadas& caixas) {
         linha();
-        depois<J>(tabela, [nomeGrade](MensagensGravadas& c, J& j) { excluiPrimeira(c, grade(j, nomeGrade)); })(caixas);
+        depois<J>(tabela, [nomeGrade](MensagensGravadas& c, J& j) {
+            excluiPrimeira(c, grade(j, nomeGrade));
+        })(caixas);
     };
 }
 
@@ -112,10 +120,12 @@ private Q_SLOTS:
     void init()
     {
         prepara(QStringLiteral("P001"), QStringLiteral("201603"),
-                {"tabAnexo13Contratos", "tabAnexo13Aditivos", "tabAnexo15Movimento", "tabAnexo21Movimento",
-                 "tabAnexo21Aditivos", "tabAnexo21Execucao", "tabAnexo25Movimento", "tabAnexo25PrestacaoContas",
-                 "tabAnexo27Pessoal", "tabAnexo27Movimento", "tabAnexo28Aquisicao", "tabAnexo28Veiculo",
-                 "tabAnexo32Movimento", "tabAnexo33Movimento", "tabAnexo14Movimento", "tabAnexo14Anulacoes", "Pessoa"});
+                {"tabAnexo13Contratos", "tabAnexo13Aditivos", "tabAnexo15Movimento",
+                 "tabAnexo21Movimento", "tabAnexo21Aditivos", "tabAnexo21Execucao",
+                 "tabAnexo25Movimento", "tabAnexo25PrestacaoContas", "tabAnexo27Pessoal",
+                 "tabAnexo27Movimento", "tabAnexo28Aquisicao", "tabAnexo28Veiculo",
+                 "tabAnexo32Movimento", "tabAnexo33Movimento", "tabAnexo14Movimento",
+                 "tabAnexo14Anulacoes", "Pessoa"});
         banco().executa(QStringLiteral("DROP TABLE IF EXISTS tabAnexo15Movimento_temp"));
     }
 
@@ -130,12 +140,15 @@ private Q_SLOTS:
         // The reading of the rows, and the rows read again as the window comes forward.
         QTest::newRow("32 leitura") << abrindo<frmAnexo32>("tabAnexo32Movimento")
                                     << QStringLiteral("Erro ao Tentar Carregar Registros.");
-        QTest::newRow("33 releitura") << depois<frmAnexo33>("tabAnexo33Movimento", [](MensagensGravadas&, frmAnexo33& j) {
-            QEvent ativa(QEvent::WindowActivate);
-            QCoreApplication::sendEvent(&j, &ativa);
-        }) << QStringLiteral("Erro ao Tentar Carregar Registros.");
-        QTest::newRow("25 leitura do grid") << abrindo<frmAnexo25>("tabAnexo25Movimento")
-                                            << QStringLiteral("Erro na Atualização.");
+        QTest::newRow("33 releitura")
+            << depois<frmAnexo33>("tabAnexo33Movimento",
+                                  [](MensagensGravadas&, frmAnexo33& j) {
+                                      QEvent ativa(QEvent::WindowActivate);
+                                      QCoreApplication::sendEvent(&j, &ativa);
+                                  })
+            << QStringLiteral("Erro ao Tentar Carregar Registros.");
+        QTest::newRow("25 leitura do grid")
+            << abrindo<frmAnexo25>("tabAnexo25Movimento") << QStringLiteral("Erro na Atualização.");
         // A row shown with what another table holds.
         QTest::newRow("13 exibição") << Caso([](MensagensGravadas& caixas) {
             contrato(pessoa());
@@ -152,8 +165,9 @@ private Q_SLOTS:
             j->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
             Grade& a = grade(*j, "GridAditivo");
             using C = Anexo13::ColAditivo;
-            for (const auto& [coluna, texto] : {std::pair{C::Termo, "T-2"}, std::pair{C::Objetivo, "VALOR"},
-                                                std::pair{C::Fundamento, "56"}, std::pair{C::Valor, "10"}})
+            for (const auto& [coluna, texto] :
+                 {std::pair{C::Termo, "T-2"}, std::pair{C::Objetivo, "VALOR"},
+                  std::pair{C::Fundamento, "56"}, std::pair{C::Valor, "10"}})
                 QVERIFY(digita(a, Grade::LinhaNova, int(coluna), QString::fromLatin1(texto)));
             TabelaAusente fora(QStringLiteral("tabAnexo13Aditivos"));
             a.atualiza();
@@ -169,42 +183,50 @@ private Q_SLOTS:
             (void)caixas;
         }) << QStringLiteral("Erro Atualizando Contrato");
         const auto comPessoa = [] { contrato(pessoa()); };
-        QTest::newRow("13 exclusão") << excluindo<frmAnexo13>(comPessoa, "tabAnexo13Contratos", "GridContrato")
-                                     << QStringLiteral("Erro Deletando Contrato");
+        QTest::newRow("13 exclusão")
+            << excluindo<frmAnexo13>(comPessoa, "tabAnexo13Contratos", "GridContrato")
+            << QStringLiteral("Erro Deletando Contrato");
         // The test before a delete: what hangs on the row cannot be read.
         QTest::newRow("13 teste da exclusão")
             << excluindo<frmAnexo13>(comPessoa, "tabAnexo13Aditivos", "GridContrato")
             << QStringLiteral("Erro ao tentar validar dados do Anexo13");
         QTest::newRow("21 teste da exclusão")
-            << excluindo<frmAnexo21>(
-                   sql("INSERT INTO tabAnexo21Movimento (idMovimento, BimReferencia, NumeroProcesso, CNPJRecebedor, "
-                       "NomeRecebedor, Objeto, FonteRecurso01, ValorFonte01, InicioVigencia, TerminoVigencia) VALUES "
-                       "(7, '201603', 'PR-0', '11222333000181', 'X', 'Y', '100', 10000, '2016-01-01 00:00:00', "
-                       "'2016-12-31 00:00:00')"),
-                   "tabAnexo21Aditivos", "GridAnexo21")
+            << excluindo<frmAnexo21>(sql("INSERT INTO tabAnexo21Movimento (idMovimento, "
+                                         "BimReferencia, NumeroProcesso, CNPJRecebedor, "
+                                         "NomeRecebedor, Objeto, FonteRecurso01, ValorFonte01, "
+                                         "InicioVigencia, TerminoVigencia) VALUES "
+                                         "(7, '201603', 'PR-0', '11222333000181', 'X', 'Y', '100', "
+                                         "10000, '2016-01-01 00:00:00', "
+                                         "'2016-12-31 00:00:00')"),
+                                     "tabAnexo21Aditivos", "GridAnexo21")
             << QStringLiteral("Erro ao tentar Excluir.");
         QTest::newRow("25 teste da exclusão")
-            << excluindo<frmAnexo25>(
-                   sql("INSERT INTO tabAnexo25Movimento (idMovimento, NumeroProcesso, BimReferencia, OrgaoBeneficiado, "
-                       "ObjetoSolicitacao, FundamentoLegal, Nome, CPF, DataConcessao, NumeroEmpenho, ValorSuprimento) "
-                       "VALUES (4, 'P-0', '201603', 'U', 'O', '01', 'BETO', '52998224725', '2016-03-01 00:00:00', "
-                       "'NE-7', 10000)"),
-                   "tabAnexo25PrestacaoContas", "GridAnexo")
+            << excluindo<frmAnexo25>(sql("INSERT INTO tabAnexo25Movimento (idMovimento, "
+                                         "NumeroProcesso, BimReferencia, OrgaoBeneficiado, "
+                                         "ObjetoSolicitacao, FundamentoLegal, Nome, CPF, "
+                                         "DataConcessao, NumeroEmpenho, ValorSuprimento) "
+                                         "VALUES (4, 'P-0', '201603', 'U', 'O', '01', 'BETO', "
+                                         "'52998224725', '2016-03-01 00:00:00', "
+                                         "'NE-7', 10000)"),
+                                     "tabAnexo25PrestacaoContas", "GridAnexo")
             << QStringLiteral("Erro na Inclusão dados no Anexo");
         QTest::newRow("27 teste da exclusão")
-            << excluindo<frmAnexo27Pessoal>(sql("INSERT INTO tabAnexo27Pessoal VALUES ('201603', '52998224725', "
-                                                "'ANA', '1', '2', NULL, 'F', '01')"),
-                                            "tabAnexo27Movimento", "GridAnexo")
+            << excluindo<frmAnexo27Pessoal>(
+                   sql("INSERT INTO tabAnexo27Pessoal VALUES ('201603', '52998224725', "
+                       "'ANA', '1', '2', NULL, 'F', '01')"),
+                   "tabAnexo27Movimento", "GridAnexo")
             << QStringLiteral("Erro ao tentar Integridade dos dados para Excluir.");
         QTest::newRow("28 teste da exclusão")
-            << excluindo<frmAnexo28>(sql("INSERT INTO tabAnexo28Aquisicao VALUES (7, '201603', 'P-1', '52998224725', "
-                                         "'FULANO', '2016-01-10', 10000000)"),
-                                     "tabAnexo28Veiculo", "GridAquisicao")
+            << excluindo<frmAnexo28>(
+                   sql("INSERT INTO tabAnexo28Aquisicao VALUES (7, '201603', 'P-1', '52998224725', "
+                       "'FULANO', '2016-01-10', 10000000)"),
+                   "tabAnexo28Veiculo", "GridAquisicao")
             << QStringLiteral("Erro ao Tentar Verificar Exclusão.");
         QTest::newRow("14 teste da exclusão") << Caso([](MensagensGravadas& caixas) {
-            Estado().BancoOrgao.executa(QStringLiteral(
-                "INSERT INTO tabAnexo14Movimento (bimestre_referencia, nota_empenho, valor_empenho, "
-                "TipoEmpenho_idTipoEmpenho) VALUES ('201603', 'X1', 10000, 1)"));
+            Estado().BancoOrgao.executa(
+                QStringLiteral("INSERT INTO tabAnexo14Movimento (bimestre_referencia, "
+                               "nota_empenho, valor_empenho, "
+                               "TipoEmpenho_idTipoEmpenho) VALUES ('201603', 'X1', 10000, 1)"));
             depois<frmAnexo14>("tabAnexo14Anulacoes", [](MensagensGravadas& c, frmAnexo14& j) {
                 j.listaEmpenhos()->setCurrentIndex(j.modeloEmpenhos()->index(0, 2));
                 c.responde(Resposta::Sim);
@@ -213,9 +235,12 @@ private Q_SLOTS:
         }) << QStringLiteral("Erro ao Tentar Verificar Exclusão.");
         // A cell's own test: whether the typed CPF is already in the register.
         QTest::newRow("27 chave") << depois<frmAnexo27Pessoal>(
-            "tabAnexo27Pessoal", [](MensagensGravadas&, frmAnexo27Pessoal& j) {
-                QVERIFY(digita(grade(j, "GridAnexo"), Grade::LinhaNova, 1, QStringLiteral("52998224725")));
-            }) << QStringLiteral("Erro ao verificar Chave Primárira");
+                                         "tabAnexo27Pessoal",
+                                         [](MensagensGravadas&, frmAnexo27Pessoal& j) {
+                                             QVERIFY(digita(grade(j, "GridAnexo"), Grade::LinhaNova,
+                                                            1, QStringLiteral("52998224725")));
+                                         })
+                                  << QStringLiteral("Erro ao verificar Chave Primárira");
     }
     void textoDaJanela()
     {
@@ -226,7 +251,8 @@ private Q_SLOTS:
         // own text may carry the error's description on the same line).
         bool achou = false;
         for (const Caixa& c : m_caixas->caixas)
-            achou = achou || (c.icone == Icone::Critico && c.texto.section(QChar(13), 0, 0).startsWith(texto));
+            achou = achou || (c.icone == Icone::Critico &&
+                              c.texto.section(QChar(13), 0, 0).startsWith(texto));
         QVERIFY2(achou, qPrintable(textos().join(QStringLiteral(" | "))));
     }
 };

@@ -1,5 +1,5 @@
-#include "support/BancoTesteAnexos.h"
 #include "annexes/kestal/PesquisasAnexo42.h"
+#include "support/BancoTesteAnexos.h"
 
 #include <QtTest>
 

@@ -14,8 +14,9 @@ namespace {
 qint64 pessoa(const char* nome, const char* documento)
 {
     Banco b = Estado().BancoOrgao;
-    b.executa(QStringLiteral("INSERT INTO Pessoa (numeroDocumentoIdentificador, idTipoDocumentoIdentificador, "
-                             "Nome) VALUES (?, 1, ?)"),
+    b.executa(QStringLiteral(
+                  "INSERT INTO Pessoa (numeroDocumentoIdentificador, idTipoDocumentoIdentificador, "
+                  "Nome) VALUES (?, 1, ?)"),
               {QString::fromLatin1(documento), QString::fromLatin1(nome)});
     return b.ultimoId();
 }
@@ -44,8 +45,10 @@ class TesteAnexo26 : public QObject, CorpoTeste
 
     static qint64 contas(const char* bim)
     {
-        return conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo26ContaBancaria WHERE bimestre_referencia = ?"),
-                     {QString::fromLatin1(bim)});
+        return conta(
+            QStringLiteral(
+                "SELECT COUNT(*) FROM tabAnexo26ContaBancaria WHERE bimestre_referencia = ?"),
+            {QString::fromLatin1(bim)});
     }
     static qint64 entradas()
     {
@@ -62,7 +65,8 @@ private Q_SLOTS:
     void init()
     {
         prepara(QStringLiteral("P001"), QStringLiteral("201603"),
-                {"tabAnexo26ContaBancaria", "tabAnexo26ContaResponsavel", "tabAnexo14_Pagamento", "Pessoa"});
+                {"tabAnexo26ContaBancaria", "tabAnexo26ContaResponsavel", "tabAnexo14_Pagamento",
+                 "Pessoa"});
         m_ana = pessoa("ANA", "11111111111");
         m_beto = pessoa("BETO", "22222222222");
     }
@@ -71,10 +75,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QString>("banco");
-        QTest::newRow("código") << "001" << "001-Banco do Brasil S.A.";
-        QTest::newRow("com nome") << "001-qualquer" << "001-Banco do Brasil S.A.";
-        QTest::newRow("brancos") << " 001" << "";
-        QTest::newRow("desconhecido") << "XYZ" << "";
+        QTest::newRow("código") << "001"
+                                << "001-Banco do Brasil S.A.";
+        QTest::newRow("com nome") << "001-qualquer"
+                                  << "001-Banco do Brasil S.A.";
+        QTest::newRow("brancos") << " 001"
+                                 << "";
+        QTest::newRow("desconhecido") << "XYZ"
+                                      << "";
     }
     void bancoPeloCodigo()
     {
@@ -92,7 +100,8 @@ private Q_SLOTS:
         QTest::newRow("sem descrição") << "descricao" << Anexo26::MsgPreencha;
         QTest::newRow("sem responsável") << "responsavel" << Anexo26::MsgPreencha;
         QTest::newRow("repetida") << "" << Anexo26::MsgDuplicada;
-        QTest::newRow("outro responsável") << "pessoa" << "";
+        QTest::newRow("outro responsável") << "pessoa"
+                                           << "";
     }
     void criticas()
     {
@@ -126,12 +135,14 @@ private Q_SLOTS:
 
         LinhaConta muda = l.at(1);
         muda.idPessoa = m_ana;
-        QCOMPARE(Anexo26::Critica(banco(), QStringLiteral("201603"), muda, false), Anexo26::MsgDuplicada);
+        QCOMPARE(Anexo26::Critica(banco(), QStringLiteral("201603"), muda, false),
+                 Anexo26::MsgDuplicada);
         LinhaConta desc = l.at(1);
         QCOMPARE(Anexo26::Critica(banco(), QStringLiteral("201603"), desc, false), QString());
         desc.descricao = QStringLiteral("NOVA");
         Anexo26::Atualiza(banco(), QStringLiteral("201603"), desc);
-        QCOMPARE(Anexo26::Lista(banco(), QStringLiteral("201603")).at(0).descricao, QStringLiteral("NOVA"));
+        QCOMPARE(Anexo26::Lista(banco(), QStringLiteral("201603")).at(0).descricao,
+                 QStringLiteral("NOVA"));
     }
 
     // The last entry takes its account with it; an account with no entry at all
@@ -147,7 +158,8 @@ private Q_SLOTS:
         QCOMPARE(contas("201603"), 0);
         QCOMPARE(entradas(), 0);
 
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo26ContaBancaria VALUES (40, '201603', 1, '1', '2', 'D')"));
+        banco().executa(QStringLiteral(
+            "INSERT INTO tabAnexo26ContaBancaria VALUES (40, '201603', 1, '1', '2', 'D')"));
         const QList<LinhaConta> sem = Anexo26::Lista(banco(), QStringLiteral("201603"));
         QCOMPARE(sem.size(), 1);
         QCOMPARE(sem.at(0).idResponsavel, 0);
@@ -167,9 +179,11 @@ private Q_SLOTS:
     // next save changes that entry.
     void primeiroResponsavel()
     {
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo26ContaBancaria VALUES (7, '201603', 1, '1', '2', 'D')"));
+        banco().executa(QStringLiteral(
+            "INSERT INTO tabAnexo26ContaBancaria VALUES (7, '201603', 1, '1', '2', 'D')"));
         LinhaConta l = Anexo26::Lista(banco(), QStringLiteral("201603")).at(0);
-        QCOMPARE(Anexo26::Critica(banco(), QStringLiteral("201603"), l, false), Anexo26::MsgPreencha);
+        QCOMPARE(Anexo26::Critica(banco(), QStringLiteral("201603"), l, false),
+                 Anexo26::MsgPreencha);
         l.idPessoa = m_ana;
         l.responsavel = QStringLiteral("ANA (11111111111)");
         Anexo26::Atualiza(banco(), QStringLiteral("201603"), l);
@@ -190,12 +204,15 @@ private Q_SLOTS:
         inclui(linha("001", "1234", "5678-9", m_ana), "201601");
         inclui(linha("001", "1234", "5678-9", m_beto), "201601");
         // The copy of old made two account rows of one account: they fold into one.
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo26ContaBancaria VALUES (90, '201601', 1, '1234', "
-                                       "'5678-9', 'MOVIMENTO')"));
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo26ContaResponsavel (idAnexo26ContaBancaria, "
-                                       "Pessoa_idPessoa, bimestre_referencia) VALUES (90, ?, '201601')"),
-                        {m_beto});
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo26ContaBancaria VALUES (91, '201601', 2, '9', '8', 'SEM')"));
+        banco().executa(
+            QStringLiteral("INSERT INTO tabAnexo26ContaBancaria VALUES (90, '201601', 1, '1234', "
+                           "'5678-9', 'MOVIMENTO')"));
+        banco().executa(
+            QStringLiteral("INSERT INTO tabAnexo26ContaResponsavel (idAnexo26ContaBancaria, "
+                           "Pessoa_idPessoa, bimestre_referencia) VALUES (90, ?, '201601')"),
+            {m_beto});
+        banco().executa(QStringLiteral(
+            "INSERT INTO tabAnexo26ContaBancaria VALUES (91, '201601', 2, '9', '8', 'SEM')"));
         inclui(linha("001", "1", "1", m_ana), "201602");
         inclui(linha("003", "77", "66", m_beto)); // the open bimester's own, replaced
 
@@ -205,7 +222,8 @@ private Q_SLOTS:
         QCOMPARE(contas("201603"), 1);
 
         // Its entry stays behind: the next new account does not take it.
-        banco().executa(QStringLiteral("DELETE FROM tabAnexo26ContaBancaria WHERE bimestre_referencia = '201602'"));
+        banco().executa(QStringLiteral(
+            "DELETE FROM tabAnexo26ContaBancaria WHERE bimestre_referencia = '201602'"));
         const Anexo26::Copia d = Anexo26::CopiaAnterior(banco(), QStringLiteral("201603"), recusa);
         QCOMPARE(d.origem, QStringLiteral("201601"));
         QCOMPARE(d.contas, 2);
@@ -219,7 +237,8 @@ private Q_SLOTS:
         QVERIFY(l.at(2).idResponsavel > 0);
         // No entry of the bimester is left without its account.
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo26ContaResponsavel WHERE "
-                                      "bimestre_referencia = '201603' AND idAnexo26ContaBancaria NOT IN (SELECT idAnexo26ContaBancaria FROM "
+                                      "bimestre_referencia = '201603' AND idAnexo26ContaBancaria "
+                                      "NOT IN (SELECT idAnexo26ContaBancaria FROM "
                                       "tabAnexo26ContaBancaria)")),
                  0);
 
@@ -238,13 +257,27 @@ private Q_SLOTS:
         QTest::addColumn<QString>("nomeBanco");
         QTest::addColumn<QString>("numero");
         QTest::addColumn<int>("linhas");
-        QTest::newRow("todas, de bimestres anteriores também") << "" << "" << "" << 3;
-        QTest::newRow("brancos ignorados") << "   " << " " << "" << 3;
-        QTest::newRow("descrição") << "FOLHA" << "" << "" << 2;
-        QTest::newRow("banco") << "" << "Amazônia" << "" << 1;
-        QTest::newRow("conta") << "" << "" << "56" << 2;
-        QTest::newRow("branco final conta") << "FOLHA " << "" << "" << 0;
-        QTest::newRow("curinga literal") << "%" << "" << "" << 0;
+        QTest::newRow("todas, de bimestres anteriores também") << ""
+                                                               << ""
+                                                               << "" << 3;
+        QTest::newRow("brancos ignorados") << "   "
+                                           << " "
+                                           << "" << 3;
+        QTest::newRow("descrição") << "FOLHA"
+                                   << ""
+                                   << "" << 2;
+        QTest::newRow("banco") << ""
+                               << "Amazônia"
+                               << "" << 1;
+        QTest::newRow("conta") << ""
+                               << ""
+                               << "56" << 2;
+        QTest::newRow("branco final conta") << "FOLHA "
+                                            << ""
+                                            << "" << 0;
+        QTest::newRow("curinga literal") << "%"
+                                         << ""
+                                         << "" << 0;
     }
     void consulta()
     {
@@ -253,11 +286,13 @@ private Q_SLOTS:
         inclui(linha("003", "1", "99", m_ana, "OUTRA"));
         inclui(linha("001", "1", "1", m_ana, "FUTURA"), "201604");
         // A bank unknown to the bank table is not offered.
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo26ContaBancaria VALUES (80, '201603', 9999, '1', '2', 'D')"));
+        banco().executa(QStringLiteral(
+            "INSERT INTO tabAnexo26ContaBancaria VALUES (80, '201603', 9999, '1', '2', 'D')"));
         QFETCH(QString, descricao);
         QFETCH(QString, nomeBanco);
         QFETCH(QString, numero);
-        const auto l = Anexo26::ConsultaContas(banco(), QStringLiteral("201603"), descricao, nomeBanco, numero);
+        const auto l = Anexo26::ConsultaContas(banco(), QStringLiteral("201603"), descricao,
+                                               nomeBanco, numero);
         QTEST(int(l.size()), "linhas");
         if (!l.isEmpty() && numero == u"56")
             QCOMPARE(l.at(0).texto(), QStringLiteral("1234/5678-9-Banco do Brasil S.A."));

@@ -1,7 +1,7 @@
-#include "support/FixtureAnexos.h"
 #include "annexes/registers/ArmazemAnexo21.h"
 #include "platform/Banco.h"
 #include "shell/Estado.h"
+#include "support/FixtureAnexos.h"
 
 #include <QtTest>
 #include <functional>
@@ -248,8 +248,9 @@ private Q_SLOTS:
         QTest::newRow("InsereConvenio")
             << mo << Rotina([] { return ::insereConvenio(centavos(100)); })
             << QStringLiteral("Erro Ao Tentar Inserir Dados da Formalização no Banco de Dados");
-        QTest::newRow("AtualizaConvenio") << mo << Rotina([] { return AtualizaConvenio(1, {}); })
-                                          << QStringLiteral("Erro Ao Tentar Atualizar Dados da Formalização no Banco de Dados");
+        QTest::newRow("AtualizaConvenio")
+            << mo << Rotina([] { return AtualizaConvenio(1, {}); })
+            << QStringLiteral("Erro Ao Tentar Atualizar Dados da Formalização no Banco de Dados");
         QTest::newRow("ExcluiConvenio") << mo << Rotina([u] { return ExcluiConvenio(u); })
                                         << QStringLiteral("Erro ao tentar deletar dados da "
                                                           "formalização do Banco de Dados");

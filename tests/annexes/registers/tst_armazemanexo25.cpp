@@ -1,7 +1,7 @@
-#include "support/FixtureAnexos.h"
 #include "annexes/registers/ArmazemAnexo25.h"
 #include "platform/Banco.h"
 #include "shell/Estado.h"
+#include "support/FixtureAnexos.h"
 
 #include <QtTest>
 #include <functional>
@@ -32,8 +32,7 @@ bool insereConcessao(const QString& processo = QStringLiteral("S-1/2016"))
                             .valorSuprimento = centavos(80000)});
 }
 
-bool inserePrestacao(std::optional<qint64> prazo, const QDate& recolhimento,
-                     qint64 idMovimento = 1)
+bool inserePrestacao(std::optional<qint64> prazo, const QDate& recolhimento, qint64 idMovimento = 1)
 {
     return InserePrestacaoContas({.idMovimento = idMovimento,
                                   .numeroProcesso = QStringLiteral("S-1/2016"),
@@ -173,9 +172,9 @@ private Q_SLOTS:
         QTest::newRow("InsereConcessao")
             << mo << Rotina([] { return insereConcessao(); })
             << QStringLiteral("Erro ao tentar inserir dados da Concessão no Banco de Dados");
-        QTest::newRow("AtualizaConcessao") << mo << Rotina([] {
-            return AtualizaConcessao(1, {});
-        }) << QStringLiteral("Erro ao tentar atualizar dados da Concessão no Banco de Dados");
+        QTest::newRow("AtualizaConcessao")
+            << mo << Rotina([] { return AtualizaConcessao(1, {}); })
+            << QStringLiteral("Erro ao tentar atualizar dados da Concessão no Banco de Dados");
         QTest::newRow("ExcluiConcessao")
             << mo << Rotina([u] { return ExcluiConcessao(u); })
             << QStringLiteral("Erro ao tentar deletar dados da concessão do Banco de Dados");

@@ -21,16 +21,24 @@ QDate dataDe(const QString& t)
 
 Convenio convenio(const QStringList& v)
 {
-    return {.numeroProcesso = v[0], .cnpjRecebedor = v[1], .nomeRecebedor = v[2], .objeto = v[3],
-            .fonteRecurso01 = v[4], .valorFonte01 = LeValor(v[5]), .inicioVigencia = dataDe(v[6]),
+    return {.numeroProcesso = v[0],
+            .cnpjRecebedor = v[1],
+            .nomeRecebedor = v[2],
+            .objeto = v[3],
+            .fonteRecurso01 = v[4],
+            .valorFonte01 = LeValor(v[5]),
+            .inicioVigencia = dataDe(v[6]),
             .terminoVigencia = dataDe(v[7])};
 }
 
 AditivoConvenio aditivo(const QString& termo, const QString& objetivo, const QString& valor,
                         const QString& inicio, const QString& termino)
 {
-    return {.numeroTermo = termo, .objetivo = objetivo, .valorAditivo = LeValor(valor),
-            .inicioVigencia = dataDe(inicio), .terminoVigencia = dataDe(termino)};
+    return {.numeroTermo = termo,
+            .objetivo = objetivo,
+            .valorAditivo = LeValor(valor),
+            .inicioVigencia = dataDe(inicio),
+            .terminoVigencia = dataDe(termino)};
 }
 
 ExecucaoConvenio execucao(const QString& entrega, const QString& executado)
@@ -40,9 +48,15 @@ ExecucaoConvenio execucao(const QString& entrega, const QString& executado)
 
 ConcessaoAnexo25 concessao(const QStringList& v)
 {
-    return {.numeroProcesso = v[0], .orgaoBeneficiado = v[1], .objetoSolicitacao = v[2],
-            .fundamentoLegal = v[3], .nome = v[4], .cpf = v[5], .dataConcessao = dataDe(v[6]),
-            .numeroEmpenho = v[7], .valorSuprimento = LeValor(v[8])};
+    return {.numeroProcesso = v[0],
+            .orgaoBeneficiado = v[1],
+            .objetoSolicitacao = v[2],
+            .fundamentoLegal = v[3],
+            .nome = v[4],
+            .cpf = v[5],
+            .dataConcessao = dataDe(v[6]),
+            .numeroEmpenho = v[7],
+            .valorSuprimento = LeValor(v[8])};
 }
 
 PrestacaoContasAnexo25 prestacao(const QString& entrega, const QString& prazo, const QString& valor)
@@ -61,7 +75,6 @@ private Q_SLOTS:
     void cleanupTestCase() { removeBanco(); }
     void init() { preparaCriticaDeRegistro(); }
     void cleanup() { terminaTeste(); }
-
 
     void validaConvenio_data()
     {
@@ -117,8 +130,10 @@ private Q_SLOTS:
                                                  QStringLiteral("*Valor do Aditivo.") + CR +
                                                  QStringLiteral("*Início da Vigência.") + CR +
                                                  QStringLiteral("*Término da Vigência.") + CR);
-        QVERIFY(ValidaExecucaoAnexo21(execucao(QStringLiteral("10/02/2016"), QStringLiteral("1,5"))));
-        QVERIFY(!ValidaExecucaoAnexo21(execucao(QStringLiteral("30/02/2016"), QStringLiteral("abc"))));
+        QVERIFY(
+            ValidaExecucaoAnexo21(execucao(QStringLiteral("10/02/2016"), QStringLiteral("1,5"))));
+        QVERIFY(
+            !ValidaExecucaoAnexo21(execucao(QStringLiteral("30/02/2016"), QStringLiteral("abc"))));
         QCOMPARE(Estado().MensagemValidacao, Cabecalho +
                                                  QStringLiteral("*Data de Entrega dos Recursos.") +
                                                  CR + QStringLiteral("*Valor Executado.") + CR);
@@ -128,10 +143,10 @@ private Q_SLOTS:
     {
         {
             TabelaAusente fora(QStringLiteral("UGs_Permitidas"));
-            QVERIFY(!ValidaConvenioAnexo21(convenio(
-                {QString(), QStringLiteral("11222333000181"), QStringLiteral("N"), QStringLiteral("O"),
-                 QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("01/01/2016"),
-                 QStringLiteral("01/01/2016")})));
+            QVERIFY(!ValidaConvenioAnexo21(
+                convenio({QString(), QStringLiteral("11222333000181"), QStringLiteral("N"),
+                          QStringLiteral("O"), QStringLiteral("1"), QStringLiteral("1"),
+                          QStringLiteral("01/01/2016"), QStringLiteral("01/01/2016")})));
         }
         // The items before the fault stay, without the heading.
         QCOMPARE(Estado().MensagemValidacao, QStringLiteral("*Número do Processo.") + CR);
@@ -140,13 +155,12 @@ private Q_SLOTS:
                  QStringLiteral("Erro ao tentar validar dados do Anexo 21 - Convênios"));
     }
 
-
     void validaConcessao()
     {
         QVERIFY(ValidaConcessaoAnexo25(concessao(
-            {QStringLiteral("S-1"), QStringLiteral("Sec"), QStringLiteral("Material"), QStringLiteral("01"),
-             QStringLiteral("Fulano"), QStringLiteral("529.982.247-25"), QStringLiteral("03/02/2016"),
-             QStringLiteral("45"), QStringLiteral("800,00")})));
+            {QStringLiteral("S-1"), QStringLiteral("Sec"), QStringLiteral("Material"),
+             QStringLiteral("01"), QStringLiteral("Fulano"), QStringLiteral("529.982.247-25"),
+             QStringLiteral("03/02/2016"), QStringLiteral("45"), QStringLiteral("800,00")})));
         QCOMPARE(Estado().MensagemValidacao, QString());
         QVERIFY(!ValidaConcessaoAnexo25(ConcessaoAnexo25{}));
         QCOMPARE(
@@ -158,9 +172,9 @@ private Q_SLOTS:
                 QStringLiteral("*Data de Concessão.") + CR + QStringLiteral("*Número do Empenho.") +
                 CR + QStringLiteral("*Valor do Suprimento.") + CR);
         QVERIFY(!ValidaConcessaoAnexo25(concessao(
-            {QStringLiteral("S-1"), QStringLiteral("Sec"), QStringLiteral("Material"), QStringLiteral("01"),
-             QStringLiteral("Fulano"), QStringLiteral("52998224724"), QStringLiteral("03/02/2016"),
-             QStringLiteral("45"), QStringLiteral("800,00")})));
+            {QStringLiteral("S-1"), QStringLiteral("Sec"), QStringLiteral("Material"),
+             QStringLiteral("01"), QStringLiteral("Fulano"), QStringLiteral("52998224724"),
+             QStringLiteral("03/02/2016"), QStringLiteral("45"), QStringLiteral("800,00")})));
         QCOMPARE(Estado().MensagemValidacao, Cabecalho + QStringLiteral("*CPF do Suprido.") + CR);
     }
 

@@ -31,12 +31,15 @@ class TesteJanelaAnexo21 : public QObject, CorpoTeste
     // A complete transfer of the bimester, stored as the window would, with its signature date.
     static void transferencia(const char* bimestre, const QVariant& assinatura = {})
     {
-        banco().executa(QStringLiteral(
-                            "INSERT INTO tabAnexo21Movimento (idMovimento, BimReferencia, NumeroProcesso, "
-                            "CNPJRecebedor, NomeRecebedor, Objeto, FonteRecurso01, ValorFonte01, InicioVigencia, "
-                            "TerminoVigencia, DataAssinatura) VALUES (7, ?, 'PR-0', '11222333000181', 'X', 'Y', "
-                            "'100', 10000, '2016-01-01 00:00:00', '2016-12-31 00:00:00', ?)"),
-                        {QString::fromLatin1(bimestre), assinatura});
+        banco().executa(
+            QStringLiteral(
+                "INSERT INTO tabAnexo21Movimento (idMovimento, BimReferencia, NumeroProcesso, "
+                "CNPJRecebedor, NomeRecebedor, Objeto, FonteRecurso01, ValorFonte01, "
+                "InicioVigencia, "
+                "TerminoVigencia, DataAssinatura) VALUES (7, ?, 'PR-0', '11222333000181', 'X', "
+                "'Y', "
+                "'100', 10000, '2016-01-01 00:00:00', '2016-12-31 00:00:00', ?)"),
+            {QString::fromLatin1(bimestre), assinatura});
     }
 
 private Q_SLOTS:
@@ -64,13 +67,16 @@ private Q_SLOTS:
         QCOMPARE(g->texto(Grade::LinhaNova, int(ColT::Total)), QStringLiteral("1.250,50"));
         QVERIFY(digita(*g, Grade::LinhaNova, int(ColT::Inicio), QStringLiteral("01/01/2016")));
         clica(*j, "cmdGravar");
-        QCOMPARE(textos(), QStringList{QStringLiteral("Por favor, Informe corretamente: ") + QChar(13) +
-                                       QStringLiteral("*Data de Término da Vigência.") + QChar(13)});
+        QCOMPARE(textos(),
+                 QStringList{QStringLiteral("Por favor, Informe corretamente: ") + QChar(13) +
+                             QStringLiteral("*Data de Término da Vigência.") + QChar(13)});
         QCOMPARE(n("tabAnexo21Movimento"), 0);
         QVERIFY(digita(*g, Grade::LinhaNova, int(ColT::Termino), QStringLiteral("31/12/2016")));
         clica(*j, "cmdGravar");
         QCOMPARE(n("tabAnexo21Movimento"), 1);
-        QCOMPARE(banco().escalar(QStringLiteral("SELECT CNPJRecebedor FROM tabAnexo21Movimento")).toString(),
+        QCOMPARE(banco()
+                     .escalar(QStringLiteral("SELECT CNPJRecebedor FROM tabAnexo21Movimento"))
+                     .toString(),
                  QStringLiteral("11222333000181"));
 
         QVERIFY(g->defineLinhaAtual(1));
@@ -105,8 +111,9 @@ private Q_SLOTS:
         m_caixas->responde(Resposta::Sim);
         clica(*j, "cmdExcluir");
         QCOMPARE(n("tabAnexo21Movimento"), 1);
-        QCOMPARE(textos().last(), QStringLiteral("*Existem Aditivos referentes ao registro.") + QChar(13) +
-                                      QStringLiteral("*Existem Execuções referentes ao registro.") + QChar(13));
+        QCOMPARE(textos().last(),
+                 QStringLiteral("*Existem Aditivos referentes ao registro.") + QChar(13) +
+                     QStringLiteral("*Existem Execuções referentes ao registro.") + QChar(13));
         QVERIFY(j->close());
 
         auto k = std::make_unique<frmAnexo21>();
@@ -136,13 +143,17 @@ private Q_SLOTS:
         QVERIFY(digita(*g, 1, int(ColT::Nome), QStringLiteral("OUTRO")));
         clica(*j, "cmdGravar");
         QCOMPARE(textos(), QStringList{QStringLiteral("Data Inválida.")});
-        QCOMPARE(banco().escalar(QStringLiteral("SELECT NomeRecebedor || '|' || DataAssinatura FROM "
-                                                "tabAnexo21Movimento")).toString(),
+        QCOMPARE(banco()
+                     .escalar(QStringLiteral("SELECT NomeRecebedor || '|' || DataAssinatura FROM "
+                                             "tabAnexo21Movimento"))
+                     .toString(),
                  QStringLiteral("X|31/02/2016"));
         QVERIFY(digita(*g, 1, int(ColT::Assinatura), QStringLiteral("28/02/2016")));
         clica(*j, "cmdGravar");
-        QCOMPARE(banco().escalar(QStringLiteral("SELECT NomeRecebedor || '|' || DataAssinatura FROM "
-                                                "tabAnexo21Movimento")).toString(),
+        QCOMPARE(banco()
+                     .escalar(QStringLiteral("SELECT NomeRecebedor || '|' || DataAssinatura FROM "
+                                             "tabAnexo21Movimento"))
+                     .toString(),
                  QStringLiteral("OUTRO|2016-02-28 00:00:00"));
     }
 
@@ -159,15 +170,19 @@ private Q_SLOTS:
         const QString antes1900 = QStringLiteral("A Data não pode ser Antes de 1900.");
         const QString invalida = QStringLiteral("Data Inválida.");
         const QString t = QStringLiteral("GridAnexo21"), e = QStringLiteral("GridExecucao");
-        const int inicio = int(ColT::Inicio), publicacao = int(ColT::Publicacao), entrega = int(ColE::DataEntrega);
+        const int inicio = int(ColT::Inicio), publicacao = int(ColT::Publicacao),
+                  entrega = int(ColE::DataEntrega);
         QTest::newRow("1899") << t << inicio << QString() << "15/03/1899" << antes1900 << QString();
-        QTest::newRow("último dia de 1899") << t << publicacao << QString() << "31/12/1899" << antes1900 << QString();
-        QTest::newRow("1900") << t << inicio << QString() << "01/01/1900" << QString() << "01/01/1900";
-        QTest::newRow("1899 sobre uma data") << t << inicio << "05/03/2016" << "15/03/1899" << antes1900
-                                             << "05/03/2016";
-        QTest::newRow("inexistente sobre uma data") << t << inicio << "05/03/2016" << "31/02/2016" << invalida
-                                                    << "05/03/2016";
-        QTest::newRow("execução, 1899") << e << entrega << "05/03/2016" << "01/01/1850" << antes1900 << "05/03/2016";
+        QTest::newRow("último dia de 1899")
+            << t << publicacao << QString() << "31/12/1899" << antes1900 << QString();
+        QTest::newRow("1900") << t << inicio << QString() << "01/01/1900" << QString()
+                              << "01/01/1900";
+        QTest::newRow("1899 sobre uma data") << t << inicio << "05/03/2016"
+                                             << "15/03/1899" << antes1900 << "05/03/2016";
+        QTest::newRow("inexistente sobre uma data") << t << inicio << "05/03/2016"
+                                                    << "31/02/2016" << invalida << "05/03/2016";
+        QTest::newRow("execução, 1899") << e << entrega << "05/03/2016"
+                                        << "01/01/1850" << antes1900 << "05/03/2016";
     }
     void datasDigitadas()
     {
@@ -202,7 +217,8 @@ private Q_SLOTS:
         QCOMPARE(g->quantidadeLinhas(), 0);
         j->findChild<QCheckBox*>(QStringLiteral("chkBim"))->click();
         QCOMPARE(g->quantidadeLinhas(), 1);
-        QVERIFY(!digita(*g, 1, int(ColT::Nome), QStringLiteral("OUTRO")) || g->texto(1, int(ColT::Nome)) == u"X");
+        QVERIFY(!digita(*g, 1, int(ColT::Nome), QStringLiteral("OUTRO")) ||
+                g->texto(1, int(ColT::Nome)) == u"X");
         QCOMPARE(textos().value(0), Anexo21::MsgOutroBimestre);
         g->cancelaEdicao();
 

@@ -36,13 +36,18 @@ class TesteJanelaAnexo25 : public QObject, CorpoTeste
     // A complete advance of the bimester, stored as the window would.
     static void concessaoGravada(const char* bimestre)
     {
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo25Movimento (idMovimento, NumeroProcesso, BimReferencia, "
-                                       "OrgaoBeneficiado, ObjetoSolicitacao, FundamentoLegal, Nome, CPF, "
-                                       "DataConcessao, NumeroEmpenho, ValorSuprimento) VALUES (4, 'P-0', ?, 'U', "
-                                       "'O', '01', 'BETO', '52998224725', '2016-03-01 00:00:00', 'NE-7', 10000)"),
-                        {QString::fromLatin1(bimestre)});
+        banco().executa(
+            QStringLiteral(
+                "INSERT INTO tabAnexo25Movimento (idMovimento, NumeroProcesso, BimReferencia, "
+                "OrgaoBeneficiado, ObjetoSolicitacao, FundamentoLegal, Nome, CPF, "
+                "DataConcessao, NumeroEmpenho, ValorSuprimento) VALUES (4, 'P-0', ?, 'U', "
+                "'O', '01', 'BETO', '52998224725', '2016-03-01 00:00:00', 'NE-7', 10000)"),
+            {QString::fromLatin1(bimestre)});
     }
-    static qint64 concessoes() { return conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo25Movimento")); }
+    static qint64 concessoes()
+    {
+        return conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo25Movimento"));
+    }
 
 private Q_SLOTS:
     void initTestCase() { criaCorpo(); }
@@ -50,8 +55,9 @@ private Q_SLOTS:
     {
         prepara(QStringLiteral("P001"), QStringLiteral("201603"),
                 {"tabAnexo25Movimento", "tabAnexo25PrestacaoContas", "tabAnexo14Movimento"});
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo14Movimento (bimestre_referencia, nota_empenho) "
-                                       "VALUES ('201602', 'NE-7')"));
+        banco().executa(
+            QStringLiteral("INSERT INTO tabAnexo14Movimento (bimestre_referencia, nota_empenho) "
+                           "VALUES ('201602', 'NE-7')"));
     }
 
     void concessaoEPrestacoes()
@@ -69,7 +75,8 @@ private Q_SLOTS:
         concessao(*g, "52998224725", "NE-9");
         QCOMPARE(g->valor(int(ColC::Cpf)).toString(), QStringLiteral("529.982.247-25"));
         clica(*j, "cmdGravar");
-        QCOMPARE(textos(), QStringList{QStringLiteral("*Empenho Não Cadastro no Anexo 14.") + QChar(13)});
+        QCOMPARE(textos(),
+                 QStringList{QStringLiteral("*Empenho Não Cadastro no Anexo 14.") + QChar(13)});
         QCOMPARE(concessoes(), 0);
         QVERIFY(g->defineValor(int(ColC::Empenho), QStringLiteral("NE-7")));
         clica(*j, "cmdGravar");
@@ -92,8 +99,9 @@ private Q_SLOTS:
                                       QStringLiteral("*Valor Aplicado.") + QChar(13));
         QVERIFY(digita(*h, Grade::LinhaNova, int(ColP::Valor), QStringLiteral("1000")));
         clica(*j, "cmdGravar");
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo25PrestacaoContas WHERE NumeroProcesso = 'P-1' "
-                                      "AND dataprazo = 30")),
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT COUNT(*) FROM tabAnexo25PrestacaoContas WHERE NumeroProcesso = 'P-1' "
+                     "AND dataprazo = 30")),
                  1);
         captura(*j, QStringLiteral("frmAnexo25"));
 
@@ -105,7 +113,8 @@ private Q_SLOTS:
         m_caixas->responde(Resposta::Sim);
         clica(*j, "cmdExcluir");
         QCOMPARE(concessoes(), 1);
-        QVERIFY(textos().contains(QStringLiteral("Existem Prestações de Contas Referentes ao Registro.")));
+        QVERIFY(textos().contains(
+            QStringLiteral("Existem Prestações de Contas Referentes ao Registro.")));
         // An advance changed and left in edit while the accountings are in view is
         // written when the window closes.
         QVERIFY(digita(*g, 1, int(ColC::Nome), QStringLiteral("ANA MARIA")));
@@ -129,8 +138,10 @@ private Q_SLOTS:
     {
         concessaoGravada("201603");
         banco().executa(QStringLiteral(
-            "INSERT INTO tabAnexo25PrestacaoContas (idPrestacao, idMovimento, BimReferencia, DataEntrega, dataprazo, "
-            "valor, saldoNaoAplicado, dataRecolhimento, dataPrestacao, NumeroProcesso) VALUES (1, 4, '201603', "
+            "INSERT INTO tabAnexo25PrestacaoContas (idPrestacao, idMovimento, BimReferencia, "
+            "DataEntrega, dataprazo, "
+            "valor, saldoNaoAplicado, dataRecolhimento, dataPrestacao, NumeroProcesso) VALUES (1, "
+            "4, '201603', "
             "'2016-03-02 00:00:00', 30, 10000, 0, '31/02/2016', '99/99/2016', 'P-0')"));
         auto j = std::make_unique<frmAnexo25>();
         j->show();
@@ -145,8 +156,9 @@ private Q_SLOTS:
         QVERIFY(digita(*h, 1, int(ColP::Valor), QStringLiteral("200")));
         clica(*j, "cmdGravar");
         QCOMPARE(textos(), QStringList{QStringLiteral("Data Inválida.")});
-        const QString sql = QStringLiteral("SELECT valor || '|' || dataRecolhimento || '|' || dataPrestacao FROM "
-                                           "tabAnexo25PrestacaoContas");
+        const QString sql =
+            QStringLiteral("SELECT valor || '|' || dataRecolhimento || '|' || dataPrestacao FROM "
+                           "tabAnexo25PrestacaoContas");
         QCOMPARE(banco().escalar(sql).toString(), QStringLiteral("10000|31/02/2016|99/99/2016"));
         QVERIFY(digita(*h, 1, int(ColP::DataRecolhimento), QStringLiteral("28/02/2016")));
         QVERIFY(digita(*h, 1, int(ColP::DataPrestacao), QStringLiteral("01/03/2016")));
@@ -164,10 +176,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("digitada");
         QTest::addColumn<QString>("fica");
         QTest::newRow("concessão") << "GridAnexo" << int(ColC::Data) << "15/03/1899" << QString();
-        QTest::newRow("concessão, 1900") << "GridAnexo" << int(ColC::Data) << "01/01/1900" << "01/01/1900";
-        QTest::newRow("prestação") << "GridPrestacoes" << int(ColP::DataEntrega) << "31/12/1899" << QString();
-        QTest::newRow("recolhimento") << "GridPrestacoes" << int(ColP::DataRecolhimento) << "01/01/1000"
-                                      << QString();
+        QTest::newRow("concessão, 1900") << "GridAnexo" << int(ColC::Data) << "01/01/1900"
+                                         << "01/01/1900";
+        QTest::newRow("prestação")
+            << "GridPrestacoes" << int(ColP::DataEntrega) << "31/12/1899" << QString();
+        QTest::newRow("recolhimento")
+            << "GridPrestacoes" << int(ColP::DataRecolhimento) << "01/01/1000" << QString();
     }
     void datasAntesDe1900()
     {
@@ -185,8 +199,10 @@ private Q_SLOTS:
         }
         auto* alvo = j->findChild<Grade*>(grade);
         QVERIFY(digita(*alvo, Grade::LinhaNova, coluna, digitada));
-        QTRY_COMPARE(textos(), fica.isEmpty() ? QStringList{QStringLiteral("A Data não pode ser Antes de 1900.")}
-                                              : QStringList());
+        QTRY_COMPARE(textos(),
+                     fica.isEmpty()
+                         ? QStringList{QStringLiteral("A Data não pode ser Antes de 1900.")}
+                         : QStringList());
         QCOMPARE(alvo->texto(Grade::LinhaNova, coluna), fica);
         alvo->cancelaEdicao();
     }
@@ -199,7 +215,8 @@ private Q_SLOTS:
         QCOMPARE(g->quantidadeLinhas(), 0);
         j->findChild<QCheckBox*>(QStringLiteral("chkBimAnteriores"))->click();
         QCOMPARE(g->quantidadeLinhas(), 1);
-        QVERIFY(!digita(*g, 1, int(ColC::Nome), QStringLiteral("OUTRO")) || g->texto(1, int(ColC::Nome)) == u"BETO");
+        QVERIFY(!digita(*g, 1, int(ColC::Nome), QStringLiteral("OUTRO")) ||
+                g->texto(1, int(ColC::Nome)) == u"BETO");
         QCOMPARE(textos().value(0), Anexo25::MsgOutroBimestre);
         g->cancelaEdicao();
 

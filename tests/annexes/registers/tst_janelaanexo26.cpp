@@ -20,7 +20,17 @@ using namespace Anexo14;
 
 namespace {
 
-enum Col { IdConta = 1, Bim, CBanco, Agencia, Conta, Descricao, Responsavel, IdResponsavel, IdPessoa };
+enum Col {
+    IdConta = 1,
+    Bim,
+    CBanco,
+    Agencia,
+    Conta,
+    Descricao,
+    Responsavel,
+    IdResponsavel,
+    IdPessoa
+};
 
 } // namespace
 
@@ -32,7 +42,8 @@ class TesteJanelaAnexo26 : public QObject, CorpoTeste
 
     static qint64 contas()
     {
-        return conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo26ContaBancaria WHERE bimestre_referencia = '201603'"));
+        return conta(QStringLiteral(
+            "SELECT COUNT(*) FROM tabAnexo26ContaBancaria WHERE bimestre_referencia = '201603'"));
     }
     void conta(Grade& g, const char* codigo, const char* agencia, const char* numero)
     {
@@ -52,8 +63,9 @@ private Q_SLOTS:
     {
         prepara(QStringLiteral("P001"), QStringLiteral("201603"),
                 {"tabAnexo26ContaBancaria", "tabAnexo26ContaResponsavel", "Pessoa"});
-        banco().executa(QStringLiteral("INSERT INTO Pessoa (numeroDocumentoIdentificador, "
-                                       "idTipoDocumentoIdentificador, Nome) VALUES ('11111111111', 1, 'ANA')"));
+        banco().executa(
+            QStringLiteral("INSERT INTO Pessoa (numeroDocumentoIdentificador, "
+                           "idTipoDocumentoIdentificador, Nome) VALUES ('11111111111', 1, 'ANA')"));
         m_ana = banco().ultimoId();
     }
 
@@ -87,8 +99,8 @@ private Q_SLOTS:
         p.data = QDate(2016, 5, 2);
         p.credor = 1;
         p.valor = Moeda::deInteiro(10);
-        const Recusa r =
-            CriticaPagamento(p, {true, true, JanelaRegistrada(QStringLiteral("frmLocalizaContaCorrente"))});
+        const Recusa r = CriticaPagamento(
+            p, {true, true, JanelaRegistrada(QStringLiteral("frmLocalizaContaCorrente"))});
         QTEST(r.texto, "recusa");
     }
 
@@ -111,8 +123,9 @@ private Q_SLOTS:
         m_caixas->limpa();
         conta(*g, "001", "1234", "5678-9");
         clica(*j, "cmdGravar");
-        QCOMPARE(textos(), QStringList{QStringLiteral(
-                               "Conta Corrente, Agência, Banco e Responsável já cadastrados no bimestre corrente.")});
+        QCOMPARE(textos(),
+                 QStringList{QStringLiteral("Conta Corrente, Agência, Banco e Responsável já "
+                                            "cadastrados no bimestre corrente.")});
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo26ContaResponsavel")), 1);
         g->cancelaEdicao();
         captura(*j, QStringLiteral("frmAnexo26"));
@@ -223,12 +236,15 @@ private Q_SLOTS:
         g0->cancelaEdicao();
         m_caixas->limpa();
         clica(*j, "cmdImportar");
-        QCOMPARE(textos(), QStringList{QStringLiteral("Não há Registro de Conta Corrente no Bimestre Anterior.")});
+        QCOMPARE(textos(), QStringList{QStringLiteral(
+                               "Não há Registro de Conta Corrente no Bimestre Anterior.")});
 
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo26ContaBancaria VALUES (5, '201602', 1, '1', '2', 'D')"));
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo26ContaResponsavel (idAnexo26ContaBancaria, "
-                                       "Pessoa_idPessoa, bimestre_referencia) VALUES (5, ?, '201602')"),
-                        {m_ana});
+        banco().executa(QStringLiteral(
+            "INSERT INTO tabAnexo26ContaBancaria VALUES (5, '201602', 1, '1', '2', 'D')"));
+        banco().executa(
+            QStringLiteral("INSERT INTO tabAnexo26ContaResponsavel (idAnexo26ContaBancaria, "
+                           "Pessoa_idPessoa, bimestre_referencia) VALUES (5, ?, '201602')"),
+            {m_ana});
         m_caixas->limpa();
         clica(*j, "cmdImportar"); // an empty grid: nothing asked
         QCOMPARE(textos(), QStringList{QStringLiteral("Importação realizada com Sucesso.")});
@@ -247,8 +263,10 @@ private Q_SLOTS:
     // says it is Annex 14; "&Fechar" gives nothing.
     void consultaEntregaAoAnexo14()
     {
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo26ContaBancaria VALUES (5, '201602', 1, '12', '34', 'FOLHA')"));
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo26ContaBancaria VALUES (6, '201603', 1, '12', '56', 'OUTRA')"));
+        banco().executa(QStringLiteral(
+            "INSERT INTO tabAnexo26ContaBancaria VALUES (5, '201602', 1, '12', '34', 'FOLHA')"));
+        banco().executa(QStringLiteral(
+            "INSERT INTO tabAnexo26ContaBancaria VALUES (6, '201603', 1, '12', '56', 'OUTRA')"));
         QStringList recebidos;
         {
             frmLocalizaContaCorrente l;
@@ -262,7 +280,8 @@ private Q_SLOTS:
             QCOMPARE(grid->quantidadeLinhas(), 1);
             clica(l, "cmdOk");
         }
-        QCOMPARE(recebidos, (QStringList{QStringLiteral("6"), QStringLiteral("12/56-Banco do Brasil S.A.")}));
+        QCOMPARE(recebidos,
+                 (QStringList{QStringLiteral("6"), QStringLiteral("12/56-Banco do Brasil S.A.")}));
         recebidos.clear();
         {
             frmLocalizaContaCorrente l; // opened by another annex: closes, gives nothing

@@ -47,9 +47,11 @@ private Q_SLOTS:
         banco().executa(QStringLiteral(
             "INSERT OR IGNORE INTO tabAnexo14_Retencoes (idRetencoes, codigo, descricao) "
             "VALUES (37, '000', 'Pagamento Principal - Não retenção')"));
-        banco().executa(QStringLiteral("INSERT INTO Pessoa (idPessoa, numeroDocumentoIdentificador, "
-                                       "idTipoDocumentoIdentificador, Nome) VALUES (900, '52998224725', 0, 'MARIA')"));
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo26ContaBancaria VALUES (5, '201603', 1, '12', '34', 'MOV')"));
+        banco().executa(QStringLiteral(
+            "INSERT INTO Pessoa (idPessoa, numeroDocumentoIdentificador, "
+            "idTipoDocumentoIdentificador, Nome) VALUES (900, '52998224725', 0, 'MARIA')"));
+        banco().executa(QStringLiteral(
+            "INSERT INTO tabAnexo26ContaBancaria VALUES (5, '201603', 1, '12', '34', 'MOV')"));
         m_mensagens = std::make_unique<MensagensGravadas>();
         Cadeia c;
         Empenho e;
@@ -108,10 +110,12 @@ private Q_SLOTS:
         JanelaTeste::botao(*g, 1, int(ColP::Conta));
         Janelas::InstalaExibidorModal(anterior);
         QCOMPARE(g->valor(int(ColP::IdConta)).toLongLong(), 5);
-        QCOMPARE(g->valor(int(ColP::Conta)).toString(), QStringLiteral("12/34-Banco do Brasil S.A."));
+        QCOMPARE(g->valor(int(ColP::Conta)).toString(),
+                 QStringLiteral("12/34-Banco do Brasil S.A."));
         QVERIFY2(g->atualiza(), qPrintable(m_mensagens->textos().join(u'|')));
         QCOMPARE(banco()
-                     .escalar(QStringLiteral("SELECT Anexo26ContaBancaria_idContaBancaria FROM tabAnexo14_Pagamento"))
+                     .escalar(QStringLiteral(
+                         "SELECT Anexo26ContaBancaria_idContaBancaria FROM tabAnexo14_Pagamento"))
                      .toLongLong(),
                  5);
     }

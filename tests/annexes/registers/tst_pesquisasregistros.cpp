@@ -1,5 +1,5 @@
-#include "support/BancoTesteAnexos.h"
 #include "annexes/registers/PesquisasRegistros.h"
+#include "support/BancoTesteAnexos.h"
 
 #include <QtTest>
 
@@ -45,11 +45,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("chave");
         QTest::addColumn<QString>("esperado");
-        QTest::newRow("conta") << "0011234  56789-0      " << "1";
-        QTest::newRow("conta com brancos antes") << "001  1234      56789-0" << "1";
-        QTest::newRow("conta de outro bimestre") << "0014321  11111        " << "";
-        QTest::newRow("chave de nove") << "0011234  " << "";
-        QTest::newRow("banco desconhecido") << "X991234  56789-0      " << "";
+        QTest::newRow("conta") << "0011234  56789-0      "
+                               << "1";
+        QTest::newRow("conta com brancos antes") << "001  1234      56789-0"
+                                                 << "1";
+        QTest::newRow("conta de outro bimestre") << "0014321  11111        "
+                                                 << "";
+        QTest::newRow("chave de nove") << "0011234  "
+                                       << "";
+        QTest::newRow("banco desconhecido") << "X991234  56789-0      "
+                                            << "";
     }
     void contaBancaria()
     {

@@ -51,8 +51,7 @@ inline QLineEdit* caixa(QWidget& j, const char* nome)
 
 inline QString texto(QWidget& j, const char* nome)
 {
-    if (QLineEdit* e = caixa(j, nome))
-        return e->text();
+    if (QLineEdit* e = caixa(j, nome)) return e->text();
     QLabel* l = j.findChild<QLabel*>(QString::fromLatin1(nome));
     return l ? l->text() : QStringLiteral("<sem %1>").arg(QLatin1String(nome));
 }

@@ -14,29 +14,43 @@ class TesteAnexo03 : public QObject, CorpoTeste
 
     static QVariant valor(const char* campo, const QString& chave, const char* bim = "201603")
     {
-        return banco().escalar(QStringLiteral("SELECT Valor FROM tabAnexo03Movimento WHERE Campo = ? AND AnoMes = ? AND "
-                                              "BimReferencia = ?"),
-                               {QString::fromLatin1(campo), chave, QString::fromLatin1(bim)});
+        return banco().escalar(
+            QStringLiteral(
+                "SELECT Valor FROM tabAnexo03Movimento WHERE Campo = ? AND AnoMes = ? AND "
+                "BimReferencia = ?"),
+            {QString::fromLatin1(campo), chave, QString::fromLatin1(bim)});
     }
     static qint64 linhasPeriodo(const char* bim = "201603")
     {
-        return conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo03Movimento WHERE BimReferencia = ?"),
-                     {QString::fromLatin1(bim)});
+        return conta(
+            QStringLiteral("SELECT COUNT(*) FROM tabAnexo03Movimento WHERE BimReferencia = ?"),
+            {QString::fromLatin1(bim)});
     }
 
 private Q_SLOTS:
     void initTestCase() { criaCorpo(); }
-    void init() { prepara(QStringLiteral("P001"), QStringLiteral("201603"), {"tabAnexo03Movimento"}); }
+    void init()
+    {
+        prepara(QStringLiteral("P001"), QStringLiteral("201603"), {"tabAnexo03Movimento"});
+    }
 
     void meses_data()
     {
         QTest::addColumn<QString>("bim");
         QTest::addColumn<QString>("primeiro");
         QTest::addColumn<QString>("ultimo");
-        QTest::newRow("01") << "201601" << "03/2015" << "02/2016";
-        QTest::newRow("02") << "201602" << "05/2015" << "04/2016";
-        QTest::newRow("03") << "201603" << "07/2015" << "06/2016";
-        QTest::newRow("06") << "201606" << "01/2016" << "12/2016";
+        QTest::newRow("01") << "201601"
+                            << "03/2015"
+                            << "02/2016";
+        QTest::newRow("02") << "201602"
+                            << "05/2015"
+                            << "04/2016";
+        QTest::newRow("03") << "201603"
+                            << "07/2015"
+                            << "06/2016";
+        QTest::newRow("06") << "201606"
+                            << "01/2016"
+                            << "12/2016";
     }
     void meses()
     {
@@ -85,14 +99,15 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("receitas");
         QTest::addColumn<qint64>("deducoes");
         QTest::addColumn<qint64>("rcl");
-        QTest::newRow("a tax under two groups") << QList<int>{111} << QList<qint64>{100} << qint64(100) << qint64(0)
-                                                << qint64(100);
+        QTest::newRow("a tax under two groups")
+            << QList<int>{111} << QList<qint64>{100} << qint64(100) << qint64(0) << qint64(100);
         QTest::newRow("revenue less deductions")
-            << QList<int>{112, 178, 221, 23} << QList<qint64>{500, 250, 30, 70} << qint64(750) << qint64(100)
-            << qint64(650);
-        QTest::newRow("a negative deduction") << QList<int>{12, 223} << QList<qint64>{10, -5} << qint64(10)
-                                              << qint64(-5) << qint64(15);
-        QTest::newRow("zero") << QList<int>{} << QList<qint64>{} << qint64(0) << qint64(0) << qint64(0);
+            << QList<int>{112, 178, 221, 23} << QList<qint64>{500, 250, 30, 70} << qint64(750)
+            << qint64(100) << qint64(650);
+        QTest::newRow("a negative deduction") << QList<int>{12, 223} << QList<qint64>{10, -5}
+                                              << qint64(10) << qint64(-5) << qint64(15);
+        QTest::newRow("zero") << QList<int>{} << QList<qint64>{} << qint64(0) << qint64(0)
+                              << qint64(0);
     }
     void totais()
     {
@@ -123,17 +138,20 @@ private Q_SLOTS:
 
     void cargaGravaAsLinhasDoPeriodo()
     {
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo03Movimento (Campo, AnoMes, Valor, BimReferencia) VALUES "
-                                       "('111', '062016', ?, '201603'), ('111', 'TOT03', ?, '201603'), "
-                                       "('111', '062016', ?, '201602')"),
-                        {m(40), m(7), m(99)});
+        banco().executa(
+            QStringLiteral(
+                "INSERT INTO tabAnexo03Movimento (Campo, AnoMes, Valor, BimReferencia) VALUES "
+                "('111', '062016', ?, '201603'), ('111', 'TOT03', ?, '201603'), "
+                "('111', '062016', ?, '201602')"),
+            {m(40), m(7), m(99)});
         const Dados d = Carrega(banco(), QStringLiteral("201603"), QStringLiteral("P001"));
         QCOMPARE(linhasPeriodo(), qint64(d.linhas.size()) * 14);
         // The stale total is replaced by the sum of the months.
         QCOMPARE(valor("111", QStringLiteral("TOT03")).toLongLong(), Moeda::deInteiro(40).bruto());
         QCOMPARE(valor("3", QStringLiteral("TOT03")).toLongLong(), Moeda::deInteiro(40).bruto());
         QCOMPARE(valor("11", QStringLiteral("062016")).toLongLong(), Moeda::deInteiro(40).bruto());
-        QCOMPARE(valor("111", QStringLiteral("062016"), "201602").toLongLong(), Moeda::deInteiro(99).bruto());
+        QCOMPARE(valor("111", QStringLiteral("062016"), "201602").toLongLong(),
+                 Moeda::deInteiro(99).bruto());
         Carrega(banco(), QStringLiteral("201603"), QStringLiteral("P001"));
         QCOMPARE(linhasPeriodo(), qint64(d.linhas.size()) * 14);
     }
@@ -157,20 +175,22 @@ private Q_SLOTS:
     {
         Dados d = Carrega(banco(), QStringLiteral("201603"), QStringLiteral("P001"));
         d.valores[111][UltimoMes] = Moeda::deInteiro(5);
-        banco().executa(QStringLiteral("CREATE TRIGGER falha BEFORE INSERT ON tabAnexo03Movimento WHEN NEW.Campo = '3' "
-                                       "BEGIN SELECT RAISE(ABORT, 'recusado'); END"));
-        QVERIFY_THROWS_EXCEPTION(std::exception,
-                                 GravaColuna(banco(), QStringLiteral("201603"), d.linhas, d.valores, UltimoMes));
+        banco().executa(QStringLiteral(
+            "CREATE TRIGGER falha BEFORE INSERT ON tabAnexo03Movimento WHEN NEW.Campo = '3' "
+            "BEGIN SELECT RAISE(ABORT, 'recusado'); END"));
+        QVERIFY_THROWS_EXCEPTION(std::exception, GravaColuna(banco(), QStringLiteral("201603"),
+                                                             d.linhas, d.valores, UltimoMes));
         banco().executa(QStringLiteral("DROP TRIGGER falha"));
         QCOMPARE(valor("111", QStringLiteral("062016")).toLongLong(), 0);
     }
 
     void limpaOutraEsferaSoNoPeriodo()
     {
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo03Movimento (Campo, AnoMes, Valor, BimReferencia) VALUES "
-                                       "('114', '062016', 1, '201603'), ('21', 'PA03', 1, '201603'), "
-                                       "('114', '042016', 1, '201602'), ('117', '062016', 1, '201603'), "
-                                       "('111', '062016', 1, '201603')"));
+        banco().executa(QStringLiteral(
+            "INSERT INTO tabAnexo03Movimento (Campo, AnoMes, Valor, BimReferencia) VALUES "
+            "('114', '062016', 1, '201603'), ('21', 'PA03', 1, '201603'), "
+            "('114', '042016', 1, '201602'), ('117', '062016', 1, '201603'), "
+            "('111', '062016', 1, '201603')"));
         QCOMPARE(ContaOutraEsfera(banco(), QStringLiteral("201603"), QStringLiteral("P001")), 2);
         QCOMPARE(LimpaOutraEsfera(banco(), QStringLiteral("201603"), QStringLiteral("P001")), 2);
         QCOMPARE(linhasPeriodo(), 2);

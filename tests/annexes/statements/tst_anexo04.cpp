@@ -23,7 +23,8 @@ class TesteAnexo04 : public QObject, CorpoTeste
 
     qint64 linhas(const char* tabela, const char* bim = "201603")
     {
-        return conta(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE BimReferencia = ?").arg(QLatin1String(tabela)),
+        return conta(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE BimReferencia = ?")
+                         .arg(QLatin1String(tabela)),
                      {QString::fromLatin1(bim)});
     }
 
@@ -31,7 +32,8 @@ private Q_SLOTS:
     void initTestCase() { criaCorpo(); }
     void init()
     {
-        prepara(QStringLiteral("P001"), QStringLiteral("201603"), {"tabAnexo04Movimento", "tabAnexo04DespesaMovimento"});
+        prepara(QStringLiteral("P001"), QStringLiteral("201603"),
+                {"tabAnexo04Movimento", "tabAnexo04DespesaMovimento"});
     }
 
     void catalogoCobreAsFormulas()
@@ -49,11 +51,13 @@ private Q_SLOTS:
                     QVERIFY(porCampo.contains(t.campo));
             }
         QVERIFY(!porCampo.value(LinhaResultado).digitada);
-        const QList<std::pair<int, int>> secoes{{Receita, 26}, {ReceitaIntra, 21}, {Aporte, 9},
-                                                {Despesa, 19}, {DespesaIntra, 4}};
+        const QList<std::pair<int, int>> secoes{
+            {Receita, 26}, {ReceitaIntra, 21}, {Aporte, 9}, {Despesa, 19}, {DespesaIntra, 4}};
         for (const auto& [secao, quantas] : secoes)
-            QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo04Campos WHERE tipocampo = ?"), {secao}),
-                     qint64(quantas));
+            QCOMPARE(
+                conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo04Campos WHERE tipocampo = ?"),
+                      {secao}),
+                qint64(quantas));
     }
 
     void totais_data()
@@ -67,11 +71,12 @@ private Q_SLOTS:
             << 5 << int(AteBimestre) << qint64(100) << QList<int>{4, 3, 2, 1, 27} << qint64(100);
         QTest::newRow("revenue line 26 reaches the total only")
             << 26 << int(Atualizada) << qint64(7) << QList<int>{27} << qint64(7);
-        QTest::newRow("negative revenue") << 14 << int(Inicial) << qint64(-30) << QList<int>{13, 2, 1, 27}
-                                          << qint64(-30);
-        QTest::newRow("intra-budget revenue") << 64 << int(NoBimestre) << qint64(5) << QList<int>{63, 62, 61, 60, 81}
-                                              << qint64(0);
-        QTest::newRow("contributions") << 53 << int(Inicial) << qint64(9) << QList<int>{52, 47} << qint64(0);
+        QTest::newRow("negative revenue")
+            << 14 << int(Inicial) << qint64(-30) << QList<int>{13, 2, 1, 27} << qint64(-30);
+        QTest::newRow("intra-budget revenue")
+            << 64 << int(NoBimestre) << qint64(5) << QList<int>{63, 62, 61, 60, 81} << qint64(0);
+        QTest::newRow("contributions")
+            << 53 << int(Inicial) << qint64(9) << QList<int>{52, 47} << qint64(0);
     }
     void totais()
     {
@@ -91,7 +96,8 @@ private Q_SLOTS:
                                     : coluna == Atualizada  ? DotacaoAtualizada
                                     : coluna == AteBimestre ? LiquidadasExercicio
                                                             : LiquidadasAnterior;
-        QCOMPARE(ValorLinha(desp, LinhaResultado, colunaResultado), coluna == NoBimestre ? Moeda() : r(resultado));
+        QCOMPARE(ValorLinha(desp, LinhaResultado, colunaResultado),
+                 coluna == NoBimestre ? Moeda() : r(resultado));
     }
 
     void despesaBaixaOResultado()
@@ -133,12 +139,18 @@ private Q_SLOTS:
         QTest::addColumn<bool>("editavel");
         QTest::addColumn<qint64>("inicial");
         // Stored initial forecast of line 5: 11 in bimester 01, 33 in 03, 44 in 04.
-        QTest::newRow("A 01") << "A" << "201601" << true << qint64(11);
-        QTest::newRow("A 04") << "A" << "201604" << false << qint64(11);
-        QTest::newRow("C 03") << "C" << "201603" << true << qint64(33);
-        QTest::newRow("C 04") << "C" << "201604" << false << qint64(33);
-        QTest::newRow("D 02") << "D" << "201602" << false << qint64(33);
-        QTest::newRow("A 05, base row missing") << "A" << "201705" << false << qint64(0);
+        QTest::newRow("A 01") << "A"
+                              << "201601" << true << qint64(11);
+        QTest::newRow("A 04") << "A"
+                              << "201604" << false << qint64(11);
+        QTest::newRow("C 03") << "C"
+                              << "201603" << true << qint64(33);
+        QTest::newRow("C 04") << "C"
+                              << "201604" << false << qint64(33);
+        QTest::newRow("D 02") << "D"
+                              << "201602" << false << qint64(33);
+        QTest::newRow("A 05, base row missing") << "A"
+                                                << "201705" << false << qint64(0);
     }
     void inicialDoBimestreBase()
     {
@@ -146,13 +158,17 @@ private Q_SLOTS:
         QFETCH(QString, bim);
         QFETCH(bool, editavel);
         QFETCH(qint64, inicial);
-        for (const auto& [p, v] : QList<std::pair<const char*, int>>{{"201601", 11}, {"201603", 33}, {"201604", 44}}) {
-            banco().executa(QStringLiteral("INSERT INTO tabAnexo04Movimento (BimReferencia, campo, inicial) VALUES "
-                                           "(?, 5, ?)"),
-                            {QString::fromLatin1(p), m(v)});
-            banco().executa(QStringLiteral("INSERT INTO tabAnexo04DespesaMovimento (BimReferencia, idCampo, "
-                                           "DotacaoInicial) VALUES (?, 30, ?)"),
-                            {QString::fromLatin1(p), m(v)});
+        for (const auto& [p, v] :
+             QList<std::pair<const char*, int>>{{"201601", 11}, {"201603", 33}, {"201604", 44}}) {
+            banco().executa(
+                QStringLiteral(
+                    "INSERT INTO tabAnexo04Movimento (BimReferencia, campo, inicial) VALUES "
+                    "(?, 5, ?)"),
+                {QString::fromLatin1(p), m(v)});
+            banco().executa(
+                QStringLiteral("INSERT INTO tabAnexo04DespesaMovimento (BimReferencia, idCampo, "
+                               "DotacaoInicial) VALUES (?, 30, ?)"),
+                {QString::fromLatin1(p), m(v)});
         }
         QCOMPARE(InicialEditavel(bim, tipoMenu), editavel);
         const Dados d = Carrega(banco(), bim, tipoMenu);
@@ -175,15 +191,19 @@ private Q_SLOTS:
         Grava(banco(), QStringLiteral("201603"), d.receita, d.despesa);
         QCOMPARE(linhas("tabAnexo04Movimento"), 61);
         QCOMPARE(linhas("tabAnexo04DespesaMovimento"), 23);
-        QCOMPARE(conta(QStringLiteral("SELECT ateoBimestre FROM tabAnexo04Movimento WHERE BimReferencia = '201603' "
-                                      "AND campo = 1")),
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT ateoBimestre FROM tabAnexo04Movimento WHERE BimReferencia = '201603' "
+                     "AND campo = 1")),
                  r(100).bruto());
-        QCOMPARE(conta(QStringLiteral("SELECT DespesasLiquidadasAteoBimestreDoExercicio FROM "
-                                      "tabAnexo04DespesaMovimento WHERE BimReferencia = '201603' AND idCampo = 46")),
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT DespesasLiquidadasAteoBimestreDoExercicio FROM "
+                     "tabAnexo04DespesaMovimento WHERE BimReferencia = '201603' AND idCampo = 46")),
                  r(60).bruto());
-        QCOMPARE(conta(QStringLiteral("SELECT inicial + Atualizada + NoBimestre + ateoBimestre FROM tabAnexo04Movimento "
-                                      "WHERE BimReferencia = '201603' AND campo = 86")),
-                 0);
+        QCOMPARE(
+            conta(QStringLiteral(
+                "SELECT inicial + Atualizada + NoBimestre + ateoBimestre FROM tabAnexo04Movimento "
+                "WHERE BimReferencia = '201603' AND campo = 86")),
+            0);
         const Dados e = Carrega(banco(), QStringLiteral("201603"), QStringLiteral("A"));
         QCOMPARE(ValorLinha(e.receita, 27, AteBimestre), r(100));
         QCOMPARE(ValorLinha(e.despesa, 45, InscritasAnterior), r(6));
@@ -196,12 +216,15 @@ private Q_SLOTS:
     {
         Dados d = Carrega(banco(), QStringLiteral("201603"), QStringLiteral("A"));
         d.receita[5][AteBimestre] = r(100);
-        banco().executa(QStringLiteral("CREATE TRIGGER falha BEFORE INSERT ON tabAnexo04DespesaMovimento WHEN "
-                                       "NEW.idCampo = 84 BEGIN SELECT RAISE(ABORT, 'recusado'); END"));
-        QVERIFY_THROWS_EXCEPTION(std::exception, Grava(banco(), QStringLiteral("201603"), d.receita, d.despesa));
+        banco().executa(
+            QStringLiteral("CREATE TRIGGER falha BEFORE INSERT ON tabAnexo04DespesaMovimento WHEN "
+                           "NEW.idCampo = 84 BEGIN SELECT RAISE(ABORT, 'recusado'); END"));
+        QVERIFY_THROWS_EXCEPTION(std::exception,
+                                 Grava(banco(), QStringLiteral("201603"), d.receita, d.despesa));
         banco().executa(QStringLiteral("DROP TRIGGER falha"));
-        QCOMPARE(conta(QStringLiteral("SELECT SUM(ateoBimestre) FROM tabAnexo04Movimento WHERE BimReferencia = "
-                                      "'201603'")),
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT SUM(ateoBimestre) FROM tabAnexo04Movimento WHERE BimReferencia = "
+                     "'201603'")),
                  0);
         QCOMPARE(linhas("tabAnexo04DespesaMovimento"), 23);
     }

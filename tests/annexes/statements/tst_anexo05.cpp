@@ -38,19 +38,24 @@ class TesteAnexo05 : public QObject, CorpoTeste
 
     qint64 linhasPeriodo(const char* bim)
     {
-        return conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo05Movimento WHERE BimReferencia = ?"),
-                     {QString::fromLatin1(bim)});
+        return conta(
+            QStringLiteral("SELECT COUNT(*) FROM tabAnexo05Movimento WHERE BimReferencia = ?"),
+            {QString::fromLatin1(bim)});
     }
 
 private Q_SLOTS:
     void initTestCase() { criaCorpo(); }
-    void init() { prepara(QStringLiteral("P001"), QStringLiteral("201603"), {"tabAnexo05Movimento"}); }
+    void init()
+    {
+        prepara(QStringLiteral("P001"), QStringLiteral("201603"), {"tabAnexo05Movimento"});
+    }
 
     void totais_data()
     {
         QTest::addColumn<QString>("entradas");
         QTest::addColumn<QString>("esperado");
-        QTest::newRow("sem valores") << QString() << QStringLiteral("2=0/0/0;6=0/0/0;9=0/0/0;10=0/0/0;21=0/0/0");
+        QTest::newRow("sem valores")
+            << QString() << QStringLiteral("2=0/0/0;6=0/0/0;9=0/0/0;10=0/0/0;21=0/0/0");
         QTest::newRow("deducoes negativas valem zero")
             << QStringLiteral("1=1000/1000/1000;3=100/100/100;5=150/150/150")
             << QStringLiteral("2=0/0/0;6=1000/1000/1000;9=1000/1000/1000");
@@ -60,13 +65,16 @@ private Q_SLOTS:
         QTest::newRow("resultado nominal negativo")
             << QStringLiteral("1=500/400/300") << QStringLiteral("9=500/400/300;10=0/-100/-200");
         QTest::newRow("todas as linhas")
-            << QStringLiteral("1=1000/1200/1500;3=100/150/200;4=50/50/50;5=30/20/10;7=10/20/30;8=5/5/5;"
-                              "12=700/800/900;13=100/100/100;15=40/50/60;16=30/30/30;17=20/20/20;18=10/10/10;"
-                              "20=60/70/80;10=99/99/99;22=7/8/9")
-            << QStringLiteral("2=120/180/240;6=880/1020/1260;9=885/1035/1285;10=0/250/400;11=800/900/1000;"
-                              "14=80/90/100;19=720/810/900;21=660/740/820;22=0/0/9");
+            << QStringLiteral(
+                   "1=1000/1200/1500;3=100/150/200;4=50/50/50;5=30/20/10;7=10/20/30;8=5/5/5;"
+                   "12=700/800/900;13=100/100/100;15=40/50/60;16=30/30/30;17=20/20/20;18=10/10/10;"
+                   "20=60/70/80;10=99/99/99;22=7/8/9")
+            << QStringLiteral(
+                   "2=120/180/240;6=880/1020/1260;9=885/1035/1285;10=0/250/400;11=800/900/1000;"
+                   "14=80/90/100;19=720/810/900;21=660/740/820;22=0/0/9");
         QTest::newRow("um total digitado e recalculado")
-            << QStringLiteral("2=999/999/999;19=5/5/5;3=1/2/3") << QStringLiteral("2=1/2/3;19=0/0/0");
+            << QStringLiteral("2=999/999/999;19=5/5/5;3=1/2/3")
+            << QStringLiteral("2=1/2/3;19=0/0/0");
     }
     void totais()
     {
@@ -83,16 +91,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("bim");
         QTest::addColumn<QStringList>("esperado");
         QTest::newRow("01") << QStringLiteral("201601")
-                            << QStringList{QStringLiteral("Em 31 de Dez 2015"), QStringLiteral("Em 31 de Dez 2015"),
+                            << QStringList{QStringLiteral("Em 31 de Dez 2015"),
+                                           QStringLiteral("Em 31 de Dez 2015"),
                                            QStringLiteral("Em 29 de Fev 2016")};
         QTest::newRow("02") << QStringLiteral("201602")
-                            << QStringList{QStringLiteral("Em 31 de Dez 2015"), QStringLiteral("Em 29 de Fev 2016"),
+                            << QStringList{QStringLiteral("Em 31 de Dez 2015"),
+                                           QStringLiteral("Em 29 de Fev 2016"),
                                            QStringLiteral("Em 30 de Abr 2016")};
         QTest::newRow("04") << QStringLiteral("201604")
-                            << QStringList{QStringLiteral("Em 31 de Dez 2015"), QStringLiteral("Em 30 de Jun 2016"),
+                            << QStringList{QStringLiteral("Em 31 de Dez 2015"),
+                                           QStringLiteral("Em 30 de Jun 2016"),
                                            QStringLiteral("Em 31 de Ago 2016")};
         QTest::newRow("06") << QStringLiteral("201606")
-                            << QStringList{QStringLiteral("Em 31 de Dez 2015"), QStringLiteral("Em 31 de Out 2016"),
+                            << QStringList{QStringLiteral("Em 31 de Dez 2015"),
+                                           QStringLiteral("Em 31 de Out 2016"),
                                            QStringLiteral("Em 31 de Dez 2016")};
     }
     void titulos()
@@ -159,17 +171,21 @@ private Q_SLOTS:
 
     void gravaECarrega()
     {
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo05Movimento VALUES ('201602', 1, 1, 2, 3)"));
-        ValoresLinhas v = linhas(QStringLiteral("1=1000/1200/1500;3=100/150/200;2=5/5/5;12=10/20/30;22=1/2/9"));
+        banco().executa(
+            QStringLiteral("INSERT INTO tabAnexo05Movimento VALUES ('201602', 1, 1, 2, 3)"));
+        ValoresLinhas v =
+            linhas(QStringLiteral("1=1000/1200/1500;3=100/150/200;2=5/5/5;12=10/20/30;22=1/2/9"));
         Anexo05::Grava(banco(), QStringLiteral("201603"), v);
         QCOMPARE(linhasPeriodo("201603"), 22);
         QCOMPARE(linhasPeriodo("201602"), 1);
         // The computed lines are stored as recomputed, never as given.
-        QCOMPARE(conta(QStringLiteral("SELECT BimAtual FROM tabAnexo05Movimento WHERE BimReferencia = '201603' AND "
-                                      "Campo = 2")),
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT BimAtual FROM tabAnexo05Movimento WHERE BimReferencia = '201603' AND "
+                     "Campo = 2")),
                  Moeda::deInteiro(200).bruto());
-        QCOMPARE(conta(QStringLiteral("SELECT Em31DezAnoAnterior + BimAnterior FROM tabAnexo05Movimento WHERE "
-                                      "BimReferencia = '201603' AND Campo = 22")),
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT Em31DezAnoAnterior + BimAnterior FROM tabAnexo05Movimento WHERE "
+                     "BimReferencia = '201603' AND Campo = 22")),
                  0);
         const ValoresLinhas lido = Anexo05::Carrega(banco(), QStringLiteral("201603"));
         Anexo05::Totaliza(v);
@@ -183,9 +199,10 @@ private Q_SLOTS:
     // Values go by line number: rows stored out of order or with gaps land on their lines.
     void carregaPorLinha()
     {
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo05Movimento VALUES ('201603', 20, 0, 0, ?), "
-                                       "('201603', 1, ?, 0, 0)"),
-                        {m(7), m(40)});
+        banco().executa(
+            QStringLiteral("INSERT INTO tabAnexo05Movimento VALUES ('201603', 20, 0, 0, ?), "
+                           "('201603', 1, ?, 0, 0)"),
+            {m(7), m(40)});
         const ValoresLinhas v = Anexo05::Carrega(banco(), QStringLiteral("201603"));
         QCOMPARE(ValorLinha(v, 20, 2), Moeda::deInteiro(7));
         QCOMPARE(ValorLinha(v, 1, 0), Moeda::deInteiro(40));
@@ -195,9 +212,11 @@ private Q_SLOTS:
 
     void gravacaoFalhaNadaMuda()
     {
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo05Movimento VALUES ('201603', 1, 1, 2, 3)"));
-        banco().executa(QStringLiteral("CREATE TRIGGER falha BEFORE INSERT ON tabAnexo05Movimento WHEN NEW.Campo = 15 "
-                                       "BEGIN SELECT RAISE(ABORT, 'recusado'); END"));
+        banco().executa(
+            QStringLiteral("INSERT INTO tabAnexo05Movimento VALUES ('201603', 1, 1, 2, 3)"));
+        banco().executa(QStringLiteral(
+            "CREATE TRIGGER falha BEFORE INSERT ON tabAnexo05Movimento WHEN NEW.Campo = 15 "
+            "BEGIN SELECT RAISE(ABORT, 'recusado'); END"));
         bool lancou = false;
         try {
             Anexo05::Grava(banco(), QStringLiteral("201603"), linhas(QStringLiteral("1=9/9/9")));
@@ -207,7 +226,9 @@ private Q_SLOTS:
         banco().executa(QStringLiteral("DROP TRIGGER falha"));
         QVERIFY(lancou);
         QCOMPARE(linhasPeriodo("201603"), 1);
-        QCOMPARE(conta(QStringLiteral("SELECT BimAtual FROM tabAnexo05Movimento WHERE BimReferencia = '201603'")), 3);
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT BimAtual FROM tabAnexo05Movimento WHERE BimReferencia = '201603'")),
+                 3);
     }
 };
 

@@ -40,7 +40,8 @@ class TesteAnexo06 : public QObject, CorpoTeste
     QString armazenado(const char* coluna, int campo, const char* bim = "201603")
     {
         return banco()
-            .escalar(QStringLiteral("SELECT %1 FROM tabAnexo06Movimento WHERE BimReferencia = ? AND Campo = ?")
+            .escalar(QStringLiteral(
+                         "SELECT %1 FROM tabAnexo06Movimento WHERE BimReferencia = ? AND Campo = ?")
                          .arg(QLatin1String(coluna)),
                      {QString::fromLatin1(bim), campo})
             .toString();
@@ -48,7 +49,10 @@ class TesteAnexo06 : public QObject, CorpoTeste
 
 private Q_SLOTS:
     void initTestCase() { criaCorpo(); }
-    void init() { prepara(QStringLiteral("P001"), QStringLiteral("201603"), {"tabAnexo06Movimento"}); }
+    void init()
+    {
+        prepara(QStringLiteral("P001"), QStringLiteral("201603"), {"tabAnexo06Movimento"});
+    }
 
     void catalogoCobreAsLinhasDaJanelaEDaCritica()
     {
@@ -64,9 +68,15 @@ private Q_SLOTS:
         }
         QVERIFY(!l.at(LinhaResultado - 1).digitada);
         QVERIFY(l.at(2 - 1).digitada);
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo06Campos WHERE tipomovimento = 1")), 24);
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo06Campos WHERE tipomovimento = 2")), 16);
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo06Campos WHERE tipomovimento IN (3, 4)")), 2);
+        QCOMPARE(
+            conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo06Campos WHERE tipomovimento = 1")),
+            24);
+        QCOMPARE(
+            conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo06Campos WHERE tipomovimento = 2")),
+            16);
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT COUNT(*) FROM tabAnexo06Campos WHERE tipomovimento IN (3, 4)")),
+                 2);
     }
 
     void totais_data()
@@ -75,16 +85,23 @@ private Q_SLOTS:
         QTest::addColumn<QString>("digitado");
         QTest::addColumn<QString>("campos");
         QTest::addColumn<QString>("esperado");
-        QTest::newRow("receitas") << int(ReceitaExercicio)
-                                  << "2=100;4=10;5=5;7=50;8=20;10=30;11=3;13=1;14=2;16=7;17=8;18=9;20=4;21=6;22=1"
-                                  << "3;6;9;12;1;19;15;23;24"
-                                  << "3=15;6=30;9=33;12=3;1=181;19=10;15=35;23=11;24=192";
+        QTest::newRow("receitas")
+            << int(ReceitaExercicio)
+            << "2=100;4=10;5=5;7=50;8=20;10=30;11=3;13=1;14=2;16=7;17=8;18=9;20=4;21=6;22=1"
+            << "3;6;9;12;1;19;15;23;24"
+            << "3=15;6=30;9=33;12=3;1=181;19=10;15=35;23=11;24=192";
         QTest::newRow("aplicações maiores que a receita patrimonial")
-            << int(DotacaoAtualizada) << "7=20;8=50" << "6;1;24" << "6=-30;1=-30;24=-30";
-        QTest::newRow("despesas") << int(DLExercicio) << "26=50;27=10;28=20;31=5;33=1;34=2;35=3;36=4;38=2;39=3"
-                                  << "25;29;32;30;37;40" << "25=80;29=70;32=6;30=15;37=8;40=83";
+            << int(DotacaoAtualizada) << "7=20;8=50"
+            << "6;1;24"
+            << "6=-30;1=-30;24=-30";
+        QTest::newRow("despesas") << int(DLExercicio)
+                                  << "26=50;27=10;28=20;31=5;33=1;34=2;35=3;36=4;38=2;39=3"
+                                  << "25;29;32;30;37;40"
+                                  << "25=80;29=70;32=6;30=15;37=8;40=83";
         QTest::newRow("um valor digitado numa linha calculada é refeito")
-            << int(DEExercicio) << "25=999;26=1" << "25;29;40" << "25=1;29=1;40=1";
+            << int(DEExercicio) << "25=999;26=1"
+            << "25;29;40"
+            << "25=1;29=1;40=1";
     }
     void totais()
     {
@@ -143,7 +160,9 @@ private Q_SLOTS:
         banco().executa(QStringLiteral("INSERT INTO tabAnexo06Movimento (BimReferencia, Campo, "
                                        "ReceitaAteBimExercicio) VALUES ('201603', 5, '12,50')"));
         Dados d = Carrega(banco(), QStringLiteral("201603"), QStringLiteral("A"));
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo06Movimento WHERE BimReferencia = '201603'")), 43);
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT COUNT(*) FROM tabAnexo06Movimento WHERE BimReferencia = '201603'")),
+                 43);
         QCOMPARE(d.receita.size(), 24);
         QCOMPARE(d.despesa.size(), 16);
         QCOMPARE(d.resultado.size(), 2);
@@ -151,7 +170,9 @@ private Q_SLOTS:
         QCOMPARE(ValorLinha(d.valores, 5, ReceitaExercicio), Moeda::deCentavos(1250));
         QCOMPARE(ValorLinha(d.valores, 3, ReceitaExercicio), Moeda::deCentavos(1250));
         Carrega(banco(), QStringLiteral("201603"), QStringLiteral("A"));
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo06Movimento WHERE BimReferencia = '201603'")), 43);
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT COUNT(*) FROM tabAnexo06Movimento WHERE BimReferencia = '201603'")),
+                 43);
     }
 
     void gravaERelePorCampo()
@@ -161,7 +182,9 @@ private Q_SLOTS:
         d.valores[26][DLExercicio] = Moeda::deInteiro(100);
         d.valores[1][ReceitaExercicio] = Moeda::deInteiro(7); // stale total, recomputed
         Grava(banco(), QStringLiteral("201603"), d.valores, Moeda::deInteiro(1500));
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo06Movimento WHERE BimReferencia = '201603'")), 43);
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT COUNT(*) FROM tabAnexo06Movimento WHERE BimReferencia = '201603'")),
+                 43);
         QCOMPARE(armazenado("ReceitaAteBimExercicio", 2), QStringLiteral("1500,50"));
         QCOMPARE(armazenado("ReceitaAteBimExercicio", 1), QStringLiteral("1500,50"));
         QCOMPARE(armazenado("DLAteBimExercicio", 40), QStringLiteral("100,00"));
@@ -180,12 +203,16 @@ private Q_SLOTS:
     {
         Dados d = Carrega(banco(), QStringLiteral("201603"), QStringLiteral("A"));
         d.valores[2][ReceitaExercicio] = Moeda::deInteiro(9);
-        banco().executa(QStringLiteral("CREATE TRIGGER falha BEFORE INSERT ON tabAnexo06Movimento WHEN NEW.Campo = 30 "
-                                       "BEGIN SELECT RAISE(ABORT, 'recusado'); END"));
-        QVERIFY_THROWS_EXCEPTION(std::exception, Grava(banco(), QStringLiteral("201603"), d.valores, Moeda()));
+        banco().executa(QStringLiteral(
+            "CREATE TRIGGER falha BEFORE INSERT ON tabAnexo06Movimento WHEN NEW.Campo = 30 "
+            "BEGIN SELECT RAISE(ABORT, 'recusado'); END"));
+        QVERIFY_THROWS_EXCEPTION(std::exception,
+                                 Grava(banco(), QStringLiteral("201603"), d.valores, Moeda()));
         banco().executa(QStringLiteral("DROP TRIGGER falha"));
         QCOMPARE(armazenado("ReceitaAteBimExercicio", 2), QStringLiteral("0,00"));
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo06Movimento WHERE BimReferencia = '201603'")), 43);
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT COUNT(*) FROM tabAnexo06Movimento WHERE BimReferencia = '201603'")),
+                 43);
     }
 
     void meta_data()
@@ -195,12 +222,18 @@ private Q_SLOTS:
         QTest::addColumn<bool>("editavel");
         QTest::addColumn<qint64>("meta");
         // Stored: bimester 01 holds 100, bimester 03 holds 300, every period its own 7.
-        QTest::newRow("01 A") << "201601" << "A" << true << qint64(100);
-        QTest::newRow("01 C") << "201601" << "C" << false << qint64(100);
-        QTest::newRow("02") << "201602" << "A" << false << qint64(100);
-        QTest::newRow("03") << "201603" << "C" << true << qint64(300);
-        QTest::newRow("04 carries 03") << "201604" << "A" << false << qint64(300);
-        QTest::newRow("06 carries 03") << "201606" << "G" << false << qint64(300);
+        QTest::newRow("01 A") << "201601"
+                              << "A" << true << qint64(100);
+        QTest::newRow("01 C") << "201601"
+                              << "C" << false << qint64(100);
+        QTest::newRow("02") << "201602"
+                            << "A" << false << qint64(100);
+        QTest::newRow("03") << "201603"
+                            << "C" << true << qint64(300);
+        QTest::newRow("04 carries 03") << "201604"
+                                       << "A" << false << qint64(300);
+        QTest::newRow("06 carries 03") << "201606"
+                                       << "G" << false << qint64(300);
     }
     void meta()
     {
@@ -209,9 +242,11 @@ private Q_SLOTS:
         QFETCH(bool, editavel);
         QFETCH(qint64, meta);
         const auto guarda = [](const char* periodo, const char* valor) {
-            banco().executa(QStringLiteral("INSERT INTO tabAnexo06Movimento (BimReferencia, Campo, DEAteBimExercicio) "
-                                           "VALUES (?, 43, ?)"),
-                            {QString::fromLatin1(periodo), QString::fromLatin1(valor)});
+            banco().executa(
+                QStringLiteral(
+                    "INSERT INTO tabAnexo06Movimento (BimReferencia, Campo, DEAteBimExercicio) "
+                    "VALUES (?, 43, ?)"),
+                {QString::fromLatin1(periodo), QString::fromLatin1(valor)});
         };
         guarda("201601", "100,00");
         guarda("201603", "300,00");
@@ -223,9 +258,11 @@ private Q_SLOTS:
 
     void camposDuplicados()
     {
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo06Campos SELECT * FROM tabAnexo06Campos WHERE Campo = 5"));
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo06Campos (Campo, Descricao, grupo, tipomovimento) "
-                                       "VALUES (6, 'Outro texto', 1, 1)"));
+        banco().executa(QStringLiteral(
+            "INSERT INTO tabAnexo06Campos SELECT * FROM tabAnexo06Campos WHERE Campo = 5"));
+        banco().executa(
+            QStringLiteral("INSERT INTO tabAnexo06Campos (Campo, Descricao, grupo, tipomovimento) "
+                           "VALUES (6, 'Outro texto', 1, 1)"));
         QCOMPARE(ContaCamposDuplicados(banco()), 1);
         // A repeated line shows once.
         QCOMPARE(CarregaLinhas(banco(), Catalogo()).size(), 43);
@@ -233,7 +270,8 @@ private Q_SLOTS:
         QCOMPARE(ContaCamposDuplicados(banco()), 0);
         // A line number with another caption is no true repetition: it stays.
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo06Campos WHERE Campo = 6")), 2);
-        banco().executa(QStringLiteral("DELETE FROM tabAnexo06Campos WHERE Descricao = 'Outro texto'"));
+        banco().executa(
+            QStringLiteral("DELETE FROM tabAnexo06Campos WHERE Descricao = 'Outro texto'"));
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo06Campos")), 43);
     }
 };

@@ -41,13 +41,17 @@ class TesteAnexo07 : public QObject, CorpoTeste
     }
     static qint64 linhas(const char* bim)
     {
-        return conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo07Movimento WHERE BimReferencia = ?"),
-                     {QString::fromLatin1(bim)});
+        return conta(
+            QStringLiteral("SELECT COUNT(*) FROM tabAnexo07Movimento WHERE BimReferencia = ?"),
+            {QString::fromLatin1(bim)});
     }
 
 private Q_SLOTS:
     void initTestCase() { criaCorpo(); }
-    void init() { prepara(QStringLiteral("P001"), QStringLiteral("201603"), {"tabAnexo07Movimento"}); }
+    void init()
+    {
+        prepara(QStringLiteral("P001"), QStringLiteral("201603"), {"tabAnexo07Movimento"});
+    }
 
     void saldos_data()
     {
@@ -56,16 +60,35 @@ private Q_SLOTS:
         QTest::addColumn<QString>("b");
         QTest::addColumn<QString>("total");
         QTest::addColumn<bool>("aviso");
-        QTest::newRow("exemplo") << "4=1.000,00;5=500,00;6=200,00;7=300,00;9=0,00;10=800,00;11=5;12=100,00;13=50,00"
-                                 << "1.000,00" << "650,00" << "1.650,00" << true;
-        QTest::newRow("liquidado fora dos saldos") << "10=800;11=9999;12=100;13=50" << "0,00" << "650,00"
+        QTest::newRow("exemplo")
+            << "4=1.000,00;5=500,00;6=200,00;7=300,00;9=0,00;10=800,00;11=5;12=100,00;13=50,00"
+            << "1.000,00"
+            << "650,00"
+            << "1.650,00" << true;
+        QTest::newRow("liquidado fora dos saldos") << "10=800;11=9999;12=100;13=50"
+                                                   << "0,00"
+                                                   << "650,00"
                                                    << "650,00" << false;
-        QTest::newRow("tudo em branco") << "" << "0,00" << "0,00" << "0,00" << false;
-        QTest::newRow("pagos iguais aos liquidados") << "11=100;13=100" << "0,00" << "-100,00" << "-100,00" << false;
-        QTest::newRow("um centavo acima") << "11=99,99;13=100" << "0,00" << "-100,00" << "-100,00" << true;
-        QTest::newRow("comparados como valores") << "11=1.000,00;13=900,00" << "0,00" << "-900,00" << "-900,00"
-                                                 << false;
-        QTest::newRow("saldo negativo aceito") << "4=10;6=20;7=5" << "-15,00" << "0,00" << "-15,00" << false;
+        QTest::newRow("tudo em branco") << ""
+                                        << "0,00"
+                                        << "0,00"
+                                        << "0,00" << false;
+        QTest::newRow("pagos iguais aos liquidados") << "11=100;13=100"
+                                                     << "0,00"
+                                                     << "-100,00"
+                                                     << "-100,00" << false;
+        QTest::newRow("um centavo acima") << "11=99,99;13=100"
+                                          << "0,00"
+                                          << "-100,00"
+                                          << "-100,00" << true;
+        QTest::newRow("comparados como valores") << "11=1.000,00;13=900,00"
+                                                 << "0,00"
+                                                 << "-900,00"
+                                                 << "-900,00" << false;
+        QTest::newRow("saldo negativo aceito") << "4=10;6=20;7=5"
+                                               << "-15,00"
+                                               << "0,00"
+                                               << "-15,00" << false;
     }
     void saldos()
     {
@@ -88,8 +111,9 @@ private Q_SLOTS:
     void numerosDaTabelaInteira()
     {
         QCOMPARE(registro(1).Inclui(linha("Prefeitura", 1)), 1);
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo07Movimento (BimReferencia, Codigo_Poder, Seq, Orgao) "
-                                       "VALUES ('201601', 5, 12, 'Antigo')"));
+        banco().executa(QStringLiteral(
+            "INSERT INTO tabAnexo07Movimento (BimReferencia, Codigo_Poder, Seq, Orgao) "
+            "VALUES ('201601', 5, 12, 'Antigo')"));
         QCOMPARE(registro(2).Inclui(linha("Câmara", 2)), 13);
         QCOMPARE(registro(1).ProximoSeq(), 14);
     }
@@ -98,9 +122,11 @@ private Q_SLOTS:
     {
         // Two powers may hold one number (rows of the generic import): each is its own row.
         for (int poder : {1, 2})
-            banco().executa(QStringLiteral("INSERT INTO tabAnexo07Movimento (BimReferencia, Codigo_Poder, Seq, Orgao, "
-                                           "RPPPagos) VALUES ('201603', ?, 7, ?, 0)"),
-                            {poder, QStringLiteral("Órgão %1").arg(poder)});
+            banco().executa(
+                QStringLiteral(
+                    "INSERT INTO tabAnexo07Movimento (BimReferencia, Codigo_Poder, Seq, Orgao, "
+                    "RPPPagos) VALUES ('201603', ?, 7, ?, 0)"),
+                {poder, QStringLiteral("Órgão %1").arg(poder)});
         QVector<QVariant> v = linha("Secretaria", 3);
         v[1] = QVariant(); // blank amount: stored as zero
         registro(1).Atualiza({7, v});
@@ -120,10 +146,13 @@ private Q_SLOTS:
     void periodoEPoderSemCadastro()
     {
         registro(1, "201602").Inclui(linha("Outro período", 1));
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo07Movimento (BimReferencia, Codigo_Poder, Seq, Orgao) "
-                                       "VALUES ('201603', 9, 40, 'Sem poder')"));
+        banco().executa(QStringLiteral(
+            "INSERT INTO tabAnexo07Movimento (BimReferencia, Codigo_Poder, Seq, Orgao) "
+            "VALUES ('201603', 9, 40, 'Sem poder')"));
         QCOMPARE(registro(1).Lista().size(), 0);
-        QCOMPARE(RegistroLivre(banco(), Anexo07::Definicao(9), QStringLiteral("201603")).Lista().size(), 0);
+        QCOMPARE(
+            RegistroLivre(banco(), Anexo07::Definicao(9), QStringLiteral("201603")).Lista().size(),
+            0);
     }
 
     void importaUltimoPeriodoAnterior()
@@ -133,17 +162,22 @@ private Q_SLOTS:
         registro(3, "201605").Inclui(linha("Posterior", 30));
         registro(5, "201604").Inclui(linha("Atual", 40));
         // Fourth bimester, nothing in the third: the second is copied.
-        QCOMPARE(Anexo07::PeriodoAnterior(banco(), QStringLiteral("201604")), QStringLiteral("201602"));
+        QCOMPARE(Anexo07::PeriodoAnterior(banco(), QStringLiteral("201604")),
+                 QStringLiteral("201602"));
         QVERIFY(Anexo07::PeriodoAnterior(banco(), QStringLiteral("201602")).isEmpty());
         for (int vez = 0; vez < 2; ++vez) {
-            QCOMPARE(Anexo07::ImportaPeriodo(banco(), QStringLiteral("201604"), QStringLiteral("201602")), 2);
-            QCOMPARE(linhas("201604"), 2);
-            QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo07Movimento a JOIN tabAnexo07Movimento b "
-                                          "ON a.Seq = b.Seq AND a.Codigo_Poder = b.Codigo_Poder AND a.Orgao = b.Orgao "
-                                          "AND a.RPPPagos = b.RPPPagos AND a.SaldoTotalRestosPagar = "
-                                          "b.SaldoTotalRestosPagar WHERE a.BimReferencia = '201602' AND "
-                                          "b.BimReferencia = '201604'")),
+            QCOMPARE(Anexo07::ImportaPeriodo(banco(), QStringLiteral("201604"),
+                                             QStringLiteral("201602")),
                      2);
+            QCOMPARE(linhas("201604"), 2);
+            QCOMPARE(
+                conta(QStringLiteral(
+                    "SELECT COUNT(*) FROM tabAnexo07Movimento a JOIN tabAnexo07Movimento b "
+                    "ON a.Seq = b.Seq AND a.Codigo_Poder = b.Codigo_Poder AND a.Orgao = b.Orgao "
+                    "AND a.RPPPagos = b.RPPPagos AND a.SaldoTotalRestosPagar = "
+                    "b.SaldoTotalRestosPagar WHERE a.BimReferencia = '201602' AND "
+                    "b.BimReferencia = '201604'")),
+                2);
         }
         QCOMPARE(linhas("201602"), 2);
         QCOMPARE(linhas("201605"), 1);
@@ -155,11 +189,13 @@ private Q_SLOTS:
         registro(1, "201601").Inclui(linha("Bom", 1));
         registro(2, "201601").Inclui(linha("falha", 2));
         registro(1).Inclui(linha("Atual", 3));
-        banco().executa(QStringLiteral("CREATE TEMP TRIGGER recusa BEFORE INSERT ON tabAnexo07Movimento "
-                                       "WHEN NEW.Orgao = 'falha' AND NEW.BimReferencia = '201603' "
-                                       "BEGIN SELECT RAISE(ABORT, 'recusada'); END"));
-        QVERIFY_THROWS_EXCEPTION(ErroBanco,
-                                 Anexo07::ImportaPeriodo(banco(), QStringLiteral("201603"), QStringLiteral("201601")));
+        banco().executa(
+            QStringLiteral("CREATE TEMP TRIGGER recusa BEFORE INSERT ON tabAnexo07Movimento "
+                           "WHEN NEW.Orgao = 'falha' AND NEW.BimReferencia = '201603' "
+                           "BEGIN SELECT RAISE(ABORT, 'recusada'); END"));
+        QVERIFY_THROWS_EXCEPTION(
+            ErroBanco,
+            Anexo07::ImportaPeriodo(banco(), QStringLiteral("201603"), QStringLiteral("201601")));
         banco().executa(QStringLiteral("DROP TRIGGER recusa"));
         const QList<LinhaRegistro> atual = registro(1).Lista();
         QCOMPARE(atual.size(), 1);

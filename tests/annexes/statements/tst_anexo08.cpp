@@ -29,20 +29,25 @@ class TesteAnexo08 : public QObject, CorpoTeste
 
     qint64 linhasPeriodo()
     {
-        return conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo08Movimento WHERE BimReferencia = '201603'"));
+        return conta(QStringLiteral(
+            "SELECT COUNT(*) FROM tabAnexo08Movimento WHERE BimReferencia = '201603'"));
     }
-    void receita(const char* codigo, qint64 atualizado, qint64 realizado, const char* bim = "201603")
+    void receita(const char* codigo, qint64 atualizado, qint64 realizado,
+                 const char* bim = "201603")
     {
-        Demonstrativo::insereReceita(QString::fromLatin1(bim), codigo, QVariant::fromValue(Moeda::deBruto(atualizado)),
+        Demonstrativo::insereReceita(QString::fromLatin1(bim), codigo,
+                                     QVariant::fromValue(Moeda::deBruto(atualizado)),
                                      QVariant::fromValue(Moeda::deBruto(realizado)));
     }
     void despesa(const char* categoria, qint64 dotacao, qint64 liquidado)
     {
-        banco().executa(QStringLiteral("INSERT INTO tabDespesaMovimento (BimReferencia, "
-                                       "Codigo_tabDespesaCategoriaEconomica, ValorDotAtualizada, ValorLiqExercicio) "
-                                       "VALUES ('201603', ?, ?, ?)"),
-                        {QString::fromLatin1(categoria), QVariant::fromValue(Moeda::deBruto(dotacao)),
-                         QVariant::fromValue(Moeda::deBruto(liquidado))});
+        banco().executa(
+            QStringLiteral(
+                "INSERT INTO tabDespesaMovimento (BimReferencia, "
+                "Codigo_tabDespesaCategoriaEconomica, ValorDotAtualizada, ValorLiqExercicio) "
+                "VALUES ('201603', ?, ?, ?)"),
+            {QString::fromLatin1(categoria), QVariant::fromValue(Moeda::deBruto(dotacao)),
+             QVariant::fromValue(Moeda::deBruto(liquidado))});
     }
 
 private Q_SLOTS:
@@ -57,17 +62,20 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("entradas");
         QTest::addColumn<QString>("esperado");
-        QTest::newRow("vazio") << QString() << QStringLiteral("1=0/0/0/0/0;5=0/0/0/0/0;6=0/0/0/0/0");
+        QTest::newRow("vazio") << QString()
+                               << QStringLiteral("1=0/0/0/0/0;5=0/0/0/0/0;6=0/0/0/0/0");
         QTest::newRow("regra de ouro cumprida")
-            << QStringLiteral("1=100000/0/0/60000/0;2=500000/300000/250000/20000/0;3=10000/5000/5000/0/0;"
-                              "4=20000/10000/8000/1000/0")
+            << QStringLiteral(
+                   "1=100000/0/0/60000/0;2=500000/300000/250000/20000/0;3=10000/5000/5000/0/0;"
+                   "4=20000/10000/8000/1000/0")
             << QStringLiteral("1=100000/0/0/60000/40000;2=500000/300000/250000/20000/200000;"
                               "5=470000/285000/237000/19000/185000;6=-370000/-225000/0/0/-145000");
         QTest::newRow("deducoes maiores que a despesa")
             << QStringLiteral("1=100/0/0/100/0;2=100/100/100/0/0;3=300/200/200/0/0")
             << QStringLiteral("1=100/0/0/100/0;5=-200/-100/-100/0/-100;6=300/200/0/0/100");
         QTest::newRow("colunas que a linha nao tem ficam zeradas")
-            << QStringLiteral("1=10/7/7/5/99;6=1/1/1/1/1") << QStringLiteral("1=10/0/0/5/5;6=10/5/0/0/5");
+            << QStringLiteral("1=10/7/7/5/99;6=1/1/1/1/1")
+            << QStringLiteral("1=10/0/0/5/5;6=10/5/0/0/5");
     }
     void totais()
     {
@@ -84,7 +92,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("linha");
         QTest::newRow("iguais passam") << QStringLiteral("1=100/0/0/100/0;2=50/0/0/50/0") << 0;
         QTest::newRow("um centavo acima na receita") << QStringLiteral("1=100/0/0/101/0") << 1;
-        QTest::newRow("restos a pagar acima da dotacao") << QStringLiteral("3=100/0/0/200/0;4=1/0/0/2/0") << 3;
+        QTest::newRow("restos a pagar acima da dotacao")
+            << QStringLiteral("3=100/0/0/200/0;4=1/0/0/2/0") << 3;
         QTest::newRow("linha II nao confere") << QStringLiteral("5=0/0/0/10/0") << 0;
     }
     void excedida()
@@ -110,22 +119,28 @@ private Q_SLOTS:
     void gravadosSubstituemASoma()
     {
         receita("21110000", 1000'0000, 400'0000);
-        Grava(banco(), QStringLiteral("201603"), linhas(QStringLiteral("1=200/0/0/100/0;2=50/40/30/20/0")));
-        Grava(banco(), QStringLiteral("201603"), linhas(QStringLiteral("1=200/0/0/100/0;2=50/40/30/20/0")));
+        Grava(banco(), QStringLiteral("201603"),
+              linhas(QStringLiteral("1=200/0/0/100/0;2=50/40/30/20/0")));
+        Grava(banco(), QStringLiteral("201603"),
+              linhas(QStringLiteral("1=200/0/0/100/0;2=50/40/30/20/0")));
         QCOMPARE(linhasPeriodo(), 6);
-        QCOMPARE(conta(QStringLiteral("SELECT Saldo FROM tabAnexo08Movimento WHERE BimReferencia = '201603' AND "
-                                      "Campo = 6")),
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT Saldo FROM tabAnexo08Movimento WHERE BimReferencia = '201603' AND "
+                     "Campo = 6")),
                  Moeda::deCentavos(100 - 10).bruto());
         const ValoresLinhas v = Carrega(banco(), QStringLiteral("201603"));
-        QCOMPARE(mostra(v, QStringLiteral("1;2")), QStringLiteral("1=200/0/0/100/100;2=50/40/30/20/10"));
+        QCOMPARE(mostra(v, QStringLiteral("1;2")),
+                 QStringLiteral("1=200/0/0/100/100;2=50/40/30/20/10"));
     }
 
     // A stored line missing (an import wrote only some) leaves the others on their own lines.
     void linhaAusenteNaoDesloca()
     {
         for (int campo : {1, 3, 4, 5, 6})
-            banco().executa(QStringLiteral("INSERT INTO tabAnexo08Movimento VALUES ('201603', ?, ?, 0, 0, 0, 0)"),
-                            {campo, QVariant::fromValue(Moeda::deCentavos(campo * 100))});
+            banco().executa(
+                QStringLiteral(
+                    "INSERT INTO tabAnexo08Movimento VALUES ('201603', ?, ?, 0, 0, 0, 0)"),
+                {campo, QVariant::fromValue(Moeda::deCentavos(campo * 100))});
         const ValoresLinhas v = Carrega(banco(), QStringLiteral("201603"));
         QCOMPARE(ValorLinha(v, 2, A), Moeda());
         QCOMPARE(ValorLinha(v, 3, A), Moeda::deCentavos(300));
@@ -134,9 +149,11 @@ private Q_SLOTS:
 
     void gravacaoFalhaNadaMuda()
     {
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo08Movimento VALUES ('201603', 1, 5, 0, 0, 0, 5)"));
-        banco().executa(QStringLiteral("CREATE TRIGGER falha BEFORE INSERT ON tabAnexo08Movimento WHEN NEW.Campo = 6 "
-                                       "BEGIN SELECT RAISE(ABORT, 'recusado'); END"));
+        banco().executa(
+            QStringLiteral("INSERT INTO tabAnexo08Movimento VALUES ('201603', 1, 5, 0, 0, 0, 5)"));
+        banco().executa(QStringLiteral(
+            "CREATE TRIGGER falha BEFORE INSERT ON tabAnexo08Movimento WHEN NEW.Campo = 6 "
+            "BEGIN SELECT RAISE(ABORT, 'recusado'); END"));
         bool lancou = false;
         try {
             Grava(banco(), QStringLiteral("201603"), linhas(QStringLiteral("1=9/0/0/0/0")));

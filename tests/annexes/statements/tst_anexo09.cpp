@@ -32,7 +32,10 @@ class TesteAnexo09 : public QObject, CorpoTeste
 
 private Q_SLOTS:
     void initTestCase() { criaCorpo(); }
-    void init() { prepara(QStringLiteral("P001"), QStringLiteral("201603"), {"tabAnexo09Movimento"}); }
+    void init()
+    {
+        prepara(QStringLiteral("P001"), QStringLiteral("201603"), {"tabAnexo09Movimento"});
+    }
 
     void calcula_data()
     {
@@ -43,12 +46,42 @@ private Q_SLOTS:
         QTest::addColumn<QString>("resultado");
         QTest::addColumn<QString>("saldo");
         // Stored: 2016 with balance 1.000,00 in the open period, 2019 with 5.000,00 in another.
-        QTest::newRow("ano anterior gravado") << "2017" << "300,00" << "500,00" << "" << "-200,00" << "800,00";
-        QTest::newRow("sem ano anterior") << "2018" << "2.500,75" << "500,00" << "" << "2.000,75" << "2.000,75";
-        QTest::newRow("outro período não conta") << "2020" << "10,00" << "0,00" << "" << "10,00" << "10,00";
-        QTest::newRow("sem despesa") << "2017" << "300,00" << "" << "9,00" << "" << "";
-        QTest::newRow("sem ano o saldo fica") << "" << "300,00" << "100,00" << "9,00" << "200,00" << "9,00";
-        QTest::newRow("zeros") << "2017" << "0,00" << "0,00" << "" << "0,00" << "1.000,00";
+        QTest::newRow("ano anterior gravado") << "2017"
+                                              << "300,00"
+                                              << "500,00"
+                                              << ""
+                                              << "-200,00"
+                                              << "800,00";
+        QTest::newRow("sem ano anterior") << "2018"
+                                          << "2.500,75"
+                                          << "500,00"
+                                          << ""
+                                          << "2.000,75"
+                                          << "2.000,75";
+        QTest::newRow("outro período não conta") << "2020"
+                                                 << "10,00"
+                                                 << "0,00"
+                                                 << ""
+                                                 << "10,00"
+                                                 << "10,00";
+        QTest::newRow("sem despesa") << "2017"
+                                     << "300,00"
+                                     << ""
+                                     << "9,00"
+                                     << ""
+                                     << "";
+        QTest::newRow("sem ano o saldo fica") << ""
+                                              << "300,00"
+                                              << "100,00"
+                                              << "9,00"
+                                              << "200,00"
+                                              << "9,00";
+        QTest::newRow("zeros") << "2017"
+                               << "0,00"
+                               << "0,00"
+                               << ""
+                               << "0,00"
+                               << "1.000,00";
     }
     void calcula()
     {
@@ -58,8 +91,8 @@ private Q_SLOTS:
         QFETCH(QString, saldoAntes);
         registro().Inclui(linha(2016, 1000));
         registro("201602").Inclui(linha(2019, 5000));
-        Anexo09::Linha l{ano.isEmpty() ? QVariant() : QVariant(ano.toLongLong()), reais(receita), reais(despesa),
-                         QVariant(), reais(saldoAntes)};
+        Anexo09::Linha l{ano.isEmpty() ? QVariant() : QVariant(ano.toLongLong()), reais(receita),
+                         reais(despesa), QVariant(), reais(saldoAntes)};
         Anexo09::Calcula(banco(), QStringLiteral("201603"), l);
         QTEST(TextoDoValor(TipoValor::Valor, l.resultado), "resultado");
         QTEST(TextoDoValor(TipoValor::Valor, l.saldo), "saldo");
@@ -71,20 +104,32 @@ private Q_SLOTS:
         QTest::addColumn<QString>("receita");
         QTest::addColumn<QString>("despesa");
         QTest::addColumn<QString>("resposta");
-        QTest::newRow("só o ano") << "2017" << "" << ""
-                                  << " Informe as Receitas Previdenciarias;  Informe as Despesas Previdenciarias;  "
-                                     "Informe o Resultado Previdenciário;  Informe o Saldo Financeiro doe Exercício; ";
-        QTest::newRow("sem ano") << "" << "1,00" << "2,00"
-                                 << " Informe o Exercício;  Informe o Saldo Financeiro doe Exercício; ";
-        QTest::newRow("completa") << "2017" << "1,00" << "2,00" << "";
+        QTest::newRow("só o ano")
+            << "2017"
+            << ""
+            << ""
+            << " Informe as Receitas Previdenciarias;  Informe as Despesas Previdenciarias;  "
+               "Informe o Resultado Previdenciário;  Informe o Saldo Financeiro doe Exercício; ";
+        QTest::newRow("sem ano")
+            << ""
+            << "1,00"
+            << "2,00"
+            << " Informe o Exercício;  Informe o Saldo Financeiro doe Exercício; ";
+        QTest::newRow("completa") << "2017"
+                                  << "1,00"
+                                  << "2,00"
+                                  << "";
     }
     void critica()
     {
         QFETCH(QString, ano);
         QFETCH(QString, receita);
         QFETCH(QString, despesa);
-        Anexo09::Linha l{ano.isEmpty() ? QVariant() : QVariant(ano.toLongLong()), reais(receita), reais(despesa),
-                         {}, {}};
+        Anexo09::Linha l{ano.isEmpty() ? QVariant() : QVariant(ano.toLongLong()),
+                         reais(receita),
+                         reais(despesa),
+                         {},
+                         {}};
         Anexo09::Calcula(banco(), QStringLiteral("201603"), l);
         QTEST(Anexo09::Critica(QStringLiteral("201603"), 1, l), "resposta");
     }
@@ -110,9 +155,12 @@ private Q_SLOTS:
 
     void gravaERele()
     {
-        const qint64 seq = registro().Inclui({2016LL, reais(QStringLiteral("2.500,75")), reais(QStringLiteral("0,25")),
-                                             reais(QStringLiteral("2.500,50")), reais(QStringLiteral("2.500,50"))});
-        QCOMPARE(conta(QStringLiteral("SELECT RecValor FROM tabAnexo09Movimento WHERE Seq = ?"), {seq}), 25007500);
+        const qint64 seq = registro().Inclui(
+            {2016LL, reais(QStringLiteral("2.500,75")), reais(QStringLiteral("0,25")),
+             reais(QStringLiteral("2.500,50")), reais(QStringLiteral("2.500,50"))});
+        QCOMPARE(
+            conta(QStringLiteral("SELECT RecValor FROM tabAnexo09Movimento WHERE Seq = ?"), {seq}),
+            25007500);
         registro().Atualiza({seq, {2017LL, reais(QStringLiteral("1,00")), {}, {}, {}}});
         const LinhaRegistro l = registro().Lista().at(0);
         QCOMPARE(l.valores[0].toLongLong(), 2017);

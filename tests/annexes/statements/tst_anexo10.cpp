@@ -30,7 +30,8 @@ class TesteAnexo10 : public QObject, CorpoTeste
 
     qint64 linhasPeriodo()
     {
-        return conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo10Movimento WHERE BimReferencia = '201603'"));
+        return conta(QStringLiteral(
+            "SELECT COUNT(*) FROM tabAnexo10Movimento WHERE BimReferencia = '201603'"));
     }
     void receita(const char* codigo, qint64 atualizado, qint64 realizado)
     {
@@ -49,13 +50,17 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("entradas");
         QTest::addColumn<QString>("esperado");
-        QTest::newRow("vazio") << QString() << QStringLiteral("1=0/0/0/0/0/0/0;4=0/0/0/0/0/0/0;12=0/0/0/0/0/0/0");
+        QTest::newRow("vazio") << QString()
+                               << QStringLiteral(
+                                      "1=0/0/0/0/0/0/0;4=0/0/0/0/0/0/0;12=0/0/0/0/0/0/0");
         QTest::newRow("investimento digitado")
             << QStringLiteral("6=15/0/0/0/0/0/0")
-            << QStringLiteral("6=15/0/0/0/0/0/15;5=15/0/0/0/0/0/15;4=15/0/0/0/0/0/15;9=0/0/0/0/0/0/0");
+            << QStringLiteral(
+                   "6=15/0/0/0/0/0/15;5=15/0/0/0/0/0/15;4=15/0/0/0/0/0/15;9=0/0/0/0/0/0/0");
         QTest::newRow("saldo financeiro")
             << QStringLiteral("2=0/1000/0;6=0/0/0/300/0/100/0;12=200/0/0")
-            << QStringLiteral("1=0/1000/-1000/0/0/0/0;4=0/0/0/300/0/100/-400;12=200/600/800/0/0/0/0");
+            << QStringLiteral(
+                   "1=0/1000/-1000/0/0/0/0;4=0/0/0/300/0/100/-400;12=200/600/800/0/0/0/0");
         QTest::newRow("receitas e previdencia")
             << QStringLiteral("2=100/40/0;3=50/60/0;10=10/9/8/7/6/5/0;11=1/1/1/1/1/1/0")
             << QStringLiteral("1=150/100/50/0/0/0/0;2=100/40/60/0/0/0/0;3=50/60/-10/0/0/0/0;"
@@ -81,26 +86,35 @@ private Q_SLOTS:
         receita("22200000", 70, 70);
         receita("22300000", 999, 999);
         receita("21100000", 999, 999);
-        banco().executa(QStringLiteral("INSERT INTO tabDespesaMovimento (BimReferencia, Codigo_tabDespesaGrupoDespesa, "
-                                       "ValorDotAtualizada, ValorLiqExercicio) VALUES ('201603', '6', ?, ?), "
-                                       "('201603', '4', ?, ?)"),
-                        {m(80), m(30), m(999), m(999)});
+        banco().executa(
+            QStringLiteral(
+                "INSERT INTO tabDespesaMovimento (BimReferencia, Codigo_tabDespesaGrupoDespesa, "
+                "ValorDotAtualizada, ValorLiqExercicio) VALUES ('201603', '6', ?, ?), "
+                "('201603', '4', ?, ?)"),
+            {m(80), m(30), m(999), m(999)});
         const ValoresLinhas v = Carrega(banco(), QStringLiteral("201603"));
-        QCOMPARE(mostra(v, QStringLiteral("1;2;3;8;4;12")),
-                 QStringLiteral("1=180/115/65/0/0/0/0;2=110/45/65/0/0/0/0;3=70/70/0/0/0/0/0;8=80/0/30/0/0/0/80;"
-                                "4=80/0/30/0/0/0/80;12=0/115/115/0/0/0/0"));
+        QCOMPARE(
+            mostra(v, QStringLiteral("1;2;3;8;4;12")),
+            QStringLiteral(
+                "1=180/115/65/0/0/0/0;2=110/45/65/0/0/0/0;3=70/70/0/0/0/0/0;8=80/0/30/0/0/0/80;"
+                "4=80/0/30/0/0/0/80;12=0/115/115/0/0/0/0"));
     }
 
     void gravadosSubstituemASoma()
     {
         receita("22110000", 100, 40);
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo10Movimento (BimReferencia, Campo, A) VALUES ('201603', 13, ?)"),
+        banco().executa(QStringLiteral("INSERT INTO tabAnexo10Movimento (BimReferencia, Campo, A) "
+                                       "VALUES ('201603', 13, ?)"),
                         {m(1)});
-        Grava(banco(), QStringLiteral("201603"), linhas(QStringLiteral("2=7/3/0;7=5/4/3/2/1/1/0;12=10/0/0")));
+        Grava(banco(), QStringLiteral("201603"),
+              linhas(QStringLiteral("2=7/3/0;7=5/4/3/2/1/1/0;12=10/0/0")));
         QCOMPARE(linhasPeriodo(), 12);
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo10Movimento WHERE Campo = 13")), 0);
-        QCOMPARE(conta(QStringLiteral("SELECT C FROM tabAnexo10Movimento WHERE BimReferencia = '201603' AND Campo = 12")),
-                 Moeda::deInteiro(10 + 3 - 2 - 1).bruto());
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo10Movimento WHERE Campo = 13")),
+                 0);
+        QCOMPARE(
+            conta(QStringLiteral(
+                "SELECT C FROM tabAnexo10Movimento WHERE BimReferencia = '201603' AND Campo = 12")),
+            Moeda::deInteiro(10 + 3 - 2 - 1).bruto());
         const ValoresLinhas v = Carrega(banco(), QStringLiteral("201603"));
         QCOMPARE(mostra(v, QStringLiteral("2;7;12")),
                  QStringLiteral("2=7/3/4/0/0/0/0;7=5/4/3/2/1/1/2;12=10/0/10/0/0/0/0"));
@@ -108,9 +122,11 @@ private Q_SLOTS:
 
     void gravacaoFalhaNadaMuda()
     {
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo10Movimento (BimReferencia, Campo, A) VALUES ('201603', 2, 3)"));
-        banco().executa(QStringLiteral("CREATE TRIGGER falha BEFORE INSERT ON tabAnexo10Movimento WHEN NEW.Campo = 12 "
-                                       "BEGIN SELECT RAISE(ABORT, 'recusado'); END"));
+        banco().executa(QStringLiteral(
+            "INSERT INTO tabAnexo10Movimento (BimReferencia, Campo, A) VALUES ('201603', 2, 3)"));
+        banco().executa(QStringLiteral(
+            "CREATE TRIGGER falha BEFORE INSERT ON tabAnexo10Movimento WHEN NEW.Campo = 12 "
+            "BEGIN SELECT RAISE(ABORT, 'recusado'); END"));
         bool lancou = false;
         try {
             Grava(banco(), QStringLiteral("201603"), linhas(QStringLiteral("2=9/0/0")));
@@ -126,7 +142,8 @@ private Q_SLOTS:
     void catalogo()
     {
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo10Campos")), LinhaSaldo);
-        for (Consulta c = banco().consulta(QStringLiteral("SELECT Campo, TipoCampo FROM tabAnexo10Campos"));
+        for (Consulta c =
+                 banco().consulta(QStringLiteral("SELECT Campo, TipoCampo FROM tabAnexo10Campos"));
              !c.eof(); c.proximo())
             QCOMPARE(int(c.inteiro(1)), TipoCampo(int(c.inteiro(0))));
     }

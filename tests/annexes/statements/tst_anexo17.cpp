@@ -32,16 +32,18 @@ class TesteAnexo17 : public QObject, CorpoTeste
 
     static void rcl(const char* bim, const char* anoMes, qint64 reais)
     {
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo03Movimento (BimReferencia, Campo, AnoMes, Valor) "
-                                       "VALUES (?, '3', ?, ?)"),
-                        {QString::fromLatin1(bim), QString::fromLatin1(anoMes), m(reais)});
+        banco().executa(
+            QStringLiteral("INSERT INTO tabAnexo03Movimento (BimReferencia, Campo, AnoMes, Valor) "
+                           "VALUES (?, '3', ?, ?)"),
+            {QString::fromLatin1(bim), QString::fromLatin1(anoMes), m(reais)});
     }
 
 private Q_SLOTS:
     void initTestCase() { criaCorpo(); }
     void init()
     {
-        prepara(QStringLiteral("P001"), QStringLiteral("201603"), {"tabAnexo17Movimento", "tabAnexo03Movimento"});
+        prepara(QStringLiteral("P001"), QStringLiteral("201603"),
+                {"tabAnexo17Movimento", "tabAnexo03Movimento"});
     }
 
     void totais_data()
@@ -50,11 +52,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("entradas");
         QTest::addColumn<QString>("esperado");
         QTest::newRow("vazio") << Forma::Geral << QString()
-                               << QStringLiteral("7=0/0/0/0;9=0/0/0/0;10=0/0/0/0;11=0/0/0/0;18=0/0/0/0");
+                               << QStringLiteral(
+                                      "7=0/0/0/0;9=0/0/0/0;10=0/0/0/0;11=0/0/0/0;18=0/0/0/0");
         QTest::newRow("somas das secoes")
-            << Forma::Geral << QStringLiteral("2=250050/1/0/0;3=100/2/0/0;5=1/0/0/7;6=2/0/0/0;13=5/0/0/0;17=0/0/9/0")
-            << QStringLiteral("1=250150/3/0/0;4=3/0/0/7;7=250153/3/0/7;12=5/0/0/0;15=0/0/9/0;18=5/0/9/0");
-        // 1.000.000,00 of revenue: limit 220.000,00, alert 198.000,00; 250.000,00 of guarantees is 25 %.
+            << Forma::Geral
+            << QStringLiteral(
+                   "2=250050/1/0/0;3=100/2/0/0;5=1/0/0/7;6=2/0/0/0;13=5/0/0/0;17=0/0/9/0")
+            << QStringLiteral(
+                   "1=250150/3/0/0;4=3/0/0/7;7=250153/3/0/7;12=5/0/0/0;15=0/0/9/0;18=5/0/9/0");
+        // 1.000.000,00 of revenue: limit 220.000,00, alert 198.000,00; 250.000,00 of guarantees is
+        // 25 %.
         QTest::newRow("limites e percentual")
             << Forma::Geral << QStringLiteral("2=0/25000000/0/0;8=0/100000000/0/0")
             << QStringLiteral("7=0/25000000/0/0;9=0/2500/0/0;10=0/22000000/0/0;11=0/19800000/0/0");
@@ -108,9 +115,11 @@ private Q_SLOTS:
         rcl(qPrintable(bim), chave.constData(), 1000000);
         // Another year's row of the same bimester is never taken.
         rcl(qPrintable(QStringLiteral("2015") + bim.right(2)), chave.constData(), 7);
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo17Movimento (BimReferencia, Campo, SaldoAnterior, "
-                                       "AteQuadri1, AteQuadri2, AteQuadri3) VALUES (?, 8, 1, 2, 3, 4), (?, 2, 50, 50, 50, 50)"),
-                        {bim, bim});
+        banco().executa(
+            QStringLiteral("INSERT INTO tabAnexo17Movimento (BimReferencia, Campo, SaldoAnterior, "
+                           "AteQuadri1, AteQuadri2, AteQuadri3) VALUES (?, 8, 1, 2, 3, 4), (?, 2, "
+                           "50, 50, 50, 50)"),
+            {bim, bim});
         const Dados d = Carrega(banco(), bim, forma);
         QCOMPARE(d.colunaRcl, coluna);
         for (int c = 0; c < Colunas(forma); ++c) {
@@ -119,7 +128,8 @@ private Q_SLOTS:
         }
         if (coluna >= 0) {
             QCOMPARE(d.valores[LinhaLimite][coluna], Moeda::deInteiro(220000));
-            QCOMPARE(d.valores[LinhaPercentual][coluna], Moeda()); // a few ten-thousandths of a million round to zero
+            QCOMPARE(d.valores[LinhaPercentual][coluna],
+                     Moeda()); // a few ten-thousandths of a million round to zero
         }
     }
 
@@ -132,21 +142,28 @@ private Q_SLOTS:
     void gravaDezoitoLinhasEReleLinhaPorLinha()
     {
         QFETCH(Forma, forma);
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo17Movimento (BimReferencia, Campo, SaldoAnterior) VALUES "
-                                       "('201602', 2, 77), ('201603', 40, 5)"));
+        banco().executa(QStringLiteral(
+            "INSERT INTO tabAnexo17Movimento (BimReferencia, Campo, SaldoAnterior) VALUES "
+            "('201602', 2, 77), ('201603', 40, 5)"));
         ValoresLinhas v = linhas(QStringLiteral("2=100/200/300/400;16=1/2/3/4;8=1000/0/0/0"));
         Grava(banco(), QStringLiteral("201603"), forma, v);
         Grava(banco(), QStringLiteral("201603"), forma, v);
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo17Movimento WHERE BimReferencia = '201603'")), 18);
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo17Movimento WHERE BimReferencia = '201602' "
-                                      "AND Campo = 2 AND SaldoAnterior = 77")),
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT COUNT(*) FROM tabAnexo17Movimento WHERE BimReferencia = '201603'")),
+                 18);
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT COUNT(*) FROM tabAnexo17Movimento WHERE BimReferencia = '201602' "
+                     "AND Campo = 2 AND SaldoAnterior = 77")),
                  1);
-        const qint64 semTerceiro = conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo17Movimento WHERE "
-                                                        "BimReferencia = '201603' AND AteQuadri3 IS NULL"));
+        const qint64 semTerceiro =
+            conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo17Movimento WHERE "
+                                 "BimReferencia = '201603' AND AteQuadri3 IS NULL"));
         QCOMPARE(semTerceiro, forma == Forma::Geral ? 0 : 18);
         const Dados d = Carrega(banco(), QStringLiteral("201603"), forma);
-        const QString esperado = forma == Forma::Geral ? QStringLiteral("2=100/200/300/400;15=1/2/3/4;7=100/200/300/400;10=220/0/0/0")
-                                                       : QStringLiteral("2=100/200/300;15=1/2/3;7=100/200/300;10=220/0/0");
+        const QString esperado =
+            forma == Forma::Geral
+                ? QStringLiteral("2=100/200/300/400;15=1/2/3/4;7=100/200/300/400;10=220/0/0/0")
+                : QStringLiteral("2=100/200/300;15=1/2/3;7=100/200/300;10=220/0/0");
         QCOMPARE(mostra(d.valores, esperado, forma), esperado);
     }
 };

@@ -1,7 +1,7 @@
-#include "support/FixtureAnexos.h"
 #include "annexes/statements/Anexo39.h"
 #include "platform/Banco.h"
 #include "shell/Estado.h"
+#include "support/FixtureAnexos.h"
 
 #include <QtTest>
 #include <memory>
@@ -109,18 +109,28 @@ private Q_SLOTS:
         QTest::addColumn<QString>("totais");
         QTest::addColumn<QString>("receita");
         QTest::addColumn<QString>("percentuais");
-        QTest::newRow("3% of the revenue") << QStringList{"0:201603:Receita Corrente Liquida(RCL):200000:100",
-                                                          "1:201603:Ponte:6000:0"}
-                                           << "600000/0" << "20000000/10000" << "300/0";
-        QTest::newRow("a zero revenue gives 0%") << QStringList{"0:201603:RCL:0:0", "4:201603:Via:10:20"}
-                                                 << "1000/2000" << "0/0" << "0/0";
-        QTest::newRow("above 100% as computed") << QStringList{"0:201603:RCL:1000:3", "2:201603:A:900:1",
-                                                               "3:201603:B:600:0"}
-                                                << "150000/100" << "100000/300" << "15000/3333";
-        QTest::newRow("no revenue row") << QStringList{"1:201603:A:5:5"} << "500/500" << "-" << "0/0";
-        QTest::newRow("other periods apart") << QStringList{"0:201602:RCL:10:10", "1:201602:A:5:5",
-                                                            "2:201603:B:1:1"}
-                                             << "100/100" << "-" << "0/0";
+        QTest::newRow("3% of the revenue")
+            << QStringList{"0:201603:Receita Corrente Liquida(RCL):200000:100",
+                           "1:201603:Ponte:6000:0"}
+            << "600000/0"
+            << "20000000/10000"
+            << "300/0";
+        QTest::newRow("a zero revenue gives 0%")
+            << QStringList{"0:201603:RCL:0:0", "4:201603:Via:10:20"} << "1000/2000"
+            << "0/0"
+            << "0/0";
+        QTest::newRow("above 100% as computed")
+            << QStringList{"0:201603:RCL:1000:3", "2:201603:A:900:1", "3:201603:B:600:0"}
+            << "150000/100"
+            << "100000/300"
+            << "15000/3333";
+        QTest::newRow("no revenue row") << QStringList{"1:201603:A:5:5"} << "500/500"
+                                        << "-"
+                                        << "0/0";
+        QTest::newRow("other periods apart")
+            << QStringList{"0:201602:RCL:10:10", "1:201602:A:5:5", "2:201603:B:1:1"} << "100/100"
+            << "-"
+            << "0/0";
     }
     void figurasDoBimestre()
     {
@@ -130,9 +140,12 @@ private Q_SLOTS:
         QFETCH(QString, percentuais);
         for (const QString& g : gravadas) {
             const QStringList c = g.split(u':');
-            banco().executa(QStringLiteral("INSERT INTO tabAnexo39Movimento (idDespesa, BimReferencia, despesa, "
-                                           "ano0, ano1) VALUES (?, ?, ?, ?, ?)"),
-                            {c[0].toLongLong(), c[1], c[2], c[3].toLongLong() * 10000, c[4].toLongLong() * 10000});
+            banco().executa(
+                QStringLiteral(
+                    "INSERT INTO tabAnexo39Movimento (idDespesa, BimReferencia, despesa, "
+                    "ano0, ano1) VALUES (?, ?, ?, ?, ?)"),
+                {c[0].toLongLong(), c[1], c[2], c[3].toLongLong() * 10000,
+                 c[4].toLongLong() * 10000});
         }
         const FigurasAnexo39 f = LeFigurasAnexo39(banco(), QStringLiteral("201603"));
         const auto dois = [](const ValoresAnexo39& v) {
@@ -147,18 +160,23 @@ private Q_SLOTS:
 
     void receitaCriadaUmaVezEGravada()
     {
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo39Movimento (idDespesa, BimReferencia, despesa, ano0) "
-                                       "VALUES (0, '201602', 'Receita Corrente Liquida(RCL)', 70000)"));
+        banco().executa(QStringLiteral(
+            "INSERT INTO tabAnexo39Movimento (idDespesa, BimReferencia, despesa, ano0) "
+            "VALUES (0, '201602', 'Receita Corrente Liquida(RCL)', 70000)"));
         QVERIFY(CriaReceitaAnexo39(banco(), QStringLiteral("201603")));
         QVERIFY(!CriaReceitaAnexo39(banco(), QStringLiteral("201603")));
-        QCOMPARE(linhas(), (QStringList{QStringLiteral("0:201602:Receita Corrente Liquida(RCL):70000:"),
-                                        QStringLiteral("0:201603:Receita Corrente Liquida(RCL):0:0")}));
+        QCOMPARE(linhas(),
+                 (QStringList{QStringLiteral("0:201602:Receita Corrente Liquida(RCL):70000:"),
+                              QStringLiteral("0:201603:Receita Corrente Liquida(RCL):0:0")}));
         ValoresAnexo39 rcl = valores(500);
         GravaReceitaAnexo39(banco(), QStringLiteral("201603"), rcl);
-        QCOMPARE(linhas(), (QStringList{QStringLiteral("0:201602:Receita Corrente Liquida(RCL):70000:"),
-                                        QStringLiteral("0:201603:Receita Corrente Liquida(RCL):50000:51000")}));
+        QCOMPARE(
+            linhas(),
+            (QStringList{QStringLiteral("0:201602:Receita Corrente Liquida(RCL):70000:"),
+                         QStringLiteral("0:201603:Receita Corrente Liquida(RCL):50000:51000")}));
         // Expenses added afterwards never take id 0, nor are summed with the revenue.
-        QCOMPARE(InsereDespesaAnexo39({QStringLiteral("Ponte"), valores(1)}), std::optional<qint64>(1));
+        QCOMPARE(InsereDespesaAnexo39({QStringLiteral("Ponte"), valores(1)}),
+                 std::optional<qint64>(1));
         const FigurasAnexo39 f = LeFigurasAnexo39(banco(), QStringLiteral("201603"));
         QCOMPARE(f.despesas.size(), 1);
         QCOMPARE(f.totais[10], Moeda::deCentavos(11));

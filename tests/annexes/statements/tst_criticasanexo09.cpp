@@ -13,7 +13,6 @@ private Q_SLOTS:
     void init() { preparaCriticaDeRegistro(); }
     void cleanup() { terminaTeste(); }
 
-
     void validaAnexo09_data()
     {
         QTest::addColumn<QString>("acao");

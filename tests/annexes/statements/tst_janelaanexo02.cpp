@@ -20,16 +20,21 @@ class TesteJanelaAnexo02 : public QObject, CorpoTeste
     static Grade* grade(QWidget& j) { return j.findChild<Grade*>(QStringLiteral("GridDespesas")); }
     void insere(const char* bim, const char* tipo)
     {
-        banco().executa(QStringLiteral("INSERT INTO tabDespFuncMovimento (BimReferencia, Codigo_FontedeRecursos, "
-                                       "Codigo_tabDespFuncFuncao, Codigo_tabDespFuncSubFuncao, Codigo_TipoOrcamento, "
-                                       "ValorDotInicial, ValorDotAtualizada, ValorRPNP) VALUES (?, '100', '12', "
-                                       "'361', ?, ?, NULL, ?)"),
-                        {QString::fromLatin1(bim), QString::fromLatin1(tipo), m(1500), m(7)});
+        banco().executa(
+            QStringLiteral(
+                "INSERT INTO tabDespFuncMovimento (BimReferencia, Codigo_FontedeRecursos, "
+                "Codigo_tabDespFuncFuncao, Codigo_tabDespFuncSubFuncao, Codigo_TipoOrcamento, "
+                "ValorDotInicial, ValorDotAtualizada, ValorRPNP) VALUES (?, '100', '12', "
+                "'361', ?, ?, NULL, ?)"),
+            {QString::fromLatin1(bim), QString::fromLatin1(tipo), m(1500), m(7)});
     }
 
 private Q_SLOTS:
     void initTestCase() { criaCorpo(); }
-    void init() { prepara(QStringLiteral("G001"), QStringLiteral("201603"), {"tabDespFuncMovimento"}); }
+    void init()
+    {
+        prepara(QStringLiteral("G001"), QStringLiteral("201603"), {"tabDespFuncMovimento"});
+    }
 
     void abreDoRegistro()
     {
@@ -41,9 +46,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("esfera");
         QTest::addColumn<QString>("visao");
-        QTest::newRow("municipal") << "M" << "viewAnexo02Municipal";
-        QTest::newRow("estadual") << "E" << "viewAnexo02Estadual";
-        QTest::newRow("sem esfera") << "" << "viewAnexo02Estadual";
+        QTest::newRow("municipal") << "M"
+                                   << "viewAnexo02Municipal";
+        QTest::newRow("estadual") << "E"
+                                  << "viewAnexo02Estadual";
+        QTest::newRow("sem esfera") << ""
+                                    << "viewAnexo02Estadual";
     }
     void visaoDaEsfera()
     {

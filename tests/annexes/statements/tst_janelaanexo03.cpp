@@ -20,18 +20,25 @@ class TesteJanelaAnexo03 : public QObject, CorpoTeste
 {
     Q_OBJECT
 
-    static GradeDemonstrativo* grade(QWidget& j) { return j.findChild<GradeDemonstrativo*>(QStringLiteral("grid")); }
+    static GradeDemonstrativo* grade(QWidget& j)
+    {
+        return j.findChild<GradeDemonstrativo*>(QStringLiteral("grid"));
+    }
     static int linha(QWidget& j, int campo) { return grade(j)->linhaDoCampo(campo); }
     static qint64 guardado(const char* campo, const char* chave)
     {
-        return conta(QStringLiteral("SELECT Valor FROM tabAnexo03Movimento WHERE Campo = ? AND AnoMes = ? AND "
-                                    "BimReferencia = '201603'"),
+        return conta(QStringLiteral(
+                         "SELECT Valor FROM tabAnexo03Movimento WHERE Campo = ? AND AnoMes = ? AND "
+                         "BimReferencia = '201603'"),
                      {QString::fromLatin1(campo), QString::fromLatin1(chave)});
     }
 
 private Q_SLOTS:
     void initTestCase() { criaCorpo(); }
-    void init() { prepara(QStringLiteral("P001"), QStringLiteral("201603"), {"tabAnexo03Movimento"}); }
+    void init()
+    {
+        prepara(QStringLiteral("P001"), QStringLiteral("201603"), {"tabAnexo03Movimento"});
+    }
 
     void abreDoRegistro()
     {
@@ -42,7 +49,8 @@ private Q_SLOTS:
     void digitaGuardaEReabre()
     {
         auto j = Demonstrativo::abre<frmAnexo03>();
-        QCOMPARE(j->windowTitle(), QStringLiteral("Anexo 03 - Demonstrativo da Receita Corrente Líquida"));
+        QCOMPARE(j->windowTitle(),
+                 QStringLiteral("Anexo 03 - Demonstrativo da Receita Corrente Líquida"));
         GradeDemonstrativo* g = grade(*j);
         QVERIFY(g);
         QCOMPARE(g->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("07/2015"));
@@ -80,22 +88,28 @@ private Q_SLOTS:
 
     void limpaOutraEsferaComConfirmacao()
     {
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo03Movimento (Campo, AnoMes, Valor, BimReferencia) VALUES "
-                                       "('114', '062016', 1, '201603'), ('114', '062016', 1, '201602')"));
+        banco().executa(QStringLiteral(
+            "INSERT INTO tabAnexo03Movimento (Campo, AnoMes, Valor, BimReferencia) VALUES "
+            "('114', '062016', 1, '201603'), ('114', '062016', 1, '201602')"));
         auto j = Demonstrativo::abre<frmAnexo03>();
         m_caixas->responde(Resposta::Nao);
         clica(*j, "cmdLimpar");
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo03Movimento WHERE Campo = '114'")), 2);
+        QCOMPARE(
+            conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo03Movimento WHERE Campo = '114'")),
+            2);
         m_caixas->responde(Resposta::Sim);
         clica(*j, "cmdLimpar");
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo03Movimento WHERE Campo = '114'")), 1);
+        QCOMPARE(
+            conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo03Movimento WHERE Campo = '114'")),
+            1);
     }
 
     void gravacaoRecusadaMostraErro()
     {
         auto j = Demonstrativo::abre<frmAnexo03>();
-        banco().executa(QStringLiteral("CREATE TRIGGER falha BEFORE INSERT ON tabAnexo03Movimento WHEN NEW.Campo = '3' "
-                                       "BEGIN SELECT RAISE(ABORT, 'recusado'); END"));
+        banco().executa(QStringLiteral(
+            "CREATE TRIGGER falha BEFORE INSERT ON tabAnexo03Movimento WHEN NEW.Campo = '3' "
+            "BEGIN SELECT RAISE(ABORT, 'recusado'); END"));
         QVERIFY(digita(*grade(*j), linha(*j, 111), 14, QStringLiteral("100")));
         banco().executa(QStringLiteral("DROP TRIGGER falha"));
         QCOMPARE(m_caixas->caixas.size(), 1);

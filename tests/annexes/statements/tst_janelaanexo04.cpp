@@ -19,13 +19,17 @@ class TesteJanelaAnexo04 : public QObject, CorpoTeste
 {
     Q_OBJECT
 
-    static Grade* grade(QWidget& j, const char* nome) { return j.findChild<Grade*>(QString::fromLatin1(nome)); }
+    static Grade* grade(QWidget& j, const char* nome)
+    {
+        return j.findChild<Grade*>(QString::fromLatin1(nome));
+    }
 
 private Q_SLOTS:
     void initTestCase() { criaCorpo(); }
     void init()
     {
-        prepara(QStringLiteral("P001"), QStringLiteral("201601"), {"tabAnexo04Movimento", "tabAnexo04DespesaMovimento"});
+        prepara(QStringLiteral("P001"), QStringLiteral("201601"),
+                {"tabAnexo04Movimento", "tabAnexo04DespesaMovimento"});
     }
 
     void abreDoRegistro()
@@ -45,7 +49,7 @@ private Q_SLOTS:
         QCOMPARE(desp->quantidadeLinhas(), 19);
         QCOMPARE(grade(*j, "GridAporte")->quantidadeLinhas(), 9);
         QVERIFY(rec->linhaBloqueada(1));
-        QVERIFY(rec->editavel(3)); // the initial forecast, in the base bimester
+        QVERIFY(rec->editavel(3));           // the initial forecast, in the base bimester
         QVERIFY(rec->isColumnHidden(5 - 1)); // the view counts columns from 0
         QVERIFY(desp->isColumnHidden(9 - 1));
 
@@ -95,8 +99,9 @@ private Q_SLOTS:
         auto j = Demonstrativo::abre<frmAnexo04>();
         Grade* rec = grade(*j, "GridRecPrev");
         QVERIFY(digita(*rec, 5, 6, QStringLiteral("321")));
-        banco().executa(QStringLiteral("CREATE TRIGGER falha BEFORE INSERT ON tabAnexo04Movimento WHEN NEW.campo = 60 "
-                                       "BEGIN SELECT RAISE(ABORT, 'recusado'); END"));
+        banco().executa(QStringLiteral(
+            "CREATE TRIGGER falha BEFORE INSERT ON tabAnexo04Movimento WHEN NEW.campo = 60 "
+            "BEGIN SELECT RAISE(ABORT, 'recusado'); END"));
         m_caixas->caixas.clear();
         clica(*j, "cmdGravar");
         banco().executa(QStringLiteral("DROP TRIGGER falha"));

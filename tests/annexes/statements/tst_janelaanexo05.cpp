@@ -22,12 +22,16 @@ class TesteJanelaAnexo05 : public QObject, CorpoTeste
 
     qint64 linhasPeriodo()
     {
-        return conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo05Movimento WHERE BimReferencia = '201603'"));
+        return conta(QStringLiteral(
+            "SELECT COUNT(*) FROM tabAnexo05Movimento WHERE BimReferencia = '201603'"));
     }
 
 private Q_SLOTS:
     void initTestCase() { criaCorpo(); }
-    void init() { prepara(QStringLiteral("P001"), QStringLiteral("201603"), {"tabAnexo05Movimento"}); }
+    void init()
+    {
+        prepara(QStringLiteral("P001"), QStringLiteral("201603"), {"tabAnexo05Movimento"});
+    }
 
     void abreDoRegistro()
     {
@@ -91,12 +95,14 @@ private Q_SLOTS:
         QFETCH(QString, bim);
         QFETCH(bool, aberta);
         Estado().BimReferenciaAtual = bim;
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo05Movimento VALUES (?, 22, 0, 0, ?)"), {bim, m(5)});
+        banco().executa(QStringLiteral("INSERT INTO tabAnexo05Movimento VALUES (?, 22, 0, 0, ?)"),
+                        {bim, m(5)});
         auto j = abre<frmAnexo05>();
         QCOMPARE(caixa(*j, "txt9c")->isEnabled(), aberta);
         QCOMPARE(texto(*j, "txt9c"), QStringLiteral("5,00"));
         clica(*j, "cmdGravar");
-        QCOMPARE(conta(QStringLiteral("SELECT BimAtual FROM tabAnexo05Movimento WHERE BimReferencia = ? AND Campo = 22"),
+        QCOMPARE(conta(QStringLiteral("SELECT BimAtual FROM tabAnexo05Movimento WHERE "
+                                      "BimReferencia = ? AND Campo = 22"),
                        {bim}),
                  Moeda::deInteiro(5).bruto());
     }
@@ -105,8 +111,9 @@ private Q_SLOTS:
     {
         auto j = abre<frmAnexo05>();
         digita(*j, "txt1b", "321");
-        banco().executa(QStringLiteral("CREATE TRIGGER falha BEFORE INSERT ON tabAnexo05Movimento WHEN NEW.Campo = 9 "
-                                       "BEGIN SELECT RAISE(ABORT, 'recusado'); END"));
+        banco().executa(QStringLiteral(
+            "CREATE TRIGGER falha BEFORE INSERT ON tabAnexo05Movimento WHEN NEW.Campo = 9 "
+            "BEGIN SELECT RAISE(ABORT, 'recusado'); END"));
         clica(*j, "cmdGravar");
         banco().executa(QStringLiteral("DROP TRIGGER falha"));
         QCOMPARE(m_caixas->caixas.size(), 1);

@@ -19,11 +19,17 @@ class TesteJanelaAnexo06 : public QObject, CorpoTeste
 {
     Q_OBJECT
 
-    static Grade* grade(QWidget& j, const char* nome) { return j.findChild<Grade*>(QString::fromLatin1(nome)); }
+    static Grade* grade(QWidget& j, const char* nome)
+    {
+        return j.findChild<Grade*>(QString::fromLatin1(nome));
+    }
 
 private Q_SLOTS:
     void initTestCase() { criaCorpo(); }
-    void init() { prepara(QStringLiteral("P001"), QStringLiteral("201603"), {"tabAnexo06Movimento"}); }
+    void init()
+    {
+        prepara(QStringLiteral("P001"), QStringLiteral("201603"), {"tabAnexo06Movimento"});
+    }
 
     void abreDoRegistro()
     {
@@ -34,7 +40,8 @@ private Q_SLOTS:
     void digitaGravaEReabre()
     {
         auto j = Demonstrativo::abre<frmAnexo06>();
-        QCOMPARE(j->windowTitle(), QStringLiteral("Anexo 06 - Demonstrativo do Resultado Primário"));
+        QCOMPARE(j->windowTitle(),
+                 QStringLiteral("Anexo 06 - Demonstrativo do Resultado Primário"));
         Grade* r = grade(*j, "grid");
         Grade* d = grade(*j, "Griddesp");
         Grade* res = grade(*j, "GridResultado");
@@ -56,7 +63,8 @@ private Q_SLOTS:
         QCOMPARE(r->texto(24, 4), QStringLiteral("1.500,50"));
         QVERIFY(digita(*r, 8, 3, QStringLiteral("20")));
         QCOMPARE(r->texto(6, 3), QStringLiteral("-20,00"));
-        QVERIFY(!digita(*r, 1, 4, QStringLiteral("9")) || r->texto(1, 4) == QStringLiteral("1.500,50"));
+        QVERIFY(!digita(*r, 1, 4, QStringLiteral("9")) ||
+                r->texto(1, 4) == QStringLiteral("1.500,50"));
         QCOMPARE(res->texto(1, 6), QStringLiteral("Superávit"));
         // Line 42 is typed, but not in its appropriation column.
         QVERIFY(!res->editavel(3));
@@ -88,7 +96,8 @@ private Q_SLOTS:
         QCOMPARE(grade(*k, "GridResultado")->texto(1, 6), QStringLiteral("Superávit"));
         QCOMPARE(grade(*k, "GridResultado")->texto(2, 4), QStringLiteral("12,00"));
         QCOMPARE(grade(*k, "GridResultado")->texto(2, 3), QStringLiteral("-"));
-        QCOMPARE(k->findChild<QLineEdit*>(QStringLiteral("txt43"))->text(), QStringLiteral("1.500,00"));
+        QCOMPARE(k->findChild<QLineEdit*>(QStringLiteral("txt43"))->text(),
+                 QStringLiteral("1.500,00"));
     }
 
     void metaNegativa()
@@ -100,7 +109,8 @@ private Q_SLOTS:
         QTest::keyClick(meta, Qt::Key_Return);
         QCOMPARE(meta->text(), QStringLiteral("-1.500,50"));
         clica(*j, "cmdGravar");
-        QCOMPARE(banco().escalar(QStringLiteral("SELECT DEAteBimExercicio FROM tabAnexo06Movimento WHERE Campo = 43")),
+        QCOMPARE(banco().escalar(QStringLiteral(
+                     "SELECT DEAteBimExercicio FROM tabAnexo06Movimento WHERE Campo = 43")),
                  QVariant(QStringLiteral("-1.500,50")));
     }
 
@@ -144,16 +154,18 @@ private Q_SLOTS:
         auto j = Demonstrativo::abre<frmAnexo06>();
         Grade* r = grade(*j, "grid");
         QVERIFY(digita(*r, 2, 3, QStringLiteral("321")));
-        banco().executa(QStringLiteral("CREATE TRIGGER falha BEFORE INSERT ON tabAnexo06Movimento WHEN NEW.Campo = 9 "
-                                       "BEGIN SELECT RAISE(ABORT, 'recusado'); END"));
+        banco().executa(QStringLiteral(
+            "CREATE TRIGGER falha BEFORE INSERT ON tabAnexo06Movimento WHEN NEW.Campo = 9 "
+            "BEGIN SELECT RAISE(ABORT, 'recusado'); END"));
         clica(*j, "cmdGravar");
         banco().executa(QStringLiteral("DROP TRIGGER falha"));
         QCOMPARE(m_caixas->caixas.size(), 1);
         QVERIFY(textos().first().startsWith(QStringLiteral("Erro ao tentar gravar dados.")));
         QVERIFY(j->isVisible());
         QCOMPARE(r->texto(2, 3), QStringLiteral("321,00"));
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo06Movimento WHERE ReceitaDotacaoAtualizada = "
-                                      "'321,00'")),
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT COUNT(*) FROM tabAnexo06Movimento WHERE ReceitaDotacaoAtualizada = "
+                     "'321,00'")),
                  0);
     }
 };

@@ -24,25 +24,35 @@ class TesteJanelaAnexo07 : public QObject, CorpoTeste
 
     static void insere(const char* bim, int poder, int seq, const char* orgao)
     {
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo07Movimento (BimReferencia, Codigo_Poder, Seq, Orgao, "
-                                       "RPPInscritosExercAnt, RPPAPagar, SaldoTotalRestosPagar) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                        {QString::fromLatin1(bim), poder, seq, QString::fromUtf8(orgao), m(10), m(10), m(10)});
+        banco().executa(
+            QStringLiteral(
+                "INSERT INTO tabAnexo07Movimento (BimReferencia, Codigo_Poder, Seq, Orgao, "
+                "RPPInscritosExercAnt, RPPAPagar, SaldoTotalRestosPagar) VALUES (?, ?, ?, ?, ?, ?, "
+                "?)"),
+            {QString::fromLatin1(bim), poder, seq, QString::fromUtf8(orgao), m(10), m(10), m(10)});
     }
     static QStringList orgaos(const char* bim)
     {
         QStringList r;
-        for (Consulta c = banco().consulta(QStringLiteral("SELECT Codigo_Poder || ':' || Orgao FROM tabAnexo07Movimento "
-                                                          "WHERE BimReferencia = ? ORDER BY Codigo_Poder, Seq"),
-                                           {QString::fromLatin1(bim)});
+        for (Consulta c = banco().consulta(
+                 QStringLiteral("SELECT Codigo_Poder || ':' || Orgao FROM tabAnexo07Movimento "
+                                "WHERE BimReferencia = ? ORDER BY Codigo_Poder, Seq"),
+                 {QString::fromLatin1(bim)});
              !c.eof(); c.proximo())
             r << c.texto(0);
         return r;
     }
-    static QTabWidget* abas(QWidget& j) { return j.findChild<QTabWidget*>(QStringLiteral("SSTab1")); }
+    static QTabWidget* abas(QWidget& j)
+    {
+        return j.findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+    }
 
 private Q_SLOTS:
     void initTestCase() { criaCorpo(); }
-    void init() { prepara(QStringLiteral("P001"), QStringLiteral("201603"), {"tabAnexo07Movimento"}); }
+    void init()
+    {
+        prepara(QStringLiteral("P001"), QStringLiteral("201603"), {"tabAnexo07Movimento"});
+    }
 
     void registradaComAbasPorEsfera()
     {
@@ -54,8 +64,11 @@ private Q_SLOTS:
         QVERIFY(t->isTabVisible(0) && t->isTabVisible(1) && t->isTabVisible(4));
         QVERIFY(!t->isTabVisible(2) && !t->isTabVisible(3));
         Grade* g = j->findChild<Grade*>(QStringLiteral("GridAnexo7"));
-        QCOMPARE(g->coluna(Col::RPPInscritosExercRef).titulo, QStringLiteral("R.P.Proces. Inscritos em 31 de Dezembro de 2015"));
-        QCOMPARE(j->findChild<Grade*>(QStringLiteral("GridAnexo7Judiciario"))->coluna(Col::RPNPInscritos).titulo,
+        QCOMPARE(g->coluna(Col::RPPInscritosExercRef).titulo,
+                 QStringLiteral("R.P.Proces. Inscritos em 31 de Dezembro de 2015"));
+        QCOMPARE(j->findChild<Grade*>(QStringLiteral("GridAnexo7Judiciario"))
+                     ->coluna(Col::RPNPInscritos)
+                     .titulo,
                  QStringLiteral("R.P.Não Proces. Inscritos em 31/12/2015"));
         j.reset();
 
@@ -78,8 +91,10 @@ private Q_SLOTS:
         abas(*j)->setCurrentIndex(1);
         auto* g = j->findChild<GradeRegistro*>(QStringLiteral("GridAnexo7Legislativo"));
         QVERIFY(digita(*g, Grade::LinhaNova, int(Col::Orgao), QStringLiteral("Câmara")));
-        QVERIFY(digita(*g, Grade::LinhaNova, int(Col::RPPInscritosExercAnt), QStringLiteral("1000")));
-        QVERIFY(digita(*g, Grade::LinhaNova, int(Col::RPPInscritosExercRef), QStringLiteral("500")));
+        QVERIFY(
+            digita(*g, Grade::LinhaNova, int(Col::RPPInscritosExercAnt), QStringLiteral("1000")));
+        QVERIFY(
+            digita(*g, Grade::LinhaNova, int(Col::RPPInscritosExercRef), QStringLiteral("500")));
         QVERIFY(digita(*g, Grade::LinhaNova, int(Col::RPPCancelados), QStringLiteral("200")));
         QVERIFY(digita(*g, Grade::LinhaNova, int(Col::RPPPagos), QStringLiteral("300")));
         QVERIFY(digita(*g, Grade::LinhaNova, int(Col::RPNPInscritos), QStringLiteral("800")));
@@ -88,18 +103,24 @@ private Q_SLOTS:
         QVERIFY(digita(*g, Grade::LinhaNova, int(Col::RPNPPagos), QStringLiteral("50")));
         QCOMPARE(g->texto(Grade::LinhaNova, Col::RPPAPagar), QStringLiteral("1.000,00"));
         QCOMPARE(g->texto(Grade::LinhaNova, Col::RPNPAPagar), QStringLiteral("650,00"));
-        QCOMPARE(g->texto(Grade::LinhaNova, Col::SaldoTotalRestosPagar), QStringLiteral("1.650,00"));
+        QCOMPARE(g->texto(Grade::LinhaNova, Col::SaldoTotalRestosPagar),
+                 QStringLiteral("1.650,00"));
         // Unprocessed paid above liquidated: the warning, and the row goes on.
         QVERIFY(textos().contains(Anexo07::AvisoPagos + QChar(u'\n')));
         captura(*j, QStringLiteral("frmAnexo07"));
         m_caixas->limpa();
 
         clica(*j, "cmdGravar");
-        QCOMPARE(textos(), (QStringList{QStringLiteral("Aba Legislativo: ") + Anexo07::AvisoPagos + QChar(u'\n'),
+        QCOMPARE(textos(), (QStringList{QStringLiteral("Aba Legislativo: ") + Anexo07::AvisoPagos +
+                                            QChar(u'\n'),
                                         Anexo07::AvisoPagos + QChar(u'\n')}));
-        QCOMPARE(conta(QStringLiteral("SELECT Seq FROM tabAnexo07Movimento WHERE Codigo_Poder = 2")), 42);
-        QCOMPARE(conta(QStringLiteral("SELECT SaldoTotalRestosPagar FROM tabAnexo07Movimento WHERE Codigo_Poder = 2")),
-                 16500000);
+        QCOMPARE(
+            conta(QStringLiteral("SELECT Seq FROM tabAnexo07Movimento WHERE Codigo_Poder = 2")),
+            42);
+        QCOMPARE(
+            conta(QStringLiteral(
+                "SELECT SaldoTotalRestosPagar FROM tabAnexo07Movimento WHERE Codigo_Poder = 2")),
+            16500000);
         QCOMPARE(g->quantidadeLinhas(), 1);
         j.reset();
 
@@ -163,8 +184,9 @@ private Q_SLOTS:
         QCOMPARE(orgaos("201603").size(), 4);
         m_caixas->responde(Resposta::Sim);
         clica(*j, "cmdExcluir");
-        QCOMPARE(orgaos("201603"), (QStringList{QStringLiteral("1:Prefeitura"), QStringLiteral("2:Câmara"),
-                                                 QStringLiteral("5:Fundo")}));
+        QCOMPARE(orgaos("201603"),
+                 (QStringList{QStringLiteral("1:Prefeitura"), QStringLiteral("2:Câmara"),
+                              QStringLiteral("5:Fundo")}));
         QCOMPARE(exec->quantidadeLinhas(), 1);
         QCOMPARE(exec->texto(1, Col::Orgao), QStringLiteral("Prefeitura"));
     }
@@ -173,8 +195,9 @@ private Q_SLOTS:
     {
         auto j = Demonstrativo::abre<frmAnexo07>();
         clica(*j, "cmdImportar");
-        QCOMPARE(textos(), QStringList{QStringLiteral(
-                               "Não há Registro de Demostrativos de Resto à Pagar no Bimestre Anterior.")});
+        QCOMPARE(textos(),
+                 QStringList{QStringLiteral(
+                     "Não há Registro de Demostrativos de Resto à Pagar no Bimestre Anterior.")});
         j.reset();
 
         insere("201601", 1, 5, "Prefeitura");
@@ -192,18 +215,24 @@ private Q_SLOTS:
         clica(*k, "cmdImportar");
         QCOMPARE(textos().last(), QStringLiteral("Importação realizada com Sucesso."));
         captura(*k, QStringLiteral("frmAnexo07_importado"));
-        QCOMPARE(orgaos("201603"), (QStringList{QStringLiteral("1:Prefeitura"), QStringLiteral("2:Câmara")}));
-        QCOMPARE(k->findChild<Grade*>(QStringLiteral("GridAnexo7"))->texto(1, Col::Orgao), QStringLiteral("Prefeitura"));
-        QCOMPARE(k->findChild<Grade*>(QStringLiteral("GridAnexo7RPIntraOrcamentaria"))->quantidadeLinhas(), 0);
-        QCOMPARE(conta(QStringLiteral("SELECT Seq FROM tabAnexo07Movimento WHERE BimReferencia = '201603' AND "
-                                      "Codigo_Poder = 2")),
+        QCOMPARE(orgaos("201603"),
+                 (QStringList{QStringLiteral("1:Prefeitura"), QStringLiteral("2:Câmara")}));
+        QCOMPARE(k->findChild<Grade*>(QStringLiteral("GridAnexo7"))->texto(1, Col::Orgao),
+                 QStringLiteral("Prefeitura"));
+        QCOMPARE(k->findChild<Grade*>(QStringLiteral("GridAnexo7RPIntraOrcamentaria"))
+                     ->quantidadeLinhas(),
+                 0);
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT Seq FROM tabAnexo07Movimento WHERE BimReferencia = '201603' AND "
+                     "Codigo_Poder = 2")),
                  6);
     }
 
     void gravacaoQueFalhaMantemOQueFoiDigitado()
     {
-        banco().executa(QStringLiteral("CREATE TEMP TRIGGER recusa BEFORE INSERT ON tabAnexo07Movimento "
-                                       "BEGIN SELECT RAISE(ABORT, 'disco cheio'); END"));
+        banco().executa(
+            QStringLiteral("CREATE TEMP TRIGGER recusa BEFORE INSERT ON tabAnexo07Movimento "
+                           "BEGIN SELECT RAISE(ABORT, 'disco cheio'); END"));
         auto j = Demonstrativo::abre<frmAnexo07>();
         auto* g = j->findChild<Grade*>(QStringLiteral("GridAnexo7"));
         QVERIFY(digita(*g, Grade::LinhaNova, int(Col::Orgao), QStringLiteral("Prefeitura")));
@@ -216,7 +245,9 @@ private Q_SLOTS:
         QCOMPARE(g->texto(Grade::LinhaNova, Col::RPPAPagar), QStringLiteral("-12,34"));
         banco().executa(QStringLiteral("DROP TRIGGER recusa"));
         clica(*j, "cmdGravar");
-        QCOMPARE(conta(QStringLiteral("SELECT RPPPagos FROM tabAnexo07Movimento WHERE Orgao = 'Prefeitura'")), 123400);
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT RPPPagos FROM tabAnexo07Movimento WHERE Orgao = 'Prefeitura'")),
+                 123400);
         QCOMPARE(g->quantidadeLinhas(), 1);
     }
 
@@ -225,9 +256,12 @@ private Q_SLOTS:
         auto j = Demonstrativo::abre<frmAnexo07>();
         auto* g = j->findChild<Grade*>(QStringLiteral("GridAnexo7"));
         QVERIFY(digita(*g, Grade::LinhaNova, int(Col::Orgao), QStringLiteral("Prefeitura")));
-        QVERIFY(digita(*g, Grade::LinhaNova, int(Col::RPPInscritosExercAnt), QStringLiteral("7,5")));
+        QVERIFY(
+            digita(*g, Grade::LinhaNova, int(Col::RPPInscritosExercAnt), QStringLiteral("7,5")));
         QVERIFY(j->close());
-        QCOMPARE(conta(QStringLiteral("SELECT RPPAPagar FROM tabAnexo07Movimento WHERE Orgao = 'Prefeitura'")), 75000);
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT RPPAPagar FROM tabAnexo07Movimento WHERE Orgao = 'Prefeitura'")),
+                 75000);
     }
 };
 

@@ -18,7 +18,6 @@ class TesteJanelaAnexo08 : public QObject, CorpoTeste
 {
     Q_OBJECT
 
-
 private Q_SLOTS:
     void initTestCase() { criaCorpo(); }
     void init()
@@ -55,11 +54,14 @@ private Q_SLOTS:
 
         clica(*j, "cmdGravar");
         QCOMPARE(textos(), QStringList{QStringLiteral("Valores Gravados com Sucesso!")});
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo08Movimento WHERE BimReferencia = '201603'")), 6);
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT COUNT(*) FROM tabAnexo08Movimento WHERE BimReferencia = '201603'")),
+                 6);
         j.reset();
 
         // The stored rows win over the Annex 01 sums from now on.
-        banco().executa(QStringLiteral("UPDATE tabReceitaMovimento SET ValorPrevistoAtualizado = ?"), {m(9)});
+        banco().executa(
+            QStringLiteral("UPDATE tabReceitaMovimento SET ValorPrevistoAtualizado = ?"), {m(9)});
         auto k = abre<frmAnexo08>();
         QCOMPARE(texto(*k, "txt1a"), QStringLiteral("1.000,00"));
         QCOMPARE(texto(*k, "txt2e"), QStringLiteral("3.000,50"));
@@ -71,7 +73,8 @@ private Q_SLOTS:
         auto j = abre<frmAnexo08>();
         digita(*j, "txt4a", "100");
         digita(*j, "txt4c", "100,01");
-        QCOMPARE(textos(), QStringList{QStringLiteral("Valor no Bimestre não pode ser superior ao Atualizado.")});
+        QCOMPARE(textos(), QStringList{QStringLiteral(
+                               "Valor no Bimestre não pode ser superior ao Atualizado.")});
         QCOMPARE(texto(*j, "txt4c"), QStringLiteral("0,00"));
         m_caixas->limpa();
         digita(*j, "txt4c", "100");

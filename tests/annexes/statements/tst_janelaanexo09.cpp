@@ -28,13 +28,18 @@ class TesteJanelaAnexo09 : public QObject, CorpoTeste
     }
     static qint64 saldo(int ano)
     {
-        return conta(QStringLiteral("SELECT SaldoFinanceiroExercicio FROM tabAnexo09Movimento WHERE Exercicio = ?"),
-                     {ano});
+        return conta(
+            QStringLiteral(
+                "SELECT SaldoFinanceiroExercicio FROM tabAnexo09Movimento WHERE Exercicio = ?"),
+            {ano});
     }
 
 private Q_SLOTS:
     void initTestCase() { criaCorpo(); }
-    void init() { prepara(QStringLiteral("P001"), QStringLiteral("201603"), {"tabAnexo09Movimento"}); }
+    void init()
+    {
+        prepara(QStringLiteral("P001"), QStringLiteral("201603"), {"tabAnexo09Movimento"});
+    }
 
     void registrada()
     {
@@ -51,21 +56,27 @@ private Q_SLOTS:
 
     void digitaEncadeiaOsSaldos()
     {
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo09Movimento VALUES ('201602', 1, 2015, 0, 0, 0, ?)"),
-                        {m(99999)});
+        banco().executa(
+            QStringLiteral(
+                "INSERT INTO tabAnexo09Movimento VALUES ('201602', 1, 2015, 0, 0, 0, ?)"),
+            {m(99999)});
         auto j = Demonstrativo::abre<frmAnexo09>();
         auto* g = j->findChild<Grade*>(QStringLiteral("GridAnexo"));
         QCOMPARE(g->quantidadeLinhas(), 0);
         linha(*g, "2016", "2500,75", "500");
         QCOMPARE(g->texto(Grade::LinhaNova, Col::ResultadoValor), QStringLiteral("2.000,75"));
         // No 2015 in the open period: the balance is the result.
-        QCOMPARE(g->texto(Grade::LinhaNova, Col::SaldoFinanceiroExercicio), QStringLiteral("2.000,75"));
+        QCOMPARE(g->texto(Grade::LinhaNova, Col::SaldoFinanceiroExercicio),
+                 QStringLiteral("2.000,75"));
         clica(*j, "cmdGravar");
-        QCOMPARE(conta(QStringLiteral("SELECT Seq FROM tabAnexo09Movimento WHERE BimReferencia = '201603'")), 1);
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT Seq FROM tabAnexo09Movimento WHERE BimReferencia = '201603'")),
+                 1);
         QCOMPARE(saldo(2016), 20007500);
 
         linha(*g, "2017", "100", "300");
-        QCOMPARE(g->texto(Grade::LinhaNova, Col::SaldoFinanceiroExercicio), QStringLiteral("1.800,75"));
+        QCOMPARE(g->texto(Grade::LinhaNova, Col::SaldoFinanceiroExercicio),
+                 QStringLiteral("1.800,75"));
         captura(*j, QStringLiteral("frmAnexo09"));
         QVERIFY(j->close()); // Sim to the question stores the row in edit
         QCOMPARE(saldo(2017), 18007500);
@@ -89,9 +100,11 @@ private Q_SLOTS:
         auto* g = j->findChild<Grade*>(QStringLiteral("GridAnexo"));
         QVERIFY(digita(*g, Grade::LinhaNova, int(Col::Exercicio), QStringLiteral("2016")));
         clica(*j, "cmdGravar");
-        QCOMPARE(textos(), QStringList{QStringLiteral(
-                               " Informe as Receitas Previdenciarias;  Informe as Despesas Previdenciarias;  Informe o "
-                               "Resultado Previdenciário;  Informe o Saldo Financeiro doe Exercício; ")});
+        QCOMPARE(textos(),
+                 QStringList{QStringLiteral(
+                     " Informe as Receitas Previdenciarias;  Informe as Despesas Previdenciarias;  "
+                     "Informe o "
+                     "Resultado Previdenciário;  Informe o Saldo Financeiro doe Exercício; ")});
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo09Movimento")), 0);
         QVERIFY(g->emEdicao());
         QCOMPARE(g->texto(Grade::LinhaNova, Col::Exercicio), QStringLiteral("2016"));
@@ -116,8 +129,10 @@ private Q_SLOTS:
 
     void excluiComPergunta()
     {
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo09Movimento VALUES ('201603', 1, 2016, 0, 0, 0, 0)"));
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo09Movimento VALUES ('201603', 2, 2017, 0, 0, 0, 0)"));
+        banco().executa(QStringLiteral(
+            "INSERT INTO tabAnexo09Movimento VALUES ('201603', 1, 2016, 0, 0, 0, 0)"));
+        banco().executa(QStringLiteral(
+            "INSERT INTO tabAnexo09Movimento VALUES ('201603', 2, 2017, 0, 0, 0, 0)"));
         auto j = Demonstrativo::abre<frmAnexo09>();
         auto* g = j->findChild<Grade*>(QStringLiteral("GridAnexo"));
         g->defineLinhaAtual(2);

@@ -17,7 +17,6 @@ class TesteJanelaAnexo10 : public QObject, CorpoTeste
 {
     Q_OBJECT
 
-
 private Q_SLOTS:
     void initTestCase() { criaCorpo(); }
     void init()
@@ -53,7 +52,7 @@ private Q_SLOTS:
         digita(*j, "txt2d6", "300");
         digita(*j, "txt2f6", "-1x00"); // neither the minus sign nor letters go in
         QCOMPARE(texto(*j, "txt2f6"), QStringLiteral("100,00"));
-        digita(*j, "txt2b7", "1,234");  // no third decimal
+        digita(*j, "txt2b7", "1,234"); // no third decimal
         QCOMPARE(texto(*j, "txt2b7"), QStringLiteral("1,23"));
         QCOMPARE(texto(*j, "txt2g4"), QStringLiteral("-385,00"));
         abas->setCurrentIndex(2);
@@ -64,7 +63,9 @@ private Q_SLOTS:
 
         clica(*j, "cmdGravar");
         QCOMPARE(textos(), QStringList{QStringLiteral("Valores gravados com sucesso!")});
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo10Movimento WHERE BimReferencia = '201603'")), 12);
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT COUNT(*) FROM tabAnexo10Movimento WHERE BimReferencia = '201603'")),
+                 12);
         j.reset();
 
         banco().executa(QStringLiteral("DELETE FROM tabReceitaMovimento"));
@@ -78,8 +79,9 @@ private Q_SLOTS:
     {
         auto j = abre<frmAnexo10>();
         digita(*j, "txt1b3", "5");
-        banco().executa(QStringLiteral("CREATE TRIGGER falha BEFORE INSERT ON tabAnexo10Movimento WHEN NEW.Campo = 4 "
-                                       "BEGIN SELECT RAISE(ABORT, 'recusado'); END"));
+        banco().executa(QStringLiteral(
+            "CREATE TRIGGER falha BEFORE INSERT ON tabAnexo10Movimento WHEN NEW.Campo = 4 "
+            "BEGIN SELECT RAISE(ABORT, 'recusado'); END"));
         clica(*j, "cmdGravar");
         banco().executa(QStringLiteral("DROP TRIGGER falha"));
         QVERIFY(textos().first().startsWith(QStringLiteral("Erro ao Tentar Gravar Dados")));

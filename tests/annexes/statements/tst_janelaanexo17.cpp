@@ -30,7 +30,8 @@ private Q_SLOTS:
     void initTestCase() { criaCorpo(); }
     void init()
     {
-        prepara(QStringLiteral("P001"), QStringLiteral("201602"), {"tabAnexo17Movimento", "tabAnexo03Movimento"});
+        prepara(QStringLiteral("P001"), QStringLiteral("201602"),
+                {"tabAnexo17Movimento", "tabAnexo03Movimento"});
     }
 
     void registradas()
@@ -42,14 +43,19 @@ private Q_SLOTS:
 
     void geralDigitaGravaEReabre()
     {
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo03Movimento (BimReferencia, Campo, AnoMes, Valor) "
-                                       "VALUES ('201602', '3', 'TOT02', ?)"),
-                        {m(1000000)});
+        banco().executa(
+            QStringLiteral("INSERT INTO tabAnexo03Movimento (BimReferencia, Campo, AnoMes, Valor) "
+                           "VALUES ('201602', '3', 'TOT02', ?)"),
+            {m(1000000)});
         auto j = abreForma(Anexo17::Forma::Geral);
         QCOMPARE(j->objectName(), QStringLiteral("frmAnexo17"));
-        QCOMPARE(j->windowTitle(), QStringLiteral("Anexo 17 - Demonstrativo das Garantias e Contragarantias de Valores"));
-        QCOMPARE(j->findChild<QLabel*>(QStringLiteral("Label12"))->text(), QStringLiteral("SALDO DO EXERCÍCIO DE 2016"));
-        QCOMPARE(j->findChild<QLabel*>(QStringLiteral("Label28"))->text(), QStringLiteral("SALDO DO EXERCÍCIO DE 2016"));
+        QCOMPARE(
+            j->windowTitle(),
+            QStringLiteral("Anexo 17 - Demonstrativo das Garantias e Contragarantias de Valores"));
+        QCOMPARE(j->findChild<QLabel*>(QStringLiteral("Label12"))->text(),
+                 QStringLiteral("SALDO DO EXERCÍCIO DE 2016"));
+        QCOMPARE(j->findChild<QLabel*>(QStringLiteral("Label28"))->text(),
+                 QStringLiteral("SALDO DO EXERCÍCIO DE 2016"));
         QVERIFY(caixa(*j, "txt1d2"));
         QVERIFY(caixa(*j, "txt2d18"));
         QCOMPARE(texto(*j, "txt1b8"), QStringLiteral("1.000.000,00"));
@@ -76,8 +82,12 @@ private Q_SLOTS:
 
         clica(*j, "cmdGravar");
         QCOMPARE(textos(), QStringList{QStringLiteral("Valores gravados com sucesso!")});
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo17Movimento WHERE BimReferencia = '201602'")), 18);
-        QCOMPARE(conta(QStringLiteral("SELECT AteQuadri1 FROM tabAnexo17Movimento WHERE Campo = 7")), 250000 * 10000LL);
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT COUNT(*) FROM tabAnexo17Movimento WHERE BimReferencia = '201602'")),
+                 18);
+        QCOMPARE(
+            conta(QStringLiteral("SELECT AteQuadri1 FROM tabAnexo17Movimento WHERE Campo = 7")),
+            250000 * 10000LL);
         j.reset();
 
         auto k = abreForma(Anexo17::Forma::Geral);
@@ -89,9 +99,10 @@ private Q_SLOTS:
     void doisPeriodosSemTerceiraColuna()
     {
         Estado().BimReferenciaAtual = QStringLiteral("201603");
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo03Movimento (BimReferencia, Campo, AnoMes, Valor) "
-                                       "VALUES ('201603', '3', 'TOT03', ?)"),
-                        {m(500)});
+        banco().executa(
+            QStringLiteral("INSERT INTO tabAnexo03Movimento (BimReferencia, Campo, AnoMes, Valor) "
+                           "VALUES ('201603', '3', 'TOT03', ?)"),
+            {m(500)});
         auto j = abreForma(Anexo17::Forma::DoisPeriodos);
         QCOMPARE(j->objectName(), QStringLiteral("frmAnexo17mn"));
         QCOMPARE(j->windowTitle(), QStringLiteral("Anexo 17"));
@@ -104,19 +115,22 @@ private Q_SLOTS:
         digita(*j, "txt1c6", "5");
         QCOMPARE(texto(*j, "txt1c9"), QStringLiteral("5,00"));
         clica(*j, "cmdGravar");
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo17Movimento WHERE BimReferencia = '201603' "
-                                      "AND AteQuadri3 IS NULL")),
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT COUNT(*) FROM tabAnexo17Movimento WHERE BimReferencia = '201603' "
+                     "AND AteQuadri3 IS NULL")),
                  18);
     }
 
     void gravacaoRecusadaMantemAsLinhas()
     {
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo17Movimento (BimReferencia, Campo, SaldoAnterior) "
-                                       "VALUES ('201602', 2, 10000)"));
+        banco().executa(
+            QStringLiteral("INSERT INTO tabAnexo17Movimento (BimReferencia, Campo, SaldoAnterior) "
+                           "VALUES ('201602', 2, 10000)"));
         auto j = abreForma(Anexo17::Forma::Geral);
         digita(*j, "txt1a3", "5");
-        banco().executa(QStringLiteral("CREATE TRIGGER falha BEFORE INSERT ON tabAnexo17Movimento WHEN NEW.Campo = 9 "
-                                       "BEGIN SELECT RAISE(ABORT, 'recusado'); END"));
+        banco().executa(QStringLiteral(
+            "CREATE TRIGGER falha BEFORE INSERT ON tabAnexo17Movimento WHEN NEW.Campo = 9 "
+            "BEGIN SELECT RAISE(ABORT, 'recusado'); END"));
         clica(*j, "cmdGravar");
         banco().executa(QStringLiteral("DROP TRIGGER falha"));
         QVERIFY(!textos().isEmpty());

@@ -22,7 +22,8 @@ private Q_SLOTS:
     void initTestCase() { criaCorpo(); }
     void init()
     {
-        prepara(QStringLiteral("P001"), QStringLiteral("201604"), {"tabAnexo18Movimento", "tabAnexo03Movimento"});
+        prepara(QStringLiteral("P001"), QStringLiteral("201604"),
+                {"tabAnexo18Movimento", "tabAnexo03Movimento"});
     }
 
     void registrada()
@@ -33,11 +34,13 @@ private Q_SLOTS:
 
     void digitaTiposGravaEReabre()
     {
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo03Movimento (BimReferencia, Campo, AnoMes, Valor) "
-                                       "VALUES ('201604', '3', 'TOT04', ?)"),
-                        {m(1000000)});
+        banco().executa(
+            QStringLiteral("INSERT INTO tabAnexo03Movimento (BimReferencia, Campo, AnoMes, Valor) "
+                           "VALUES ('201604', '3', 'TOT04', ?)"),
+            {m(1000000)});
         auto j = abre<frmAnexo18>();
-        QCOMPARE(j->windowTitle(), QStringLiteral("Anexo 18 - Demonstrativo das Operações de Crédito"));
+        QCOMPARE(j->windowTitle(),
+                 QStringLiteral("Anexo 18 - Demonstrativo das Operações de Crédito"));
         auto* tipo = j->findChild<QComboBox*>(QStringLiteral("cboTipoDeOperacao"));
         QCOMPARE(tipo->count(), 5);
         QCOMPARE(tipo->currentIndex(), 0);
@@ -67,7 +70,9 @@ private Q_SLOTS:
 
         clica(*j, "cmdGravar");
         QCOMPARE(textos(), QStringList{QStringLiteral("Valores gravados com sucesso!")});
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo18Movimento WHERE BimReferencia = '201604'")), 41);
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT COUNT(*) FROM tabAnexo18Movimento WHERE BimReferencia = '201604'")),
+                 41);
         j.reset();
 
         auto k = abre<frmAnexo18>();

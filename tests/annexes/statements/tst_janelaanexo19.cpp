@@ -21,12 +21,16 @@ class TesteJanelaAnexo19 : public QObject, CorpoTeste
     {
         auto* t = j.findChild<QTableWidget*>(QString::fromLatin1(nome));
         // Column 0 is the grid's id, 1 the description, 2 on the amounts.
-        return t && t->item(0, coluna + 1) ? t->item(0, coluna + 1)->text() : QStringLiteral("<sem>");
+        return t && t->item(0, coluna + 1) ? t->item(0, coluna + 1)->text()
+                                           : QStringLiteral("<sem>");
     }
 
 private Q_SLOTS:
     void initTestCase() { criaCorpo(); }
-    void init() { prepara(QStringLiteral("P001"), QStringLiteral("201602"), {"tabAnexo19Movimento"}); }
+    void init()
+    {
+        prepara(QStringLiteral("P001"), QStringLiteral("201602"), {"tabAnexo19Movimento"});
+    }
 
     void registrada()
     {
@@ -39,7 +43,8 @@ private Q_SLOTS:
         auto j = std::make_unique<frmAnexo19>();
         j->show();
         QCOMPARE(j->windowTitle(),
-                 QStringLiteral("Anexo 19 - Demonstrativo da Disponibilidade de Caixa e dos Restos a Pagar"));
+                 QStringLiteral(
+                     "Anexo 19 - Demonstrativo da Disponibilidade de Caixa e dos Restos a Pagar"));
         auto* abas = j->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
         QCOMPARE(abas->tabText(0), QStringLiteral("Recursos  Vinculados"));
         auto* vinc = j->findChild<GradeRegistro*>(QStringLiteral("GridVinc"));
@@ -47,7 +52,8 @@ private Q_SLOTS:
         auto* rpps = j->findChild<GradeRegistro*>(QStringLiteral("GridRPPS"));
         QVERIFY(vinc && nvinc && rpps);
         QCOMPARE(rpps->quantidadeLinhas(), 1);
-        QCOMPARE(total(*j, "GridTotalVinc", 0), QStringLiteral("TOTAL DOS RECURSOS VINCULADOS (I)"));
+        QCOMPARE(total(*j, "GridTotalVinc", 0),
+                 QStringLiteral("TOTAL DOS RECURSOS VINCULADOS (I)"));
 
         QVERIFY(digita(*vinc, Grade::LinhaNova, 2, QStringLiteral("Saúde")));
         QVERIFY(digita(*vinc, Grade::LinhaNova, 3, QStringLiteral("100")));
@@ -74,7 +80,9 @@ private Q_SLOTS:
         k->show();
         QCOMPARE(k->findChild<GradeRegistro*>(QStringLiteral("GridVinc"))->quantidadeLinhas(), 1);
         QCOMPARE(total(*k, "GridTotalRPPS", 1), QStringLiteral("130,00"));
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo19Movimento WHERE TipoTotalizador = 1")), 3);
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT COUNT(*) FROM tabAnexo19Movimento WHERE TipoTotalizador = 1")),
+                 3);
     }
 };
 

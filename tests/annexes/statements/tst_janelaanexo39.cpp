@@ -16,16 +16,22 @@
 
 using namespace JanelaTeste;
 
-
 class TesteJanelaAnexo39 : public QObject, CorpoTeste
 {
     Q_OBJECT
 
-    static Grade* grade(QWidget& j, const char* nome) { return j.findChild<Grade*>(QString::fromLatin1(nome)); }
+    static Grade* grade(QWidget& j, const char* nome)
+    {
+        return j.findChild<Grade*>(QString::fromLatin1(nome));
+    }
 
 private Q_SLOTS:
     void initTestCase() { criaCorpo(); }
-    void init() { prepara(QStringLiteral("P001"), QStringLiteral("201603"), {"tabAnexo39Movimento", "tabAnexo39MovimentoAtivo"}); }
+    void init()
+    {
+        prepara(QStringLiteral("P001"), QStringLiteral("201603"),
+                {"tabAnexo39Movimento", "tabAnexo39MovimentoAtivo"});
+    }
 
     void abreDoRegistro()
     {
@@ -36,17 +42,20 @@ private Q_SLOTS:
     void primeiraAberturaDoPeriodo()
     {
         // An expense of another period never shows, and the id goes on from it.
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo39Movimento (idDespesa, BimReferencia, despesa, ano1) "
-                                       "VALUES (4, '201602', 'Antiga', 10000)"));
+        banco().executa(QStringLiteral(
+            "INSERT INTO tabAnexo39Movimento (idDespesa, BimReferencia, despesa, ano1) "
+            "VALUES (4, '201602', 'Antiga', 10000)"));
         auto j = Demonstrativo::abre<frmAnexo39>();
         auto* abas = j->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
         QVERIFY(abas);
         QCOMPARE(abas->count(), 3);
         QCOMPARE(abas->currentIndex(), 0);
         QCOMPARE(abas->tabText(2), QStringLiteral("Despesas PPP"));
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo39Movimento WHERE BimReferencia = '201603' "
-                                      "AND idDespesa = 0 AND despesa = 'Receita Corrente Liquida(RCL)' AND ano10 = 0")),
-                 1);
+        QCOMPARE(
+            conta(QStringLiteral(
+                "SELECT COUNT(*) FROM tabAnexo39Movimento WHERE BimReferencia = '201603' "
+                "AND idDespesa = 0 AND despesa = 'Receita Corrente Liquida(RCL)' AND ano10 = 0")),
+            1);
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo39MovimentoAtivo")), 0);
         Grade* g = grade(*j, "GridAnexo");
         Grade* t = grade(*j, "GridTotais");
@@ -74,8 +83,9 @@ private Q_SLOTS:
 
     void despesasReceitaESaldosGravadosEReabertos()
     {
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo39Movimento (idDespesa, BimReferencia, despesa) "
-                                       "VALUES (4, '201602', 'Antiga')"));
+        banco().executa(
+            QStringLiteral("INSERT INTO tabAnexo39Movimento (idDespesa, BimReferencia, despesa) "
+                           "VALUES (4, '201602', 'Antiga')"));
         auto j = Demonstrativo::abre<frmAnexo39>();
         Grade* g = grade(*j, "GridAnexo");
         Grade* t = grade(*j, "GridTotais");
@@ -86,11 +96,14 @@ private Q_SLOTS:
         m_caixas->caixas.clear();
         clica(*j, "cmdGravar");
         QVERIFY(textos().contains(QStringLiteral("Informe a Descrição da Despesa Corretamente")));
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo39Movimento WHERE BimReferencia = '201603'")), 1);
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT COUNT(*) FROM tabAnexo39Movimento WHERE BimReferencia = '201603'")),
+                 1);
         QVERIFY(digita(*g, Grade::LinhaNova, 2, QStringLiteral("Hospital")));
         QVERIFY(g->atualiza());
-        QCOMPARE(conta(QStringLiteral("SELECT idDespesa FROM tabAnexo39Movimento WHERE despesa = 'Hospital' AND "
-                                      "BimReferencia = '201603' AND ano1 = 10000000 AND ano0 = 0")),
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT idDespesa FROM tabAnexo39Movimento WHERE despesa = 'Hospital' AND "
+                     "BimReferencia = '201603' AND ano1 = 10000000 AND ano0 = 0")),
                  5);
         QCOMPARE(t->texto(1, 4), QStringLiteral("1.000,00"));
         QVERIFY(digita(*g, Grade::LinhaNova, 2, QStringLiteral("Escola")));
@@ -126,10 +139,13 @@ private Q_SLOTS:
         QCOMPARE(textos(), QStringList());
         QVERIFY(!j->alterado());
         j.reset();
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo39MovimentoAtivo WHERE BimReferencia = '201603'")),
-                 17);
-        QCOMPARE(conta(QStringLiteral("SELECT ano1 FROM tabAnexo39Movimento WHERE BimReferencia = '201603' AND "
-                                      "idDespesa = 0")),
+        QCOMPARE(
+            conta(QStringLiteral(
+                "SELECT COUNT(*) FROM tabAnexo39MovimentoAtivo WHERE BimReferencia = '201603'")),
+            17);
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT ano1 FROM tabAnexo39Movimento WHERE BimReferencia = '201603' AND "
+                     "idDespesa = 0")),
                  12000000);
 
         auto k = Demonstrativo::abre<frmAnexo39>();
@@ -200,9 +216,11 @@ private Q_SLOTS:
         m_caixas->responde(static_cast<Resposta>(resposta));
         QVERIFY(j->close());
         QCOMPARE(textos().size(), 2);
-        const QString sql = saldo ? QStringLiteral("SELECT COALESCE(SUM(NoBimestre), 0) FROM tabAnexo39MovimentoAtivo "
-                                                   "WHERE Campo = 13")
-                                  : QStringLiteral("SELECT ano10 FROM tabAnexo39Movimento WHERE idDespesa = 0");
+        const QString sql =
+            saldo ? QStringLiteral(
+                        "SELECT COALESCE(SUM(NoBimestre), 0) FROM tabAnexo39MovimentoAtivo "
+                        "WHERE Campo = 13")
+                  : QStringLiteral("SELECT ano10 FROM tabAnexo39Movimento WHERE idDespesa = 0");
         QCOMPARE(conta(sql), gravado);
     }
 
@@ -221,7 +239,8 @@ private Q_SLOTS:
         QCOMPARE(textos().size(), 1);
         QVERIFY(textos().first().startsWith(QStringLiteral("Erro ao tentar gravar dados.")));
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo39MovimentoAtivo")), 0);
-        QCOMPARE(conta(QStringLiteral("SELECT ano1 FROM tabAnexo39Movimento WHERE idDespesa = 0")), 0);
+        QCOMPARE(conta(QStringLiteral("SELECT ano1 FROM tabAnexo39Movimento WHERE idDespesa = 0")),
+                 0);
         QVERIFY(j->alterado());
         QCOMPARE(Demonstrativo::texto(*j, "txta(2)"), QStringLiteral("10,00"));
         QCOMPARE(grade(*j, "GridTotais")->texto(2, 4), QStringLiteral("100,00"));
@@ -229,7 +248,8 @@ private Q_SLOTS:
         clica(*j, "cmdGravar");
         QCOMPARE(textos(), QStringList());
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo39MovimentoAtivo")), 17);
-        QCOMPARE(conta(QStringLiteral("SELECT ano1 FROM tabAnexo39Movimento WHERE idDespesa = 0")), 1000000);
+        QCOMPARE(conta(QStringLiteral("SELECT ano1 FROM tabAnexo39Movimento WHERE idDespesa = 0")),
+                 1000000);
     }
 };
 

@@ -5,11 +5,11 @@
 #include "../../classification/CorpoTeste.h"
 #include "../../classification/JanelaTeste.h"
 #include "DemonstrativoTeste.h"
+#include "annexes/frames/Criticas.h"
+#include "annexes/statements/CriticasEnvio.h"
 #include "annexes/statements/ui/JanelasMetas.h"
 #include "annexes/statements/ui/RegistraJanelasDemonstrativos.h"
 #include "shell/ui/RegistroJanelas.h"
-#include "annexes/frames/Criticas.h"
-#include "annexes/statements/CriticasEnvio.h"
 #include "submission/RegistroCriticas.h"
 
 #include <QLabel>
@@ -25,7 +25,10 @@ class TesteJanelasMetas : public QObject, CorpoTeste
 {
     Q_OBJECT
 
-    static Grade* grade(QWidget& j, const char* nome) { return j.findChild<Grade*>(QString::fromLatin1(nome)); }
+    static Grade* grade(QWidget& j, const char* nome)
+    {
+        return j.findChild<Grade*>(QString::fromLatin1(nome));
+    }
     // The problem rows of an annex's check over the open period.
     static QStringList critica(const RotinaCritica& rotina)
     {
@@ -63,15 +66,17 @@ private Q_SLOTS:
     void init()
     {
         prepara(QStringLiteral("P001"), QStringLiteral("201603"),
-                {"tabAnexo29Movimento", "tabAnexo30Movimento", "tabAnexo31Movimento", "tabAnexo32Movimento",
-                 "tabAnexo33Movimento", "tabAnexo34Movimento", "TabAnexo34MovimentoProjecao", "tabAnexo35Movimento",
-                 "tabAnexo36Movimento", "tabAnexo37Movimento"});
+                {"tabAnexo29Movimento", "tabAnexo30Movimento", "tabAnexo31Movimento",
+                 "tabAnexo32Movimento", "tabAnexo33Movimento", "tabAnexo34Movimento",
+                 "TabAnexo34MovimentoProjecao", "tabAnexo35Movimento", "tabAnexo36Movimento",
+                 "tabAnexo37Movimento"});
     }
 
     void abremDoRegistro()
     {
         RegistraJanelasDemonstrativos();
-        for (const char* n : {"frmAnexo29", "frmAnexo30", "frmAnexo31", "frmAnexo32", "frmAnexo33", "frmAnexo34", "frmAnexo35", "frmAnexo36", "frmAnexo37"})
+        for (const char* n : {"frmAnexo29", "frmAnexo30", "frmAnexo31", "frmAnexo32", "frmAnexo33",
+                              "frmAnexo34", "frmAnexo35", "frmAnexo36", "frmAnexo37"})
             QVERIFY2(JanelaRegistrada(QString::fromLatin1(n)), n);
     }
 
@@ -147,9 +152,12 @@ private Q_SLOTS:
         QFETCH(int, coluna);
         QFETCH(QString, titulo);
         std::unique_ptr<JanelaMetas> j;
-        if (anexo == 29) j = Demonstrativo::abre<frmAnexo29>();
-        else if (anexo == 30) j = Demonstrativo::abre<frmAnexo30>();
-        else j = Demonstrativo::abre<frmAnexo31>();
+        if (anexo == 29)
+            j = Demonstrativo::abre<frmAnexo29>();
+        else if (anexo == 30)
+            j = Demonstrativo::abre<frmAnexo30>();
+        else
+            j = Demonstrativo::abre<frmAnexo31>();
         Grade* g = j->findChild<Grade*>(grade);
         QVERIFY(g);
         QCOMPARE(g->coluna(coluna).titulo, titulo);
@@ -161,7 +169,8 @@ private Q_SLOTS:
         Grade* g = grade(*j, "GridMeta");
         QVERIFY(g);
         QCOMPARE(g->quantidadeLinhas(), 11);
-        QCOMPARE(j->findChild<QLabel*>(QStringLiteral("Label2"))->text(), QStringLiteral("ANEXO  DE METAS FISCAIS"));
+        QCOMPARE(j->findChild<QLabel*>(QStringLiteral("Label2"))->text(),
+                 QStringLiteral("ANEXO  DE METAS FISCAIS"));
         QVERIFY(g->linhaBloqueada(5));
         QVERIFY(g->linhaBloqueada(11));
         QVERIFY(!g->linhaBloqueada(2));
@@ -178,7 +187,9 @@ private Q_SLOTS:
         clica(*j, "cmdGravar");
         QCOMPARE(textos(), QStringList{QStringLiteral("Valores Incluidos Com Sucesso")});
         j.reset();
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo29Movimento WHERE BimReferencia = '201603'")), 11);
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT COUNT(*) FROM tabAnexo29Movimento WHERE BimReferencia = '201603'")),
+                 11);
 
         auto k = Demonstrativo::abre<frmAnexo29>();
         QCOMPARE(grade(*k, "GridMeta")->texto(2, 3), QStringLiteral("98.765,40"));
@@ -260,7 +271,9 @@ private Q_SLOTS:
         clica(*j, "cmdGravar");
         QCOMPARE(textos(), QStringList{QStringLiteral("Valores Incluidos Com Sucesso")});
         j.reset();
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo31Movimento WHERE BimReferencia = '201603'")), 16);
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT COUNT(*) FROM tabAnexo31Movimento WHERE BimReferencia = '201603'")),
+                 16);
         QCOMPARE(critica(Critica31), QStringList());
         auto k = Demonstrativo::abre<frmAnexo31>();
         QCOMPARE(grade(*k, "GridMeta2")->texto(2, 5), QStringLiteral("33,33"));
@@ -286,7 +299,9 @@ private Q_SLOTS:
         clica(*j, "cmdGravar");
         QCOMPARE(textos(), QStringList{QStringLiteral("Valores Incluidos Com Sucesso")});
         j.reset();
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo32Movimento WHERE BimReferencia = '201603'")), 6);
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT COUNT(*) FROM tabAnexo32Movimento WHERE BimReferencia = '201603'")),
+                 6);
         auto k = Demonstrativo::abre<frmAnexo32>();
         QCOMPARE(Demonstrativo::texto(*k, "txt2005(2)"), QStringLiteral("12,50"));
         QCOMPARE(Demonstrativo::texto(*k, "lbl2005a"), QStringLiteral("1.012,50"));
@@ -312,8 +327,12 @@ private Q_SLOTS:
         clica(*j, "cmdGravar");
         QCOMPARE(textos(), QStringList{QStringLiteral("Valores Incluidos Com Sucesso")});
         j.reset();
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo33Movimento WHERE BimReferencia = '201603'")), 13);
-        QCOMPARE(conta(QStringLiteral("SELECT v2004 / 1000000 FROM tabAnexo33Movimento WHERE campo = 2")), 2);
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT COUNT(*) FROM tabAnexo33Movimento WHERE BimReferencia = '201603'")),
+                 13);
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT v2004 / 1000000 FROM tabAnexo33Movimento WHERE campo = 2")),
+                 2);
         auto k = Demonstrativo::abre<frmAnexo33>();
         QCOMPARE(Demonstrativo::texto(*k, "txt2005(13)"), QStringLiteral("440,00"));
         QCOMPARE(Demonstrativo::texto(*k, "txt2005(11)"), QStringLiteral("10,00"));
@@ -323,8 +342,9 @@ private Q_SLOTS:
     {
         // Rows for lines 1 to 7 only: lines 8 to 10 show zeros, written at the save.
         for (int campo = 1; campo <= 7; ++campo)
-            banco().executa(QStringLiteral("INSERT INTO tabAnexo36Movimento VALUES ('201603', ?, ?)"),
-                            {campo, campo == 1 ? 50000000 : 0});
+            banco().executa(
+                QStringLiteral("INSERT INTO tabAnexo36Movimento VALUES ('201603', ?, ?)"),
+                {campo, campo == 1 ? 50000000 : 0});
         auto j = Demonstrativo::abre<frmAnexo36>();
         QCOMPARE(conta(QStringLiteral(
                      "SELECT COUNT(*) FROM tabAnexo36Movimento WHERE BimReferencia = '201603'")),
@@ -366,14 +386,30 @@ private Q_SLOTS:
         QTest::addColumn<QString>("caixa");
         QTest::addColumn<QString>("teclas");
         QTest::addColumn<QString>("mostrada");
-        QTest::newRow("32 sem sinal") << 32 << "txt2005(1)" << "-12,5" << "12,50";
-        QTest::newRow("32 duas casas") << 32 << "txtporc_a(1)" << "1,237" << "1,23";
-        QTest::newRow("32 letras") << 32 << "txt2004(2)" << "1a2" << "12,00";
-        QTest::newRow("32 vírgula só") << 32 << "txt2003(3)" << "," << "0,00";
-        QTest::newRow("36 sem sinal") << 36 << "txtvalor(1)" << "-300" << "300,00";
-        QTest::newRow("36 duas casas") << 36 << "txtvalor(2)" << "7,999" << "7,99";
-        QTest::newRow("33 negativo") << 33 << "txt2003(3)" << "-300" << "-300,00";
-        QTest::newRow("33 letras") << 33 << "txt2004(4)" << "2b0" << "20,00";
+        QTest::newRow("32 sem sinal") << 32 << "txt2005(1)"
+                                      << "-12,5"
+                                      << "12,50";
+        QTest::newRow("32 duas casas") << 32 << "txtporc_a(1)"
+                                       << "1,237"
+                                       << "1,23";
+        QTest::newRow("32 letras") << 32 << "txt2004(2)"
+                                   << "1a2"
+                                   << "12,00";
+        QTest::newRow("32 vírgula só") << 32 << "txt2003(3)"
+                                       << ","
+                                       << "0,00";
+        QTest::newRow("36 sem sinal") << 36 << "txtvalor(1)"
+                                      << "-300"
+                                      << "300,00";
+        QTest::newRow("36 duas casas") << 36 << "txtvalor(2)"
+                                       << "7,999"
+                                       << "7,99";
+        QTest::newRow("33 negativo") << 33 << "txt2003(3)"
+                                     << "-300"
+                                     << "-300,00";
+        QTest::newRow("33 letras") << 33 << "txt2004(4)"
+                                   << "2b0"
+                                   << "20,00";
     }
     void caixasFiltramAsTeclas()
     {
@@ -382,9 +418,12 @@ private Q_SLOTS:
         QFETCH(QString, teclas);
         QFETCH(QString, mostrada);
         std::unique_ptr<JanelaCaixasMetas> j;
-        if (anexo == 32) j = Demonstrativo::abre<frmAnexo32>();
-        else if (anexo == 33) j = Demonstrativo::abre<frmAnexo33>();
-        else j = Demonstrativo::abre<frmAnexo36>();
+        if (anexo == 32)
+            j = Demonstrativo::abre<frmAnexo32>();
+        else if (anexo == 33)
+            j = Demonstrativo::abre<frmAnexo33>();
+        else
+            j = Demonstrativo::abre<frmAnexo36>();
         const QByteArray nome = caixa.toLatin1();
         Demonstrativo::digita(*j, nome.constData(), teclas.toUtf8().constData());
         QCOMPARE(Demonstrativo::texto(*j, nome.constData()), mostrada);
@@ -445,17 +484,22 @@ private Q_SLOTS:
         clica(*j, "cmdGravar");
         QCOMPARE(textos(), QStringList{QStringLiteral("Preencha Todos os Campos.")});
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM TabAnexo34MovimentoProjecao")), 0);
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo34Movimento WHERE V2005 <> 0")), 0);
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo34Movimento WHERE V2005 <> 0")),
+                 0);
         QVERIFY(digita(*p, Grade::LinhaNova, 8, QStringLiteral("50")));
         abas->setCurrentIndex(2);
         captura(*j, QStringLiteral("frmAnexo34"));
         m_caixas->caixas.clear();
         clica(*j, "cmdGravar");
         QCOMPARE(textos(), QStringList{QStringLiteral("Valores Incluidos Com Sucesso")});
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo34Movimento WHERE BimReferencia = '201603'")), 58);
-        QCOMPARE(conta(QStringLiteral("SELECT seq * 100000 + ResultadoValor / 10000 FROM TabAnexo34MovimentoProjecao "
-                                      "WHERE bimreferencia = '201603' AND exercicio = 2017")),
-                 101200);
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT COUNT(*) FROM tabAnexo34Movimento WHERE BimReferencia = '201603'")),
+                 58);
+        QCOMPARE(
+            conta(QStringLiteral(
+                "SELECT seq * 100000 + ResultadoValor / 10000 FROM TabAnexo34MovimentoProjecao "
+                "WHERE bimreferencia = '201603' AND exercicio = 2017")),
+            101200);
         j.reset();
 
         auto k = Demonstrativo::abre<frmAnexo34>();
@@ -483,8 +527,9 @@ private Q_SLOTS:
         auto j = Demonstrativo::abre<frmAnexo34>();
         Grade* g2 = grade(*j, "GridMeta2");
         QVERIFY(digita(*g2, 3, 3, QStringLiteral("40")));
-        banco().executa(QStringLiteral("CREATE TRIGGER falha BEFORE INSERT ON tabAnexo34Movimento WHEN NEW.campo = 50 "
-                                       "BEGIN SELECT RAISE(ABORT, 'recusado'); END"));
+        banco().executa(QStringLiteral(
+            "CREATE TRIGGER falha BEFORE INSERT ON tabAnexo34Movimento WHEN NEW.campo = 50 "
+            "BEGIN SELECT RAISE(ABORT, 'recusado'); END"));
         m_caixas->caixas.clear();
         clica(*j, "cmdGravar");
         banco().executa(QStringLiteral("DROP TRIGGER falha"));
@@ -497,14 +542,17 @@ private Q_SLOTS:
         m_caixas->caixas.clear();
         clica(*j, "cmdGravar");
         QCOMPARE(textos(), QStringList{QStringLiteral("Valores Incluidos Com Sucesso")});
-        QCOMPARE(conta(QStringLiteral("SELECT V2005 / 10000 FROM tabAnexo34Movimento WHERE campo = 31")), 40);
+        QCOMPARE(
+            conta(QStringLiteral("SELECT V2005 / 10000 FROM tabAnexo34Movimento WHERE campo = 31")),
+            40);
     }
 
     void anexo35LinhasGravadasUmaAUma()
     {
         // The number follows the largest of the whole table; that row is never shown.
-        banco().executa(QStringLiteral("INSERT INTO tabAnexo35Movimento (ID, BimReferencia, TRIBUTO) "
-                                       "VALUES (7, '201602', 'Outro')"));
+        banco().executa(
+            QStringLiteral("INSERT INTO tabAnexo35Movimento (ID, BimReferencia, TRIBUTO) "
+                           "VALUES (7, '201602', 'Outro')"));
         auto j = Demonstrativo::abre<frmAnexo35>();
         Grade* g = grade(*j, "GridAnexo");
         QVERIFY(g);
@@ -517,13 +565,16 @@ private Q_SLOTS:
         m_caixas->caixas.clear();
         clica(*j, "cmdGravar");
         QVERIFY(textos().contains(QStringLiteral("Preencha Todos os Campos.")));
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo35Movimento WHERE BimReferencia = '201603'")), 0);
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT COUNT(*) FROM tabAnexo35Movimento WHERE BimReferencia = '201603'")),
+                 0);
         QVERIFY(digita(*g, Grade::LinhaNova, 4, QStringLiteral("Idosos")));
         QVERIFY(digita(*g, Grade::LinhaNova, 5, QStringLiteral("1500,5")));
         m_caixas->caixas.clear();
         clica(*j, "cmdGravar");
-        QCOMPARE(conta(QStringLiteral("SELECT ID FROM tabAnexo35Movimento WHERE BimReferencia = '201603' "
-                                      "AND SETOR = 'Idosos' AND V2007 = 15005000 AND V2009 = 0")),
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT ID FROM tabAnexo35Movimento WHERE BimReferencia = '201603' "
+                     "AND SETOR = 'Idosos' AND V2007 = 15005000 AND V2009 = 0")),
                  8);
         QCOMPARE(g->quantidadeLinhas(), 1);
         captura(*j, QStringLiteral("frmAnexo35"));
@@ -564,8 +615,8 @@ private Q_SLOTS:
         QVERIFY(digita(*g, Grade::LinhaNova, coluna, QString()));
         m_caixas->caixas.clear();
         clica(*j, "cmdGravar");
-        const int gravadas =
-            conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo35Movimento WHERE BimReferencia = '201603'"));
+        const int gravadas = conta(QStringLiteral(
+            "SELECT COUNT(*) FROM tabAnexo35Movimento WHERE BimReferencia = '201603'"));
         if (recusada) {
             QCOMPARE(textos(), QStringList{QStringLiteral("Preencha Todos os Campos.")});
             QCOMPARE(gravadas, 0);
@@ -586,12 +637,18 @@ private Q_SLOTS:
         QTest::addColumn<int>("coluna");
         QTest::addColumn<QString>("teclas");
         QTest::addColumn<QString>("mostrada");
-        QTest::newRow("35 texto") << 35 << 3 << "D'Ávila" << "DÁvila";
-        QTest::newRow("35 valor") << 35 << 5 << "12.5" << "12,50";
-        QTest::newRow("37 texto") << 37 << 2 << "Seca's" << "Secas";
-        QTest::newRow("37 valor") << 37 << 3 << "-7'" << "-7,00";
-        QTest::newRow("34 ano") << 34 << 3 << "20a'17" << "2017";
-        QTest::newRow("34 valor") << 34 << 4 << "1x0.25" << "10,25";
+        QTest::newRow("35 texto") << 35 << 3 << "D'Ávila"
+                                  << "DÁvila";
+        QTest::newRow("35 valor") << 35 << 5 << "12.5"
+                                  << "12,50";
+        QTest::newRow("37 texto") << 37 << 2 << "Seca's"
+                                  << "Secas";
+        QTest::newRow("37 valor") << 37 << 3 << "-7'"
+                                  << "-7,00";
+        QTest::newRow("34 ano") << 34 << 3 << "20a'17"
+                                << "2017";
+        QTest::newRow("34 valor") << 34 << 4 << "1x0.25"
+                                  << "10,25";
     }
     void registrosFiltramAsTeclas()
     {
@@ -600,9 +657,12 @@ private Q_SLOTS:
         QFETCH(QString, teclas);
         QFETCH(QString, mostrada);
         std::unique_ptr<QWidget> j;
-        if (anexo == 34) j = Demonstrativo::abre<frmAnexo34>();
-        else if (anexo == 35) j = Demonstrativo::abre<frmAnexo35>();
-        else j = Demonstrativo::abre<frmAnexo37>();
+        if (anexo == 34)
+            j = Demonstrativo::abre<frmAnexo34>();
+        else if (anexo == 35)
+            j = Demonstrativo::abre<frmAnexo35>();
+        else
+            j = Demonstrativo::abre<frmAnexo37>();
         if (auto* abas = j->findChild<QTabWidget*>()) abas->setCurrentIndex(abas->count() - 1);
         Grade* g = grade(*j, "GridAnexo");
         QVERIFY(g);
@@ -626,7 +686,9 @@ private Q_SLOTS:
         clica(*j, "cmdGravar");
         QVERIFY(digita(*g, Grade::LinhaNova, 2, QStringLiteral("Enchentes")));
         clica(*j, "cmdGravar");
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo37Movimento WHERE BimReferencia = '201603'")), 2);
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT COUNT(*) FROM tabAnexo37Movimento WHERE BimReferencia = '201603'")),
+                 2);
         QCOMPARE(conta(QStringLiteral("SELECT MAX(id) FROM tabAnexo37Movimento")), 2);
         j.reset();
         auto k = Demonstrativo::abre<frmAnexo37>();

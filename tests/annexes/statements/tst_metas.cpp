@@ -4,8 +4,8 @@
 // were; Annex 34's projection rows, their result and their check.
 #include "../../classification/CorpoTeste.h"
 #include "DemonstrativoTeste.h"
-#include "annexes/statements/descricao/DescricoesMetas.h"
 #include "annexes/statements/Metas.h"
+#include "annexes/statements/descricao/DescricoesMetas.h"
 #include "platform/Erro.h"
 
 #include <QTest>
@@ -15,14 +15,22 @@ namespace {
 const Metas::Anexo& DoNumero(int n)
 {
     switch (n) {
-    case 29: return Metas::Anexo29();
-    case 30: return Metas::Anexo30();
-    case 31: return Metas::Anexo31();
-    case 32: return Metas::Anexo32();
-    case 33: return Metas::Anexo33();
-    case 34: return Metas::Anexo34();
-    case 39: return Metas::Anexo39Saldos();
-    default: return Metas::Anexo36();
+    case 29:
+        return Metas::Anexo29();
+    case 30:
+        return Metas::Anexo30();
+    case 31:
+        return Metas::Anexo31();
+    case 32:
+        return Metas::Anexo32();
+    case 33:
+        return Metas::Anexo33();
+    case 34:
+        return Metas::Anexo34();
+    case 39:
+        return Metas::Anexo39Saldos();
+    default:
+        return Metas::Anexo36();
     }
 }
 
@@ -37,9 +45,9 @@ private Q_SLOTS:
     void init()
     {
         prepara(QStringLiteral("P001"), QStringLiteral("201603"),
-                {"tabAnexo29Movimento", "tabAnexo30Movimento", "tabAnexo31Movimento", "tabAnexo32Movimento",
-                 "tabAnexo33Movimento", "tabAnexo34Movimento", "TabAnexo34MovimentoProjecao",
-                 "tabAnexo36Movimento", "tabAnexo39MovimentoAtivo"});
+                {"tabAnexo29Movimento", "tabAnexo30Movimento", "tabAnexo31Movimento",
+                 "tabAnexo32Movimento", "tabAnexo33Movimento", "tabAnexo34Movimento",
+                 "TabAnexo34MovimentoProjecao", "tabAnexo36Movimento", "tabAnexo39MovimentoAtivo"});
     }
 
     void totaliza_data()
@@ -48,19 +56,25 @@ private Q_SLOTS:
         QTest::addColumn<QString>("entrada"); // centavos
         QTest::addColumn<QString>("saida");
         QTest::newRow("29 diferenças em todas as colunas")
-            << 29 << "2=1000/2000/100/3000/4000/200/5000/6000/300;4=400/500/100/600/700/100/800/900/100;"
-                     "5=9/9/9/9/9/9/9/9/9;9=700/700/700/700/700/700/700/700/700;10=200/200/200/200/200/200/200/200/200"
+            << 29
+            << "2=1000/2000/100/3000/4000/200/5000/6000/300;4=400/500/100/600/700/100/800/900/100;"
+               "5=9/9/9/9/9/9/9/9/9;9=700/700/700/700/700/700/700/700/700;10=200/200/200/200/200/"
+               "200/200/200/200"
             << "5=600/1500/0/2400/3300/100/4200/5100/200;11=500/500/500/500/500/500/500/500/500;"
                "6=0/0/0/0/0/0/0/0/0";
         QTest::newRow("30 variação e diferença dos percentuais")
             << 30 << "1=10000/300/15000/200/7/7;2=10000/300/9000/200;4=4000/100/3000/100"
-            << "1=10000/300/15000/200/5000/100;2=10000/300/9000/200/-1000/100;4=4000/100/3000/100/-1000/0;"
+            << "1=10000/300/15000/200/5000/100;2=10000/300/9000/200/-1000/100;4=4000/100/3000/100/"
+               "-1000/0;"
                "5=6000/200/6000/100/0/100";
         QTest::newRow("31 percentuais dos anos e diferenças só nos anos")
-            << 31 << "2=30000/10000/0/20000/0/20000/0/0/0/0/0;4=10000/10000/0/10000/0/10000/0/0/0/0/0;"
-                     "5=1/1/1/1/1/1/1/1/1/1/1;10=10000/11000/0/0/0/5000/0/5000/0/2500/0"
-            << "2=30000/10000/3333/20000/20000/20000/10000/0/0/0/0;4=10000/10000/10000/10000/10000/10000/10000/0/0/0/0;"
-               "5=20000/0/0/10000/0/10000/10000/0/0/0/0;10=10000/11000/11000/0/0/5000/0/5000/10000/2500/5000;"
+            << 31
+            << "2=30000/10000/0/20000/0/20000/0/0/0/0/0;4=10000/10000/0/10000/0/10000/0/0/0/0/0;"
+               "5=1/1/1/1/1/1/1/1/1/1/1;10=10000/11000/0/0/0/5000/0/5000/0/2500/0"
+            << "2=30000/10000/3333/20000/20000/20000/10000/0/0/0/0;4=10000/10000/10000/10000/10000/"
+               "10000/10000/0/0/0/0;"
+               "5=20000/0/0/10000/0/10000/10000/0/0/0/0;10=10000/11000/11000/0/0/5000/0/5000/10000/"
+               "2500/5000;"
                "13=10000/11000/11000/0/0/5000/0/5000/10000/2500/5000";
         // One rounding to two places, halves away from zero: 200,00499...% is 200,00, never 200,01.
         QTest::newRow("31 percentual arredondado uma vez")
@@ -78,26 +92,33 @@ private Q_SLOTS:
             << "1=110/220/330;2=110/220/330;6=3/4/5;10=10/10/10;5=13/14/15;13=618/521/315";
         QTest::newRow("34 receitas, derivada digitada refeita")
             << 34
-            << "3=999/999/999;4=100/1/0;5=50/2/0;6=1/0/0;7=2/0/0;8=3/0/0;10=4/0/0;11=5/0/0;13=6/0/0;14=7/0/0;"
+            << "3=999/999/999;4=100/1/0;5=50/2/0;6=1/0/0;7=2/0/0;8=3/0/0;10=4/0/0;11=5/0/0;13=6/0/"
+               "0;14=7/0/0;"
                "15=8/0/0;16=10/0/0"
             << "3=150/3/0;9=9/0/0;2=165/3/0;12=21/0/0;1=176/3/0;17=0/0/0;30=176/3/0;46=176/3/0";
         QTest::newRow("34 receitas intraorçamentárias")
-            << 34 << "21=100/0/1;22=20/0/0;23=3/0/0;24=4/0/0;25=5/0/0;26=6/0/0;27=7/0/0;28=8/0/0;29=9/0/0"
+            << 34
+            << "21=100/0/1;22=20/0/0;23=3/0/0;24=4/0/0;25=5/0/0;26=6/0/0;27=7/0/0;28=8/0/0;29=9/0/0"
             << "20=120/0/1;19=127/0/1;18=145/0/1;17=144/0/1;30=144/0/1;46=144/0/1";
         QTest::newRow("34 despesas e aportes, linha 51 digitada")
             << 34
-            << "4=1000/0/0;33=10/0/0;34=20/0/0;36=30/0/0;37=40/0/0;39=5/0/0;40=6/0/0;43=7/0/0;44=8/0/0;"
+            << "4=1000/0/0;33=10/0/0;34=20/0/0;36=30/0/0;37=40/0/0;39=5/0/0;40=6/0/0;43=7/0/0;44=8/"
+               "0/0;"
                "50=1/0/0;51=2/0/0;52=3/0/0;54=4/0/0;55=5/0/0;56=6/0/0;57=9/9/9"
-            << "32=30/0/0;38=11/0/0;35=81/0/0;31=111/0/0;42=15/0/0;41=15/0/0;45=126/0/0;30=1000/0/0;"
+            << "32=30/0/0;38=11/0/0;35=81/0/0;31=111/0/0;42=15/0/0;41=15/0/0;45=126/0/0;30=1000/0/"
+               "0;"
                "46=1126/0/0;49=6/0/0;53=15/0/0;48=21/0/0;51=2/0/0;57=9/9/9";
         QTest::newRow("36 margens") << 36 << "1=50000;2=10000;3=5000;5=2000;8=10000;9=3000;10=1"
                                     << "4=35000;6=37000;7=13000;10=24000";
-        QTest::newRow("36 transferências acima da receita") << 36 << "1=100;2=300" << "4=-200;6=-200;10=-200";
+        QTest::newRow("36 transferências acima da receita") << 36 << "1=100;2=300"
+                                                            << "4=-200;6=-200;10=-200";
         // d = a + c on lines 1 to 10, then the totals; the contingent lines' d is typed.
         QTest::newRow("39 saldos, garantias acima dos passivos")
-            << 39 << "2=100/200/300/0;3=10/0/20/0;4=1/1/1/1;6=50/0/0/0;7=5/5/5/0;8=0/0/1/0;9=1000/0/0/0;"
-                     "12=1/2/3/4;13=1/1/1/1;14=0/0/0/10;16=7/7/7/7;17=3/3/3/3"
-            << "1=111/201/321/432;2=100/200/300/400;3=10/0/20/30;5=55/5/6/61;9=1000/0/0/1000;10=-945/5/6/-939;"
+            << 39
+            << "2=100/200/300/0;3=10/0/20/0;4=1/1/1/1;6=50/0/0/0;7=5/5/5/0;8=0/0/1/0;9=1000/0/0/0;"
+               "12=1/2/3/4;13=1/1/1/1;14=0/0/0/10;16=7/7/7/7;17=3/3/3/3"
+            << "1=111/201/321/432;2=100/200/300/400;3=10/0/20/30;5=55/5/6/61;9=1000/0/0/"
+               "1000;10=-945/5/6/-939;"
                "11=2/3/4/15;12=1/2/3/4;15=10/10/10/10";
     }
     void totaliza()
@@ -186,8 +207,7 @@ private Q_SLOTS:
         // A typed line: the first the catalogue opens.
         const int digitada = [&] {
             for (const LinhaDemonstrativo& l : d.linhas)
-                if (l.digitada)
-                    return l.campo;
+                if (l.digitada) return l.campo;
             return 0;
         }();
         QVERIFY(digitada > 0);
@@ -195,7 +215,9 @@ private Q_SLOTS:
         d.valores[linhas][a.colunas() - 1] = Moeda::deCentavos(-50);
         Metas::Grava(banco(), a, QStringLiteral("201603"), d.valores);
         Metas::Grava(banco(), a, QStringLiteral("201603"), d.valores);
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE BimReferencia = '201603'").arg(tabela)), linhas);
+        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE BimReferencia = '201603'")
+                           .arg(tabela)),
+                 linhas);
         const Metas::Dados e = Metas::Carrega(banco(), a, QStringLiteral("201603"));
         QCOMPARE(ValorLinha(e.valores, digitada, 0), Moeda::deCentavos(123456));
         ValoresLinhas esperados = d.valores;
@@ -214,14 +236,18 @@ private Q_SLOTS:
         d.valores[3][0] = Moeda::deCentavos(250050);
         for (int vez = 0; vez < 2; ++vez) {
             Metas::Grava(banco(), a, QStringLiteral("201603"), d.valores);
-            QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo39MovimentoAtivo WHERE BimReferencia = "
-                                          "'201603'")),
+            QCOMPARE(conta(QStringLiteral(
+                         "SELECT COUNT(*) FROM tabAnexo39MovimentoAtivo WHERE BimReferencia = "
+                         "'201603'")),
                      17);
         }
         // Each row keeps its line number; the computed boxes are stored as computed.
-        QCOMPARE(conta(QStringLiteral("SELECT SaldoAnoAnterior FROM tabAnexo39MovimentoAtivo WHERE Campo = 3")),
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT SaldoAnoAnterior FROM tabAnexo39MovimentoAtivo WHERE Campo = 3")),
                  25005000);
-        QCOMPARE(conta(QStringLiteral("SELECT SaldoTotal FROM tabAnexo39MovimentoAtivo WHERE Campo = 1")), 25005000);
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT SaldoTotal FROM tabAnexo39MovimentoAtivo WHERE Campo = 1")),
+                 25005000);
         const Metas::Dados e = Metas::Carrega(banco(), a, QStringLiteral("201603"));
         QCOMPARE(ValorLinha(e.valores, 3, 0), Moeda::deCentavos(250050));
     }
@@ -232,14 +258,18 @@ private Q_SLOTS:
         Metas::Dados d = Metas::Carrega(banco(), a, QStringLiteral("201603"));
         d.valores[2][0] = Moeda::deInteiro(10);
         Metas::Grava(banco(), a, QStringLiteral("201603"), d.valores);
-        banco().executa(QStringLiteral("CREATE TRIGGER falha BEFORE INSERT ON tabAnexo29Movimento WHEN NEW.campo = 9 "
-                                       "BEGIN SELECT RAISE(ABORT, 'recusado'); END"));
+        banco().executa(QStringLiteral(
+            "CREATE TRIGGER falha BEFORE INSERT ON tabAnexo29Movimento WHEN NEW.campo = 9 "
+            "BEGIN SELECT RAISE(ABORT, 'recusado'); END"));
         d.valores[2][0] = Moeda::deInteiro(99);
-        QVERIFY_THROWS_EXCEPTION(ErroBanco, Metas::Grava(banco(), a, QStringLiteral("201603"), d.valores));
+        QVERIFY_THROWS_EXCEPTION(ErroBanco,
+                                 Metas::Grava(banco(), a, QStringLiteral("201603"), d.valores));
         banco().executa(QStringLiteral("DROP TRIGGER falha"));
         const Metas::Dados e = Metas::Carrega(banco(), a, QStringLiteral("201603"));
         QCOMPARE(ValorLinha(e.valores, 2, 0), Moeda::deInteiro(10));
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo29Movimento WHERE BimReferencia = '201603'")), 11);
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT COUNT(*) FROM tabAnexo29Movimento WHERE BimReferencia = '201603'")),
+                 11);
     }
 
     void resultadoDaProjecao_data()
@@ -248,11 +278,26 @@ private Q_SLOTS:
         QTest::addColumn<QString>("receita");
         QTest::addColumn<QString>("despesa");
         QTest::addColumn<QString>("resultado");
-        QTest::newRow("a + b - c") << "100000" << "50000" << "30000" << "120000";
-        QTest::newRow("sem repasse") << "" << "50000" << "30000" << "20000";
-        QTest::newRow("negativo") << "0" << "100" << "300" << "-200";
-        QTest::newRow("sem receita") << "100000" << "" << "30000" << "";
-        QTest::newRow("sem despesa") << "100000" << "50000" << "" << "";
+        QTest::newRow("a + b - c") << "100000"
+                                   << "50000"
+                                   << "30000"
+                                   << "120000";
+        QTest::newRow("sem repasse") << ""
+                                     << "50000"
+                                     << "30000"
+                                     << "20000";
+        QTest::newRow("negativo") << "0"
+                                  << "100"
+                                  << "300"
+                                  << "-200";
+        QTest::newRow("sem receita") << "100000"
+                                     << ""
+                                     << "30000"
+                                     << "";
+        QTest::newRow("sem despesa") << "100000"
+                                     << "50000"
+                                     << ""
+                                     << "";
     }
     void resultadoDaProjecao()
     {
@@ -261,7 +306,8 @@ private Q_SLOTS:
         QFETCH(QString, despesa);
         QFETCH(QString, resultado);
         const auto valor = [](const QString& c) {
-            return c.isEmpty() ? QVariant() : QVariant::fromValue(Moeda::deCentavos(c.toLongLong()));
+            return c.isEmpty() ? QVariant()
+                               : QVariant::fromValue(Moeda::deCentavos(c.toLongLong()));
         };
         const QVariant r = Metas::Resultado34(valor(repasse), valor(receita), valor(despesa));
         QCOMPARE(r.isNull() ? QString() : QString::number(r.value<Moeda>().centavos()), resultado);
@@ -282,16 +328,17 @@ private Q_SLOTS:
         QVector<QVariant> v{QVariant(qint64(2017))};
         for (int i = 0; i < 5; ++i)
             v << QVariant::fromValue(Moeda());
-        if (vazio >= 0)
-            v[vazio] = QVariant();
-        QCOMPARE(Metas::CriticaProjecao34(v), recusada ? QStringLiteral("Preencha Todos os Campos.") : QString());
+        if (vazio >= 0) v[vazio] = QVariant();
+        QCOMPARE(Metas::CriticaProjecao34(v),
+                 recusada ? QStringLiteral("Preencha Todos os Campos.") : QString());
     }
 
     // Rows numbered within the period, whatever the other periods hold, listed by year.
     void projecaoNumeradaNoPeriodo()
     {
-        banco().executa(QStringLiteral("INSERT INTO TabAnexo34MovimentoProjecao (bimreferencia, seq, exercicio) "
-                                       "VALUES ('201602', 9, 2016)"));
+        banco().executa(QStringLiteral(
+            "INSERT INTO TabAnexo34MovimentoProjecao (bimreferencia, seq, exercicio) "
+            "VALUES ('201602', 9, 2016)"));
         const RegistroLivre r(banco(), Metas::Projecao34(), QStringLiteral("201603"));
         const auto linha = [](qint64 ano, qint64 saldo) {
             QVector<QVariant> v{QVariant(ano)};
@@ -313,8 +360,9 @@ private Q_SLOTS:
                         .arg(l.valores.at(Descricao34::Exercicio).toLongLong())
                         .arg(l.valores.at(Descricao34::Saldo).value<Moeda>().centavos() / 100);
         QCOMPARE(anos, (QStringList{"2:2017:17", "3:2018:28", "4:2020:20"}));
-        QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM TabAnexo34MovimentoProjecao WHERE bimreferencia = "
-                                      "'201602'")),
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT COUNT(*) FROM TabAnexo34MovimentoProjecao WHERE bimreferencia = "
+                     "'201602'")),
                  1);
     }
 };

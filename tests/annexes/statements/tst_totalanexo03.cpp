@@ -1,7 +1,7 @@
 // Line 3's total of a bimester, whatever period its row was kept under.
-#include "support/FixtureAnexos.h"
 #include "annexes/statements/Anexo03.h"
 #include "platform/Erro.h"
+#include "support/FixtureAnexos.h"
 
 #include <QtTest>
 
@@ -9,7 +9,10 @@ class TstTotalAnexo03 : public QObject, protected FixtureAnexos
 {
     Q_OBJECT
 
-    static Moeda total() { return Anexo03::TotalDeQualquerPeriodo(banco(), Estado().BimReferenciaAtual); }
+    static Moeda total()
+    {
+        return Anexo03::TotalDeQualquerPeriodo(banco(), Estado().BimReferenciaAtual);
+    }
 
 private Q_SLOTS:
     void initTestCase() { criaBanco(); }

@@ -33,12 +33,17 @@ const TabelaAnexo& Despesa()
         QStringLiteral("tabDespesaMovimento"),
         nomes({"Codigo_tabDespesaCategoriaEconomica", "Codigo_tabDespesaGrupoDespesa",
                "Codigo_tabDespesaModalidadeAplicacao", "Codigo_tabDespesaElementoDespesa",
-               "Codigo_tabDespesaDesdobramentoDespesa", "Codigo_FontedeRecursos", "Codigo_ClassInstitucional",
-               "Codigo_Funcao", "Codigo_SubFuncao", "Codigo_Programa", "Codigo_Atividade"}),
-        {Coluna("ValorDotInicial", "Dotação inicial"), Coluna("ValorCredAdcionais", "Créditos adicionais"),
-         Coluna("ValorDotAtualizada", "Dotação atualizada"), Coluna("ValorEmpBimestre", "Empenhada no bimestre"),
-         Coluna("ValorEmpExercicio", "Empenhada até o bimestre"), Coluna("ValorLiqBimestre", "Liquidada no bimestre"),
-         Coluna("ValorLiqExercicio", "Liquidada até o bimestre"), Coluna("ValorPagoExercicio", "Paga até o bimestre"),
+               "Codigo_tabDespesaDesdobramentoDespesa", "Codigo_FontedeRecursos",
+               "Codigo_ClassInstitucional", "Codigo_Funcao", "Codigo_SubFuncao", "Codigo_Programa",
+               "Codigo_Atividade"}),
+        {Coluna("ValorDotInicial", "Dotação inicial"),
+         Coluna("ValorCredAdcionais", "Créditos adicionais"),
+         Coluna("ValorDotAtualizada", "Dotação atualizada"),
+         Coluna("ValorEmpBimestre", "Empenhada no bimestre"),
+         Coluna("ValorEmpExercicio", "Empenhada até o bimestre"),
+         Coluna("ValorLiqBimestre", "Liquidada no bimestre"),
+         Coluna("ValorLiqExercicio", "Liquidada até o bimestre"),
+         Coluna("ValorPagoExercicio", "Paga até o bimestre"),
          Coluna("ValorRPNP", "Inscrita em restos a pagar não processados")}};
     return t;
 }
@@ -51,11 +56,15 @@ const TabelaAnexo& Despesa()
 {
     static const TabelaAnexo t{
         QStringLiteral("tabDespFuncMovimento"),
-        nomes({"Codigo_FontedeRecursos", "Codigo_ClassInstitucional", "Codigo_Programa", "Codigo_Atividade",
-               "Codigo_tabDespFuncFuncao", "Codigo_tabDespFuncSubFuncao", "Codigo_TipoOrcamento"}),
-        {Coluna("ValorDotInicial", "Dotação inicial"), Coluna("ValorDotAtualizada", "Dotação atualizada"),
-         Coluna("ValorEmpBimestre", "Empenhada no bimestre"), Coluna("ValorEmpExercicio", "Empenhada até o bimestre"),
-         Coluna("ValorLiqBimestre", "Liquidada no bimestre"), Coluna("ValorLiqExercicio", "Liquidada até o bimestre"),
+        nomes({"Codigo_FontedeRecursos", "Codigo_ClassInstitucional", "Codigo_Programa",
+               "Codigo_Atividade", "Codigo_tabDespFuncFuncao", "Codigo_tabDespFuncSubFuncao",
+               "Codigo_TipoOrcamento"}),
+        {Coluna("ValorDotInicial", "Dotação inicial"),
+         Coluna("ValorDotAtualizada", "Dotação atualizada"),
+         Coluna("ValorEmpBimestre", "Empenhada no bimestre"),
+         Coluna("ValorEmpExercicio", "Empenhada até o bimestre"),
+         Coluna("ValorLiqBimestre", "Liquidada no bimestre"),
+         Coluna("ValorLiqExercicio", "Liquidada até o bimestre"),
          Coluna("ValorPagoExercicio", "Paga até o bimestre"),
          Coluna("ValorRPNP", "Inscrita em restos a pagar não processados")}};
     return t;

@@ -11,7 +11,8 @@ void RegistraJanelasAnexo01()
 {
     RegistraJanela(QStringLiteral("frmAnexo1D"), [](QWidget* p) { return new frmAnexo1D(p); });
     RegistraJanela(QStringLiteral("frmAnexo1R"), [](QWidget* p) { return new frmAnexo1R(p); });
-    RegistraJanela(QStringLiteral("frmAnexo1R_Codigo"), [](QWidget* p) { return new frmAnexo1R_Codigo(p); });
+    RegistraJanela(QStringLiteral("frmAnexo1R_Codigo"),
+                   [](QWidget* p) { return new frmAnexo1R_Codigo(p); });
     JanelaImportacao::Registra(QStringLiteral("frmImpAnexo1D"), ImportadorAnexo01Despesa);
     JanelaImportacao::Registra(QStringLiteral("frmImpAnexo1R"), ImportadorAnexo01Receita);
 }

@@ -39,16 +39,24 @@ const QString ErroCelula = QStringLiteral("Erro ao tentar verificar célula.");
 
 bool ehCodigo(int c)
 {
-    return c == n(Col::Fonte) || c == n(Col::Institucional) || c == n(Col::Funcional) || c == n(Col::Programa) ||
-           c == n(Col::Projeto) || c == n(Col::Natureza);
+    return c == n(Col::Fonte) || c == n(Col::Institucional) || c == n(Col::Funcional) ||
+           c == n(Col::Programa) || c == n(Col::Projeto) || c == n(Col::Natureza);
 }
 
 template <typename F> LinhaDespesa monta(F valor)
 {
     LinhaDespesa l;
-    QString* textos[] = {&l.fonte,    &l.descricaoFonte,   &l.institucional, &l.descricaoInstitucional,
-                         &l.funcional, &l.descricaoFuncional, &l.programa,    &l.projeto,
-                         &l.descricaoProjeto, &l.natureza, &l.descricaoNatureza};
+    QString* textos[] = {&l.fonte,
+                         &l.descricaoFonte,
+                         &l.institucional,
+                         &l.descricaoInstitucional,
+                         &l.funcional,
+                         &l.descricaoFuncional,
+                         &l.programa,
+                         &l.projeto,
+                         &l.descricaoProjeto,
+                         &l.natureza,
+                         &l.descricaoNatureza};
     for (int c = 1; c <= 11; ++c)
         *textos[c - 1] = valor(c).toString();
     Moeda* valores[] = {&l.dotInicial,  &l.dotAtualizada, &l.empBimestre,   &l.empExercicio,
@@ -100,17 +108,25 @@ void frmAnexo1D::formataGrid()
         int largura;
         int tamanho;
     };
-    static const Def defs[] = {
-        {"Código Fonte", "c.Fonte", 1000, 9}, {"Descrição", "c.descricaoFonte", 4000, 100},
-        {"Classificação Institucional", "c.Inst", 1500, 10}, {"Descrição", "c.descricaoInst", 4000, 100},
-        {"Código Funcional", "c.Funcional", 1500, 5}, {"Descrição", "c.descricaoFunc", 4000, 100},
-        {"Código Programa", "c.Prog", 1500, 4}, {"Código Projeto\\Atividade", "c.PA", 1500, 4},
-        {"Descrição", "c.descricaoProg", 4000, 100}, {"Código", "c.campo", 1500, 8},
-        {"Descrição", "c.descricao", 4000, 100}, {"Dot. Inicial", "m.inicial", 1500, 14},
-        {"Dot. Atualizada", "m.atualizada", 1500, 14}, {"Emp. No Bimestre", "m.NoBimestre", 1500, 14},
-        {"Emp. Até o Bimestre", "m.ateoBimestre", 1700, 14}, {"Liq. Bimestre", "coluna5", 1500, 14},
-        {"Liq. Até o Bimestre", "coluna6", 1500, 14}, {"Despesas Pagas Até o Bimestre", "coluna7", 2500, 14},
-        {"Inscrita em Resto a Pagar Não Processados", "coluna8", 3200, 14}};
+    static const Def defs[] = {{"Código Fonte", "c.Fonte", 1000, 9},
+                               {"Descrição", "c.descricaoFonte", 4000, 100},
+                               {"Classificação Institucional", "c.Inst", 1500, 10},
+                               {"Descrição", "c.descricaoInst", 4000, 100},
+                               {"Código Funcional", "c.Funcional", 1500, 5},
+                               {"Descrição", "c.descricaoFunc", 4000, 100},
+                               {"Código Programa", "c.Prog", 1500, 4},
+                               {"Código Projeto\\Atividade", "c.PA", 1500, 4},
+                               {"Descrição", "c.descricaoProg", 4000, 100},
+                               {"Código", "c.campo", 1500, 8},
+                               {"Descrição", "c.descricao", 4000, 100},
+                               {"Dot. Inicial", "m.inicial", 1500, 14},
+                               {"Dot. Atualizada", "m.atualizada", 1500, 14},
+                               {"Emp. No Bimestre", "m.NoBimestre", 1500, 14},
+                               {"Emp. Até o Bimestre", "m.ateoBimestre", 1700, 14},
+                               {"Liq. Bimestre", "coluna5", 1500, 14},
+                               {"Liq. Até o Bimestre", "coluna6", 1500, 14},
+                               {"Despesas Pagas Até o Bimestre", "coluna7", 2500, 14},
+                               {"Inscrita em Resto a Pagar Não Processados", "coluna8", 3200, 14}};
     m_grade->removeColunas();
     for (int c = 1; c <= 19; ++c) {
         const Def& d = defs[c - 1];
@@ -122,8 +138,8 @@ void frmAnexo1D::formataGrid()
         if (c <= 11) {
             col.estilo = EstiloCodigo;
             col.editavel = false;
-            col.botao = c == n(Col::Fonte) || c == n(Col::Institucional) || c == n(Col::Funcional) ||
-                        c == n(Col::Projeto);
+            col.botao = c == n(Col::Fonte) || c == n(Col::Institucional) ||
+                        c == n(Col::Funcional) || c == n(Col::Projeto);
         } else {
             col.tipo = TipoValor::Valor;
             col.valorPadrao = CelulaMoeda(Moeda());
@@ -138,7 +154,8 @@ void frmAnexo1D::formataGrid()
 
 void frmAnexo1D::carregaDados()
 {
-    CarregaLinhas(m_linhas, *m_grade, &Despesa::Carrega, QStringLiteral("Erro na exibição dos Dados"));
+    CarregaLinhas(m_linhas, *m_grade, &Despesa::Carrega,
+                  QStringLiteral("Erro na exibição dos Dados"));
 }
 
 LinhaDespesa frmAnexo1D::linhaAtual() const
@@ -156,9 +173,17 @@ void frmAnexo1D::ligaGrade()
     Grade* g = m_grade;
     connect(g, &Grade::leituraLinha, this, [this](int linha, BufferLinha& v) {
         const LinhaDespesa& l = m_linhas.at(linha - 1);
-        const QString textos[] = {l.fonte,    l.descricaoFonte,   l.institucional, l.descricaoInstitucional,
-                                  l.funcional, l.descricaoFuncional, l.programa,    l.projeto,
-                                  l.descricaoProjeto, l.natureza, l.descricaoNatureza};
+        const QString textos[] = {l.fonte,
+                                  l.descricaoFonte,
+                                  l.institucional,
+                                  l.descricaoInstitucional,
+                                  l.funcional,
+                                  l.descricaoFuncional,
+                                  l.programa,
+                                  l.projeto,
+                                  l.descricaoProjeto,
+                                  l.natureza,
+                                  l.descricaoNatureza};
         for (int c = 1; c <= 11; ++c)
             v.define(c, textos[c - 1]);
         const Moeda valores[] = {l.dotInicial,  l.dotAtualizada, l.empBimestre,   l.empExercicio,
@@ -172,7 +197,8 @@ void frmAnexo1D::ligaGrade()
         if (linha >= 1 && linha <= m_linhas.size() && !m_linhas.at(linha - 1).reconhecida)
             f.estilo = EstiloDesconhecida;
     });
-    connect(g, &Grade::mudancaLinhaColuna, this, [g](int, int) { g->defineBotao(Col::Natureza, g->naLinhaNova()); });
+    connect(g, &Grade::mudancaLinhaColuna, this,
+            [g](int, int) { g->defineBotao(Col::Natureza, g->naLinhaNova()); });
     connect(g, &Grade::antesEdicao, this, [g](int coluna, bool&) {
         if (ehCodigo(coluna)) g->defineEditavel(coluna, false);
         if (coluna == n(Col::DotInicial))
@@ -186,8 +212,9 @@ void frmAnexo1D::ligaGrade()
         if (texto.isEmpty()) texto = Despesa::Valida(l);
         if (texto.isEmpty()) {
             const int r = g->linhaAtual();
-            const ChaveDespesa antiga =
-                r >= 1 && r <= m_linhas.size() ? ChaveDespesa::De(m_linhas.at(r - 1)) : ChaveDespesa();
+            const ChaveDespesa antiga = r >= 1 && r <= m_linhas.size()
+                                            ? ChaveDespesa::De(m_linhas.at(r - 1))
+                                            : ChaveDespesa();
             texto = Despesa::CriticaRepetida(l, r >= 1 ? &antiga : nullptr);
         }
         if (texto.isEmpty()) return;
@@ -212,9 +239,10 @@ void frmAnexo1D::ligaGrade()
     });
     connect(g, &Grade::antesExclusao, this, [g](PedidoExclusao& p) {
         p.respondido = true;
-        p.cancelar = MsgBox(QStringLiteral("Deseja realmente excluir o Elemento Despesa: ") +
-                                g->texto(Col::Natureza) + QStringLiteral(" ?"),
-                            Botoes::SimNao, Icone::Pergunta, QStringLiteral("Excluir")) != Resposta::Sim;
+        p.cancelar =
+            MsgBox(QStringLiteral("Deseja realmente excluir o Elemento Despesa: ") +
+                       g->texto(Col::Natureza) + QStringLiteral(" ?"),
+                   Botoes::SimNao, Icone::Pergunta, QStringLiteral("Excluir")) != Resposta::Sim;
     });
     connect(g, &Grade::exclusao, this, [this](int linha, bool& falhou) {
         GravaLinha(QStringLiteral("Erro na Exclusão"), falhou, [&] {
@@ -234,10 +262,11 @@ void frmAnexo1D::aposEdicao(int coluna)
         case Col::Fonte:
             if (!g->texto(coluna).isEmpty() && RetornaEsfera() == QLatin1String("M")) {
                 bool achou = false;
-                const QString d = Despesa::DescricaoFonteMunicipal(g->valor(coluna).toString(), &achou);
+                const QString d =
+                    Despesa::DescricaoFonteMunicipal(g->valor(coluna).toString(), &achou);
                 if (!achou)
-                    MsgBox(QStringLiteral("Fonte não cadastrada no período."), Botoes::Ok, Icone::Critico,
-                           QStringLiteral("Erro de Validação"));
+                    MsgBox(QStringLiteral("Fonte não cadastrada no período."), Botoes::Ok,
+                           Icone::Critico, QStringLiteral("Erro de Validação"));
                 else
                     g->defineValor(Col::DescricaoFonte, d);
             }
@@ -246,14 +275,15 @@ void frmAnexo1D::aposEdicao(int coluna)
             const QString codigo = g->valor(coluna).toString();
             if (codigo.isEmpty()) break;
             if (codigo.size() < 5) {
-                MsgBox(QStringLiteral("O código da classificação institucional deve conter 5 caracteres."),
+                MsgBox(QStringLiteral(
+                           "O código da classificação institucional deve conter 5 caracteres."),
                        Botoes::Ok, Icone::Critico, QStringLiteral("Erro de Validação"));
                 break;
             }
             const QString nome = RetornaNomeUnidadeOrcamentaria(codigo);
             if (nome.isEmpty())
-                MsgBox(QStringLiteral("Classificação institucional não cadastrada."), Botoes::Ok, Icone::Critico,
-                       QStringLiteral("Erro de Validação"));
+                MsgBox(QStringLiteral("Classificação institucional não cadastrada."), Botoes::Ok,
+                       Icone::Critico, QStringLiteral("Erro de Validação"));
             g->defineValor(Col::DescricaoInstitucional, nome);
             break;
         }
@@ -264,7 +294,8 @@ void frmAnexo1D::aposEdicao(int coluna)
         }
         case Col::Projeto:
             if (!g->texto(Col::Programa).isEmpty() && !g->texto(coluna).isEmpty()) {
-                const QString d = Despesa::DescricaoProjeto(g->texto(Col::Programa), g->texto(coluna));
+                const QString d =
+                    Despesa::DescricaoProjeto(g->texto(Col::Programa), g->texto(coluna));
                 if (!d.isEmpty()) g->defineValor(Col::DescricaoProjeto, d);
             }
             break;
@@ -285,10 +316,12 @@ void frmAnexo1D::aposEdicao(int coluna)
             g->defineValor(Col::DotAtualizada, CelulaMoeda(moeda(Col::DotInicial)));
             break;
         case Col::EmpBimestre:
-            g->defineValor(Col::EmpExercicio, CelulaMoeda(moeda(Col::EmpBimestre) + m_anteriores.empenhado));
+            g->defineValor(Col::EmpExercicio,
+                           CelulaMoeda(moeda(Col::EmpBimestre) + m_anteriores.empenhado));
             break;
         case Col::LiqBimestre:
-            g->defineValor(Col::LiqExercicio, CelulaMoeda(moeda(Col::LiqBimestre) + m_anteriores.liquidado));
+            g->defineValor(Col::LiqExercicio,
+                           CelulaMoeda(moeda(Col::LiqBimestre) + m_anteriores.liquidado));
             break;
         default:
             break;
@@ -305,55 +338,64 @@ void frmAnexo1D::botao(int coluna)
         switch (Col(coluna)) {
         case Col::Fonte:
             if (!Seletores::HaFontesParaEscolha()) {
-                MsgBox(QStringLiteral("É preciso cadastrar as fontes de recursos."), Botoes::Ok, Icone::Exclamacao);
+                MsgBox(QStringLiteral("É preciso cadastrar as fontes de recursos."), Botoes::Ok,
+                       Icone::Exclamacao);
                 return;
             }
-            AbreJanela(QStringLiteral("frmAnexo01_Fonte"), ModoJanela::Modal, [this, g](QWidget& w) {
-                connect(static_cast<JanelaConsulta*>(&w), &JanelaConsulta::escolha, this,
-                        [g](const QString& codigo, const QString& descricao) {
-                            g->defineValor(Col::Fonte, codigo);
-                            g->defineValor(Col::DescricaoFonte, descricao);
-                        });
-            });
+            AbreJanela(QStringLiteral("frmAnexo01_Fonte"), ModoJanela::Modal,
+                       [this, g](QWidget& w) {
+                           connect(static_cast<JanelaConsulta*>(&w), &JanelaConsulta::escolha, this,
+                                   [g](const QString& codigo, const QString& descricao) {
+                                       g->defineValor(Col::Fonte, codigo);
+                                       g->defineValor(Col::DescricaoFonte, descricao);
+                                   });
+                       });
             break;
         case Col::Institucional:
-            AbreJanela(QStringLiteral("frmAnexo01_institucional"), ModoJanela::Modal, [this, g](QWidget& w) {
-                connect(static_cast<JanelaConsulta*>(&w), &JanelaConsulta::escolha, this,
-                        [g](const QString& codigo, const QString& nome) {
-                            g->defineValor(Col::Institucional, codigo);
-                            g->defineValor(Col::DescricaoInstitucional, nome);
-                        });
-            });
+            AbreJanela(QStringLiteral("frmAnexo01_institucional"), ModoJanela::Modal,
+                       [this, g](QWidget& w) {
+                           connect(static_cast<JanelaConsulta*>(&w), &JanelaConsulta::escolha, this,
+                                   [g](const QString& codigo, const QString& nome) {
+                                       g->defineValor(Col::Institucional, codigo);
+                                       g->defineValor(Col::DescricaoInstitucional, nome);
+                                   });
+                       });
             break;
         case Col::Funcional:
-            AbreJanela(QStringLiteral("frmAnexo02_Codigo"), ModoJanela::Modal, [this, g](QWidget& w) {
-                connect(static_cast<SeletorCodigo*>(&w), &SeletorCodigo::escolhido, this, [g](const QString& cod) {
-                    g->defineValor(Col::Funcional, cod);
-                    const QString d = Despesa::DescricaoSubfuncao(cod);
-                    if (!d.isEmpty()) g->defineValor(Col::DescricaoFuncional, d);
-                });
-            });
+            AbreJanela(QStringLiteral("frmAnexo02_Codigo"), ModoJanela::Modal,
+                       [this, g](QWidget& w) {
+                           connect(static_cast<SeletorCodigo*>(&w), &SeletorCodigo::escolhido, this,
+                                   [g](const QString& cod) {
+                                       g->defineValor(Col::Funcional, cod);
+                                       const QString d = Despesa::DescricaoSubfuncao(cod);
+                                       if (!d.isEmpty()) g->defineValor(Col::DescricaoFuncional, d);
+                                   });
+                       });
             break;
         case Col::Projeto:
-            AbreJanela(QStringLiteral("frmAnexo01_Programatica"), ModoJanela::Modal, [this, g](QWidget& w) {
-                connect(static_cast<frmAnexo01_Programatica*>(&w), &frmAnexo01_Programatica::escolhaProjeto, this,
-                        [g](const QString& programa, const QString& projeto, const QString& descricao) {
-                            g->defineValor(Col::Programa, programa);
-                            g->defineValor(Col::Projeto, projeto);
-                            g->defineValor(Col::DescricaoProjeto, descricao);
-                        });
-            });
+            AbreJanela(QStringLiteral("frmAnexo01_Programatica"), ModoJanela::Modal,
+                       [this, g](QWidget& w) {
+                           connect(static_cast<frmAnexo01_Programatica*>(&w),
+                                   &frmAnexo01_Programatica::escolhaProjeto, this,
+                                   [g](const QString& programa, const QString& projeto,
+                                       const QString& descricao) {
+                                       g->defineValor(Col::Programa, programa);
+                                       g->defineValor(Col::Projeto, projeto);
+                                       g->defineValor(Col::DescricaoProjeto, descricao);
+                                   });
+                       });
             break;
         case Col::Natureza: {
             if (!g->naLinhaNova()) return;
             bool escolheu = false;
-            AbreJanela(QStringLiteral("frmAnexo1D_Codigo"), ModoJanela::Modal, [this, g, &escolheu](QWidget& w) {
-                connect(static_cast<SeletorCodigo*>(&w), &SeletorCodigo::escolhido, this,
-                        [g, &escolheu](const QString& cod) {
-                            g->defineValor(Col::Natureza, cod);
-                            escolheu = true;
-                        });
-            });
+            AbreJanela(QStringLiteral("frmAnexo1D_Codigo"), ModoJanela::Modal,
+                       [this, g, &escolheu](QWidget& w) {
+                           connect(static_cast<SeletorCodigo*>(&w), &SeletorCodigo::escolhido, this,
+                                   [g, &escolheu](const QString& cod) {
+                                       g->defineValor(Col::Natureza, cod);
+                                       escolheu = true;
+                                   });
+                       });
             // The nature code's own rule: description, earlier sums, bimester 01.
             if (escolheu) aposEdicao(n(Col::Natureza));
             break;

@@ -14,9 +14,25 @@ class frmAnexo1D : public JanelaAnexo
     Q_OBJECT
 public:
     enum class Col {
-        Fonte = 1, DescricaoFonte, Institucional, DescricaoInstitucional, Funcional, DescricaoFuncional,
-        Programa, Projeto, DescricaoProjeto, Natureza, DescricaoNatureza, DotInicial, DotAtualizada,
-        EmpBimestre, EmpExercicio, LiqBimestre, LiqExercicio, PagoExercicio, Rpnp
+        Fonte = 1,
+        DescricaoFonte,
+        Institucional,
+        DescricaoInstitucional,
+        Funcional,
+        DescricaoFuncional,
+        Programa,
+        Projeto,
+        DescricaoProjeto,
+        Natureza,
+        DescricaoNatureza,
+        DotInicial,
+        DotAtualizada,
+        EmpBimestre,
+        EmpExercicio,
+        LiqBimestre,
+        LiqExercicio,
+        PagoExercicio,
+        Rpnp
     };
 
     explicit frmAnexo1D(QWidget* pai = nullptr);

@@ -13,8 +13,8 @@
 #include "shell/ui/RegistroJanelas.h"
 
 #include <QCloseEvent>
-#include <QGroupBox>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -120,11 +120,11 @@ void frmAnexo1R::carregaDados()
 
 void frmAnexo1R::formataGrid()
 {
-    const QStringList moedas{QStringLiteral("Inicial"), QStringLiteral("Atualizada"), QStringLiteral("No Bimestre"),
-                             QStringLiteral("Até o Bimestre")};
+    const QStringList moedas{QStringLiteral("Inicial"), QStringLiteral("Atualizada"),
+                             QStringLiteral("No Bimestre"), QStringLiteral("Até o Bimestre")};
     colunas(*m_grade,
-            QStringList{QStringLiteral("Código"), QStringLiteral("Fonte de Recursos"), QStringLiteral("indice"),
-                        QStringLiteral("Descrição")} +
+            QStringList{QStringLiteral("Código"), QStringLiteral("Fonte de Recursos"),
+                        QStringLiteral("indice"), QStringLiteral("Descrição")} +
                 moedas + QStringList{QStringLiteral("grupo")},
             {1200, 1000, 0, 4000, 1500, 1500, 1500, 1500, 0}, n(Col::Inicial));
     m_grade->defineBotao(Col::Codigo, true);
@@ -136,8 +136,9 @@ void frmAnexo1R::formataGrid()
     m_grade->permiteInclusao(true);
     m_grade->adicionaEstilo(EstiloDesconhecida, EstiloGrade{.fundo = QColor(255, 210, 210)});
     colunas(*m_resumo,
-            QStringList{QStringLiteral("Código"), QStringLiteral("indice"), QStringLiteral("Descrição")} + moedas +
-                QStringList{QStringLiteral("grupo")},
+            QStringList{QStringLiteral("Código"), QStringLiteral("indice"),
+                        QStringLiteral("Descrição")} +
+                moedas + QStringList{QStringLiteral("grupo")},
             {1200, 0, 4000, 1500, 1500, 1500, 1500, 0}, n(ColResumo::Inicial));
     for (int c = n(ColResumo::Inicial); c <= n(ColResumo::AteBimestre); ++c)
         m_resumo->defineEstiloColuna(c, EstiloCinza);
@@ -148,12 +149,14 @@ void frmAnexo1R::formataGrid()
 
 void frmAnexo1R::PreencheGrid()
 {
-    CarregaLinhas(m_linhasResumo, *m_resumo, &Receita::Resumo, QStringLiteral("Erro na exibição dos Dados"));
+    CarregaLinhas(m_linhasResumo, *m_resumo, &Receita::Resumo,
+                  QStringLiteral("Erro na exibição dos Dados"));
 }
 
 void frmAnexo1R::PreencheGridReceita()
 {
-    CarregaLinhas(m_linhas, *m_grade, &Receita::Carrega, QStringLiteral("Erro na exibição dos Dados"));
+    CarregaLinhas(m_linhas, *m_grade, &Receita::Carrega,
+                  QStringLiteral("Erro na exibição dos Dados"));
 }
 
 LinhaReceita frmAnexo1R::linhaDe(const BufferLinha& v) const
@@ -216,7 +219,8 @@ void frmAnexo1R::ligaGrade()
                                       m_linhas.at(r - 1).fonte != l.fonte)
                                    : true;
             if (outra && Receita::Existe(l.codigo, l.fonte))
-                texto = QStringLiteral("Este código ja existe com essa fonte de receita nesse bimestre");
+                texto = QStringLiteral(
+                    "Este código ja existe com essa fonte de receita nesse bimestre");
         }
         if (texto.isEmpty()) return;
         MsgBox(texto, Botoes::Ok, Icone::Exclamacao);
@@ -258,20 +262,23 @@ void frmAnexo1R::aposEdicao(int coluna)
         if (coluna != n(Col::Codigo) && coluna != n(Col::Fonte) && coluna != n(Col::Descricao) &&
             g->valor(coluna).isNull())
             g->defineValor(coluna, CelulaMoeda(Moeda()));
-        if (coluna >= n(Col::Inicial) && coluna <= n(Col::AteBimestre) && MoedaCelula(g->valor(coluna)) < Moeda()) {
+        if (coluna >= n(Col::Inicial) && coluna <= n(Col::AteBimestre) &&
+            MoedaCelula(g->valor(coluna)) < Moeda()) {
             g->defineValor(coluna, CelulaMoeda(Moeda()));
-            MsgBox(QStringLiteral("Valores negativos não podem ser inseridos no campo."), Botoes::Ok,
-                   Icone::Exclamacao, QStringLiteral("Erro de valor"));
+            MsgBox(QStringLiteral("Valores negativos não podem ser inseridos no campo."),
+                   Botoes::Ok, Icone::Exclamacao, QStringLiteral("Erro de valor"));
         }
         const QString codigo = g->texto(Col::Codigo);
         const QString fonte = g->texto(Col::Fonte);
-        if (!codigo.isEmpty() && !fonte.isEmpty() && g->naLinhaNova() && Receita::ExisteRepetida(codigo, fonte)) {
-            MostraMensagem(QStringLiteral("Este código ja existe com essa fonte de receita nesse bimestre"));
+        if (!codigo.isEmpty() && !fonte.isEmpty() && g->naLinhaNova() &&
+            Receita::ExisteRepetida(codigo, fonte)) {
+            MostraMensagem(
+                QStringLiteral("Este código ja existe com essa fonte de receita nesse bimestre"));
             g->setFocus();
         }
         if (coluna == n(Col::NoBimestre))
-            g->defineValor(Col::AteBimestre,
-                           CelulaMoeda(Receita::Acumulado(codigo, fonte, MoedaCelula(g->valor(coluna)))));
+            g->defineValor(Col::AteBimestre, CelulaMoeda(Receita::Acumulado(
+                                                 codigo, fonte, MoedaCelula(g->valor(coluna)))));
     } catch (...) {
         MostraErro(QStringLiteral("Erro ao tentar verificar célula."));
     }
@@ -282,18 +289,22 @@ void frmAnexo1R::botao(int coluna)
     Grade* g = m_grade;
     try {
         if (coluna == n(Col::Codigo))
-            AbreJanela(QStringLiteral("frmAnexo1R_Codigo"), ModoJanela::Modal, [this, g](QWidget& w) {
-                connect(static_cast<JanelaConsulta*>(&w), &JanelaConsulta::escolha, this,
-                        [g](const QString& codigo, const QString& descricao) {
-                            g->defineValor(Col::Codigo, codigo);
-                            g->defineValor(Col::Descricao, descricao);
-                        });
-            });
+            AbreJanela(QStringLiteral("frmAnexo1R_Codigo"), ModoJanela::Modal,
+                       [this, g](QWidget& w) {
+                           connect(static_cast<JanelaConsulta*>(&w), &JanelaConsulta::escolha, this,
+                                   [g](const QString& codigo, const QString& descricao) {
+                                       g->defineValor(Col::Codigo, codigo);
+                                       g->defineValor(Col::Descricao, descricao);
+                                   });
+                       });
         else if (coluna == n(Col::Fonte))
-            AbreJanela(QStringLiteral("frmAnexo01_Fonte"), ModoJanela::Modal, [this, g](QWidget& w) {
-                connect(static_cast<JanelaConsulta*>(&w), &JanelaConsulta::escolha, this,
-                        [g](const QString& codigo, const QString&) { g->defineValor(Col::Fonte, codigo); });
-            });
+            AbreJanela(QStringLiteral("frmAnexo01_Fonte"), ModoJanela::Modal,
+                       [this, g](QWidget& w) {
+                           connect(static_cast<JanelaConsulta*>(&w), &JanelaConsulta::escolha, this,
+                                   [g](const QString& codigo, const QString&) {
+                                       g->defineValor(Col::Fonte, codigo);
+                                   });
+                       });
     } catch (...) {
         MostraErro(QStringLiteral("Erro ao clicar no botão."));
     }
@@ -306,7 +317,8 @@ bool frmAnexo1R::aoFechar()
 }
 
 frmAnexo1R_Codigo::frmAnexo1R_Codigo(QWidget* pai)
-    : JanelaConsulta(QStringLiteral("frmAnexo1R_Codigo"), QStringLiteral("Consulta Receita:"), QStringLiteral("&Ok"), pai)
+    : JanelaConsulta(QStringLiteral("frmAnexo1R_Codigo"), QStringLiteral("Consulta Receita:"),
+                     QStringLiteral("&Ok"), pai)
 {
     m_txtCodigo = new QLineEdit(this);
     m_txtCodigo->setObjectName(QStringLiteral("txtCodigo"));
@@ -322,8 +334,8 @@ frmAnexo1R_Codigo::frmAnexo1R_Codigo(QWidget* pai)
     filtros->addWidget(m_txtOrgao, 1, 1);
     filtros->addWidget(cmdNovo, 1, 2);
     areaFiltros()->addLayout(filtros);
-    areaFiltros()->addWidget(
-        new QLabel(QStringLiteral("Para filtrar as informações pressione ENTER ou o botão CONSULTAR"), this));
+    areaFiltros()->addWidget(new QLabel(
+        QStringLiteral("Para filtrar as informações pressione ENTER ou o botão CONSULTAR"), this));
     connect(cmdConsultar, &QPushButton::clicked, this, &frmAnexo1R_Codigo::Consultar);
     connect(m_txtCodigo, &QLineEdit::returnPressed, this, &frmAnexo1R_Codigo::Consultar);
     connect(m_txtOrgao, &QLineEdit::returnPressed, this, &frmAnexo1R_Codigo::Consultar);

@@ -15,8 +15,27 @@ class frmAnexo1R : public JanelaAnexo
 {
     Q_OBJECT
 public:
-    enum class Col { Codigo = 1, Fonte, Indice, Descricao, Inicial, Atualizada, NoBimestre, AteBimestre, Grupo };
-    enum class ColResumo { Codigo = 1, Indice, Descricao, Inicial, Atualizada, NoBimestre, AteBimestre, Grupo };
+    enum class Col {
+        Codigo = 1,
+        Fonte,
+        Indice,
+        Descricao,
+        Inicial,
+        Atualizada,
+        NoBimestre,
+        AteBimestre,
+        Grupo
+    };
+    enum class ColResumo {
+        Codigo = 1,
+        Indice,
+        Descricao,
+        Inicial,
+        Atualizada,
+        NoBimestre,
+        AteBimestre,
+        Grupo
+    };
 
     explicit frmAnexo1R(QWidget* pai = nullptr);
 

@@ -13,10 +13,8 @@ const TabelaAnexo& Movimento()
     static const TabelaAnexo t{
         QStringLiteral("tabAnexo11Movimento"),
         {QStringLiteral("Campo")},
-        {Coluna("Inicial", "Previsão inicial"),
-         Coluna("Atualizada", "Previsão atualizada"),
-         Coluna("ateoBimestre", "Até o bimestre"),
-         Coluna("Percentual", "%", TipoValor::Percentual),
+        {Coluna("Inicial", "Previsão inicial"), Coluna("Atualizada", "Previsão atualizada"),
+         Coluna("ateoBimestre", "Até o bimestre"), Coluna("Percentual", "%", TipoValor::Percentual),
          Coluna("DespesasLiquidadasAteoBimestre", "Despesas liquidadas até o bimestre"),
          Coluna("DespesasLiquidadasPercentual", "%", TipoValor::Percentual),
          Coluna("RPNP", "Inscritas em restos a pagar não processados"),
@@ -32,19 +30,22 @@ const QString& ColunaNoBimestre()
 
 const CatalogoAnexo& CatalogoEstadual()
 {
-    static const CatalogoAnexo c{QStringLiteral("tabAnexo11Campos"), QStringLiteral("TIPOMOVIMENTO")};
+    static const CatalogoAnexo c{QStringLiteral("tabAnexo11Campos"),
+                                 QStringLiteral("TIPOMOVIMENTO")};
     return c;
 }
 
 const CatalogoAnexo& CatalogoMunicipal()
 {
-    static const CatalogoAnexo c{QStringLiteral("tabAnexo11MunCampos"), QStringLiteral("TIPOMOVIMENTO")};
+    static const CatalogoAnexo c{QStringLiteral("tabAnexo11MunCampos"),
+                                 QStringLiteral("TIPOMOVIMENTO")};
     return c;
 }
 
 const CatalogoAnexo& CatalogoMunicipalOutros()
 {
-    static const CatalogoAnexo c{QStringLiteral("tabAnexo11Campos_06"), QStringLiteral("TIPOMOVIMENTO")};
+    static const CatalogoAnexo c{QStringLiteral("tabAnexo11Campos_06"),
+                                 QStringLiteral("TIPOMOVIMENTO")};
     return c;
 }
 

@@ -21,6 +21,6 @@ void RegistraDescricoes_annex11(RegistroDescricoes& r)
     };
     // clang-format on
     const auto escolhe = [](const DadosOrgaoRelatorio& o) { return o.codigo.startsWith(u'G'); };
-    r.relatorios += {
-        RelatorioEntre(11, u"Anexo 11"_s, u"Anexo11est.rpt"_s, u"Anexo11.rpt"_s, escolhe)};
+    r.relatorios +=
+        {RelatorioEntre(11, u"Anexo 11"_s, u"Anexo11est.rpt"_s, u"Anexo11.rpt"_s, escolhe)};
 }

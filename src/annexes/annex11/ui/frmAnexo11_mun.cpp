@@ -31,13 +31,17 @@ struct GradeTela
 };
 using Item = JanelaDemonstrativo::Item;
 
-GradeTela Receita(const QString& descricao, int larguraAtualizada = 1750, int larguraRealizada = 1700,
+GradeTela Receita(const QString& descricao, int larguraAtualizada = 1750,
+                  int larguraRealizada = 1700,
                   const QString& realizada = QStringLiteral("Receita Reali. Até o Bimestre(b)"),
                   const QString& percentual = QStringLiteral("% (c)=(b/a)x100"), int largura = 4000)
 {
-    return {descricao, largura,
-            {{QStringLiteral("Previsão Inicial"), 1500, 10}, {QStringLiteral("Previsão Atualizada(a)"), larguraAtualizada},
-             {realizada, larguraRealizada}, {percentual, 1300, 15, false}}};
+    return {descricao,
+            largura,
+            {{QStringLiteral("Previsão Inicial"), 1500, 10},
+             {QStringLiteral("Previsão Atualizada(a)"), larguraAtualizada},
+             {realizada, larguraRealizada},
+             {percentual, 1300, 15, false}}};
 }
 
 GradeTela Acoes(const QString& descricao)
@@ -56,7 +60,8 @@ GradeTela Despesa(const QString& descricao, bool fundeb, bool ateO, int larguraR
     const QString liq = fundeb ? QStringLiteral("% Despesa  Liq. (h)=(g/d)x100 ")
                         : ateO ? QStringLiteral("Despesa  Liq. % (h)=(g/d)x100")
                                : QStringLiteral("Despesa Liq. % (h)=(g/d)x100");
-    return {descricao, 4000,
+    return {descricao,
+            4000,
             {{QStringLiteral("Dotação Inicial"), 1500, 10},
              {QStringLiteral("Dotação Atualizada(d)")},
              {QStringLiteral("Despesa  Emp. %1(e)").arg(ate)},
@@ -73,8 +78,9 @@ GradeTela Valor(const QString& descricao, int largura = 1500)
 
 GradeTela Restos()
 {
-    return {QStringLiteral("Restos a Pagar Inscritos com Disponibilidade Financeira de Recursos de Impostos "
-                           "Vinculados ao Ensino"),
+    return {QStringLiteral(
+                "Restos a Pagar Inscritos com Disponibilidade Financeira de Recursos de Impostos "
+                "Vinculados ao Ensino"),
             7650,
             {{QStringLiteral("Saldo até o Bimestre"), 1600},
              {QStringLiteral("Cancelado em %1 (j)").arg(2016), 1700}}};
@@ -94,28 +100,34 @@ const QString TextoLabel1 = QStringLiteral("RECEITAS ADICIONAIS PARA FINANCIAMEN
 const QString TextoLabel2 = QStringLiteral("RECEITAS DO FUNDEB");
 const QString TextoLabel3 = QStringLiteral("RECEITAS DO ENSINO");
 const QString TextoLabel4 = QStringLiteral("OUTRAS INFORMAÇÕES PARA CONTROLE");
-const QString TextoLabel5 = QStringLiteral("MANUTENÇÃO E DESENVOLVIMENTO DO ENSINO – DESPESAS CUSTEADAS COM A RECEITA "
-                                           "RESULTANTE DE IMPOSTOS E RECURSOS DO FUNDEB");
-const QString TextoLabel6 = QStringLiteral("DESPESAS COM AÇÕES TÍPICAS DE MANUTENÇÃO E DESENVOLVIMENTO DO ENSINO");
+const QString TextoLabel5 =
+    QStringLiteral("MANUTENÇÃO E DESENVOLVIMENTO DO ENSINO – DESPESAS CUSTEADAS COM A RECEITA "
+                   "RESULTANTE DE IMPOSTOS E RECURSOS DO FUNDEB");
+const QString TextoLabel6 =
+    QStringLiteral("DESPESAS COM AÇÕES TÍPICAS DE MANUTENÇÃO E DESENVOLVIMENTO DO ENSINO");
 
 // The two revenue tabs share their caption: the tip tells them apart.
 const QString DicaReceitas = QStringLiteral("Receitas do ensino");
-const QString DicaAdicionais = QStringLiteral("Receitas adicionais para financiamento do ensino e receitas do FUNDEB");
+const QString DicaAdicionais =
+    QStringLiteral("Receitas adicionais para financiamento do ensino e receitas do FUNDEB");
 
 // The sections after the revenue, the same in both forms; s is the first of them.
 QList<GradeTela> Seguintes()
 {
-    return {Despesa(QStringLiteral("DESPESAS DO FUNDEB"), true, true, 3000),
-            Valor(QStringLiteral("DEDUÇÕES PARA FINS DE LIMITE DO FUNDEB")),
-            Valor(QStringLiteral("INDICADORES DO FUNDEB")),
-            Valor(QStringLiteral("CONTROLE DA UTILIZAÇÃO DE RECURSOS NO EXERCÍCIO SUBSEQUENTE")),
-            Acoes(QStringLiteral("RECEITAS COM AÇÕES TÍPICAS DE MDE")),
-            Despesa(QStringLiteral("Despesas Com Ações Tipicas de MDE"), false, true, 1500),
-            Valor(QStringLiteral("DEDUÇÕES CONSIDERADAS PARA FINS DE LIMITE CONSTITUCIONAL")),
-            Despesa(QStringLiteral("Outras Despesas Custeadas com Receitas Adicionais para Financiamento do Ensino"),
-                    false, false, 1500),
-            Restos(),
-            Valor(QStringLiteral("Fluxo Financeiro dos Recursos do FUNDEB"), 1600)};
+    return {
+        Despesa(QStringLiteral("DESPESAS DO FUNDEB"), true, true, 3000),
+        Valor(QStringLiteral("DEDUÇÕES PARA FINS DE LIMITE DO FUNDEB")),
+        Valor(QStringLiteral("INDICADORES DO FUNDEB")),
+        Valor(QStringLiteral("CONTROLE DA UTILIZAÇÃO DE RECURSOS NO EXERCÍCIO SUBSEQUENTE")),
+        Acoes(QStringLiteral("RECEITAS COM AÇÕES TÍPICAS DE MDE")),
+        Despesa(QStringLiteral("Despesas Com Ações Tipicas de MDE"), false, true, 1500),
+        Valor(QStringLiteral("DEDUÇÕES CONSIDERADAS PARA FINS DE LIMITE CONSTITUCIONAL")),
+        Despesa(
+            QStringLiteral(
+                "Outras Despesas Custeadas com Receitas Adicionais para Financiamento do Ensino"),
+            false, false, 1500),
+        Restos(),
+        Valor(QStringLiteral("Fluxo Financeiro dos Recursos do FUNDEB"), 1600)};
 }
 
 // The tabs from the third on; s is the section of the FUNDEB spending.
@@ -125,7 +137,8 @@ QList<JanelaDemonstrativo::Aba> AbasSeguintes(int s)
             {QStringLiteral("Calculo do MDE"),
              {Rotulo("Label5", TextoLabel5), G(s + 4), Rotulo("Label6", TextoLabel6), G(s + 5)}},
             {QStringLiteral("Deduções/Adições"), {G(s + 6)}},
-            {QStringLiteral("Outras Informações"), {Rotulo("Label4", TextoLabel4), G(s + 7), G(s + 8), G(s + 9)}}};
+            {QStringLiteral("Outras Informações"),
+             {Rotulo("Label4", TextoLabel4), G(s + 7), G(s + 8), G(s + 9)}}};
 }
 
 Contexto ContextoAtual()
@@ -164,10 +177,14 @@ JanelaDemonstrativo::Tela TelaAnexo11(const Forma& forma, const QList<GradeTela>
             const Coluna c = g.colunas.value(k);
             const bool calculada = EPercentual(valores[k]) || s.calculada;
             // The unprocessed commitments are reported in the last bimester only.
-            d.colunas << ColunaDemonstrativo{.titulo = c.titulo, .indice = valores[k], .largura = c.largura,
+            d.colunas << ColunaDemonstrativo{.titulo = c.titulo,
+                                             .indice = valores[k],
+                                             .largura = c.largura,
                                              .visivel = valores[k] != Rpnp || ctx.sextoPeriodo(),
-                                             .editavel = !calculada, .tamanhoMaximo = c.maximo,
-                                             .percentual = EPercentual(valores[k]), .agrupa = c.agrupa,
+                                             .editavel = !calculada,
+                                             .tamanhoMaximo = c.maximo,
+                                             .percentual = EPercentual(valores[k]),
+                                             .agrupa = c.agrupa,
                                              .cinza = calculada};
         }
         d.campo = QStringLiteral("grupo");
@@ -181,13 +198,15 @@ JanelaDemonstrativo::Tela TelaAnexo11(const Forma& forma, const QList<GradeTela>
 
 JanelaDemonstrativo::Tela TelaMunicipal()
 {
-    QList<GradeTela> grades{Receita(QStringLiteral("RECEITAS RESULTANTES DE IMPOSTOS"), 1700, 2000),
-                            Receita(QStringLiteral("Receitas Adicionais para Financiamento do Ensino")),
-                            Receita(QStringLiteral("Receitas"))};
+    QList<GradeTela> grades{
+        Receita(QStringLiteral("RECEITAS RESULTANTES DE IMPOSTOS"), 1700, 2000),
+        Receita(QStringLiteral("Receitas Adicionais para Financiamento do Ensino")),
+        Receita(QStringLiteral("Receitas"))};
     grades += Seguintes();
     QList<JanelaDemonstrativo::Aba> abas{
         {QStringLiteral("Receitas"), {Rotulo("Label3", TextoLabel3), G(0)}, DicaReceitas},
-        {QStringLiteral("Receitas"), {Rotulo("Label1", TextoLabel1), G(1), Rotulo("Label2", TextoLabel2), G(2)},
+        {QStringLiteral("Receitas"),
+         {Rotulo("Label1", TextoLabel1), G(1), Rotulo("Label2", TextoLabel2), G(2)},
          DicaAdicionais}};
     abas += AbasSeguintes(3);
     return TelaAnexo11(Anexo11Municipal::Forma(), grades, abas);
@@ -196,14 +215,17 @@ JanelaDemonstrativo::Tela TelaMunicipal()
 JanelaDemonstrativo::Tela TelaEstadual()
 {
     QList<GradeTela> grades{
-        Receita(QStringLiteral("Receitas Resultantes de Impostos(caput do art. 212 da Constituição)"), 1700, 2000),
+        Receita(
+            QStringLiteral("Receitas Resultantes de Impostos(caput do art. 212 da Constituição)"),
+            1700, 2000),
         Receita(QStringLiteral("Deduções de Transferências Constitucionais"), 1700, 2000),
         Receita(QStringLiteral("Receitas Adicionais para Financiamento do Ensino")),
         Receita(QStringLiteral("Receitas"))};
     grades += Seguintes();
     QList<JanelaDemonstrativo::Aba> abas{
         {QStringLiteral("Receitas"), {Rotulo("Label3", TextoLabel3), G(0), G(1)}, DicaReceitas},
-        {QStringLiteral("Receitas"), {Rotulo("Label1", TextoLabel1), G(2), Rotulo("Label2", TextoLabel2), G(3)},
+        {QStringLiteral("Receitas"),
+         {Rotulo("Label1", TextoLabel1), G(2), Rotulo("Label2", TextoLabel2), G(3)},
          DicaAdicionais}};
     abas += AbasSeguintes(4);
     return TelaAnexo11(Anexo11Estadual::Forma(), grades, abas);
@@ -212,15 +234,16 @@ JanelaDemonstrativo::Tela TelaEstadual()
 } // namespace
 
 frmAnexo11::frmAnexo11(const Forma& forma, const QString& nome, const Tela& tela, QWidget* pai)
-    : JanelaDemonstrativo({.nome = nome,
-                           .titulo = QStringLiteral("Anexo 11 - Demonstrativo das Receitas e Despesas com MDE"),
-                           .legenda = QStringLiteral("LEI 9.394/96, Art. 72 - Anexo 11"),
-                           .emReais = true,
-                           .ajuda = 10011,
-                           .tamanho = {12375, 8325},
-                           .nomeLegenda = QStringLiteral("lblAllAnexo11"),
-                           .nomeEmReais = QStringLiteral("lblAllRS")},
-                          tela, pai),
+    : JanelaDemonstrativo(
+          {.nome = nome,
+           .titulo = QStringLiteral("Anexo 11 - Demonstrativo das Receitas e Despesas com MDE"),
+           .legenda = QStringLiteral("LEI 9.394/96, Art. 72 - Anexo 11"),
+           .emReais = true,
+           .ajuda = 10011,
+           .tamanho = {12375, 8325},
+           .nomeLegenda = QStringLiteral("lblAllAnexo11"),
+           .nomeEmReais = QStringLiteral("lblAllRS")},
+          tela, pai),
       m_forma(forma), m_ctx(ContextoAtual())
 {
     // Rows an import stored while the window is open are read as it is brought forward.
@@ -229,11 +252,10 @@ frmAnexo11::frmAnexo11(const Forma& forma, const QString& nome, const Tela& tela
         GradeDemonstrativo* g = grade(i);
         digitacaoPorCelula(i);
         connect(g, &Grade::aposEdicao, this, [this, g, i](int coluna) {
-            if (coluna > 2 && m_forma.secoes[i].acumulado)
-                mostraAcumulado(g);
-            const Celula p = Proxima(m_forma, m_ctx, i, g->linhaAtual(), coluna, g->quantidadeLinhas());
-            if (p.linha > 0)
-                g->defineCelulaAtual(p.linha, p.coluna);
+            if (coluna > 2 && m_forma.secoes[i].acumulado) mostraAcumulado(g);
+            const Celula p =
+                Proxima(m_forma, m_ctx, i, g->linhaAtual(), coluna, g->quantidadeLinhas());
+            if (p.linha > 0) g->defineCelulaAtual(p.linha, p.coluna);
         });
     }
     PreencheGrid();
@@ -249,12 +271,12 @@ void frmAnexo11::mostraAcumulado(GradeDemonstrativo* g)
     const int ate = g->colunaDoIndice(AteBimestre);
     const int percentual = g->colunaDoIndice(Percentual);
     const int linha = g->linhaAtual();
-    if (ate == 0 || percentual == 0 || linha < 1 || linha > g->linhas().size())
-        return;
+    if (ate == 0 || percentual == 0 || linha < 1 || linha > g->linhas().size()) return;
     Moeda total = g->valor(ate).value<Moeda>();
     if (!m_ctx.primeiroPeriodo()) {
         try {
-            total = total + ateobimestreA11(Estado().BancoOrgao, m_ctx.bim, g->linhas().at(linha - 1).campo);
+            total = total + ateobimestreA11(Estado().BancoOrgao, m_ctx.bim,
+                                            g->linhas().at(linha - 1).campo);
         } catch (const std::exception& e) {
             MostraErro(QStringLiteral("Erro ao formatar valor."), e);
         }
@@ -267,7 +289,8 @@ void frmAnexo11::mostraSecoes()
     for (int i = 0; i < m_forma.secoes.size(); ++i) {
         QList<LinhaDemonstrativo> linhas;
         for (const LinhaAnexo11& l : m_secoes.linhas.value(i))
-            linhas << LinhaDemonstrativo{.campo = l.campo, .descricao = l.descricao, .digitada = l.grupo};
+            linhas << LinhaDemonstrativo{
+                .campo = l.campo, .descricao = l.descricao, .digitada = l.grupo};
         grade(i)->defineLinhas(linhas);
     }
 }
@@ -299,7 +322,8 @@ frmAnexo11_mun::frmAnexo11_mun(QWidget* pai)
     : frmAnexo11(Anexo11Municipal::Forma(), QStringLiteral("frmAnexo11_mun"), TelaMunicipal(), pai)
 {
     // A maintenance command of the catalogue, kept on the window but never shown.
-    QPushButton* duplicados = Botao(this, QStringLiteral("Command1"), QStringLiteral("Excluir Campos Duplicados"));
+    QPushButton* duplicados =
+        Botao(this, QStringLiteral("Command1"), QStringLiteral("Excluir Campos Duplicados"));
     duplicados->hide();
     connect(duplicados, &QPushButton::clicked, this, [] {
         try {
@@ -317,8 +341,10 @@ frmAnexo11_Gov::frmAnexo11_Gov(QWidget* pai)
 
 void RegistraJanelasAnexo11()
 {
-    RegistraJanela(QStringLiteral("frmAnexo11_mun"), [](QWidget* p) { return new frmAnexo11_mun(p); });
-    RegistraJanela(QStringLiteral("frmAnexo11_Gov"), [](QWidget* p) { return new frmAnexo11_Gov(p); });
+    RegistraJanela(QStringLiteral("frmAnexo11_mun"),
+                   [](QWidget* p) { return new frmAnexo11_mun(p); });
+    RegistraJanela(QStringLiteral("frmAnexo11_Gov"),
+                   [](QWidget* p) { return new frmAnexo11_Gov(p); });
 }
 
 // The build's list of annex folders calls this one.

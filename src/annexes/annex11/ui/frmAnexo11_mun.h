@@ -16,7 +16,8 @@ class frmAnexo11 : public JanelaDemonstrativo
 {
     Q_OBJECT
 public:
-    frmAnexo11(const Anexo11::Forma& forma, const QString& nome, const Tela& tela, QWidget* pai = nullptr);
+    frmAnexo11(const Anexo11::Forma& forma, const QString& nome, const Tela& tela,
+               QWidget* pai = nullptr);
 
 protected:
     void carregaDados() override;

@@ -17,8 +17,12 @@ ColunaAnexo controle(const char* nome, const char* titulo)
 TextosCritica textos(const char* tituloAusente, const char* ausente, const char* titulo)
 {
     const QString digitar = QStringLiteral("Digitar informações do Anexo.");
-    return {QString::fromUtf8(titulo), QString::fromUtf8(tituloAusente), QString::fromUtf8(ausente), digitar,
-            digitar, digitar};
+    return {QString::fromUtf8(titulo),
+            QString::fromUtf8(tituloAusente),
+            QString::fromUtf8(ausente),
+            digitar,
+            digitar,
+            digitar};
 }
 
 } // namespace
@@ -31,15 +35,15 @@ const QString& Titulo()
 
 const TabelaAnexo& Movimento()
 {
-    static const TabelaAnexo t{QStringLiteral("tabAnexo12Movimento"),
-                               {QStringLiteral("Campo")},
-                               {Coluna("Inicial", "Previsão inicial"),
-                                Coluna("previsao", "Previsão atualizada"),
-                                Coluna("ateoBimestre", "Até o bimestre"),
-                                Coluna("porcentagem", "%", TipoValor::Percentual),
-                                Coluna("LiquidadasAteoBimestre", "Liquidadas até o bimestre"),
-                                Coluna("PercentualLiquidadoAteoBimestre", "%", TipoValor::Percentual),
-                                Coluna("RPNP", "Inscritas em restos a pagar não processados")}};
+    static const TabelaAnexo t{
+        QStringLiteral("tabAnexo12Movimento"),
+        {QStringLiteral("Campo")},
+        {Coluna("Inicial", "Previsão inicial"), Coluna("previsao", "Previsão atualizada"),
+         Coluna("ateoBimestre", "Até o bimestre"),
+         Coluna("porcentagem", "%", TipoValor::Percentual),
+         Coluna("LiquidadasAteoBimestre", "Liquidadas até o bimestre"),
+         Coluna("PercentualLiquidadoAteoBimestre", "%", TipoValor::Percentual),
+         Coluna("RPNP", "Inscritas em restos a pagar não processados")}};
     return t;
 }
 
@@ -51,7 +55,8 @@ const TabelaAnexo& Controle(int secao)
     static const TabelaAnexo t[] = {
         {QStringLiteral("tabAnexo12RNPInscritosDisponibilidadeCaixa"),
          {QStringLiteral("Campo")},
-         {controle("Inscritos", "Inscritos"), controle("CanceladosPrescritos", "Cancelados / Prescritos"),
+         {controle("Inscritos", "Inscritos"),
+          controle("CanceladosPrescritos", "Cancelados / Prescritos"),
           controle("Pagos", "Valores Pagos"), controle("APagar", "Valores A Pagar"),
           controle("ParcelaConsideradanoLimite", "Valores Parcela Consideradando o Limite ")},
          QStringLiteral("BimReferencia"),
@@ -85,8 +90,10 @@ const QString& ColunaDescricaoControle()
 
 const CatalogoAnexo& Catalogo(bool municipal)
 {
-    static const CatalogoAnexo estadual{QStringLiteral("tabAnexo12Campos"), QStringLiteral("tipocampo")};
-    static const CatalogoAnexo mun{QStringLiteral("tabAnexo12CamposMun"), QStringLiteral("tipocampo")};
+    static const CatalogoAnexo estadual{QStringLiteral("tabAnexo12Campos"),
+                                        QStringLiteral("tipocampo")};
+    static const CatalogoAnexo mun{QStringLiteral("tabAnexo12CamposMun"),
+                                   QStringLiteral("tipocampo")};
     return municipal ? mun : estadual;
 }
 

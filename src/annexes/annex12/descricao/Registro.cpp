@@ -6,8 +6,8 @@ using namespace TabelaAnexos;
 
 void RegistraDescricoes_annex12(RegistroDescricoes& r)
 {
-    r.adicionaTabelas({&Descricao12::Movimento(), &Descricao12::Controle(6), &Descricao12::Controle(7),
-                       &Descricao12::Controle(8)});
+    r.adicionaTabelas({&Descricao12::Movimento(), &Descricao12::Controle(6),
+                       &Descricao12::Controle(7), &Descricao12::Controle(8)});
     r.adicionaCatalogos({&Descricao12::Catalogo(false), &Descricao12::Catalogo(true)});
     r.tabelaDoAnexo.insert(12, &Descricao12::Movimento());
     r.contextosAjuda.insert(12, 10012);
@@ -21,6 +21,6 @@ void RegistraDescricoes_annex12(RegistroDescricoes& r)
     };
     // clang-format on
     const auto escolhe = [](const DadosOrgaoRelatorio& o) { return o.codigo.startsWith(u'P'); };
-    r.relatorios += {
-        RelatorioEntre(12, u"Anexo 12"_s, u"Anexo12Mun.rpt"_s, u"Anexo12.rpt"_s, escolhe)};
+    r.relatorios +=
+        {RelatorioEntre(12, u"Anexo 12"_s, u"Anexo12Mun.rpt"_s, u"Anexo12.rpt"_s, escolhe)};
 }

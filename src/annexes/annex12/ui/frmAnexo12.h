@@ -15,7 +15,15 @@ class frmAnexo12 : public JanelaDemonstrativo
     Q_OBJECT
 public:
     // Grid columns, by grid family.
-    enum class ColReceita { Grupo = 1, Descricao, Inicial, Previsao, AteBimestre, Porcentagem, Campo };
+    enum class ColReceita {
+        Grupo = 1,
+        Descricao,
+        Inicial,
+        Previsao,
+        AteBimestre,
+        Porcentagem,
+        Campo
+    };
     enum class ColDespesa {
         Grupo = 1,
         Descricao,
@@ -35,7 +43,10 @@ public:
     explicit frmAnexo12(QWidget* pai = nullptr);
 
     // The grid of a section (1 to 9).
-    GradeDemonstrativo* grade(int secao) const { return JanelaDemonstrativo::grade(qBound(1, secao, 9) - 1); }
+    GradeDemonstrativo* grade(int secao) const
+    {
+        return JanelaDemonstrativo::grade(qBound(1, secao, 9) - 1);
+    }
 
 protected:
     void carregaDados() override;

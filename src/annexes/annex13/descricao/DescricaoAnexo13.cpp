@@ -16,17 +16,18 @@ const QString& TituloAditivos()
 
 const TabelaAnexo& Contratos()
 {
-    static const TabelaAnexo t{QStringLiteral("tabAnexo13Contratos"),
-                               {QStringLiteral("idContrato")},
-                               {Coluna("NumeroProcessoDespesa", "Processo da Despesa", TipoValor::Texto),
-                                Coluna("NumeroReciboAnexo38", "Número Recibo Anexo 38", TipoValor::Texto),
-                                Coluna("NumeroContrato", "Número Contrato", TipoValor::Texto),
-                                Coluna("ValorContrato", "Valor Contrato"),
-                                Coluna("InicioVigencia", "Início Vigência", TipoValor::Data),
-                                Coluna("TerminoVigencia", "Término Vigência", TipoValor::Data),
-                                Coluna("DataAssinatura", "Data Assinatura", TipoValor::Data),
-                                Coluna("DataPublicacao", "Data Publicação", TipoValor::Data),
-                                Coluna("Pessoa_idPessoa", "idPessoa", TipoValor::Inteiro)}};
+    static const TabelaAnexo t{
+        QStringLiteral("tabAnexo13Contratos"),
+        {QStringLiteral("idContrato")},
+        {Coluna("NumeroProcessoDespesa", "Processo da Despesa", TipoValor::Texto),
+         Coluna("NumeroReciboAnexo38", "Número Recibo Anexo 38", TipoValor::Texto),
+         Coluna("NumeroContrato", "Número Contrato", TipoValor::Texto),
+         Coluna("ValorContrato", "Valor Contrato"),
+         Coluna("InicioVigencia", "Início Vigência", TipoValor::Data),
+         Coluna("TerminoVigencia", "Término Vigência", TipoValor::Data),
+         Coluna("DataAssinatura", "Data Assinatura", TipoValor::Data),
+         Coluna("DataPublicacao", "Data Publicação", TipoValor::Data),
+         Coluna("Pessoa_idPessoa", "idPessoa", TipoValor::Inteiro)}};
     return t;
 }
 
@@ -71,12 +72,13 @@ const QString& DescricaoBaseLegal()
 
 const TextosErroRegistro& ErrosContratos()
 {
-    static const TextosErroRegistro e{.carga = QStringLiteral("Erro na exibição dos Dados"),
-                                      .exibicao = QStringLiteral("Erro Na Exibição dos Dados do Contrato"),
-                                      .inclusao = QStringLiteral("Erro Gravando Dados do Contrato"),
-                                      .atualizacao = QStringLiteral("Erro Atualizando Contrato"),
-                                      .exclusao = QStringLiteral("Erro Deletando Contrato"),
-                                      .verificaExclusao = QStringLiteral("Erro na Exclusão do Contrato")};
+    static const TextosErroRegistro e{
+        .carga = QStringLiteral("Erro na exibição dos Dados"),
+        .exibicao = QStringLiteral("Erro Na Exibição dos Dados do Contrato"),
+        .inclusao = QStringLiteral("Erro Gravando Dados do Contrato"),
+        .atualizacao = QStringLiteral("Erro Atualizando Contrato"),
+        .exclusao = QStringLiteral("Erro Deletando Contrato"),
+        .verificaExclusao = QStringLiteral("Erro na Exclusão do Contrato")};
     return e;
 }
 

@@ -22,7 +22,17 @@ const QString& CodigoBaseLegal();
 const QString& DescricaoBaseLegal();
 
 // The value columns of both tables, by position.
-enum class Contrato { Processo, Recibo, Numero, Valor, Inicio, Termino, Assinatura, Publicacao, Pessoa };
+enum class Contrato {
+    Processo,
+    Recibo,
+    Numero,
+    Valor,
+    Inicio,
+    Termino,
+    Assinatura,
+    Publicacao,
+    Pessoa
+};
 enum class Aditivo { Termo, Objetivo, Fundamento, Valor, Inicio, Termino, Assinatura, Publicacao };
 
 // What the contracts' and the amendments' grids say when a step fails.

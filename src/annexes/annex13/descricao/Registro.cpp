@@ -31,11 +31,13 @@ void RegistraDescricoes_annex13(RegistroDescricoes& r)
     // A register: its rows of every period go into the submission file.
     r.prefixosRegistro << u"tabAnexo13"_s;
     // Later versions added the contract's person and the index of the amendments' contract.
-    r.evolucao.colunasNovas << contratos.nome + u'.' + contratos.coluna(int(Descricao13::Contrato::Pessoa));
+    r.evolucao.colunasNovas << contratos.nome + u'.' +
+                                   contratos.coluna(int(Descricao13::Contrato::Pessoa));
     r.evolucao.indicesNovos << Descricao13::ColunaContrato() + u'_' + Descricao13::Aditivos().nome;
     // The legal bases of a contract ("13A") and of an amendment ("13B").
     const QString codigo = Identificador(Descricao13::CodigoBaseLegal());
-    r.tabelasConsulta.append({Descricao13::TabelaBaseLegal(), {},
+    r.tabelasConsulta.append({Descricao13::TabelaBaseLegal(),
+                              {},
                               {{u"13A"_s, u"(%1 <= '55' OR %1 = '76')"_s.arg(codigo)},
                                {u"13B"_s, codigo + u" >= '56'"_s}}});
 }

@@ -29,20 +29,28 @@ using P = GradeRegistro::Papel;
 
 GradeRegistro::Coluna texto(const char* titulo, int largura, int tamanho, P papel = P::Campo)
 {
-    return {{.titulo = QString::fromUtf8(titulo), .largura = largura, .tamanhoMaximo = tamanho,
+    return {{.titulo = QString::fromUtf8(titulo),
+             .largura = largura,
+             .tamanhoMaximo = tamanho,
              .alinhamento = Alinhamento::Esquerda},
             papel};
 }
 
 GradeRegistro::Coluna valor(const char* titulo, int largura)
 {
-    return {{.titulo = QString::fromUtf8(titulo), .largura = largura, .tamanhoMaximo = 20, .tipo = TipoValor::Valor,
+    return {{.titulo = QString::fromUtf8(titulo),
+             .largura = largura,
+             .tamanhoMaximo = 20,
+             .tipo = TipoValor::Valor,
              .alinhamento = Alinhamento::Direita}};
 }
 
 GradeRegistro::Coluna colunaData(const char* titulo)
 {
-    return {{.titulo = QString::fromUtf8(titulo), .largura = 1500, .tamanhoMaximo = 10, .tipo = TipoValor::Data}};
+    return {{.titulo = QString::fromUtf8(titulo),
+             .largura = 1500,
+             .tamanhoMaximo = 10,
+             .tipo = TipoValor::Data}};
 }
 
 // A hidden column, captioned with the described column it holds.
@@ -73,8 +81,9 @@ GradeRegistro::Exclusao exclusao(const QString& pergunta)
 
 frmAnexo13::frmAnexo13(QWidget* pai)
     : JanelaAnexo({.nome = QStringLiteral("frmAnexo13"),
-                   .titulo = QStringLiteral("Anexo 13 - Relação De Procedimentos Licitatórios, De Contratos "
-                                            "Administrativos E De Termos Aditivos Formalizados"),
+                   .titulo = QStringLiteral(
+                       "Anexo 13 - Relação De Procedimentos Licitatórios, De Contratos "
+                       "Administrativos E De Termos Aditivos Formalizados"),
                    .ajuda = 10013,
                    .erroCarga = QStringLiteral("Erro na exibição dos Dados"),
                    .sucesso = {},
@@ -94,16 +103,16 @@ frmAnexo13::frmAnexo13(QWidget* pai)
     botoes()->addWidget(anexo38);
     // The receipts the contracts cite come from the court; neither grid changes.
     connect(anexo38, &QPushButton::clicked, this, [] {
-        if (!Disponivel(Rotinas().SincronizaAnexo38, QStringLiteral("A atualização do Anexo 38"))) return;
+        if (!Disponivel(Rotinas().SincronizaAnexo38, QStringLiteral("A atualização do Anexo 38")))
+            return;
         Ampulheta a;
         Rotinas().SincronizaAnexo38(Estado().PastaDados);
     });
     QPushButton* excluir = Botao(this, QStringLiteral("cmdExcluir"), QStringLiteral("E&xcluir"),
                                  QStringLiteral("Excluir linha selecionada"));
     botoes()->addWidget(excluir);
-    connect(excluir, &QPushButton::clicked, this, [this] {
-        (m_abas->currentIndex() == 0 ? m_contratos : m_aditivos)->excluiLinha();
-    });
+    connect(excluir, &QPushButton::clicked, this,
+            [this] { (m_abas->currentIndex() == 0 ? m_contratos : m_aditivos)->excluiLinha(); });
 
     // Choosing the amendments page binds it to the contract the cursor stands on
     // (before the frame reads the page for the chosen one).
@@ -121,15 +130,17 @@ frmAnexo13::frmAnexo13(QWidget* pai)
     RegistroPaiFilhos::Nivel& a = m_registro->nivel(Aditivos);
     a.pagina = 1;
     a.colunaPeriodo = int(ColAditivo::Bim);
-    a.msgOutroPeriodo = QStringLiteral("Aditivo Não Pode Ser Modificado,Pertence a Outro Bimestre ");
+    a.msgOutroPeriodo =
+        QStringLiteral("Aditivo Não Pode Ser Modificado,Pertence a Outro Bimestre ");
     a.segueOPai = true;
     // The caption names the contract the amendments hang on, as they are read.
     const auto le = a.preenche;
     a.preenche = [this, le](qint64 chave) {
         const int l = m_registro->linhaDaChave(Contratos, chave);
         if (l > 0)
-            m_lblAditivo->setText(Anexo13::RotuloContrato(m_contratos->texto(l, ColContrato::Processo),
-                                                          m_contratos->texto(l, ColContrato::Numero)));
+            m_lblAditivo->setText(
+                Anexo13::RotuloContrato(m_contratos->texto(l, ColContrato::Processo),
+                                        m_contratos->texto(l, ColContrato::Numero)));
         le(chave);
     };
     connect(m_contratos, &Grade::cliqueDuplo, this, [this] { m_registro->desce(Aditivos); });
@@ -159,31 +170,39 @@ void frmAnexo13::criaContratos()
         oculta(Descricao13::Contratos().campo(), P::Numero),
         oculta("Bimestre", P::Periodo, TipoValor::Texto),
         oculta("idPessoa", P::Campo),
-        {{.titulo = QStringLiteral("Pessoa Contratada"), .largura = 5000, .editavel = false, .botao = true},
+        {{.titulo = QStringLiteral("Pessoa Contratada"),
+          .largura = 5000,
+          .editavel = false,
+          .botao = true},
          P::Nada},
     };
-    m_contratos = new GradeRegistro(RegistroLivre(Estado().BancoOrgao, Anexo13::Contratos(),
-                                                  Estado().BimReferenciaAtual),
-                                    colunas, exclusao(QStringLiteral("Confirma exclusão da Linha ?")), pagina);
+    m_contratos = new GradeRegistro(
+        RegistroLivre(Estado().BancoOrgao, Anexo13::Contratos(), Estado().BimReferenciaAtual),
+        colunas, exclusao(QStringLiteral("Confirma exclusão da Linha ?")), pagina);
     m_contratos->setObjectName(QStringLiteral("GridContrato"));
     GradeRegistro* g = m_contratos;
     // The person's name and number, read with the row (it is not a column of
     // the table).
     g->completaLinha = [](BufferLinha& b) {
         b.define(int(ColContrato::Pessoa),
-                 Anexo13::RotuloPessoa(Estado().BancoOrgao, b.valor(int(ColContrato::IdPessoa)).toLongLong()));
+                 Anexo13::RotuloPessoa(Estado().BancoOrgao,
+                                       b.valor(int(ColContrato::IdPessoa)).toLongLong()));
     };
     connect(g, &Grade::botaoCelula, this, [this](int coluna) {
         if (coluna == int(ColContrato::Pessoa)) escolhePessoa();
     });
     g->aposEditar = [this](int coluna) { aposEditarContrato(coluna); };
     // A contract with amendments is refused before any question.
-    g->antesExcluir = [](const LinhaRegistro& l) { return Anexo13::CriticaExclusaoContrato(l.seq); };
+    g->antesExcluir = [](const LinhaRegistro& l) {
+        return Anexo13::CriticaExclusaoContrato(l.seq);
+    };
     g->critica = [g] {
         return Anexo13::CriticaContrato(
-            {g->valor(ColContrato::Processo), g->valor(ColContrato::Recibo), g->valor(ColContrato::Numero),
-             g->valor(ColContrato::Valor), g->valor(ColContrato::Inicio), g->valor(ColContrato::Termino),
-             g->valor(ColContrato::Assinatura), g->valor(ColContrato::Publicacao), g->valor(ColContrato::IdPessoa)},
+            {g->valor(ColContrato::Processo), g->valor(ColContrato::Recibo),
+             g->valor(ColContrato::Numero), g->valor(ColContrato::Valor),
+             g->valor(ColContrato::Inicio), g->valor(ColContrato::Termino),
+             g->valor(ColContrato::Assinatura), g->valor(ColContrato::Publicacao),
+             g->valor(ColContrato::IdPessoa)},
             g->naLinhaNova());
     };
     leiaute->addWidget(g);
@@ -251,8 +270,9 @@ void frmAnexo13::criaAditivos()
         oculta(Descricao13::ColunaContrato(), P::Nada),
         oculta("Bimestre", P::Periodo, TipoValor::Texto),
     };
-    m_aditivos = new GradeRegistro(RegistroLivre(banco, Anexo13::Aditivos(), Estado().BimReferenciaAtual), colunas,
-                                   exclusao(QStringLiteral("Confirma exclusão da Linha?")), pagina);
+    m_aditivos =
+        new GradeRegistro(RegistroLivre(banco, Anexo13::Aditivos(), Estado().BimReferenciaAtual),
+                          colunas, exclusao(QStringLiteral("Confirma exclusão da Linha?")), pagina);
     m_aditivos->setObjectName(QStringLiteral("GridAditivo"));
     GradeRegistro* g = m_aditivos;
     // The contract's own numbers, on every row of it.
@@ -266,7 +286,8 @@ void frmAnexo13::criaAditivos()
     });
     connect(g, &Grade::botaoCelula, this, [this, g](int coluna) {
         // A pick would change an amendment of another period: refused first.
-        if (coluna != int(ColAditivo::Fundamento) || m_registro->recusaOutroPeriodo(Aditivos)) return;
+        if (coluna != int(ColAditivo::Fundamento) || m_registro->recusaOutroPeriodo(Aditivos))
+            return;
         try {
             const QString escolhido = EscolheBaseLegal(this);
             if (!escolhido.isEmpty()) g->defineValor(ColAditivo::Fundamento, escolhido);
@@ -278,8 +299,9 @@ void frmAnexo13::criaAditivos()
     g->critica = [this, g] {
         return Anexo13::CriticaAditivo(
             m_registro->chavePai(Aditivos),
-            {g->valor(ColAditivo::Termo), g->valor(ColAditivo::Objetivo), g->valor(ColAditivo::Fundamento),
-             g->valor(ColAditivo::Valor), g->valor(ColAditivo::Inicio), g->valor(ColAditivo::Termino),
+            {g->valor(ColAditivo::Termo), g->valor(ColAditivo::Objetivo),
+             g->valor(ColAditivo::Fundamento), g->valor(ColAditivo::Valor),
+             g->valor(ColAditivo::Inicio), g->valor(ColAditivo::Termino),
              g->valor(ColAditivo::Assinatura), g->valor(ColAditivo::Publicacao)});
     };
     leiaute->addWidget(g);
@@ -309,7 +331,8 @@ void frmAnexo13::aposEditarContrato(int coluna)
             MostraMensagem(QStringLiteral("Valor inserido para processo de despesa inválido."));
             g->defineValor(ColContrato::Processo, QVariant());
         } else if (doAno) {
-            g->defineValor(ColContrato::Processo, Anexo13::Completa(g->texto(ColContrato::Processo), 20));
+            g->defineValor(ColContrato::Processo,
+                           Anexo13::Completa(g->texto(ColContrato::Processo), 20));
         }
     } else if (coluna == int(ColContrato::Recibo) && doAno) {
         g->defineValor(ColContrato::Recibo, Anexo13::Completa(g->texto(ColContrato::Recibo), 14));
@@ -340,5 +363,6 @@ void frmAnexo13::escolhePessoa()
     const auto p = LocalizaPessoa(this);
     if (!p || p->nome.trimmed().isEmpty()) return;
     m_contratos->defineValor(ColContrato::IdPessoa, p->idPessoa.toLongLong());
-    m_contratos->defineValorCalculado(int(ColContrato::Pessoa), QStringLiteral("%1 (%2)").arg(p->nome, p->documento));
+    m_contratos->defineValorCalculado(int(ColContrato::Pessoa),
+                                      QStringLiteral("%1 (%2)").arg(p->nome, p->documento));
 }

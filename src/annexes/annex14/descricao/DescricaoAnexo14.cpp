@@ -109,13 +109,21 @@ const Nivel14& Nivel14De(Nivel n)
         {"tabAnexo14Anulacoes",
          IdAnulacao,
          EmpenhoDaAnulacao,
-         {ValorAnulado, NotaAnulacao, {"notaAnulada", "numero_empenho", Texto}, MotivoAnulacao, DataAnulacao,
+         {ValorAnulado,
+          NotaAnulacao,
+          {"notaAnulada", "numero_empenho", Texto},
+          MotivoAnulacao,
+          DataAnulacao,
           Registrado}},
         {"tabAnexo14_AnulacaoLiquidacao",
          IdAnulacaoLiquidacao,
          LiquidacaoDoFilho,
-         {ValorAnulado, NotaAnulacao, MotivoAnulacao, DataAnulacao,
-          {"liquidacaoAnulada", "numero_doc_liquidacao", Texto}, Registrado}},
+         {ValorAnulado,
+          NotaAnulacao,
+          MotivoAnulacao,
+          DataAnulacao,
+          {"liquidacaoAnulada", "numero_doc_liquidacao", Texto},
+          Registrado}},
         {"tabAnexo14AnulacaoPagamento",
          IdAnulacaoPagamento,
          PagamentoDaAnulacao,
@@ -124,8 +132,9 @@ const Nivel14& Nivel14De(Nivel n)
     return niveis[int(n)];
 }
 
-constexpr Nivel Niveis[] = {Nivel::Empenho,         Nivel::Liquidacao,         Nivel::Pagamento,
-                            Nivel::AnulacaoEmpenho, Nivel::AnulacaoLiquidacao, Nivel::AnulacaoPagamento};
+constexpr Nivel Niveis[] = {
+    Nivel::Empenho,         Nivel::Liquidacao,         Nivel::Pagamento,
+    Nivel::AnulacaoEmpenho, Nivel::AnulacaoLiquidacao, Nivel::AnulacaoPagamento};
 
 // The lookups' tables and the columns of theirs the chain's statements name.
 struct Consulta14
@@ -147,11 +156,15 @@ const QList<Consulta14>& Consultas()
          {{"idTipoProcedimento", "idTipoProcedimentoLicitatorio"},
           {"entregaLicitacao", "entregaLicitacaoDispensaInexigibilidade"},
           Descricao}},
-        {"recursoVinculado", "tabAnexo14_RecursoVinculado", {{"idDoRecurso", "idRecursoVinculado"}, Descricao, Codigo}},
+        {"recursoVinculado",
+         "tabAnexo14_RecursoVinculado",
+         {{"idDoRecurso", "idRecursoVinculado"}, Descricao, Codigo}},
         {"tipoDocumentoFiscal",
          "tabAnexo14_TipoDocumentoFiscal",
          {{"idDoTipoDocumentoFiscal", "idTipoDocumentoFiscal"}, Descricao, Codigo}},
-        {"tipoEmpenho", "tabAnexo14_TipoEmpenho", {{"idDoTipoEmpenho", "idTipoEmpenho"}, Descricao, Codigo}},
+        {"tipoEmpenho",
+         "tabAnexo14_TipoEmpenho",
+         {{"idDoTipoEmpenho", "idTipoEmpenho"}, Descricao, Codigo}},
     };
     return c;
 }
@@ -185,9 +198,11 @@ const TabelaAnexo& Tabela(Nivel n)
         QList<TabelaAnexo> r;
         for (Nivel v : Niveis) {
             const Nivel14& d = Nivel14De(v);
-            TabelaAnexo a{QString::fromLatin1(d.tabela), {NomeDe(d.id)}, {}, QStringLiteral("bimestre_referencia")};
-            if (d.pai)
-                a.chaves << NomeDe(*d.pai);
+            TabelaAnexo a{QString::fromLatin1(d.tabela),
+                          {NomeDe(d.id)},
+                          {},
+                          QStringLiteral("bimestre_referencia")};
+            if (d.pai) a.chaves << NomeDe(*d.pai);
             for (const Nome& c : d.colunas)
                 a.colunas << Descrita(c);
             r << a;
@@ -209,14 +224,14 @@ const QList<QPair<QString, QString>>& Nomes()
                 r.append({m, nome});
             }
         };
-        static const char* const marcasDasTabelas[] = {"empenho",   "liquidacao",         "pagamento",
-                                                       "anulacao",  "anulacaoLiquidacao", "anulacaoPagamento"};
+        static const char* const marcasDasTabelas[] = {
+            "empenho",  "liquidacao",         "pagamento",
+            "anulacao", "anulacaoLiquidacao", "anulacaoPagamento"};
         for (Nivel v : Niveis) {
             const Nivel14& d = Nivel14De(v);
             acrescenta(marcasDasTabelas[int(v)], Tabela(v).nome);
             acrescenta(d.id.marca, NomeDe(d.id));
-            if (d.pai)
-                acrescenta(d.pai->marca, NomeDe(*d.pai));
+            if (d.pai) acrescenta(d.pai->marca, NomeDe(*d.pai));
             for (const Nome& c : d.colunas)
                 acrescenta(c.marca, NomeDe(c));
         }
@@ -254,11 +269,22 @@ const QList<ColunaPessoa>& ColunasPessoa()
     // A commitment of type 4 names no persons of its own.
     static const QString comPessoas = c("t.{tipoDoEmpenho} <> 4");
     static const QList<ColunaPessoa> colunas = {
-        {Nivel::Empenho, c("{ordenador}"), comPessoas, QStringLiteral("Anexo 14 Empenhos (Ordenador de Despesa); ")},
-        {Nivel::Empenho, c("{credor}"), comPessoas, QStringLiteral("Anexo 14 Empenhos (Pessoa Credor); ")},
-        {Nivel::Liquidacao, c("{credor}"), {}, QStringLiteral("Anexo 14 Liquidação (Pessoa Credor); ")},
-        {Nivel::Liquidacao, c("{responsavel}"), {}, QStringLiteral("Anexo 14 Liquidação (Pessoa Responsável); ")},
-        {Nivel::Pagamento, c("{credor}"), {}, QStringLiteral("Anexo 14 Pagamentos (Pessoa Credor); ")},
+        {Nivel::Empenho, c("{ordenador}"), comPessoas,
+         QStringLiteral("Anexo 14 Empenhos (Ordenador de Despesa); ")},
+        {Nivel::Empenho, c("{credor}"), comPessoas,
+         QStringLiteral("Anexo 14 Empenhos (Pessoa Credor); ")},
+        {Nivel::Liquidacao,
+         c("{credor}"),
+         {},
+         QStringLiteral("Anexo 14 Liquidação (Pessoa Credor); ")},
+        {Nivel::Liquidacao,
+         c("{responsavel}"),
+         {},
+         QStringLiteral("Anexo 14 Liquidação (Pessoa Responsável); ")},
+        {Nivel::Pagamento,
+         c("{credor}"),
+         {},
+         QStringLiteral("Anexo 14 Pagamentos (Pessoa Credor); ")},
     };
     return colunas;
 }

@@ -12,7 +12,14 @@ namespace Descricao14 {
 // The chain's levels. Keys: the row's id, then the parent's id (none for a
 // commitment). Columns: the level's amount first, then the others in the
 // table's order, each with its kind.
-enum class Nivel { Empenho, Liquidacao, Pagamento, AnulacaoEmpenho, AnulacaoLiquidacao, AnulacaoPagamento };
+enum class Nivel {
+    Empenho,
+    Liquidacao,
+    Pagamento,
+    AnulacaoEmpenho,
+    AnulacaoLiquidacao,
+    AnulacaoPagamento
+};
 const TabelaAnexo& Tabela(Nivel nivel);
 // The level a level's rows hang from (a commitment from none: itself).
 Nivel Pai(Nivel nivel);

@@ -44,9 +44,10 @@ void RegistraDescricoes_annex14(RegistroDescricoes& r)
     // clang-format on
     const auto sociedade = [](const DadosOrgaoRelatorio& o) { return o.sociedade; };
     r.relatorios += {
-        RelatorioEntre(14, u"Anexo 14 (Empenhos)"_s, u"Anexo14Est.rpt"_s, u"Anexo14Mun.rpt"_s,
-                       [](const DadosOrgaoRelatorio& o) { return o.esfera == u"E"_s; },
-                       RelatorioAnexo::Esfera),
+        RelatorioEntre(
+            14, u"Anexo 14 (Empenhos)"_s, u"Anexo14Est.rpt"_s, u"Anexo14Mun.rpt"_s,
+            [](const DadosOrgaoRelatorio& o) { return o.esfera == u"E"_s; },
+            RelatorioAnexo::Esfera),
         RelatorioDeModelo(14, u"Anexo 14 (Liquidações)"_s, u"Anexo14L.rpt"_s),
         RelatorioEntre(14, u"Anexo 14 (Pagamentos)"_s, u"Anexo14P_Sas.rpt"_s, u"Anexo14P.rpt"_s,
                        sociedade, RelatorioAnexo::Sociedade),

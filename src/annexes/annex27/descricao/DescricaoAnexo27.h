@@ -30,15 +30,16 @@ const QString& TabelaFormaAfastamento();
 struct Nomes
 {
     // Tables.
-    const QString &cargo, &lotacao, &nivel, &pessoal, &folha, &tipoCargo, &grau, &ingresso, &afastamento;
+    const QString &cargo, &lotacao, &nivel, &pessoal, &folha, &tipoCargo, &grau, &ingresso,
+        &afastamento;
     // The period of every table; the code registers' and fixed tables' columns.
     const QString &periodo, &codigo, &descricao, &tipo;
     // The staff register's columns.
     const QString &cpfPessoa, &nome, &identidade, &titulo, &nascimento, &sexo, &codGrau;
     // The payroll's columns.
-    const QString &id, &matriculaFolha, &cpfFolha, &vinculoFolha, &admissao, &saida, &cargoFolha, &nivelFolha,
-        &lotacaoFolha, &ingressoFolha, &saidaFolha, &situacao, &vencimento, &vantagens, &previdencia,
-        &impostoRenda, &descontos;
+    const QString &id, &matriculaFolha, &cpfFolha, &vinculoFolha, &admissao, &saida, &cargoFolha,
+        &nivelFolha, &lotacaoFolha, &ingressoFolha, &saidaFolha, &situacao, &vencimento, &vantagens,
+        &previdencia, &impostoRenda, &descontos;
 };
 const Nomes& Nome();
 

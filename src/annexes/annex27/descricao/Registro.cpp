@@ -21,7 +21,8 @@ bool Devido(const QString& bimReferencia, const QString& pastaDados)
 void RegistraDescricoes_annex27(RegistroDescricoes& r)
 {
     using Descricao27::Cadastro;
-    r.adicionaTabelas({&Descricao27::Tabela(Cadastro::Cargo), &Descricao27::Tabela(Cadastro::Lotacao),
+    r.adicionaTabelas({&Descricao27::Tabela(Cadastro::Cargo),
+                       &Descricao27::Tabela(Cadastro::Lotacao),
                        &Descricao27::Tabela(Cadastro::NivelFuncional), &Descricao27::Pessoal(),
                        &Descricao27::Folha()});
     r.tabelaDoAnexo.insert(27, &Descricao27::Pessoal());

@@ -36,7 +36,8 @@ QString ConsultaCodigo(QWidget* pai, const QString& tabela, const QString& titul
     return consulta.selecionado;
 }
 
-bool CopiaDoPeriodoAnterior(GradeRegistro& grade, const QString& tabela, const QString& perguntaExtra)
+bool CopiaDoPeriodoAnterior(GradeRegistro& grade, const QString& tabela,
+                            const QString& perguntaExtra)
 {
     const Banco banco = Estado().BancoOrgao;
     const QString bim = Estado().BimReferenciaAtual;
@@ -48,10 +49,12 @@ bool CopiaDoPeriodoAnterior(GradeRegistro& grade, const QString& tabela, const Q
         }
         const bool substitui = grade.quantidadeLinhas() > 0;
         const auto pergunta = [](const QString& texto) {
-            return MsgBox(texto, Botoes::SimNao, Icone::Pergunta, QStringLiteral("Atenção")) == Resposta::Sim;
+            return MsgBox(texto, Botoes::SimNao, Icone::Pergunta, QStringLiteral("Atenção")) ==
+                   Resposta::Sim;
         };
-        if (substitui && !pergunta(QStringLiteral("Todos os atuais Cadastros serão substituidas pelos do Bimestre "
-                                                  "Anterior.\rDeseja Continuar ?")))
+        if (substitui && !pergunta(QStringLiteral(
+                             "Todos os atuais Cadastros serão substituidas pelos do Bimestre "
+                             "Anterior.\rDeseja Continuar ?")))
             return false;
         if (!perguntaExtra.isEmpty() && !pergunta(perguntaExtra)) return false;
         {
@@ -74,11 +77,13 @@ JanelaAnexo::Definicao Janela(const QString& nome, const QString& titulo, QSize 
     return {.nome = nome, .titulo = titulo, .ajuda = 10027, .sucesso = {}, .tamanho = tamanho};
 }
 
-void BotoesRegistro(QWidget& janela, QHBoxLayout& botoes, GradeRegistro& grade, const std::function<void()>& importar)
+void BotoesRegistro(QWidget& janela, QHBoxLayout& botoes, GradeRegistro& grade,
+                    const std::function<void()>& importar)
 {
-    QPushButton* bImportar =
-        Botao(&janela, QStringLiteral("cmdImportar"), QStringLiteral("&Importar do Bimestre Anterior"));
-    QPushButton* bExcluir = Botao(&janela, QStringLiteral("cmdExcluir"), QStringLiteral("E&xcluir"));
+    QPushButton* bImportar = Botao(&janela, QStringLiteral("cmdImportar"),
+                                   QStringLiteral("&Importar do Bimestre Anterior"));
+    QPushButton* bExcluir =
+        Botao(&janela, QStringLiteral("cmdExcluir"), QStringLiteral("E&xcluir"));
     botoes.addWidget(bImportar);
     botoes.addWidget(bExcluir);
     QObject::connect(bImportar, &QPushButton::clicked, &janela, importar);
@@ -120,7 +125,8 @@ void RegistraJanelasAnexo27()
 {
     for (const Anexo27::Cadastro* c : Anexo27::Cadastros())
         RegistraJanela(c->janela, [c](QWidget* p) { return new frmAnexo27Cadastro(*c, p); });
-    RegistraJanela(QStringLiteral("frmAnexo27Pessoal"), [](QWidget* p) { return new frmAnexo27Pessoal(p); });
+    RegistraJanela(QStringLiteral("frmAnexo27Pessoal"),
+                   [](QWidget* p) { return new frmAnexo27Pessoal(p); });
     RegistraJanela(QStringLiteral("frmAnexo27"), [](QWidget* p) { return new frmAnexo27(p); });
     JanelaImportacao::Registra(QStringLiteral("frmImpAnexo27Pessoal"), ImportadorAnexo27);
     // No menu opens it: the Annex 18 import item goes to the generic window.

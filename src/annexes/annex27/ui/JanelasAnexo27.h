@@ -18,14 +18,15 @@ namespace JanelasAnexo27 {
 // Shows the generic lookup over a code table (of the open period when the table
 // keeps periods); answers the choice as "code-description", empty for none,
 // and the code and description apart.
-QString ConsultaCodigo(QWidget* pai, const QString& tabela, const QString& titulo, QString* codigo = nullptr,
-                       QString* descricao = nullptr);
+QString ConsultaCodigo(QWidget* pai, const QString& tabela, const QString& titulo,
+                       QString* codigo = nullptr, QString* descricao = nullptr);
 
 // The copy of the table's latest earlier period into the open one: the notice
 // when there is none, the replace question when the grid shows rows, then the
 // window's own question (when given), the copy in one transaction and the grid
 // read again. Answers whether rows were copied.
-bool CopiaDoPeriodoAnterior(GradeRegistro& grade, const QString& tabela, const QString& perguntaExtra = {});
+bool CopiaDoPeriodoAnterior(GradeRegistro& grade, const QString& tabela,
+                            const QString& perguntaExtra = {});
 
 // A date cell takes digits, and a "/" comes after the day and the month.
 void FiltraTeclaDataDigitada(EstadoTexto& estado, int& codigo);
@@ -40,7 +41,8 @@ GradeRegistro::Coluna ComCodigo(GradeRegistro::Coluna coluna, int n);
 // The life cycle's description of an Annex 27 window (help 10027; rows stored one by one).
 JanelaAnexo::Definicao Janela(const QString& nome, const QString& titulo, QSize tamanho);
 // "&Importar do Bimestre Anterior" and "E&xcluir" beside the standard buttons.
-void BotoesRegistro(QWidget& janela, QHBoxLayout& botoes, GradeRegistro& grade, const std::function<void()>& importar);
+void BotoesRegistro(QWidget& janela, QHBoxLayout& botoes, GradeRegistro& grade,
+                    const std::function<void()>& importar);
 
 // The Annex 27 windows and its two import windows, in the window registry.
 void RegistraJanelasAnexo27();

@@ -13,8 +13,8 @@
 #include "shell/Estado.h"
 #include "shell/ui/AuxiliaresForm.h"
 
-#include <QVBoxLayout>
 #include <QLabel>
+#include <QVBoxLayout>
 
 static const Descricao27::Nomes& N = Descricao27::Nome();
 using Col = frmAnexo27::Col;
@@ -26,17 +26,26 @@ const QString EstiloAmarelo = QStringLiteral("Amarelo");
 QList<GradeRegistro::Coluna> Colunas()
 {
     using P = GradeRegistro::Papel;
-    const auto texto = [](const char* titulo, int largura, int tamanho, bool editavel = true, bool botao = false,
-                          const QString& estilo = {}) {
-        return GradeRegistro::Coluna{{.titulo = QString::fromUtf8(titulo), .largura = largura, .tamanhoMaximo = tamanho,
-                                      .editavel = editavel, .botao = botao, .estilo = estilo}};
+    const auto texto = [](const char* titulo, int largura, int tamanho, bool editavel = true,
+                          bool botao = false, const QString& estilo = {}) {
+        return GradeRegistro::Coluna{{.titulo = QString::fromUtf8(titulo),
+                                      .largura = largura,
+                                      .tamanhoMaximo = tamanho,
+                                      .editavel = editavel,
+                                      .botao = botao,
+                                      .estilo = estilo}};
     };
     const auto valor = [](const char* titulo) {
-        return GradeRegistro::Coluna{
-            {.titulo = QString::fromUtf8(titulo), .largura = 1500, .tamanhoMaximo = 20, .tipo = TipoValor::Valor}};
+        return GradeRegistro::Coluna{{.titulo = QString::fromUtf8(titulo),
+                                      .largura = 1500,
+                                      .tamanhoMaximo = 20,
+                                      .tipo = TipoValor::Valor}};
     };
     return {
-        {{.titulo = N.id, .largura = 500, .tipo = TipoValor::Inteiro, .visivel = false,
+        {{.titulo = N.id,
+          .largura = 500,
+          .tipo = TipoValor::Inteiro,
+          .visivel = false,
           .editavel = false},
          P::Numero},
         {{.titulo = N.periodo, .largura = 500, .visivel = false, .editavel = false}, P::Periodo},
@@ -53,7 +62,8 @@ QList<GradeRegistro::Coluna> Colunas()
         texto("Lotação", 2000, 60, false, false, EstiloCinza),
         JanelasAnexo27::ComCodigo(texto("Forma Ingresso", 2000, 50, true, true), 2),
         JanelasAnexo27::ComCodigo(texto("Forma Afastamento", 2000, 50, true, true), 2),
-        {{.titulo = QStringLiteral("Situação Funcional"), .largura = 2000,
+        {{.titulo = QStringLiteral("Situação Funcional"),
+          .largura = 2000,
           .lista = {{QStringLiteral("1"), QStringLiteral("Ativo")},
                     {QStringLiteral("2"), QStringLiteral("Inativo")},
                     {QStringLiteral("3"), QStringLiteral("Pensionista")}}}},
@@ -65,19 +75,20 @@ QList<GradeRegistro::Coluna> Colunas()
     };
 }
 
-
-
 } // namespace
 
 frmAnexo27::frmAnexo27(QWidget* pai)
-    : JanelaAnexo(JanelasAnexo27::Janela(QStringLiteral("frmAnexo27"),
-                                         QStringLiteral("Anexo 27 - Informações do FUNDEB - Folha de Pagamento"),
-                                         {15000, 7500}),
+    : JanelaAnexo(JanelasAnexo27::Janela(
+                      QStringLiteral("frmAnexo27"),
+                      QStringLiteral("Anexo 27 - Informações do FUNDEB - Folha de Pagamento"),
+                      {15000, 7500}),
                   pai)
 {
     m_grade = new GradeRegistro(
-        RegistroLivre(Estado().BancoOrgao, Anexo27::DefinicaoFolha(), Estado().BimReferenciaAtual), Colunas(),
-        {.pergunta = QStringLiteral("Confirma a Exclusão da Linha ?"), .titulo = QStringLiteral("Atenção"),
+        RegistroLivre(Estado().BancoOrgao, Anexo27::DefinicaoFolha(), Estado().BimReferenciaAtual),
+        Colunas(),
+        {.pergunta = QStringLiteral("Confirma a Exclusão da Linha ?"),
+         .titulo = QStringLiteral("Atenção"),
          .icone = Icone::Pergunta},
         this);
     m_grade->setObjectName(QStringLiteral("GridAnexo"));
@@ -87,7 +98,8 @@ frmAnexo27::frmAnexo27(QWidget* pai)
         if (!m_grade->naLinhaNova()) return true;
         try {
             if (!Anexo27::ExisteChaveFolha(Estado().BancoOrgao, Estado().BimReferenciaAtual,
-                                           m_grade->texto(Col::Matricula), Anexo27::CpfDaCelula(m_grade->texto(Col::CPF)),
+                                           m_grade->texto(Col::Matricula),
+                                           Anexo27::CpfDaCelula(m_grade->texto(Col::CPF)),
                                            m_grade->texto(Col::Vinculo)))
                 return true;
         } catch (...) {
@@ -130,19 +142,21 @@ frmAnexo27::frmAnexo27(QWidget* pai)
         if (coluna == int(Col::Matricula) || coluna == int(Col::CPF) || coluna == int(Col::Vinculo))
             m_grade->defineEditavel(coluna, m_grade->naLinhaNova());
     });
-    connect(m_grade, &Grade::teclaPressionada, this, [](int coluna, EstadoTexto& estado, int& codigo) {
-        if (codigo == Tecla::Retrocesso || codigo == 0) return;
-        const Col c = Col(coluna);
-        if (c == Col::CPF || c == Col::Vinculo) FiltraTeclaInteiro(codigo);
-        if (c == Col::DataAdmissao || c == Col::DataAfastamento) {
-            JanelasAnexo27::FiltraTeclaDataDigitada(estado, codigo);
-        }
-    });
+    connect(m_grade, &Grade::teclaPressionada, this,
+            [](int coluna, EstadoTexto& estado, int& codigo) {
+                if (codigo == Tecla::Retrocesso || codigo == 0) return;
+                const Col c = Col(coluna);
+                if (c == Col::CPF || c == Col::Vinculo) FiltraTeclaInteiro(codigo);
+                if (c == Col::DataAdmissao || c == Col::DataAfastamento) {
+                    JanelasAnexo27::FiltraTeclaDataDigitada(estado, codigo);
+                }
+            });
     connect(m_grade, &Grade::botaoCelula, this, [this](int coluna) { botao(coluna); });
-    auto* nota = new QLabel(QStringLiteral("As informações a serem informadas nos campos : Vencimento Base, Outras "
-                                           "Vantagens, INSS, IRRF, e Outros Descontos, devem corresponder aos "
-                                           "valores acumulados até o bimestre referente."),
-                            this);
+    auto* nota = new QLabel(
+        QStringLiteral("As informações a serem informadas nos campos : Vencimento Base, Outras "
+                       "Vantagens, INSS, IRRF, e Outros Descontos, devem corresponder aos "
+                       "valores acumulados até o bimestre referente."),
+        this);
     nota->setObjectName(QStringLiteral("Label2"));
     nota->setWordWrap(true);
     JanelasAnexo27::BotoesRegistro(*this, *botoes(), *m_grade, [this] { Importar(); });
@@ -184,17 +198,21 @@ void frmAnexo27::aposEditar(int coluna)
         case Col::CPF: {
             if (!m_grade->naLinhaNova() || !Anexo27::SoDigitos(texto)) return;
             QString cpf = texto;
-            if (!ValidaCPF(cpf)) return recusa(QStringLiteral("Informe o CPF Correto."), {Col::CPF});
+            if (!ValidaCPF(cpf))
+                return recusa(QStringLiteral("Informe o CPF Correto."), {Col::CPF});
             const auto nome = Anexo27::NomePessoa(banco, bim, cpf);
             if (!nome)
-                return recusa(QStringLiteral("CPF Inexistente no Cadastro de Pessoal no Bimestre Atual."),
-                              {Col::CPF, Col::Nome});
+                return recusa(
+                    QStringLiteral("CPF Inexistente no Cadastro de Pessoal no Bimestre Atual."),
+                    {Col::CPF, Col::Nome});
             m_grade->defineValor(Col::CPF, FormataCPFCNPJ(cpf, true));
             m_grade->defineValor(Col::Nome, *nome);
             return;
         }
         case Col::DataAdmissao:
-        case Col::DataAfastamento: m_grade->defineValor(coluna, FormataData(texto)); return;
+        case Col::DataAfastamento:
+            m_grade->defineValor(coluna, FormataData(texto));
+            return;
         case Col::CodCargo:
         case Col::CodLotacao: {
             const bool cargo = c == Col::CodCargo;
@@ -202,9 +220,10 @@ void frmAnexo27::aposEditar(int coluna)
                 Anexo27::BuscaCodigo(banco, cargo ? N.cargo : N.lotacao, bim, texto);
             const Col descricao = cargo ? Col::Cargo : Col::Lotacao;
             if (!achado)
-                return recusa(cargo ? QStringLiteral("Código do Cargo Inexistente no Bimestre Atual!")
-                                    : QStringLiteral("Código da Lotação Inexistente no Bimestre Atual!"),
-                              {c, descricao});
+                return recusa(
+                    cargo ? QStringLiteral("Código do Cargo Inexistente no Bimestre Atual!")
+                          : QStringLiteral("Código da Lotação Inexistente no Bimestre Atual!"),
+                    {c, descricao});
             // The payroll keeps the code as the register has it ("c1" typed, "C1" stored).
             m_grade->defineValor(c, achado->codigo);
             m_grade->defineValor(descricao, achado->descricao);
@@ -212,20 +231,23 @@ void frmAnexo27::aposEditar(int coluna)
         }
         case Col::NivelFuncional:
             if (!Anexo27::NivelExiste(banco, bim, texto))
-                recusa(QStringLiteral("Código do Nivel Funcional Inexistente no Bimestre Atual!"), {c});
+                recusa(QStringLiteral("Código do Nivel Funcional Inexistente no Bimestre Atual!"),
+                       {c});
             return;
         case Col::FormaIngresso:
         case Col::FormaAfastamento: {
             const bool ingresso = c == Col::FormaIngresso;
             const auto forma = Anexo27::Forma(banco, ingresso ? N.ingresso : N.afastamento, texto);
             if (!forma)
-                return recusa(ingresso ? QStringLiteral("Código da Forma de Ingresso Inexistente!")
-                                       : QStringLiteral("Código da Forma de Afastamento Inexistente!"),
+                return recusa(ingresso
+                                  ? QStringLiteral("Código da Forma de Ingresso Inexistente!")
+                                  : QStringLiteral("Código da Forma de Afastamento Inexistente!"),
                               {c});
             m_grade->defineValor(c, *forma);
             return;
         }
-        default: return;
+        default:
+            return;
         }
     } catch (...) {
         MostraErro(QStringLiteral("Erro ao tentar validar células."));
@@ -246,13 +268,14 @@ void frmAnexo27::botao(int coluna)
         {Col::NivelFuncional, N.nivel, "Consulta - Nível Funcional", Col::NivelFuncional},
         {Col::CodLotacao, N.lotacao, "Consulta - Lotação", Col::Lotacao},
         {Col::FormaIngresso, N.ingresso, "Consulta - Forma Ingresso", Col::FormaIngresso},
-        {Col::FormaAfastamento, N.afastamento, "Consulta - Forma Afastamento", Col::FormaAfastamento},
+        {Col::FormaAfastamento, N.afastamento, "Consulta - Forma Afastamento",
+         Col::FormaAfastamento},
     };
     for (const Pesquisa& c : consultas) {
         if (int(c.coluna) != coluna) continue;
         QString codigo, descricao;
-        const QString escolha =
-            JanelasAnexo27::ConsultaCodigo(this, c.tabela, QString::fromUtf8(c.titulo), &codigo, &descricao);
+        const QString escolha = JanelasAnexo27::ConsultaCodigo(
+            this, c.tabela, QString::fromUtf8(c.titulo), &codigo, &descricao);
         if (escolha.isEmpty()) return;
         if (c.descricao == c.coluna) {
             m_grade->defineValor(c.coluna, escolha);
@@ -268,25 +291,28 @@ void frmAnexo27::Importar()
 {
     JanelasAnexo27::CopiaDoPeriodoAnterior(
         *m_grade, N.folha,
-        QStringLiteral("Antes de Importar a Folha de Pagamento,\rfaça a importação de Pessoal, Cargo, Lotação e "
+        QStringLiteral("Antes de Importar a Folha de Pagamento,\rfaça a importação de Pessoal, "
+                       "Cargo, Lotação e "
                        "Nível Funcional do Bimestre Anterior.\rDeseja Continuar ?"));
 }
 
 bool frmAnexo27::verifica(const QString& filtro, const QString& pergunta, bool avisa)
 {
     try {
-        if (!Anexo27::ExisteNoFiltro(Estado().BancoOrgao, N.folha, Estado().BimReferenciaAtual, filtro))
+        if (!Anexo27::ExisteNoFiltro(Estado().BancoOrgao, N.folha, Estado().BimReferenciaAtual,
+                                     filtro))
             return false;
     } catch (...) {
         MostraErro(QStringLiteral("Erro na Exibição dos Dados"));
         return true;
     }
-    if (MsgBox(pergunta + QStringLiteral("\rDeseja verificar esses dados para corrigi-los?"), Botoes::SimNao,
-               Icone::Pergunta, QStringLiteral("Atenção")) != Resposta::Sim)
+    if (MsgBox(pergunta + QStringLiteral("\rDeseja verificar esses dados para corrigi-los?"),
+               Botoes::SimNao, Icone::Pergunta, QStringLiteral("Atenção")) != Resposta::Sim)
         return false;
     if (avisa)
-        MostraMensagem(QStringLiteral("Serão exibidos apenas os dados com os problemas especificados. Para remover "
-                                      "o filtro, feche e reabra o anexo."));
+        MostraMensagem(QStringLiteral(
+            "Serão exibidos apenas os dados com os problemas especificados. Para remover "
+            "o filtro, feche e reabra o anexo."));
     m_grade->Preenche(filtro);
     m_grade->setFocus();
     return true;
@@ -294,14 +320,17 @@ bool frmAnexo27::verifica(const QString& filtro, const QString& pergunta, bool a
 
 bool frmAnexo27::VerificaFormasAfastamento()
 {
-    return verifica(Anexo27::FiltroFormasAfastamento(),
-                    QStringLiteral("Há registros de afastamento em que possuem datas de afastamento, porém não foram "
-                                   "especificadas as formas de afastamento. "),
-                    true);
+    return verifica(
+        Anexo27::FiltroFormasAfastamento(),
+        QStringLiteral(
+            "Há registros de afastamento em que possuem datas de afastamento, porém não foram "
+            "especificadas as formas de afastamento. "),
+        true);
 }
 
 bool frmAnexo27::VerificaCargosInexistentes()
 {
     return verifica(Anexo27::FiltroCargosInexistentes(),
-                    QStringLiteral("Há registros com códigos para cargos não cadastrados. "), false);
+                    QStringLiteral("Há registros com códigos para cargos não cadastrados. "),
+                    false);
 }

@@ -13,9 +13,27 @@ class frmAnexo27 : public JanelaAnexo
     Q_OBJECT
 public:
     enum class Col {
-        IdAnexo27 = 1, BimReferencia, Matricula, CPF, Nome, Vinculo, DataAdmissao, DataAfastamento, CodCargo,
-        Cargo, NivelFuncional, CodLotacao, Lotacao, FormaIngresso, FormaAfastamento, SituacaoFuncional,
-        VencimentoBase, OutrasVantagens, INSS, IRRF, OutrosDescontos
+        IdAnexo27 = 1,
+        BimReferencia,
+        Matricula,
+        CPF,
+        Nome,
+        Vinculo,
+        DataAdmissao,
+        DataAfastamento,
+        CodCargo,
+        Cargo,
+        NivelFuncional,
+        CodLotacao,
+        Lotacao,
+        FormaIngresso,
+        FormaAfastamento,
+        SituacaoFuncional,
+        VencimentoBase,
+        OutrasVantagens,
+        INSS,
+        IRRF,
+        OutrosDescontos
     };
 
     explicit frmAnexo27(QWidget* pai = nullptr);

@@ -18,46 +18,58 @@ enum class Col { Codigo = 1, Descricao, TipoCargo };
 
 QList<GradeRegistro::Coluna> Colunas(const Anexo27::Cadastro& c)
 {
-    GradeRegistro::Coluna codigo{{.titulo = QStringLiteral("Codigo"), .largura = 1500,
-                                  .tamanhoMaximo = c.tamanhoCodigo, .estilo = EstiloCinza}};
+    GradeRegistro::Coluna codigo{{.titulo = QStringLiteral("Codigo"),
+                                  .largura = 1500,
+                                  .tamanhoMaximo = c.tamanhoCodigo,
+                                  .estilo = EstiloCinza}};
     codigo.grava = [](const QVariant& v) -> QVariant { return v.toString().trimmed(); };
     QList<GradeRegistro::Coluna> r{
         codigo,
-        {{.titulo = c.tabela.colunas.at(0).titulo, .largura = c.larguraDescricao, .tamanhoMaximo = c.tamanhoDescricao}},
+        {{.titulo = c.tabela.colunas.at(0).titulo,
+          .largura = c.larguraDescricao,
+          .tamanhoMaximo = c.tamanhoDescricao}},
     };
     if (c.tipoCargo)
-        r << JanelasAnexo27::ComCodigo(
-            {{.titulo = c.tabela.colunas.at(1).titulo, .largura = 3000, .tamanhoMaximo = 100, .botao = true}}, 2);
+        r << JanelasAnexo27::ComCodigo({{.titulo = c.tabela.colunas.at(1).titulo,
+                                         .largura = 3000,
+                                         .tamanhoMaximo = 100,
+                                         .botao = true}},
+                                       2);
     return r;
 }
 
 } // namespace
 
 frmAnexo27Cadastro::frmAnexo27Cadastro(const Anexo27::Cadastro& cadastro, QWidget* pai)
-    : JanelaAnexo(JanelasAnexo27::Janela(cadastro.janela, cadastro.titulo, {12500, 6000}), pai), m_cadastro(cadastro)
+    : JanelaAnexo(JanelasAnexo27::Janela(cadastro.janela, cadastro.titulo, {12500, 6000}), pai),
+      m_cadastro(cadastro)
 {
-    m_grade = new GradeRegistro(
-        RegistroLivre(Estado().BancoOrgao, Anexo27::Definicao(cadastro), Estado().BimReferenciaAtual),
-        Colunas(cadastro),
-        {.pergunta = QStringLiteral("Confirma a Exclusão da Linha ?"), .titulo = QStringLiteral("Atenção"),
-         .icone = Icone::Pergunta},
-        this);
+    m_grade = new GradeRegistro(RegistroLivre(Estado().BancoOrgao, Anexo27::Definicao(cadastro),
+                                              Estado().BimReferenciaAtual),
+                                Colunas(cadastro),
+                                {.pergunta = QStringLiteral("Confirma a Exclusão da Linha ?"),
+                                 .titulo = QStringLiteral("Atenção"),
+                                 .icone = Icone::Pergunta},
+                                this);
     m_grade->setObjectName(QStringLiteral("GridAnexo"));
     m_grade->critica = [this] {
-        if (m_grade->texto(Col::Codigo).trimmed().isEmpty()) return QStringLiteral("Informe o Código.");
-        if (m_grade->texto(Col::Descricao).trimmed().isEmpty()) return QStringLiteral("Informe a Descrição.");
+        if (m_grade->texto(Col::Codigo).trimmed().isEmpty())
+            return QStringLiteral("Informe o Código.");
+        if (m_grade->texto(Col::Descricao).trimmed().isEmpty())
+            return QStringLiteral("Informe a Descrição.");
         if (m_cadastro.tipoCargo && m_grade->texto(Col::TipoCargo).trimmed().isEmpty())
             return QStringLiteral("Informe o Tipo de Cargo.");
         return QString();
     };
     m_grade->aposEditar = [this](int coluna) { aposEditar(coluna); };
     connect(m_grade, &Grade::antesEdicao, this, [this](int coluna, bool&) {
-        if (coluna == int(Col::Codigo)) m_grade->defineEditavel(Col::Codigo, m_grade->naLinhaNova());
+        if (coluna == int(Col::Codigo))
+            m_grade->defineEditavel(Col::Codigo, m_grade->naLinhaNova());
     });
     connect(m_grade, &Grade::botaoCelula, this, [this](int coluna) {
         if (coluna != int(Col::TipoCargo) || !m_cadastro.tipoCargo) return;
-        const QString escolha = JanelasAnexo27::ConsultaCodigo(this, N.tipoCargo,
-                                                               QStringLiteral("Consulta - Tipo de Cargo"));
+        const QString escolha = JanelasAnexo27::ConsultaCodigo(
+            this, N.tipoCargo, QStringLiteral("Consulta - Tipo de Cargo"));
         if (!escolha.isEmpty()) m_grade->defineValor(Col::TipoCargo, escolha);
     });
     JanelasAnexo27::BotoesRegistro(*this, *botoes(), *m_grade, [this] { Importar(); });
@@ -79,7 +91,8 @@ void frmAnexo27Cadastro::aposEditar(int coluna)
     try {
         if (coluna == int(Col::Codigo) && m_grade->naLinhaNova()) {
             if (m_cadastro.zeros > 0)
-                m_grade->defineValor(Col::Codigo, Anexo27::CodigoGravado(m_cadastro, m_grade->texto(Col::Codigo)));
+                m_grade->defineValor(
+                    Col::Codigo, Anexo27::CodigoGravado(m_cadastro, m_grade->texto(Col::Codigo)));
             if (Anexo27::CodigoExiste(banco, m_cadastro, bim, m_grade->texto(Col::Codigo))) {
                 MostraMensagem(QStringLiteral("Código Existente."));
                 m_grade->defineValor(Col::Codigo, QVariant());

@@ -25,47 +25,61 @@ const QString EstiloAmarelo = QStringLiteral("Amarelo");
 
 QList<GradeRegistro::Coluna> Colunas()
 {
-    GradeRegistro::Coluna sexo{{.titulo = QStringLiteral("Sexo"), .largura = 2000,
+    GradeRegistro::Coluna sexo{{.titulo = QStringLiteral("Sexo"),
+                                .largura = 2000,
                                 .lista = {{QStringLiteral("M"), QStringLiteral("Masculino")},
                                           {QStringLiteral("F"), QStringLiteral("Feminino")}}}};
-    GradeRegistro::Coluna grau{{.titulo = QStringLiteral("Grau Instrução"), .largura = 2000, .tamanhoMaximo = 100,
-                                .editavel = false, .botao = true}};
+    GradeRegistro::Coluna grau{{.titulo = QStringLiteral("Grau Instrução"),
+                                .largura = 2000,
+                                .tamanhoMaximo = 100,
+                                .editavel = false,
+                                .botao = true}};
     // No sex or grade chosen is stored as the empty text, not as nothing.
     sexo.grava = [](const QVariant& v) -> QVariant { return QStringLiteral("") + v.toString(); };
-    grau.grava = [](const QVariant& v) -> QVariant { return QStringLiteral("") + Anexo27::CodigoDaEscolha(v, 2); };
+    grau.grava = [](const QVariant& v) -> QVariant {
+        return QStringLiteral("") + Anexo27::CodigoDaEscolha(v, 2);
+    };
     return {
-        JanelasAnexo27::ComCpf(
-            {{.titulo = QStringLiteral("CPF"), .largura = 1500, .tamanhoMaximo = 14, .estilo = EstiloCinza}}),
-        {{.titulo = QStringLiteral("Nome"), .largura = 3000, .tamanhoMaximo = 60, .estilo = EstiloAmarelo}},
+        JanelasAnexo27::ComCpf({{.titulo = QStringLiteral("CPF"),
+                                 .largura = 1500,
+                                 .tamanhoMaximo = 14,
+                                 .estilo = EstiloCinza}}),
+        {{.titulo = QStringLiteral("Nome"),
+          .largura = 3000,
+          .tamanhoMaximo = 60,
+          .estilo = EstiloAmarelo}},
         {{.titulo = QStringLiteral("RG"), .largura = 2000, .tamanhoMaximo = 15}},
         {{.titulo = QStringLiteral("Tit. Eleitor"), .largura = 2000, .tamanhoMaximo = 15}},
-        JanelasAnexo27::ComData({{.titulo = QStringLiteral("Dt.Nascimento"), .largura = 1500, .tamanhoMaximo = 10}}),
+        JanelasAnexo27::ComData(
+            {{.titulo = QStringLiteral("Dt.Nascimento"), .largura = 1500, .tamanhoMaximo = 10}}),
         sexo,
         grau,
     };
 }
 
-
-
 } // namespace
 
 frmAnexo27Pessoal::frmAnexo27Pessoal(QWidget* pai)
-    : JanelaAnexo(JanelasAnexo27::Janela(QStringLiteral("frmAnexo27Pessoal"), QStringLiteral("Anexo 27 - FUNDEB - Pessoal"),
+    : JanelaAnexo(JanelasAnexo27::Janela(QStringLiteral("frmAnexo27Pessoal"),
+                                         QStringLiteral("Anexo 27 - FUNDEB - Pessoal"),
                                          {14500, 6500}),
                   pai)
 {
-    m_grade = new GradeRegistro(
-        RegistroLivre(Estado().BancoOrgao, Anexo27::DefinicaoPessoal(), Estado().BimReferenciaAtual), Colunas(),
-        {.pergunta = QStringLiteral("Confirma a Exclusão da Linha ?"), .titulo = QStringLiteral("Atenção"),
-         .icone = Icone::Pergunta},
-        this);
+    m_grade = new GradeRegistro(RegistroLivre(Estado().BancoOrgao, Anexo27::DefinicaoPessoal(),
+                                              Estado().BimReferenciaAtual),
+                                Colunas(),
+                                {.pergunta = QStringLiteral("Confirma a Exclusão da Linha ?"),
+                                 .titulo = QStringLiteral("Atenção"),
+                                 .icone = Icone::Pergunta},
+                                this);
     m_grade->setObjectName(QStringLiteral("GridAnexo"));
     m_grade->adicionaEstilo(EstiloAmarelo, QColor(255, 255, 192));
     m_grade->critica = [this] {
         return Anexo27::CriticaPessoa(m_grade->texto(Col::CPF), m_grade->texto(Col::Nome));
     };
     m_grade->antesExcluir = [](const LinhaRegistro& l) {
-        return Anexo27::PessoaNaFolha(Estado().BancoOrgao, Estado().BimReferenciaAtual, l.valores.value(0).toString())
+        return Anexo27::PessoaNaFolha(Estado().BancoOrgao, Estado().BimReferenciaAtual,
+                                      l.valores.value(0).toString())
                    ? Anexo27::AvisoPessoaNaFolha
                    : QString();
     };
@@ -76,19 +90,21 @@ frmAnexo27Pessoal::frmAnexo27Pessoal(QWidget* pai)
         m_grade->defineEditavel(Col::CPF, nova);
         // The user edits the digits, not the punctuated form.
         const QString t = m_grade->texto(Col::CPF).trimmed();
-        if (nova && !t.isEmpty() && !Anexo27::SoDigitos(t)) m_grade->defineValor(Col::CPF, FormataCPFCNPJ(t, false));
+        if (nova && !t.isEmpty() && !Anexo27::SoDigitos(t))
+            m_grade->defineValor(Col::CPF, FormataCPFCNPJ(t, false));
     });
-    connect(m_grade, &Grade::teclaPressionada, this, [](int coluna, EstadoTexto& estado, int& codigo) {
-        if (codigo == Tecla::Retrocesso || codigo == 0) return;
-        if (coluna == int(Col::RG) || coluna == int(Col::Titulo)) FiltraTeclaData(codigo);
-        if (coluna == int(Col::Nascimento)) {
-            JanelasAnexo27::FiltraTeclaDataDigitada(estado, codigo);
-        }
-    });
+    connect(m_grade, &Grade::teclaPressionada, this,
+            [](int coluna, EstadoTexto& estado, int& codigo) {
+                if (codigo == Tecla::Retrocesso || codigo == 0) return;
+                if (coluna == int(Col::RG) || coluna == int(Col::Titulo)) FiltraTeclaData(codigo);
+                if (coluna == int(Col::Nascimento)) {
+                    JanelasAnexo27::FiltraTeclaDataDigitada(estado, codigo);
+                }
+            });
     connect(m_grade, &Grade::botaoCelula, this, [this](int coluna) {
         if (coluna != int(Col::Grau)) return;
-        const QString escolha = JanelasAnexo27::ConsultaCodigo(this, N.grau,
-                                                               QStringLiteral("Consulta - Grau de Instrução"));
+        const QString escolha = JanelasAnexo27::ConsultaCodigo(
+            this, N.grau, QStringLiteral("Consulta - Grau de Instrução"));
         if (!escolha.isEmpty()) m_grade->defineValor(Col::Grau, escolha);
     });
     JanelasAnexo27::BotoesRegistro(*this, *botoes(), *m_grade, [this] { Importar(); });
@@ -157,12 +173,14 @@ bool frmAnexo27Pessoal::VerificaSexoNaoInformado()
         MostraErro(QStringLiteral("Erro na Exibição dos Dados"));
         return true;
     }
-    if (MsgBox(QStringLiteral("Há registros de afastamento em que possuem problemas relacionados ao campo Sexo. \r"
+    if (MsgBox(QStringLiteral("Há registros de afastamento em que possuem problemas relacionados "
+                              "ao campo Sexo. \r"
                               "Deseja verificar esses dados para corrigi-los?"),
                Botoes::SimNao, Icone::Pergunta, QStringLiteral("Atenção")) != Resposta::Sim)
         return false;
-    MostraMensagem(QStringLiteral("Serão exibidos apenas os dados com os problemas especificados. Para remover o "
-                                  "filtro, feche e reabra o anexo."));
+    MostraMensagem(QStringLiteral(
+        "Serão exibidos apenas os dados com os problemas especificados. Para remover o "
+        "filtro, feche e reabra o anexo."));
     m_grade->Preenche(filtro);
     m_grade->setFocus();
     return true;

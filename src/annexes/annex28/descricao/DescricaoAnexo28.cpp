@@ -69,9 +69,10 @@ const TabelaAnexo& Veiculos()
 
 const QList<CodigoVeiculo>& Codigos()
 {
-    const auto c = [](const char* tabela, const char* chave, const char* descricao, const char* coluna) {
-        return CodigoVeiculo{QString::fromLatin1(tabela), QString::fromLatin1(chave), QString::fromLatin1(descricao),
-                             QString::fromLatin1(coluna)};
+    const auto c = [](const char* tabela, const char* chave, const char* descricao,
+                      const char* coluna) {
+        return CodigoVeiculo{QString::fromLatin1(tabela), QString::fromLatin1(chave),
+                             QString::fromLatin1(descricao), QString::fromLatin1(coluna)};
     };
     static const QList<CodigoVeiculo> l{
         c("tabAnexo28Especie", "idEspecie", "especie", "idEspecie"),
@@ -85,7 +86,8 @@ const QList<CodigoVeiculo>& Codigos()
 
 const TextosErroRegistro& ErrosOrigens()
 {
-    static const TextosErroRegistro e{.verificaExclusao = QStringLiteral("Erro ao Tentar Verificar Exclusão.")};
+    static const TextosErroRegistro e{.verificaExclusao =
+                                          QStringLiteral("Erro ao Tentar Verificar Exclusão.")};
     return e;
 }
 
@@ -96,9 +98,10 @@ QString ComNomesAnexo28(const QString& sql)
     static const NomesFixos nomes([] {
         using namespace Descricao28;
         const TabelaAnexo& v = Veiculos();
-        static const char* const marcas[] = {"idOrigem", "situacao",      "processoOrigem", "idEspecie",
-                                             "idTipo",   "idMarcaModelo", "anoFabricacao",  "placa",
-                                             "renavam",  "idCombustivel", "tanque",         "idCategoria"};
+        static const char* const marcas[] = {"idOrigem",      "situacao", "processoOrigem",
+                                             "idEspecie",     "idTipo",   "idMarcaModelo",
+                                             "anoFabricacao", "placa",    "renavam",
+                                             "idCombustivel", "tanque",   "idCategoria"};
         QList<QPair<QString, QString>> n{{QStringLiteral("veiculos"), v.nome},
                                          {QStringLiteral("idVeiculo"), v.campo()},
                                          {QStringLiteral("periodo"), v.periodo}};

@@ -26,8 +26,20 @@ struct CodigoVeiculo
 const QList<CodigoVeiculo>& Codigos();
 
 // Positions of the vehicle's value columns.
-enum class Veiculo { Origem, Situacao, Processo, Especie, Tipo, MarcaModelo, Ano, Placa, Renavam,
-                     Combustivel, Tanque, Categoria };
+enum class Veiculo {
+    Origem,
+    Situacao,
+    Processo,
+    Especie,
+    Tipo,
+    MarcaModelo,
+    Ano,
+    Placa,
+    Renavam,
+    Combustivel,
+    Tanque,
+    Categoria
+};
 
 // What the origins' grids say when a step fails (the vehicles looked for
 // before an origin's delete included).

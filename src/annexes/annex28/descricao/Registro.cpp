@@ -6,8 +6,8 @@ using namespace TabelaAnexos;
 
 void RegistraDescricoes_annex28(RegistroDescricoes& r)
 {
-    r.adicionaTabelas({&Descricao28::Aquisicoes(), &Descricao28::Locacoes(), &Descricao28::Cessoes(),
-                       &Descricao28::Veiculos()});
+    r.adicionaTabelas({&Descricao28::Aquisicoes(), &Descricao28::Locacoes(),
+                       &Descricao28::Cessoes(), &Descricao28::Veiculos()});
     r.tabelaDoAnexo.insert(28, &Descricao28::Veiculos());
     r.contextosAjuda.insert(28, 10028);
     // Captions are the menus' own, byte for byte: the three menus do not always
@@ -23,15 +23,18 @@ void RegistraDescricoes_annex28(RegistroDescricoes& r)
     };
     // clang-format on
     // The vehicle reports always show the open period.
-    for (const auto& par :
-         {std::pair{u"Anexo 28(Aquisição)"_s, u"Anexo28Aquisicao.rpt"_s},
-          std::pair{u"Anexo 28(Cessão)"_s, u"Anexo28Cessao.rpt"_s},
-          std::pair{u"Anexo 28(Locação)"_s, u"Anexo28Locacao.rpt"_s}}) {
+    for (const auto& par : {std::pair{u"Anexo 28(Aquisição)"_s, u"Anexo28Aquisicao.rpt"_s},
+                            std::pair{u"Anexo 28(Cessão)"_s, u"Anexo28Cessao.rpt"_s},
+                            std::pair{u"Anexo 28(Locação)"_s, u"Anexo28Locacao.rpt"_s}}) {
         const QString modelo = par.second;
-        r.relatorios.append({28, par.first, {modelo}, 0,
-                             [modelo](const QString&, const QString& P, const DadosOrgaoRelatorio&) {
-                                 return EscolhaRelatorio{.modelo = modelo, .selecao = P};
-                             }});
+        r.relatorios.append(
+            {28,
+             par.first,
+             {modelo},
+             0,
+             [modelo](const QString&, const QString& P, const DadosOrgaoRelatorio&) {
+                 return EscolhaRelatorio{.modelo = modelo, .selecao = P};
+             }});
     }
     // A new exercise may take the vehicles and their movements from the previous year's body.
     r.tabelasDoAnoAnterior << &Descricao28::Aquisicoes() << &Descricao28::Cessoes()

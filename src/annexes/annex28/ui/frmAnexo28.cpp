@@ -46,7 +46,8 @@ QList<Col> inicioOrigem(const char* documento, const char* nome)
 QList<Col> colunasAquisicao()
 {
     return inicioOrigem("CNPJ/CPF Contratado", "Nome Contratado") +
-           QList<Col>{Coluna("Data Aquisição", 1500, 10, D), Coluna("Valor Aquisição", 2000, 20, TipoValor::Valor)};
+           QList<Col>{Coluna("Data Aquisição", 1500, 10, D),
+                      Coluna("Valor Aquisição", 2000, 20, TipoValor::Valor)};
 }
 
 // Dates a little wider than the old form's, which cut them in this font.
@@ -282,15 +283,19 @@ frmAnexo28::frmAnexo28(QWidget* pai)
     corpo()->addWidget(m_abas, 1);
 
     QPushButton* excluir = Botao(this, QStringLiteral("cmdExcluir"), QStringLiteral("E&xcluir"));
-    m_importar = Botao(this, QStringLiteral("cmdImportar"), QStringLiteral("&Importar do Bimestre Anterior"));
+    m_importar = Botao(this, QStringLiteral("cmdImportar"),
+                       QStringLiteral("&Importar do Bimestre Anterior"));
     auto* instrucoes = new QLabel(QStringLiteral("Instruções: Veiculos Antigos"), this);
     instrucoes->setObjectName(QStringLiteral("lblInstrucoes"));
-    QPushButton* cmdInstrucoes = Botao(this, QStringLiteral("cmdInstrucoes"), QStringLiteral("..."));
+    QPushButton* cmdInstrucoes =
+        Botao(this, QStringLiteral("cmdInstrucoes"), QStringLiteral("..."));
     cmdInstrucoes->setFixedWidth(Pixels(400));
     cmdInstrucoes->setToolTip(QStringLiteral("Instrução de Preenchimento de Veículos Antigos"));
-    for (QWidget* w : std::initializer_list<QWidget*>{excluir, m_importar, instrucoes, cmdInstrucoes})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{excluir, m_importar, instrucoes, cmdInstrucoes})
         botoes()->addWidget(w);
-    connect(excluir, &QPushButton::clicked, this, [this] { grade(m_abas->currentIndex())->excluiLinha(); });
+    connect(excluir, &QPushButton::clicked, this,
+            [this] { grade(m_abas->currentIndex())->excluiLinha(); });
     connect(m_importar, &QPushButton::clicked, this, &frmAnexo28::copia);
     connect(cmdInstrucoes, &QPushButton::clicked, this, &frmAnexo28::abreInstrucoes);
     connect(m_abas, &QTabWidget::currentChanged, this, &frmAnexo28::mudaAba);
@@ -400,12 +405,15 @@ void frmAnexo28::criaVeiculos()
         r->setStyleSheet(QStringLiteral("color: rgb(0, 0, 192);"));
         l->addWidget(r);
     };
-    nota("Label1", "Os campos \"Situação\" e \"Número do Processo de Origem\" não estão disponíveis para a "
-                   "digitação, uma vez que são automaticamente preenchidos quando uma Aquisição, Locação ou "
-                   "Cessão é selecionada. ");
-    nota("Label2", "Os veículos pertencem a uma Aquisição, Locação ou Cessão, ou seja, antes de preencher os dados "
-                   "dos veículos preencha os dados dos processos de Aquisição, Locação ou Cessão que eles "
-                   "pertencem.");
+    nota("Label1",
+         "Os campos \"Situação\" e \"Número do Processo de Origem\" não estão disponíveis para a "
+         "digitação, uma vez que são automaticamente preenchidos quando uma Aquisição, Locação ou "
+         "Cessão é selecionada. ");
+    nota("Label2",
+         "Os veículos pertencem a uma Aquisição, Locação ou Cessão, ou seja, antes de preencher os "
+         "dados "
+         "dos veículos preencha os dados dos processos de Aquisição, Locação ou Cessão que eles "
+         "pertencem.");
     m_veiculos =
         new GradeRegistro(GradeRegistro::Armazem{}, colunasVeiculo(), ExclusaoDaLinha(), aba);
     m_veiculos->setObjectName(QStringLiteral("GridVeiculo"));
@@ -466,7 +474,8 @@ Anexo28::OrigemEscolhida frmAnexo28::origemEscolhida() const
     const qint64 id = m_registro->escolhida(nivel);
     if (id <= 0) return {};
     const int linha = m_registro->linhaDaChave(nivel, id);
-    return {situacao(nivel), id, linha > 0 ? grade(nivel)->texto(linha, ColOrigem::Processo) : QString()};
+    return {situacao(nivel), id,
+            linha > 0 ? grade(nivel)->texto(linha, ColOrigem::Processo) : QString()};
 }
 
 void frmAnexo28::escolheOrigem(int nivel)
@@ -510,7 +519,9 @@ void frmAnexo28::abreInstrucoes()
     try {
         AbreDocumentoWord(CaminhoPrograma(QStringLiteral("Ajuda/instrucaoVeiculos.html")), true);
     } catch (const std::exception& e) {
-        MostraErro(QStringLiteral("Erro ao tentar abrir Instrução de Preenchimento de Veículos Antigos."), e);
+        MostraErro(
+            QStringLiteral("Erro ao tentar abrir Instrução de Preenchimento de Veículos Antigos."),
+            e);
     }
 }
 
@@ -522,17 +533,30 @@ void frmAnexo28::escolheCodigo(int coluna)
         auto* j = qobject_cast<frmAnexo28Codigo*>(&w);
         if (!j) return;
         j->anexo = 28;
-        connect(j, &JanelaConsulta::escolha, this, [this, coluna](const QString& codigo, const QString& descricao) {
-            m_veiculos->defineValor(coluna, codigo.toLongLong());
-            m_veiculos->defineValor(coluna + 1, descricao);
-        });
+        connect(j, &JanelaConsulta::escolha, this,
+                [this, coluna](const QString& codigo, const QString& descricao) {
+                    m_veiculos->defineValor(coluna, codigo.toLongLong());
+                    m_veiculos->defineValor(coluna + 1, descricao);
+                });
     });
 }
 
-void frmAnexo28::PreencheGridAquisicao() { m_registro->preenche(Aquisicoes); }
-void frmAnexo28::PreencheGridLocacao() { m_registro->preenche(Locacoes); }
-void frmAnexo28::PreencheGridCessao() { m_registro->preenche(Cessoes); }
-void frmAnexo28::PreencheGridVeiculo() { m_registro->preenche(Veiculos); }
+void frmAnexo28::PreencheGridAquisicao()
+{
+    m_registro->preenche(Aquisicoes);
+}
+void frmAnexo28::PreencheGridLocacao()
+{
+    m_registro->preenche(Locacoes);
+}
+void frmAnexo28::PreencheGridCessao()
+{
+    m_registro->preenche(Cessoes);
+}
+void frmAnexo28::PreencheGridVeiculo()
+{
+    m_registro->preenche(Veiculos);
+}
 
 void frmAnexo28::carregaDados()
 {
@@ -547,6 +571,6 @@ void frmAnexo28::carregaDados()
 
 bool frmAnexo28::confereLinhas()
 {
-    return GradesRegistros::GravaEmEdicao({grade(m_abas->currentIndex()), m_origens[0], m_origens[1], m_origens[2],
-                                           m_veiculos});
+    return GradesRegistros::GravaEmEdicao(
+        {grade(m_abas->currentIndex()), m_origens[0], m_origens[1], m_origens[2], m_veiculos});
 }

@@ -11,16 +11,18 @@
 #include <QPushButton>
 
 frmAnexo28Codigo::frmAnexo28Codigo(const Anexo28::ListaCodigo& lista, QWidget* pai)
-    : JanelaConsulta(lista.janela, lista.titulo, AparenciaConsulta{.textoOk = QStringLiteral("&Ok"),
-                                                                   .nomeGrade = QStringLiteral("Grid")},
-                     pai),
+    : JanelaConsulta(
+          lista.janela, lista.titulo,
+          AparenciaConsulta{.textoOk = QStringLiteral("&Ok"), .nomeGrade = QStringLiteral("Grid")},
+          pai),
       m_lista(lista)
 {
     m_texto = CaixaNomeada(this, lista.caixa);
     auto* rotulo = new QLabel(lista.rotulo, this);
     rotulo->setObjectName(QStringLiteral("lbls(0)"));
     rotulo->setBuddy(m_texto);
-    auto* dica = new QLabel(QStringLiteral("Para filtrar as informações pressione ENTER ou o botão CONSULTAR"), this);
+    auto* dica = new QLabel(
+        QStringLiteral("Para filtrar as informações pressione ENTER ou o botão CONSULTAR"), this);
     dica->setObjectName(QStringLiteral("lbls(2)"));
     auto* cmdConsultar = Botao(this, QStringLiteral("cmdConsultar"), QStringLiteral("&Consultar"));
     auto* cmdNovo = Botao(this, QStringLiteral("cmdNovo"), QStringLiteral("&Nova Consulta"));
@@ -50,7 +52,8 @@ frmAnexo28Codigo::frmAnexo28Codigo(const Anexo28::ListaCodigo& lista, QWidget* p
 void frmAnexo28Codigo::FormataGrid()
 {
     // The code column wide enough for its caption ("Cód. Marca/Modelo").
-    formataGrade({{.titulo = m_lista.tituloCodigo, .largura = 1800}, {.titulo = m_lista.tituloDescricao, .largura = 6200}});
+    formataGrade({{.titulo = m_lista.tituloCodigo, .largura = 1800},
+                  {.titulo = m_lista.tituloDescricao, .largura = 6200}});
 }
 
 void frmAnexo28Codigo::Consultar()

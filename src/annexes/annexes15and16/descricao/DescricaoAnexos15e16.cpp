@@ -12,30 +12,33 @@ const QString& Titulo()
 
 const TabelaAnexo& Movimento()
 {
-    static const TabelaAnexo t{QStringLiteral("tabAnexo15Movimento"),
-                               {QStringLiteral("Anexo15_Campos_idAnexo15_campos"),
-                                QStringLiteral("Anexo15_MovimentoConsorcioPubico_Pessoa_idPessoa")},
-                               {Coluna("liquidadas", "Despesas Executadas Liquidadas(a)"),
-                                Coluna("inscritasRestosaPagarNP", "Inscritas em Restos a Pagar Não Processado(b)"),
-                                Coluna("valoresTransferidoContratoRateio",
-                                       "Valores Transferidos por Contrato de Rateio")}};
+    static const TabelaAnexo t{
+        QStringLiteral("tabAnexo15Movimento"),
+        {QStringLiteral("Anexo15_Campos_idAnexo15_campos"),
+         QStringLiteral("Anexo15_MovimentoConsorcioPubico_Pessoa_idPessoa")},
+        {Coluna("liquidadas", "Despesas Executadas Liquidadas(a)"),
+         Coluna("inscritasRestosaPagarNP", "Inscritas em Restos a Pagar Não Processado(b)"),
+         Coluna("valoresTransferidoContratoRateio",
+                "Valores Transferidos por Contrato de Rateio")}};
     return t;
 }
 
 const TabelaAnexo& Entes()
 {
-    static const TabelaAnexo t{QStringLiteral("tabAnexo15_MovimentoConsorcioPublico"),
-                               {QStringLiteral("idAnexo15_MovimentoConsorcioPublico")},
-                               {Coluna("Pessoa_idPessoa", "DESPESA BRUTA COM PESSOAL POR ENTE CONSORCIADO",
-                                       TipoValor::Inteiro),
-                                Coluna("valorTransferidoContratoRateio", "Valor Transferido  por Contrado de Rateio"),
-                                Coluna("valorExecutado", "VALOR EXECUTADO")}};
+    static const TabelaAnexo t{
+        QStringLiteral("tabAnexo15_MovimentoConsorcioPublico"),
+        {QStringLiteral("idAnexo15_MovimentoConsorcioPublico")},
+        {Coluna("Pessoa_idPessoa", "DESPESA BRUTA COM PESSOAL POR ENTE CONSORCIADO",
+                TipoValor::Inteiro),
+         Coluna("valorTransferidoContratoRateio", "Valor Transferido  por Contrado de Rateio"),
+         Coluna("valorExecutado", "VALOR EXECUTADO")}};
     return t;
 }
 
 const CatalogoAnexo& Catalogo()
 {
-    static const CatalogoAnexo c{QStringLiteral("tabAnexo15Campos"), QStringLiteral("Anexo15_tipoCampos_idAnexo15"),
+    static const CatalogoAnexo c{QStringLiteral("tabAnexo15Campos"),
+                                 QStringLiteral("Anexo15_tipoCampos_idAnexo15"),
                                  QStringLiteral("totalizador"), false, QStringLiteral("ordenador")};
     return c;
 }
@@ -86,7 +89,10 @@ const QList<QPair<QString, QString>>& Nomes()
     return n;
 }
 
-QString Sql(const QString& comMarcas) { return ComNomes(comMarcas, Nomes()); }
+QString Sql(const QString& comMarcas)
+{
+    return ComNomes(comMarcas, Nomes());
+}
 
 } // namespace Descricao15
 

@@ -9,11 +9,14 @@ void RegistraDescricoes_annexes15and16(RegistroDescricoes& r)
     r.adicionaTabelas({&Descricao15::Movimento(), &Descricao15::Entes(), &Descricao16::Tabela()});
     r.tabelaDoAnexo.insert(15, &Descricao15::Movimento());
     r.tabelaDoAnexo.insert(16, &Descricao16::Tabela());
-    for (int n : {15, 16}) r.contextosAjuda.insert(n, 10000 + n);
+    for (int n : {15, 16})
+        r.contextosAjuda.insert(n, 10000 + n);
     r.regrasBimestre[16].seOcorreu = true;
     r.adicionaCatalogos({&Descricao15::Catalogo(), &Descricao16::Catalogo()});
     r.pessoas.append({15,
-                      {Descricao15::Entes().nome, Descricao15::Entes().coluna(0), {},
+                      {Descricao15::Entes().nome,
+                       Descricao15::Entes().coluna(0),
+                       {},
                        QStringLiteral("Anexo 15 Consórcio Público (Pessoa Relacionada); ")}});
     // Captions are the menus' own, byte for byte: the three menus do not always
     // word an annex alike.

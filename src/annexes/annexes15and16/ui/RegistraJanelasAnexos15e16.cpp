@@ -7,8 +7,10 @@
 void RegistraJanelasAnexos15e16()
 {
     RegistraJanela(QStringLiteral("frmAnexo15"), [](QWidget* p) { return new frmAnexo15(p); });
-    RegistraJanela(QStringLiteral("frmAnexo16"), [](QWidget* p) { return new frmAnexo16(true, p); });
-    RegistraJanela(QStringLiteral("frmAnexo16mn"), [](QWidget* p) { return new frmAnexo16(false, p); });
+    RegistraJanela(QStringLiteral("frmAnexo16"),
+                   [](QWidget* p) { return new frmAnexo16(true, p); });
+    RegistraJanela(QStringLiteral("frmAnexo16mn"),
+                   [](QWidget* p) { return new frmAnexo16(false, p); });
 }
 
 // The build's list of annex folders calls this one.

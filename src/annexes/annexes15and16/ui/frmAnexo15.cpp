@@ -33,10 +33,14 @@ const QString TextoFiltro = QStringLiteral("Gravar / Aplicar resultado de filtro
 
 Contexto ContextoAtual()
 {
-    return {Estado().BimReferenciaAtual, RetornaTipoMenu(), Estado().CodigoOrgao.trimmed(), Estado().DescricaoOrgao};
+    return {Estado().BimReferenciaAtual, RetornaTipoMenu(), Estado().CodigoOrgao.trimmed(),
+            Estado().DescricaoOrgao};
 }
 
-int CampoBloco(int bloco, int linha) { return 100 * (bloco + 1) + linha; }
+int CampoBloco(int bloco, int linha)
+{
+    return 100 * (bloco + 1) + linha;
+}
 
 // The menu letter that lays the screen out; empty when it cannot be read (the
 // window then says so as it opens, and reads nothing).
@@ -61,42 +65,57 @@ JanelaDemonstrativo::Tela TelaAnexo15(bool mn)
 {
     JanelaDemonstrativo::Tela t;
     t.conjuntos = 2;
-    t.grades = {{QStringLiteral("GridDespesaPessoal"), QStringLiteral("Despesa com Pessoal"), 8000,
-                 {{QStringLiteral("Despesas Executadas Liquidadas(a)"), Liquidadas, 1900},
-                  {QStringLiteral("Inscritas em Restos a Pagar Não Processado(b)"), Inscritas, 1900},
-                  {QStringLiteral("TOTAL (c= a+b)"), Total, 1900, mn, false}},
-                 0, QStringLiteral("campo")},
-                {QStringLiteral("GridApuracao"), QStringLiteral("Apuração do cumprimento do limite legal"), 7000,
-                 {{QStringLiteral("Valor"), Liquidadas, 1500}}, 0, QStringLiteral("campo")},
-                {QStringLiteral("GridParticipantes"), QStringLiteral("Consorciado - Despesa com Pessoal"), 7500,
-                 {{QStringLiteral("Valores Transferidos por Contrato de Rateio"), Transferido, 1900},
-                  {QStringLiteral("Despesas Executadas Liquidadas(a)"), LiquidadasConsorcio, 1900},
-                  {QStringLiteral("Inscritas em Restos a Pagar Não Processado(b)"), InscritasConsorcio, 1900},
-                  {QStringLiteral("TOTAL (c = a + b)"), TotalConsorcio, 1900, true, false}},
-                 1, QStringLiteral("campo")}};
-    t.abas = {{QStringLiteral("&DESPESA COM PESSOAL"),
-               {Item{QStringLiteral("DESPESA COM PESSOAL"), -1, QStringLiteral("Label24")}, Item{{}, 0},
-                Item{QStringLiteral("APURAÇÃO DO CUMPRIMENTO DO LIMITE LEGAL"), -1, QStringLiteral("lblApuracao")},
-                Item{{}, 1}}},
-              {QStringLiteral("Despesa com Pessoal executada com Consórcio Público"), {Item{{}, 2}}},
-              {QStringLiteral(" Nota Explicativa"), {}}};
+    t.grades = {
+        {QStringLiteral("GridDespesaPessoal"),
+         QStringLiteral("Despesa com Pessoal"),
+         8000,
+         {{QStringLiteral("Despesas Executadas Liquidadas(a)"), Liquidadas, 1900},
+          {QStringLiteral("Inscritas em Restos a Pagar Não Processado(b)"), Inscritas, 1900},
+          {QStringLiteral("TOTAL (c= a+b)"), Total, 1900, mn, false}},
+         0,
+         QStringLiteral("campo")},
+        {QStringLiteral("GridApuracao"),
+         QStringLiteral("Apuração do cumprimento do limite legal"),
+         7000,
+         {{QStringLiteral("Valor"), Liquidadas, 1500}},
+         0,
+         QStringLiteral("campo")},
+        {QStringLiteral("GridParticipantes"),
+         QStringLiteral("Consorciado - Despesa com Pessoal"),
+         7500,
+         {{QStringLiteral("Valores Transferidos por Contrato de Rateio"), Transferido, 1900},
+          {QStringLiteral("Despesas Executadas Liquidadas(a)"), LiquidadasConsorcio, 1900},
+          {QStringLiteral("Inscritas em Restos a Pagar Não Processado(b)"), InscritasConsorcio,
+           1900},
+          {QStringLiteral("TOTAL (c = a + b)"), TotalConsorcio, 1900, true, false}},
+         1,
+         QStringLiteral("campo")}};
+    t.abas = {
+        {QStringLiteral("&DESPESA COM PESSOAL"),
+         {Item{QStringLiteral("DESPESA COM PESSOAL"), -1, QStringLiteral("Label24")}, Item{{}, 0},
+          Item{QStringLiteral("APURAÇÃO DO CUMPRIMENTO DO LIMITE LEGAL"), -1,
+               QStringLiteral("lblApuracao")},
+          Item{{}, 1}}},
+        {QStringLiteral("Despesa com Pessoal executada com Consórcio Público"), {Item{{}, 2}}},
+        {QStringLiteral(" Nota Explicativa"), {}}};
     return t;
 }
 
 } // namespace
 
 frmAnexo15::frmAnexo15(QWidget* pai)
-    : JanelaDemonstrativo({.nome = QStringLiteral("frmAnexo15"),
-                           .titulo = QStringLiteral("Anexo 15 - Demonstrativo da Despesa com Pessoal"),
-                           .legenda = QStringLiteral("LRF, art. 55, inciso I, alínea “a” c/c Resolução n° 012/2007 "
-                                                     "ZEL/QZ, art. 6º, §2°, inciso II, “a”;"),
-                           .emReais = true,
-                           .ajuda = 10015,
-                           .erroGravacao = QStringLiteral("Erro ao tentar Gravar Dados."),
-                           .erroFormulario = QStringLiteral("Erro ao tentar Carregar Formulário."),
-                           .tabelas = {Descricao15::Movimento().nome, Descricao15::Entes().nome},
-                           .tamanho = {15000, 9000}},
-                          TelaAnexo15(!TemApuracao(TipoMenuDaTela())), pai)
+    : JanelaDemonstrativo(
+          {.nome = QStringLiteral("frmAnexo15"),
+           .titulo = QStringLiteral("Anexo 15 - Demonstrativo da Despesa com Pessoal"),
+           .legenda = QStringLiteral("LRF, art. 55, inciso I, alínea “a” c/c Resolução n° 012/2007 "
+                                     "ZEL/QZ, art. 6º, §2°, inciso II, “a”;"),
+           .emReais = true,
+           .ajuda = 10015,
+           .erroGravacao = QStringLiteral("Erro ao tentar Gravar Dados."),
+           .erroFormulario = QStringLiteral("Erro ao tentar Carregar Formulário."),
+           .tabelas = {Descricao15::Movimento().nome, Descricao15::Entes().nome},
+           .tamanho = {15000, 9000}},
+          TelaAnexo15(!TemApuracao(TipoMenuDaTela())), pai)
 {
     try {
         m_contexto = ContextoAtual();
@@ -124,11 +143,12 @@ frmAnexo15::frmAnexo15(QWidget* pai)
     m_frameConsorcio = new QWidget(this);
     m_frameConsorcio->setObjectName(QStringLiteral("frameConsorcio"));
     auto* lf = new QVBoxLayout(m_frameConsorcio);
-    auto* instrucao = new QLabel(QStringLiteral("1º Selecionar o Consório Público\n2º Clicar no botão '+'\nps: O "
-                                                "Consório Público deve estar presente previamente no cadastro de "
-                                                "Pessoas\n(No botão 'Cadastro de Pessoa' ou 'Arquivo > Cadastro de "
-                                                "Pessoas')"),
-                                 m_frameConsorcio);
+    auto* instrucao = new QLabel(
+        QStringLiteral("1º Selecionar o Consório Público\n2º Clicar no botão '+'\nps: O "
+                       "Consório Público deve estar presente previamente no cadastro de "
+                       "Pessoas\n(No botão 'Cadastro de Pessoa' ou 'Arquivo > Cadastro de "
+                       "Pessoas')"),
+        m_frameConsorcio);
     instrucao->setObjectName(QStringLiteral("Text1"));
     lf->addWidget(instrucao);
     auto* escolha = new QHBoxLayout;
@@ -136,8 +156,10 @@ frmAnexo15::frmAnexo15(QWidget* pai)
     m_nomeConsorcio = CaixaNomeada(m_frameConsorcio, QStringLiteral("txtNomeConsorcio"));
     m_nomeConsorcio->setReadOnly(true);
     escolha->addWidget(m_nomeConsorcio, 1);
-    QPushButton* busca = Botao(m_frameConsorcio, QStringLiteral("cmdBuscaConsorcio"), QStringLiteral("..."));
-    m_adicionar = Botao(m_frameConsorcio, QStringLiteral("cmdAdicionarConsorcio"), QStringLiteral("+"));
+    QPushButton* busca =
+        Botao(m_frameConsorcio, QStringLiteral("cmdBuscaConsorcio"), QStringLiteral("..."));
+    m_adicionar =
+        Botao(m_frameConsorcio, QStringLiteral("cmdAdicionarConsorcio"), QStringLiteral("+"));
     m_adicionar->setEnabled(false);
     escolha->addWidget(busca);
     escolha->addWidget(m_adicionar);
@@ -155,15 +177,15 @@ frmAnexo15::frmAnexo15(QWidget* pai)
     pagina(2)->addWidget(m_semInformacao);
     observa({m_nota, m_semInformacao});
 
-    QPushButton* pessoa = Botao(this, QStringLiteral("cmdPessoa"), QStringLiteral("Cadastro de Pessoa"));
+    QPushButton* pessoa =
+        Botao(this, QStringLiteral("cmdPessoa"), QStringLiteral("Cadastro de Pessoa"));
     botoes()->addWidget(pessoa);
 
     // Typing goes down the statement: after (b) the next typed line's (a).
     GradeDemonstrativo* demonstrativo = grade(0);
     connect(demonstrativo, &Grade::aposEdicao, this, [demonstrativo](int coluna) {
         const int a = demonstrativo->colunaDoIndice(Liquidadas);
-        if (coluna != demonstrativo->colunaDoIndice(Inscritas))
-            return;
+        if (coluna != demonstrativo->colunaDoIndice(Inscritas)) return;
         const QList<LinhaDemonstrativo>& linhas = demonstrativo->linhas();
         for (int l = demonstrativo->linhaAtual() + 1; l <= linhas.size(); ++l)
             if (linhas.at(l - 1).digitada) {
@@ -192,7 +214,8 @@ frmAnexo15::frmAnexo15(QWidget* pai)
         if (JanelaRegistrada(QStringLiteral("frmPessoa")))
             AbreJanela(QStringLiteral("frmPessoa"), ModoJanela::Modal);
         else
-            MsgBox(TextoRotinaIndisponivel(QStringLiteral("O cadastro de pessoas")), Botoes::Ok, Icone::Informacao);
+            MsgBox(TextoRotinaIndisponivel(QStringLiteral("O cadastro de pessoas")), Botoes::Ok,
+                   Icone::Informacao);
     });
     PreencheGrid();
 }
@@ -200,8 +223,7 @@ frmAnexo15::frmAnexo15(QWidget* pai)
 frmAnexo15::~frmAnexo15()
 {
     // A window taken down without its close (the program ending) still returns them.
-    if (Estado().BancoOrgao.aberto())
-        devolveFiltrados();
+    if (Estado().BancoOrgao.aberto()) devolveFiltrados();
 }
 
 void frmAnexo15::carregaDados()
@@ -230,14 +252,21 @@ void frmAnexo15::carregaDados()
 void frmAnexo15::preparaEntes()
 {
     using C = ColEntes;
-    m_entes->adicionaColuna({.titulo = Descricao15::Entes().campo(), .visivel = false,
-                             .editavel = false});
-    m_entes->adicionaColuna({.titulo = QStringLiteral("idPessoa"), .visivel = false, .editavel = false});
-    m_entes->adicionaColuna({.titulo = QStringLiteral("DESPESA BRUTA COM PESSOAL POR ENTE CONSORCIADO"),
-                             .largura = 7000, .tamanhoMaximo = 100, .editavel = false, .botao = true});
-    m_entes->adicionaColuna({.titulo = QStringLiteral("Valor Transferido  por Contrado de Rateio"), .largura = 1500,
+    m_entes->adicionaColuna(
+        {.titulo = Descricao15::Entes().campo(), .visivel = false, .editavel = false});
+    m_entes->adicionaColuna(
+        {.titulo = QStringLiteral("idPessoa"), .visivel = false, .editavel = false});
+    m_entes->adicionaColuna(
+        {.titulo = QStringLiteral("DESPESA BRUTA COM PESSOAL POR ENTE CONSORCIADO"),
+         .largura = 7000,
+         .tamanhoMaximo = 100,
+         .editavel = false,
+         .botao = true});
+    m_entes->adicionaColuna({.titulo = QStringLiteral("Valor Transferido  por Contrado de Rateio"),
+                             .largura = 1500,
                              .tipo = TipoValor::Valor});
-    m_entes->adicionaColuna({.titulo = QStringLiteral("VALOR EXECUTADO"), .largura = 1700, .tipo = TipoValor::Valor});
+    m_entes->adicionaColuna(
+        {.titulo = QStringLiteral("VALOR EXECUTADO"), .largura = 1700, .tipo = TipoValor::Valor});
     m_entes->permiteInclusao(true);
     m_entes->permiteExclusao(true);
     const auto ente = [](const BufferLinha& b) {
@@ -258,8 +287,7 @@ void frmAnexo15::preparaEntes()
         b.define(C::Executado, QVariant::fromValue(e.executado));
     });
     connect(m_entes, &Grade::botaoCelula, this, [this](int coluna) {
-        if (coluna != int(C::Nome))
-            return;
+        if (coluna != int(C::Nome)) return;
         try {
             if (const auto p = LocalizaPessoa(this)) {
                 m_entes->defineValor(C::IdPessoa, p->idPessoa.toLongLong());
@@ -272,7 +300,8 @@ void frmAnexo15::preparaEntes()
     // Each entity row is stored at once, not by the save.
     connect(m_entes, &Grade::inclusao, this, [this, ente](const BufferLinha& b, bool& falhou) {
         Ente e = ente(b);
-        if (e.idPessoa.isNull() || b.valor(C::Transferido).isNull() || b.valor(C::Executado).isNull()) {
+        if (e.idPessoa.isNull() || b.valor(C::Transferido).isNull() ||
+            b.valor(C::Executado).isNull()) {
             MostraErro(QStringLiteral("Erro ao tentar inserir dados."));
             falhou = true;
             return;
@@ -286,23 +315,23 @@ void frmAnexo15::preparaEntes()
             falhou = true;
         }
     });
-    connect(m_entes, &Grade::atualizacao, this, [this, ente](int l, const BufferLinha& b, bool& falhou) {
-        const Ente e = ente(b);
-        try {
-            if (e.idPessoa.isNull())
-                throw Erro(QStringLiteral("Ente sem pessoa."));
-            AlteraEnte(Estado().BancoOrgao, e);
-            m_dados.entes[l - 1] = e;
-            marcaGravado();
-        } catch (...) {
-            MostraErro(QStringLiteral("Erro na Atualização"));
-            falhou = true;
-        }
-    });
+    connect(m_entes, &Grade::atualizacao, this,
+            [this, ente](int l, const BufferLinha& b, bool& falhou) {
+                const Ente e = ente(b);
+                try {
+                    if (e.idPessoa.isNull()) throw Erro(QStringLiteral("Ente sem pessoa."));
+                    AlteraEnte(Estado().BancoOrgao, e);
+                    m_dados.entes[l - 1] = e;
+                    marcaGravado();
+                } catch (...) {
+                    MostraErro(QStringLiteral("Erro na Atualização"));
+                    falhou = true;
+                }
+            });
     connect(m_entes, &Grade::antesExclusao, this, [](PedidoExclusao& pedido) {
         pedido.respondido = true;
-        pedido.cancelar = MsgBox(QStringLiteral("Confirma exclusão da Linha?"), Botoes::SimNao, Icone::Pergunta,
-                                 QStringLiteral("Excluir")) != Resposta::Sim;
+        pedido.cancelar = MsgBox(QStringLiteral("Confirma exclusão da Linha?"), Botoes::SimNao,
+                                 Icone::Pergunta, QStringLiteral("Excluir")) != Resposta::Sim;
     });
     connect(m_entes, &Grade::exclusao, this, [this](int l, bool& falhou) {
         try {
@@ -324,8 +353,8 @@ void frmAnexo15::mostraConsorcios()
     for (int k = 0; k < m_dados.consorcios.size(); ++k) {
         const Consorcio& c = m_dados.consorcios[k];
         for (const LinhaDemonstrativo& l : m_dados.linhasConsorcio) {
-            linhas << LinhaDemonstrativo{CampoBloco(k, l.campo), c.nome + QStringLiteral(" - ") + l.descricao,
-                                         l.digitada};
+            linhas << LinhaDemonstrativo{CampoBloco(k, l.campo),
+                                         c.nome + QStringLiteral(" - ") + l.descricao, l.digitada};
             blocos.insert(CampoBloco(k, l.campo), c.valores.value(l.campo));
         }
     }
@@ -358,13 +387,15 @@ void frmAnexo15::AdicionarParticipantes()
 {
     try {
         if (!AdicionaConsorcio(Estado().BancoOrgao, m_contexto.bimReferencia, m_idConsorcio)) {
-            MostraMensagem(QStringLiteral("O consórcio público \"%1\" já está incluído neste bimestre.")
-                               .arg(m_nomeConsorcio->text()));
+            MostraMensagem(
+                QStringLiteral("O consórcio público \"%1\" já está incluído neste bimestre.")
+                    .arg(m_nomeConsorcio->text()));
             return;
         }
         // The typed amounts of the other blocks stay: only the new block is read.
         marcaGravado();
-        const QList<Consorcio> lidos = CarregaConsorcios(Estado().BancoOrgao, m_contexto.bimReferencia);
+        const QList<Consorcio> lidos =
+            CarregaConsorcios(Estado().BancoOrgao, m_contexto.bimReferencia);
         totaliza();
         QList<Consorcio> novos;
         for (const Consorcio& c : lidos) {
@@ -386,14 +417,16 @@ bool frmAnexo15::gravaDados()
     m_dados.valores = valores(0);
     bool descarta = false;
     if (EmFiltro(Estado().BancoOrgao))
-        descarta = MsgBox(QStringLiteral("Existem dados filtrados para campos que não pertencem a classificação do "
-                                         "órgão em execução que não estão sendo exibidos. \rDeseja confirmar a "
-                                         "exclusão?"),
-                          Botoes::SimNao, Icone::Pergunta, QStringLiteral("Atenção")) == Resposta::Sim;
+        descarta =
+            MsgBox(QStringLiteral(
+                       "Existem dados filtrados para campos que não pertencem a classificação do "
+                       "órgão em execução que não estão sendo exibidos. \rDeseja confirmar a "
+                       "exclusão?"),
+                   Botoes::SimNao, Icone::Pergunta, QStringLiteral("Atenção")) == Resposta::Sim;
     Grava(Estado().BancoOrgao, m_contexto, m_dados, descarta);
-    if (descarta)
-        botaoGravar()->setText(QStringLiteral("&Gravar"));
-    if (!GravaNotaExplicativa(m_contexto.bimReferencia, Descricao15::NomeNota(), m_nota->toPlainText())) {
+    if (descarta) botaoGravar()->setText(QStringLiteral("&Gravar"));
+    if (!GravaNotaExplicativa(m_contexto.bimReferencia, Descricao15::NomeNota(),
+                              m_nota->toPlainText())) {
         MostraMensagem(QStringLiteral("Erro ao gravar nota explicativa."));
         return false;
     }

@@ -34,8 +34,8 @@ JanelaDemonstrativo::Tela TelaAnexo16(const Bimestre& aberto)
     JanelaDemonstrativo::Tela t;
     for (int i = 0; i < Secoes().size(); ++i) {
         const Secao& s = Secoes()[i];
-        t.grades.append({QString::fromLatin1(s.grade), QStringLiteral("Especificação"), 6000, colunas, 0,
-                         QStringLiteral("campo")});
+        t.grades.append({QString::fromLatin1(s.grade), QStringLiteral("Especificação"), 6000,
+                         colunas, 0, QStringLiteral("campo")});
         const QString aba = QString::fromUtf8(s.aba);
         if (t.abas.isEmpty() || t.abas.last().legenda != aba)
             t.abas.append({aba, {Item{saldo, -1, QStringLiteral("Label3_%1").arg(t.abas.size())}}});
@@ -49,11 +49,15 @@ JanelaDemonstrativo::Tela TelaAnexo16(const Bimestre& aberto)
 frmAnexo16::frmAnexo16(bool formaGeral, QWidget* pai)
     : JanelaDemonstrativo(
           {.nome = formaGeral ? QStringLiteral("frmAnexo16") : QStringLiteral("frmAnexo16mn"),
-           .titulo = formaGeral ? QStringLiteral("Anexo 16 -  Demonstrativo da Dívida Consolidada Líquida")
-                                : QStringLiteral("Anexo 16  -  Demonstrativo da Dívida Consolidada Líquida"),
-           .legenda = formaGeral ? QStringLiteral("LRF, art. 55, inciso I, alínea \"b\" c/c Resolução n° 012/2007 "
-                                                  "ZEL/QZ, art. 6º, §2°, inciso II, \"b\"")
-                                 : QStringLiteral("LRF, art. 55, inciso I, alínea \"b\" - Anexo 16"),
+           .titulo =
+               formaGeral
+                   ? QStringLiteral("Anexo 16 -  Demonstrativo da Dívida Consolidada Líquida")
+                   : QStringLiteral("Anexo 16  -  Demonstrativo da Dívida Consolidada Líquida"),
+           .legenda = formaGeral
+                          ? QStringLiteral(
+                                "LRF, art. 55, inciso I, alínea \"b\" c/c Resolução n° 012/2007 "
+                                "ZEL/QZ, art. 6º, §2°, inciso II, \"b\"")
+                          : QStringLiteral("LRF, art. 55, inciso I, alínea \"b\" - Anexo 16"),
            .emReais = true,
            .ajuda = 10016,
            .erroGravacao = QStringLiteral("Erro ao tentar gravar dados do Anexo 16."),
@@ -79,14 +83,13 @@ frmAnexo16::frmAnexo16(bool formaGeral, QWidget* pai)
 
 void frmAnexo16::carregaDados()
 {
-    const Dados d =
-        Carrega(Estado().BancoOrgao, Estado().BimReferenciaAtual, RetornaTipoMenu(), Estado().PeriodicidadeRGF);
+    const Dados d = Carrega(Estado().BancoOrgao, Estado().BimReferenciaAtual, RetornaTipoMenu(),
+                            Estado().PeriodicidadeRGF);
     valores() = d.valores;
     for (int i = 0; i < Secoes().size(); ++i) {
         QList<LinhaDemonstrativo> linhas;
         for (const LinhaDemonstrativo& l : d.linhas)
-            if (l.campo >= Secoes()[i].primeira && l.campo <= Secoes()[i].ultima)
-                linhas << l;
+            if (l.campo >= Secoes()[i].primeira && l.campo <= Secoes()[i].ultima) linhas << l;
         grade(i)->defineLinhas(linhas);
     }
     somavalor();
@@ -96,8 +99,7 @@ void frmAnexo16::totaliza()
 {
     // Line 43 is a deduction: a negative value there would add to the debt.
     for (Moeda& v : valores()[LinhaSemNegativo])
-        if (v < Moeda())
-            v = Moeda();
+        if (v < Moeda()) v = Moeda();
     Totaliza(valores(), RetornaTipoMenu(), Estado().PeriodicidadeRGF);
 }
 

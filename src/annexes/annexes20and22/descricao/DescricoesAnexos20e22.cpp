@@ -10,10 +10,11 @@ const QString& Titulo()
 
 const TabelaAnexo& Saldos()
 {
-    static const TabelaAnexo t{QStringLiteral("tabAnexo22Movimento"),
-                               {},
-                               {Coluna("SaldoExercicioAnteNoBim", "Saldo de Exercicios Anteriores - No Bimestre"),
-                                Coluna("SaldoExercicioAnteAteBim", "Saldo de Exercicios Anteriores - Até o Bimestre")}};
+    static const TabelaAnexo t{
+        QStringLiteral("tabAnexo22Movimento"),
+        {},
+        {Coluna("SaldoExercicioAnteNoBim", "Saldo de Exercicios Anteriores - No Bimestre"),
+         Coluna("SaldoExercicioAnteAteBim", "Saldo de Exercicios Anteriores - Até o Bimestre")}};
     return t;
 }
 
@@ -25,8 +26,19 @@ const TabelaAnexo& Relatorio()
             for (int i = 1; i <= quantas; ++i)
                 r.colunas << ColunaAnexo{QString::number(s) + QString::number(i), TipoValor::Texto};
         };
-        for (const auto& [s, n] : {std::pair{1, 8}, {2, 8}, {3, 4}, {4, 1}, {5, 6}, {6, 6}, {7, 44}, {8, 6}, {9, 4},
-                                   {10, 15}, {11, 4}, {12, 3}, {13, 2}})
+        for (const auto& [s, n] : {std::pair{1, 8},
+                                   {2, 8},
+                                   {3, 4},
+                                   {4, 1},
+                                   {5, 6},
+                                   {6, 6},
+                                   {7, 44},
+                                   {8, 6},
+                                   {9, 4},
+                                   {10, 15},
+                                   {11, 4},
+                                   {12, 3},
+                                   {13, 2}})
             secao(s, n);
         return r;
     }();
@@ -62,8 +74,12 @@ const TabelaAnexo& Tabela()
 
 const CatalogoAnexo& Catalogo()
 {
-    static const CatalogoAnexo c{QStringLiteral("tabAnexo20Campos"), {}, QStringLiteral("Grupo"), true,
-                                 QStringLiteral("Campo"), QStringLiteral("Descricao")};
+    static const CatalogoAnexo c{QStringLiteral("tabAnexo20Campos"),
+                                 {},
+                                 QStringLiteral("Grupo"),
+                                 true,
+                                 QStringLiteral("Campo"),
+                                 QStringLiteral("Descricao")};
     return c;
 }
 

@@ -11,7 +11,8 @@ void RegistraDescricoes_annexes20and22(RegistroDescricoes& r)
     // statement in the one numbered 20: the two names cross.
     r.tabelaDoAnexo.insert(20, &Descricao20::Saldos());
     r.tabelaDoAnexo.insert(22, &Descricao22::Tabela());
-    for (int n : {20, 22}) r.contextosAjuda.insert(n, 10000 + n);
+    for (int n : {20, 22})
+        r.contextosAjuda.insert(n, 10000 + n);
     r.regrasBimestre[20].seOcorreu = true;
     r.adicionaCatalogos({&Descricao22::Catalogo()});
     // Captions are the menus' own, byte for byte: the three menus do not always

@@ -15,11 +15,13 @@ const QString EstiloLinhaCinza = QStringLiteral("CinzaLinha");
 
 void TitulosQuebrados(Grade& grade)
 {
-    grade.horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    grade.horizontalHeader()->setDefaultAlignment(
+        Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
     grade.horizontalHeader()->setMinimumHeight(grade.fontMetrics().height() * 3 + 8);
 }
 
-GradeDemonstrativo::GradeDemonstrativo(ValoresLinhas* valores, QWidget* pai) : Grade(pai), m_valores(valores)
+GradeDemonstrativo::GradeDemonstrativo(ValoresLinhas* valores, QWidget* pai)
+    : Grade(pai), m_valores(valores)
 {
     permiteInclusao(false);
     permiteExclusao(false);
@@ -27,22 +29,20 @@ GradeDemonstrativo::GradeDemonstrativo(ValoresLinhas* valores, QWidget* pai) : G
     adicionaEstilo(EstiloLinhaCinza, EstiloGrade{.fundo = CorCinza});
     connect(this, &Grade::leituraLinha, this, [this](int l, BufferLinha& b) {
         const LinhaDemonstrativo& linha = m_linhas.at(l - 1);
-        if (m_campoInicial)
-            b.define(Col::Campo, linha.campo);
+        if (m_campoInicial) b.define(Col::Campo, linha.campo);
         b.define(descricao(), linha.descricao);
         for (int k = 0; k < m_colunas.size(); ++k) {
             const int indice = m_colunas[k].indice;
             const auto t = m_textos.constFind({linha.campo, indice});
             b.define(primeiro() + k,
-                     t != m_textos.constEnd() ? QVariant(*t)
-                                              : QVariant::fromValue(ValorLinha(*m_valores, linha.campo, indice)));
+                     t != m_textos.constEnd()
+                         ? QVariant(*t)
+                         : QVariant::fromValue(ValorLinha(*m_valores, linha.campo, indice)));
         }
-        if (m_campoFinal)
-            b.define(primeiro() + int(m_colunas.size()), qint64(linha.campo));
+        if (m_campoFinal) b.define(primeiro() + int(m_colunas.size()), qint64(linha.campo));
     });
     connect(this, &Grade::formatoLinha, this, [this](int l, FormatoLinha& f) {
-        if (l < 1 || l > m_linhas.size())
-            return;
+        if (l < 1 || l > m_linhas.size()) return;
         const bool digitada = m_linhas.at(l - 1).digitada;
         if (!m_aceita) {
             // A line nobody types is locked; grey unless the body shows it plain.
@@ -54,13 +54,11 @@ GradeDemonstrativo::GradeDemonstrativo(ValoresLinhas* valores, QWidget* pai) : G
             }
             return;
         }
-        if (!digitada && m_linhaCinza)
-            f.estilo = EstiloLinhaCinza;
+        if (!digitada && m_linhaCinza) f.estilo = EstiloLinhaCinza;
         for (int k = 0; k < m_colunas.size(); ++k)
             if (!m_aceita(l, primeiro() + k)) {
                 f.celulasBloqueadas.insert(primeiro() + k);
-                if (!digitada && !m_linhaCinza)
-                    f.celulas.insert(primeiro() + k, EstiloCinza);
+                if (!digitada && !m_linhaCinza) f.celulas.insert(primeiro() + k, EstiloCinza);
             }
     });
     // The typed amount is taken as soon as the cell is left, not only when the
@@ -69,8 +67,7 @@ GradeDemonstrativo::GradeDemonstrativo(ValoresLinhas* valores, QWidget* pai) : G
         if (coluna < primeiro() || coluna - primeiro() >= m_colunas.size() || linhaAtual() < 1)
             return;
         // An emptied amount is zero, on the screen too.
-        if (valor(coluna).isNull())
-            defineValor(coluna, QVariant::fromValue(Moeda()));
+        if (valor(coluna).isNull()) defineValor(coluna, QVariant::fromValue(Moeda()));
         guardaCelula(linhaAtual(), coluna, valor(coluna));
         Q_EMIT alterado(m_colunas.at(coluna - primeiro()).indice);
     });
@@ -84,12 +81,12 @@ GradeDemonstrativo::GradeDemonstrativo(ValoresLinhas* valores, QWidget* pai) : G
 void GradeDemonstrativo::guardaCelula(int linha, int coluna, const QVariant& valor)
 {
     const int k = coluna - primeiro();
-    if (linha < 1 || linha > m_linhas.size() || k < 0 || k >= m_colunas.size() || !aceita(linha, coluna))
+    if (linha < 1 || linha > m_linhas.size() || k < 0 || k >= m_colunas.size() ||
+        !aceita(linha, coluna))
         return;
     QVector<Moeda>& v = (*m_valores)[m_linhas.at(linha - 1).campo];
     const int indice = m_colunas[k].indice;
-    if (v.size() <= indice)
-        v.resize(indice + 1);
+    if (v.size() <= indice) v.resize(indice + 1);
     // A cell left empty holds zero.
     v[indice] = valor.value<Moeda>();
 }
@@ -99,7 +96,8 @@ bool GradeDemonstrativo::aceita(int linha, int coluna) const
     return m_aceita ? m_aceita(linha, coluna) : m_linhas.at(linha - 1).digitada;
 }
 
-void GradeDemonstrativo::defineDigitacao(std::function<bool(int linha, int coluna)> aceita, bool linhaCinza)
+void GradeDemonstrativo::defineDigitacao(std::function<bool(int linha, int coluna)> aceita,
+                                         bool linhaCinza)
 {
     m_aceita = std::move(aceita);
     m_linhaCinza = linhaCinza;
@@ -116,7 +114,8 @@ void GradeDemonstrativo::defineAlturaTitulos(int twips)
 }
 
 void GradeDemonstrativo::defineColunas(const ColunaGrade& campo, const ColunaGrade& descricao,
-                                       const QList<ColunaDemonstrativo>& valores, const QString& campoFinal)
+                                       const QList<ColunaDemonstrativo>& valores,
+                                       const QString& campoFinal)
 {
     removeColunas();
     if (m_campoInicial) {
@@ -156,10 +155,12 @@ void GradeDemonstrativo::defineColunas(const ColunaGrade& campo, const ColunaGra
     }
     m_campoFinal = !campoFinal.isEmpty();
     if (m_campoFinal)
-        adicionaColuna({.titulo = campoFinal, .largura = 0, .tamanhoMaximo = 2, .tipo = TipoValor::Inteiro,
+        adicionaColuna({.titulo = campoFinal,
+                        .largura = 0,
+                        .tamanhoMaximo = 2,
+                        .tipo = TipoValor::Inteiro,
                         .editavel = false});
-    if (m_linhasMinimas > 0)
-        ajustaTitulos();
+    if (m_linhasMinimas > 0) ajustaTitulos();
     defineQuantidadeLinhas(0);
 }
 
@@ -170,35 +171,37 @@ void GradeDemonstrativo::ajustaTitulos()
     const int linha = fm.height();
     int linhasTitulo = m_colunas.size() > 2 ? 3 : 1;
     for (int k = 0; k < m_colunas.size(); ++k) {
-        if (!m_colunas[k].visivel)
-            continue;
+        if (!m_colunas[k].visivel) continue;
         const int largura = std::max(1, columnWidth(primeiro() - 1 + k) - 8);
-        linhasTitulo = std::max(linhasTitulo, std::min(4, fm.horizontalAdvance(m_colunas[k].titulo) / largura + 1));
+        linhasTitulo = std::max(
+            linhasTitulo, std::min(4, fm.horizontalAdvance(m_colunas[k].titulo) / largura + 1));
     }
     horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
     horizontalHeader()->setMinimumHeight(linhasTitulo > 1 ? linha * linhasTitulo + 6 : linha + 10);
     verticalHeader()->setDefaultSectionSize(linha + 8);
     // A small grid still shows its lines beside a long one on the same tab.
-    setMinimumHeight(horizontalHeader()->minimumHeight() + m_linhasMinimas * (linha + 8) + linha + 12);
+    setMinimumHeight(horizontalHeader()->minimumHeight() + m_linhasMinimas * (linha + 8) + linha +
+                     12);
     defineColunasCongeladas(2);
 }
 
 void GradeDemonstrativo::ajustaDescricao()
 {
-    if (m_linhasMinimas <= 0 || quantidadeColunas() < 2)
-        return;
+    if (m_linhasMinimas <= 0 || quantidadeColunas() < 2) return;
     const QFontMetrics fm = fontMetrics();
     const int folga = fm.horizontalAdvance(QLatin1Char('M')) * 2;
     int texto = fm.horizontalAdvance(coluna(descricao()).titulo);
     for (const LinhaDemonstrativo& l : m_linhas)
         texto = std::max(texto, fm.horizontalAdvance(l.descricao));
-    int outras = verticalHeader()->width() + 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    int outras = verticalHeader()->width() + 2 * frameWidth() +
+                 style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     for (int c = 0; c < quantidadeColunas(); ++c)
-        if (c != descricao() - 1 && !isColumnHidden(c))
-            outras += columnWidth(c);
-    const int largura = std::max(Pixels(m_larguraDescricao, this), std::min(texto + folga, width() - outras));
+        if (c != descricao() - 1 && !isColumnHidden(c)) outras += columnWidth(c);
+    const int largura =
+        std::max(Pixels(m_larguraDescricao, this), std::min(texto + folga, width() - outras));
     if (largura != columnWidth(descricao() - 1))
-        defineLargura(descricao(), int(qint64(largura) * 1440 / std::max(1, Pixels(1440, this))) + 1);
+        defineLargura(descricao(),
+                      int(qint64(largura) * 1440 / std::max(1, Pixels(1440, this))) + 1);
 }
 
 void GradeDemonstrativo::resizeEvent(QResizeEvent* evento)
@@ -227,31 +230,29 @@ void GradeDemonstrativo::mostra()
     // A cell being typed (its editor open) keeps its text too.
     const int emDigitacao = emEdicao() || state() == EditingState ? linhaAtual() : 0;
     for (int l = 1; l <= m_linhas.size(); ++l)
-        if (l != emDigitacao)
-            releiaLinha(l);
-    if (emDigitacao < 1)
-        return;
+        if (l != emDigitacao) releiaLinha(l);
+    if (emDigitacao < 1) return;
     // The row being typed keeps its typed cells; its computed ones follow them.
     const int campo = m_linhas.at(emDigitacao - 1).campo;
     for (int k = 0; k < m_colunas.size(); ++k)
-        if (!m_colunas[k].editavel && m_colunas[k].visivel && !m_textos.contains({campo, m_colunas[k].indice}))
-            defineValorCalculado(int(Col::PrimeiroValor) + k,
-                                 QVariant::fromValue(ValorLinha(*m_valores, campo, m_colunas[k].indice)));
+        if (!m_colunas[k].editavel && m_colunas[k].visivel &&
+            !m_textos.contains({campo, m_colunas[k].indice}))
+            defineValorCalculado(
+                int(Col::PrimeiroValor) + k,
+                QVariant::fromValue(ValorLinha(*m_valores, campo, m_colunas[k].indice)));
 }
 
 int GradeDemonstrativo::colunaDoIndice(int indice) const
 {
     for (int k = 0; k < m_colunas.size(); ++k)
-        if (m_colunas[k].indice == indice)
-            return primeiro() + k;
+        if (m_colunas[k].indice == indice) return primeiro() + k;
     return 0;
 }
 
 int GradeDemonstrativo::linhaDoCampo(int campo) const
 {
     for (int l = 0; l < m_linhas.size(); ++l)
-        if (m_linhas[l].campo == campo)
-            return l + 1;
+        if (m_linhas[l].campo == campo) return l + 1;
     return 0;
 }
 
@@ -262,6 +263,5 @@ void GradeDemonstrativo::keyPressEvent(QKeyEvent* evento)
     const bool desfaz = evento->key() == Qt::Key_Escape && state() != EditingState && emEdicao();
     const int linha = linhaAtual();
     Grade::keyPressEvent(evento);
-    if (desfaz && linha >= 1)
-        releiaLinha(linha);
+    if (desfaz && linha >= 1) releiaLinha(linha);
 }

@@ -50,7 +50,10 @@ public:
     // (Annex 12's control tables, whose line number is the last column).
     void defineCampoInicial(bool sim) { m_campoInicial = sim; }
     // The grid column of the first amount.
-    int primeiro() const { return m_campoInicial ? int(Col::PrimeiroValor) : int(Col::PrimeiroValor) - 1; }
+    int primeiro() const
+    {
+        return m_campoInicial ? int(Col::PrimeiroValor) : int(Col::PrimeiroValor) - 1;
+    }
     // The layout of long captions (Annex 11): each amount column holds its longest
     // word, the header takes the lines its captions wrap into (up to four), the
     // grid shows at least linhasMinimas lines, the line texts take the width the

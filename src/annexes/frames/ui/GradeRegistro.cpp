@@ -53,8 +53,8 @@ GradeRegistro::Coluna GradeRegistro::ValorZerado(const QString& titulo, int larg
     return c;
 }
 
-GradeRegistro::GradeRegistro(RegistroLivre registro, const QList<Coluna>& colunas, Exclusao exclusao,
-                             QWidget* pai)
+GradeRegistro::GradeRegistro(RegistroLivre registro, const QList<Coluna>& colunas,
+                             Exclusao exclusao, QWidget* pai)
     : GradeRegistro(doRegistro(registro), colunas, std::move(exclusao), pai)
 {
     erros = registro.definicao().erros;
@@ -171,8 +171,8 @@ GradeRegistro::GradeRegistro(Armazem armazem, const QList<Coluna>& colunas, Excl
                 return;
             }
         }
-        pedido.cancelar = MsgBox(m_exclusao.pergunta, Botoes::SimNao, m_exclusao.icone, m_exclusao.titulo) !=
-                          Resposta::Sim;
+        pedido.cancelar = MsgBox(m_exclusao.pergunta, Botoes::SimNao, m_exclusao.icone,
+                                 m_exclusao.titulo) != Resposta::Sim;
     });
     connect(this, &Grade::exclusao, this, [this](int linha, bool& falhou) {
         Ampulheta ampulheta;
@@ -276,7 +276,8 @@ LinhaRegistro GradeRegistro::gravada(const LinhaRegistro& mostrada) const
     int campo = 0;
     for (const Coluna& col : m_colunas) {
         if (col.papel != Papel::Campo) continue;
-        if (col.grava && campo < l.valores.size()) l.valores[campo] = col.grava(l.valores.at(campo));
+        if (col.grava && campo < l.valores.size())
+            l.valores[campo] = col.grava(l.valores.at(campo));
         ++campo;
     }
     return l;
@@ -304,11 +305,15 @@ void GradeRegistro::preencheBuffer(const LinhaRegistro& linha, BufferLinha& valo
     int campo = 0;
     for (int c = 0; c < m_colunas.size(); ++c) {
         switch (m_colunas.at(c).papel) {
-        case Papel::Nada: break;
-        case Papel::Periodo:
-            valores.define(c + 1, linha.bimReferencia.isEmpty() ? m_armazem.periodo : linha.bimReferencia);
+        case Papel::Nada:
             break;
-        case Papel::Numero: valores.define(c + 1, linha.seq); break;
+        case Papel::Periodo:
+            valores.define(c + 1,
+                           linha.bimReferencia.isEmpty() ? m_armazem.periodo : linha.bimReferencia);
+            break;
+        case Papel::Numero:
+            valores.define(c + 1, linha.seq);
+            break;
         case Papel::Campo: {
             const QVariant v = linha.valores.value(campo++);
             const Coluna& col = m_colunas.at(c);
@@ -321,7 +326,8 @@ void GradeRegistro::preencheBuffer(const LinhaRegistro& linha, BufferLinha& valo
 
 bool GradeRegistro::paraDigitar(int coluna) const
 {
-    return coluna >= 0 && coluna < m_colunas.size() && !isColumnHidden(coluna) && editavel(coluna + 1);
+    return coluna >= 0 && coluna < m_colunas.size() && !isColumnHidden(coluna) &&
+           editavel(coluna + 1);
 }
 
 QModelIndex GradeRegistro::moveCursor(CursorAction acao, Qt::KeyboardModifiers modificadores)

@@ -49,13 +49,15 @@ JanelaAnexo::JanelaAnexo(const Definicao& d, QWidget* pai)
     }
     QPushButton* ajuda = Botao(this, QStringLiteral("cmdAjuda"), QStringLiteral("&Ajuda"));
     QPushButton* fechar = Botao(this, QStringLiteral("cmdFechar"), QStringLiteral("&Fechar"));
-    for (QPushButton* b : {ajuda, fechar}) rodape->addWidget(b);
+    for (QPushButton* b : {ajuda, fechar})
+        rodape->addWidget(b);
     auto* raiz = new QVBoxLayout(this);
     raiz->addLayout(topo);
     raiz->addLayout(m_corpo, 1);
     raiz->addLayout(rodape);
 
-    connect(ajuda, &QPushButton::clicked, this, [contexto = d.ajuda] { ExibeAjudaContexto(contexto); });
+    connect(ajuda, &QPushButton::clicked, this,
+            [contexto = d.ajuda] { ExibeAjudaContexto(contexto); });
     connect(fechar, &QPushButton::clicked, this, &QWidget::close);
 
     m_alteracoes = new AlteracoesPendentes(*this, [this] { return Gravar(); });
@@ -89,21 +91,31 @@ void JanelaAnexo::observa(Grade* grade, bool guardaNaJanela)
     m_alteracoes->observa(grade, guardaNaJanela);
 }
 
-void JanelaAnexo::observa(std::initializer_list<QWidget*> caixas) { m_alteracoes->observa(caixas); }
+void JanelaAnexo::observa(std::initializer_list<QWidget*> caixas)
+{
+    m_alteracoes->observa(caixas);
+}
 
-void JanelaAnexo::marcaAlterado() { m_alteracoes->marca(); }
+void JanelaAnexo::marcaAlterado()
+{
+    m_alteracoes->marca();
+}
 
 void JanelaAnexo::marcaGravado()
 {
     if (m_vigia) m_vigia->marca();
 }
 
-bool JanelaAnexo::alterado() const { return m_alteracoes->pendentes(); }
+bool JanelaAnexo::alterado() const
+{
+    return m_alteracoes->pendentes();
+}
 
 bool JanelaAnexo::PreencheGrid()
 {
     // What was typed and not written belongs to the values about to be replaced.
-    for (Grade* g : m_grades) g->cancelaEdicao();
+    for (Grade* g : m_grades)
+        g->cancelaEdicao();
     // Without its own steps the window has nothing to read into.
     if (m_formularioFalhou) return false;
     try {
@@ -127,9 +139,10 @@ void JanelaAnexo::releAlterado()
     PreencheGrid();
     // What was typed gives way to what was stored, but not without a word.
     if (digitado)
-        MostraMensagem(QStringLiteral("Os valores deste bimestre foram alterados fora desta janela (por uma "
-                                      "importação) e foram lidos novamente; o que foi digitado e não gravado foi "
-                                      "descartado."));
+        MostraMensagem(QStringLiteral(
+            "Os valores deste bimestre foram alterados fora desta janela (por uma "
+            "importação) e foram lidos novamente; o que foi digitado e não gravado foi "
+            "descartado."));
 }
 
 bool JanelaAnexo::confereLinhas()
@@ -142,7 +155,8 @@ bool JanelaAnexo::confereLinhas()
 bool JanelaAnexo::Gravar()
 {
     if (!m_carregado) {
-        MostraMensagem(QStringLiteral("Os valores desta janela não foram carregados; nada foi gravado."));
+        MostraMensagem(
+            QStringLiteral("Os valores desta janela não foram carregados; nada foi gravado."));
         return false;
     }
     if (!confereLinhas()) return false;
@@ -152,8 +166,9 @@ bool JanelaAnexo::Gravar()
     // overwritten: the window reads them and the user saves again.
     if (m_vigia && m_vigia->alterado()) {
         PreencheGrid();
-        MostraMensagem(QStringLiteral("Os valores deste bimestre foram alterados fora desta janela (por uma "
-                                      "importação) e foram lidos novamente. Confira-os e grave outra vez."));
+        MostraMensagem(
+            QStringLiteral("Os valores deste bimestre foram alterados fora desta janela (por uma "
+                           "importação) e foram lidos novamente. Confira-os e grave outra vez."));
         return false;
     }
     try {
@@ -206,7 +221,10 @@ void JanelaAnexo::showEvent(QShowEvent* evento)
     m_maximizada = true;
     QTimer::singleShot(0, moldura, [moldura] { moldura->showMaximized(); });
     // Brought forward again (after an import, say): what was stored meanwhile shows.
-    connect(moldura, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates antes, Qt::WindowStates agora) {
-        if (m_vigia && agora.testFlag(Qt::WindowActive) && !antes.testFlag(Qt::WindowActive)) m_vigia->confere();
-    });
+    connect(moldura, &QMdiSubWindow::windowStateChanged, this,
+            [this](Qt::WindowStates antes, Qt::WindowStates agora) {
+                if (m_vigia && agora.testFlag(Qt::WindowActive) &&
+                    !antes.testFlag(Qt::WindowActive))
+                    m_vigia->confere();
+            });
 }

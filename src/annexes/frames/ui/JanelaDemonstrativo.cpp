@@ -16,21 +16,21 @@ JanelaDemonstrativo::JanelaDemonstrativo(const Definicao& definicao, const Tela&
     m_abas = new QTabWidget(this);
     m_abas->setObjectName(tela.nomeAbas);
     for (const GradeTela& t : tela.grades) {
-        auto* g = new GradeDemonstrativo(&m_valores[qBound(0, t.valores, int(m_valores.size()) - 1)], m_abas);
+        auto* g = new GradeDemonstrativo(
+            &m_valores[qBound(0, t.valores, int(m_valores.size()) - 1)], m_abas);
         g->setObjectName(t.nome);
         m_grades << g;
     }
-    if (tela.formataGrades)
-        FormataGridsForm(*this);
+    if (tela.formataGrades) FormataGridsForm(*this);
     for (int i = 0; i < tela.grades.size(); ++i) {
         const GradeTela& t = tela.grades[i];
         GradeDemonstrativo* g = m_grades[i];
         g->defineAjuste(t.linhasMinimas);
         g->defineCampoInicial(t.campoInicial);
         g->defineColunas({.titulo = t.campo, .largura = t.larguraCampo},
-                         {.titulo = t.descricao, .largura = t.larguraDescricao}, t.colunas, t.campoFinal);
-        if (t.alturaTitulos > 0)
-            g->defineAlturaTitulos(t.alturaTitulos);
+                         {.titulo = t.descricao, .largura = t.larguraDescricao}, t.colunas,
+                         t.campoFinal);
+        if (t.alturaTitulos > 0) g->defineAlturaTitulos(t.alturaTitulos);
         connect(g, &GradeDemonstrativo::alterado, this, &JanelaDemonstrativo::aposDigitar);
         observa(g, t.guardaNaJanela);
     }
@@ -56,20 +56,20 @@ JanelaDemonstrativo::JanelaDemonstrativo(const Definicao& definicao, const Tela&
             }
         }
         m_paginas << l;
-        if (rolagem)
-            rolagem->setWidget(w);
-        m_abas->setTabToolTip(m_abas->addTab(rolagem ? static_cast<QWidget*>(rolagem) : w, a.legenda), a.dica);
+        if (rolagem) rolagem->setWidget(w);
+        m_abas->setTabToolTip(
+            m_abas->addTab(rolagem ? static_cast<QWidget*>(rolagem) : w, a.legenda), a.dica);
     }
-    if (tela.abas.size() == 1 && tela.abas.first().legenda.isEmpty())
-        m_abas->tabBar()->hide();
+    if (tela.abas.size() == 1 && tela.abas.first().legenda.isEmpty()) m_abas->tabBar()->hide();
     corpo()->addWidget(m_abas);
 }
 
 void JanelaDemonstrativo::digitacaoPorCelula(int i, bool linhaCinza)
 {
     if (GradeDemonstrativo* g = grade(i))
-        g->defineDigitacao([this, i](int linha, int coluna) { return celulaDigitada(i, linha, coluna); },
-                           linhaCinza);
+        g->defineDigitacao(
+            [this, i](int linha, int coluna) { return celulaDigitada(i, linha, coluna); },
+            linhaCinza);
 }
 
 void JanelaDemonstrativo::aposDigitar(int)

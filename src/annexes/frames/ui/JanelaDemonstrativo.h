@@ -27,7 +27,7 @@ public:
         QString descricao; // the caption of the line column
         int larguraDescricao = 4000;
         QList<ColunaDemonstrativo> colunas;
-        int valores = 0;   // the value set the grid shows
+        int valores = 0; // the value set the grid shows
         QString campo = QStringLiteral("Campo");
         int larguraCampo = 0; // the line number column, hidden unless given
         // False when each typed cell is stored at once (only a row in edit is pending).
@@ -36,7 +36,8 @@ public:
         // The layout of long captions (GradeDemonstrativo::defineAjuste), 0: none.
         int linhasMinimas = 0;
         int peso = 1; // the grid's share of its tab's height
-        int alturaTitulos = 0; // a fixed header height, in twips (GradeDemonstrativo::defineAlturaTitulos)
+        int alturaTitulos =
+            0; // a fixed header height, in twips (GradeDemonstrativo::defineAlturaTitulos)
         bool campoInicial = true; // false: no line number column first
     };
     // A heading (grade < 0) or a grid of a tab.
@@ -44,7 +45,7 @@ public:
     {
         QString titulo{};
         int grade = -1;
-        QString nome{}; // the heading's name, where one is known
+        QString nome{};       // the heading's name, where one is known
         bool simples = false; // a heading in plain letters at the left
     };
     struct Aba

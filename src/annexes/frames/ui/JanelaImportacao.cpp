@@ -25,7 +25,8 @@ JanelaImportacao::EscolheArquivo& escolha()
     static JanelaImportacao::EscolheArquivo e = [](QWidget* pai, const QString& titulo) {
         return QFileDialog::getOpenFileName(
             pai, titulo, QString(),
-            QStringLiteral("Todos os documentos (*.*);;Arquivo Texto (*.txt);;Banco de Dados do Access (*.mdb)"));
+            QStringLiteral("Todos os documentos (*.*);;Arquivo Texto (*.txt);;Banco de Dados do "
+                           "Access (*.mdb)"));
     };
     return e;
 }
@@ -90,8 +91,8 @@ JanelaImportacao::JanelaImportacao(ImportadorAnexo importador, const QString& no
     if (!m_imp.recomendacao.isEmpty()) {
         auto* titulo = new QLabel(QStringLiteral("Recomendações:"), this);
         titulo->setObjectName(QStringLiteral("Label10"));
-        auto* texto = new QLabel(QStringLiteral("<a href=\"#\">") + m_imp.recomendacao.toHtmlEscaped() +
-                                     QStringLiteral("</a>"),
+        auto* texto = new QLabel(QStringLiteral("<a href=\"#\">") +
+                                     m_imp.recomendacao.toHtmlEscaped() + QStringLiteral("</a>"),
                                  this);
         texto->setObjectName(QStringLiteral("Label1"));
         texto->setWordWrap(true);
@@ -100,8 +101,7 @@ JanelaImportacao::JanelaImportacao(ImportadorAnexo importador, const QString& no
         // The settings window opens on its integration tab, over this modal one.
         connect(texto, &QLabel::linkActivated, this, [] {
             AbreJanela(QStringLiteral("frmConfSistema"), ModoJanela::Modal, [](QWidget& j) {
-                if (auto* conf = qobject_cast<frmConfSistema*>(&j))
-                    conf->ExibeAbaIntegracao();
+                if (auto* conf = qobject_cast<frmConfSistema*>(&j)) conf->ExibeAbaIntegracao();
             });
         });
     }
@@ -124,8 +124,7 @@ void JanelaImportacao::escolhe()
 {
     m_ok->setEnabled(false);
     const QString caminho = escolha()(this, m_imp.tituloDialogo);
-    if (caminho.isEmpty() || !QFileInfo(caminho).isFile())
-        return;
+    if (caminho.isEmpty() || !QFileInfo(caminho).isFile()) return;
     abreArquivo(caminho);
 }
 
@@ -133,7 +132,8 @@ void JanelaImportacao::abreArquivo(const QString& caminho)
 {
     m_ok->setEnabled(false);
     m_arquivo->setText(caminho);
-    const QString tipo = m_imp.verificaQualquerNome ? QStringLiteral("txt") : caminho.right(3).toLower();
+    const QString tipo =
+        m_imp.verificaQualquerNome ? QStringLiteral("txt") : caminho.right(3).toLower();
     if (tipo == u"mdb") {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         const ResultadoImportacao r = ImportaBancoAnterior(m_imp, caminho);
@@ -142,12 +142,14 @@ void JanelaImportacao::abreArquivo(const QString& caminho)
         if (r.situacao == S::Concluida)
             MsgBox(r.mensagem, Botoes::Ok, Icone::Informacao, TituloPrograma);
         else
-            MsgBox(r.mensagem, Botoes::Ok, r.situacao == S::Recusada ? Icone::Informacao : Icone::Critico,
+            MsgBox(r.mensagem, Botoes::Ok,
+                   r.situacao == S::Recusada ? Icone::Informacao : Icone::Critico,
                    QStringLiteral("Erro"));
         return;
     }
     if (tipo != u"txt") {
-        MsgBox(QStringLiteral("Formato de Arquivo inválido"), Botoes::Ok, Icone::Exclamacao, QStringLiteral("Erro"));
+        MsgBox(QStringLiteral("Formato de Arquivo inválido"), Botoes::Ok, Icone::Exclamacao,
+               QStringLiteral("Erro"));
         return;
     }
     try {
@@ -176,8 +178,7 @@ void JanelaImportacao::abreArquivo(const QString& caminho)
 
 void JanelaImportacao::importa()
 {
-    if (m_importando)
-        return; // the events run between lines can click the button again
+    if (m_importando) return; // the events run between lines can click the button again
     m_importando = true;
     m_cancelar = false;
     const auto botoes = [this](bool ativos) {
@@ -191,10 +192,11 @@ void JanelaImportacao::importa()
         // Annexes whose tables have each their own question ask them inside the run.
         const bool pergunta = PerguntaSubstituicao(m_imp, m_linhas->text());
         const bool substituir =
-            pergunta && (!m_imp.perguntasSubstituicao.isEmpty() ||
-                         MsgBox(QStringLiteral("Já existem dados deste movimento gravados no banco.\r"
-                                               "Deseja excluir todos os registros do bimestre?"),
-                                Botoes::SimNao, Icone::Nenhum, TituloPrograma) == Resposta::Sim);
+            pergunta &&
+            (!m_imp.perguntasSubstituicao.isEmpty() ||
+             MsgBox(QStringLiteral("Já existem dados deste movimento gravados no banco.\r"
+                                   "Deseja excluir todos os registros do bimestre?"),
+                    Botoes::SimNao, Icone::Nenhum, TituloPrograma) == Resposta::Sim);
         if (pergunta && !substituir && m_imp.naoSubstituirEncerra) {
             m_importando = false;
             botoes(true);
@@ -242,11 +244,12 @@ void JanelaImportacao::importa()
             MsgBox(MensagemErroFatal, Botoes::Ok, Icone::Critico, QStringLiteral("Erro"));
         return;
     case S::Falhou:
-        MsgBox(r.mensagem, Botoes::Ok, Icone::Critico, r.mensagemComoErro ? TituloSistema : QStringLiteral("Erro"));
+        MsgBox(r.mensagem, Botoes::Ok, Icone::Critico,
+               r.mensagemComoErro ? TituloSistema : QStringLiteral("Erro"));
         return;
     case S::Cancelada:
-        MsgBox(QStringLiteral("Importação cancelada. Nenhum registro foi gravado."), Botoes::Ok, Icone::Informacao,
-               TituloPrograma);
+        MsgBox(QStringLiteral("Importação cancelada. Nenhum registro foi gravado."), Botoes::Ok,
+               Icone::Informacao, TituloPrograma);
         return;
     case S::Concluida:
         break;
@@ -255,31 +258,34 @@ void JanelaImportacao::importa()
         MsgBox(MensagemErroFatal, Botoes::Ok, Icone::Critico, QStringLiteral("Erro"));
     if (r.linhasComFalha > 0 && r.gravadas == 0) {
         // Every line failed: nothing came in, and no success is claimed.
-        MsgBox(QStringLiteral("Nenhum registro do arquivo foi gravado."), Botoes::Ok, Icone::Exclamacao,
-               TituloPrograma);
+        MsgBox(QStringLiteral("Nenhum registro do arquivo foi gravado."), Botoes::Ok,
+               Icone::Exclamacao, TituloPrograma);
         return;
     }
     // Only where the run lists the lines that updated stored rows.
     if (r.atualizacoes > 0 && !r.arquivoAtualizacoes.isEmpty() &&
         MsgBox(QStringLiteral("Houveram ") + QString::number(r.atualizacoes) +
-                   QStringLiteral(" atualizações de despesas. Deseja ver que linhas causaram estas atualizações?"),
+                   QStringLiteral(" atualizações de despesas. Deseja ver que linhas causaram estas "
+                                  "atualizações?"),
                Botoes::SimNao, Icone::Nenhum, TituloPrograma) == Resposta::Sim)
         Desktop::AbreArquivoOuAvisa(r.arquivoAtualizacoes);
     if (r.houveErro) {
-        const QString primeira = !m_imp.mensagemLinhasRecusadas.isEmpty()
-                                     ? m_imp.mensagemLinhasRecusadas
-                                     : QStringLiteral("Ocorreu um problema na importação, porém alguns registros já "
-                                                      "foram salvos.");
-        const QString pergunta =
-            primeira + QStringLiteral("\rVerifique o(s) erro(s) no arquivo ") + r.arquivoLog +
-            QStringLiteral(". Deseja abrí-lo ? ");
+        const QString primeira =
+            !m_imp.mensagemLinhasRecusadas.isEmpty()
+                ? m_imp.mensagemLinhasRecusadas
+                : QStringLiteral("Ocorreu um problema na importação, porém alguns registros já "
+                                 "foram salvos.");
+        const QString pergunta = primeira + QStringLiteral("\rVerifique o(s) erro(s) no arquivo ") +
+                                 r.arquivoLog + QStringLiteral(". Deseja abrí-lo ? ");
         if (MsgBox(pergunta, Botoes::SimNao, Icone::Nenhum, TituloPrograma) == Resposta::Sim)
             Desktop::AbreArquivoOuAvisa(r.arquivoLog);
         return;
     }
-    MsgBox(m_imp.mensagemConclusao ? m_imp.mensagemConclusao(r, m_total->text().toInt()) : MensagemSucesso,
+    MsgBox(m_imp.mensagemConclusao ? m_imp.mensagemConclusao(r, m_total->text().toInt())
+                                   : MensagemSucesso,
            Botoes::Ok, Icone::Informacao, TituloPrograma);
-    if (const QString janela = m_imp.janelaAposSucesso ? m_imp.janelaAposSucesso() : QString(); !janela.isEmpty()) {
+    if (const QString janela = m_imp.janelaAposSucesso ? m_imp.janelaAposSucesso() : QString();
+        !janela.isEmpty()) {
         // The annex window shows what came in; it opens once this modal window has closed.
         accept();
         QMetaObject::invokeMethod(
@@ -293,8 +299,8 @@ void JanelaImportacao::reject()
 {
     if (m_importando) {
         // A cancel ends the run at the next line and takes back what it wrote.
-        if (MsgBox(QStringLiteral("Deseja cancelar a importação? Nada do arquivo será gravado."), Botoes::SimNao,
-                   Icone::Pergunta, TituloPrograma) == Resposta::Sim)
+        if (MsgBox(QStringLiteral("Deseja cancelar a importação? Nada do arquivo será gravado."),
+                   Botoes::SimNao, Icone::Pergunta, TituloPrograma) == Resposta::Sim)
             m_cancelar = true;
         return;
     }

@@ -42,7 +42,8 @@ QList<QLabel*> MatrizValores::adicionaTitulos(const QStringList& textos, const Q
         l->setObjectName(nomes.value(c));
         l->setAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
         l->setStyleSheet(QStringLiteral("font-weight: bold"));
-        // Only the heading over the captions wraps; the column headings break where the window says.
+        // Only the heading over the captions wraps; the column headings break where the window
+        // says.
         l->setWordWrap(c == 0);
         m_grade->addWidget(l, m_linha, c);
         r << l;
@@ -51,7 +52,8 @@ QList<QLabel*> MatrizValores::adicionaTitulos(const QStringList& textos, const Q
     return r;
 }
 
-QLabel* MatrizValores::adicionaTituloGrupo(const QString& texto, int coluna, int colunas, const QString& nome)
+QLabel* MatrizValores::adicionaTituloGrupo(const QString& texto, int coluna, int colunas,
+                                           const QString& nome)
 {
     auto* l = new QLabel(texto, this);
     l->setObjectName(nome);
@@ -61,8 +63,8 @@ QLabel* MatrizValores::adicionaTituloGrupo(const QString& texto, int coluna, int
     return l;
 }
 
-void MatrizValores::adicionaLinha(int campo, const QString& legenda, const QStringList& nomes, Tipo tipo,
-                                  bool recuada)
+void MatrizValores::adicionaLinha(int campo, const QString& legenda, const QStringList& nomes,
+                                  Tipo tipo, bool recuada)
 {
     adicionaLinha(campo, legenda, nomes, QList<Tipo>{tipo}, tipo != Tipo::Digitada, recuada);
 }
@@ -72,14 +74,11 @@ void MatrizValores::adicionaLinha(int campo, const QString& legenda, const QStri
 {
     auto* l = new QLabel(legenda, this);
     l->setWordWrap(true);
-    if (recuada)
-        l->setIndent(Pixels(240, this));
-    if (negrito)
-        l->setStyleSheet(QStringLiteral("font-weight: bold"));
+    if (recuada) l->setIndent(Pixels(240, this));
+    if (negrito) l->setStyleSheet(QStringLiteral("font-weight: bold"));
     m_grade->addWidget(l, m_linha, 0);
     for (int c = 0; c < nomes.size(); ++c) {
-        if (nomes[c].isEmpty())
-            continue;
+        if (nomes[c].isEmpty()) continue;
         QWidget* w = nullptr;
         const Tipo tipo = tipos.value(c, tipos.last());
         if (tipo == Tipo::Rotulo) {
@@ -92,12 +91,13 @@ void MatrizValores::adicionaLinha(int campo, const QString& legenda, const QStri
                 e->setEnabled(false);
                 QPalette p = e->palette();
                 p.setColor(QPalette::Disabled, QPalette::Base, CorCinza);
-                p.setColor(QPalette::Disabled, QPalette::Text, palette().color(QPalette::Active, QPalette::Text));
+                p.setColor(QPalette::Disabled, QPalette::Text,
+                           palette().color(QPalette::Active, QPalette::Text));
                 e->setPalette(p);
             } else {
                 // Only the characters of an amount can be typed.
-                e->setValidator(new QRegularExpressionValidator(
-                    QRegularExpression(m_caracteres), e));
+                e->setValidator(
+                    new QRegularExpressionValidator(QRegularExpression(m_caracteres), e));
                 connect(e, &QLineEdit::textEdited, this, &MatrizValores::digitado);
                 connect(e, &QLineEdit::editingFinished, this, [this, e] {
                     const bool recusado = VirgulasDemais(e->text());
@@ -123,8 +123,7 @@ void MatrizValores::adicionaLinhaControles(const QString& legenda, const QList<Q
     l->setWordWrap(true);
     m_grade->addWidget(l, m_linha, 0);
     for (int c = 0; c < controles.size(); ++c) {
-        if (!controles[c])
-            continue;
+        if (!controles[c]) continue;
         controles[c]->setParent(this);
         controles[c]->setMinimumWidth(Pixels(1500, this));
         m_grade->addWidget(controles[c], m_linha, c + 1);
@@ -139,8 +138,7 @@ QWidget* MatrizValores::controle(int campo, int coluna) const
 
 void MatrizValores::habilita(int campo, int coluna, bool sim)
 {
-    if (QWidget* w = controle(campo, coluna))
-        w->setEnabled(sim);
+    if (QWidget* w = controle(campo, coluna)) w->setEnabled(sim);
 }
 
 void MatrizValores::leValores(ValoresLinhas& valores) const
@@ -150,8 +148,7 @@ void MatrizValores::leValores(ValoresLinhas& valores) const
                                   ? static_cast<QLineEdit*>(it.value())->text()
                                   : static_cast<QLabel*>(it.value())->text();
         QVector<Moeda>& v = valores[it.key().first];
-        if (v.size() <= it.key().second)
-            v.resize(it.key().second + 1);
+        if (v.size() <= it.key().second) v.resize(it.key().second + 1);
         v[it.key().second] = LeValor(texto).value_or(m_normaliza(texto));
     }
 }

@@ -28,20 +28,22 @@ public:
                            const QString& caracteres = QStringLiteral("[-0-9.,]*"));
 
     // A computed label as the matrix shows one (framed, sunken, right-aligned).
-    static QLabel* Rotulo(QWidget* pai, const QString& nome, const QString& texto = QStringLiteral("0,00"));
+    static QLabel* Rotulo(QWidget* pai, const QString& nome,
+                          const QString& texto = QStringLiteral("0,00"));
 
     // A row of captions over the columns (the first over the line captions),
     // named where a name is given.
     QList<QLabel*> adicionaTitulos(const QStringList& textos, const QStringList& nomes = {});
     // A caption over several columns (coluna counts from 1, the first after the line captions).
-    QLabel* adicionaTituloGrupo(const QString& texto, int coluna, int colunas, const QString& nome = {});
+    QLabel* adicionaTituloGrupo(const QString& texto, int coluna, int colunas,
+                                const QString& nome = {});
     // One line: its caption and a control per name (an empty name: no control).
     // The caption of a computed line is bold.
     void adicionaLinha(int campo, const QString& legenda, const QStringList& nomes, Tipo tipo,
                        bool recuada = false);
     // The same with a kind per control.
-    void adicionaLinha(int campo, const QString& legenda, const QStringList& nomes, const QList<Tipo>& tipos,
-                       bool negrito, bool recuada = false);
+    void adicionaLinha(int campo, const QString& legenda, const QStringList& nomes,
+                       const QList<Tipo>& tipos, bool negrito, bool recuada = false);
 
     // A line of controls the window fills and reads itself (a count, a text, a
     // computed label), laid out as the amount lines are; the matrix neither

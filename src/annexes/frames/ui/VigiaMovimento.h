@@ -16,7 +16,8 @@ class VigiaMovimento : public QObject
 public:
     VigiaMovimento(QWidget* janela, QStringList tabelas, std::function<void()> recarrega);
     // The same with the window's own reading of what its rows hold.
-    VigiaMovimento(QWidget* janela, std::function<QString()> assinatura, std::function<void()> recarrega);
+    VigiaMovimento(QWidget* janela, std::function<QString()> assinatura,
+                   std::function<void()> recarrega);
 
     // The window's text for rows that cannot be read.
     void defineErro(const QString& texto) { m_erro = texto; }

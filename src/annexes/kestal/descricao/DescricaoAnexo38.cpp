@@ -6,26 +6,28 @@ namespace Descricao38 {
 
 const TabelaAnexo& Tabela()
 {
-    static const TabelaAnexo t{QStringLiteral("tabAnexo38Movimento"),
-                               {QStringLiteral("id")},
-                               {Coluna("orgao", "Órgão", TipoValor::Texto), Coluna("Unidade", "Unidade", TipoValor::Texto),
-                                Coluna("Funcao", "Função", TipoValor::Texto),
-                                Coluna("SubFuncao", "Subfunção", TipoValor::Texto),
-                                Coluna("programa", "Programa", TipoValor::Texto),
-                                Coluna("projeto", "Projeto/Atividade", TipoValor::Texto),
-                                Coluna("fonte", "Fonte", TipoValor::Texto),
-                                Coluna("natureza", "Natureza da Despesa", TipoValor::Texto),
-                                Coluna("anexo", "Anexo", TipoValor::Texto), Coluna("valor", "Valor")}};
+    static const TabelaAnexo t{
+        QStringLiteral("tabAnexo38Movimento"),
+        {QStringLiteral("id")},
+        {Coluna("orgao", "Órgão", TipoValor::Texto), Coluna("Unidade", "Unidade", TipoValor::Texto),
+         Coluna("Funcao", "Função", TipoValor::Texto),
+         Coluna("SubFuncao", "Subfunção", TipoValor::Texto),
+         Coluna("programa", "Programa", TipoValor::Texto),
+         Coluna("projeto", "Projeto/Atividade", TipoValor::Texto),
+         Coluna("fonte", "Fonte", TipoValor::Texto),
+         Coluna("natureza", "Natureza da Despesa", TipoValor::Texto),
+         Coluna("anexo", "Anexo", TipoValor::Texto), Coluna("valor", "Valor")}};
     return t;
 }
 
 const TabelaAnexo& Recibos()
 {
-    static const TabelaAnexo t{QStringLiteral("tabAnexo38MovimentoAPI"),
-                               {QStringLiteral("id")},
-                               {Coluna("recibo", "", TipoValor::Inteiro), ColunaTexto("processoDespesa"),
-                                ColunaTexto("procedimentoLicitatorio"), ColunaTexto("dataAtualizacao")},
-                               QString()};
+    static const TabelaAnexo t{
+        QStringLiteral("tabAnexo38MovimentoAPI"),
+        {QStringLiteral("id")},
+        {Coluna("recibo", "", TipoValor::Inteiro), ColunaTexto("processoDespesa"),
+         ColunaTexto("procedimentoLicitatorio"), ColunaTexto("dataAtualizacao")},
+        QString()};
     return t;
 }
 

@@ -9,7 +9,8 @@ const TabelaAnexo& Unidades()
     static const TabelaAnexo t{QStringLiteral("tabAnexo42MovimentoAPI"),
                                {QStringLiteral("Id")},
                                {Coluna("idTabClassificacaoInstitucionalUO", "", TipoValor::Inteiro),
-                                ColunaTexto("classificacaoInstitucional"), ColunaTexto("dataAtualizacao")},
+                                ColunaTexto("classificacaoInstitucional"),
+                                ColunaTexto("dataAtualizacao")},
                                QString()};
     return t;
 }

@@ -1,7 +1,7 @@
 #include "DescricaoAnexo26.h"
 
-#include "descriptions/ComNomes.h"
 #include "annexes/annex14/descricao/DescricaoAnexo14.h"
+#include "descriptions/ComNomes.h"
 
 namespace Descricao26 {
 
@@ -38,19 +38,20 @@ namespace {
 const QList<QPair<QString, QString>>& Nomes26()
 {
     using namespace Descricao26;
-    static const QList<QPair<QString, QString>> nomes{{QStringLiteral("TabelaConta"), Conta().nome},
-                                   {QStringLiteral("IdConta"), Conta().campo()},
-                                   {QStringLiteral("Periodo"), Conta().periodo},
-                                   {QStringLiteral("IdBanco"), Conta().coluna(0)},
-                                   {QStringLiteral("Agencia"), Conta().coluna(1)},
-                                   {QStringLiteral("Conta"), Conta().coluna(2)},
-                                   {QStringLiteral("Descricao"), Conta().coluna(3)},
-                                   {QStringLiteral("TabelaResponsavel"), Responsavel().nome},
-                                   {QStringLiteral("IdResponsavel"), Responsavel().campo()},
-                                   {QStringLiteral("IdPessoa"), Responsavel().coluna(0)},
-                                   {QStringLiteral("TabelaPagamento"),
-                                    Descricao14::Tabela(Descricao14::Nivel::Pagamento).nome},
-                                   {QStringLiteral("ContaPagamento"), ContaDoPagamento()}};
+    static const QList<QPair<QString, QString>> nomes{
+        {QStringLiteral("TabelaConta"), Conta().nome},
+        {QStringLiteral("IdConta"), Conta().campo()},
+        {QStringLiteral("Periodo"), Conta().periodo},
+        {QStringLiteral("IdBanco"), Conta().coluna(0)},
+        {QStringLiteral("Agencia"), Conta().coluna(1)},
+        {QStringLiteral("Conta"), Conta().coluna(2)},
+        {QStringLiteral("Descricao"), Conta().coluna(3)},
+        {QStringLiteral("TabelaResponsavel"), Responsavel().nome},
+        {QStringLiteral("IdResponsavel"), Responsavel().campo()},
+        {QStringLiteral("IdPessoa"), Responsavel().coluna(0)},
+        {QStringLiteral("TabelaPagamento"),
+         Descricao14::Tabela(Descricao14::Nivel::Pagamento).nome},
+        {QStringLiteral("ContaPagamento"), ContaDoPagamento()}};
     return nomes;
 }
 

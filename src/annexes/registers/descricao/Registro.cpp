@@ -17,10 +17,14 @@ void RegistraDescricoes_registers(RegistroDescricoes& r)
     r.tabelaDoAnexo.insert(21, &Descricao21::Tabela(Descricao21::Nivel::Convenio));
     r.tabelaDoAnexo.insert(25, &Descricao25::Tabela(Descricao25::Nivel::Concessao));
     r.tabelaDoAnexo.insert(26, &Descricao26::Conta());
-    for (int n : {21, 25, 26}) r.contextosAjuda.insert(n, 10000 + n);
-    for (int n : {21, 25}) r.regrasBimestre[n].seOcorreu = true;
+    for (int n : {21, 25, 26})
+        r.contextosAjuda.insert(n, 10000 + n);
+    for (int n : {21, 25})
+        r.regrasBimestre[n].seOcorreu = true;
     r.pessoas.append({26,
-                      {Descricao26::Responsavel().nome, Descricao26::Responsavel().coluna(0), {},
+                      {Descricao26::Responsavel().nome,
+                       Descricao26::Responsavel().coluna(0),
+                       {},
                        QStringLiteral("Anexo 26 Contas Bancárias (Pessoa Responsável); ")}});
     // Captions are the menus' own, byte for byte: the three menus do not always
     // word an annex alike.

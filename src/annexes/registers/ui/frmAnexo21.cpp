@@ -1,9 +1,9 @@
 #include "frmAnexo21.h"
 
-#include "annexes/registers/descricao/DescricaoAnexo21.h"
 #include "annexes/frames/ui/GradesRegistros.h"
 #include "annexes/frames/ui/RegistroPaiFilhos.h"
 #include "annexes/registers/Anexo21.h"
+#include "annexes/registers/descricao/DescricaoAnexo21.h"
 #include "config/ui/JanelaConsulta.h"
 #include "platform/Mensagens.h"
 #include "platform/ui/Formulario.h"
@@ -164,7 +164,8 @@ frmAnexo21::frmAnexo21(QWidget* pai)
     const QString bim = Estado().BimReferenciaAtual;
 
     auto* aba0 = new QWidget(m_abas);
-    m_anteriores = new QCheckBox(QStringLiteral("Selecionar Formalização de Bimestres Anteriores"), aba0);
+    m_anteriores =
+        new QCheckBox(QStringLiteral("Selecionar Formalização de Bimestres Anteriores"), aba0);
     m_anteriores->setObjectName(QStringLiteral("chkBim"));
     const GradesRegistros::Rotinas<Convenio> convenios{
         .linha = linhaConvenio(),
@@ -204,8 +205,8 @@ frmAnexo21::frmAnexo21(QWidget* pai)
         return g;
     };
     m_aditivos = pagina("Aditivos", "lblProcesso", m_processo, colunasAditivo(), "GridAditivos");
-    m_execucoes = pagina("Execução/Prestação de Contas", "lblProcessoExe", m_processoExe, colunasExecucao(),
-                         "GridExecucao");
+    m_execucoes = pagina("Execução/Prestação de Contas", "lblProcessoExe", m_processoExe,
+                         colunasExecucao(), "GridExecucao");
     m_aditivos->erros = Descricao21::Erros(Descricao21::Nivel::Aditivo);
     m_execucoes->erros = Descricao21::Erros(Descricao21::Nivel::Execucao);
 
@@ -243,31 +244,38 @@ frmAnexo21::frmAnexo21(QWidget* pai)
                 MostraMensagem(Anexo21::MsgCnpj);
             else
                 g->defineValor(ColT::Cnpj, Anexo21::CnpjComPontos(cnpj));
-        } else if (ColT(col) == ColT::Valor1 || ColT(col) == ColT::Valor2 || ColT(col) == ColT::Valor3) {
+        } else if (ColT(col) == ColT::Valor1 || ColT(col) == ColT::Valor2 ||
+                   ColT(col) == ColT::Valor3) {
             g->defineValor(ColT::Total,
                            QVariant::fromValue(Anexo21::Total(linhaConvenio().Le(*g))));
         }
     };
     g->critica = [g] { return Anexo21::CriticaConvenio(linhaConvenio().Le(*g)); };
     connect(g, &Grade::botaoCelula, this, [this, g](int col) {
-        if (ColT(col) != ColT::Fonte1 && ColT(col) != ColT::Fonte2 && ColT(col) != ColT::Fonte3) return;
-        AbreJanela(QStringLiteral("frmAnexo01_Fonte"), ModoJanela::Modal, [this, g, col](QWidget& w) {
-            if (auto* j = qobject_cast<JanelaConsulta*>(&w))
-                connect(j, &JanelaConsulta::escolha, this,
-                        [g, col](const QString& codigo, const QString&) { g->defineValor(col, codigo); });
-        });
+        if (ColT(col) != ColT::Fonte1 && ColT(col) != ColT::Fonte2 && ColT(col) != ColT::Fonte3)
+            return;
+        AbreJanela(QStringLiteral("frmAnexo01_Fonte"), ModoJanela::Modal,
+                   [this, g, col](QWidget& w) {
+                       if (auto* j = qobject_cast<JanelaConsulta*>(&w))
+                           connect(j, &JanelaConsulta::escolha, this,
+                                   [g, col](const QString& codigo, const QString&) {
+                                       g->defineValor(col, codigo);
+                                   });
+                   });
     });
     connect(g, &Grade::cliqueDuplo, this, [this] { m_abas->setCurrentIndex(1); });
     connect(m_anteriores, &QCheckBox::clicked, this, [this] { m_registro->preenche(Convenios); });
 
-    connect(m_aditivos, &Grade::antesEdicao, this,
-            [this](int, bool&) { m_aditivos->defineEditavel(ColA::Termo, m_aditivos->naLinhaNova()); });
+    connect(m_aditivos, &Grade::antesEdicao, this, [this](int, bool&) {
+        m_aditivos->defineEditavel(ColA::Termo, m_aditivos->naLinhaNova());
+    });
     m_aditivos->critica = [this] {
         return Anexo21::CriticaAditivo(linhaAditivo().Le(*m_aditivos),
                                        m_registro->escolhida(Convenios));
     };
     m_execucoes->aposEditar = [this](int col) {
-        if (ColE(col) == ColE::Repasse || ColE(col) == ColE::Receita || ColE(col) == ColE::Executado)
+        if (ColE(col) == ColE::Repasse || ColE(col) == ColE::Receita ||
+            ColE(col) == ColE::Executado)
             m_execucoes->defineValor(
                 ColE::Saldo, QVariant::fromValue(Anexo21::Saldo(linhaExecucao().Le(*m_execucoes))));
     };
@@ -338,9 +346,12 @@ void frmAnexo21::defineFilho(Nivel nivel, GradeRegistro* grade, int pagina)
 GradeRegistro* frmAnexo21::gradeAtual() const
 {
     switch (m_abas->currentIndex()) {
-    case 1: return m_aditivos;
-    case 2: return m_execucoes;
-    default: return m_convenios;
+    case 1:
+        return m_aditivos;
+    case 2:
+        return m_execucoes;
+    default:
+        return m_convenios;
     }
 }
 
@@ -369,8 +380,9 @@ void frmAnexo21::mudaAba(int aba)
         m_registro->esvazia(nivel);
         return;
     }
-    const QString texto = QStringLiteral("Processo: ") + m_convenios->valor(linha, ColT::Processo).toString() +
-                          QStringLiteral(" Recebedor: ") + m_convenios->valor(linha, ColT::Nome).toString();
+    const QString texto =
+        QStringLiteral("Processo: ") + m_convenios->valor(linha, ColT::Processo).toString() +
+        QStringLiteral(" Recebedor: ") + m_convenios->valor(linha, ColT::Nome).toString();
     (aba == 1 ? m_processo : m_processoExe)->setText(texto);
     m_registro->desce(nivel);
 }

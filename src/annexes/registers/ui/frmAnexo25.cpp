@@ -1,11 +1,11 @@
 #include "frmAnexo25.h"
 
-#include "annexes/registers/descricao/DescricaoAnexo25.h"
 #include "annexes/frames/ui/GradesRegistros.h"
 #include "annexes/frames/ui/LocalizaEmpenho.h"
 #include "annexes/frames/ui/RegistroPaiFilhos.h"
 #include "annexes/registers/Anexo25.h"
 #include "annexes/registers/ArmazemAnexo25.h"
+#include "annexes/registers/descricao/DescricaoAnexo25.h"
 #include "config/ui/frmConsultaGeral.h"
 #include "platform/Mensagens.h"
 #include "platform/Ponteiro.h"
@@ -34,7 +34,8 @@ using GradesRegistros::Coluna;
 
 QList<GradeRegistro::Coluna> colunasConcessao()
 {
-    return {Coluna(Descricao25::Tabela(Descricao25::Nivel::Concessao).campo(), 0, 0, TipoValor::Inteiro),
+    return {Coluna(Descricao25::Tabela(Descricao25::Nivel::Concessao).campo(), 0, 0,
+                   TipoValor::Inteiro),
             Coluna("Número Processo", 1500, 20),
             Coluna("Bim.", 0, 6),
             Coluna("Unidade Beneficiada", 2500, 50),
@@ -144,7 +145,8 @@ frmAnexo25::frmAnexo25(QWidget* pai)
                                      ExclusaoDaLinha(), aba0);
     m_concessoes->setObjectName(QStringLiteral("GridAnexo"));
     m_concessoes->erros = Descricao25::Erros(Descricao25::Nivel::Concessao);
-    m_anteriores = new QCheckBox(QStringLiteral("Selecionar Concessões de Bimestres Anteriores"), aba0);
+    m_anteriores =
+        new QCheckBox(QStringLiteral("Selecionar Concessões de Bimestres Anteriores"), aba0);
     m_anteriores->setObjectName(QStringLiteral("chkBimAnteriores"));
     QHBoxLayout* legenda = GradesRegistros::Legenda(
         aba0, m_anteriores,
@@ -226,7 +228,8 @@ frmAnexo25::frmAnexo25(QWidget* pai)
     g->aposEditar = [g](int col) {
         if (ColC(col) != ColC::Cpf) return;
         QString cpf = Anexo25::CpfSemPontos(g->valor(ColC::Cpf).toString());
-        if (cpf.isEmpty() || !std::all_of(cpf.begin(), cpf.end(), [](QChar ch) { return ch.isDigit(); }))
+        if (cpf.isEmpty() ||
+            !std::all_of(cpf.begin(), cpf.end(), [](QChar ch) { return ch.isDigit(); }))
             return;
         if (!ValidaCPF(cpf)) {
             MostraMensagem(Anexo25::MsgCpf);
@@ -304,7 +307,8 @@ void frmAnexo25::mudaAba(int aba)
     m_idConcessao = g->valor(linha, ColC::Id).toLongLong();
     m_processo = g->valor(linha, ColC::Processo).toString().trimmed();
     m_suprimento->setText(QStringLiteral("Nº do Processo : ") + m_processo +
-                          QStringLiteral(" - Beneficiado : ") + g->valor(linha, ColC::Unidade).toString());
+                          QStringLiteral(" - Beneficiado : ") +
+                          g->valor(linha, ColC::Unidade).toString());
     m_registro->desce(Prestacoes);
 }
 

@@ -22,7 +22,17 @@ using Anexo26::LinhaConta;
 
 namespace {
 
-enum class Col { IdConta = 1, Bim, Banco, Agencia, Conta, Descricao, Responsavel, IdResponsavel, IdPessoa };
+enum class Col {
+    IdConta = 1,
+    Bim,
+    Banco,
+    Agencia,
+    Conta,
+    Descricao,
+    Responsavel,
+    IdResponsavel,
+    IdPessoa
+};
 
 // Where the grid holds the row's fields. The texts go to the store as typed: it
 // finds an account by its agency and number as they stand.
@@ -108,9 +118,8 @@ frmAnexo26::frmAnexo26(QWidget* pai)
             g->defineEditavel(c, nova);
         g->defineBotao(Col::Banco, nova);
     });
-    connect(g, &Grade::mudancaLinhaColuna, this, [g](int, int) {
-        g->defineBotao(Col::Banco, g->naLinhaNova());
-    });
+    connect(g, &Grade::mudancaLinhaColuna, this,
+            [g](int, int) { g->defineBotao(Col::Banco, g->naLinhaNova()); });
     g->aposEditar = [g](int coluna) {
         if (Col(coluna) != Col::Banco || !g->naLinhaNova()) return;
         const QString texto = g->valor(Col::Banco).toString();
@@ -139,8 +148,8 @@ frmAnexo26::frmAnexo26(QWidget* pai)
     };
     connect(g, &Grade::botaoCelula, this, &frmAnexo26::botao);
 
-    QPushButton* importar = Botao(this, QStringLiteral("cmdImportar"),
-                                  QStringLiteral("Importar do Bimestre Anterior"));
+    QPushButton* importar =
+        Botao(this, QStringLiteral("cmdImportar"), QStringLiteral("Importar do Bimestre Anterior"));
     QPushButton* excluir = Botao(this, QStringLiteral("cmdExcluir"), QStringLiteral("E&xcluir"));
     auto* nota = new QLabel(QStringLiteral("OBS: O Campo Conta Corrente é o que deve constar no "
                                            "arquivo de importação para o anexo 14."),
@@ -158,7 +167,8 @@ frmAnexo26::frmAnexo26(QWidget* pai)
     // The open bimester's accounts with their persons, as the grid reads them.
     vigia([] {
         QStringList r;
-        for (const Anexo26::LinhaConta& l : Anexo26::Lista(Estado().BancoOrgao, Estado().BimReferenciaAtual))
+        for (const Anexo26::LinhaConta& l :
+             Anexo26::Lista(Estado().BancoOrgao, Estado().BimReferenciaAtual))
             r << QStringLiteral("%1|%2|%3|%4|%5|%6")
                      .arg(l.idConta)
                      .arg(l.idResponsavel)

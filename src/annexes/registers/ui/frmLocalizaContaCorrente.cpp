@@ -99,11 +99,10 @@ bool frmLocalizaContaCorrente::entregaLinha(int linha)
     // Only the Annex 14 payments grid takes the account; any other opener sees it close.
     if (anexo != 14) return true;
     const MatrizGrid& m = matriz();
-    const Anexo26::ContaConsulta c{m.valor(Col::Id, linha).toLongLong(),
-                                   m.valor(Col::Agencia, linha).toString(),
-                                   m.valor(Col::Conta, linha).toString(),
-                                   m.valor(Col::Banco, linha).toString(),
-                                   m.valor(Col::Descricao, linha).toString()};
+    const Anexo26::ContaConsulta c{
+        m.valor(Col::Id, linha).toLongLong(), m.valor(Col::Agencia, linha).toString(),
+        m.valor(Col::Conta, linha).toString(), m.valor(Col::Banco, linha).toString(),
+        m.valor(Col::Descricao, linha).toString()};
     Q_EMIT escolha(QString::number(c.id), c.texto());
     return true;
 }

@@ -20,8 +20,8 @@ const TabelaAnexo& Tabela()
 
 const CatalogoAnexo& Catalogo()
 {
-    static const CatalogoAnexo c{QStringLiteral("tabAnexo03Campos"), QStringLiteral("esfera"), QStringLiteral("grupo"),
-                                 false, QStringLiteral("Campo")};
+    static const CatalogoAnexo c{QStringLiteral("tabAnexo03Campos"), QStringLiteral("esfera"),
+                                 QStringLiteral("grupo"), false, QStringLiteral("Campo")};
     return c;
 }
 

@@ -15,8 +15,7 @@ ColunaAnexo receita(const char* nome, const char* titulo)
 ColunaAnexo despesa(const char* nome, const char* titulo, bool criticada = true)
 {
     const QString t = QString::fromUtf8(titulo);
-    if (!criticada)
-        return {QString::fromLatin1(nome), TipoValor::Valor, t};
+    if (!criticada) return {QString::fromLatin1(nome), TipoValor::Valor, t};
     const QString texto = t + QStringLiteral(" para o campo {idCampo} de despesa não ");
     return {QString::fromLatin1(nome), TipoValor::Valor, t, texto + QStringLiteral("informada."),
             texto + QStringLiteral("numérico.")};
@@ -25,8 +24,12 @@ ColunaAnexo despesa(const char* nome, const char* titulo, bool criticada = true)
 // After a value present but unreadable the remedy has no full stop.
 TextosCritica textos(const char* ausente)
 {
-    return {{}, {}, QString::fromUtf8(ausente), QStringLiteral("Digitar informações do Anexo."),
-            QStringLiteral("Verificar informações do Anexo."), QStringLiteral("Verificar informações do Anexo")};
+    return {{},
+            {},
+            QString::fromUtf8(ausente),
+            QStringLiteral("Digitar informações do Anexo."),
+            QStringLiteral("Verificar informações do Anexo."),
+            QStringLiteral("Verificar informações do Anexo")};
 }
 
 } // namespace
@@ -57,11 +60,14 @@ const TabelaAnexo& Despesa()
     static const TabelaAnexo t{
         QStringLiteral("tabAnexo04DespesaMovimento"),
         {QStringLiteral("idCampo")},
-        {despesa("DotacaoInicial", "Dotação Inicial"), despesa("DotacaoAtualizada", "Dotação Atualizada"),
-         despesa("DespesasEmpenhadasAteoBimestreDoExercicio", "Despesas Empenhadas Ate o Bimestre Do Exercicio"),
+        {despesa("DotacaoInicial", "Dotação Inicial"),
+         despesa("DotacaoAtualizada", "Dotação Atualizada"),
+         despesa("DespesasEmpenhadasAteoBimestreDoExercicio",
+                 "Despesas Empenhadas Ate o Bimestre Do Exercicio"),
          despesa("DespesasEmpenhadasAteoBimestreDoExercicioAnteior",
                  "Despesas Empenhadas Ate o Bimestre Do Exercicio Anterior"),
-         despesa("DespesasLiquidadasAteoBimestreDoExercicio", "Despesas Liquidadas Ate o Bimestre Do Exercicio"),
+         despesa("DespesasLiquidadasAteoBimestreDoExercicio",
+                 "Despesas Liquidadas Ate o Bimestre Do Exercicio"),
          despesa("DespesasLiquidadasAteoBimestreDoExercicioAnterior",
                  "Despesas Liquidadas Ate o Bimestre Do Exercicio Anterior"),
          // The check tests no unpaid column.

@@ -7,8 +7,8 @@ namespace {
 ColunaAnexo coluna(const char* nome, const char* titulo)
 {
     const QString t = QString::fromUtf8(titulo);
-    return {QString::fromLatin1(nome), TipoValor::Valor, t, t + QStringLiteral(" do Anexo não informado."),
-            t + QStringLiteral(" não numérico.")};
+    return {QString::fromLatin1(nome), TipoValor::Valor, t,
+            t + QStringLiteral(" do Anexo não informado."), t + QStringLiteral(" não numérico.")};
 }
 
 } // namespace
@@ -21,25 +21,27 @@ const QString& Titulo()
 
 const TabelaAnexo& Tabela()
 {
-    static const TabelaAnexo t{QStringLiteral("tabAnexo06Movimento"),
-                               {QStringLiteral("Campo")},
-                               {coluna("ReceitaDotacaoAtualizada", "Previsão Atualizada"),
-                                coluna("ReceitaAteBimExercicio", "Receita Ate Bimestre Exercicio"),
-                                coluna("ReceitaAteBimExercicioAnt", "Receita Ate Bimestre Exercicio Anterior"),
-                                coluna("DEAteBimExercicio", "Despesa Emp. Até Bimestre em Exercicio"),
-                                coluna("DEAteBimExercicioAnt", "Despesa Emp. Até Bimestre em Exercicio Anterior"),
-                                coluna("DLAteBimExercicio", "Despesa Liq. Até Bimestre em Exercicio"),
-                                coluna("DLAteBimExercicioAnt", "Despesa Liq. Até Bimestre em Exercicio Anterior"),
-                                coluna("IRPExercicio", "Inscritas em Restos a Pagar"),
-                                coluna("IRPExercicioAnt", "Inscritas em Restos a Pagar Anterior")},
-                               QStringLiteral("BimReferencia"),
-                               true};
+    static const TabelaAnexo t{
+        QStringLiteral("tabAnexo06Movimento"),
+        {QStringLiteral("Campo")},
+        {coluna("ReceitaDotacaoAtualizada", "Previsão Atualizada"),
+         coluna("ReceitaAteBimExercicio", "Receita Ate Bimestre Exercicio"),
+         coluna("ReceitaAteBimExercicioAnt", "Receita Ate Bimestre Exercicio Anterior"),
+         coluna("DEAteBimExercicio", "Despesa Emp. Até Bimestre em Exercicio"),
+         coluna("DEAteBimExercicioAnt", "Despesa Emp. Até Bimestre em Exercicio Anterior"),
+         coluna("DLAteBimExercicio", "Despesa Liq. Até Bimestre em Exercicio"),
+         coluna("DLAteBimExercicioAnt", "Despesa Liq. Até Bimestre em Exercicio Anterior"),
+         coluna("IRPExercicio", "Inscritas em Restos a Pagar"),
+         coluna("IRPExercicioAnt", "Inscritas em Restos a Pagar Anterior")},
+        QStringLiteral("BimReferencia"),
+        true};
     return t;
 }
 
 const CatalogoAnexo& Catalogo()
 {
-    static const CatalogoAnexo c{QStringLiteral("tabAnexo06Campos"), QStringLiteral("tipomovimento")};
+    static const CatalogoAnexo c{QStringLiteral("tabAnexo06Campos"),
+                                 QStringLiteral("tipomovimento")};
     return c;
 }
 

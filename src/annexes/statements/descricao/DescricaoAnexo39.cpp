@@ -32,7 +32,8 @@ const TabelaAnexo& Saldos()
     static const TabelaAnexo t{QStringLiteral("tabAnexo39MovimentoAtivo"),
                                {QStringLiteral("Campo")},
                                {Coluna("SaldoAnoAnterior", "SALDO DO EXERCICIO ANTERIOR (a)"),
-                                Coluna("NoBimestre", "No Bimestre"), Coluna("ateoBimestre", "Até o Bimestre (b)"),
+                                Coluna("NoBimestre", "No Bimestre"),
+                                Coluna("ateoBimestre", "Até o Bimestre (b)"),
                                 Coluna("SaldoTotal", "Saldo Total")}};
     return t;
 }
@@ -40,7 +41,8 @@ const TabelaAnexo& Saldos()
 const CatalogoAnexo& Catalogo()
 {
     // Grupo marks the lines the body types; the others are totals.
-    static const CatalogoAnexo c{QStringLiteral("tabAnexo39Campos"), {}, QStringLiteral("Grupo"), true};
+    static const CatalogoAnexo c{
+        QStringLiteral("tabAnexo39Campos"), {}, QStringLiteral("Grupo"), true};
     return c;
 }
 
@@ -50,8 +52,9 @@ const QList<Formula>& Formulas()
         QList<Formula> r;
         for (int l = 1; l <= UltimaLinhaAtivos; ++l)
             r << Formula{l, {{l, 1, SaldoAnoAnterior}, {l, 1, AteOBimestre}}, SaldoTotal};
-        r << Formula{1, {{2}, {3}, {4}}} << Formula{5, {{6}, {7}, {8}}} << Formula{10, {{5}, {9, -1}}}
-          << Formula{11, {{12}, {13}, {14}}} << Formula{15, {{16}, {17}}};
+        r << Formula{1, {{2}, {3}, {4}}} << Formula{5, {{6}, {7}, {8}}}
+          << Formula{10, {{5}, {9, -1}}} << Formula{11, {{12}, {13}, {14}}}
+          << Formula{15, {{16}, {17}}};
         return r;
     }();
     return f;
@@ -62,7 +65,8 @@ const TextosErroRegistro& ErrosDespesas()
     static const TextosErroRegistro e{.carga = QStringLiteral("Erro Preenchendo Grid"),
                                       .exibicao = QStringLiteral("Erro Preenchendo Dados"),
                                       .inclusao = QStringLiteral("Erro Adicionando Dados no Grid"),
-                                      .atualizacao = QStringLiteral("Erro Adicionando Dados no Grid"),
+                                      .atualizacao =
+                                          QStringLiteral("Erro Adicionando Dados no Grid"),
                                       .exclusao = QStringLiteral("Erro Deletando Item")};
     return e;
 }

@@ -3,10 +3,11 @@
 namespace {
 
 // A column the check tests: its missing and unreadable texts.
-ColunaAnexo criticada(const char* nome, const char* titulo, const char* nulo, const char* naoNumerico)
+ColunaAnexo criticada(const char* nome, const char* titulo, const char* nulo,
+                      const char* naoNumerico)
 {
-    return {QString::fromLatin1(nome), TipoValor::Valor, QString::fromUtf8(titulo), QString::fromUtf8(nulo),
-            QString::fromUtf8(naoNumerico)};
+    return {QString::fromLatin1(nome), TipoValor::Valor, QString::fromUtf8(titulo),
+            QString::fromUtf8(nulo), QString::fromUtf8(naoNumerico)};
 }
 
 } // namespace
@@ -21,16 +22,17 @@ const QString& Titulo()
 
 const TabelaAnexo& Tabela()
 {
-    static const TabelaAnexo t{QStringLiteral("tabAnexo05Movimento"),
-                               {QStringLiteral("Campo")},
-                               {Coluna("Em31DezAnoAnterior", "Em 31 de dezembro do ano anterior"),
-                                Coluna("BimAnterior", "No bimestre anterior"), Coluna("BimAtual", "No bimestre")},
-                               QStringLiteral("BimReferencia"),
-                               false,
-                               {.tituloNegativo = QStringLiteral("05 - Demonstrativo do resultado Nominal"),
-                                .negativo = QStringLiteral("Números negativos nas informações."),
-                                .solucaoNegativo =
-                                    QStringLiteral("Revisar os números informados ou dados da importação.")}};
+    static const TabelaAnexo t{
+        QStringLiteral("tabAnexo05Movimento"),
+        {QStringLiteral("Campo")},
+        {Coluna("Em31DezAnoAnterior", "Em 31 de dezembro do ano anterior"),
+         Coluna("BimAnterior", "No bimestre anterior"), Coluna("BimAtual", "No bimestre")},
+        QStringLiteral("BimReferencia"),
+        false,
+        {.tituloNegativo = QStringLiteral("05 - Demonstrativo do resultado Nominal"),
+         .negativo = QStringLiteral("Números negativos nas informações."),
+         .solucaoNegativo =
+             QStringLiteral("Revisar os números informados ou dados da importação.")}};
     return t;
 }
 
@@ -63,7 +65,8 @@ const TabelaAnexo& Tabela()
          criticada("RPPInscritosExercRef", "R.P.Proces. Insc. em 31 de Dezembro de 2015",
                    "R.P.Proces. Insc. em 31 de Dezembro de 2015 do Anexo não informado.",
                    "R.P.Proces. Insc. em 31 de Dezembro de 2015 não numérico."),
-         criticada("RPPCancelados", "R.P.Proces. Cancelados", "R.P.Proces. Cancelados do Anexo não informado.",
+         criticada("RPPCancelados", "R.P.Proces. Cancelados",
+                   "R.P.Proces. Cancelados do Anexo não informado.",
                    "R.P.Proces. Cancelados não numérico."),
          criticada("RPPPagos", "R.P.Proces. Pagos", "R.P.Proces. Pagos do Anexo não informado.",
                    "R.P.Proces. Pagos não numérico."),
@@ -75,7 +78,8 @@ const TabelaAnexo& Tabela()
                    "R.P.não Proces.Inscritos em 31 de Dezembro de 2015 não informado.",
                    "R.P.não Proces.Inscritos em 31 de Dezembro de 2015 não numérico."),
          Coluna("RPNPLiquidados", "R.P.não Proces. Liquidados"),
-         criticada("RPNPCancelados", "R.P.não Proces.Cancelados", "R.P.não Proces.Cancelados não informado.",
+         criticada("RPNPCancelados", "R.P.não Proces.Cancelados",
+                   "R.P.não Proces.Cancelados não informado.",
                    "R.P.não Proces.Cancelados não numérico."),
          criticada("RPNPPagos", "R.P.não Proces.Pagos", "R.P.não Proces.Pagos não informado.",
                    "R.P.não Proces.Pagos não numérico."),
@@ -111,7 +115,8 @@ const TabelaAnexo& Tabela()
 {
     static const TabelaAnexo t{QStringLiteral("tabAnexo08Movimento"),
                                {QStringLiteral("Campo")},
-                               {Coluna("Dotacao", "Dotação atualizada"), Coluna("DespesasEmpenhadas", "Despesas empenhadas"),
+                               {Coluna("Dotacao", "Dotação atualizada"),
+                                Coluna("DespesasEmpenhadas", "Despesas empenhadas"),
                                 Coluna("DespesasLiquidadas", "Despesas liquidadas"),
                                 Coluna("RPNP", "Inscritas em restos a pagar não processados"),
                                 Coluna("Saldo", "Saldo não executado")}};
@@ -130,12 +135,14 @@ namespace Descricao09 {
 
 const TabelaAnexo& Tabela()
 {
-    static const TabelaAnexo t{QStringLiteral("tabAnexo09Movimento"),
-                               {QStringLiteral("Seq")},
-                               {Coluna("Exercicio", "Exercício", TipoValor::Inteiro),
-                                Coluna("RecValor", "Receitas previdenciárias"), Coluna("DespValor", "Despesas previdenciárias"),
-                                Coluna("ResultadoValor", "Resultado previdenciário"),
-                                Coluna("SaldoFinanceiroExercicio", "Saldo financeiro do exercício")}};
+    static const TabelaAnexo t{
+        QStringLiteral("tabAnexo09Movimento"),
+        {QStringLiteral("Seq")},
+        {Coluna("Exercicio", "Exercício", TipoValor::Inteiro),
+         Coluna("RecValor", "Receitas previdenciárias"),
+         Coluna("DespValor", "Despesas previdenciárias"),
+         Coluna("ResultadoValor", "Resultado previdenciário"),
+         Coluna("SaldoFinanceiroExercicio", "Saldo financeiro do exercício")}};
     return t;
 }
 
@@ -151,18 +158,20 @@ const QString& Titulo()
 
 const TabelaAnexo& Tabela()
 {
-    static const TabelaAnexo t{QStringLiteral("tabAnexo10Movimento"),
-                               {QStringLiteral("Campo")},
-                               {Coluna("A"), Coluna("B"), Coluna("C"), Coluna("D"), Coluna("E"), Coluna("F"), Coluna("G")},
-                               QStringLiteral("BimReferencia"),
-                               false,
-                               {.solucaoNulo = QStringLiteral("Verificar informações do Anexo.")}};
+    static const TabelaAnexo t{
+        QStringLiteral("tabAnexo10Movimento"),
+        {QStringLiteral("Campo")},
+        {Coluna("A"), Coluna("B"), Coluna("C"), Coluna("D"), Coluna("E"), Coluna("F"), Coluna("G")},
+        QStringLiteral("BimReferencia"),
+        false,
+        {.solucaoNulo = QStringLiteral("Verificar informações do Anexo.")}};
     return t;
 }
 
 const CatalogoAnexo& Catalogo()
 {
-    static const CatalogoAnexo c{QStringLiteral("tabAnexo10Campos"), QStringLiteral("TipoCampo"), {}};
+    static const CatalogoAnexo c{
+        QStringLiteral("tabAnexo10Campos"), QStringLiteral("TipoCampo"), {}};
     return c;
 }
 

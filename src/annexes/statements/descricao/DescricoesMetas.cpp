@@ -74,17 +74,19 @@ namespace Descricao30 {
 
 const QString& Titulo()
 {
-    static const QString t = QStringLiteral("30 - Avaliação do cumprimento das metas fiscais do exerc. Anterior");
+    static const QString t =
+        QStringLiteral("30 - Avaliação do cumprimento das metas fiscais do exerc. Anterior");
     return t;
 }
 
 const TabelaAnexo& Tabela()
 {
-    static const TabelaAnexo t{QStringLiteral("tabAnexo30Movimento"),
-                               {QStringLiteral("campo")},
-                               {Coluna("Meta_previstas", "Metas Previstas (a)"), Coluna("Porc_a", "%PIB (a)"),
-                                Coluna("Meta_Realizada", "Metas Realizadas (b)"), Coluna("Porc_b", "%PIB (b)"),
-                                Coluna("Varaicao", "Variação Valor (c)=(b-a)"), Coluna("Porc_c", "%(c/a)x100")}};
+    static const TabelaAnexo t{
+        QStringLiteral("tabAnexo30Movimento"),
+        {QStringLiteral("campo")},
+        {Coluna("Meta_previstas", "Metas Previstas (a)"), Coluna("Porc_a", "%PIB (a)"),
+         Coluna("Meta_Realizada", "Metas Realizadas (b)"), Coluna("Porc_b", "%PIB (b)"),
+         Coluna("Varaicao", "Variação Valor (c)=(b-a)"), Coluna("Porc_c", "%(c/a)x100")}};
     return t;
 }
 
@@ -114,8 +116,8 @@ namespace Descricao31 {
 
 const QString& Titulo()
 {
-    static const QString t =
-        QStringLiteral("31 - Metas fiscais atuais comparadas com as fixadas nos três exerc. anteriores");
+    static const QString t = QStringLiteral(
+        "31 - Metas fiscais atuais comparadas com as fixadas nos três exerc. anteriores");
     return t;
 }
 
@@ -138,8 +140,10 @@ ColunaAnexo Ano(const char* nome, int k)
 ColunaAnexo Percentual(const char* nome, int k)
 {
     return {QString::fromLatin1(nome), TipoValor::Valor, QStringLiteral("%"),
-            QStringLiteral("Percentual da %1 Comparação não informado.").arg(QLatin1String(Comparacoes[k - 1])),
-            QStringLiteral("Percentual da %1 Comparação não numérico.").arg(QLatin1String(Comparacoes[k - 1]))};
+            QStringLiteral("Percentual da %1 Comparação não informado.")
+                .arg(QLatin1String(Comparacoes[k - 1])),
+            QStringLiteral("Percentual da %1 Comparação não numérico.")
+                .arg(QLatin1String(Comparacoes[k - 1]))};
 }
 
 } // namespace
@@ -148,16 +152,19 @@ const TabelaAnexo& Tabela()
 {
     static const TabelaAnexo t{QStringLiteral("tabAnexo31Movimento"),
                                {QStringLiteral("campo")},
-                               {Ano("v2004", 0), Ano("v2005", 1), Percentual("Porc_a", 1), Ano("v2006", 2),
-                                Percentual("Porc_b", 2), Ano("v2007", 3), Percentual("Porc_c", 3), Ano("v2008", 4),
-                                Percentual("Porc_d", 4), Ano("v2009", 5), Percentual("Porc_e", 5)}};
+                               {Ano("v2004", 0), Ano("v2005", 1), Percentual("Porc_a", 1),
+                                Ano("v2006", 2), Percentual("Porc_b", 2), Ano("v2007", 3),
+                                Percentual("Porc_c", 3), Ano("v2008", 4), Percentual("Porc_d", 4),
+                                Ano("v2009", 5), Percentual("Porc_e", 5)}};
     return t;
 }
 
 QString ComparacaoDiverge(int k, const QString& descricao)
 {
-    return QStringLiteral("Percentual da %1 Comparação não está de acordo com o cálculo %(%2 / %3) Periodos. Campo: ")
-               .arg(QLatin1String(Comparacoes[k - 1]), QLatin1String(Periodos[k]), QLatin1String(Periodos[k - 1])) +
+    return QStringLiteral("Percentual da %1 Comparação não está de acordo com o cálculo %(%2 / %3) "
+                          "Periodos. Campo: ")
+               .arg(QLatin1String(Comparacoes[k - 1]), QLatin1String(Periodos[k]),
+                    QLatin1String(Periodos[k - 1])) +
            descricao.trimmed();
 }
 
@@ -193,8 +200,9 @@ const TabelaAnexo& Tabela()
 {
     static const TabelaAnexo t{QStringLiteral("tabAnexo32Movimento"),
                                {QStringLiteral("Campo")},
-                               {Coluna("v2005", "Exercício - 2"), Coluna("Porc_a", "%"), Coluna("v2004", "Exercício - 3"),
-                                Coluna("Porc_b", "%"), Coluna("v2003", "Exercício - 4"), Coluna("Porc_c", "%")}};
+                               {Coluna("v2005", "Exercício - 2"), Coluna("Porc_a", "%"),
+                                Coluna("v2004", "Exercício - 3"), Coluna("Porc_b", "%"),
+                                Coluna("v2003", "Exercício - 4"), Coluna("Porc_c", "%")}};
     return t;
 }
 
@@ -207,7 +215,8 @@ const CatalogoAnexo& Catalogo()
 const QList<Formula>& Formulas()
 {
     // The percentages are summed like the amounts.
-    static const QList<Formula> f{{TotalPatrimonio, {{1}, {2}, {3}}}, {TotalPrevidencia, {{4}, {5}, {6}}}};
+    static const QList<Formula> f{{TotalPatrimonio, {{1}, {2}, {3}}},
+                                  {TotalPrevidencia, {{4}, {5}, {6}}}};
     return f;
 }
 
@@ -217,7 +226,8 @@ namespace Descricao33 {
 
 const QString& Titulo()
 {
-    static const QString t = QStringLiteral("33 - Origem E Aplicação Dos Recursos Obtidos Com A Alienação De Ativos");
+    static const QString t =
+        QStringLiteral("33 - Origem E Aplicação Dos Recursos Obtidos Com A Alienação De Ativos");
     return t;
 }
 
@@ -258,7 +268,8 @@ namespace Descricao36 {
 
 const QString& Titulo()
 {
-    static const QString t = QStringLiteral("36 - Margem de expansão das despesas obrigatórias de caráter continuado");
+    static const QString t =
+        QStringLiteral("36 - Margem de expansão das despesas obrigatórias de caráter continuado");
     return t;
 }
 
@@ -278,7 +289,8 @@ const CatalogoAnexo& Catalogo()
 
 const QList<Formula>& Formulas()
 {
-    static const QList<Formula> f{{4, {{1}, {2, -1}, {3, -1}}}, {6, {{4}, {5}}}, {7, {{8}, {9}}}, Diferenca(10, 6, 7)};
+    static const QList<Formula> f{
+        {4, {{1}, {2, -1}, {3, -1}}}, {6, {{4}, {5}}}, {7, {{8}, {9}}}, Diferenca(10, 6, 7)};
     return f;
 }
 
@@ -288,8 +300,9 @@ namespace Descricao34 {
 
 const QString& Titulo()
 {
-    static const QString t = QStringLiteral(
-        "34 - Avaliação da Situação Financeira e Atuarial do Regime Próprio de Previdência dos Servidores Públicos");
+    static const QString t =
+        QStringLiteral("34 - Avaliação da Situação Financeira e Atuarial do Regime Próprio de "
+                       "Previdência dos Servidores Públicos");
     return t;
 }
 
@@ -299,7 +312,8 @@ namespace {
 ColunaAnexo Ano(const char* nome, const char* titulo, const char* ordinal)
 {
     return {QString::fromLatin1(nome), TipoValor::Valor, QString::fromUtf8(titulo),
-            QStringLiteral("Valor para o %1 ano referencial não informado. Campo: ").arg(QLatin1String(ordinal))};
+            QStringLiteral("Valor para o %1 ano referencial não informado. Campo: ")
+                .arg(QLatin1String(ordinal))};
 }
 
 } // namespace
@@ -308,7 +322,8 @@ const TabelaAnexo& Tabela()
 {
     static const TabelaAnexo t{QStringLiteral("tabAnexo34Movimento"),
                                {QStringLiteral("campo")},
-                               {Ano("V2005", "Exercício - 4", "primeiro"), Ano("V2004", "Exercício - 3", "segundo"),
+                               {Ano("V2005", "Exercício - 4", "primeiro"),
+                                Ano("V2004", "Exercício - 3", "segundo"),
                                 Ano("V2003", "Exercício - 2", "terceiro")},
                                QStringLiteral("BimReferencia"),
                                false,
@@ -381,7 +396,8 @@ const TabelaAnexo& Tabela()
                                 Coluna("MODALIDADE", "Modalidade", TipoValor::Texto),
                                 Coluna("SETOR", "Setor Programa / Beneficiário", TipoValor::Texto),
                                 Coluna("V2007", "Exercício"), Coluna("V2008", "Exercício + 1"),
-                                Coluna("V2009", "Exercício + 2"), Coluna("Compensacao", "Compensação")}};
+                                Coluna("V2009", "Exercício + 2"),
+                                Coluna("Compensacao", "Compensação")}};
     return t;
 }
 

@@ -109,8 +109,8 @@ const CatalogoAnexo& Catalogo();
 // they are computed (line 46 takes line 30 of the revenue block).
 const QList<Formula>& Formulas();
 inline constexpr int UltimaLinha = 58;
-inline constexpr int UltimaReceita = 30;  // lines 1 to 30, the revenue
-inline constexpr int UltimaDespesa = 47;  // 31 to 47 the expenses; 48 to 58 the contributions
+inline constexpr int UltimaReceita = 30; // lines 1 to 30, the revenue
+inline constexpr int UltimaDespesa = 47; // 31 to 47 the expenses; 48 to 58 the contributions
 // The actuarial projection: free rows of the period numbered within it (seq),
 // one per projected year: the employer contribution (a), the revenue (b), the
 // expenses (c), the result (d) = a + b - c and the year's financial balance.

@@ -22,24 +22,30 @@ void relatorios(RegistroDescricoes& r)
     };
     // The month columns of Annex 03 are those of the open period, whatever the
     // bimester chosen.
-    r.relatorios.append(
-        {3, u"Anexo 03"_s, {u"Anexo03.rpt"_s}, RelatorioAnexo::Esfera,
-         [](const QString&, const QString& P, const DadosOrgaoRelatorio& o) {
-             EscolhaRelatorio e{.modelo = u"Anexo03.rpt"_s, .selecao = P};
-             e.prepara = [P, esfera = o.esfera](const Banco& banco) {
-                 const QStringList nomes = PreparaRelatorioAnexo03(banco, P, esfera);
-                 ValoresRelatorio v;
-                 for (int k = 1; k <= nomes.size(); ++k)
-                     v.insert(u"for_m%1"_s.arg(k), nomes.at(k - 1));
-                 return v;
-             };
-             e.falhaPreparo = u"Erro ao tentar Carregar temp. anexo 03."_s;
-             return e;
-         }});
+    r.relatorios.append({3,
+                         u"Anexo 03"_s,
+                         {u"Anexo03.rpt"_s},
+                         RelatorioAnexo::Esfera,
+                         [](const QString&, const QString& P, const DadosOrgaoRelatorio& o) {
+                             EscolhaRelatorio e{.modelo = u"Anexo03.rpt"_s, .selecao = P};
+                             e.prepara = [P, esfera = o.esfera](const Banco& banco) {
+                                 const QStringList nomes =
+                                     PreparaRelatorioAnexo03(banco, P, esfera);
+                                 ValoresRelatorio v;
+                                 for (int k = 1; k <= nomes.size(); ++k)
+                                     v.insert(u"for_m%1"_s.arg(k), nomes.at(k - 1));
+                                 return v;
+                             };
+                             e.falhaPreparo = u"Erro ao tentar Carregar temp. anexo 03."_s;
+                             return e;
+                         }});
     // The chosen bimester also under a name of the template's own.
     const auto comBimestre = [&r, chave](int n, const QString& modelo, const QString& valor) {
         r.relatorios.append(
-            {n, chave(n), {modelo}, 0,
+            {n,
+             chave(n),
+             {modelo},
+             0,
              [modelo, valor](const QString& B, const QString&, const DadosOrgaoRelatorio&) {
                  return EscolhaRelatorio{.modelo = modelo, .selecao = B, .valores = {{valor, B}}};
              }});
@@ -70,20 +76,21 @@ std::optional<bool> AnexoDeMunicipio(const OrgaoDoMenu& o)
 
 void RegistraDescricoes_statements(RegistroDescricoes& r)
 {
-    r.adicionaTabelas({&Descricao03::Tabela(), &Descricao04::Receita(), &Descricao04::Despesa(),
-                       &Descricao05::Tabela(), &Descricao06::Tabela(), &Descricao07::Tabela(),
-                       &Descricao08::Tabela(), &Descricao09::Tabela(), &Descricao10::Tabela(),
-                       &Descricao17::Tabela(), &Descricao18::Tabela(), &Descricao19::Tabela(),
-                       &Descricao29::Tabela(), &Descricao30::Tabela(), &Descricao31::Tabela(),
-                       &Descricao32::Tabela(), &Descricao33::Tabela(), &Descricao36::Tabela(),
+    r.adicionaTabelas({&Descricao03::Tabela(), &Descricao04::Receita(),  &Descricao04::Despesa(),
+                       &Descricao05::Tabela(), &Descricao06::Tabela(),   &Descricao07::Tabela(),
+                       &Descricao08::Tabela(), &Descricao09::Tabela(),   &Descricao10::Tabela(),
+                       &Descricao17::Tabela(), &Descricao18::Tabela(),   &Descricao19::Tabela(),
+                       &Descricao29::Tabela(), &Descricao30::Tabela(),   &Descricao31::Tabela(),
+                       &Descricao32::Tabela(), &Descricao33::Tabela(),   &Descricao36::Tabela(),
                        &Descricao34::Tabela(), &Descricao34::Projecao(), &Descricao35::Tabela(),
                        &Descricao37::Tabela(), &Descricao39::Despesas(), &Descricao39::Saldos()});
-    r.adicionaCatalogos({&Descricao03::Catalogo(), &Descricao04::Catalogo(), &Descricao05::Catalogo(),
-                         &Descricao06::Catalogo(), &Descricao08::Catalogo(), &Descricao10::Catalogo(),
-                         &Descricao17::Catalogo(), &Descricao18::Catalogo(), &Descricao29::Catalogo(),
-                         &Descricao30::Catalogo(), &Descricao31::Catalogo(), &Descricao32::Catalogo(),
-                         &Descricao33::Catalogo(), &Descricao36::Catalogo(), &Descricao34::Catalogo(),
-                         &Descricao39::Catalogo()});
+    r.adicionaCatalogos(
+        {&Descricao03::Catalogo(), &Descricao04::Catalogo(), &Descricao05::Catalogo(),
+         &Descricao06::Catalogo(), &Descricao08::Catalogo(), &Descricao10::Catalogo(),
+         &Descricao17::Catalogo(), &Descricao18::Catalogo(), &Descricao29::Catalogo(),
+         &Descricao30::Catalogo(), &Descricao31::Catalogo(), &Descricao32::Catalogo(),
+         &Descricao33::Catalogo(), &Descricao36::Catalogo(), &Descricao34::Catalogo(),
+         &Descricao39::Catalogo()});
     r.tabelaDoAnexo.insert(3, &Descricao03::Tabela());
     r.tabelaDoAnexo.insert(4, &Descricao04::Receita());
     r.tabelaDoAnexo.insert(5, &Descricao05::Tabela());
@@ -109,7 +116,8 @@ void RegistraDescricoes_statements(RegistroDescricoes& r)
         r.contextosAjuda.insert(n, 10000 + n);
     // The changes tutorial has always opened this page for the partnerships.
     r.contextosAjuda.insert(39, 10038);
-    for (int n : {9, 30}) r.regrasBimestre[n].seOcorreu = true;
+    for (int n : {9, 30})
+        r.regrasBimestre[n].seOcorreu = true;
     // Its rows name the month of the screen's form ("032016"), its second key.
     r.regrasBimestre[3].colunaPeriodo = Descricao03::Tabela().chaves.value(1);
     r.regrasBimestre[3].periodo = [](const QString& b) { return b.mid(4, 2) + b.left(4); };

@@ -10,7 +10,10 @@ namespace {
 
 const QString Origem = QStringLiteral("Relatórios");
 
-QString doisDigitos(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+QString doisDigitos(int n)
+{
+    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
 
 } // namespace
 
@@ -59,9 +62,9 @@ QStringList PreparaRelatorioAnexo03(const Banco& banco, const QString& P, const 
     }
     sets << QStringLiteral("pa = ") + valor;
     parametros << QStringLiteral("PA") + Bimestre::DaChave(P).textoNumero() << P;
-    banco.executa(
-        ComNomesAnexo03(QStringLiteral("UPDATE {temp} SET ")) + sets.join(QStringLiteral(", ")),
-        parametros);
+    banco.executa(ComNomesAnexo03(QStringLiteral("UPDATE {temp} SET ")) +
+                      sets.join(QStringLiteral(", ")),
+                  parametros);
     t.confirma();
     return meses.nomes;
 }

@@ -18,4 +18,5 @@ MesesPeriodo MesesDoPeriodo(const QString& periodo);
 // sphere (and "EM"), their twelve months and updated forecast (0 where none is
 // stored), in one transaction. Answers the month names for for_m1..for_m12.
 // Throws Erro; the table keeps its previous rows after a failure.
-QStringList PreparaRelatorioAnexo03(const Banco& banco, const QString& aberto, const QString& esfera);
+QStringList PreparaRelatorioAnexo03(const Banco& banco, const QString& aberto,
+                                    const QString& esfera);

@@ -19,12 +19,12 @@ class JanelaMetas : public JanelaAnexo
 public:
     struct Bloco
     {
-        QString nome;            // the grid's name
-        int primeiro = 1;        // its lines
+        QString nome;     // the grid's name
+        int primeiro = 1; // its lines
         int ultimo = 1;
-        QString rotulo{};        // a heading above it (name and text), if any
+        QString rotulo{}; // a heading above it (name and text), if any
         QString textoRotulo{};
-        int aba = 0;             // the tab it stands on, where the screen has tabs
+        int aba = 0; // the tab it stands on, where the screen has tabs
         QString especificacao = QStringLiteral("Especificação"); // the caption of its line texts
     };
     struct Tela

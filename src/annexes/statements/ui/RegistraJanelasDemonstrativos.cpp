@@ -29,7 +29,8 @@ void RegistraJanelasDemonstrativos()
     RegistraJanela(QStringLiteral("frmAnexo08"), [](QWidget* p) { return new frmAnexo08(p); });
     RegistraJanela(QStringLiteral("frmAnexo09"), [](QWidget* p) { return new frmAnexo09(p); });
     RegistraJanela(QStringLiteral("frmAnexo10"), [](QWidget* p) { return new frmAnexo10(p); });
-    RegistraJanela(QStringLiteral("frmAnexo17"), [](QWidget* p) { return new frmAnexo17(Anexo17::Forma::Geral, p); });
+    RegistraJanela(QStringLiteral("frmAnexo17"),
+                   [](QWidget* p) { return new frmAnexo17(Anexo17::Forma::Geral, p); });
     RegistraJanela(QStringLiteral("frmAnexo17mn"),
                    [](QWidget* p) { return new frmAnexo17(Anexo17::Forma::DoisPeriodos, p); });
     RegistraJanela(QStringLiteral("frmAnexo18"), [](QWidget* p) { return new frmAnexo18(p); });

@@ -20,8 +20,9 @@
 frmAnexo02::frmAnexo02(QWidget* pai)
     : JanelaAnexo({.nome = QStringLiteral("frmAnexo02"),
                    .titulo = QStringLiteral("Anexo 02 - Despesas por Função"),
-                   .legenda = QStringLiteral("LRF, art. 52, inciso II, alínea “c”          c/c Resolução ZEL/QZ n° "
-                                             "012/2007, art. 3°, § 2°, inciso II"),
+                   .legenda = QStringLiteral(
+                       "LRF, art. 52, inciso II, alínea “c”          c/c Resolução ZEL/QZ n° "
+                       "012/2007, art. 3°, § 2°, inciso II"),
                    .ajuda = 10002,
                    .erroCarga = QStringLiteral("Erro ao tentar carregar formulário."),
                    .grava = false,
@@ -33,7 +34,8 @@ frmAnexo02::frmAnexo02(QWidget* pai)
     m_grade->permiteInclusao(false);
     m_grade->permiteExclusao(false);
     TitulosQuebrados(*m_grade);
-    connect(m_grade, &Grade::leituraLinha, this, [this](int l, BufferLinha& b) { b.copiaDaMatriz(m_matriz, l); });
+    connect(m_grade, &Grade::leituraLinha, this,
+            [this](int l, BufferLinha& b) { b.copiaDaMatriz(m_matriz, l); });
 
     corpo()->addWidget(m_grade);
     PreencheGrid();
@@ -43,12 +45,19 @@ void frmAnexo02::FormataGrid()
 {
     m_grade->removeColunas();
     const auto texto = [this](const QString& titulo, int largura, int maximo) {
-        m_grade->adicionaColuna({.titulo = titulo, .largura = largura, .tamanhoMaximo = maximo, .editavel = false,
+        m_grade->adicionaColuna({.titulo = titulo,
+                                 .largura = largura,
+                                 .tamanhoMaximo = maximo,
+                                 .editavel = false,
                                  .estilo = EstiloCinza});
     };
     const auto valor = [this](const QString& titulo, int largura, bool visivel = true) {
-        m_grade->adicionaColuna({.titulo = titulo, .largura = largura, .tamanhoMaximo = 20, .tipo = TipoValor::Valor,
-                                 .visivel = visivel, .editavel = false});
+        m_grade->adicionaColuna({.titulo = titulo,
+                                 .largura = largura,
+                                 .tamanhoMaximo = 20,
+                                 .tipo = TipoValor::Valor,
+                                 .visivel = visivel,
+                                 .editavel = false});
     };
     texto(QStringLiteral("Código Fonte"), 1500, 3);
     texto(QStringLiteral("Descrição"), 4000, 100);
@@ -81,6 +90,7 @@ void frmAnexo02::FormataGrid()
 void frmAnexo02::carregaDados()
 {
     FormataGrid();
-    if (!CarregaGridMatriz(Anexo02::Consulta(RetornaEsfera()), m_matriz, *m_grade, {Estado().BimReferenciaAtual}))
+    if (!CarregaGridMatriz(Anexo02::Consulta(RetornaEsfera()), m_matriz, *m_grade,
+                           {Estado().BimReferenciaAtual}))
         m_grade->defineQuantidadeLinhas(0);
 }

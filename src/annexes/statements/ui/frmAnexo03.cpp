@@ -21,14 +21,21 @@ JanelaDemonstrativo::Tela TelaAnexo03()
     const QStringList meses = TitulosMeses(Estado().BimReferenciaAtual);
     for (int m = PrimeiroMes; m <= UltimoMes; ++m)
         colunas << ColunaDemonstrativo{meses.value(m), m, 1500, true, true, 20};
-    colunas << ColunaDemonstrativo{QStringLiteral("Total (Últ. 12 meses)"), Total, 1500, true, false, 20}
-            << ColunaDemonstrativo{QStringLiteral("Previsão Atualizada Exercício"), Previsao, 1500, true, true, 20};
+    colunas << ColunaDemonstrativo{QStringLiteral("Total (Últ. 12 meses)"),
+                                   Total,
+                                   1500,
+                                   true,
+                                   false,
+                                   20}
+            << ColunaDemonstrativo{
+                   QStringLiteral("Previsão Atualizada Exercício"), Previsao, 1500, true, true, 20};
     JanelaDemonstrativo::Tela t;
     // Every typed amount is stored as its cell is left: only a row in edit is pending.
-    t.grades = {{QStringLiteral("grid"), QStringLiteral("Especificação"), 4000, colunas, 0, QStringLiteral("Campo"),
-                 800, false}};
+    t.grades = {{QStringLiteral("grid"), QStringLiteral("Especificação"), 4000, colunas, 0,
+                 QStringLiteral("Campo"), 800, false}};
     t.abas = {{{},
-               {{QStringLiteral("EVOLUÇÃO DA RECEITA REALIZADA NOS ÚLTIMOS 12 MESES"), -1, QStringLiteral("Label5")},
+               {{QStringLiteral("EVOLUÇÃO DA RECEITA REALIZADA NOS ÚLTIMOS 12 MESES"), -1,
+                 QStringLiteral("Label5")},
                 {{}, 0}}}};
     return t;
 }
@@ -36,21 +43,24 @@ JanelaDemonstrativo::Tela TelaAnexo03()
 } // namespace
 
 frmAnexo03::frmAnexo03(QWidget* pai)
-    : JanelaDemonstrativo({.nome = QStringLiteral("frmAnexo03"),
-                           .titulo = QStringLiteral("Anexo 03 - Demonstrativo da Receita Corrente Líquida"),
-                           .legenda = QStringLiteral("LRF, art. 53, inciso I, c/c Resolução ZEL/QZ n° 012/2007, "
-                                                     "art. 4°, inciso I"),
-                           .emReais = true,
-                           .ajuda = 10003,
-                           .erroCarga = QStringLiteral("Erro na exibição dos Dados"),
-                           .erroGravacao = QStringLiteral("Erro ao tentar Atualizar Dados."),
-                           .tabelas = {Descricao03::Tabela().nome},
-                           .tamanho = {15000, 8000}},
-                          TelaAnexo03(), pai)
+    : JanelaDemonstrativo(
+          {.nome = QStringLiteral("frmAnexo03"),
+           .titulo = QStringLiteral("Anexo 03 - Demonstrativo da Receita Corrente Líquida"),
+           .legenda = QStringLiteral("LRF, art. 53, inciso I, c/c Resolução ZEL/QZ n° 012/2007, "
+                                     "art. 4°, inciso I"),
+           .emReais = true,
+           .ajuda = 10003,
+           .erroCarga = QStringLiteral("Erro na exibição dos Dados"),
+           .erroGravacao = QStringLiteral("Erro ao tentar Atualizar Dados."),
+           .tabelas = {Descricao03::Tabela().nome},
+           .tamanho = {15000, 8000}},
+          TelaAnexo03(), pai)
 {
     grade(0)->defineEstiloColuna(grade(0)->colunaDoIndice(Total), EstiloCinza);
-    QPushButton* limpar = Botao(this, QStringLiteral("cmdLimpar"), QStringLiteral("&Limpar Campos p/ Outra Esfera"));
-    botoes()->addWidget(new QLabel(QStringLiteral("OBS:  Anexo de acordo com a decisão 720/2007 ZEL"), this));
+    QPushButton* limpar =
+        Botao(this, QStringLiteral("cmdLimpar"), QStringLiteral("&Limpar Campos p/ Outra Esfera"));
+    botoes()->addWidget(
+        new QLabel(QStringLiteral("OBS:  Anexo de acordo com a decisão 720/2007 ZEL"), this));
     botoes()->addWidget(limpar);
     connect(limpar, &QPushButton::clicked, this, &frmAnexo03::LimpaOutraEsfera);
     PreencheGrid();
@@ -67,7 +77,8 @@ void frmAnexo03::carregaDados()
 void frmAnexo03::GravaColuna(int indice)
 {
     try {
-        Anexo03::GravaColuna(Estado().BancoOrgao, Estado().BimReferenciaAtual, m_linhas, valores(), indice);
+        Anexo03::GravaColuna(Estado().BancoOrgao, Estado().BimReferenciaAtual, m_linhas, valores(),
+                             indice);
         marcaGravado();
     } catch (...) {
         // The typed value stays on the screen; the next edit or opening stores it.
@@ -79,17 +90,21 @@ void frmAnexo03::GravaColuna(int indice)
 void frmAnexo03::LimpaOutraEsfera()
 {
     try {
-        const int n = ContaOutraEsfera(Estado().BancoOrgao, Estado().BimReferenciaAtual, Estado().CodigoOrgao);
+        const int n = ContaOutraEsfera(Estado().BancoOrgao, Estado().BimReferenciaAtual,
+                                       Estado().CodigoOrgao);
         if (n == 0) {
-            MostraMensagem(QStringLiteral("Não há valores de campos da outra esfera no bimestre aberto."));
+            MostraMensagem(
+                QStringLiteral("Não há valores de campos da outra esfera no bimestre aberto."));
             return;
         }
-        if (MsgBox(QStringLiteral("Serão excluídos %1 valor(es) do bimestre aberto de campos que pertencem só à outra "
+        if (MsgBox(QStringLiteral("Serão excluídos %1 valor(es) do bimestre aberto de campos que "
+                                  "pertencem só à outra "
                                   "esfera. Deseja continuar?")
                        .arg(n),
                    Botoes::SimNao, Icone::Pergunta) != Resposta::Sim)
             return;
-        Anexo03::LimpaOutraEsfera(Estado().BancoOrgao, Estado().BimReferenciaAtual, Estado().CodigoOrgao);
+        Anexo03::LimpaOutraEsfera(Estado().BancoOrgao, Estado().BimReferenciaAtual,
+                                  Estado().CodigoOrgao);
         marcaGravado();
     } catch (...) {
         MostraErro(QStringLiteral("Erro ao tentar excluir os campos da outra esfera."));

@@ -32,21 +32,24 @@ QList<ColunaDemonstrativo> GradeReceita(bool inicialAberta, int largura)
             {QStringLiteral("Previsão Atualizada"), Atualizada, 1500},
             {QStringLiteral("No Bimestre"), NoBimestre, 1500, false},
             {QStringLiteral("Receitas Realizadas Até o Bimestre ") + Ano, AteBimestre, largura},
-            {QStringLiteral("Receitas Realizadas Até o Bimestre ") + Anterior, AteBimestreAnterior, largura}};
+            {QStringLiteral("Receitas Realizadas Até o Bimestre ") + Anterior, AteBimestreAnterior,
+             largura}};
 }
 
 QList<ColunaDemonstrativo> GradeDespesa(bool inicialAberta, int largura)
 {
     const bool bim06 = Bimestre::DaChave(Estado().BimReferenciaAtual).numero() == 6;
-    return {{QStringLiteral("Dotação Inicial"), DotacaoInicial, largura, true, inicialAberta},
-            {QStringLiteral("Dotação Atualizada"), DotacaoAtualizada, largura},
-            {QStringLiteral("Desp. empenhadas até o bimestre ") + Ano, EmpenhadasExercicio, 3000},
-            {QStringLiteral("Desp. empenhadas até o bimestre ") + Anterior, EmpenhadasAnterior, 3000},
-            {QStringLiteral("Desp. liquidadas até o bimestre ") + Ano, LiquidadasExercicio, 3000},
-            {QStringLiteral("Desp. liquidadas até o bimestre ") + Anterior, LiquidadasAnterior, 3000},
-            {QStringLiteral("Inscritas em restos a pagar não processados em ") + Ano, InscritasExercicio, 3500, bim06},
-            {QStringLiteral("Inscritas em restos a pagar não processados em ") + Anterior, InscritasAnterior, 3500,
-             bim06}};
+    return {
+        {QStringLiteral("Dotação Inicial"), DotacaoInicial, largura, true, inicialAberta},
+        {QStringLiteral("Dotação Atualizada"), DotacaoAtualizada, largura},
+        {QStringLiteral("Desp. empenhadas até o bimestre ") + Ano, EmpenhadasExercicio, 3000},
+        {QStringLiteral("Desp. empenhadas até o bimestre ") + Anterior, EmpenhadasAnterior, 3000},
+        {QStringLiteral("Desp. liquidadas até o bimestre ") + Ano, LiquidadasExercicio, 3000},
+        {QStringLiteral("Desp. liquidadas até o bimestre ") + Anterior, LiquidadasAnterior, 3000},
+        {QStringLiteral("Inscritas em restos a pagar não processados em ") + Ano,
+         InscritasExercicio, 3500, bim06},
+        {QStringLiteral("Inscritas em restos a pagar não processados em ") + Anterior,
+         InscritasAnterior, 3500, bim06}};
 }
 
 using Item = JanelaDemonstrativo::Item;
@@ -60,12 +63,14 @@ JanelaDemonstrativo::Tela TelaAnexo04()
     t.conjuntos = 2;
     t.grades = {
         {"GridRecPrev", QStringLiteral("Receitas"), 6000, GradeReceita(inicial, 3500)},
-        {"GridReceitaIntra", QStringLiteral("Receitas Previdenciárias Intra-Orçamentárias - RPPS"), 6500,
-         GradeReceita(inicial, 3000)},
+        {"GridReceitaIntra", QStringLiteral("Receitas Previdenciárias Intra-Orçamentárias - RPPS"),
+         6500, GradeReceita(inicial, 3000)},
         {"GridDespPrev", QStringLiteral("Despesas"), 6000, GradeDespesa(inicial, 2000), 1},
-        {"GridDespPrevIntra", QStringLiteral("Despesas Previdenciárias Intra-Orçamentárias - RPPS"), 6000,
-         GradeDespesa(inicial, 1500), 1},
-        {"GridAporte", QStringLiteral("Aportes de recursos para o RPPS"), 6000,
+        {"GridDespPrevIntra", QStringLiteral("Despesas Previdenciárias Intra-Orçamentárias - RPPS"),
+         6000, GradeDespesa(inicial, 1500), 1},
+        {"GridAporte",
+         QStringLiteral("Aportes de recursos para o RPPS"),
+         6000,
          {{QStringLiteral("Aportes Realizados"), Inicial, 6000},
           {QStringLiteral("Dotação Atualizada"), Atualizada, 1500, false},
           {QStringLiteral("No Bimestre"), NoBimestre, 1500, false},
@@ -79,7 +84,9 @@ JanelaDemonstrativo::Tela TelaAnexo04()
         {QStringLiteral("Despesas"), {Item{QStringLiteral("DESPESAS LIQUIDADAS")}, Item{{}, 2}}},
         {QStringLiteral("Despesas Intra-Orçamentárias"),
          {Item{QStringLiteral("DESPESAS INTRA-ORÇAMENTÁRIAS")}, Item{{}, 3},
-          Item{QStringLiteral("APORTES DE RECURSOS PARA O REGIME PRÓPRIO DE PREVIDÊNCA DO SERVIDOR")}, Item{{}, 4}}},
+          Item{QStringLiteral(
+              "APORTES DE RECURSOS PARA O REGIME PRÓPRIO DE PREVIDÊNCA DO SERVIDOR")},
+          Item{{}, 4}}},
         {QStringLiteral("Saldo das Disponibilidades Financeiras e Investimentos do RPPS"), {}},
     };
     return t;
@@ -91,33 +98,38 @@ constexpr int SecoesGrades[] = {Receita, ReceitaIntra, Despesa, DespesaIntra, Ap
 } // namespace
 
 frmAnexo04::frmAnexo04(QWidget* pai)
-    : JanelaDemonstrativo({.nome = QStringLiteral("frmAnexo04"),
-                           .titulo = QStringLiteral("Anexo 04 - Demonst. Rec. e Desp. Previdênciárias do Regime "
-                                                    "Próprio de Prev. dos Servidores"),
-                           .legenda = QStringLiteral("LRF, art. 53, inciso II, c/c Resolução ZEL/QZ n° 012/2007, "
-                                                     "art. 4°, inciso II"),
-                           .ajuda = 10004,
-                           .erroGravacao = QStringLiteral("Erro ao TenTar Gravar Dados"),
-                           .tabelas = {Anexo04::TabelaReceita().tabela, Anexo04::TabelaDespesa().tabela},
-                           .tamanho = {15000, 8400}},
-                          TelaAnexo04(), pai)
+    : JanelaDemonstrativo(
+          {.nome = QStringLiteral("frmAnexo04"),
+           .titulo = QStringLiteral("Anexo 04 - Demonst. Rec. e Desp. Previdênciárias do Regime "
+                                    "Próprio de Prev. dos Servidores"),
+           .legenda = QStringLiteral("LRF, art. 53, inciso II, c/c Resolução ZEL/QZ n° 012/2007, "
+                                     "art. 4°, inciso II"),
+           .ajuda = 10004,
+           .erroGravacao = QStringLiteral("Erro ao TenTar Gravar Dados"),
+           .tabelas = {Anexo04::TabelaReceita().tabela, Anexo04::TabelaDespesa().tabela},
+           .tamanho = {15000, 8400}},
+          TelaAnexo04(), pai)
 {
     // Hook: the scheme's assets and budget reserve are boxes, not a grid.
     QWidget* saldo = abas()->widget(4);
     m_reserva = new MatrizValores(&ValorDigitado, saldo);
-    m_reserva->adicionaTitulos({QStringLiteral("RESERVA ORÇAMENTÁRIA  DO RPPS"), QStringLiteral("PREVISÃO ORÇAMENTÁRIA")});
+    m_reserva->adicionaTitulos(
+        {QStringLiteral("RESERVA ORÇAMENTÁRIA  DO RPPS"), QStringLiteral("PREVISÃO ORÇAMENTÁRIA")});
     m_reserva->adicionaLinha(LinhaReserva, QStringLiteral("VALOR"), {QStringLiteral("txt86")},
                              MatrizValores::Tipo::Digitada);
     m_bens = new MatrizValores(&ValorDigitado, saldo);
     m_bens->adicionaTitulos({QStringLiteral("BENS E DIREITOS DO RPPS"), QString(),
                              QStringLiteral("PERÍODO DE REFERÊNCIA")});
-    m_bens->adicionaTitulos({QString(), QString(), Ano, Anterior},
-                            {QString(), QString(), QStringLiteral("lblperatual(0)"), QStringLiteral("lblperant(0)")});
-    const char* const bens[] = {"Caixa", "Bancos Conta Movimento", "Investimentos", "Outos Bens e Direitos"};
+    m_bens->adicionaTitulos(
+        {QString(), QString(), Ano, Anterior},
+        {QString(), QString(), QStringLiteral("lblperatual(0)"), QStringLiteral("lblperant(0)")});
+    const char* const bens[] = {"Caixa", "Bancos Conta Movimento", "Investimentos",
+                                "Outos Bens e Direitos"};
     for (int i = 0; i < 4; ++i) {
         const int campo = 56 + i;
         m_bens->adicionaLinha(campo, QString::fromUtf8(bens[i]),
-                              {QStringLiteral("txt%1a").arg(campo), QStringLiteral("txt%1b").arg(campo),
+                              {QStringLiteral("txt%1a").arg(campo),
+                               QStringLiteral("txt%1b").arg(campo),
                                QStringLiteral("txt%1c").arg(campo)},
                               MatrizValores::Tipo::Digitada);
     }

@@ -1,7 +1,7 @@
 #include "frmAnexo05.h"
 
-#include "annexes/statements/descricao/DescricoesDemonstrativos.h"
 #include "annexes/statements/Anexo05.h"
+#include "annexes/statements/descricao/DescricoesDemonstrativos.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
 

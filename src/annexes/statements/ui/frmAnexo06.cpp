@@ -31,7 +31,8 @@ QList<ColunaDemonstrativo> ColunasDespesa(int largura)
             {QStringLiteral("Desp.Liq. até o Bimestre") + Ano, DLExercicio, largura},
             {QStringLiteral("Desp.Liq. até o Bimestre ") + Anterior, DLExercicioAnt, largura},
             {QStringLiteral("Inscritas em Restos a Pagar em ") + Ano, IRPExercicio, largura, bim06},
-            {QStringLiteral("Inscritas em Restos a Pagar em ") + Anterior, IRPExercicioAnt, largura, bim06}};
+            {QStringLiteral("Inscritas em Restos a Pagar em ") + Anterior, IRPExercicioAnt, largura,
+             bim06}};
 }
 
 using Item = JanelaDemonstrativo::Item;
@@ -39,19 +40,25 @@ using Item = JanelaDemonstrativo::Item;
 // The screen: revenue, spending and result, a grid a tab, all over one set of values.
 JanelaDemonstrativo::Tela TelaAnexo06()
 {
-    QList<ColunaDemonstrativo> despesa{{QStringLiteral("Dotação. Atualizada "), DotacaoAtualizada, 1500}};
+    QList<ColunaDemonstrativo> despesa{
+        {QStringLiteral("Dotação. Atualizada "), DotacaoAtualizada, 1500}};
     despesa << ColunasDespesa(2000);
-    QList<ColunaDemonstrativo> resultado{{QStringLiteral("Dotação Atualizada "), DotacaoAtualizada, 3000, true, false}};
+    QList<ColunaDemonstrativo> resultado{
+        {QStringLiteral("Dotação Atualizada "), DotacaoAtualizada, 3000, true, false}};
     resultado << ColunasDespesa(3000);
     const QString descricao = QStringLiteral("Descrição");
     JanelaDemonstrativo::Tela t;
     t.nomeAbas = QStringLiteral("SSTAB1");
-    t.grades = {{QStringLiteral("grid"), descricao, 4000,
-                 {{QStringLiteral("Previsão Atualizada "), DotacaoAtualizada, 3000},
-                  {QStringLiteral("Receita Realizada até o Bimestre ") + Ano, ReceitaExercicio, 3000},
-                  {QStringLiteral("Receita Realizada até o Bimestre ") + Anterior, ReceitaExercicioAnt, 3000}}},
-                {QStringLiteral("Griddesp"), descricao, 4500, despesa},
-                {QStringLiteral("GridResultado"), descricao, 4000, resultado}};
+    t.grades = {
+        {QStringLiteral("grid"),
+         descricao,
+         4000,
+         {{QStringLiteral("Previsão Atualizada "), DotacaoAtualizada, 3000},
+          {QStringLiteral("Receita Realizada até o Bimestre ") + Ano, ReceitaExercicio, 3000},
+          {QStringLiteral("Receita Realizada até o Bimestre ") + Anterior, ReceitaExercicioAnt,
+           3000}}},
+        {QStringLiteral("Griddesp"), descricao, 4500, despesa},
+        {QStringLiteral("GridResultado"), descricao, 4000, resultado}};
     t.abas = {{QStringLiteral("Receitas Fiscais "), {Item{{}, 0}}},
               {QStringLiteral("Despesas  Fiscais "), {Item{{}, 1}}},
               {QStringLiteral("Resultado Primário"), {Item{{}, 2}}}};
@@ -61,25 +68,27 @@ JanelaDemonstrativo::Tela TelaAnexo06()
 } // namespace
 
 frmAnexo06::frmAnexo06(QWidget* pai)
-    : JanelaDemonstrativo({.nome = QStringLiteral("frmAnexo06"),
-                           .titulo = QStringLiteral("Anexo 06 - Demonstrativo do Resultado Primário"),
-                           .legenda = QStringLiteral("LRF, art. 53, inciso III c/c Resolução ZEL/QZ n° 012/2007, "
-                                                     "art. 4°, inciso III"),
-                           .emReais = true,
-                           .ajuda = 10006,
-                           .erroCarga = QStringLiteral("Erro ao carregar formulário."),
-                           .tabelas = {Anexo06::Tabela().tabela},
-                           .tamanho = {14000, 8400}},
-                          TelaAnexo06(), pai)
+    : JanelaDemonstrativo(
+          {.nome = QStringLiteral("frmAnexo06"),
+           .titulo = QStringLiteral("Anexo 06 - Demonstrativo do Resultado Primário"),
+           .legenda = QStringLiteral("LRF, art. 53, inciso III c/c Resolução ZEL/QZ n° 012/2007, "
+                                     "art. 4°, inciso III"),
+           .emReais = true,
+           .ajuda = 10006,
+           .erroCarga = QStringLiteral("Erro ao carregar formulário."),
+           .tabelas = {Anexo06::Tabela().tabela},
+           .tamanho = {14000, 8400}},
+          TelaAnexo06(), pai)
 {
     // Hook: the fiscal target is a box under the result grid.
     QWidget* aba = abas()->widget(2);
     auto* meta = new QGridLayout;
     meta->addWidget(new QLabel(QStringLiteral("DESCRIMINAÇÃO DA META FISCAL"), aba), 0, 0);
     meta->addWidget(new QLabel(QStringLiteral("VALOR CORRENTE"), aba), 0, 1);
-    auto* legendaMeta = new QLabel(QStringLiteral("META DE RESULTADO PRIMÁRIO FIXADA NO ANEXO DE METAS FISCAIS DA "
-                                                  "LDO P/ O EXERCICIO DE REFERÊNCIA"),
-                                   aba);
+    auto* legendaMeta =
+        new QLabel(QStringLiteral("META DE RESULTADO PRIMÁRIO FIXADA NO ANEXO DE METAS FISCAIS DA "
+                                  "LDO P/ O EXERCICIO DE REFERÊNCIA"),
+                   aba);
     legendaMeta->setWordWrap(true);
     meta->addWidget(legendaMeta, 1, 0);
     m_meta = CaixaNomeada(aba, QStringLiteral("txt43"), 20);
@@ -92,7 +101,8 @@ frmAnexo06::frmAnexo06(QWidget* pai)
     meta->setColumnStretch(0, 1);
     pagina(2)->addLayout(meta);
 
-    QPushButton* duplicados = Botao(this, QStringLiteral("Command1"), QStringLiteral("Excluir Campos Duplicados"));
+    QPushButton* duplicados =
+        Botao(this, QStringLiteral("Command1"), QStringLiteral("Excluir Campos Duplicados"));
     botoes()->addWidget(duplicados);
     observa({m_meta});
     connect(duplicados, &QPushButton::clicked, this, &frmAnexo06::ExcluirCamposDuplicados);
@@ -138,13 +148,15 @@ void frmAnexo06::ExcluirCamposDuplicados()
             MostraMensagem(QStringLiteral("Não há campos duplicados no catálogo do Anexo 06."));
             return;
         }
-        if (MsgBox(QStringLiteral("Há %1 linha(s) repetida(s) no catálogo do Anexo 06 (mesmo campo e mesma "
-                                  "descrição). Deseja excluir as repetições?")
+        if (MsgBox(QStringLiteral(
+                       "Há %1 linha(s) repetida(s) no catálogo do Anexo 06 (mesmo campo e mesma "
+                       "descrição). Deseja excluir as repetições?")
                        .arg(n),
                    Botoes::SimNao, Icone::Pergunta) != Resposta::Sim)
             return;
         ExcluiCamposDuplicados(Estado().BancoOrgao);
-        MostraMensagem(QStringLiteral("Campos duplicados excluídos. A correção vale na próxima abertura do anexo."));
+        MostraMensagem(QStringLiteral(
+            "Campos duplicados excluídos. A correção vale na próxima abertura do anexo."));
     } catch (...) {
         MostraErro(QStringLiteral("Erro ao tentar excluir campos duplicados."));
     }

@@ -35,7 +35,8 @@ const Aba Abas[Anexo07::Poderes] = {
     {"Legislativo", "GridAnexo7Legislativo", "Aba Legislativo: ", false},
     {"Judiciário", "GridAnexo7Judiciario", "Aba Judiciário: ", true},
     {"Min. Público", "GridAnexo7MinPublico", "Aba Ministério Público: ", true},
-    {"R.P.Intra-Orçamentárias", "GridAnexo7RPIntraOrcamentaria", "Aba R.P. Intra-Orçamentárias: ", false},
+    {"R.P.Intra-Orçamentárias", "GridAnexo7RPIntraOrcamentaria",
+     "Aba R.P. Intra-Orçamentárias: ", false},
 };
 
 QList<GradeRegistro::Coluna> Colunas(bool legendasB)
@@ -61,19 +62,28 @@ QList<GradeRegistro::Coluna> Colunas(bool legendasB)
     for (int i = 0; i < Anexo07::Poderes; ++i)
         poderes << ItemLista{QString::number(i + 1), QString::fromUtf8(nomes[i])};
     return {
-        {{.titulo = QStringLiteral("Poder"), .largura = 0, .editavel = false, .lista = poderes}, P::Nada},
-        {{.titulo = QStringLiteral("seq"), .largura = 0, .tamanhoMaximo = 15, .tipo = TipoValor::Inteiro,
-          .visivel = false, .editavel = false},
+        {{.titulo = QStringLiteral("Poder"), .largura = 0, .editavel = false, .lista = poderes},
+         P::Nada},
+        {{.titulo = QStringLiteral("seq"),
+          .largura = 0,
+          .tamanhoMaximo = 15,
+          .tipo = TipoValor::Inteiro,
+          .visivel = false,
+          .editavel = false},
          P::Numero},
         {{.titulo = QStringLiteral("Orgão."), .largura = 4000, .tamanhoMaximo = 50}, P::Campo},
-        valor(t("R.P.Proces. Insc. em Exerc.Anteriores", "R.P.Proc. e Não Proc. Insc. em Exerc.Anteriores"), 2000),
+        valor(t("R.P.Proces. Insc. em Exerc.Anteriores",
+                "R.P.Proc. e Não Proc. Insc. em Exerc.Anteriores"),
+              2000),
         valor(legendasB ? QStringLiteral("R.P.Proc. e Não Proc. Insc. em 31/12/") + ano
                         : QStringLiteral("R.P.Proces. Inscritos em 31 de Dezembro de ") + ano,
               2000),
         valor(t("R.P.Proces. Cancelados", "R.P.Proc. e Não Proc. Cancelados"), 2000),
         valor(t("R.P.Proces. Pagos", "R.P.Proc. e Não Proc. Pagos"), 2000),
         valor(t("Saldo (a)", "R.P.Proc. e Não Proc. Saldo (a)"), 2000, true),
-        valor(t("R.P.não Proces. Inscritos em Exercicios Anteriores", "R.P.Não Proc. Inscr. em Exerc.Anter."), 3000),
+        valor(t("R.P.não Proces. Inscritos em Exercicios Anteriores",
+                "R.P.Não Proc. Inscr. em Exerc.Anter."),
+              3000),
         valor(legendasB ? QStringLiteral("R.P.Não Proces. Inscritos em 31/12/") + ano
                         : QStringLiteral("R.P.não Proces. Inscritos em 31 de Dezembro de ") + ano,
               3000),
@@ -95,8 +105,9 @@ Anexo07::LeValorColuna Leitor(const GradeRegistro& g)
 frmAnexo07::frmAnexo07(QWidget* pai)
     : JanelaAnexo({.nome = QStringLiteral("frmAnexo07"),
                    .titulo = QStringLiteral("Anexo 07 - Demonstrativo dos Restos a Pagar"),
-                   .legenda = QStringLiteral("LRF, art. 53, inciso V c/c Resolução ZEL/QZ n° 012/2007, art. 4°, "
-                                             "inciso V"),
+                   .legenda = QStringLiteral(
+                       "LRF, art. 53, inciso V c/c Resolução ZEL/QZ n° 012/2007, art. 4°, "
+                       "inciso V"),
                    .ajuda = 10007,
                    .sucesso = {},
                    .tamanho = {11655, 8100}},
@@ -107,9 +118,10 @@ frmAnexo07::frmAnexo07(QWidget* pai)
     for (int i = 0; i < Anexo07::Poderes; ++i) {
         const int poder = i + 1;
         auto* g = new GradeRegistro(
-            RegistroLivre(Estado().BancoOrgao, Anexo07::Definicao(poder), Estado().BimReferenciaAtual),
-            Colunas(Abas[i].legendasB), {.pergunta = QStringLiteral("Confirma a exclusão do Resto a Pagar ?")},
-            m_abas);
+            RegistroLivre(Estado().BancoOrgao, Anexo07::Definicao(poder),
+                          Estado().BimReferenciaAtual),
+            Colunas(Abas[i].legendasB),
+            {.pergunta = QStringLiteral("Confirma a exclusão do Resto a Pagar ?")}, m_abas);
         g->setObjectName(QString::fromLatin1(Abas[i].grade));
         g->aposEditar = [this, poder](int coluna) {
             if (coluna > int(Col::Orgao)) CalculaSaldosRestos(poder);
@@ -119,8 +131,8 @@ frmAnexo07::frmAnexo07(QWidget* pai)
         m_grades << g;
     }
 
-    QPushButton* importar =
-        Botao(this, QStringLiteral("cmdImportar"), QStringLiteral("&Importar do Bimestre Anterior"));
+    QPushButton* importar = Botao(this, QStringLiteral("cmdImportar"),
+                                  QStringLiteral("&Importar do Bimestre Anterior"));
     QPushButton* excluir = Botao(this, QStringLiteral("cmdExcluir"), QStringLiteral("E&xcluir"));
     botoes()->addWidget(importar);
     botoes()->addWidget(excluir);
@@ -156,7 +168,8 @@ void frmAnexo07::CalculaSaldosRestos(int poder, bool avisa)
     const Anexo07::Saldos s = Anexo07::CalculaSaldos(le);
     // Unchanged balances are not written, so that a row is not put in edit for nothing.
     const auto escreve = [g](Col c, Moeda v) {
-        if (g->valor(c).value<Moeda>() != v || g->valor(c).isNull()) g->defineValor(c, QVariant::fromValue(v));
+        if (g->valor(c).value<Moeda>() != v || g->valor(c).isNull())
+            g->defineValor(c, QVariant::fromValue(v));
     };
     escreve(Col::RPPAPagar, s.a);
     escreve(Col::RPNPAPagar, s.b);
@@ -212,15 +225,17 @@ void frmAnexo07::Importar()
         return;
     }
     if (origem.isEmpty()) {
-        MostraMensagem(QStringLiteral("Não há Registro de Demostrativos de Resto à Pagar no Bimestre Anterior."));
+        MostraMensagem(QStringLiteral(
+            "Não há Registro de Demostrativos de Resto à Pagar no Bimestre Anterior."));
         return;
     }
     bool temLinhas = false;
     for (GradeRegistro* g : m_grades)
         temLinhas = temLinhas || g->quantidadeLinhas() > 0 || g->emEdicao();
     if (temLinhas &&
-        MsgBox(QStringLiteral("Todas os atuais Demostrativos de Resto à Pagar serão substituidas pelas do "
-                              "Bimestre Anterior.") +
+        MsgBox(QStringLiteral(
+                   "Todas os atuais Demostrativos de Resto à Pagar serão substituidas pelas do "
+                   "Bimestre Anterior.") +
                    QChar(u'\r') + QStringLiteral("Deseja Continuar ?"),
                Botoes::SimNao, Icone::Pergunta, QStringLiteral("Atenção")) != Resposta::Sim)
         return;

@@ -1,7 +1,7 @@
 #include "frmAnexo08.h"
 
-#include "annexes/statements/descricao/DescricoesDemonstrativos.h"
 #include "annexes/statements/Anexo08.h"
+#include "annexes/statements/descricao/DescricoesDemonstrativos.h"
 #include "platform/Mensagens.h"
 #include "shell/Estado.h"
 

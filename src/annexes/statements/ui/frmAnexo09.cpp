@@ -23,13 +23,24 @@ QList<GradeRegistro::Coluna> Colunas()
     using P = GradeRegistro::Papel;
     const auto valor = &GradeRegistro::Valor;
     return {
-        {{.titulo = QStringLiteral("Bim."), .largura = 500, .tamanhoMaximo = 6, .visivel = false, .editavel = false},
+        {{.titulo = QStringLiteral("Bim."),
+          .largura = 500,
+          .tamanhoMaximo = 6,
+          .visivel = false,
+          .editavel = false},
          P::Periodo},
-        {{.titulo = QStringLiteral("Seq."), .largura = 500, .tamanhoMaximo = 10, .tipo = TipoValor::Inteiro,
-          .visivel = false, .editavel = false},
+        {{.titulo = QStringLiteral("Seq."),
+          .largura = 500,
+          .tamanhoMaximo = 10,
+          .tipo = TipoValor::Inteiro,
+          .visivel = false,
+          .editavel = false},
          P::Numero},
         // A whole number: the balance takes the row of the year before it.
-        {{.titulo = QStringLiteral("Exercício"), .largura = 900, .tamanhoMaximo = 10, .tipo = TipoValor::Inteiro},
+        {{.titulo = QStringLiteral("Exercício"),
+          .largura = 900,
+          .tamanhoMaximo = 10,
+          .tipo = TipoValor::Inteiro},
          P::Campo},
         valor("Receitas Previdenciárias (a)", 2300, false),
         valor("Despesas Previdenciárias (b)", 2500, false),
@@ -42,10 +53,12 @@ QList<GradeRegistro::Coluna> Colunas()
 
 frmAnexo09::frmAnexo09(QWidget* pai)
     : JanelaAnexo({.nome = QStringLiteral("frmAnexo09"),
-                   .titulo = QStringLiteral("Anexo 09 - DEMONSTRATIVO DA PROJEÇÃO ATUARIAL DO REGIME PRÓPRIO DE "
-                                            "PREVIDÊNCIA SOCIAL DOS SERVIDORES PÚBLICOS"),
-                   .legenda = QStringLiteral("LRF, art. 53, § 1º, inciso II c/c Resolução ZEL/QZ n° 012/2007, "
-                                             "art. 4°, § 1 °, inciso II"),
+                   .titulo = QStringLiteral(
+                       "Anexo 09 - DEMONSTRATIVO DA PROJEÇÃO ATUARIAL DO REGIME PRÓPRIO DE "
+                       "PREVIDÊNCIA SOCIAL DOS SERVIDORES PÚBLICOS"),
+                   .legenda = QStringLiteral(
+                       "LRF, art. 53, § 1º, inciso II c/c Resolução ZEL/QZ n° 012/2007, "
+                       "art. 4°, § 1 °, inciso II"),
                    .emReais = true,
                    .ajuda = 10009,
                    .sucesso = {},
@@ -53,20 +66,22 @@ frmAnexo09::frmAnexo09(QWidget* pai)
                   pai)
 {
     m_grade = new GradeRegistro(
-        RegistroLivre(Estado().BancoOrgao, Anexo09::Definicao(), Estado().BimReferenciaAtual), Colunas(),
-        ExclusaoDaLinha(), this);
+        RegistroLivre(Estado().BancoOrgao, Anexo09::Definicao(), Estado().BimReferenciaAtual),
+        Colunas(), ExclusaoDaLinha(), this);
     m_grade->setObjectName(QStringLiteral("GridAnexo"));
     GradeRegistro* g = m_grade;
     g->aposEditar = [this, g](int coluna) {
         // A cleared amount reads as zero.
-        if ((coluna == int(Col::RecValor) || coluna == int(Col::DespValor)) && g->valor(coluna).isNull())
+        if ((coluna == int(Col::RecValor) || coluna == int(Col::DespValor)) &&
+            g->valor(coluna).isNull())
             g->defineValor(coluna, QVariant::fromValue(Moeda()));
         Calcula();
     };
     g->critica = [g] {
         return Anexo09::Critica(g->registro().bimReferencia(), g->valor(Col::Seq).toLongLong(),
-                                {g->valor(Col::Exercicio), g->valor(Col::RecValor), g->valor(Col::DespValor),
-                                 g->valor(Col::ResultadoValor), g->valor(Col::SaldoFinanceiroExercicio)});
+                                {g->valor(Col::Exercicio), g->valor(Col::RecValor),
+                                 g->valor(Col::DespValor), g->valor(Col::ResultadoValor),
+                                 g->valor(Col::SaldoFinanceiroExercicio)});
     };
 
     QPushButton* excluir = Botao(this, QStringLiteral("cmdExcluir"), QStringLiteral("E&xcluir"));

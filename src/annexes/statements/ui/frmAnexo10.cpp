@@ -1,7 +1,7 @@
 #include "frmAnexo10.h"
 
-#include "annexes/statements/descricao/DescricoesDemonstrativos.h"
 #include "annexes/statements/Anexo10.h"
+#include "annexes/statements/descricao/DescricoesDemonstrativos.h"
 #include "platform/Bimestre.h"
 #include "shell/Estado.h"
 

@@ -1,8 +1,8 @@
 #include "frmAnexo19.h"
 
-#include "annexes/statements/descricao/DescricoesAnexos17a19.h"
 #include "annexes/frames/ui/GradeRegistro.h"
 #include "annexes/statements/Anexo19.h"
+#include "annexes/statements/descricao/DescricoesAnexos17a19.h"
 #include "platform/Mensagens.h"
 #include "platform/ui/Formulario.h"
 #include "shell/Estado.h"
@@ -24,11 +24,16 @@ QList<GradeRegistro::Coluna> Colunas(int tipo)
 {
     using P = GradeRegistro::Papel;
     return {
-        {{.titulo = QStringLiteral("Id"), .largura = 10, .tamanhoMaximo = 10, .tipo = TipoValor::Inteiro,
+        {{.titulo = QStringLiteral("Id"),
+          .largura = 10,
+          .tamanhoMaximo = 10,
+          .tipo = TipoValor::Inteiro,
           .editavel = false},
          P::Numero},
         // The pension-scheme row keeps its fixed description.
-        {{.titulo = QStringLiteral("Destinação de Recursos"), .largura = 5000, .tamanhoMaximo = 255,
+        {{.titulo = QStringLiteral("Destinação de Recursos"),
+          .largura = 5000,
+          .tamanhoMaximo = 255,
           .editavel = tipo != Anexo19::Secoes},
          P::Campo},
         GradeRegistro::Valor("Disp. Bruta(a)", tipo == 2 ? 2000 : 1500),
@@ -46,7 +51,8 @@ QList<GradeRegistro::Coluna> Colunas(int tipo)
 
 frmAnexo19::frmAnexo19(QWidget* pai)
     : JanelaAnexo({.nome = QStringLiteral("frmAnexo19"),
-                   .titulo = QStringLiteral("Anexo 19 - Demonstrativo da Disponibilidade de Caixa e dos Restos a Pagar"),
+                   .titulo = QStringLiteral(
+                       "Anexo 19 - Demonstrativo da Disponibilidade de Caixa e dos Restos a Pagar"),
                    .legenda = QStringLiteral("LRF, art. 55, inciso III, alínea \"a\" - Anexo 19"),
                    .emReais = true,
                    .ajuda = 10019,
@@ -95,7 +101,8 @@ frmAnexo19::frmAnexo19(QWidget* pai)
         g->permiteInclusao(tipo != Anexo19::Secoes);
         g->permiteExclusao(tipo != Anexo19::Secoes);
         if (s.excluir) {
-            QPushButton* excluir = Botao(pagina, QLatin1String(s.excluir), QStringLiteral("Excluir"));
+            QPushButton* excluir =
+                Botao(pagina, QLatin1String(s.excluir), QStringLiteral("Excluir"));
             auto* linha = new QHBoxLayout;
             linha->addWidget(excluir);
             linha->addStretch(1);
@@ -113,20 +120,19 @@ frmAnexo19::frmAnexo19(QWidget* pai)
 GradeRegistro* frmAnexo19::grade(int tipo, const QString& nome, bool confere)
 {
     auto* g = new GradeRegistro(
-        RegistroLivre(Estado().BancoOrgao, Anexo19::Definicao(tipo), Estado().BimReferenciaAtual), Colunas(tipo),
+        RegistroLivre(Estado().BancoOrgao, Anexo19::Definicao(tipo), Estado().BimReferenciaAtual),
+        Colunas(tipo),
         {.pergunta = QStringLiteral("Confirma a Exclusão da Linha ?"),
          .titulo = QStringLiteral("Atenção"),
          .icone = Icone::Pergunta},
         this);
     g->setObjectName(nome);
     g->aposEditar = [g](int coluna) {
-        if (coluna < int(Col::Bruta) || coluna > int(Col::Obrigacoes))
-            return;
+        if (coluna < int(Col::Bruta) || coluna > int(Col::Obrigacoes)) return;
         QList<QVariant> v;
         for (int c = int(Col::Bruta); c <= int(Col::Obrigacoes); ++c) {
             // A cleared amount of (a) to (e) reads as zero.
-            if (g->valor(c).isNull())
-                g->defineValor(c, QVariant::fromValue(Moeda()));
+            if (g->valor(c).isNull()) g->defineValor(c, QVariant::fromValue(Moeda()));
             v << g->valor(c);
         }
         g->defineValorCalculado(int(Col::Liquida), QVariant::fromValue(Anexo19::Liquida(v)));
@@ -134,16 +140,18 @@ GradeRegistro* frmAnexo19::grade(int tipo, const QString& nome, bool confere)
     if (confere)
         g->critica = [g] {
             const bool falta = g->valor(Col::Descricao).toString().trimmed().isEmpty() ||
-                               g->valor(Col::Bruta).isNull() || g->valor(Col::RplnpAnteriores).isNull();
+                               g->valor(Col::Bruta).isNull() ||
+                               g->valor(Col::RplnpAnteriores).isNull();
             return falta ? QStringLiteral("Preencha Todos os Campos.") : QString();
         };
     // Every stored change of a row rebuilds the totals; GradeRegistro stores it first.
     const auto aposGravar = [this](bool falhou) {
-        if (!falhou)
-            mostraTotais();
+        if (!falhou) mostraTotais();
     };
-    connect(g, &Grade::inclusao, this, [aposGravar](const BufferLinha&, bool& falhou) { aposGravar(falhou); });
-    connect(g, &Grade::atualizacao, this, [aposGravar](int, const BufferLinha&, bool& falhou) { aposGravar(falhou); });
+    connect(g, &Grade::inclusao, this,
+            [aposGravar](const BufferLinha&, bool& falhou) { aposGravar(falhou); });
+    connect(g, &Grade::atualizacao, this,
+            [aposGravar](int, const BufferLinha&, bool& falhou) { aposGravar(falhou); });
     connect(g, &Grade::exclusao, this, [aposGravar](int, bool& falhou) { aposGravar(falhou); });
     observa(g, false);
     m_grades << g;

@@ -1,11 +1,11 @@
 #include "frmAnexo39.h"
 
-#include "annexes/statements/descricao/DescricaoAnexo39.h"
 #include "annexes/frames/ui/GradeDemonstrativo.h"
 #include "annexes/frames/ui/GradeRegistro.h"
 #include "annexes/frames/ui/MatrizValores.h"
 #include "annexes/statements/Anexo39.h"
 #include "annexes/statements/Metas.h"
+#include "annexes/statements/descricao/DescricaoAnexo39.h"
 #include "platform/Banco.h"
 #include "platform/ui/Formulario.h"
 #include "shell/Estado.h"
@@ -32,7 +32,8 @@ QString TituloAno(int k)
 
 // One balance tab: its heading rows, then its lines, each with the boxes txta to
 // txtd; a total line is bold and wholly computed, the first tab's column d too.
-MatrizValores* Saldos(QWidget* pai, const QList<QStringList>& titulos, int primeira, int ultima, bool totalD)
+MatrizValores* Saldos(QWidget* pai, const QList<QStringList>& titulos, int primeira, int ultima,
+                      bool totalD)
 {
     // A total is a line its formulas compute in every column; the captions are the
     // catalogue's, and without it the lines still show their boxes.
@@ -76,7 +77,8 @@ GradeRegistro::Armazem Despesas()
     a.periodo = Estado().BimReferenciaAtual;
     a.lista = [] {
         QList<LinhaRegistro> r;
-        for (const LinhaDespesaAnexo39& l : LeFigurasAnexo39(Estado().BancoOrgao, Estado().BimReferenciaAtual).despesas) {
+        for (const LinhaDespesaAnexo39& l :
+             LeFigurasAnexo39(Estado().BancoOrgao, Estado().BimReferenciaAtual).despesas) {
             QVector<QVariant> v{l.despesa.despesa};
             for (const Moeda& m : l.despesa.valores)
                 v << QVariant::fromValue(m);
@@ -101,12 +103,17 @@ GradeRegistro::Armazem Despesas()
 
 QList<GradeRegistro::Coluna> ColunasDespesas()
 {
-    QList<GradeRegistro::Coluna> c{
-        {{.titulo = QString(), .largura = 0, .tamanhoMaximo = 10, .tipo = TipoValor::Inteiro, .visivel = false,
-          .editavel = false},
-         P::Numero},
-        {{.titulo = D::Despesas().colunas.at(D::IndiceDescricao).titulo, .largura = 3500, .tamanhoMaximo = 255},
-         P::Campo}};
+    QList<GradeRegistro::Coluna> c{{{.titulo = QString(),
+                                     .largura = 0,
+                                     .tamanhoMaximo = 10,
+                                     .tipo = TipoValor::Inteiro,
+                                     .visivel = false,
+                                     .editavel = false},
+                                    P::Numero},
+                                   {{.titulo = D::Despesas().colunas.at(D::IndiceDescricao).titulo,
+                                     .largura = 3500,
+                                     .tamanhoMaximo = 255},
+                                    P::Campo}};
     for (int k = 0; k < D::Anos; ++k)
         c << GradeRegistro::ValorZerado(TituloAno(k), 1500);
     return c;
@@ -115,40 +122,46 @@ QList<GradeRegistro::Coluna> ColunasDespesas()
 } // namespace
 
 frmAnexo39::frmAnexo39(QWidget* pai)
-    : JanelaAnexo({.nome = QStringLiteral("frmAnexo39"),
-                   .titulo = QStringLiteral("Anexo39 - Despesas de Caráter Continuado Derivadas das Parcerias "
-                                            "Público-Privadas Contratadas"),
-                   .ajuda = 10039,
-                   .erroCarga = QStringLiteral("Erro Preenchendo Grid"),
-                   .erroGravacao = QStringLiteral("Erro ao tentar gravar dados."),
-                   // The expense rows are stored as they are written; the balances say nothing either.
-                   .sucesso = {},
-                   .tabelas = {D::Despesas().nome, D::Saldos().nome},
-                   .tamanho = {15000, 8000}},
-                  pai)
+    : JanelaAnexo(
+          {.nome = QStringLiteral("frmAnexo39"),
+           .titulo =
+               QStringLiteral("Anexo39 - Despesas de Caráter Continuado Derivadas das Parcerias "
+                              "Público-Privadas Contratadas"),
+           .ajuda = 10039,
+           .erroCarga = QStringLiteral("Erro Preenchendo Grid"),
+           .erroGravacao = QStringLiteral("Erro ao tentar gravar dados."),
+           // The expense rows are stored as they are written; the balances say nothing either.
+           .sucesso = {},
+           .tabelas = {D::Despesas().nome, D::Saldos().nome},
+           .tamanho = {15000, 8000}},
+          pai)
 {
     m_abas = new QTabWidget(this);
     m_abas->setObjectName(QStringLiteral("SSTab1"));
 
     const QStringList especificacoes{QStringLiteral("ESPECIFICAÇÕES")};
-    m_ativos = Saldos(this,
-                      {{QString(), QString(), QStringLiteral("Registro Efetuado no Exercicio"), QString(), QString()},
-                       especificacoes + QStringList{QStringLiteral("SALDO DO EXERCICIO ANTERIOR (a)"),
-                                                    QStringLiteral("No Bimestre"),
-                                                    QStringLiteral("Até o Bimestre (b)"),
-                                                    QStringLiteral("Saldo Total")},
-                       {QString(), QString(), QString(), QString(), QStringLiteral("c =  ( a + b )")}},
-                      1, D::UltimaLinhaAtivos, true);
+    m_ativos =
+        Saldos(this,
+               {{QString(), QString(), QStringLiteral("Registro Efetuado no Exercicio"), QString(),
+                 QString()},
+                especificacoes + QStringList{QStringLiteral("SALDO DO EXERCICIO ANTERIOR (a)"),
+                                             QStringLiteral("No Bimestre"),
+                                             QStringLiteral("Até o Bimestre (b)"),
+                                             QStringLiteral("Saldo Total")},
+                {QString(), QString(), QString(), QString(), QStringLiteral("c =  ( a + b )")}},
+               1, D::UltimaLinhaAtivos, true);
     // The heading names the exercise year it stands over.
-    m_contingentes = Saldos(this,
-                            {{QString(), QString(), QStringLiteral("SALDO DO EXERCÍCIO DE %1").arg(AnoExercicio)},
-                             especificacoes + QStringList{QStringLiteral("SALDO DO EXERCICIO ANTERIOR"),
-                                                          QStringLiteral("Até o 1º Quadrimestre"),
-                                                          QStringLiteral("Até o 2º Quadrimestre"),
-                                                          QStringLiteral("Até o 3º Quadrimestre")}},
-                            D::UltimaLinhaAtivos + 1, D::UltimaLinha, false);
-    for (auto [matriz, titulo] : {std::pair{m_ativos, "Saldo de Ativos e Passivos"},
-                                  std::pair{m_contingentes, "Saldo de Ativos e Passivos Contigentes"}}) {
+    m_contingentes = Saldos(
+        this,
+        {{QString(), QString(), QStringLiteral("SALDO DO EXERCÍCIO DE %1").arg(AnoExercicio)},
+         especificacoes + QStringList{QStringLiteral("SALDO DO EXERCICIO ANTERIOR"),
+                                      QStringLiteral("Até o 1º Quadrimestre"),
+                                      QStringLiteral("Até o 2º Quadrimestre"),
+                                      QStringLiteral("Até o 3º Quadrimestre")}},
+        D::UltimaLinhaAtivos + 1, D::UltimaLinha, false);
+    for (auto [matriz, titulo] :
+         {std::pair{m_ativos, "Saldo de Ativos e Passivos"},
+          std::pair{m_contingentes, "Saldo de Ativos e Passivos Contigentes"}}) {
         auto* aba = new QWidget(m_abas);
         auto* l = new QVBoxLayout(aba);
         l->addWidget(matriz);
@@ -187,17 +200,19 @@ frmAnexo39::frmAnexo39(QWidget* pai)
     QList<ColunaDemonstrativo> anos;
     for (int k = 0; k < D::Anos; ++k)
         anos << ColunaDemonstrativo{TituloAno(k), k, 1500, true, true, 20};
-    m_totais->defineColunas({.titulo = QString(), .largura = 0}, {.titulo = QString(), .largura = 3500}, anos);
+    m_totais->defineColunas({.titulo = QString(), .largura = 0},
+                            {.titulo = QString(), .largura = 3500}, anos);
     m_totais->defineColunasCongeladas(2);
     m_totais->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_totais->setFixedHeight(3 * m_totais->verticalHeader()->defaultSectionSize() +
-                             m_totais->horizontalScrollBar()->sizeHint().height() + 2 * m_totais->frameWidth() + 2);
+                             m_totais->horizontalScrollBar()->sizeHint().height() +
+                             2 * m_totais->frameWidth() + 2);
     connect(m_totais, &GradeDemonstrativo::alterado, this, [this] { mostraTotais(); });
     // The years of the totals stay under the years of the expenses.
-    connect(m_grade->horizontalScrollBar(), &QScrollBar::valueChanged, m_totais->horizontalScrollBar(),
-            &QScrollBar::setValue);
-    connect(m_totais->horizontalScrollBar(), &QScrollBar::valueChanged, m_grade->horizontalScrollBar(),
-            &QScrollBar::setValue);
+    connect(m_grade->horizontalScrollBar(), &QScrollBar::valueChanged,
+            m_totais->horizontalScrollBar(), &QScrollBar::setValue);
+    connect(m_totais->horizontalScrollBar(), &QScrollBar::valueChanged,
+            m_grade->horizontalScrollBar(), &QScrollBar::setValue);
     l->addWidget(m_totais);
     m_abas->addTab(aba, QStringLiteral("Despesas PPP"));
     corpo()->addWidget(m_abas, 1);
@@ -211,9 +226,13 @@ frmAnexo39::frmAnexo39(QWidget* pai)
     });
     // A click on the fixed columns moves the current cell without the focus.
     connect(m_grade->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& i) { if (i.isValid()) m_totaisEmUso = false; });
+            [this](const QModelIndex& i) {
+                if (i.isValid()) m_totaisEmUso = false;
+            });
     connect(m_totais->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& i) { if (i.isValid()) m_totaisEmUso = true; });
+            [this](const QModelIndex& i) {
+                if (i.isValid()) m_totaisEmUso = true;
+            });
     connect(excluir, &QPushButton::clicked, this, [this] {
         if (m_abas->currentIndex() == m_abas->count() - 1 && !m_totaisEmUso) m_grade->excluiLinha();
     });
@@ -226,7 +245,10 @@ frmAnexo39::frmAnexo39(QWidget* pai)
 }
 
 // The focus moves while the closing window hides, after this window's own members are gone.
-frmAnexo39::~frmAnexo39() { disconnect(m_foco); }
+frmAnexo39::~frmAnexo39()
+{
+    disconnect(m_foco);
+}
 
 void frmAnexo39::carregaDados()
 {

@@ -43,7 +43,7 @@ private:
     MatrizValores* m_contingentes;
     GradeRegistro* m_grade;
     GradeDemonstrativo* m_totais;
-    ValoresLinhas m_valores; // the totals grid's lines
-    bool m_totaisEmUso = false; // the totals grid, not the expenses', had the focus last
+    ValoresLinhas m_valores;        // the totals grid's lines
+    bool m_totaisEmUso = false;     // the totals grid, not the expenses', had the focus last
     QMetaObject::Connection m_foco; // the application's focus changes, watched for m_totaisEmUso
 };
