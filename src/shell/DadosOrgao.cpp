@@ -132,13 +132,3 @@ bool OrgaoSociedadeAnonima()
         QStringLiteral("I051"), QStringLiteral("I053")};
     return codigos.contains(Estado().CodigoOrgao, Qt::CaseSensitive);
 }
-
-bool OrgaoEstadualExcecao()
-{
-    static const QStringList pastas = {
-        QStringLiteral("TJ"),      QStringLiteral("VX"),       QStringLiteral("DPGE"),
-        QStringLiteral("PGJ"),     QStringLiteral("PL"),       QStringLiteral("FDM"),
-        QStringLiteral("ESMAQZ"),  QStringLiteral("TAVINERO"), QStringLiteral("OBRISA"),
-        QStringLiteral("MERIGAS"), QStringLiteral("FEK")};
-    return pastas.contains(Estado().PastaDados, Qt::CaseSensitive);
-}

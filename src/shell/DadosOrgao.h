@@ -41,6 +41,3 @@ QString RetornaEsfera();
 // Whether the current body is one governed by the companies law.
 bool OrgaoSociedadeAnonima();
 
-// Whether the current body is one of the state bodies with an Annex 14 import
-// layout of their own.
-bool OrgaoEstadualExcecao();

@@ -313,25 +313,6 @@ private Q_SLOTS:
         Estado().CodigoOrgao = codigo;
         QCOMPARE(OrgaoSociedadeAnonima(), sa);
     }
-
-    void estadualExcecao_data()
-    {
-        QTest::addColumn<QString>("pasta");
-        QTest::addColumn<bool>("excecao");
-        for (const char* p : {"TJ", "VX", "DPGE", "PGJ", "PL", "FDM", "ESMAQZ", "TAVINERO",
-                              "OBRISA", "MERIGAS", "FEK"})
-            QTest::newRow(p) << QString::fromLatin1(p) << true;
-        QTest::newRow("minuscula") << "tj" << false;
-        QTest::newRow("fora da lista") << "PMTESTE" << false;
-        QTest::newRow("com branco") << "TJ " << false;
-    }
-    void estadualExcecao()
-    {
-        QFETCH(QString, pasta);
-        QFETCH(bool, excecao);
-        Estado().PastaDados = pasta;
-        QCOMPARE(OrgaoEstadualExcecao(), excecao);
-    }
 };
 
 QTEST_GUILESS_MAIN(TstDadosOrgao)

@@ -1,3 +1,4 @@
+#include "annexes/annex14/OrgaosAnexo14.h"
 #include "annexes/statements/descricao/RelatorioAnexo03.h"
 #include "platform/Relatorio.h"
 #include "platform/ui/ImpressaoRelatorio.h"

@@ -3,6 +3,7 @@
 #include "annexes/annex14/CadeiaAnexo14.h"
 #include "annexes/annex14/CriticasAnexo14.h"
 #include "annexes/annex14/ModoEmpresa.h"
+#include "annexes/annex14/OrgaosAnexo14.h"
 #include "annexes/annex14/PesquisasAnexo14.h"
 #include "annexes/annex14/RazaoAnexo14.h"
 #include "annexes/annex14/SaldosAnexo14.h"

@@ -47,15 +47,3 @@ void AbreJanelaRelatorio(const QString& chave)
     AbreJanela(QStringLiteral("frmRelatorios"), ModoJanela::Modal,
                [chave](QWidget& w) { w.setWindowTitle(QStringLiteral("Relatório - ") + chave); });
 }
-
-QString ChaveRelatorioAnexo14(int aba)
-{
-    const char* const chaves[] = {"(Empenhos)",
-                                  "(Liquidações)",
-                                  "(Pagamentos)",
-                                  "(Anulações de Empenho)",
-                                  "(Anulações de Liquidações)",
-                                  "(Anulações de Pagamentos)"};
-    if (aba < 0 || aba >= 6) return {};
-    return QStringLiteral("Anexo 14 ") + QString::fromUtf8(chaves[aba]);
-}

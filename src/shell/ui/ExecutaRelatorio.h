@@ -21,7 +21,3 @@ void ImprimeProblemas(QWidget* pai = nullptr);
 
 // Opens the reports window, by name, for a report key ("Anexo 14 (Pagamentos)").
 void AbreJanelaRelatorio(const QString& chave);
-// The key of the Annex 14 report of a tab of the Annex 14 window, in the tabs'
-// order: commitments, liquidations, payments, commitment annulments,
-// liquidation annulments, payment annulments; empty for any other tab (retentions).
-QString ChaveRelatorioAnexo14(int aba);

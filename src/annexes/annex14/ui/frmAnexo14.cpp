@@ -6,6 +6,7 @@
 #include "TelaAnexo14.h"
 #include "annexes/annex14/ListaAnexo14.h"
 #include "annexes/annex14/ModoEmpresa.h"
+#include "annexes/annex14/OrgaosAnexo14.h"
 #include "annexes/annex14/RelatorioHtmlAnexo14.h"
 #include "annexes/frames/ui/RegistroPaiFilhos.h"
 #include "platform/Desktop.h"

@@ -1,0 +1,32 @@
+#include "annexes/annex14/OrgaosAnexo14.h"
+#include "shell/Estado.h"
+
+#include <QTest>
+
+class TstOrgaosAnexo14 : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void estadualExcecao_data()
+    {
+        QTest::addColumn<QString>("pasta");
+        QTest::addColumn<bool>("excecao");
+        for (const char* p : {"TJ", "VX", "DPGE", "PGJ", "PL", "FDM", "ESMAQZ", "TAVINERO",
+                              "OBRISA", "MERIGAS", "FEK"})
+            QTest::newRow(p) << QString::fromLatin1(p) << true;
+        QTest::newRow("minuscula") << "tj" << false;
+        QTest::newRow("fora da lista") << "PMTESTE" << false;
+        QTest::newRow("com branco") << "TJ " << false;
+    }
+    void estadualExcecao()
+    {
+        QFETCH(QString, pasta);
+        QFETCH(bool, excecao);
+        Estado().PastaDados = pasta;
+        QCOMPARE(OrgaoEstadualExcecao(), excecao);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstOrgaosAnexo14)
+#include "tst_orgaosanexo14.moc"
