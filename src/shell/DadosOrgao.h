@@ -40,4 +40,3 @@ QString RetornaEsfera();
 
 // Whether the current body is one governed by the companies law.
 bool OrgaoSociedadeAnonima();
-
