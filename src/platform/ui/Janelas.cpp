@@ -76,19 +76,23 @@ void centraNaArea(QMdiSubWindow& s, const QSize& area)
 class MeioDaArea : public QObject
 {
 public:
-    explicit MeioDaArea(QMdiArea& area) : QObject(&area), m_area(area)
+    explicit MeioDaArea(QMdiArea& area) : QObject(&area), m_viewport(area.viewport())
     {
-        area.viewport()->installEventFilter(this);
+        m_viewport->installEventFilter(this);
     }
     void observa(QMdiSubWindow& s) { s.installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override
     {
-        if (objeto == m_area.viewport() && evento->type() == QEvent::Resize) {
-            for (QMdiSubWindow* s : m_area.subWindowList())
+        // The area is asked for anew each time: while it is being destroyed its child
+        // windows still send events here, and it is no longer an area then.
+        if (evento->type() == QEvent::Resize && objeto == m_viewport.data()) {
+            auto* area = qobject_cast<QMdiArea*>(parent());
+            if (!area) return false;
+            for (QMdiSubWindow* s : area->subWindowList())
                 if (s->property(NoMeio).toBool() && !s->isMaximized() && !s->isMinimized())
-                    centraNaArea(*s, m_area.viewport()->size());
+                    centraNaArea(*s, m_viewport->size());
         } else if (evento->type() == QEvent::Move && objeto->property(NoMeio).toBool()) {
             // Moved by the user (or by the area's own arrangement): it stays where it went.
             auto* s = static_cast<QMdiSubWindow*>(objeto);
@@ -98,7 +102,7 @@ protected:
     }
 
 private:
-    QMdiArea& m_area;
+    QPointer<QWidget> m_viewport;
 };
 
 } // namespace
