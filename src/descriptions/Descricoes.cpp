@@ -30,12 +30,17 @@ QList<const TabelaAnexo*> TabelasDescritas()
 
 QString PeriodoDaTabela(const QString& tabela)
 {
+    // By the name as described and in small letters: the imports ask at every line,
+    // mostly by the described name, which is then found without a copy.
     static const QHash<QString, QString> periodos = [] {
         QHash<QString, QString> r;
-        for (const TabelaAnexo* t : TabelasDescritas())
+        for (const TabelaAnexo* t : TabelasDescritas()) {
+            r.insert(t->nome, t->periodo);
             r.insert(t->nome.toLower(), t->periodo);
+        }
         return r;
     }();
+    if (const auto i = periodos.constFind(tabela); i != periodos.cend()) return *i;
     return periodos.value(tabela.toLower());
 }
 

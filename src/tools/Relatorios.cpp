@@ -3,7 +3,6 @@
 #include "annexes/annex01/descricao/DescricaoAnexo01.h"
 #include "descriptions/Descricoes.h"
 #include "platform/Banco.h"
-#include "platform/Bimestre.h"
 #include "shell/Conversoes.h"
 
 #include <QRegularExpression>

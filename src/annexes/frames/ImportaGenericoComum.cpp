@@ -10,13 +10,10 @@
 namespace {
 
 // A described table's period column; a table no description holds keeps the program's.
-// Asked at every line written by key: each name's answer is kept.
 QString PeriodoDe(const QString& tabela)
 {
-    static QHash<QString, QString> periodos;
-    if (const auto i = periodos.constFind(tabela); i != periodos.cend()) return *i;
     const QString p = PeriodoDaTabela(tabela);
-    return *periodos.insert(tabela, p.isEmpty() ? QStringLiteral("BimReferencia") : p);
+    return p.isEmpty() ? QStringLiteral("BimReferencia") : p;
 }
 
 } // namespace
