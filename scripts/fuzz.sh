@@ -21,10 +21,11 @@ ALVOS=("$@")
 BUILD="$RAIZ/build-fuzz"
 GERADOR=()
 command -v ninja >/dev/null && GERADOR=(-G Ninja)
-# Static libraries here: the sanitizer runtimes are linked into the programs alone.
+# Static libraries here: the sanitizer runtimes are linked into the programs alone. Each source
+# is compiled on its own and without precompiled headers, as in the sanitizer build.
 cmake -S "$RAIZ" -B "$BUILD" "${GERADOR[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DCMAKE_CXX_COMPILER=clang++-14 -DVADU_FUZZ=ON -DVADU_COMPARTILHADAS=OFF \
-      -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG" > /dev/null
+      -DVADU_UNIDADE=1 -DVADU_PCH=OFF -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG" > /dev/null
 cmake --build "$BUILD" --parallel "${VADU_JOBS:-$(nproc)}" --target "${ALVOS[@]}"
 
 SUPRESSOES="$RAIZ/scripts/sanitizers"

@@ -24,13 +24,15 @@ GERADOR=()
 command -v ninja >/dev/null && GERADOR=(-G Ninja)
 # -O1 keeps the stacks of the reports whole; line tables (-g1) are enough to name each frame
 # and keep the folder a fraction of a full debug build.
-# Static libraries here: the sanitizer runtimes are linked into the programs alone.
+# Static libraries here: the sanitizer runtimes are linked into the programs alone. Each source
+# is compiled on its own and without precompiled headers, which also checks that every file
+# includes what it uses.
 cmake -S "$RAIZ" -B "$BUILD" "${GERADOR[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DCMAKE_CXX_FLAGS="$SANITIZADORES" \
       -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
       -DCMAKE_EXE_LINKER_FLAGS="$SANITIZADORES" \
       -DVADU_TEMPO_TESTE="${VADU_TEMPO:-2400}" -DVADU_COMPARTILHADAS=OFF \
-      -DCMAKE_INSTALL_PREFIX="$BUILD/programa" > /dev/null
+      -DVADU_UNIDADE=1 -DVADU_PCH=OFF -DCMAKE_INSTALL_PREFIX="$BUILD/programa" > /dev/null
 cmake --build "$BUILD" --parallel "${VADU_JOBS:-$(nproc)}"
 
 cd "$BUILD"
