@@ -6,6 +6,7 @@
 #include "app/IconePrograma.h"
 #include "platform/Mensagens.h"
 #include "shell/TabelaAnexos.h"
+#include "support/Executor.h"
 #include "support/MensagensGravadas.h"
 
 #include <QApplication>
@@ -143,5 +144,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstJanelasAnexos)
+VADU_TESTE_JANELAS(TstJanelasAnexos)
 #include "tst_janelasanexos.moc"

@@ -5,6 +5,7 @@
 #include "shell/Estado.h"
 #include "shell/TabelaAnexos.h"
 #include "shell/ui/RegistroJanelas.h"
+#include "support/Executor.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 
@@ -408,5 +409,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstMenu)
+VADU_TESTE_JANELAS(TstMenu)
 #include "tst_menu.moc"

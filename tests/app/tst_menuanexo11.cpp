@@ -15,6 +15,7 @@
 #include "shell/Estado.h"
 #include "shell/ui/RegistroJanelas.h"
 #include "submission/RegistroCriticas.h"
+#include "support/Executor.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 
@@ -326,5 +327,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstMenuAnexo11)
+VADU_TESTE_JANELAS(TstMenuAnexo11)
 #include "tst_menuanexo11.moc"

@@ -5,6 +5,7 @@
 #include "app/frmMenu.h"
 #include "shell/Estado.h"
 #include "shell/ui/RegistroJanelas.h"
+#include "support/Executor.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 
@@ -61,5 +62,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstMenuAnexo28)
+VADU_TESTE_JANELAS(TstMenuAnexo28)
 #include "tst_menuanexo28.moc"

@@ -9,6 +9,7 @@
 #include "shell/Estado.h"
 #include "shell/Rotinas.h"
 #include "shell/ui/RegistroJanelas.h"
+#include "support/Executor.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 
@@ -130,5 +131,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstMenuDemonstrativos)
+VADU_TESTE_JANELAS(TstMenuDemonstrativos)
 #include "tst_menudemonstrativos.moc"

@@ -6,6 +6,7 @@
 #include "app/frmMenu.h"
 #include "shell/Estado.h"
 #include "shell/ui/RegistroJanelas.h"
+#include "support/Executor.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 
@@ -65,5 +66,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstMenuMetas)
+VADU_TESTE_JANELAS(TstMenuMetas)
 #include "tst_menumetas.moc"

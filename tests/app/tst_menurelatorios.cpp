@@ -5,6 +5,7 @@
 #include "platform/ui/Janelas.h"
 #include "shell/Estado.h"
 #include "shell/ui/RegistroJanelas.h"
+#include "support/Executor.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 #include "tools/ui/JanelasRelatorios.h"
@@ -86,5 +87,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstMenuRelatorios)
+VADU_TESTE_JANELAS(TstMenuRelatorios)
 #include "tst_menurelatorios.moc"

@@ -7,6 +7,7 @@
 #include "shell/Rotinas.h"
 #include "shell/TabelaAnexos.h"
 #include "shell/ui/RegistroJanelas.h"
+#include "support/Executor.h"
 #include "support/ProgramaTeste.h"
 #include "tools/Relatorios.h"
 
@@ -82,5 +83,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstMenusCompletos)
+VADU_TESTE_JANELAS(TstMenusCompletos)
 #include "tst_menuscompletos.moc"

@@ -13,6 +13,7 @@
 #include "platform/ui/Janelas.h"
 #include "shell/Estado.h"
 #include "support/CaminhosTeste.h"
+#include "support/Executor.h"
 #include "support/MensagensGravadas.h"
 
 #include <QApplication>
@@ -310,5 +311,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstPrimeiroAcesso)
+VADU_TESTE_JANELAS(TstPrimeiroAcesso)
 #include "tst_primeiroacesso.moc"

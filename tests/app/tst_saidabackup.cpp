@@ -5,6 +5,7 @@
 #include "shell/Inicializacao.h"
 #include "shell/ui/RegistroJanelas.h"
 #include "support/ConteudoBanco.h"
+#include "support/Executor.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 #include "tools/Backup.h"
@@ -177,5 +178,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstSaidaBackup)
+VADU_TESTE_JANELAS(TstSaidaBackup)
 #include "tst_saidabackup.moc"

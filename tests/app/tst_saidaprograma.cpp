@@ -2,6 +2,7 @@
 #include "platform/Encerramento.h"
 #include "platform/Mensagens.h"
 #include "shell/Estado.h"
+#include "support/Executor.h"
 #include "support/ProgramaTeste.h"
 
 #include <QApplication>
@@ -45,5 +46,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstSaidaPrograma)
+VADU_TESTE_JANELAS(TstSaidaPrograma)
 #include "tst_saidaprograma.moc"

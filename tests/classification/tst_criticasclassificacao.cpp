@@ -1,5 +1,6 @@
 #include "classification/Fontes.h"
 #include "classification/Programatica.h"
+#include "support/Executor.h"
 #include "support/FixtureAnexos.h"
 
 #include <QtTest>
@@ -121,5 +122,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstCriticasClassificacao)
+VADU_TESTE_NUCLEO(TstCriticasClassificacao)
 #include "tst_criticasclassificacao.moc"

@@ -8,6 +8,7 @@
 #include "classification/ui/frmCadFontes.h"
 #include "classification/ui/frmCadInstitucional.h"
 #include "platform/ui/Janelas.h"
+#include "support/Executor.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -252,5 +253,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TesteJanelasClassificacao)
+VADU_TESTE_JANELAS(TesteJanelasClassificacao)
 #include "tst_janelasclassificacao.moc"

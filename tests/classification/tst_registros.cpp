@@ -3,6 +3,7 @@
 #include "classification/Fontes.h"
 #include "classification/Institucional.h"
 #include "classification/Programatica.h"
+#include "support/Executor.h"
 
 #include <QTest>
 
@@ -378,5 +379,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TesteRegistros)
+VADU_TESTE_NUCLEO(TesteRegistros)
 #include "tst_registros.moc"

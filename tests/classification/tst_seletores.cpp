@@ -4,6 +4,7 @@
 #include "classification/Institucional.h"
 #include "classification/Programatica.h"
 #include "classification/Seletores.h"
+#include "support/Executor.h"
 
 #include <QTest>
 
@@ -153,5 +154,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TesteSeletores)
+VADU_TESTE_NUCLEO(TesteSeletores)
 #include "tst_seletores.moc"

@@ -3,6 +3,7 @@
 #include "platform/Encerramento.h"
 #include "shell/Estado.h"
 #include "shell/Login.h"
+#include "support/Executor.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 
@@ -681,5 +682,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstConfiguracao)
+VADU_TESTE_NUCLEO(TstConfiguracao)
 #include "tst_configuracao.moc"

@@ -5,6 +5,7 @@
 #include "platform/ui/Janelas.h"
 #include "shell/Estado.h"
 #include "support/EscritorJet.h"
+#include "support/Executor.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 
@@ -428,5 +429,5 @@ private:
     }
 };
 
-QTEST_MAIN(TstConfiguracaoAnterior)
+VADU_TESTE_JANELAS(TstConfiguracaoAnterior)
 #include "tst_configuracaoanterior.moc"

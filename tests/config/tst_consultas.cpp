@@ -5,6 +5,7 @@
 #include "config/ui/frmLocalizaCidade.h"
 #include "platform/ui/Grade.h"
 #include "shell/Estado.h"
+#include "support/Executor.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 
@@ -382,5 +383,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TesteConsultas)
+VADU_TESTE_JANELAS(TesteConsultas)
 #include "tst_consultas.moc"

@@ -5,6 +5,7 @@
 #include "platform/ui/Janelas.h"
 #include "shell/Estado.h"
 #include "shell/ui/RegistroJanelas.h"
+#include "support/Executor.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 
@@ -605,5 +606,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstFrmConfSistema)
+VADU_TESTE_JANELAS(TstFrmConfSistema)
 #include "tst_frmconfsistema.moc"

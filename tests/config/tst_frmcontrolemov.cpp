@@ -6,6 +6,7 @@
 #include "shell/Estado.h"
 #include "shell/Periodo.h"
 #include "shell/ui/RegistroJanelas.h"
+#include "support/Executor.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 
@@ -491,5 +492,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TesteFrmControleMov)
+VADU_TESTE_JANELAS(TesteFrmControleMov)
 #include "tst_frmcontrolemov.moc"

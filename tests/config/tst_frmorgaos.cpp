@@ -11,6 +11,7 @@
 #include "provisioning/Versao.h"
 #include "shell/Estado.h"
 #include "shell/ui/RegistroJanelas.h"
+#include "support/Executor.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 
@@ -485,5 +486,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TesteFrmOrgaos)
+VADU_TESTE_JANELAS(TesteFrmOrgaos)
 #include "tst_frmorgaos.moc"

@@ -4,6 +4,7 @@
 #include "platform/ui/Grade.h"
 #include "provisioning/Api.h"
 #include "shell/Estado.h"
+#include "support/Executor.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 #include "support/ServidorHttp.h"
@@ -473,5 +474,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TesteFrmPessoa)
+VADU_TESTE_JANELAS(TesteFrmPessoa)
 #include "tst_frmpessoa.moc"

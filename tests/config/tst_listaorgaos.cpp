@@ -5,6 +5,7 @@
 #include "platform/ui/Grade.h"
 #include "shell/Estado.h"
 #include "support/CaminhosTeste.h"
+#include "support/Executor.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 #include "support/ServidorHttp.h"
@@ -646,5 +647,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TesteListaOrgaos)
+VADU_TESTE_JANELAS(TesteListaOrgaos)
 #include "tst_listaorgaos.moc"

@@ -4,6 +4,7 @@
 #include "platform/ui/Grade.h"
 #include "platform/ui/Janelas.h"
 #include "shell/Estado.h"
+#include "support/Executor.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 
@@ -322,5 +323,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TesteLocalizaPessoas)
+VADU_TESTE_JANELAS(TesteLocalizaPessoas)
 #include "tst_localizapessoas.moc"

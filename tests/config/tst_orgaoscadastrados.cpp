@@ -1,6 +1,7 @@
 // The bodies set up on this machine (OrgaosCad) as the bodies window reads and writes them.
 #include "config/OrgaosCadastrados.h"
 #include "shell/Estado.h"
+#include "support/Executor.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 
@@ -207,5 +208,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TesteOrgaosCadastrados)
+VADU_TESTE_NUCLEO(TesteOrgaosCadastrados)
 #include "tst_orgaoscadastrados.moc"

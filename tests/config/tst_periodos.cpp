@@ -2,6 +2,7 @@
 #include "config/ResponsaveisPeriodo.h"
 #include "platform/Banco.h"
 #include "shell/Estado.h"
+#include "support/Executor.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 
@@ -372,5 +373,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestePeriodos)
+VADU_TESTE_NUCLEO(TestePeriodos)
 #include "tst_periodos.moc"

@@ -1,6 +1,7 @@
 #include "config/Pessoas.h"
 #include "platform/Banco.h"
 #include "shell/Estado.h"
+#include "support/Executor.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 
@@ -500,5 +501,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestePessoas)
+VADU_TESTE_NUCLEO(TestePessoas)
 #include "tst_pessoas.moc"

@@ -13,6 +13,7 @@
 #include "platform/Banco.h"
 #include "platform/Erro.h"
 #include "shell/Estado.h"
+#include "support/Executor.h"
 #include "support/ProgramaTeste.h"
 
 #include <QRegularExpression>
@@ -216,5 +217,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TesteDescricoes)
+VADU_TESTE_NUCLEO(TesteDescricoes)
 #include "tst_descricoes.moc"

@@ -82,6 +82,7 @@
 #include "submission/ui/frmProblemas.h"
 #include "support/AnoContabil.h"
 #include "support/ConteudoBanco.h"
+#include "support/Executor.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 #include "support/TextoRelatorio.h"
@@ -1421,5 +1422,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_AnoInteiro)
+VADU_TESTE_JANELAS(tst_AnoInteiro)
 #include "tst_anointeiro.moc"

@@ -4,6 +4,7 @@
 #include "../classification/CorpoTeste.h"
 #include "annexes/frames/ArquivoImportacao.h"
 #include "annexes/frames/ImportaGenericoComum.h"
+#include "support/Executor.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -307,5 +308,5 @@ private:
     }
 };
 
-QTEST_GUILESS_MAIN(TesteChavesDaExecucao)
+VADU_TESTE_NUCLEO(TesteChavesDaExecucao)
 #include "tst_chavesdaexecucao.moc"

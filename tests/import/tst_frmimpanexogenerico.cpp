@@ -7,6 +7,7 @@
 #include "import/ui/frmImpAnexoGenerico.h"
 #include "platform/Desktop.h"
 #include "shell/ui/RegistroJanelas.h"
+#include "support/Executor.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -16,24 +17,24 @@
 
 namespace {
 
-QByteArray Cabecalho(int anexo, const QByteArray& periodo = "201604")
+QByteArray CabecalhoGenerico(int anexo, const QByteArray& periodo = "201604")
 {
     const QByteArray tag = "A" + QByteArray::number(anexo).rightJustified(2, '0') + "_201604";
     return (" " + tag + periodo).leftJustified(36, ' ').append("P001").leftJustified(160, ' ');
 }
 
-QByteArray V(qint64 centavos)
+QByteArray ValorGenerico(qint64 centavos)
 {
     return QByteArray::number(centavos).rightJustified(14, '0');
 }
 
 // An Annex 10 line: the line number in columns 2-3 and seven amounts.
-QByteArray Linha10(int campo, const QByteArray& primeiro = V(100))
+QByteArray Linha10(int campo, const QByteArray& primeiro = ValorGenerico(100))
 {
     QByteArray l = "1" + QByteArray::number(campo).rightJustified(2, '0');
     l = l.leftJustified(11, ' ') + primeiro;
     for (int i = 0; i < 6; ++i)
-        l += V(200 + i);
+        l += ValorGenerico(200 + i);
     return l;
 }
 
@@ -42,7 +43,7 @@ QByteArray Linha11(int campo)
     QByteArray l = "1 " + QByteArray::number(campo).rightJustified(3, '0');
     l = l.leftJustified(11, ' ');
     for (int i = 0; i < 8; ++i)
-        l += V(100 + i);
+        l += ValorGenerico(100 + i);
     return l;
 }
 
@@ -110,7 +111,7 @@ private Q_SLOTS:
     // A file whose name does not end in txt is checked all the same, then imported.
     void importa()
     {
-        escreve({Cabecalho(10), Linha10(1), Linha10(2), Linha10(3), "9"});
+        escreve({CabecalhoGenerico(10), Linha10(1), Linha10(2), Linha10(3), "9"});
         abre(10, [this](QWidget& w) {
             QCOMPARE(w.windowTitle(), QStringLiteral("Importação de dados Anexo 10"));
             QVERIFY(!filho<QPushButton>(w, "cmdOk")->isEnabled());
@@ -118,7 +119,8 @@ private Q_SLOTS:
             QTest::mouseClick(filho<QPushButton>(w, "cmdAbrir"), Qt::LeftButton);
             QCOMPARE(m_tituloDialogo,
                      QStringLiteral("Localizar arquivo de dados de Despesa por Função"));
-            QCOMPARE(filho<QLineEdit>(w, "txtLinhas")->text(), QString::fromLatin1(Cabecalho(10)));
+            QCOMPARE(filho<QLineEdit>(w, "txtLinhas")->text(),
+                     QString::fromLatin1(CabecalhoGenerico(10)));
             QCOMPARE(filho<QLabel>(w, "lblTotal")->text(), QStringLiteral("4"));
             QVERIFY(filho<QPushButton>(w, "cmdOk")->isEnabled());
             QTest::mouseClick(filho<QPushButton>(w, "cmdOk"), Qt::LeftButton);
@@ -136,7 +138,7 @@ private Q_SLOTS:
     // ends it: the stored rows stay as they were and no closing box follows.
     void substitui()
     {
-        escreve({Cabecalho(10), Linha10(1), "9"});
+        escreve({CabecalhoGenerico(10), Linha10(1), "9"});
         const QString titulo =
             QStringLiteral("Anexo 10  - Dem. da Rec. de Alien. de Ativos e Aplic. dos Recursos");
         abre(
@@ -145,7 +147,7 @@ private Q_SLOTS:
                 QCOMPARE(w.windowTitle(), titulo);
                 QTest::mouseClick(filho<QPushButton>(w, "cmdAbrir"), Qt::LeftButton);
                 QTest::mouseClick(filho<QPushButton>(w, "cmdOk"), Qt::LeftButton);
-                escreve({Cabecalho(10), Linha10(1, V(999)), Linha10(2), "9"});
+                escreve({CabecalhoGenerico(10), Linha10(1, ValorGenerico(999)), Linha10(2), "9"});
                 QTest::mouseClick(filho<QPushButton>(w, "cmdAbrir"), Qt::LeftButton);
                 m_caixas->limpa();
                 m_caixas->responde(Resposta::Nao);
@@ -167,7 +169,7 @@ private Q_SLOTS:
     // A byte-order mark: its notice, then the header's own, and no import.
     void marcaDeOrdem()
     {
-        escreve({Cabecalho(10), Linha10(1), "9"}, "\xEF\xBB\xBF");
+        escreve({CabecalhoGenerico(10), Linha10(1), "9"}, "\xEF\xBB\xBF");
         abre(10, [](QWidget& w) {
             QTest::mouseClick(filho<QPushButton>(w, "cmdAbrir"), Qt::LeftButton);
             QVERIFY(!filho<QPushButton>(w, "cmdOk")->isEnabled());
@@ -183,7 +185,7 @@ private Q_SLOTS:
     // A line that cannot be read ends the run and leaves nothing of the file.
     void falha()
     {
-        escreve({Cabecalho(10), Linha10(1), Linha10(2, QByteArray(14, ' ')), "9"});
+        escreve({CabecalhoGenerico(10), Linha10(1), Linha10(2, QByteArray(14, ' ')), "9"});
         abre(10, [](QWidget& w) {
             QTest::mouseClick(filho<QPushButton>(w, "cmdAbrir"), Qt::LeftButton);
             QTest::mouseClick(filho<QPushButton>(w, "cmdOk"), Qt::LeftButton);
@@ -200,7 +202,7 @@ private Q_SLOTS:
     // of the body's sphere (not part of this build, so it says so).
     void anexo11()
     {
-        escreve({Cabecalho(11), Linha11(1), Linha11(2), "9"});
+        escreve({CabecalhoGenerico(11), Linha11(1), Linha11(2), "9"});
         bool fechou = false;
         abre(11, [&](QWidget& w) {
             QTest::mouseClick(filho<QPushButton>(w, "cmdAbrir"), Qt::LeftButton);
@@ -218,11 +220,11 @@ private Q_SLOTS:
     // A refused line: the others are written and the log is offered.
     void linhaRecusada()
     {
-        QByteArray l1 =
-            QByteArray("1 01").leftJustified(11, ' ') + V(100) + V(1) + V(2) + V(100) + V(3);
-        QByteArray l2 =
-            QByteArray("1 01").leftJustified(11, ' ') + V(100) + V(1) + V(2) + V(101) + V(3);
-        escreve({Cabecalho(8), l1, l2, "9"});
+        QByteArray l1 = QByteArray("1 01").leftJustified(11, ' ') + ValorGenerico(100) +
+                        ValorGenerico(1) + ValorGenerico(2) + ValorGenerico(100) + ValorGenerico(3);
+        QByteArray l2 = QByteArray("1 01").leftJustified(11, ' ') + ValorGenerico(100) +
+                        ValorGenerico(1) + ValorGenerico(2) + ValorGenerico(101) + ValorGenerico(3);
+        escreve({CabecalhoGenerico(8), l1, l2, "9"});
         m_caixas->responde(Resposta::Sim);
         abre(8, [](QWidget& w) {
             QTest::mouseClick(filho<QPushButton>(w, "cmdAbrir"), Qt::LeftButton);
@@ -241,11 +243,11 @@ private Q_SLOTS:
     // "Sim" to the log question on a machine where nothing can show the log: the user is told.
     void logSemVisualizador()
     {
-        QByteArray l1 =
-            QByteArray("1 01").leftJustified(11, ' ') + V(100) + V(1) + V(2) + V(100) + V(3);
-        QByteArray l2 =
-            QByteArray("1 01").leftJustified(11, ' ') + V(100) + V(1) + V(2) + V(101) + V(3);
-        escreve({Cabecalho(8), l1, l2, "9"});
+        QByteArray l1 = QByteArray("1 01").leftJustified(11, ' ') + ValorGenerico(100) +
+                        ValorGenerico(1) + ValorGenerico(2) + ValorGenerico(100) + ValorGenerico(3);
+        QByteArray l2 = QByteArray("1 01").leftJustified(11, ' ') + ValorGenerico(100) +
+                        ValorGenerico(1) + ValorGenerico(2) + ValorGenerico(101) + ValorGenerico(3);
+        escreve({CabecalhoGenerico(8), l1, l2, "9"});
         const Desktop::Abridor anterior =
             Desktop::InstalaAbridor([](const QUrl&) { return false; });
         m_caixas->responde(Resposta::Sim);
@@ -265,7 +267,7 @@ private Q_SLOTS:
     {
         banco().executa(QStringLiteral("INSERT INTO tabAnexo03Campos (Campo) VALUES ('0001')"));
         const QByteArray l = QByteArray("1 0001201601").leftJustified(25, ' ');
-        escreve({Cabecalho(3), l + V(100), l + "00000000000x00", "9"});
+        escreve({CabecalhoGenerico(3), l + ValorGenerico(100), l + "00000000000x00", "9"});
         abre(3, [](QWidget& w) {
             QTest::mouseClick(filho<QPushButton>(w, "cmdAbrir"), Qt::LeftButton);
             QTest::mouseClick(filho<QPushButton>(w, "cmdOk"), Qt::LeftButton);
@@ -295,7 +297,7 @@ private Q_SLOTS:
     // A close asked in the middle of a run cancels it; nothing of the file stays.
     void cancela()
     {
-        QList<QByteArray> linhas{Cabecalho(10)};
+        QList<QByteArray> linhas{CabecalhoGenerico(10)};
         for (int i = 1; i <= 60; ++i)
             linhas << Linha10(i % 90);
         linhas << "9";
@@ -325,5 +327,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TesteFrmImpAnexoGenerico)
+VADU_TESTE_JANELAS(TesteFrmImpAnexoGenerico)
 #include "tst_frmimpanexogenerico.moc"

@@ -4,6 +4,7 @@
 #include "annexes/annex01/ImportacaoAnexo01Despesa.h"
 #include "platform/Valores.h"
 #include "support/EscritorJet.h"
+#include "support/Executor.h"
 
 #include <QDir>
 #include <QFile>
@@ -457,5 +458,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TesteImportaAnexo01Despesa)
+VADU_TESTE_NUCLEO(TesteImportaAnexo01Despesa)
 #include "tst_importaanexo01despesa.moc"

@@ -3,6 +3,7 @@
 #include "ArquivosImportacao.h"
 #include "annexes/annex01/ImportacaoAnexo01Receita.h"
 #include "platform/Valores.h"
+#include "support/Executor.h"
 
 #include <QTest>
 
@@ -243,5 +244,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TesteImportaAnexo01Receita)
+VADU_TESTE_NUCLEO(TesteImportaAnexo01Receita)
 #include "tst_importaanexo01receita.moc"

@@ -4,6 +4,7 @@
 #include "annexes/frames/ArquivoImportacao.h"
 #include "annexes/statements/ImportacaoAnexo02.h"
 #include "platform/Valores.h"
+#include "support/Executor.h"
 
 #include <QDir>
 #include <QTest>
@@ -374,5 +375,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TesteImportaAnexo02)
+VADU_TESTE_NUCLEO(TesteImportaAnexo02)
 #include "tst_importaanexo02.moc"

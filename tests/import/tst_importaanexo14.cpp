@@ -13,6 +13,7 @@
 #include "shell/DadosOrgao.h"
 #include "shell/ui/RegistroJanelas.h"
 #include "support/EscritorJet.h"
+#include "support/Executor.h"
 
 #include <QDir>
 #include <QFile>
@@ -545,5 +546,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TesteImportaAnexo14)
+VADU_TESTE_JANELAS(TesteImportaAnexo14)
 #include "tst_importaanexo14.moc"

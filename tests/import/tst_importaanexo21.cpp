@@ -6,6 +6,7 @@
 #include "LinhasImportacao.h"
 #include "annexes/frames/ArquivoImportacao.h"
 #include "import/ImportaGenerico.h"
+#include "support/Executor.h"
 
 #include <QTest>
 
@@ -184,5 +185,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TesteImportaAnexo21)
+VADU_TESTE_NUCLEO(TesteImportaAnexo21)
 #include "tst_importaanexo21.moc"

@@ -6,6 +6,7 @@
 #include "LinhasImportacao.h"
 #include "annexes/frames/ArquivoImportacao.h"
 #include "import/ImportaGenerico.h"
+#include "support/Executor.h"
 
 #include <QTest>
 
@@ -156,5 +157,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TesteImportaAnexo24)
+VADU_TESTE_NUCLEO(TesteImportaAnexo24)
 #include "tst_importaanexo24.moc"

@@ -7,6 +7,7 @@
 #include "annexes/frames/ArquivoImportacao.h"
 #include "annexes/registers/ImportacaoAnexo25.h"
 #include "support/EscritorJet.h"
+#include "support/Executor.h"
 
 #include <QFile>
 #include <QTest>
@@ -214,5 +215,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TesteImportaAnexo25)
+VADU_TESTE_NUCLEO(TesteImportaAnexo25)
 #include "tst_importaanexo25.moc"

@@ -8,6 +8,7 @@
 #include "annexes/frames/ArquivoImportacao.h"
 #include "annexes/frames/ui/JanelaImportacao.h"
 #include "import/ImportaGenerico.h"
+#include "support/Executor.h"
 
 #include <QPushButton>
 #include <QRegularExpression>
@@ -182,5 +183,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TesteImportaAnexo26)
+VADU_TESTE_JANELAS(TesteImportaAnexo26)
 #include "tst_importaanexo26.moc"

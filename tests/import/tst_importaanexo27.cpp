@@ -6,6 +6,7 @@
 #include "annexes/frames/ArquivoImportacao.h"
 #include "annexes/frames/ui/JanelaImportacao.h"
 #include "shell/DadosOrgao.h"
+#include "support/Executor.h"
 
 #include <QFile>
 #include <QPushButton>
@@ -277,5 +278,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TesteImportaAnexo27)
+VADU_TESTE_JANELAS(TesteImportaAnexo27)
 #include "tst_importaanexo27.moc"

@@ -8,6 +8,7 @@
 #include "annexes/frames/ui/JanelaImportacao.h"
 #include "import/ImportaGenerico.h"
 #include "platform/Desktop.h"
+#include "support/Executor.h"
 
 #include <QPushButton>
 #include <QScopeGuard>
@@ -252,5 +253,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TesteImportaAnexo28)
+VADU_TESTE_JANELAS(TesteImportaAnexo28)
 #include "tst_importaanexo28.moc"

@@ -6,6 +6,7 @@
 #include "LinhasImportacao.h"
 #include "annexes/frames/ArquivoImportacao.h"
 #include "import/ImportaGenerico.h"
+#include "support/Executor.h"
 
 #include <QTest>
 
@@ -83,5 +84,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TesteImportaAnexo38)
+VADU_TESTE_JANELAS(TesteImportaAnexo38)
 #include "tst_importaanexo38.moc"

@@ -7,6 +7,7 @@
 #include "LinhasImportacao.h"
 #include "annexes/frames/ArquivoImportacao.h"
 #include "import/ImportaGenerico.h"
+#include "support/Executor.h"
 
 #include <QTest>
 
@@ -150,5 +151,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TesteImportaAnexo39)
+VADU_TESTE_JANELAS(TesteImportaAnexo39)
 #include "tst_importaanexo39.moc"

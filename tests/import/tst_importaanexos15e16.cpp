@@ -5,6 +5,7 @@
 #include "LinhasImportacao.h"
 #include "annexes/frames/ArquivoImportacao.h"
 #include "import/ImportaGenerico.h"
+#include "support/Executor.h"
 
 #include <QTest>
 
@@ -194,5 +195,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TesteImportaAnexos15e16)
+VADU_TESTE_NUCLEO(TesteImportaAnexos15e16)
 #include "tst_importaanexos15e16.moc"

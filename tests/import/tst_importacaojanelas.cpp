@@ -12,6 +12,7 @@
 #include "annexes/statements/ui/frmAnexo04.h"
 #include "annexes/statements/ui/frmAnexo06.h"
 #include "import/ImportaGenerico.h"
+#include "support/Executor.h"
 
 #include <QLineEdit>
 #include <QMdiArea>
@@ -263,5 +264,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TesteImportacaoJanelas)
+VADU_TESTE_JANELAS(TesteImportacaoJanelas)
 #include "tst_importacaojanelas.moc"

@@ -5,6 +5,7 @@
 #include "LinhasImportacao.h"
 #include "annexes/frames/ArquivoImportacao.h"
 #include "import/ImportaGenerico.h"
+#include "support/Executor.h"
 
 #include <QDir>
 #include <QTest>
@@ -967,5 +968,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TesteImportaGenerico)
+VADU_TESTE_NUCLEO(TesteImportaGenerico)
 #include "tst_importagenerico.moc"

@@ -6,6 +6,7 @@
 #include "LinhasImportacao.h"
 #include "annexes/frames/ArquivoImportacao.h"
 #include "import/ImportaGenerico.h"
+#include "support/Executor.h"
 
 #include <QTest>
 
@@ -169,5 +170,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TesteImportaMetas)
+VADU_TESTE_NUCLEO(TesteImportaMetas)
 #include "tst_importametas.moc"

@@ -7,6 +7,7 @@
 #include "annexes/frames/ArquivoImportacao.h"
 #include "annexes/frames/ImportaGenericoComum.h"
 #include "import/ImportaGenerico.h"
+#include "support/Executor.h"
 
 #include <QTest>
 
@@ -88,5 +89,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TesteImportaPessoa)
+VADU_TESTE_JANELAS(TesteImportaPessoa)
 #include "tst_importapessoa.moc"

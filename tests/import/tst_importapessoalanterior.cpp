@@ -7,6 +7,7 @@
 #include "annexes/frames/ArquivoImportacao.h"
 #include "shell/DadosOrgao.h"
 #include "support/EscritorJet.h"
+#include "support/Executor.h"
 
 #include <QDir>
 #include <QFile>
@@ -203,5 +204,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TesteImportaPessoalAnterior)
+VADU_TESTE_JANELAS(TesteImportaPessoalAnterior)
 #include "tst_importapessoalanterior.moc"

@@ -6,6 +6,7 @@
 #include "annexes/statements/ImportacaoAnexo02.h"
 #include "platform/Desktop.h"
 #include "shell/ui/RegistroJanelas.h"
+#include "support/Executor.h"
 
 #include <QFile>
 #include <QLabel>
@@ -208,5 +209,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TesteJanelaImportacao)
+VADU_TESTE_JANELAS(TesteJanelaImportacao)
 #include "tst_janelaimportacao.moc"

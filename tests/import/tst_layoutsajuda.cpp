@@ -14,6 +14,7 @@
 #include "import/ImportaGenerico.h"
 #include "shell/TabelaAnexos.h"
 #include "support/CaminhosTeste.h"
+#include "support/Executor.h"
 
 #include <QFile>
 #include <QHash>
@@ -599,5 +600,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstLayoutsAjuda)
+VADU_TESTE_JANELAS(TstLayoutsAjuda)
 #include "tst_layoutsajuda.moc"

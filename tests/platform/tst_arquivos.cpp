@@ -2,6 +2,7 @@
 // new file or stays as it was, whatever step fails.
 #include "platform/Arquivos.h"
 #include "support/ArquivosTeste.h"
+#include "support/Executor.h"
 
 #include <QDir>
 #include <QFile>
@@ -66,5 +67,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstArquivos)
+VADU_TESTE_NUCLEO(TstArquivos)
 #include "tst_arquivos.moc"

@@ -1,4 +1,5 @@
 #include "platform/Banco.h"
+#include "support/Executor.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -467,5 +468,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstBanco)
+VADU_TESTE_NUCLEO(TstBanco)
 #include "tst_banco.moc"

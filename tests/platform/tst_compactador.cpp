@@ -1,5 +1,6 @@
 #include "platform/Compactador.h"
 #include "support/CaminhosTeste.h"
+#include "support/Executor.h"
 #include "support/GzipDoSistema.h"
 
 #include <QDir>
@@ -391,5 +392,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstCompactador)
+VADU_TESTE_NUCLEO(TstCompactador)
 #include "tst_compactador.moc"

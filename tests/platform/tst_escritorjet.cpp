@@ -1,5 +1,6 @@
 #include "platform/Banco.h"
 #include "support/EscritorJet.h"
+#include "support/Executor.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -150,5 +151,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TesteEscritorJet)
+VADU_TESTE_NUCLEO(TesteEscritorJet)
 #include "tst_escritorjet.moc"

@@ -1,6 +1,7 @@
 #include "platform/Banco.h"
 #include "platform/MatrizGrid.h"
 #include "platform/ui/Grade.h"
+#include "support/Executor.h"
 #include "support/MensagensGravadas.h"
 
 #include <QApplication>
@@ -909,5 +910,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstGrade)
+VADU_TESTE_JANELAS(TstGrade)
 #include "tst_grade.moc"

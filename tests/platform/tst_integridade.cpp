@@ -1,5 +1,6 @@
 #include "platform/Banco.h"
 #include "platform/Integridade.h"
+#include "support/Executor.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -129,5 +130,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstIntegridade)
+VADU_TESTE_NUCLEO(TstIntegridade)
 #include "tst_integridade.moc"

@@ -1,5 +1,6 @@
 // Child windows of the main window's MDI area.
 #include "platform/ui/Janelas.h"
+#include "support/Executor.h"
 
 #include <QDialog>
 #include <QLineEdit>
@@ -202,5 +203,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstJanelas)
+VADU_TESTE_JANELAS(TstJanelas)
 #include "tst_janelas.moc"

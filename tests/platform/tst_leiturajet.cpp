@@ -2,6 +2,7 @@
 #include "platform/LeituraJet.h"
 #include "support/CaminhosTeste.h"
 #include "support/EscritorJet.h"
+#include "support/Executor.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -278,5 +279,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TesteLeituraJet)
+VADU_TESTE_NUCLEO(TesteLeituraJet)
 #include "tst_leiturajet.moc"

@@ -1,5 +1,6 @@
 #include "platform/Erro.h"
 #include "platform/MatrizGrid.h"
+#include "support/Executor.h"
 
 #include <QtTest>
 
@@ -71,5 +72,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstMatrizGrid)
+VADU_TESTE_NUCLEO(TstMatrizGrid)
 #include "tst_matrizgrid.moc"

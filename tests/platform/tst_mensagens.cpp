@@ -1,4 +1,5 @@
 #include "platform/Mensagens.h"
+#include "support/Executor.h"
 #include "support/MensagensGravadas.h"
 
 #include <QtTest>
@@ -31,5 +32,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstMensagens)
+VADU_TESTE_NUCLEO(TstMensagens)
 #include "tst_mensagens.moc"

@@ -2,6 +2,7 @@
 // as long as and longer than a hash block, salts that fill one or two
 // blocks, and lengths that take one or several output blocks.
 #include "platform/Pbkdf2.h"
+#include "support/Executor.h"
 
 #include <QPasswordDigestor>
 #include <QTest>
@@ -38,5 +39,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstPbkdf2)
+VADU_TESTE_NUCLEO(TstPbkdf2)
 #include "tst_pbkdf2.moc"

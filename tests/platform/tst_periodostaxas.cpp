@@ -2,6 +2,7 @@
 // one rounding, at the edges where a position cut or a double went wrong.
 #include "platform/Bimestre.h"
 #include "platform/Percentual.h"
+#include "support/Executor.h"
 
 #include <QTest>
 
@@ -138,5 +139,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestePeriodosTaxas)
+VADU_TESTE_NUCLEO(TestePeriodosTaxas)
 #include "tst_periodostaxas.moc"

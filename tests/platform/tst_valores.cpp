@@ -1,4 +1,5 @@
 #include "platform/Valores.h"
+#include "support/Executor.h"
 
 #include <QTest>
 #include <limits>
@@ -221,5 +222,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstValores)
+VADU_TESTE_NUCLEO(TstValores)
 #include "tst_valores.moc"

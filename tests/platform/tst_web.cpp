@@ -1,4 +1,5 @@
 #include "platform/Web.h"
+#include "support/Executor.h"
 #include "support/ServidorHttp.h"
 
 #include <QFileInfo>
@@ -95,5 +96,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstWeb)
+VADU_TESTE_NUCLEO(TstWeb)
 #include "tst_web.moc"

@@ -4,6 +4,7 @@
 #include "shell/Estado.h"
 #include "shell/Inicializacao.h"
 #include "shell/Rotinas.h"
+#include "support/Executor.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 #include "support/ServidorHttp.h"
@@ -327,5 +328,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstApi)
+VADU_TESTE_NUCLEO(TstApi)
 #include "tst_api.moc"

@@ -4,6 +4,7 @@
 #include "provisioning/Orgaos.h"
 #include "shell/Estado.h"
 #include "support/CaminhosTeste.h"
+#include "support/Executor.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 
@@ -148,5 +149,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstEsquema)
+VADU_TESTE_NUCLEO(TstEsquema)
 #include "tst_esquema.moc"

@@ -1,5 +1,6 @@
 #include "platform/Erro.h"
 #include "provisioning/Json.h"
+#include "support/Executor.h"
 #include "support/MensagensGravadas.h"
 
 #include <QtTest>
@@ -399,5 +400,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstJson)
+VADU_TESTE_NUCLEO(TstJson)
 #include "tst_json.moc"

@@ -1,6 +1,7 @@
 // MD5 digest of texts and files, checked against RFC 1321.
 #include "platform/Erro.h"
 #include "provisioning/MD5.h"
+#include "support/Executor.h"
 
 #include <QCryptographicHash>
 #include <QTemporaryDir>
@@ -167,5 +168,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstMD5)
+VADU_TESTE_NUCLEO(TstMD5)
 #include "tst_md5.moc"

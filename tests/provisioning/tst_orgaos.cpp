@@ -3,6 +3,7 @@
 #include "platform/Encerramento.h"
 #include "provisioning/Orgaos.h"
 #include "shell/Estado.h"
+#include "support/Executor.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 
@@ -250,5 +251,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstOrgaos)
+VADU_TESTE_NUCLEO(TstOrgaos)
 #include "tst_orgaos.moc"

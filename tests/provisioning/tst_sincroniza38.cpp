@@ -2,6 +2,7 @@
 #include "provisioning/SincronizaOutros.h"
 #include "shell/Estado.h"
 #include "shell/Periodo.h"
+#include "support/Executor.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 #include "support/ServidorHttp.h"
@@ -554,5 +555,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstSincroniza38)
+VADU_TESTE_NUCLEO(TstSincroniza38)
 #include "tst_sincroniza38.moc"

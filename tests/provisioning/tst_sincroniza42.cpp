@@ -1,6 +1,7 @@
 #include "provisioning/Api.h"
 #include "provisioning/SincronizaAnexo42.h"
 #include "shell/Estado.h"
+#include "support/Executor.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 #include "support/ServidorHttp.h"
@@ -370,5 +371,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstSincroniza42)
+VADU_TESTE_NUCLEO(TstSincroniza42)
 #include "tst_sincroniza42.moc"

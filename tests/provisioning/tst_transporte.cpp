@@ -4,6 +4,7 @@
 #include "provisioning/Transporte.h"
 #include "shell/Estado.h"
 #include "support/EscritorJet.h"
+#include "support/Executor.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 
@@ -518,5 +519,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstTransporte)
+VADU_TESTE_NUCLEO(TstTransporte)
 #include "tst_transporte.moc"

@@ -6,6 +6,7 @@
 #include "platform/Ponteiro.h"
 #include "provisioning/Versao.h"
 #include "shell/Estado.h"
+#include "support/Executor.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 #include "support/ServidorHttp.h"
@@ -522,5 +523,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstVersao)
+VADU_TESTE_NUCLEO(TstVersao)
 #include "tst_versao.moc"

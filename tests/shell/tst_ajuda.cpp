@@ -6,6 +6,7 @@
 #include "shell/Tutorial.h"
 #include "shell/Usuarios.h"
 #include "support/CaminhosTeste.h"
+#include "support/Executor.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 
@@ -406,5 +407,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstAjuda)
+VADU_TESTE_NUCLEO(TstAjuda)
 #include "tst_ajuda.moc"

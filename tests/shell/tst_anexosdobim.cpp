@@ -4,6 +4,7 @@
 #include "shell/Periodo.h"
 #include "shell/ui/RegistroJanelas.h"
 #include "shell/ui/frmAnexosdoBim.h"
+#include "support/Executor.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 
@@ -362,5 +363,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TesteAnexosdoBim)
+VADU_TESTE_JANELAS(TesteAnexosdoBim)
 #include "tst_anexosdobim.moc"

@@ -2,6 +2,7 @@
 #include "shell/Auxiliares.h"
 #include "shell/Estado.h"
 #include "shell/ui/AuxiliaresForm.h"
+#include "support/Executor.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 
@@ -404,5 +405,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstAuxiliares)
+VADU_TESTE_JANELAS(TstAuxiliares)
 #include "tst_auxiliares.moc"

@@ -1,5 +1,6 @@
 #include "platform/Banco.h" // declares Moeda to QVariant
 #include "shell/Conversoes.h"
+#include "support/Executor.h"
 #include "support/MensagensGravadas.h"
 
 #include <QLocale>
@@ -454,5 +455,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstConversoes)
+VADU_TESTE_NUCLEO(TstConversoes)
 #include "tst_conversoes.moc"

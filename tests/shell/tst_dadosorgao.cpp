@@ -1,6 +1,7 @@
 #include "platform/Banco.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
+#include "support/Executor.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 #include "support/ServidorHttp.h"
@@ -315,5 +316,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstDadosOrgao)
+VADU_TESTE_NUCLEO(TstDadosOrgao)
 #include "tst_dadosorgao.moc"

@@ -1,6 +1,7 @@
 #include "platform/Banco.h"
 #include "shell/Documentos.h"
 #include "shell/Estado.h"
+#include "support/Executor.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 
@@ -188,5 +189,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstDocumentos)
+VADU_TESTE_NUCLEO(TstDocumentos)
 #include "tst_documentos.moc"

@@ -3,6 +3,7 @@
 #include "shell/Inicializacao.h"
 #include "shell/Rotinas.h"
 #include "support/CaminhosTeste.h"
+#include "support/Executor.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 
@@ -391,5 +392,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstInicializacao)
+VADU_TESTE_NUCLEO(TstInicializacao)
 #include "tst_inicializacao.moc"

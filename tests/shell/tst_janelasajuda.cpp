@@ -7,6 +7,7 @@
 #include "shell/ui/About.h"
 #include "shell/ui/ValidaSet.h"
 #include "shell/ui/frmTutorialTopicos.h"
+#include "support/Executor.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 
@@ -240,5 +241,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstJanelasAjuda)
+VADU_TESTE_JANELAS(TstJanelasAjuda)
 #include "tst_janelasajuda.moc"

@@ -4,6 +4,7 @@
 #include "shell/Login.h"
 #include "shell/ui/RegistroJanelas.h"
 #include "shell/ui/frmLogin.h"
+#include "support/Executor.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -486,5 +487,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstLogin)
+VADU_TESTE_JANELAS(TstLogin)
 #include "tst_login.moc"

@@ -3,6 +3,7 @@
 #include "shell/MenuAnexos.h"
 #include "shell/TabelaAnexos.h"
 #include "shell/ui/HabilitaMenuAnexos.h"
+#include "support/Executor.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 
@@ -405,5 +406,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TesteMenuAnexos)
+VADU_TESTE_JANELAS(TesteMenuAnexos)
 #include "tst_menuanexos.moc"

@@ -4,6 +4,7 @@
 #include "shell/Estado.h"
 #include "shell/Periodicidade.h"
 #include "shell/Periodo.h"
+#include "support/Executor.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 
@@ -503,5 +504,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestePeriodo)
+VADU_TESTE_NUCLEO(TestePeriodo)
 #include "tst_periodo.moc"

@@ -7,6 +7,7 @@
 #include "shell/Usuarios.h"
 #include "shell/ui/frmAlteraSenha.h"
 #include "shell/ui/frmSenhaAdministrador.h"
+#include "support/Executor.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -470,5 +471,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstSenha)
+VADU_TESTE_JANELAS(TstSenha)
 #include "tst_senha.moc"

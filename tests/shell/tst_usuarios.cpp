@@ -7,6 +7,7 @@
 #include "shell/ui/frmAlteraSenha.h"
 #include "shell/ui/frmGrupos.h"
 #include "shell/ui/frmUsuarios.h"
+#include "support/Executor.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -741,5 +742,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstUsuarios)
+VADU_TESTE_JANELAS(TstUsuarios)
 #include "tst_usuarios.moc"

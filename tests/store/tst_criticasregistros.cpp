@@ -1,4 +1,5 @@
 #include "store/CriticasRegistros.h"
+#include "support/Executor.h"
 #include "support/FixtureAnexos.h"
 
 #include <QtTest>
@@ -42,5 +43,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstCriticasRegistros)
+VADU_TESTE_NUCLEO(TstCriticasRegistros)
 #include "tst_criticasregistros.moc"

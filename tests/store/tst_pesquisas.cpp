@@ -1,6 +1,7 @@
 #include "shell/Estado.h"
 #include "store/Pesquisas.h"
 #include "support/BancoTesteAnexos.h"
+#include "support/Executor.h"
 
 #include <QtTest>
 #include <functional>
@@ -380,5 +381,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstPesquisas)
+VADU_TESTE_NUCLEO(TstPesquisas)
 #include "tst_pesquisas.moc"

@@ -1,4 +1,5 @@
 #include "store/PesquisasNumeros.h"
+#include "support/Executor.h"
 
 #include <QtTest>
 #include <cmath>
@@ -59,5 +60,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstPesquisasNumeros)
+VADU_TESTE_NUCLEO(TstPesquisasNumeros)
 #include "tst_pesquisasnumeros.moc"

@@ -1,5 +1,6 @@
 #include "platform/Erro.h"
 #include "store/Somas.h"
+#include "support/Executor.h"
 
 #include <QtTest>
 
@@ -21,5 +22,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstSomas)
+VADU_TESTE_NUCLEO(TstSomas)
 #include "tst_somas.moc"

@@ -1,6 +1,7 @@
 #include "shell/Estado.h"
 #include "store/VerificaCadastros.h"
 #include "support/BancoTesteAnexos.h"
+#include "support/Executor.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 
@@ -79,5 +80,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstVerificaCadastros)
+VADU_TESTE_NUCLEO(TstVerificaCadastros)
 #include "tst_verificacadastros.moc"

@@ -1,4 +1,5 @@
 #include "FixtureEnvio.h"
+#include "support/Executor.h"
 
 #include "platform/Arquivos.h"
 #include "platform/Compactador.h"
@@ -461,5 +462,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_ArquivoEnvio)
+VADU_TESTE_NUCLEO(tst_ArquivoEnvio)
 #include "tst_arquivoenvio.moc"

@@ -1,4 +1,5 @@
 #include "FixtureEnvio.h"
+#include "support/Executor.h"
 
 #include "annexes/annex01/CriticasEnvio.h"
 #include "submission/RegistroCriticas.h"
@@ -237,5 +238,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_CriticaAnexo01)
+VADU_TESTE_NUCLEO(tst_CriticaAnexo01)
 #include "tst_criticaanexo01.moc"

@@ -1,4 +1,5 @@
 #include "FixtureEnvio.h"
+#include "support/Executor.h"
 
 #include "annexes/statements/CriticasEnvio.h"
 #include "submission/RegistroCriticas.h"
@@ -125,5 +126,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_CriticaAnexo02)
+VADU_TESTE_NUCLEO(tst_CriticaAnexo02)
 #include "tst_criticaanexo02.moc"

@@ -1,4 +1,5 @@
 #include "FixtureEnvio.h"
+#include "support/Executor.h"
 
 #include "annexes/statements/CriticasEnvio.h"
 #include "submission/RegistroCriticas.h"
@@ -192,5 +193,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_CriticaAnexo03)
+VADU_TESTE_NUCLEO(tst_CriticaAnexo03)
 #include "tst_criticaanexo03.moc"

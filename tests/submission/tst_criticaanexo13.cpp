@@ -1,4 +1,5 @@
 #include "FixtureEnvio.h"
+#include "support/Executor.h"
 
 #include "annexes/annex13/CriticasEnvio.h"
 #include "submission/RegistroCriticas.h"
@@ -171,5 +172,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_CriticaAnexo13)
+VADU_TESTE_JANELAS(tst_CriticaAnexo13)
 #include "tst_criticaanexo13.moc"

@@ -1,4 +1,5 @@
 #include "FixtureEnvio.h"
+#include "support/Executor.h"
 
 #include "annexes/annex14/CriticasEnvio.h"
 #include "submission/RegistroCriticas.h"
@@ -354,5 +355,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_CriticaAnexo14)
+VADU_TESTE_NUCLEO(tst_CriticaAnexo14)
 #include "tst_criticaanexo14.moc"

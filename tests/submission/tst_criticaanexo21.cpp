@@ -1,4 +1,5 @@
 #include "FixtureEnvio.h"
+#include "support/Executor.h"
 
 #include "annexes/registers/CriticasEnvio.h"
 #include "submission/RegistroCriticas.h"
@@ -127,5 +128,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_CriticaAnexo21)
+VADU_TESTE_JANELAS(tst_CriticaAnexo21)
 #include "tst_criticaanexo21.moc"

@@ -1,4 +1,5 @@
 #include "FixtureEnvio.h"
+#include "support/Executor.h"
 
 #include "annexes/annex24/CriticasEnvio.h"
 #include "submission/RegistroCriticas.h"
@@ -72,5 +73,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_CriticaAnexo24)
+VADU_TESTE_JANELAS(tst_CriticaAnexo24)
 #include "tst_criticaanexo24.moc"

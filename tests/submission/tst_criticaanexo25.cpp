@@ -1,4 +1,5 @@
 #include "FixtureEnvio.h"
+#include "support/Executor.h"
 
 #include "annexes/registers/CriticasEnvio.h"
 #include "submission/RegistroCriticas.h"
@@ -78,5 +79,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_CriticaAnexo25)
+VADU_TESTE_JANELAS(tst_CriticaAnexo25)
 #include "tst_criticaanexo25.moc"

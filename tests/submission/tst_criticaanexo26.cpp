@@ -1,4 +1,5 @@
 #include "FixtureEnvio.h"
+#include "support/Executor.h"
 
 #include "annexes/registers/CriticasEnvio.h"
 #include "submission/RegistroCriticas.h"
@@ -103,5 +104,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_CriticaAnexo26)
+VADU_TESTE_JANELAS(tst_CriticaAnexo26)
 #include "tst_criticaanexo26.moc"

@@ -1,4 +1,5 @@
 #include "FixtureEnvio.h"
+#include "support/Executor.h"
 
 #include "annexes/annex27/CriticasEnvio.h"
 #include "submission/RegistroCriticas.h"
@@ -142,5 +143,5 @@ private Q_SLOTS:
     void critica27() { confere(Critica27); }
 };
 
-QTEST_MAIN(tst_CriticaAnexo27)
+VADU_TESTE_JANELAS(tst_CriticaAnexo27)
 #include "tst_criticaanexo27.moc"

@@ -1,4 +1,5 @@
 #include "FixtureEnvio.h"
+#include "support/Executor.h"
 
 #include "annexes/annex28/CriticasEnvio.h"
 #include "submission/RegistroCriticas.h"
@@ -187,5 +188,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_CriticaAnexo28)
+VADU_TESTE_JANELAS(tst_CriticaAnexo28)
 #include "tst_criticaanexo28.moc"

@@ -1,4 +1,5 @@
 #include "FixtureEnvio.h"
+#include "support/Executor.h"
 
 #include "annexes/annexes15and16/Anexo15.h"
 #include "annexes/annexes15and16/Anexo16.h"
@@ -211,5 +212,5 @@ private:
     }
 };
 
-QTEST_MAIN(tst_CriticaAnexos15e16)
+VADU_TESTE_JANELAS(tst_CriticaAnexos15e16)
 #include "tst_criticaanexos15e16.moc"

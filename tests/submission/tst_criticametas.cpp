@@ -1,4 +1,5 @@
 #include "FixtureEnvio.h"
+#include "support/Executor.h"
 
 #include "annexes/frames/Criticas.h"
 #include "annexes/statements/CriticasEnvio.h"
@@ -271,5 +272,5 @@ private Q_SLOTS:
     void anexo34() { confere(Critica34); }
 };
 
-QTEST_MAIN(tst_CriticaMetas)
+VADU_TESTE_JANELAS(tst_CriticaMetas)
 #include "tst_criticametas.moc"

@@ -1,4 +1,5 @@
 #include "FixtureEnvio.h"
+#include "support/Executor.h"
 
 #include "submission/CriticasGerais.h"
 #include "submission/RegistroCriticas.h"
@@ -133,5 +134,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_CriticaResponsaveis)
+VADU_TESTE_NUCLEO(tst_CriticaResponsaveis)
 #include "tst_criticaresponsaveis.moc"

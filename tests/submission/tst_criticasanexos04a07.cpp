@@ -1,4 +1,5 @@
 #include "FixtureEnvio.h"
+#include "support/Executor.h"
 
 #include "annexes/statements/CriticasEnvio.h"
 #include "submission/RegistroCriticas.h"
@@ -292,5 +293,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_CriticasAnexos04a07)
+VADU_TESTE_NUCLEO(tst_CriticasAnexos04a07)
 #include "tst_criticasanexos04a07.moc"

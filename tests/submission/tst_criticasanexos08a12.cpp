@@ -1,4 +1,5 @@
 #include "FixtureEnvio.h"
+#include "support/Executor.h"
 
 #include "annexes/annex11/CriticasEnvio.h"
 #include "annexes/annex12/CriticasEnvio.h"
@@ -347,5 +348,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_CriticasAnexos08a12)
+VADU_TESTE_NUCLEO(tst_CriticasAnexos08a12)
 #include "tst_criticasanexos08a12.moc"

@@ -1,4 +1,5 @@
 #include "FixtureEnvio.h"
+#include "support/Executor.h"
 
 #include "annexes/statements/CriticasEnvio.h"
 #include "submission/RegistroCriticas.h"
@@ -108,5 +109,5 @@ private Q_SLOTS:
     void anexo19() { confere(Critica19); }
 };
 
-QTEST_MAIN(tst_CriticasAnexos17a19)
+VADU_TESTE_JANELAS(tst_CriticasAnexos17a19)
 #include "tst_criticasanexos17a19.moc"

@@ -1,4 +1,5 @@
 #include "FixtureEnvio.h"
+#include "support/Executor.h"
 
 #include "annexes/annexes20and22/CriticasEnvio.h"
 #include "submission/RegistroCriticas.h"
@@ -135,5 +136,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_CriticasAnexos20e22)
+VADU_TESTE_JANELAS(tst_CriticasAnexos20e22)
 #include "tst_criticasanexos20e22.moc"

@@ -1,4 +1,5 @@
 #include "FixtureEnvio.h"
+#include "support/Executor.h"
 
 #include "annexes/frames/ValoresCritica.h"
 #include "support/CaminhosTeste.h"
@@ -396,5 +397,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_CriticasAno)
+VADU_TESTE_NUCLEO(tst_CriticasAno)
 #include "tst_criticasano.moc"

@@ -1,4 +1,5 @@
 #include "FixtureEnvio.h"
+#include "support/Executor.h"
 
 #include "annexes/annex13/CriticasEnvio.h"
 #include "annexes/annex14/CriticasEnvio.h"
@@ -345,5 +346,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_CriticasGerais)
+VADU_TESTE_NUCLEO(tst_CriticasGerais)
 #include "tst_criticasgerais.moc"

@@ -2,6 +2,7 @@
 // for a municipal and a state body: the annex checks find nothing, a whole run
 // writes a file that reads back, and a fault left in one annex gives its rows.
 #include "FixtureEnvio.h"
+#include "support/Executor.h"
 
 #include "annexes/annex01/Despesa.h"
 #include "annexes/annex01/Receita.h"
@@ -548,5 +549,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_EnvioAnexos)
+VADU_TESTE_JANELAS(tst_EnvioAnexos)
 #include "tst_envioanexos.moc"

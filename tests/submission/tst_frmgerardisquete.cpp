@@ -1,4 +1,5 @@
 #include "FixtureEnvio.h"
+#include "support/Executor.h"
 
 #include "platform/ui/ImpressaoRelatorio.h"
 #include "platform/ui/Janelas.h"
@@ -330,5 +331,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_frmGerarDisquete)
+VADU_TESTE_JANELAS(tst_frmGerarDisquete)
 #include "tst_frmgerardisquete.moc"

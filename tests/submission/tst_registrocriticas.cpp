@@ -1,4 +1,5 @@
 #include "FixtureEnvio.h"
+#include "support/Executor.h"
 
 #include "platform/Erro.h"
 
@@ -272,5 +273,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_RegistroCriticas)
+VADU_TESTE_NUCLEO(tst_RegistroCriticas)
 #include "tst_registrocriticas.moc"

@@ -1,4 +1,5 @@
 #include "FixtureEnvio.h"
+#include "support/Executor.h"
 
 #include "submission/Resumo.h"
 
@@ -190,5 +191,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_Resumo)
+VADU_TESTE_NUCLEO(tst_Resumo)
 #include "tst_resumo.moc"

@@ -1,4 +1,5 @@
 #include "CenarioMigracao.h"
+#include "support/Executor.h"
 
 #include "platform/Encerramento.h"
 #include "platform/ui/Grade.h"
@@ -500,5 +501,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstAssistente)
+VADU_TESTE_JANELAS(TstAssistente)
 #include "tst_assistente.moc"

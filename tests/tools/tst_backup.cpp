@@ -5,6 +5,7 @@
 #include "shell/Inicializacao.h"
 #include "support/CaminhosTeste.h"
 #include "support/ConteudoBanco.h"
+#include "support/Executor.h"
 #include "support/GzipDoSistema.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
@@ -660,5 +661,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstBackup)
+VADU_TESTE_JANELAS(TstBackup)
 #include "tst_backup.moc"

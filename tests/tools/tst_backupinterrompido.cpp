@@ -3,6 +3,7 @@
 #include "shell/Inicializacao.h"
 #include "support/CaminhosTeste.h"
 #include "support/ConteudoBanco.h"
+#include "support/Executor.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 #include "tools/Backup.h"
@@ -179,5 +180,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstBackupInterrompido)
+VADU_TESTE_NUCLEO(TstBackupInterrompido)
 #include "tst_backupinterrompido.moc"

@@ -3,6 +3,7 @@
 #include "../classification/CorpoTeste.h"
 #include "../classification/JanelaTeste.h"
 #include "support/EscritorJet.h"
+#include "support/Executor.h"
 #include "tools/ui/frmImpDados2003.h"
 
 #include <QFile>
@@ -61,5 +62,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TesteFrmImpDados2003)
+VADU_TESTE_JANELAS(TesteFrmImpDados2003)
 #include "tst_frmimpdados2003.moc"

@@ -1,4 +1,5 @@
 #include "CenarioMigracao.h"
+#include "support/Executor.h"
 
 #include "platform/Arquivos.h"
 #include "platform/Encerramento.h"
@@ -418,5 +419,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstMigracao)
+VADU_TESTE_NUCLEO(TstMigracao)
 #include "tst_migracao.moc"

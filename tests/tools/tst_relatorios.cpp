@@ -7,6 +7,7 @@
 #include "shell/ModelosRelatorio.h"
 #include "shell/ui/ExecutaRelatorio.h"
 #include "shell/ui/RegistroJanelas.h"
+#include "support/Executor.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 #include "support/TextoRelatorio.h"
@@ -1125,5 +1126,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstRelatorios)
+VADU_TESTE_JANELAS(TstRelatorios)
 #include "tst_relatorios.moc"

@@ -4,6 +4,7 @@
 #include "../classification/CorpoTeste.h"
 #include "platform/Erro.h"
 #include "support/EscritorJet.h"
+#include "support/Executor.h"
 #include "tools/VeiculosAnoAnterior.h"
 
 #include <QDir>
@@ -150,5 +151,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TesteVeiculosAnoAnterior)
+VADU_TESTE_NUCLEO(TesteVeiculosAnoAnterior)
 #include "tst_veiculosanoanterior.moc"

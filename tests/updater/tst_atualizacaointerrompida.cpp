@@ -5,6 +5,7 @@
 #include "shell/Estado.h"
 #include "support/ArquivosTeste.h"
 #include "support/CaminhosTeste.h"
+#include "support/Executor.h"
 #include "support/ProgramaTeste.h"
 
 #include <QDir>
@@ -123,5 +124,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstAtualizacaoInterrompida)
+VADU_TESTE_NUCLEO(TstAtualizacaoInterrompida)
 #include "tst_atualizacaointerrompida.moc"

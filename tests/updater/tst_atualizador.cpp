@@ -6,6 +6,7 @@
 #include "platform/InstanciaUnica.h"
 #include "shell/Estado.h"
 #include "support/CaminhosTeste.h"
+#include "support/Executor.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 #include "updater/Atualizador.h"
@@ -497,5 +498,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstAtualizador)
+VADU_TESTE_JANELAS(TstAtualizador)
 #include "tst_atualizador.moc"

@@ -2,6 +2,7 @@
 // can be, rebuilt with its rows, indexes, triggers and counter where it
 // cannot, and a column the reference lacks kept while it holds data.
 #include "platform/Banco.h"
+#include "support/Executor.h"
 #include "updater/Contexto.h"
 #include "updater/Esquema.h"
 #include "updater/Estrutura.h"
@@ -172,5 +173,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstEstrutura)
+VADU_TESTE_NUCLEO(TstEstrutura)
 #include "tst_estrutura.moc"

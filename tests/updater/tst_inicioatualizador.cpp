@@ -10,6 +10,7 @@
 #include "provisioning/Versao.h"
 #include "shell/Estado.h"
 #include "support/CaminhosTeste.h"
+#include "support/Executor.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 #include "updater/Atualizador.h"
@@ -161,5 +162,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstInicioAtualizador)
+VADU_TESTE_NUCLEO(TstInicioAtualizador)
 #include "tst_inicioatualizador.moc"

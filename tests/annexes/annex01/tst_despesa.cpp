@@ -2,6 +2,7 @@
 #include "../../classification/CorpoTeste.h"
 #include "annexes/annex01/Despesa.h"
 #include "annexes/statements/Anexo02.h"
+#include "support/Executor.h"
 
 #include <QTest>
 
@@ -267,5 +268,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TesteDespesa)
+VADU_TESTE_NUCLEO(TesteDespesa)
 #include "tst_despesa.moc"

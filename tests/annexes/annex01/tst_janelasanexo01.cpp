@@ -11,6 +11,7 @@
 #include "classification/ui/RegistraJanelasClassificacao.h"
 #include "platform/ui/Janelas.h"
 #include "shell/ui/RegistroJanelas.h"
+#include "support/Executor.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -339,5 +340,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TesteJanelasAnexo01)
+VADU_TESTE_JANELAS(TesteJanelasAnexo01)
 #include "tst_janelasanexo01.moc"

@@ -1,6 +1,7 @@
 // Revenue lines: the roll-up of the summary, the carry-forward and the code lookup.
 #include "../../classification/CorpoTeste.h"
 #include "annexes/annex01/Receita.h"
+#include "support/Executor.h"
 
 #include <QTest>
 
@@ -207,5 +208,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TesteReceita)
+VADU_TESTE_NUCLEO(TesteReceita)
 #include "tst_receita.moc"

@@ -1,4 +1,5 @@
 #include "annexes/annex01/Receita.h"
+#include "support/Executor.h"
 #include "support/FixtureAnexos.h"
 
 #include <QtTest>
@@ -107,5 +108,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstSomasReceita)
+VADU_TESTE_NUCLEO(TstSomasReceita)
 #include "tst_somasreceita.moc"

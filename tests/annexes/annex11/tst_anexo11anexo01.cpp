@@ -4,6 +4,7 @@
 #include "annexes/annex11/Anexo11Estadual.h"
 #include "annexes/annex11/Anexo11Municipal.h"
 #include "annexes/annex11/DerivacaoAnexo01.h"
+#include "support/Executor.h"
 
 #include <QTest>
 
@@ -125,5 +126,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TesteAnexo11Anexo01)
+VADU_TESTE_NUCLEO(TesteAnexo11Anexo01)
 #include "tst_anexo11anexo01.moc"

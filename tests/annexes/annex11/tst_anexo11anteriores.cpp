@@ -1,4 +1,5 @@
 #include "annexes/annex11/Anexo11.h"
+#include "support/Executor.h"
 #include "support/FixtureAnexos.h"
 
 #include <QtTest>
@@ -75,5 +76,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstAnexo11Anteriores)
+VADU_TESTE_NUCLEO(TstAnexo11Anteriores)
 #include "tst_anexo11anteriores.moc"

@@ -4,6 +4,7 @@
 #include "Anexo11Teste.h"
 #include "annexes/annex11/Anexo11Estadual.h"
 #include "annexes/annex11/Anexo11Municipal.h"
+#include "support/Executor.h"
 
 #include <QSet>
 #include <QTest>
@@ -445,5 +446,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TesteAnexo11Carga)
+VADU_TESTE_NUCLEO(TesteAnexo11Carga)
 #include "tst_anexo11carga.moc"

@@ -2,6 +2,7 @@
 #include "Anexo11Teste.h"
 #include "annexes/annex11/Anexo11Estadual.h"
 #include "annexes/annex11/Anexo11Municipal.h"
+#include "support/Executor.h"
 
 #include <QTest>
 
@@ -119,5 +120,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TesteAnexo11Somas)
+VADU_TESTE_NUCLEO(TesteAnexo11Somas)
 #include "tst_anexo11somas.moc"

@@ -6,6 +6,7 @@
 #include "annexes/annex11/ui/frmAnexo11_mun.h"
 #include "platform/ui/Grade.h"
 #include "shell/ui/RegistroJanelas.h"
+#include "support/Executor.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -276,5 +277,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TesteJanelaAnexo11)
+VADU_TESTE_JANELAS(TesteJanelaAnexo11)
 #include "tst_janelaanexo11.moc"

@@ -4,6 +4,7 @@
 #include "../statements/DemonstrativoTeste.h"
 #include "annexes/annex12/Anexo12.h"
 #include "platform/Erro.h"
+#include "support/Executor.h"
 
 #include <QTest>
 
@@ -402,5 +403,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TesteAnexo12)
+VADU_TESTE_NUCLEO(TesteAnexo12)
 #include "tst_anexo12.moc"

@@ -5,6 +5,7 @@
 #include "../statements/DemonstrativoTeste.h"
 #include "annexes/annex12/Anexo12Mun.h"
 #include "annexes/annex12/ui/frmAnexo12mun.h"
+#include "support/Executor.h"
 
 #include <QTest>
 
@@ -160,5 +161,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TesteAnexo12Mun)
+VADU_TESTE_JANELAS(TesteAnexo12Mun)
 #include "tst_anexo12mun.moc"

@@ -6,6 +6,7 @@
 #include "annexes/annex12/ui/RegistraJanelasAnexo12.h"
 #include "annexes/annex12/ui/frmAnexo12.h"
 #include "shell/ui/RegistroJanelas.h"
+#include "support/Executor.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -257,5 +258,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TesteJanelaAnexo12)
+VADU_TESTE_JANELAS(TesteJanelaAnexo12)
 #include "tst_janelaanexo12.moc"

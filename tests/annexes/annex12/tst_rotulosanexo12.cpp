@@ -1,6 +1,7 @@
 // The labels of the control tables' lines.
 #include "annexes/annex12/Anexo12.h"
 #include "platform/Erro.h"
+#include "support/Executor.h"
 #include "support/FixtureAnexos.h"
 
 #include <QtTest>
@@ -73,5 +74,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstRotulosAnexo12)
+VADU_TESTE_NUCLEO(TstRotulosAnexo12)
 #include "tst_rotulosanexo12.moc"

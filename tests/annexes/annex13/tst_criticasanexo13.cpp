@@ -1,4 +1,5 @@
 #include "annexes/annex13/CriticasAnexo13.h"
+#include "support/Executor.h"
 #include "support/FixtureAnexos.h"
 
 #include <QtTest>
@@ -125,5 +126,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstCriticasAnexo13)
+VADU_TESTE_NUCLEO(TstCriticasAnexo13)
 #include "tst_criticasanexo13.moc"

@@ -11,6 +11,7 @@
 #include "platform/ui/Janelas.h"
 #include "shell/Rotinas.h"
 #include "shell/ui/RegistroJanelas.h"
+#include "support/Executor.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -441,5 +442,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TesteJanelaAnexo13)
+VADU_TESTE_JANELAS(TesteJanelaAnexo13)
 #include "tst_janelaanexo13.moc"

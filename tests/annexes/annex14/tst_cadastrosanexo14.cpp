@@ -1,6 +1,7 @@
 #include "annexes/annex14/CadastrosAnexo14.h"
 #include "shell/Estado.h"
 #include "support/BancoTesteAnexos.h"
+#include "support/Executor.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 
@@ -191,5 +192,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstCadastrosAnexo14)
+VADU_TESTE_NUCLEO(TstCadastrosAnexo14)
 #include "tst_cadastrosanexo14.moc"

@@ -8,6 +8,7 @@
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
 #include "store/Pesquisas.h"
+#include "support/Executor.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 
@@ -1162,5 +1163,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstCadeiaAnexo14)
+VADU_TESTE_NUCLEO(TstCadeiaAnexo14)
 #include "tst_cadeiaanexo14.moc"

@@ -1,6 +1,7 @@
 #include "annexes/annex14/CriticasAnexo14.h"
 #include "shell/Estado.h"
 #include "support/BancoTesteAnexos.h"
+#include "support/Executor.h"
 
 #include <QtTest>
 #include <memory>
@@ -671,5 +672,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstCriticasAnexo14)
+VADU_TESTE_NUCLEO(TstCriticasAnexo14)
 #include "tst_criticasanexo14.moc"

@@ -1,5 +1,6 @@
 #include "annexes/annex14/CriticasAnexo14.h"
 #include "platform/Erro.h"
+#include "support/Executor.h"
 #include "support/FixtureAnexos.h"
 
 #include <QtTest>
@@ -31,5 +32,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstEntregaLicitacao)
+VADU_TESTE_NUCLEO(TstEntregaLicitacao)
 #include "tst_entregalicitacao.moc"

@@ -16,6 +16,7 @@
 #include "platform/ui/Janelas.h"
 #include "shell/Estado.h"
 #include "shell/ui/RegistroJanelas.h"
+#include "support/Executor.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 
@@ -1620,7 +1621,7 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char** argv)
+int executaJanelaanexo14(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
@@ -1635,5 +1636,7 @@ int main(int argc, char** argv)
     }
     return falhas;
 }
+
+VADU_TESTE_ROTINA(executaJanelaanexo14)
 
 #include "tst_janelaanexo14.moc"

@@ -1,4 +1,5 @@
 #include "annexes/annex14/LeituraAnexo14.h"
+#include "support/Executor.h"
 
 #include <QStringList>
 #include <QTest>
@@ -98,5 +99,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_LeituraAnexo14)
+VADU_TESTE_NUCLEO(tst_LeituraAnexo14)
 #include "tst_leituraanexo14.moc"

@@ -3,6 +3,7 @@
 #include "platform/Erro.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
+#include "support/Executor.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 
@@ -196,5 +197,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TesteModoEmpresa)
+VADU_TESTE_JANELAS(TesteModoEmpresa)
 #include "tst_modoempresa.moc"

@@ -1,5 +1,6 @@
 #include "annexes/annex14/OrgaosAnexo14.h"
 #include "shell/Estado.h"
+#include "support/Executor.h"
 
 #include <QTest>
 
@@ -28,5 +29,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstOrgaosAnexo14)
+VADU_TESTE_NUCLEO(TstOrgaosAnexo14)
 #include "tst_orgaosanexo14.moc"

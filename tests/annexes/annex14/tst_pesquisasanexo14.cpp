@@ -1,5 +1,6 @@
 #include "annexes/annex14/PesquisasAnexo14.h"
 #include "support/BancoTesteAnexos.h"
+#include "support/Executor.h"
 
 #include <QtTest>
 
@@ -99,5 +100,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstPesquisasAnexo14)
+VADU_TESTE_NUCLEO(TstPesquisasAnexo14)
 #include "tst_pesquisasanexo14.moc"

@@ -1,6 +1,7 @@
 // Probes of the Annex 14 registers.
 #include "annexes/annex14/ProvasAnexo14.h"
 #include "shell/Estado.h"
+#include "support/Executor.h"
 #include "support/ProgramaTeste.h"
 
 #include <QtTest>
@@ -130,5 +131,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstProvasAnexo14)
+VADU_TESTE_NUCLEO(TstProvasAnexo14)
 #include "tst_provasanexo14.moc"

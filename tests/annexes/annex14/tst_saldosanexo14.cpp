@@ -2,6 +2,7 @@
 #include "platform/Valores.h"
 #include "shell/Estado.h"
 #include "support/BancoTesteAnexos.h"
+#include "support/Executor.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 
@@ -373,5 +374,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstSaldosAnexo14)
+VADU_TESTE_NUCLEO(TstSaldosAnexo14)
 #include "tst_saldosanexo14.moc"

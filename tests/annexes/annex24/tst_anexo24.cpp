@@ -6,6 +6,7 @@
 #include "annexes/annex24/Anexo24.h"
 #include "annexes/annex24/descricao/DescricaoAnexo24.h"
 #include "shell/ModelosRelatorio.h"
+#include "support/Executor.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -247,5 +248,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TesteAnexo24)
+VADU_TESTE_JANELAS(TesteAnexo24)
 #include "tst_anexo24.moc"

@@ -8,6 +8,7 @@
 #include "annexes/annex24/ui/RegistraJanelasAnexo24.h"
 #include "annexes/annex24/ui/frmAnexo24.h"
 #include "shell/ui/RegistroJanelas.h"
+#include "support/Executor.h"
 
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -164,5 +165,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TesteJanelaAnexo24)
+VADU_TESTE_JANELAS(TesteJanelaAnexo24)
 #include "tst_janelaanexo24.moc"

@@ -14,6 +14,7 @@
 #include "config/ui/frmConsultaGeral.h"
 #include "platform/ui/Janelas.h"
 #include "shell/ui/RegistroJanelas.h"
+#include "support/Executor.h"
 
 #include <QScopeGuard>
 #include <QTest>
@@ -507,5 +508,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TesteJanelasAnexo27)
+VADU_TESTE_JANELAS(TesteJanelasAnexo27)
 #include "tst_janelasanexo27.moc"

@@ -1,6 +1,7 @@
 #include "annexes/annex28/ArmazemAnexo28.h"
 #include "platform/Banco.h"
 #include "shell/Estado.h"
+#include "support/Executor.h"
 #include "support/FixtureAnexos.h"
 
 #include <QDate>
@@ -852,5 +853,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstAnexo28)
+VADU_TESTE_NUCLEO(TstAnexo28)
 #include "tst_armazemanexo28.moc"

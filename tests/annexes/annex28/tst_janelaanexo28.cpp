@@ -12,6 +12,7 @@
 #include "platform/Desktop.h"
 #include "platform/ui/Janelas.h"
 #include "shell/ui/RegistroJanelas.h"
+#include "support/Executor.h"
 
 #include <QDate>
 #include <QDialog>
@@ -719,5 +720,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TesteJanelaAnexo28)
+VADU_TESTE_JANELAS(TesteJanelaAnexo28)
 #include "tst_janelaanexo28.moc"

@@ -6,6 +6,7 @@
 #include "../../classification/JanelaTeste.h"
 #include "annexes/annex28/Anexo28.h"
 #include "annexes/annex28/ui/frmAnexo28Codigo.h"
+#include "support/Executor.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -162,5 +163,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TesteListasAnexo28)
+VADU_TESTE_JANELAS(TesteListasAnexo28)
 #include "tst_listasanexo28.moc"

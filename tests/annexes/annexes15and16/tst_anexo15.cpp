@@ -6,6 +6,7 @@
 #include "annexes/annexes15and16/Anexo15.h"
 #include "annexes/annexes15and16/Percentuais.h"
 #include "platform/Erro.h"
+#include "support/Executor.h"
 
 #include <QTest>
 
@@ -461,5 +462,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TesteAnexo15)
+VADU_TESTE_NUCLEO(TesteAnexo15)
 #include "tst_anexo15.moc"

@@ -3,6 +3,7 @@
 #include "../../classification/CorpoTeste.h"
 #include "../statements/DemonstrativoTeste.h"
 #include "annexes/annexes15and16/Anexo16.h"
+#include "support/Executor.h"
 
 #include <QTest>
 
@@ -132,5 +133,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TesteAnexo16)
+VADU_TESTE_NUCLEO(TesteAnexo16)
 #include "tst_anexo16.moc"

@@ -10,6 +10,7 @@
 #include "annexes/frames/ui/GradeDemonstrativo.h"
 #include "shell/ModelosRelatorio.h"
 #include "shell/ui/RegistroJanelas.h"
+#include "support/Executor.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -400,5 +401,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TesteJanelaAnexos15e16)
+VADU_TESTE_JANELAS(TesteJanelaAnexos15e16)
 #include "tst_janelaanexos15e16.moc"

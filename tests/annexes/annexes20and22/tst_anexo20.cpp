@@ -15,6 +15,7 @@
 #include "annexes/statements/Anexo39.h"
 #include "platform/Percentual.h"
 #include "platform/Valores.h"
+#include "support/Executor.h"
 
 #include <QTest>
 
@@ -313,5 +314,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TesteAnexo20)
+VADU_TESTE_JANELAS(TesteAnexo20)
 #include "tst_anexo20.moc"

@@ -7,6 +7,7 @@
 #include "annexes/annexes20and22/Anexo22.h"
 #include "annexes/statements/Anexo03.h"
 #include "platform/Valores.h"
+#include "support/Executor.h"
 
 #include <QTest>
 
@@ -400,5 +401,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TesteAnexo22)
+VADU_TESTE_NUCLEO(TesteAnexo22)
 #include "tst_anexo22.moc"

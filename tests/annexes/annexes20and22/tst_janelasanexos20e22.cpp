@@ -13,6 +13,7 @@
 #include "platform/Relatorio.h"
 #include "shell/ui/ExecutaRelatorio.h"
 #include "shell/ui/RegistroJanelas.h"
+#include "support/Executor.h"
 
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -301,5 +302,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TesteJanelasAnexos20e22)
+VADU_TESTE_JANELAS(TesteJanelasAnexos20e22)
 #include "tst_janelasanexos20e22.moc"

@@ -19,6 +19,7 @@
 #include "annexes/statements/ui/frmAnexo06.h"
 #include "annexes/statements/ui/frmAnexo08.h"
 #include "annexes/statements/ui/frmAnexo10.h"
+#include "support/Executor.h"
 
 #include <QPushButton>
 #include <QTableView>
@@ -310,5 +311,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TesteCicloJanela)
+VADU_TESTE_JANELAS(TesteCicloJanela)
 #include "tst_ciclojanela.moc"

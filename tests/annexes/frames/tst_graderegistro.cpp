@@ -7,6 +7,7 @@
 #include "../../classification/JanelaTeste.h"
 #include "annexes/frames/RegistroLivre.h"
 #include "annexes/frames/ui/GradeRegistro.h"
+#include "support/Executor.h"
 
 #include <QTest>
 #include <memory>
@@ -105,5 +106,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TesteGradeRegistro)
+VADU_TESTE_JANELAS(TesteGradeRegistro)
 #include "tst_graderegistro.moc"

@@ -6,6 +6,7 @@
 #include "../statements/DemonstrativoTeste.h"
 #include "annexes/frames/ui/JanelaCaixas.h"
 #include "annexes/statements/descricao/DescricoesDemonstrativos.h"
+#include "support/Executor.h"
 
 #include <QScrollArea>
 #include <QTabWidget>
@@ -160,5 +161,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TesteJanelaCaixas)
+VADU_TESTE_JANELAS(TesteJanelaCaixas)
 #include "tst_janelacaixas.moc"

@@ -5,6 +5,7 @@
 // stored row's when it is written again; a row deleted whole may be refused.
 #include "annexes/frames/ui/GradesRegistros.h"
 #include "annexes/frames/ui/LinhaTipada.h"
+#include "support/Executor.h"
 
 #include <QtTest>
 
@@ -173,5 +174,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_APPLESS_MAIN(TesteLinhaTipada)
+VADU_TESTE_SEM_APLICACAO(TesteLinhaTipada)
 #include "tst_linhatipada.moc"

@@ -7,6 +7,7 @@
 #include "annexes/frames/RegistroLivre.h"
 #include "annexes/frames/ui/GradeRegistro.h"
 #include "annexes/frames/ui/RegistroPaiFilhos.h"
+#include "support/Executor.h"
 
 #include <QApplication>
 #include <QTabWidget>
@@ -244,12 +245,14 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char** argv)
+int executaRegistropaifilhos(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     TesteRegistroPaiFilhos t;
     return QTest::qExec(&t, argc, argv);
 }
+
+VADU_TESTE_ROTINA(executaRegistropaifilhos)
 
 #include "tst_registropaifilhos.moc"

@@ -16,6 +16,7 @@
 #include "annexes/registers/ui/frmAnexo21.h"
 #include "annexes/registers/ui/frmAnexo25.h"
 #include "annexes/statements/ui/JanelasMetas.h"
+#include "support/Executor.h"
 #include "support/FixtureAnexos.h"
 
 #include <QCoreApplication>
@@ -257,5 +258,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TesteTextosErro)
+VADU_TESTE_JANELAS(TesteTextosErro)
 #include "tst_textoserro.moc"

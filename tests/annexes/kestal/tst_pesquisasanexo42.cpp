@@ -1,5 +1,6 @@
 #include "annexes/kestal/PesquisasAnexo42.h"
 #include "support/BancoTesteAnexos.h"
+#include "support/Executor.h"
 
 #include <QtTest>
 
@@ -58,5 +59,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstPesquisasAnexo42)
+VADU_TESTE_NUCLEO(TstPesquisasAnexo42)
 #include "tst_pesquisasanexo42.moc"

@@ -4,6 +4,7 @@
 // the current-account lookup.
 #include "../../classification/CorpoTeste.h"
 #include "annexes/registers/Anexo26.h"
+#include "support/Executor.h"
 
 #include <QTest>
 
@@ -299,5 +300,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TesteAnexo26)
+VADU_TESTE_NUCLEO(TesteAnexo26)
 #include "tst_anexo26.moc"

@@ -1,6 +1,7 @@
 #include "annexes/registers/ArmazemAnexo21.h"
 #include "platform/Banco.h"
 #include "shell/Estado.h"
+#include "support/Executor.h"
 #include "support/FixtureAnexos.h"
 
 #include <QtTest>
@@ -291,5 +292,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstAnexo21)
+VADU_TESTE_NUCLEO(TstAnexo21)
 #include "tst_armazemanexo21.moc"

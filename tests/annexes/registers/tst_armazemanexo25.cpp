@@ -1,6 +1,7 @@
 #include "annexes/registers/ArmazemAnexo25.h"
 #include "platform/Banco.h"
 #include "shell/Estado.h"
+#include "support/Executor.h"
 #include "support/FixtureAnexos.h"
 
 #include <QtTest>
@@ -207,5 +208,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstAnexo25)
+VADU_TESTE_NUCLEO(TstAnexo25)
 #include "tst_armazemanexo25.moc"

@@ -2,6 +2,7 @@
 #include "annexes/registers/ArmazemAnexo25.h"
 #include "annexes/registers/CriticasAnexos21e25.h"
 #include "platform/Valores.h"
+#include "support/Executor.h"
 #include "support/FixtureAnexos.h"
 
 #include <QtTest>
@@ -212,5 +213,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstCriticasAnexos21e25)
+VADU_TESTE_NUCLEO(TstCriticasAnexos21e25)
 #include "tst_criticasanexos21e25.moc"

@@ -6,6 +6,7 @@
 #include "annexes/registers/Anexo25.h"
 #include "annexes/registers/ui/frmAnexo25.h"
 #include "platform/ui/Janelas.h"
+#include "support/Executor.h"
 
 #include <QDialog>
 #include <QTest>
@@ -54,5 +55,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TesteEmpenhoAnexo25)
+VADU_TESTE_JANELAS(TesteEmpenhoAnexo25)
 #include "tst_empenhoanexo25.moc"

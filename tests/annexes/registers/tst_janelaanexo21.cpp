@@ -8,6 +8,7 @@
 #include "annexes/registers/Anexo21.h"
 #include "annexes/registers/ui/frmAnexo21.h"
 #include "shell/ModelosRelatorio.h"
+#include "support/Executor.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -235,5 +236,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TesteJanelaAnexo21)
+VADU_TESTE_JANELAS(TesteJanelaAnexo21)
 #include "tst_janelaanexo21.moc"

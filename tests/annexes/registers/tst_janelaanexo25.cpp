@@ -7,6 +7,7 @@
 #include "annexes/frames/ui/GradeRegistro.h"
 #include "annexes/registers/Anexo25.h"
 #include "annexes/registers/ui/frmAnexo25.h"
+#include "support/Executor.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -233,5 +234,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TesteJanelaAnexo25)
+VADU_TESTE_JANELAS(TesteJanelaAnexo25)
 #include "tst_janelaanexo25.moc"

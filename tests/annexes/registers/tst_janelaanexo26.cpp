@@ -11,6 +11,7 @@
 #include "annexes/registers/ui/frmAnexo26.h"
 #include "annexes/registers/ui/frmLocalizaContaCorrente.h"
 #include "shell/ui/RegistroJanelas.h"
+#include "support/Executor.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -294,5 +295,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TesteJanelaAnexo26)
+VADU_TESTE_JANELAS(TesteJanelaAnexo26)
 #include "tst_janelaanexo26.moc"

@@ -9,6 +9,7 @@
 #include "annexes/registers/ui/RegistraJanelasRegistros.h"
 #include "platform/ui/Janelas.h"
 #include "shell/Estado.h"
+#include "support/Executor.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 
@@ -121,5 +122,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestePagamentoConta)
+VADU_TESTE_JANELAS(TestePagamentoConta)
 #include "tst_pagamentoconta.moc"

@@ -1,5 +1,6 @@
 #include "annexes/registers/PesquisasRegistros.h"
 #include "support/BancoTesteAnexos.h"
+#include "support/Executor.h"
 
 #include <QtTest>
 
@@ -65,5 +66,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstPesquisasRegistros)
+VADU_TESTE_NUCLEO(TstPesquisasRegistros)
 #include "tst_pesquisasregistros.moc"

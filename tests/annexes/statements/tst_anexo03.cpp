@@ -3,6 +3,7 @@
 // edit, and the clearing of the other sphere's values.
 #include "../../classification/CorpoTeste.h"
 #include "annexes/statements/Anexo03.h"
+#include "support/Executor.h"
 
 #include <QTest>
 
@@ -199,5 +200,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TesteAnexo03)
+VADU_TESTE_JANELAS(TesteAnexo03)
 #include "tst_anexo03.moc"

@@ -3,6 +3,7 @@
 // number and a refused save.
 #include "../../classification/CorpoTeste.h"
 #include "annexes/statements/Anexo04.h"
+#include "support/Executor.h"
 
 #include <QTest>
 
@@ -230,5 +231,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TesteAnexo04)
+VADU_TESTE_JANELAS(TesteAnexo04)
 #include "tst_anexo04.moc"

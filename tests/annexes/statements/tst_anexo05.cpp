@@ -4,6 +4,7 @@
 #include "DemonstrativoTeste.h"
 #include "annexes/statements/Anexo05.h"
 #include "platform/Erro.h"
+#include "support/Executor.h"
 
 #include <QTest>
 
@@ -232,5 +233,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TesteAnexo05)
+VADU_TESTE_NUCLEO(TesteAnexo05)
 #include "tst_anexo05.moc"

@@ -4,6 +4,7 @@
 #include "../../classification/CorpoTeste.h"
 #include "DemonstrativoTeste.h"
 #include "annexes/statements/Anexo06.h"
+#include "support/Executor.h"
 
 #include <QTest>
 
@@ -276,5 +277,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TesteAnexo06)
+VADU_TESTE_JANELAS(TesteAnexo06)
 #include "tst_anexo06.moc"

@@ -3,6 +3,7 @@
 // and number) and the copy of the latest earlier period.
 #include "../../classification/CorpoTeste.h"
 #include "annexes/statements/Anexo07.h"
+#include "support/Executor.h"
 
 #include <QTest>
 
@@ -204,5 +205,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TesteAnexo07)
+VADU_TESTE_NUCLEO(TesteAnexo07)
 #include "tst_anexo07.moc"

@@ -4,6 +4,7 @@
 #include "DemonstrativoTeste.h"
 #include "annexes/statements/Anexo08.h"
 #include "platform/Erro.h"
+#include "support/Executor.h"
 
 #include <QTest>
 
@@ -176,5 +177,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TesteAnexo08)
+VADU_TESTE_NUCLEO(TesteAnexo08)
 #include "tst_anexo08.moc"

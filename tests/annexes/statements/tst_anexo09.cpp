@@ -3,6 +3,7 @@
 // register's numbers within the period.
 #include "../../classification/CorpoTeste.h"
 #include "annexes/statements/Anexo09.h"
+#include "support/Executor.h"
 
 #include <QTest>
 
@@ -169,5 +170,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TesteAnexo09)
+VADU_TESTE_NUCLEO(TesteAnexo09)
 #include "tst_anexo09.moc"

@@ -4,6 +4,7 @@
 #include "DemonstrativoTeste.h"
 #include "annexes/statements/Anexo10.h"
 #include "platform/Erro.h"
+#include "support/Executor.h"
 
 #include <QTest>
 
@@ -149,5 +150,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TesteAnexo10)
+VADU_TESTE_NUCLEO(TesteAnexo10)
 #include "tst_anexo10.moc"

@@ -4,6 +4,7 @@
 #include "../../classification/CorpoTeste.h"
 #include "DemonstrativoTeste.h"
 #include "annexes/statements/Anexo17.h"
+#include "support/Executor.h"
 
 #include <QTest>
 
@@ -168,5 +169,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TesteAnexo17)
+VADU_TESTE_JANELAS(TesteAnexo17)
 #include "tst_anexo17.moc"

@@ -3,6 +3,7 @@
 #include "../../classification/CorpoTeste.h"
 #include "DemonstrativoTeste.h"
 #include "annexes/statements/Anexo18.h"
+#include "support/Executor.h"
 
 #include <QTest>
 
@@ -162,5 +163,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TesteAnexo18)
+VADU_TESTE_JANELAS(TesteAnexo18)
 #include "tst_anexo18.moc"

@@ -3,6 +3,7 @@
 // another period never touched.
 #include "../../classification/CorpoTeste.h"
 #include "annexes/statements/Anexo19.h"
+#include "support/Executor.h"
 
 #include <QTest>
 
@@ -155,5 +156,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TesteAnexo19)
+VADU_TESTE_JANELAS(TesteAnexo19)
 #include "tst_anexo19.moc"

@@ -1,6 +1,7 @@
 #include "annexes/statements/Anexo39.h"
 #include "platform/Banco.h"
 #include "shell/Estado.h"
+#include "support/Executor.h"
 #include "support/FixtureAnexos.h"
 
 #include <QtTest>
@@ -298,5 +299,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstAnexo39)
+VADU_TESTE_NUCLEO(TstAnexo39)
 #include "tst_anexo39.moc"

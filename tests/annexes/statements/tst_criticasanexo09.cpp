@@ -1,4 +1,5 @@
 #include "annexes/statements/Anexo09.h"
+#include "support/Executor.h"
 #include "support/FixtureAnexos.h"
 
 #include <QtTest>
@@ -45,5 +46,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstCriticasAnexo09)
+VADU_TESTE_NUCLEO(TstCriticasAnexo09)
 #include "tst_criticasanexo09.moc"

@@ -7,6 +7,7 @@
 #include "annexes/statements/ui/RegistraJanelasDemonstrativos.h"
 #include "annexes/statements/ui/frmAnexo02.h"
 #include "shell/ui/RegistroJanelas.h"
+#include "support/Executor.h"
 
 #include <QApplication>
 #include <QTest>
@@ -102,5 +103,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TesteJanelaAnexo02)
+VADU_TESTE_JANELAS(TesteJanelaAnexo02)
 #include "tst_janelaanexo02.moc"

@@ -9,6 +9,7 @@
 #include "annexes/statements/ui/RegistraJanelasDemonstrativos.h"
 #include "annexes/statements/ui/frmAnexo03.h"
 #include "shell/ui/RegistroJanelas.h"
+#include "support/Executor.h"
 #include "support/MensagensGravadas.h"
 
 #include <QApplication>
@@ -120,5 +121,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TesteJanelaAnexo03)
+VADU_TESTE_JANELAS(TesteJanelaAnexo03)
 #include "tst_janelaanexo03.moc"

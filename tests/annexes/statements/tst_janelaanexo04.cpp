@@ -7,6 +7,7 @@
 #include "annexes/statements/ui/RegistraJanelasDemonstrativos.h"
 #include "annexes/statements/ui/frmAnexo04.h"
 #include "shell/ui/RegistroJanelas.h"
+#include "support/Executor.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -113,5 +114,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TesteJanelaAnexo04)
+VADU_TESTE_JANELAS(TesteJanelaAnexo04)
 #include "tst_janelaanexo04.moc"

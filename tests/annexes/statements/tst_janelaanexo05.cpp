@@ -6,6 +6,7 @@
 #include "annexes/statements/ui/RegistraJanelasDemonstrativos.h"
 #include "annexes/statements/ui/frmAnexo05.h"
 #include "shell/ui/RegistroJanelas.h"
+#include "support/Executor.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -124,5 +125,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TesteJanelaAnexo05)
+VADU_TESTE_JANELAS(TesteJanelaAnexo05)
 #include "tst_janelaanexo05.moc"

@@ -7,6 +7,7 @@
 #include "annexes/statements/ui/RegistraJanelasDemonstrativos.h"
 #include "annexes/statements/ui/frmAnexo06.h"
 #include "shell/ui/RegistroJanelas.h"
+#include "support/Executor.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -170,5 +171,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TesteJanelaAnexo06)
+VADU_TESTE_JANELAS(TesteJanelaAnexo06)
 #include "tst_janelaanexo06.moc"

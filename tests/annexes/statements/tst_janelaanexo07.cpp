@@ -11,6 +11,7 @@
 #include "annexes/statements/ui/frmAnexo07.h"
 #include "platform/ui/Formulario.h"
 #include "shell/ui/RegistroJanelas.h"
+#include "support/Executor.h"
 
 #include <QTabWidget>
 #include <QTest>
@@ -265,5 +266,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TesteJanelaAnexo07)
+VADU_TESTE_JANELAS(TesteJanelaAnexo07)
 #include "tst_janelaanexo07.moc"

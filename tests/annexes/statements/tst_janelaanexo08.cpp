@@ -6,6 +6,7 @@
 #include "annexes/statements/ui/RegistraJanelasDemonstrativos.h"
 #include "annexes/statements/ui/frmAnexo08.h"
 #include "shell/ui/RegistroJanelas.h"
+#include "support/Executor.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -83,5 +84,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TesteJanelaAnexo08)
+VADU_TESTE_JANELAS(TesteJanelaAnexo08)
 #include "tst_janelaanexo08.moc"

@@ -10,6 +10,7 @@
 #include "annexes/statements/ui/frmAnexo09.h"
 #include "platform/ui/Formulario.h"
 #include "shell/ui/RegistroJanelas.h"
+#include "support/Executor.h"
 
 #include <QTest>
 
@@ -148,5 +149,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TesteJanelaAnexo09)
+VADU_TESTE_JANELAS(TesteJanelaAnexo09)
 #include "tst_janelaanexo09.moc"

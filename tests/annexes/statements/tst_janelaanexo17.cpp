@@ -7,6 +7,7 @@
 #include "annexes/statements/ui/RegistraJanelasDemonstrativos.h"
 #include "annexes/statements/ui/frmAnexo17.h"
 #include "shell/ui/RegistroJanelas.h"
+#include "support/Executor.h"
 
 #include <QLabel>
 #include <QTabWidget>
@@ -140,5 +141,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TesteJanelaAnexo17)
+VADU_TESTE_JANELAS(TesteJanelaAnexo17)
 #include "tst_janelaanexo17.moc"

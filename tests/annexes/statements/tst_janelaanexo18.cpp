@@ -6,6 +6,7 @@
 #include "annexes/statements/ui/RegistraJanelasDemonstrativos.h"
 #include "annexes/statements/ui/frmAnexo18.h"
 #include "shell/ui/RegistroJanelas.h"
+#include "support/Executor.h"
 
 #include <QComboBox>
 #include <QTabWidget>
@@ -84,5 +85,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TesteJanelaAnexo18)
+VADU_TESTE_JANELAS(TesteJanelaAnexo18)
 #include "tst_janelaanexo18.moc"

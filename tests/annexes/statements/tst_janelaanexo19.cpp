@@ -6,6 +6,7 @@
 #include "annexes/statements/ui/RegistraJanelasDemonstrativos.h"
 #include "annexes/statements/ui/frmAnexo19.h"
 #include "shell/ui/RegistroJanelas.h"
+#include "support/Executor.h"
 
 #include <QTabWidget>
 #include <QTableWidget>
@@ -86,5 +87,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TesteJanelaAnexo19)
+VADU_TESTE_JANELAS(TesteJanelaAnexo19)
 #include "tst_janelaanexo19.moc"

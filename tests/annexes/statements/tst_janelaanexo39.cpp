@@ -10,6 +10,7 @@
 #include "annexes/statements/ui/RegistraJanelasDemonstrativos.h"
 #include "annexes/statements/ui/frmAnexo39.h"
 #include "shell/ui/RegistroJanelas.h"
+#include "support/Executor.h"
 
 #include <QTabWidget>
 #include <QTest>
@@ -253,5 +254,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TesteJanelaAnexo39)
+VADU_TESTE_JANELAS(TesteJanelaAnexo39)
 #include "tst_janelaanexo39.moc"

@@ -11,6 +11,7 @@
 #include "annexes/statements/ui/RegistraJanelasDemonstrativos.h"
 #include "shell/ui/RegistroJanelas.h"
 #include "submission/RegistroCriticas.h"
+#include "support/Executor.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -698,5 +699,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TesteJanelasMetas)
+VADU_TESTE_JANELAS(TesteJanelasMetas)
 #include "tst_janelasmetas.moc"

@@ -7,6 +7,7 @@
 #include "annexes/statements/Metas.h"
 #include "annexes/statements/descricao/DescricoesMetas.h"
 #include "platform/Erro.h"
+#include "support/Executor.h"
 
 #include <QTest>
 
@@ -367,5 +368,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TesteMetas)
+VADU_TESTE_JANELAS(TesteMetas)
 #include "tst_metas.moc"

@@ -1,6 +1,7 @@
 // Line 3's total of a bimester, whatever period its row was kept under.
 #include "annexes/statements/Anexo03.h"
 #include "platform/Erro.h"
+#include "support/Executor.h"
 #include "support/FixtureAnexos.h"
 
 #include <QtTest>
@@ -37,5 +38,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstTotalAnexo03)
+VADU_TESTE_NUCLEO(TstTotalAnexo03)
 #include "tst_totalanexo03.moc"
