@@ -2,11 +2,11 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QFileInfo>
-#include <QMap>
 
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace Executor {
