@@ -130,7 +130,7 @@ private Q_SLOTS:
             QCOMPARE(j.windowTitle(), QStringLiteral("Importação de dados Anexo 01 - Despesa"));
             QMetaObject::invokeMethod(
                 &j,
-                [&j, this] {
+                [&j] {
                     QTest::mouseClick(Filho<QPushButton>(j, "cmdAbrir"), Qt::LeftButton);
                     QTest::mouseClick(Filho<QPushButton>(j, "cmdOk"), Qt::LeftButton);
                     QTest::mouseClick(Filho<QPushButton>(j, "cmdFechar"), Qt::LeftButton);

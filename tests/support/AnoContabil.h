@@ -13,7 +13,7 @@
 #include <QList>
 #include <QString>
 
-class ImportadorAnexo;
+struct ImportadorAnexo;
 
 namespace AnoContabil {
 

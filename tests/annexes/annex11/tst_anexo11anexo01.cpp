@@ -75,7 +75,7 @@ private Q_SLOTS:
         receita("17210105", 10000);
         despesa("12", "361", 1000, 250);
         Anexo11Municipal::importaanexo1(banco(), QStringLiteral("201603"));
-        const auto valor = [this](int campo, const char* coluna) {
+        const auto valor = [](int campo, const char* coluna) {
             return banco()
                 .escalar(
                     QStringLiteral(
