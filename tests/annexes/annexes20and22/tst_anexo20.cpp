@@ -4,6 +4,8 @@
 // report row and balances stored together.
 #include "../../classification/CorpoTeste.h"
 #include "../statements/DemonstrativoTeste.h"
+#include "annexes/annex11/Anexo11.h"
+#include "annexes/annex11/Anexo11Estadual.h"
 #include "annexes/annex12/Anexo12.h"
 #include "annexes/annexes20and22/Anexo20.h"
 #include "annexes/statements/Anexo03.h"
@@ -199,6 +201,47 @@ private Q_SLOTS:
         QCOMPARE(f[c("lblrreo5c", 8)], r(17));
         QCOMPARE(f[c("lblrreo5c", 9)], r(6000));
         QCOMPARE(FormataValor(f[c("lblrreo5b", 9)]), QStringLiteral("3,00"));
+    }
+
+    // A state body's education cells come from the lines its own form stores: the amount
+    // applied in MDE (line 106) and its percentage (107), the FUNDEB teachers' pay (64,
+    // liquidated) and its indicator (79), the Union's complement (61). The form keeps
+    // line 79's indicator as its value, with no percentage of its own, and line 31 is a
+    // revenue line (the IPI on exports), so neither serves as the applied share or base.
+    void ensinoDoEstadoPeloSeuFormulario()
+    {
+        const Anexo11::Contexto c11{bim(), QStringLiteral("G001"), QStringLiteral("E")};
+        const Anexo11::Forma& forma = Anexo11Estadual::Forma();
+        Anexo11::Dados d = Anexo11::Carrega(banco(), forma, c11);
+        d.define(3, Anexo11::AteBimestre, r(1000000)); // a tax: the base, line 38
+        d.define(31, Anexo11::AteBimestre, r(1000));
+        d.define(60, Anexo11::AteBimestre, r(150150)); // the FUNDEB received, net nil
+        d.define(61, Anexo11::AteBimestre, r(300000)); // the Union's complement
+        d.define(65, Anexo11::Liquidadas, r(200000));  // teachers' pay
+        d.define(86, Anexo11::Liquidadas, r(300000));  // MDE spending
+        Anexo11::Grava(banco(), forma, c11, d);
+        const auto guardado = [&](int campo, const char* coluna) {
+            const Consulta q =
+                banco().consulta(QStringLiteral("SELECT %1 AS v FROM tabAnexo11Movimento "
+                                                "WHERE BimReferencia = ? AND Campo = ?")
+                                     .arg(QLatin1String(coluna)),
+                                 {bim(), campo});
+            return q.eof() ? Moeda() : q.moeda(QStringLiteral("v"));
+        };
+        QCOMPARE(guardado(79, "Percentual"), Moeda());
+        QVERIFY(guardado(107, "ateoBimestre") > Moeda());
+
+        const Contexto estado{bim(), QStringLiteral("G001"), QStringLiteral("E"),
+                              QStringLiteral("F")};
+        const Figuras f = Carrega(banco(), estado).figuras;
+        QCOMPARE(f[c("lblrreo4a", 1)], guardado(106, "ateoBimestre"));
+        QCOMPARE(f[c("lblrreo4a", 1)], r(300000));
+        QCOMPARE(f[c("lblrreo4c", 1)], guardado(107, "ateoBimestre"));
+        QCOMPARE(f[c("lblrreo4a", 2)], guardado(64, "DespesasLiquidadasAteoBimestre"));
+        QCOMPARE(f[c("lblrreo4a", 2)], r(200000));
+        QCOMPARE(f[c("lblrreo4c", 2)], guardado(79, "ateoBimestre"));
+        QCOMPARE(f[c("lblrreo4a", 3)], r(300000));
+        QCOMPARE(FormataValor(f[c("lblrreo4c", 3)]), QStringLiteral("10,00"));
     }
 
     // Powers 1, 2 and 5: their rows, and the intra-budget ones in the totals only.
