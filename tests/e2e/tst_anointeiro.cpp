@@ -23,8 +23,6 @@
 #include "annexes/annex01/Receita.h"
 #include "annexes/annex01/descricao/DescricaoAnexo01.h"
 #include "annexes/annex11/Anexo11.h"
-#include "annexes/annex11/Anexo11Estadual.h"
-#include "annexes/annex11/Anexo11Municipal.h"
 #include "annexes/annex11/descricao/DescricaoAnexo11.h"
 #include "annexes/annex12/Anexo12.h"
 #include "annexes/annex13/descricao/DescricaoAnexo13.h"
@@ -38,6 +36,7 @@
 #include "annexes/annexes20and22/ui/frmAnexo22a.h"
 #include "annexes/annexes20and22/ui/frmAnexo22b.h"
 #include "annexes/frames/Criticas.h"
+#include "annexes/frames/Movimento.h"
 #include "annexes/frames/Problemas.h"
 #include "annexes/frames/ValoresCritica.h"
 #include "annexes/registers/descricao/DescricaoAnexo21.h"
@@ -807,23 +806,34 @@ QList<Figura> FigurasAnexo20(const QString& bim)
                 {figura + figura + figura, figura + figura, figura + figura, figura + figura});
 
     // Education (Annex 11), credit operations (Annex 08), the pension projection (Annex 09).
-    const Anexo11::Forma& forma = RetornaEsfera() == QLatin1String("E") ? Anexo11Estadual::Forma()
-                                                                        : Anexo11Municipal::Forma();
-    const Anexo11::Resumo ensino = Anexo11::ResumoDoPeriodo(b, forma, bim);
-    // The walk's tax is a municipality's own, all of it the base, three tenths
-    // of it applied. A state's line 3 is the ICMS: a quarter goes to the
-    // municipalities and a fifth of the rest to the FUNDEB, whose loss counts as
-    // applied: 45 % of the figure applied, 60 % of the net revenue.
-    const bool estadual = &forma == &Anexo11Estadual::Forma();
-    poe(cel("lblrreo4a", 1), "Anexo 11 aplicado", ensino.aplicado,
-        ParteDaFigura(bim, estadual ? 45 : 30));
-    poe(cel("lblrreo4c", 1), "Anexo 11 % aplicado", ensino.percentual, Reais(estadual ? 60 : 30));
-    poe(cel("lblrreo4a", 2), "Anexo 11 magistério", ensino.magisterio, decimo);
-    poe(cel("lblrreo4c", 2), "Anexo 11 % magistério", ensino.percentualMagisterio);
-    if (forma.resumo.complementacao > 0) {
-        poe(cel("lblrreo4a", 3), "Anexo 11 complementação da União", ensino.complementacao);
-        poe(cel("lblrreo4c", 3), "Anexo 11 % da complementação",
-            PercentualDe(ensino.complementacao, Reais(Anexo20::BaseComplementacao)));
+    // The education cells are Annex 11's lines as stored, by the body's code. A
+    // body of code "P" shows lines 99, 100, 66 and 76, where the walk types
+    // nothing. Any other body shows line 79's share (which the state form leaves
+    // empty) of line 31, the FUNDEB revenue of line 52 (a fifth of the ICMS the
+    // state keeps: 15 % of the figure), line 59, and the Union's complement of
+    // line 48 against the fixed base.
+    const ValoresLinhas ensino =
+        CarregaMovimento(b, TabelaMovimento::De(Descricao11::Movimento(), 1, 1), bim);
+    const auto linha11 = [&ensino](int campo, int valor = Anexo11::AteBimestre) {
+        return ValorLinha(ensino, campo, valor);
+    };
+    if (Estado().CodigoOrgao.startsWith(QLatin1Char('P'))) {
+        poe(cel("lblrreo4a", 1), "Anexo 11 linha 99", linha11(99), Moeda());
+        poe(cel("lblrreo4c", 1), "Anexo 11 linha 100", linha11(100), Moeda());
+        poe(cel("lblrreo4a", 2), "Anexo 11 linha 66", linha11(66), Moeda());
+        poe(cel("lblrreo4c", 2), "Anexo 11 linha 76", linha11(76), Moeda());
+        poe(cel("lblrreo4a", 3), "sem complementação da União", Moeda());
+        poe(cel("lblrreo4c", 3), "sem complementação da União", Moeda());
+    } else {
+        const Moeda parte = linha11(79, Anexo11::Percentual);
+        poe(cel("lblrreo4a", 1), "Anexo 11 linha 79 da linha 31",
+            ensino.contains(79) ? ParcelaPercentual(linha11(31), parte) : linha11(31), Moeda());
+        poe(cel("lblrreo4c", 1), "Anexo 11 linha 79", parte, Moeda());
+        poe(cel("lblrreo4a", 2), "Anexo 11 linha 52", linha11(52), ParteDaFigura(bim, 15));
+        poe(cel("lblrreo4c", 2), "Anexo 11 linha 59", linha11(59), Moeda());
+        poe(cel("lblrreo4a", 3), "Anexo 11 linha 48", linha11(48), Moeda());
+        poe(cel("lblrreo4c", 3), "Anexo 11 linha 48 em 3.000.000,00",
+            PercentualDe(linha11(48), Reais(Anexo20::BaseComplementacao)));
     }
     const ValoresLinhas capital = Anexo08::Carrega(b, bim);
     // Annex 08: the credit revenue half realised, a tenth of the figure committed.

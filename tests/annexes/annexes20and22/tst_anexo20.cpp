@@ -1,11 +1,10 @@
 // The budget-execution summary: every figure against what the source annexes'
 // own routines give on a body whose annexes are all filled, a source without
-// rows, the deficit and surplus, the unpaid commitments by power, and the
-// report row and balances stored together.
+// rows, the education cells by Annex 11's lines and the body's code, the deficit
+// and surplus, the unpaid commitments by power, and the report row and balances
+// stored together.
 #include "../../classification/CorpoTeste.h"
 #include "../statements/DemonstrativoTeste.h"
-#include "annexes/annex11/Anexo11.h"
-#include "annexes/annex11/Anexo11Estadual.h"
 #include "annexes/annex12/Anexo12.h"
 #include "annexes/annexes20and22/Anexo20.h"
 #include "annexes/statements/Anexo03.h"
@@ -35,7 +34,18 @@ QString c(const char* arranjo, int i)
     return QStringLiteral("%1(%2)").arg(QLatin1String(arranjo)).arg(i);
 }
 
+// An Annex 11 row: its line, up to the bimester and its percentage (empty: null).
+struct LinhaEnsino
+{
+    int campo;
+    const char* ateBimestre;
+    const char* percentual;
+};
+using LinhasEnsino = QList<LinhaEnsino>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(LinhasEnsino)
 
 class TesteAnexo20 : public QObject, CorpoTeste
 {
@@ -115,10 +125,10 @@ class TesteAnexo20 : public QObject, CorpoTeste
         ativos[2] = {r(500), r(150), r(0)};
         ativos[6] = {r(90), r(0), r(0), r(0), r(0), r(40), r(30)};
         Anexo10::Grava(banco(), bim(), ativos);
-        linha("tabAnexo11Movimento", 113, "ateoBimestre", 2600);
-        linha("tabAnexo11Movimento", 114, "ateoBimestre", 26);
-        linha("tabAnexo11Movimento", 69, "DespesasLiquidadasAteoBimestre", 1900);
-        linha("tabAnexo11Movimento", 84, "ateoBimestre", 61);
+        linha("tabAnexo11Movimento", 99, "ateoBimestre", 2600);
+        linha("tabAnexo11Movimento", 100, "ateoBimestre", 26);
+        linha("tabAnexo11Movimento", 66, "ateoBimestre", 1900);
+        linha("tabAnexo11Movimento", 76, "ateoBimestre", 61);
         linha("tabAnexo12Movimento", Anexo12::LinhaDespesaSaude, "LiquidadasAteoBimestre", 3100);
         linha("tabAnexo12Movimento", Anexo12::LinhaPercentual, "Inicial", 17);
         DespesaAnexo39 ppp;
@@ -187,7 +197,7 @@ private Q_SLOTS:
         QCOMPARE(f[c("lblrreo4c", 1)], r(26));
         QCOMPARE(f[c("lblrreo4a", 2)], r(1900));
         QCOMPARE(f[c("lblrreo4c", 2)], r(61));
-        QCOMPARE(f[c("lblrreo4a", 3)], Moeda()); // the municipal form shows no Union complement
+        QCOMPARE(f[c("lblrreo4a", 3)], Moeda()); // a body of code "P" shows no Union complement
         QCOMPARE(f[c("lblrreo5a", 1)], r(50));
         QCOMPARE(f[c("lblrreo5b", 1)], r(60));
         QCOMPARE(f[c("lblrreo5c", 3)], r(60));
@@ -203,45 +213,77 @@ private Q_SLOTS:
         QCOMPARE(FormataValor(f[c("lblrreo5b", 9)]), QStringLiteral("3,00"));
     }
 
-    // A state body's education cells come from the lines its own form stores: the amount
-    // applied in MDE (line 106) and its percentage (107), the FUNDEB teachers' pay (64,
-    // liquidated) and its indicator (79), the Union's complement (61). The form keeps
-    // line 79's indicator as its value, with no percentage of its own, and line 31 is a
-    // revenue line (the IPI on exports), so neither serves as the applied share or base.
-    void ensinoDoEstadoPeloSeuFormulario()
+    void ensinoPelasLinhas_data()
     {
-        const Anexo11::Contexto c11{bim(), QStringLiteral("G001"), QStringLiteral("E")};
-        const Anexo11::Forma& forma = Anexo11Estadual::Forma();
-        Anexo11::Dados d = Anexo11::Carrega(banco(), forma, c11);
-        d.define(3, Anexo11::AteBimestre, r(1000000)); // a tax: the base, line 38
-        d.define(31, Anexo11::AteBimestre, r(1000));
-        d.define(60, Anexo11::AteBimestre, r(150150)); // the FUNDEB received, net nil
-        d.define(61, Anexo11::AteBimestre, r(300000)); // the Union's complement
-        d.define(65, Anexo11::Liquidadas, r(200000));  // teachers' pay
-        d.define(86, Anexo11::Liquidadas, r(300000));  // MDE spending
-        Anexo11::Grava(banco(), forma, c11, d);
-        const auto guardado = [&](int campo, const char* coluna) {
-            const Consulta q =
-                banco().consulta(QStringLiteral("SELECT %1 AS v FROM tabAnexo11Movimento "
-                                                "WHERE BimReferencia = ? AND Campo = ?")
-                                     .arg(QLatin1String(coluna)),
-                                 {bim(), campo});
-            return q.eof() ? Moeda() : q.moeda(QStringLiteral("v"));
-        };
-        QCOMPARE(guardado(79, "Percentual"), Moeda());
-        QVERIFY(guardado(107, "ateoBimestre") > Moeda());
-
-        const Contexto estado{bim(), QStringLiteral("G001"), QStringLiteral("E"),
-                              QStringLiteral("F")};
-        const Figuras f = Carrega(banco(), estado).figuras;
-        QCOMPARE(f[c("lblrreo4a", 1)], guardado(106, "ateoBimestre"));
-        QCOMPARE(f[c("lblrreo4a", 1)], r(300000));
-        QCOMPARE(f[c("lblrreo4c", 1)], guardado(107, "ateoBimestre"));
-        QCOMPARE(f[c("lblrreo4a", 2)], guardado(64, "DespesasLiquidadasAteoBimestre"));
-        QCOMPARE(f[c("lblrreo4a", 2)], r(200000));
-        QCOMPARE(f[c("lblrreo4c", 2)], guardado(79, "ateoBimestre"));
-        QCOMPARE(f[c("lblrreo4a", 3)], r(300000));
-        QCOMPARE(FormataValor(f[c("lblrreo4c", 3)]), QStringLiteral("10,00"));
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<QString>("esfera");
+        QTest::addColumn<LinhasEnsino>("linhas");
+        // lblrreo4a(1), 4c(1), 4a(2), 4c(2), 4a(3), 4c(3), to the ten-thousandth
+        QTest::addColumn<QStringList>("esperado");
+        // Lines a body of code "P" keeps, and those of any other body: each set is
+        // read by one kind of body only.
+        const LinhasEnsino comoP{
+            {99, "2.600,00", ""}, {100, "26,00", ""}, {66, "1.900,00", ""}, {76, "61,00", ""}};
+        const LinhasEnsino outros{{31, "1.000,00", ""},
+                                  {48, "300.000,00", ""},
+                                  {52, "200.000,00", ""},
+                                  {59, "61,00", ""},
+                                  {79, "70,00", "25"}};
+        const QStringList deP{"2.600,00", "26,00", "1.900,00", "61,00", "0,00", "0,00"};
+        QTest::newRow("estado: 25 % de 1.000,00")
+            << "G001"
+            << "E" << outros + comoP
+            << QStringList{"250,00", "25,00", "200.000,00", "61,00", "300.000,00", "10,00"};
+        QTest::newRow("estado: percentual nulo")
+            << "G001"
+            << "E" << LinhasEnsino{{31, "1.000,00", ""}, {79, "70,00", ""}}
+            << QStringList{"0,00", "0,00", "0,00", "0,00", "0,00", "0,00"};
+        QTest::newRow("estado sem a linha 79: a base")
+            << "G001"
+            << "E" << LinhasEnsino{{31, "1.000,00", ""}}
+            << QStringList{"1.000,00", "0,00", "0,00", "0,00", "0,00", "0,00"};
+        // The rate stays exact; the amount and the complement's share take the one rounding.
+        QTest::newRow("câmara: percentual exato")
+            << "C001"
+            << "M" << LinhasEnsino{{31, "2.000,00", ""}, {48, "1.000,00", ""}, {79, "", "12,3456"}}
+            << QStringList{"246,912", "12,3456", "0,00", "0,00", "1.000,00", "0,0333"};
+        QTest::newRow("prefeitura: linhas 99, 100, 66 e 76") << "P001"
+                                                             << "M" << comoP + outros << deP;
+        QTest::newRow("código P na esfera estadual") << "P001"
+                                                     << "E" << comoP + outros << deP;
+        QTest::newRow("prefeitura sem linhas")
+            << "P001"
+            << "M" << outros << QStringList{"0,00", "0,00", "0,00", "0,00", "0,00", "0,00"};
+    }
+    // The education cells read the bimester's Annex 11 rows by line, by the body's code.
+    void ensinoPelasLinhas()
+    {
+        QFETCH(QString, codigo);
+        QFETCH(QString, esfera);
+        QFETCH(LinhasEnsino, linhas);
+        QFETCH(QStringList, esperado);
+        for (const LinhaEnsino& l : linhas) {
+            const auto valor = [](const char* texto, bool percentual) {
+                if (!*texto) return QVariant();
+                const Moeda v = *LeValor(QString::fromUtf8(texto));
+                return percentual ? QVariant(PercentualArmazenado(v)) : QVariant::fromValue(v);
+            };
+            banco().executa(
+                QStringLiteral("INSERT INTO tabAnexo11Movimento (BimReferencia, "
+                               "Campo, ateoBimestre, Percentual) VALUES (?, ?, ?, ?)"),
+                {bim(), l.campo, valor(l.ateBimestre, false), valor(l.percentual, true)});
+        }
+        const Resumo res = Carrega(banco(), {bim(), codigo, esfera, QStringLiteral("A")});
+        QVERIFY(!res.semMovimento.contains(QStringLiteral("Anexo 11")));
+        const QStringList celulas{c("lblrreo4a", 1), c("lblrreo4c", 1), c("lblrreo4a", 2),
+                                  c("lblrreo4c", 2), c("lblrreo4a", 3), c("lblrreo4c", 3)};
+        for (int i = 0; i < celulas.size(); ++i)
+            QVERIFY2(res.figuras.value(celulas.at(i)) == *LeValor(esperado.at(i)),
+                     qPrintable(celulas.at(i) + QStringLiteral(": ") +
+                                FormataValor(res.figuras.value(celulas.at(i))) +
+                                QStringLiteral(" (") +
+                                QString::number(res.figuras.value(celulas.at(i)).bruto()) +
+                                QStringLiteral(")")));
     }
 
     // Powers 1, 2 and 5: their rows, and the intra-budget ones in the totals only.

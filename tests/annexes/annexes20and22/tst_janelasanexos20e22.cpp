@@ -1,6 +1,7 @@
 // The Annex 20 and Annex 22 windows through their named cells: they open on
-// the figures of the other annexes, say which annex has no rows, save, open
-// again with the same figures, and their reports print the real captions.
+// the figures of the other annexes (a state body's education cells from its
+// Annex 11 lines), say which annex has no rows, save, open again with the same
+// figures, and their reports print the real captions.
 #include "../../classification/CorpoTeste.h"
 #include "../../classification/JanelaTeste.h"
 #include "../statements/DemonstrativoTeste.h"
@@ -128,6 +129,32 @@ private Q_SLOTS:
              {"Total das Garantias Concedidas", "DESPESA COM PESSOAL", "1.000.000,00", "90.000,00"})
             QVERIFY2(impresso.contains(QString::fromUtf8(t)), t);
         QCOMPARE(saida.relatorios.first().linhas, 13);
+    }
+
+    // A state body's window: the code it hands over picks the Annex 11 lines, the
+    // cells show the applied share of the base and the Union's complement against
+    // the fixed base, and the save keeps them as shown.
+    void anexo20EnsinoDoEstado()
+    {
+        const QString bim = QString::fromLatin1(Bim);
+        prepara(QStringLiteral("G001"), bim, {"tabAnexo11Movimento"});
+        for (const auto& [campo, ate, parte] :
+             {std::tuple{31, 1000, QVariant()}, {79, 70, QVariant(25.0)}, {48, 300000, QVariant()}})
+            banco().executa(QStringLiteral("INSERT INTO tabAnexo11Movimento (BimReferencia, Campo, "
+                                           "ateoBimestre, Percentual) VALUES (?, ?, ?, ?)"),
+                            {bim, campo, m(ate), parte});
+        auto j = abre<frmAnexo22a>();
+        QCOMPARE(texto(*j, "lblrreo4b(1)"), QStringLiteral("18%"));
+        QCOMPARE(texto(*j, "lblrreo4a(1)"), QStringLiteral("250,00"));
+        QCOMPARE(texto(*j, "lblrreo4c(1)"), QStringLiteral("25,00"));
+        QCOMPARE(texto(*j, "lblrreo4a(3)"), QStringLiteral("300.000,00"));
+        QCOMPARE(texto(*j, "lblrreo4b(0)"), QStringLiteral("3.000.000,00"));
+        QCOMPARE(texto(*j, "lblrreo4c(3)"), QStringLiteral("10,00"));
+        clica(*j, "cmdGravar");
+        QCOMPARE(textos(), QStringList{QStringLiteral("Valores gravados com sucesso!")});
+        const Anexo20::Figuras guardado = Anexo20::CarregaRelatorio(banco(), bim);
+        QCOMPARE(guardado.value(QStringLiteral("lblrreo4a(1)")), Moeda::deInteiro(250));
+        QCOMPARE(guardado.value(QStringLiteral("lblrreo4c(3)")), Moeda::deInteiro(10));
     }
 
     void anexo20AbreGravaFechaEImprime()
