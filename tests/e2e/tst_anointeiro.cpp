@@ -1,8 +1,9 @@
 // A whole year of two bodies, the way an accountant walks it: the Prefeitura
 // Municipal de Natal ("P001", menu "A") and the Governo do Estado ("G001", menu
 // "F") go through bimesters 01 to 06. In each bimester the period is opened, the
-// program says which annexes are due, each due annex of the table below is filled
-// through its own save routine or import, its own check passes, the generation
+// program says which annexes are due, each due annex of the table below that the
+// body reaches through its menus is filled through its own save routine or
+// import, its own check passes, the generation
 // window runs with no problem row and writes the submission file, which is
 // verified and unpacked, and the period is closed. In bimester 02 each annex gets
 // one fault of its family: the generation lists exactly its rows and writes no
@@ -56,7 +57,6 @@
 #include "annexes/statements/Anexo39.h"
 #include "annexes/statements/Metas.h"
 #include "annexes/statements/descricao/DescricaoAnexo04.h"
-#include "annexes/statements/descricao/DescricaoAnexo39.h"
 #include "config/Periodos.h"
 #include "platform/Banco.h"
 #include "platform/Bimestre.h"
@@ -71,6 +71,7 @@
 #include "shell/Auxiliares.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
+#include "shell/MenuAnexos.h"
 #include "shell/Periodo.h"
 #include "shell/TabelaAnexos.h"
 #include "shell/ui/ExecutaRelatorio.h"
@@ -481,9 +482,9 @@ const QVector<EntradaAnexo>& Anexos()
                            QStringLiteral("18 - Operações de Crédito"));
         a << registro(19, Anexo19::Definicao(1).tabela,
                       QStringLiteral("19 - Disponibilidade de Caixa"));
-        // The partnerships before the summary that reads them.
-        a << SemMovimentoNaFalha(39, QStringLiteral("linha de receita e uma despesa digitadas"),
-                                 Descricao39::Despesas().nome, Descricao39::Titulo());
+        // The partnerships before the summary that reads them. No check runs for
+        // them (nor for Annexes 38 to 44): nothing a fault could show.
+        a << entrada(39, QStringLiteral("linha de receita e uma despesa digitadas"));
         a << SemMovimentoNaFalha(
             20, QStringLiteral("calculado das outras, o saldo digitado, gravado pela sua rotina"),
             Descricao20::Saldos().nome, Descricao20::Titulo());
@@ -562,6 +563,27 @@ const EntradaAnexo* Entrada(int anexo)
     for (const EntradaAnexo& e : Anexos())
         if (e.anexo == anexo) return &e;
     return nullptr;
+}
+
+// Whether the body reaches the annex through the main window: its entry or its
+// import item is enabled for the body and the bimester (the state government
+// has no item of the partnerships, Annex 39). An annex with neither item is
+// filled through another's (Annex 02 through Annex 01's import).
+bool AoAlcance(int anexo)
+{
+    using TabelaAnexos::Menu;
+    const QVector<EstadoItemMenu> estados = MenuAnexos::EstadosItens();
+    bool temItem = false;
+    for (const Menu menu : {Menu::Entrada, Menu::Importacao})
+        for (const TabelaAnexos::Item* i : TabelaAnexos::ItensDoAnexo(anexo, menu)) {
+            temItem = true;
+            const QString nome = MenuAnexos::NomeItem(i->matriz, i->indice);
+            const auto e =
+                std::find_if(estados.cbegin(), estados.cend(),
+                             [&nome](const EstadoItemMenu& x) { return x.nome == nome; });
+            if (e == estados.cend() || e->habilitado) return true;
+        }
+    return !temItem;
 }
 
 // The annex a problem row belongs to, by the titles its check writes; 0 for the
@@ -869,7 +891,9 @@ QList<Figura> FigurasAnexo20(const QString& bim)
     poe(cel("lblrreo5c", 8), "Anexo 12 % aplicado",
         ValorLinha(saude.movimento, Anexo12::LinhaPercentual, Anexo12::Inicial), Reais(10));
     const Moeda ppp = LeFigurasAnexo39(b, bim).totais[1];
-    poe(cel("lblrreo5c", 9), "Anexo 39 despesa do exercício", ppp, Reais(100));
+    // The state government has no window of it: nothing there.
+    poe(cel("lblrreo5c", 9), "Anexo 39 despesa do exercício", ppp,
+        AoAlcance(39) ? Reais(100) : Moeda());
     poe(cel("lblrreo5b", 9), "Anexo 39 % da RCL", rcl.zero() ? Moeda() : PercentualDe(ppp, rcl));
     return r;
 }
@@ -1157,11 +1181,14 @@ class tst_AnoInteiro : public QObject
                 QVERIFY2(ForaDaEstrada().contains(d.anexo),
                          qPrintable(onde(bim, d.anexo,
                                          QStringLiteral("devido e fora da tabela de anexos"))));
-        // Filled in the table's order: what an annex reads is there before it.
+        // Filled in the table's order: what an annex reads is there before it;
+        // an annex due that the body cannot reach stays empty, and the
+        // generation must still write the file.
         for (const EntradaAnexo& e : Anexos()) {
             if (std::none_of(devidos.cbegin(), devidos.cend(),
                              [&e](const AnexoDoBimestre& d) { return d.anexo == e.anexo; }))
                 continue;
+            if (!AoAlcance(e.anexo)) continue;
             naEstrada << e.anexo;
             try {
                 e.preenche(bim);
@@ -1202,6 +1229,7 @@ class tst_AnoInteiro : public QObject
             const Geracao antes = geraPelaJanela(bim);
             for (const int anexo : naEstrada) {
                 const EntradaAnexo& e = *Entrada(anexo);
+                if (!e.falha) continue;
                 try {
                     e.falha(bim);
                 } catch (const std::exception& erro) {
