@@ -25,12 +25,13 @@ Banco banco()
     return Estado().BancoOrgao;
 }
 
-// The annex columns that this database has (an older one may lack a table).
-QList<std::pair<QString, QString>> ReferenciasPresentes()
+// The registered columns that this database has (an older one may lack a
+// table); the court's links, which its data makes again, only when asked for.
+QList<std::pair<QString, QString>> ReferenciasPresentes(const Banco& b, bool refeitas)
 {
-    const Banco b = banco();
     QList<std::pair<QString, QString>> r;
     for (const ColunaPessoaAnexo& p : ColunasPessoa()) {
+        if (p.refeitaNaReimportacao && !refeitas) continue;
         const QString& tabela = p.tabela;
         const QString& coluna = p.coluna;
         if (!b.existeTabela(tabela)) continue;
@@ -273,7 +274,7 @@ bool PessoaReferenciada(qint64 idPessoa)
 {
     QStringList partes;
     QVariantList parametros;
-    for (const auto& [tabela, coluna] : ReferenciasPresentes()) {
+    for (const auto& [tabela, coluna] : ReferenciasPresentes(banco(), false)) {
         partes << QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(tabela, coluna);
         parametros << idPessoa;
     }
@@ -311,14 +312,19 @@ void ExcluiPessoa(qint64 idPessoa)
                     {idPessoa});
 }
 
-qint64 LimpaPessoas()
+qint64 LimpaPessoas(const Banco& b, Limpeza limpeza)
 {
     QStringList usados;
-    for (const auto& [tabela, coluna] : ReferenciasPresentes())
+    for (const auto& [tabela, coluna] : ReferenciasPresentes(b, limpeza == Limpeza::Geracao))
         usados << QStringLiteral("SELECT %2 FROM %1 WHERE %2 IS NOT NULL").arg(tabela, coluna);
-    if (usados.isEmpty()) return banco().executa(QStringLiteral("DELETE FROM Pessoa"));
-    return banco().executa(QStringLiteral("DELETE FROM Pessoa WHERE idPessoa NOT IN (") +
-                           usados.join(QStringLiteral(" UNION ")) + QLatin1Char(')'));
+    if (usados.isEmpty()) return b.executa(QStringLiteral("DELETE FROM Pessoa"));
+    return b.executa(QStringLiteral("DELETE FROM Pessoa WHERE idPessoa NOT IN (") +
+                     usados.join(QStringLiteral(" UNION ")) + QLatin1Char(')'));
+}
+
+qint64 LimpaPessoas()
+{
+    return LimpaPessoas(banco(), Limpeza::Reimportacao);
 }
 
 bool ReimportaDados(const std::function<void(const QString& orgao)>& sincroniza)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Banco.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -109,7 +111,13 @@ std::optional<Recusa> CriticaExclusao(const QString& documento, qint64 idPessoa)
 // Marks the person removed; its row stays.
 void ExcluiPessoa(qint64 idPessoa);
 
-// Deletes every person, removed or not, that no annex row names; answers how many.
+// Deletes every person, removed or not, that no registered column names
+// (ColunasPessoa); answers how many. The generation keeps the persons of the
+// court's links too; the re-import does not, since the court's data brings them
+// again.
+enum class Limpeza { Geracao, Reimportacao };
+qint64 LimpaPessoas(const Banco& banco, Limpeza limpeza);
+// The re-import's, on the open body database.
 qint64 LimpaPessoas();
 
 // "Reimportar Dados": in one transaction, the clean-up, the Annex 42 links that

@@ -368,6 +368,9 @@ private Q_SLOTS:
                                  << "Pessoa_idPessoa_credor";
         QTest::newRow("15") << "tabAnexo15_MovimentoConsorcioPublico"
                             << "Pessoa_idPessoa";
+        // The consortium a member's rows of the statement belong to.
+        QTest::newRow("15 consórcio") << "tabAnexo15Movimento"
+                                      << "Anexo15_MovimentoConsorcioPubico_Pessoa_idPessoa";
         QTest::newRow("26") << "tabAnexo26ContaResponsavel"
                             << "Pessoa_idPessoa";
     }
