@@ -3,6 +3,7 @@
 #include "annexes/kestal/descricao/DescricaoAnexo42.h"
 #include "descriptions/Descricoes.h"
 #include "platform/Banco.h"
+#include "platform/Erro.h"
 #include "shell/Auxiliares.h"
 #include "shell/Conversoes.h"
 #include "shell/Documentos.h"
@@ -93,6 +94,13 @@ QString NomeGravado(const QString& nome)
 QString Impossivel(const QString& acao, const QString& texto)
 {
     return QStringLiteral("Impossível ") + acao + QStringLiteral(": ") + Quebra + texto;
+}
+
+QString NumeroGeradoEmUso(const QString& numero)
+{
+    return QStringLiteral("O número %1 já pertence a outra pessoa do cadastro. Um novo número "
+                          "foi gerado: grave novamente.")
+        .arg(numero);
 }
 
 // The ids of the rows that hold the number as one person.
@@ -240,6 +248,8 @@ std::optional<Recusa> CriticaGravacao(const DadosPessoa& d)
         return Recusa{Impossivel(gravar, QStringLiteral("Pessoa jurídicas não podem ser "
                                                         "marcadas ordenadores.")),
                       Foco::Ordenador};
+    if (d.gerado && !MesmoNumero(numero).isEmpty())
+        return Recusa{Impossivel(gravar, NumeroGeradoEmUso(numero)), Foco::Numero};
     return std::nullopt;
 }
 
@@ -251,6 +261,8 @@ qint64 GravaPessoa(const DadosPessoa& d)
     const int ordenador = d.ordenador ? 1 : 0;
     Transacao t(b);
     const QList<qint64> ids = MesmoNumero(numero);
+    // Another person's number: updating would rename that person and every row naming it.
+    if (d.gerado && !ids.isEmpty()) throw Erro(NumeroGeradoEmUso(numero));
     qint64 id = 0;
     if (ids.isEmpty()) {
         b.executa(QStringLiteral("INSERT INTO Pessoa (numeroDocumentoIdentificador, "

@@ -85,6 +85,9 @@ struct DadosPessoa
     QString numero;
     QString nome;
     bool ordenador = false;
+    // The number is the one the window made for a foreign person: it adds a
+    // person and never updates one that holds it already.
+    bool gerado = false;
 };
 
 // Where the window puts the focus after a refusal.
@@ -95,8 +98,9 @@ struct Recusa
     Foco foco;
 };
 
-// The checks of "Gravar", in their order; the first that fails. May throw (the
-// CNPJ check reads the permitted unit codes).
+// The checks of "Gravar", in their order, the last a number the window made that
+// another person holds meanwhile; the first that fails. May throw (the CNPJ
+// check reads the permitted unit codes).
 std::optional<Recusa> CriticaGravacao(const DadosPessoa& dados);
 // The rows holding the same number (NumeroComparavel), removed ones included, are
 // updated and come back; with none, one row is inserted with the number as typed.
