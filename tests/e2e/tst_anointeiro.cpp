@@ -71,7 +71,6 @@
 #include "shell/Auxiliares.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
-#include "shell/MenuAnexos.h"
 #include "shell/Periodo.h"
 #include "shell/TabelaAnexos.h"
 #include "shell/ui/ExecutaRelatorio.h"
@@ -563,27 +562,6 @@ const EntradaAnexo* Entrada(int anexo)
     for (const EntradaAnexo& e : Anexos())
         if (e.anexo == anexo) return &e;
     return nullptr;
-}
-
-// Whether the body reaches the annex through the main window: its entry or its
-// import item is enabled for the body and the bimester (the state government
-// has no item of the partnerships, Annex 39). An annex with neither item is
-// filled through another's (Annex 02 through Annex 01's import).
-bool AoAlcance(int anexo)
-{
-    using TabelaAnexos::Menu;
-    const QVector<EstadoItemMenu> estados = MenuAnexos::EstadosItens();
-    bool temItem = false;
-    for (const Menu menu : {Menu::Entrada, Menu::Importacao})
-        for (const TabelaAnexos::Item* i : TabelaAnexos::ItensDoAnexo(anexo, menu)) {
-            temItem = true;
-            const QString nome = MenuAnexos::NomeItem(i->matriz, i->indice);
-            const auto e =
-                std::find_if(estados.cbegin(), estados.cend(),
-                             [&nome](const EstadoItemMenu& x) { return x.nome == nome; });
-            if (e == estados.cend() || e->habilitado) return true;
-        }
-    return !temItem;
 }
 
 // The annex a problem row belongs to, by the titles its check writes; 0 for the
@@ -1123,42 +1101,10 @@ class tst_AnoInteiro : public QObject
         }
     }
 
-    // "&Gravar Informações" of the generation window: the rows the problems
-    // window showed (none when it stayed shut), and whether the file reached the
-    // chosen folder.
-    struct Geracao
+    // The generation through its window, the file to the test's folder.
+    Geracao geraPelaJanela(const QString&)
     {
-        QStringList problemas;
-        bool arquivo = false;
-    };
-    Geracao geraPelaJanela(const QString& bim)
-    {
-        const QString destino = m_programa->caminho(QStringLiteral("envio"));
-        QDir().mkpath(destino);
-        const QString arquivo = QDir(destino).filePath(NomeArquivoEnvio(bim));
-        QFile::remove(arquivo);
-        Geracao g;
-        Janelas::InstalaExibidorModal([&g](QDialog& d) {
-            if (auto* p = qobject_cast<frmProblemas*>(&d)) {
-                const QTableWidget& grade = *p->findChild<QTableWidget*>(QStringLiteral("grid"));
-                for (int i = 0; i < grade.rowCount(); ++i) {
-                    QStringList c;
-                    for (int j = 0; j < grade.columnCount(); ++j)
-                        c << (grade.item(i, j) ? grade.item(i, j)->text() : QString());
-                    g.problemas << c.join(QLatin1Char('\t'));
-                }
-            }
-            return int(QDialog::Rejected);
-        });
-        {
-            frmGerarDisquete janela;
-            janela.findChild<QLineEdit*>(QStringLiteral("txtArquivo"))->setText(destino);
-            QTest::mouseClick(janela.findChild<QPushButton*>(QStringLiteral("Command1")),
-                              Qt::LeftButton);
-        }
-        Janelas::InstalaExibidorModal({});
-        g.arquivo = QFile::exists(arquivo);
-        return g;
+        return GeraPelaJanela(m_programa->caminho(QStringLiteral("envio")));
     }
 
     // One bimester of one body.
