@@ -4,11 +4,12 @@
 // "C") kept last year's Jet files; the wizard's migration brings each into this
 // installation with its settings, its persons and its bank accounts (Annex 26,
 // carried over without a holder); the start-up opens it in its first period;
-// the year walk (AnoContabil) fills the bimester's annexes it reaches. The
-// generation window then lists each carried account without a holder, and the
-// accounts are still there; the Annex 26 window gives them their holder, a
-// person typed in the person register, and the generation writes the file, which carries the
-// accounts.
+// the person register window takes the treasurer; the year walk (AnoContabil)
+// fills the bimester's annexes the body reaches. The generation window then
+// lists each carried account without a holder, and the accounts are still
+// there; the Annex 26 window gives them the treasurer, and the generation
+// writes the file, which carries the accounts. The wizard run again adds no
+// account twice.
 #include "../tools/CenarioMigracao.h"
 
 #include "annexes/registers/ui/frmAnexo26.h"
@@ -335,6 +336,17 @@ private Q_SLOTS:
         const QString aberto = atual.caminho(QStringLiteral("envio/aberto.mdb"));
         Compactador::Descompacta(arquivo, aberto);
         QCOMPARE(ContasDoPeriodo(Banco::abre(aberto)), comTitular);
+
+        // The wizard run again over the body: no account comes twice, none gets a
+        // second holder row without a person.
+        migraPeloAssistente(atual, *velha);
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(ContasDoPeriodo(Estado().BancoOrgao), comTitular);
+        QCOMPARE(Estado()
+                     .BancoOrgao
+                     .escalar(QStringLiteral("SELECT count(*) FROM tabAnexo26ContaResponsavel"))
+                     .toInt(),
+                 int(Contas.size()));
         Estado().BancoOrgao.fecha();
         Estado().BancoData.fecha();
     }
