@@ -467,8 +467,8 @@ private Q_SLOTS:
     }
 
     // The caller drops the work tables between runs; a second run replaces the
-    // replaced annexes, appends nothing twice where ids are kept, and gives Annex 26
-    // its accounts again.
+    // replaced annexes, appends nothing twice where ids are kept, and adds no
+    // Annex 26 account twice.
     void segundaCarga()
     {
         Migracao g;
@@ -491,8 +491,14 @@ private Q_SLOTS:
         QVERIFY(m.caixas.isEmpty());
         for (const QString& t : tabelas)
             QCOMPARE(g.conta(t), primeira[t]);
-        QCOMPARE(g.conta("tabAnexo26ContaBancaria"), 5);
-        QCOMPARE(g.conta("tabAnexo26ContaResponsavel"), 8);
+        // Annex 26: an account already there is not added again, nor given a second
+        // holder row without a person.
+        QCOMPARE(g.conta("tabAnexo26ContaBancaria"), 3);
+        QCOMPARE(g.conta("tabAnexo26ContaResponsavel"), 3);
+        QCOMPARE(g.conta("tabAnexo26ContaResponsavel r WHERE NOT EXISTS (SELECT 1 FROM "
+                         "tabAnexo26ContaBancaria c WHERE c.idAnexo26ContaBancaria = "
+                         "r.idAnexo26ContaBancaria)"),
+                 0);
     }
 
     void origemComApostrofo()

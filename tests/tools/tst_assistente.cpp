@@ -7,6 +7,7 @@
 #include "shell/Inicializacao.h"
 #include "shell/ui/RegistroJanelas.h"
 #include "support/MensagensGravadas.h"
+#include "support/RoteiroModal.h"
 #include "tools/ui/RegistraJanelasAssistente.h"
 #include "tools/ui/frmAssistentePag3.h"
 #include "tools/ui/frmImportaConfiguracao.h"
@@ -24,23 +25,7 @@ using namespace Cenario;
 
 namespace {
 
-// Drives the modal windows: each one is recorded by name and handed to the
-// action given for that name (none: it is closed at once).
-struct Roteiro
-{
-    QStringList abertas;
-    QMap<QString, std::function<int(QDialog&)>> acoes;
-
-    Roteiro()
-    {
-        Janelas::InstalaExibidorModal([this](QDialog& d) {
-            abertas << d.objectName();
-            const auto acao = acoes.value(d.objectName());
-            return acao ? acao(d) : int(QDialog::Rejected);
-        });
-    }
-    ~Roteiro() { Janelas::InstalaExibidorModal({}); }
-};
+using Roteiro = RoteiroModal;
 
 void clica(QDialog& d, const char* nome)
 {
