@@ -3,6 +3,7 @@
 
 #include "platform/Arquivos.h"
 #include "platform/Encerramento.h"
+#include "shell/MontagemOrgao.h"
 #include "support/MensagensGravadas.h"
 #include "tools/Migracao.h"
 
@@ -383,16 +384,20 @@ private Q_SLOTS:
         QVERIFY(Estado().BancoOrgao.aberto());
     }
 
-    void pastaVaziaFalha()
+    // An empty folder (a creation cut off right after making it) holds no body:
+    // the body is built whole in its place and listed.
+    void pastaVaziaRecebeOOrgao()
     {
         auto i = Monta(false);
         QVERIFY(QDir().mkpath(i->atual->caminho(PastaC)));
         const QStringList antes = orgaosCad();
         MensagensGravadas caixas;
-        QVERIFY(!Migracao::ImportarDados(C, PastaC, i->lista));
-        QVERIFY(contemTexto(caixas.textos(), QStringLiteral("Erro Importando Dados")));
-        QCOMPARE(orgaosCad(), antes);
-        QVERIFY(QFileInfo(i->atual->caminho(PastaC)).isDir());
+        QVERIFY(Migracao::ImportarDados(C, PastaC, i->lista));
+        QVERIFY2(caixas.caixas.isEmpty(), qPrintable(caixas.textos().join(QLatin1Char('|'))));
+        QCOMPARE(orgaosCad(), antes + QStringList{C + QStringLiteral("=") + PastaC});
+        QCOMPARE(MontagemOrgao::SituacaoDoBanco(i->bancoNovo(PastaC)),
+                 MontagemOrgao::Situacao::Inteiro);
+        QVERIFY(Migracao::BancoOrgaoCriado());
     }
 
     // A folder name read from the previous list never leads outside the folders.
