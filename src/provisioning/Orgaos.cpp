@@ -472,6 +472,12 @@ void escrevePendente(const QString& pasta, const QString& codigo)
                             .arg(QDir::toNativeSeparators(pasta)));
 }
 
+// What a step cut off left under that name goes (the next start removes it too).
+bool removeSobra(const QString& pasta)
+{
+    return !QFileInfo::exists(pasta) || Arquivos::RemovePasta(pasta, Estado().PastaPrograma);
+}
+
 // Whether the folder holds nothing at all (no file, no folder).
 bool pastaVazia(const QString& pasta)
 {
@@ -517,7 +523,7 @@ ResultadoMontagem MontaOrgao(const NovoOrgao& novo, MontagemOrgao::Situacao* enc
     const QString montagem = MontagemOrgao::PastaMontagem(pasta);
     const QString descarte = MontagemOrgao::PastaDescarte(pasta);
     const QString relativa = pasta + MontagemOrgao::SufixoMontagem;
-    if (!Arquivos::RemovePasta(montagem, Estado().PastaPrograma) || !QDir().mkdir(montagem))
+    if (!removeSobra(montagem) || !QDir().mkdir(montagem))
         throw erroPasta(QStringLiteral("Não foi possível criar a pasta %1.")
                             .arg(QDir::toNativeSeparators(montagem)));
     try {
@@ -538,7 +544,7 @@ ResultadoMontagem MontaOrgao(const NovoOrgao& novo, MontagemOrgao::Situacao* enc
         fechaBancosDaMontagem();
         // A folder that held no body gives way: set apart, removed at the end.
         if (existia) {
-            if (!Arquivos::RemovePasta(descarte, Estado().PastaPrograma))
+            if (!removeSobra(descarte))
                 throw erroPasta(QStringLiteral("Não foi possível remover a pasta %1.")
                                     .arg(QDir::toNativeSeparators(descarte)));
             renomeia(destino, descarte);
