@@ -110,9 +110,17 @@ QString TextoOrgaoIncompleto(const QString& orgao, const QString& pasta, Situaca
                              const QString& detalhe)
 {
     const QString caminho = QDir::toNativeSeparators(CaminhoPrograma(pasta.trimmed()));
-    return QStringLiteral("O órgão %1 não pode ser aberto: %2 (pasta %3). A criação ou a "
-                          "importação do órgão foi interrompida antes do fim.")
-               .arg(orgao, TextoSituacao(s, detalhe), caminho) +
+    const QString inicio = QStringLiteral("O órgão %1 não pode ser aberto: %2 (pasta %3).")
+                               .arg(orgao, TextoSituacao(s, detalhe), caminho) +
+                           QStringLiteral(" ");
+    // Tables there, but not a body's: nothing the wizard may write over.
+    if (s == Situacao::Incompleto)
+        return inicio +
+               QStringLiteral("O banco de dados não é o de um órgão do VADU.\r\rMova a pasta "
+                              "acima para fora da pasta do VADU e execute o assistente outra vez "
+                              "para importar ou criar o órgão.");
+    return inicio +
+           QStringLiteral("A criação ou a importação do órgão foi interrompida antes do fim.") +
            QStringLiteral("\r\r") +
            QStringLiteral("Execute o assistente outra vez para concluir o órgão: a importação "
                           "do VADU %1 traz de novo o órgão e os seus dados; um órgão que não "

@@ -43,7 +43,8 @@ Situacao SituacaoDoBanco(const QString& arquivo, QString* detalhe = nullptr);
 QString TextoSituacao(Situacao s, const QString& detalhe = {});
 
 // The start-up's message on a listed body that is not whole: it names the body
-// and says what to do.
+// and says what to do (run the wizard again, which completes it; for tables
+// that are no body's, move the folder away first).
 QString TextoOrgaoIncompleto(const QString& orgao, const QString& pasta, Situacao s,
                              const QString& detalhe = {});
 

@@ -411,6 +411,11 @@ private Q_SLOTS:
         QVERIFY(m_msg->caixas.isEmpty());
         QCOMPARE(j.result(), int(QDialog::Accepted));
         QCOMPARE(orgaosCad(), QStringList{QStringLiteral("P001|PMNATAL")});
+        // Its database lacked the settings row and period a body starts with: it
+        // got them where it is, and the start-up takes it as whole.
+        QCOMPARE(MontagemOrgao::SituacaoDoBanco(
+                     m_programa->caminho(QStringLiteral("PMNATAL/") + NomeBancoPadrao)),
+                 MontagemOrgao::Situacao::Inteiro);
     }
 
     // --- frmLocalizaOrgaos ---

@@ -318,6 +318,29 @@ private Q_SLOTS:
                  qint64(1));
     }
 
+    // The updater starts (and the bodies list is refreshed) once the step is over:
+    // the body is listed, its folder in place and whole, nothing being built.
+    void atualizadorDepoisDoCadastro()
+    {
+        auto i = Monta(false);
+        QStringList vistos;
+        Migracao::GanchosMigracao().conclui = [&] {
+            vistos << orgaosCad().join(QLatin1Char(','))
+                   << QString::number(int(MontagemOrgao::SituacaoDoBanco(i->bancoNovo(PastaP))))
+                   << QString::number(QFileInfo::exists(MontagemOrgao::PastaMontagem(PastaP)))
+                   << QString::number(QFileInfo::exists(i->atual->caminho(
+                          PastaP + QLatin1Char('/') + MontagemOrgao::ArquivoPendente)));
+        };
+        QVERIFY(Migracao::ImportarDados(P, PastaP, i->lista));
+        QCOMPARE(vistos, (QStringList{P + QStringLiteral("=") + PastaP,
+                                      QString::number(int(MontagemOrgao::Situacao::Inteiro)),
+                                      QStringLiteral("0"), QStringLiteral("0")}));
+        // A body already set up here is completed where it is: no updater is started.
+        vistos.clear();
+        QVERIFY(Migracao::ImportarDados(P, PastaP, i->lista));
+        QVERIFY(vistos.isEmpty());
+    }
+
     void bancoAnteriorAusenteSemMensagem()
     {
         auto i = Monta(false);
