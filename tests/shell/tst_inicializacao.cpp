@@ -216,6 +216,28 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(vivo));
     }
 
+    // Tables that are no body's: the message says to move the folder away first.
+    void bancoDeOutraCoisaRecusado()
+    {
+        ProgramaTeste p;
+        p.criaOrgaoInteiro(QStringLiteral("P001"), QStringLiteral("PMNATAL"));
+        const QString vivo = CaminhoBancoOrgao();
+        fechaBancos();
+        QVERIFY(QFile::remove(vivo));
+        Banco::abre(vivo).executa(QStringLiteral("CREATE TABLE t (a INTEGER)"));
+        p.abreBancoData();
+        MensagensGravadas m;
+        m.responde(Resposta::Nao);
+        InstalaEncerramento([](int c) { throw ProgramaEncerrado(c); });
+        QVERIFY_THROWS_EXCEPTION(ProgramaEncerrado, Inicializacao::AbreBancos({}));
+        InstalaEncerramento({});
+        QCOMPARE(m.caixas.size(), 1);
+        QVERIFY2(m.ultima().texto.contains(QStringLiteral("faltam tabelas no banco de dados do "
+                                                          "órgão")) &&
+                     m.ultima().texto.contains(QStringLiteral("Mova a pasta")),
+                 qPrintable(m.ultima().texto));
+    }
+
     // A file that is no database keeps the opening's own error.
     void bancoQueNaoAbreMostraErro()
     {

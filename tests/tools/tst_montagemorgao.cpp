@@ -244,6 +244,9 @@ private Q_SLOTS:
         QTest::newRow("esquema sem configuração")
             << "esquema"
             << "o banco de dados do órgão não tem a configuração do órgão";
+        QTest::newRow("configuração sem bimestre")
+            << "semperiodo"
+            << "o banco de dados do órgão não tem nenhum bimestre";
         QTest::newRow("configuração sem a carga") << "configurado"
                                                   << "";
         QTest::newRow("tabelas de trabalho que sobraram") << "trabalho"
@@ -263,15 +266,17 @@ private Q_SLOTS:
         if (estado == QLatin1String("modelo")) QVERIFY(QFile::remove(banco));
         if (estado != QLatin1String("modelo") && estado != QLatin1String("vazio"))
             QVERIFY(m_i->atual->copiaBancoCriado(PastaP));
-        if (estado == QLatin1String("configurado") || estado == QLatin1String("trabalho")) {
+        if (estado == QLatin1String("configurado") || estado == QLatin1String("trabalho") ||
+            estado == QLatin1String("semperiodo")) {
             Banco b = Banco::abre(banco);
             b.executa(QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos, CGC) VALUES (?, ?)"),
                       {P, QStringLiteral("CGC-") + P});
             b.executa(QStringLiteral("INSERT INTO tabResponsavelInformacao (BimReferencia, CPF, "
                                      "Nome) VALUES ('201601', '22222222222', ?)"),
                       {QStringLiteral("Atual ") + P});
-            b.executa(QStringLiteral("INSERT INTO tabControleMovimento (BimReferencia, "
-                                     "Situacao) VALUES ('201601', 'ABERTO')"));
+            if (estado != QLatin1String("semperiodo"))
+                b.executa(QStringLiteral("INSERT INTO tabControleMovimento (BimReferencia, "
+                                         "Situacao) VALUES ('201601', 'ABERTO')"));
             if (estado == QLatin1String("trabalho"))
                 for (const QString& t : {TabelaContratosAnterior, TabelaAditivosAnterior})
                     b.executa(QStringLiteral("CREATE TABLE ") + t +
