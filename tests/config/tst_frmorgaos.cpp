@@ -185,6 +185,20 @@ private Q_SLOTS:
         QCOMPARE(m_msg->caixas.size(), 1);
     }
 
+    // From the set-up wizard no body is open: New stays available, so that a
+    // listed body whose set-up was cut off can be set up again.
+    void doAssistenteNovoDisponivel()
+    {
+        m_programa->criaOrgao(QStringLiteral("P001"), QStringLiteral("PMNATAL"));
+        ReiniciaEstado();
+        Estado().PastaPrograma = m_programa->pasta();
+        m_programa->abreBancoData();
+        Estado().SemOrgaos = true;
+        frmOrgaos j;
+        QVERIFY(botao(j, "Command1")->isEnabled());
+        QVERIFY(botao(j, "Command3")->isEnabled());
+    }
+
     void listaVaziaAbreAListaPublicada()
     {
         m_acoes << [](frmLocalizaOrgaos& l) { clica(l, "cmdFechar"); };
