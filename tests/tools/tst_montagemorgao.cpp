@@ -28,9 +28,13 @@ namespace {
 // What the next start found.
 enum class Achado { Ausente, Inteiro, Outro };
 
+// What the program folder holds, but for the bodies list's own rollback journal:
+// a kill inside the list's write may leave one that SQLite no longer needs
+// (its header never written), which the list's next write takes over.
 QStringList entradas(const QString& pasta)
 {
     QStringList r = QDir(pasta).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    r.removeAll(NomeBancoData + QStringLiteral("-journal"));
     r.sort();
     return r;
 }
@@ -110,6 +114,9 @@ class TstMontagemOrgao : public QObject
             qWarning("%s", qPrintable(m.textos().join(QLatin1Char('\n'))));
             return Achado::Outro;
         }
+        if (Estado().BancoData.escalar(QStringLiteral("PRAGMA integrity_check")).toString() !=
+            QLatin1String("ok"))
+            return Achado::Outro;
         if (!abriu) {
             // Not listed, and nothing of it left in the program folder.
             if (!assistente || entradas(m_i->atual->pasta()) != m_antes) {
@@ -224,6 +231,41 @@ private Q_SLOTS:
         qInfo("%s: %d passos; %d mortes; %d ausentes, %d inteiros, 0 pela metade (semente %u, "
               "execução inteira %lld us)",
               qPrintable(operacao), passos, mortes, ausentes, inteiros, semente, duracao);
+        limpa();
+    }
+
+    // A kill between the folder's rename into place and the listing leaves the
+    // folder with its mark: the next start removes it, unless the body was listed
+    // (then only the mark goes). Folders being built or set apart always go.
+    void sobrasDaMontagem_data()
+    {
+        QTest::addColumn<bool>("listado");
+        QTest::newRow("não listado") << false;
+        QTest::newRow("listado") << true;
+    }
+    void sobrasDaMontagem()
+    {
+        QFETCH(bool, listado);
+        limpa();
+        QVERIFY(Arquivos::CopiaPasta(m_i->atual->caminho(QStringLiteral("data")), pastaOrgao()));
+        QVERIFY(m_i->atual->copiaBancoInteiro(PastaP, P, QStringLiteral("CGC-") + P,
+                                              QStringLiteral("201601")));
+        QFile marca(QDir(pastaOrgao()).filePath(MontagemOrgao::ArquivoPendente));
+        QVERIFY(marca.open(QIODevice::WriteOnly));
+        marca.write(P.toUtf8());
+        marca.close();
+        for (const QString& pasta :
+             {MontagemOrgao::PastaMontagem(PastaP), MontagemOrgao::PastaDescarte(PastaP)})
+            QVERIFY(Arquivos::CopiaPasta(m_i->atual->caminho(QStringLiteral("data")), pasta));
+        if (listado)
+            Estado().BancoData.executa(
+                QStringLiteral("INSERT INTO OrgaosCad (Codigo_Lrf, Pasta_Dados) VALUES (?, ?)"),
+                {P, PastaP});
+        MontagemOrgao::ConcluiMontagensInterrompidas(Estado().BancoData);
+        QCOMPARE(QFileInfo::exists(m_i->bancoNovo(PastaP)), listado);
+        QVERIFY(!QFileInfo::exists(marca.fileName()));
+        QVERIFY(!QFileInfo::exists(MontagemOrgao::PastaMontagem(PastaP)));
+        QVERIFY(!QFileInfo::exists(MontagemOrgao::PastaDescarte(PastaP)));
         limpa();
     }
 
