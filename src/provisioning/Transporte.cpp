@@ -337,10 +337,32 @@ private:
     // and addenda become this year's contracts and addenda, and the participants
     // enter the person register. The names of last year's tables and columns are
     // those of that layout, which no description holds.
+    // The work tables of the conversion live in the connection's temporary
+    // schema and are dropped before the commit: none ever reaches the body's
+    // file. Those that an earlier version left in the body go first.
+    static QString trabalho(const QString& tabela)
+    {
+        return QStringLiteral("temp.") + Identificador(tabela);
+    }
+    void removeTabelasTrabalho()
+    {
+        for (const QString& t : {TabelaContratosAnterior, TabelaAditivosAnterior}) {
+            b.executa(QStringLiteral("DROP TABLE IF EXISTS ") + principal(t));
+            b.executa(QStringLiteral("DROP TABLE IF EXISTS ") + trabalho(t));
+        }
+    }
+
     void anexo13()
     {
-        const QString contratos = principal(TabelaContratosAnterior);
-        const QString aditivos = principal(TabelaAditivosAnterior);
+        removeTabelasTrabalho();
+        converteAnexo13();
+        removeTabelasTrabalho();
+    }
+
+    void converteAnexo13()
+    {
+        const QString contratos = trabalho(TabelaContratosAnterior);
+        const QString aditivos = trabalho(TabelaAditivosAnterior);
         b.executa(QStringLiteral("CREATE TABLE ") + contratos +
                   QStringLiteral(" (idContrato INTEGER, BimContrato TEXT COLLATE NOCASE, "
                                  "NumeroProcesso TEXT COLLATE NOCASE, NumeroLicitacao TEXT COLLATE "

@@ -321,9 +321,9 @@ private Q_SLOTS:
                               "CT-4|201505|TA-E|x|x|1|NULO|NULO|NULO|NULO",
                               "CT-6|201506|TA-F|x|x|1|NULO|NULO|NULO|NULO"}));
         QCOMPARE(g.conta("tabAnexo13Aditivos"), 7);
-        // The work tables are left for the caller.
-        QVERIFY(g.novo.existeTabela(TabelaContratosAnterior));
-        QVERIFY(g.novo.existeTabela(TabelaAditivosAnterior));
+        // The work tables never outlive the carry-over's transaction.
+        QVERIFY(!g.novo.existeTabela(TabelaContratosAnterior));
+        QVERIFY(!g.novo.existeTabela(TabelaAditivosAnterior));
         // Last year's database is only read.
         QCOMPARE(
             g.anterior.escalar(QStringLiteral("SELECT count(*) FROM tabAnexo13Contratos")).toInt(),
@@ -392,7 +392,6 @@ private Q_SLOTS:
         QTest::addColumn<QString>("falha");
         QTest::newRow("coluna a mais no ultimo bloco") << "coluna";
         QTest::newRow("tabela ausente na origem") << "tabela";
-        QTest::newRow("tabela de trabalho que sobrou") << "trabalho";
         QTest::newRow("origem ausente") << "origem";
         QTest::newRow("tabela ausente no arquivo jet") << "jet tabela";
         QTest::newRow("arquivo jet danificado") << "jet danificado";
@@ -409,8 +408,6 @@ private Q_SLOTS:
                 QStringLiteral("ALTER TABLE tabAnexo28Veiculo ADD COLUMN Extra TEXT"));
         else if (falha == QLatin1String("tabela"))
             g.anterior.executa(QStringLiteral("DROP TABLE tabAnexo26Extratos"));
-        else if (falha == QLatin1String("trabalho"))
-            g.novo.executa(QStringLiteral("CREATE TABLE Anexo13Contratos2015 (x INTEGER)"));
         else if (falha == QLatin1String("jet tabela"))
             g.anterior.executa(QStringLiteral("DROP TABLE tabAnexo26Extratos"));
         else if (falha == QLatin1String("origem"))
@@ -439,8 +436,7 @@ private Q_SLOTS:
         QCOMPARE(m.ultima().icone, Icone::Critico);
         QCOMPARE(g.retrato(), antes);
         QVERIFY(!QFileInfo::exists(g.p.caminho(QStringLiteral("NADA"))));
-        if (falha != QLatin1String("trabalho"))
-            QVERIFY(!g.novo.existeTabela(TabelaContratosAnterior));
+        QVERIFY(!g.novo.existeTabela(TabelaContratosAnterior));
         QVERIFY(!g.novo.existeTabela(TabelaAditivosAnterior));
         // The source is no longer attached: a new carry-over can run.
         if (falha == QLatin1String("coluna")) {
@@ -466,9 +462,23 @@ private Q_SLOTS:
         QCOMPARE(BancoDestino().caminho(), QFileInfo(g.destino).absoluteFilePath());
     }
 
-    // The caller drops the work tables between runs; a second run replaces the
-    // replaced annexes, appends nothing twice where ids are kept, and adds no
-    // Annex 26 account twice.
+    // Work tables that an earlier version left in the body (a carry-over killed
+    // after its commit) are dropped by the next carry-over, which then runs.
+    void tabelasDeTrabalhoQueSobraramSaoApagadas()
+    {
+        Migracao g;
+        MensagensGravadas m;
+        g.novo.executa(QStringLiteral("CREATE TABLE Anexo13Contratos2015 (x INTEGER)"));
+        g.novo.executa(QStringLiteral("CREATE TABLE Anexo13Aditivos2015 (x INTEGER)"));
+        QVERIFY(ImportaAnoAnterior(g.origem, g.destino, false));
+        QVERIFY2(m.caixas.isEmpty(), qPrintable(m.textos().join(QLatin1Char('\n'))));
+        QCOMPARE(g.conta("tabAnexo13Contratos"), 4);
+        QVERIFY(!g.novo.existeTabela(TabelaContratosAnterior));
+        QVERIFY(!g.novo.existeTabela(TabelaAditivosAnterior));
+    }
+
+    // A second run replaces the replaced annexes, appends nothing twice where ids
+    // are kept, and adds no Annex 26 account twice.
     void segundaCarga()
     {
         Migracao g;
@@ -483,8 +493,6 @@ private Q_SLOTS:
         QHash<QString, qint64> primeira;
         for (const QString& t : tabelas)
             primeira[t] = g.conta(t);
-        ExcluiTabela(TabelaContratosAnterior, g.destino);
-        ExcluiTabela(TabelaAditivosAnterior, g.destino);
         QVERIFY(!g.novo.existeTabela(TabelaContratosAnterior));
 
         QVERIFY(ImportaAnoAnterior(g.origem, g.destino, false));

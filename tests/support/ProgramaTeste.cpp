@@ -134,11 +134,31 @@ bool ProgramaTeste::copiaBancoCriado(const QString& pastaDados) const
                         caminho(pastaDados + QLatin1Char('/') + NomeBancoPadrao));
 }
 
+bool ProgramaTeste::copiaBancoInteiro(const QString& pastaDados, const QString& codigo,
+                                      const QString& cgc, const QString& periodo) const
+{
+    if (!copiaBancoCriado(pastaDados)) return false;
+    Banco b = Banco::abre(caminho(pastaDados + QLatin1Char('/') + NomeBancoPadrao));
+    b.executa(QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos, CGC) VALUES (?, ?)"),
+              {codigo, cgc});
+    b.executa(QStringLiteral("INSERT INTO tabControleMovimento (BimReferencia, Situacao) "
+                             "VALUES (?, 'ABERTO')"),
+              {periodo});
+    b.fecha();
+    return true;
+}
+
 void ProgramaTeste::criaOrgao(const QString& codigo, const QString& pastaDados)
 {
     registraOrgao(codigo, pastaDados);
     if (!copiaBancoCriado(pastaDados)) throw std::runtime_error("body copy");
     abreOrgao(codigo, pastaDados);
+}
+
+void ProgramaTeste::criaOrgaoInteiro(const QString& codigo, const QString& pastaDados)
+{
+    criaOrgao(codigo, pastaDados);
+    Orgaos::ConfiguracaoInicial(Estado().BancoOrgao, codigo);
 }
 
 void ProgramaTeste::criaOrgaoDosScripts(const QString& codigo, const QString& pastaDados)

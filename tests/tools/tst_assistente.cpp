@@ -456,11 +456,12 @@ private Q_SLOTS:
         ProgramaTeste p;
         Estado().SemOrgaos = true;
         // A body already set up here, and its database in the previous installation.
-        for (const char* pasta : {"ant/PMNATAL", "PMNATAL"}) {
-            QVERIFY(QDir().mkpath(p.caminho(QString::fromLatin1(pasta))));
-            Banco::abre(p.caminho(QString::fromLatin1(pasta) + QLatin1Char('/') + NomeBancoPadrao))
-                .executa(QStringLiteral("CREATE TABLE t (a INTEGER)"));
-        }
+        QVERIFY(QDir().mkpath(p.caminho(QStringLiteral("ant/PMNATAL"))));
+        Banco::abre(p.caminho(QStringLiteral("ant/PMNATAL/") + NomeBancoPadrao))
+            .executa(QStringLiteral("CREATE TABLE t (a INTEGER)"));
+        p.criaOrgaoInteiro(P, PastaP);
+        Estado().BancoOrgao.fecha();
+        Estado().SemOrgaos = true;
         frmAssistentePag3 pagina;
         MatrizGrid m(5, 1);
         m.define(int(Migracao::ColOrgao::Marca), 1, true);
