@@ -4,6 +4,7 @@
 #include "support/EscritorJet.h"
 #include "support/Executor.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -11,7 +12,7 @@
 #include <QTest>
 
 // The reader of the previous installation's Jet files, on real files of the old
-// engine's own product (shared/fixtures/jet).
+// engine's own product (tests/dados/jet).
 class TesteLeituraJet : public QObject
 {
     Q_OBJECT
@@ -41,6 +42,12 @@ class TesteLeituraJet : public QObject
              !c.eof(); c.proximo())
             r << c.texto(0);
         return r;
+    }
+
+    // What the reading folder holds.
+    static QStringList copias()
+    {
+        return QDir(LeituraJet::Pasta()).entryList(QDir::Files | QDir::Hidden);
     }
 
     static QString erroDe(const std::function<void()>& f)
@@ -217,17 +224,20 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(temporaria));
     }
 
+    // The copy is made in the program's own reading folder and goes at desanexa.
     void anexadoEDesanexado()
     {
         const Banco b = Banco::abre(m_pasta.filePath(QStringLiteral("atual.db")));
-        const QStringList antes = QDir::temp().entryList({QStringLiteral("vadu-anterior-*")});
+        QCOMPARE(copias(), QStringList());
         b.anexaLeitura(fixture("tipos-jet4.mdb"), QStringLiteral("anterior"),
                        {QStringLiteral("Table1")});
         QCOMPARE(b.escalar(QStringLiteral("SELECT count(*) FROM anterior.Table1")).toLongLong(), 2);
-        QCOMPARE(QDir::temp().entryList({QStringLiteral("vadu-anterior-*")}).size(),
-                 antes.size() + 1);
+        const QStringList durante = copias();
+        QCOMPARE(durante.size(), 1);
+        QVERIFY(durante.first().startsWith(
+            QStringLiteral("vadu-anterior-%1-").arg(QCoreApplication::applicationPid())));
         b.desanexa(QStringLiteral("anterior"));
-        QCOMPARE(QDir::temp().entryList({QStringLiteral("vadu-anterior-*")}), antes);
+        QCOMPARE(copias(), QStringList());
     }
 
     void arquivoEmUsoRecusado()
