@@ -299,51 +299,72 @@ public:
               QStringLiteral("o mapa de páginas livres da tabela %1").arg(tabela));
     }
 
-private:
-    // A page map: its kind (0, the pages as bits from a first page; 1, pages of
-    // bits), then the bits. A page marked beyond the file's last is a file cut short.
-    void confereMapa(quint32 ponteiro, const QString& oQue)
+    // The file's own map of its pages (page 1, its first row): a page beyond the
+    // file's end that the map does not give as free is a page the file lost, a copy
+    // that stopped at a page's end.
+    void confereTamanho()
     {
-        const QByteArray mapa = linha(ponteiro >> 8, ponteiro & 0xff, oQue);
+        const QByteArray mapa = linha(1, 0, QStringLiteral("o mapa de páginas do arquivo"));
+        percorreMapa(mapa, QStringLiteral("o mapa de páginas do arquivo"),
+                     [&](quint64 pagina, bool marcada) {
+                         if (pagina >= m_quantidade && !marcada)
+                             throw danificado(m_nome, QStringLiteral("a página %1 está em uso e o "
+                                                                     "arquivo tem %2: o arquivo "
+                                                                     "está cortado")
+                                                          .arg(pagina)
+                                                          .arg(m_quantidade));
+                     });
+    }
+
+private:
+    // Each page a map covers, with its bit. Of a kind neither 0 nor 1, false.
+    template <typename F> bool percorreMapa(const QByteArray& mapa, const QString& oQue, F&& pagina)
+    {
         const auto* m = reinterpret_cast<const unsigned char*>(mapa.constData());
         const qint64 n = mapa.size();
-        const auto confereBits = [&](const unsigned char* bits, qint64 bytes, quint64 primeira) {
-            for (qint64 i = 0; i < bytes; ++i) {
-                if (!bits[i]) continue;
+        const auto bits = [&](const unsigned char* b, qint64 bytes, quint64 primeira) {
+            for (qint64 i = 0; i < bytes; ++i)
                 for (int bit = 0; bit < 8; ++bit)
-                    if (bits[i] & (1 << bit)) {
-                        const quint64 pagina = primeira + quint64(i) * 8 + unsigned(bit);
-                        if (pagina >= m_quantidade)
-                            throw danificado(m_nome,
-                                             QStringLiteral("%1 aponta a página %2, além das %3 "
-                                                            "do arquivo: o arquivo está cortado")
-                                                 .arg(oQue)
-                                                 .arg(pagina)
-                                                 .arg(m_quantidade));
-                    }
-            }
+                    pagina(primeira + quint64(i) * 8 + unsigned(bit), (b[i] >> bit) & 1);
         };
-        if (m[0] == 0 && n >= 5) {
-            confereBits(m + 5, n - 5, naturalLE(m + 1, 4));
-            return;
+        if (n >= 5 && m[0] == 0) {
+            bits(m + 5, n - 5, naturalLE(m + 1, 4));
+            return true;
         }
-        if (m[0] == 1) {
+        if (n >= 1 && m[0] == 1) {
             const qint64 porPagina = (m_tamanho - 4) * 8;
             for (qint64 j = 0; 1 + 4 * (j + 1) <= n; ++j) {
                 const quint32 numero = naturalLE(m + 1 + 4 * j, 4);
                 if (!numero) continue;
-                const QByteArray p = pagina(numero, oQue);
+                const QByteArray p = this->pagina(numero, oQue);
                 const auto* b = reinterpret_cast<const unsigned char*>(p.constData());
                 if (b[0] != 0x05)
                     throw danificado(m_nome, QStringLiteral("%1 aponta a página %2, que não é de "
                                                             "mapa")
                                                  .arg(oQue)
                                                  .arg(numero));
-                confereBits(b + 4, m_tamanho - 4, quint64(j) * quint64(porPagina));
+                bits(b + 4, m_tamanho - 4, quint64(j) * quint64(porPagina));
             }
-            return;
+            return true;
         }
-        throw danificado(m_nome, QStringLiteral("%1 é de um tipo desconhecido").arg(oQue));
+        return false;
+    }
+
+    // A page map: its kind (0, the pages as bits from a first page; 1, pages of
+    // bits), then the bits. A page marked beyond the file's last is a file cut short.
+    void confereMapa(quint32 ponteiro, const QString& oQue)
+    {
+        const QByteArray mapa = linha(ponteiro >> 8, ponteiro & 0xff, oQue);
+        const bool conhecido = percorreMapa(mapa, oQue, [&](quint64 pagina, bool marcada) {
+            if (marcada && pagina >= m_quantidade)
+                throw danificado(m_nome, QStringLiteral("%1 aponta a página %2, além das %3 do "
+                                                        "arquivo: o arquivo está cortado")
+                                             .arg(oQue)
+                                             .arg(pagina)
+                                             .arg(m_quantidade));
+        });
+        if (!conhecido)
+            throw danificado(m_nome, QStringLiteral("%1 é de um tipo desconhecido").arg(oQue));
     }
 
     QString m_nome;
@@ -410,10 +431,10 @@ public:
                          0x00ffffff;
             e.flags =
                 int(valor({bandeiras, QStringLiteral("Flags"), Destino::Inteiro}).toLongLong());
-            if (!mdb_is_user_table(&e)) continue;
-            // A table the reader cannot open is damage, whether it is copied or not.
+            // A table the reader cannot open is damage, whether it is copied or not, the
+            // engine's own tables too.
             m_paginas.confereDefinicao(quint32(e.table_pg), texto, *m_mdb->fmt);
-            r.append({texto, &e});
+            if (mdb_is_user_table(&e)) r.append({texto, &e});
         }
         if (lidas != qint64(t->num_rows))
             throw danificado(m_arquivo,
@@ -653,6 +674,7 @@ void Copia(const QString& arquivo, const Banco& destino, const QStringList& tabe
     if (mdb->fmt->pg_size != pagina)
         throw danificado(arquivo, QStringLiteral("a página de definição não pôde ser lida"));
     Paginas paginas(arquivo, pagina, *mdb->fmt);
+    paginas.confereTamanho();
     Leitor leitor(arquivo, mdb.get(), paginas);
 
     QList<MdbCatalogEntry*> escolhidas;
