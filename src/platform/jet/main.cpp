@@ -77,6 +77,8 @@ int main(int argc, char** argv)
     limita(RLIMIT_CORE, 0);
 #ifndef VADU_SEM_LIMITE_ENDERECOS
     if (memoria > 0) limita(RLIMIT_AS, rlim_t(memoria) << 20);
+#else
+    (void)memoria;
 #endif
     if (tempo > 0) limita(RLIMIT_CPU, rlim_t(tempo));
 
