@@ -71,6 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
             (void)b.escalar(QStringLiteral("SELECT count(*) FROM ") + Identificador(t));
     } catch (const ErroJet&) {
         // The refusal the program shows.
+    } catch (const ErroBanco&) {
+        // No Jet file by its first bytes: SQLite's own refusal, which the callers show.
     }
     if (!QDir(LeituraJet::Pasta()).entryList(QDir::Files).isEmpty()) {
         std::fprintf(stderr, "Ficou uma cópia na pasta de leitura.\n");
