@@ -14,6 +14,7 @@
 #include <QTemporaryFile>
 #include <QThread>
 #include <QTimer>
+#include <optional>
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <csignal>
@@ -189,7 +190,11 @@ QString CopiaTemporaria(const QString& arquivo, const QStringList& tabelas)
     const QString nome = temporario.fileName();
     temporario.close();
 
-    Ampulheta ampulheta;
+    // The hourglass is the window's, shown from its thread only.
+    std::optional<Ampulheta> ampulheta;
+    if (QCoreApplication::instance() &&
+        QThread::currentThread() == QCoreApplication::instance()->thread())
+        ampulheta.emplace();
     QProcess leitor;
     // libmdb tells of what it cannot read on its error output, which nobody reads.
     leitor.setStandardErrorFile(QProcess::nullDevice());
