@@ -464,6 +464,10 @@ public:
                     QStringLiteral("A coluna %1 da tabela %2 do banco de dados '%3' é de um tipo "
                                    "que o programa não lê.")
                         .arg(nome, m_tabela, nativo(m_arquivo)));
+            if (nomes.contains(nome, Qt::CaseInsensitive))
+                throw danificado(
+                    m_arquivo,
+                    QStringLiteral("a tabela %1 tem duas colunas %2").arg(m_tabela, nome));
             colunas.append({c, nome, d});
             definicoes << Identificador(nome) + QLatin1Char(' ') + declaracao(d);
             nomes << nome;
@@ -678,7 +682,13 @@ void Copia(const QString& arquivo, const Banco& destino, const QStringList& tabe
     Leitor leitor(arquivo, mdb.get(), paginas);
 
     QList<MdbCatalogEntry*> escolhidas;
+    QSet<QString> nomes;
     for (const Entrada& e : leitor.catalogo()) {
+        // Two tables of one name (without case) are a catalogue read wrongly.
+        if (nomes.contains(e.nome.toLower()))
+            throw danificado(
+                arquivo, QStringLiteral("o catálogo nomeia a tabela %1 duas vezes").arg(e.nome));
+        nomes.insert(e.nome.toLower());
         if (!nomeValido(e.nome)) continue;
         if (!tabelas.isEmpty() && !tabelas.contains(e.nome, Qt::CaseInsensitive)) continue;
         escolhidas.append(e.entrada);
