@@ -230,10 +230,13 @@ private Q_SLOTS:
         if (jet) g.emJet();
         const QByteArray antes = g.resumoOrigem();
         MensagensGravadas m;
+        m_ponteiro.clear();
         QVERIFY(ImportaAnoAnterior(g.origem, g.destino, false));
+        // A Jet file is read first, under the hourglass of its own.
+        QCOMPARE(m_ponteiro,
+                 jet ? (QList<bool>{true, false, true, false}) : (QList<bool>{true, false}));
         QCOMPARE(g.resumoOrigem(), antes);
         QVERIFY2(m.caixas.isEmpty(), qPrintable(m.textos().join('\n')));
-        QCOMPARE(m_ponteiro, (QList<bool>{true, false}));
 
         // 03: last year's months of every bimester, into the open period.
         QCOMPARE(

@@ -1,6 +1,7 @@
 #include "ProgramaTeste.h"
 
 #include "platform/Arquivos.h"
+#include "platform/LeituraJet.h"
 #include "provisioning/Orgaos.h"
 #include "shell/Estado.h"
 #include "support/CaminhosTeste.h"
@@ -63,6 +64,8 @@ ProgramaTeste::ProgramaTeste()
     copiaArquivo(CaminhosTeste::DataMdb(), caminho(QStringLiteral("data.mdb")));
     ReiniciaEstado();
     Estado().PastaPrograma = pasta();
+    // The build's reader of Jet files stands in for the one installed beside the program.
+    LeituraJet::DefinePrograma(CaminhosTeste::LeitorJet());
     // While a program folder lives, the program's pauses (after starting the
     // updater) only let events run.
     if (vivos()++ == 0) Arquivos::InstalaEspera([](double) { QCoreApplication::processEvents(); });
