@@ -36,6 +36,9 @@ struct Dono
     MatrizGrid matriz{5, 0};
     Grade grade;
     QStringList eventos;
+    // The row each confirmation handed its check, and the current row then.
+    QList<LinhaConfirmada> confirmadas;
+    QList<int> atuaisAoConfirmar;
     bool recusaLinha = false;
     bool falhaInclusao = false;
 
@@ -65,10 +68,13 @@ struct Dono
 
         QObject::connect(&grade, &Grade::leituraLinha,
                          [this](int l, BufferLinha& b) { b.copiaDaMatriz(matriz, l); });
-        QObject::connect(&grade, &Grade::antesAtualizar, [this](bool& cancelar) {
-            eventos << QStringLiteral("antesAtualizar");
-            cancelar = recusaLinha;
-        });
+        QObject::connect(&grade, &Grade::antesAtualizar,
+                         [this](const LinhaConfirmada& l, bool& cancelar) {
+                             eventos << QStringLiteral("antesAtualizar");
+                             confirmadas << l;
+                             atuaisAoConfirmar << grade.linhaAtual();
+                             cancelar = recusaLinha;
+                         });
         QObject::connect(&grade, &Grade::inclusao, [this](const BufferLinha& b, bool& falhou) {
             eventos << QStringLiteral("inclusao");
             if (falhaInclusao) {

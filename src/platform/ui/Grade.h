@@ -35,8 +35,13 @@ class GradeCongelada;
 //
 // Editing is by row: typed cells go into a row buffer; the row is written when
 // the user leaves it, when the current row is set from code, or by atualiza().
-// Writing runs antesAtualizar (cancel keeps the row in edit), then inclusao (the
-// new row) or atualizacao (a stored row). Esc drops the row's changes.
+// Writing runs antesAtualizar with the row being written (cancel keeps the row in
+// edit), then inclusao (the new row) or atualizacao (a stored row). Esc drops the
+// row's changes. Every way of leaving a row (a click, the arrow and page keys,
+// Ctrl+Home/End, Tab or Enter past the last column, a move from code, a click on
+// another grid or tab of the window) confirms it before the current cell moves:
+// a refusal keeps the row in edit and current, so a check sees the row it checks
+// and the user stays on it.
 // Deleting (excluiLinha, Ctrl+Del) runs antesExclusao, the confirmation, and exclusao.
 //
 // Typical use:
@@ -196,6 +201,9 @@ public:
     template <ColunaEnum E> QVariant valor(int linha, E c) const { return valor(linha, int(c)); }
     template <ColunaEnum E> QString texto(int linha, E c) const { return texto(linha, int(c)); }
 
+    // Row linha (LinhaNova included) as the grid holds it, as a confirmation hands it.
+    LinhaConfirmada linhaConfirmada(int linha) const;
+
     // --- Row operations ---
     bool emEdicao() const; // the current row has changes not yet written
     // Writes the row in edit. Answers true when nothing was pending or the write
@@ -227,8 +235,9 @@ Q_SIGNALS:
     void leituraLinha(int linha, BufferLinha& valores);
     // A row has been read (or written): the handler may give it styles.
     void formatoLinha(int linha, FormatoLinha& formato);
-    // The row in edit is about to be written.
-    void antesAtualizar(bool& cancelar);
+    // The row in edit is about to be written: the handler checks the row it is
+    // handed (the current cell may be on it or not; the handler never asks).
+    void antesAtualizar(const LinhaConfirmada& linha, bool& cancelar);
     // The new row is to be stored: the owner appends it (it becomes row n + 1).
     // Set falhou when it could not be stored: the row stays in edit, unwritten.
     void inclusao(const BufferLinha& valores, bool& falhou);
@@ -263,6 +272,8 @@ protected:
 private:
     friend class GradeCongelada;
     friend class GradeDelegado;
+    friend class GradeSelecao;
+    friend class SaidaDaGrade;
 
     GradeModelo* modelo() const { return m_modelo; }
     int linhaDoModelo(int linhaModelo) const;
@@ -270,6 +281,9 @@ private:
     BufferLinha leLinha(int linha, FormatoLinha& formato);
     bool editaCelula(int linhaModelo, int colunaModelo, const QVariant& valor);
     bool confirmaLinha();
+    // The current cell is about to move to alvo: a row in edit elsewhere is
+    // confirmed first. False keeps the current cell where it is.
+    bool saiDaLinha(QModelIndex& alvo);
     // Closes an open cell editor, taking its text (grava) or dropping it.
     void fechaEditor(bool grava);
     bool podeEditar(const QModelIndex& indice, EditTrigger gatilho);
@@ -299,6 +313,8 @@ private:
     bool m_voltando = false;
     bool m_confirmando = false;
     bool m_celulaEscrita = false;
+    // A press whose move was refused: the drag that follows it moves nothing.
+    bool m_cliqueRecusado = false;
     int m_quantidadeLendo = -1;
     int m_editorOcupado = 0;
     int m_emMudanca = 0;

@@ -74,8 +74,8 @@ frmAnexo27Pessoal::frmAnexo27Pessoal(QWidget* pai)
                                 this);
     m_grade->setObjectName(QStringLiteral("GridAnexo"));
     m_grade->adicionaEstilo(EstiloAmarelo, QColor(255, 255, 192));
-    m_grade->critica = [this] {
-        return Anexo27::CriticaPessoa(m_grade->texto(Col::CPF), m_grade->texto(Col::Nome));
+    m_grade->critica = [](const LinhaConfirmada& linha) {
+        return Anexo27::CriticaPessoa(linha.texto(Col::CPF), linha.texto(Col::Nome));
     };
     m_grade->antesExcluir = [](const LinhaRegistro& l) {
         return Anexo27::PessoaNaFolha(Estado().BancoOrgao, Estado().BimReferenciaAtual,

@@ -88,8 +88,8 @@ void RegistroPaiFilhos::ligaGrade(int id)
     connect(g, &Grade::antesEdicao, this, [this, id](int, bool& cancelar) {
         if (!cancelar && recusaOutroPeriodo(id)) cancelar = true;
     });
-    connect(g, &Grade::antesAtualizar, this, [this, id](bool& cancelar) {
-        if (!cancelar && recusaOutroPeriodo(id)) cancelar = true;
+    connect(g, &Grade::antesAtualizar, this, [this, id](const LinhaConfirmada& l, bool& cancelar) {
+        if (!cancelar && recusaOutroPeriodo(id, l.linha())) cancelar = true;
     });
     connect(g, &Grade::antesExclusao, this, [this, id, g](PedidoExclusao& pedido) {
         if (pedido.cancelar) return;
@@ -278,10 +278,16 @@ bool RegistroPaiFilhos::deOutroPeriodo(int id, int linha) const
 
 bool RegistroPaiFilhos::recusaOutroPeriodo(int id) const
 {
+    const Nivel* n = temNivel(id) ? &nivel(id) : nullptr;
+    return n && n->grade && recusaOutroPeriodo(id, n->grade->linhaAtual());
+}
+
+bool RegistroPaiFilhos::recusaOutroPeriodo(int id, int linha) const
+{
     if (!temNivel(id)) return false;
     const Nivel& n = nivel(id);
     if (n.msgOutroPeriodo.isEmpty() || !n.grade) return false;
-    if (!deOutroPeriodo(id, n.grade->linhaAtual())) return false;
+    if (!deOutroPeriodo(id, linha)) return false;
     MostraMensagem(n.msgOutroPeriodo);
     return true;
 }
