@@ -1,0 +1,372 @@
+// The register grids of the windows refuse a row the same way however the user
+// leaves it: each window's row check sees the row being left (not the row the
+// user goes to), the refusal is the window's own text, nothing is written, and
+// the row stays in edit and current. Every grid is driven through the same ways:
+// from a refused new row up to the stored row (a click, Up, Page Up, Ctrl+Home,
+// Tab past the last column), from a stored row made refused down to the new row
+// (Down, Page Down, Ctrl+End, a click), "Gravar", the Sim of the close question
+// and a click on another grid or tab of the window.
+#include "../../classification/CorpoTeste.h"
+#include "../../classification/JanelaTeste.h"
+#include "annexes/annex13/ui/frmAnexo13.h"
+#include "annexes/annex27/ui/frmAnexo27Pessoal.h"
+#include "annexes/registers/ui/frmAnexo21.h"
+#include "annexes/registers/ui/frmAnexo25.h"
+#include "annexes/registers/ui/frmAnexo26.h"
+#include "annexes/statements/ui/JanelasMetas.h"
+#include "annexes/statements/ui/frmAnexo39.h"
+#include "classification/ui/FrmClassProgramatica.h"
+#include "classification/ui/frmCadInstitucional.h"
+#include "support/Executor.h"
+
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <functional>
+
+using namespace JanelaTeste;
+
+namespace {
+
+// A register grid of a window: how it opens (on the grid's page, with one stored
+// row as row 1), the cell that makes a row refused, and the refusal's text.
+struct Caso
+{
+    std::function<std::unique_ptr<QWidget>()> abre;
+    const char* grade;
+    // The rows written so far: a dump of the table, compared before and after.
+    const char* tabela;
+    const char* coluna; // the column (a word of its caption) whose cell spoils the row
+    QVariant valor;     // what the cell is given (empty: erased)
+    // The refusal of the new row (the stored row typed again, spoiled) and of the
+    // stored row spoiled.
+    QString recusaNova;
+    QString recusaGravada;
+};
+
+// How the row is left.
+enum class Saida {
+    Clique,
+    Cima,
+    PaginaCima,
+    CtrlHome,
+    Tab,
+    Baixo,
+    PaginaBaixo,
+    CtrlEnd,
+    CliqueNaNova,
+    Gravar,
+    Fechar,
+    OutraGrade,
+};
+
+// The ways that leave a refused new row (the others leave a stored row).
+bool DaLinhaNova(Saida s)
+{
+    return s != Saida::Baixo && s != Saida::PaginaBaixo && s != Saida::CtrlEnd &&
+           s != Saida::CliqueNaNova && s != Saida::Tab;
+}
+
+// A column by a word of its caption, or by its number ("#2").
+int ColunaDe(Grade& g, const char* palavra)
+{
+    if (palavra[0] == '#') return QByteArray(palavra + 1).toInt();
+    for (int c = 1; c <= g.quantidadeColunas(); ++c)
+        if (!g.isColumnHidden(c - 1) &&
+            g.coluna(c).titulo.contains(QString::fromUtf8(palavra), Qt::CaseInsensitive))
+            return c;
+    return 0;
+}
+
+template <typename J> std::function<std::unique_ptr<QWidget>()> abre(int aba = -1)
+{
+    return [aba] {
+        auto j = std::make_unique<J>();
+        j->show();
+        if (aba >= 0)
+            j->template findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(aba);
+        return std::unique_ptr<QWidget>(std::move(j));
+    };
+}
+
+// The registers' list of what is missing.
+QString Falta(const char* itens)
+{
+    return QStringLiteral("Por favor, Informe corretamente: ") + QChar(13) +
+           QString::fromUtf8(itens) + QChar(13);
+}
+
+void Executa(const QString& sql, const QVariantList& p = {})
+{
+    Estado().BancoOrgao.executa(sql, p);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Caso)
+Q_DECLARE_METATYPE(Saida)
+
+class TesteSaidaLinha : public QObject, CorpoTeste
+{
+    Q_OBJECT
+
+    static QString conteudo(const char* tabela)
+    {
+        QStringList linhas;
+        Consulta q =
+            banco().consulta(QStringLiteral("SELECT * FROM %1").arg(QLatin1String(tabela)));
+        for (; !q.eof(); q.proximo()) {
+            QStringList campos;
+            for (int c = 0; c < q.colunas(); ++c)
+                campos << q.valor(c).toString();
+            linhas << campos.join(QLatin1Char('|'));
+        }
+        return linhas.join(QLatin1Char('\n'));
+    }
+
+    static QRect celula(Grade& g, int linha)
+    {
+        for (int c = 1; c <= g.quantidadeColunas(); ++c)
+            if (!g.isColumnHidden(c - 1) && c > g.colunasCongeladas())
+                return g.visualRect(indice(g, linha, c));
+        return {};
+    }
+
+    static QList<std::pair<const char*, Caso>> casos()
+    {
+        const auto limpa = [](std::initializer_list<const char*> tabelas) {
+            for (const char* t : tabelas)
+                Executa(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+        };
+        return {
+            {"21 transferências",
+             {[limpa] {
+                  limpa({"tabAnexo21Movimento", "tabAnexo21Aditivos", "tabAnexo21Execucao"});
+                  Executa(QStringLiteral(
+                      "INSERT INTO tabAnexo21Movimento (idMovimento, BimReferencia, "
+                      "NumeroProcesso, CNPJRecebedor, NomeRecebedor, Objeto, FonteRecurso01, "
+                      "ValorFonte01, InicioVigencia, TerminoVigencia) VALUES (7, '201603', "
+                      "'PR-0', '11222333000181', 'X', 'Y', '100', 10000, '2016-01-01 00:00:00', "
+                      "'2016-12-31 00:00:00')"));
+                  return abre<frmAnexo21>()();
+              },
+              "GridAnexo21", "tabAnexo21Movimento", "Nome", QVariant(),
+              Falta("*Nome do Recebedor."), Falta("*Nome do Recebedor.")}},
+            {"25 adiantamentos",
+             {[limpa] {
+                  limpa(
+                      {"tabAnexo25Movimento", "tabAnexo25PrestacaoContas", "tabAnexo14Movimento"});
+                  Executa(QStringLiteral(
+                      "INSERT INTO tabAnexo25Movimento (idMovimento, NumeroProcesso, "
+                      "BimReferencia, OrgaoBeneficiado, ObjetoSolicitacao, FundamentoLegal, "
+                      "Nome, CPF, DataConcessao, NumeroEmpenho, ValorSuprimento) VALUES (4, "
+                      "'P-0', '201603', 'U', 'O', '01', 'BETO', '52998224725', '2016-03-01 "
+                      "00:00:00', 'NE-7', 10000)"));
+                  Executa(QStringLiteral("INSERT INTO tabAnexo14Movimento (bimestre_referencia, "
+                                         "nota_empenho) VALUES ('201603', 'NE-7')"));
+                  return abre<frmAnexo25>()();
+              },
+              "GridAnexo", "tabAnexo25Movimento", "Nome", QVariant(),
+              Falta("*Fundamento Legal.\r*Nome do Suprido.\r*Número do Empenho."),
+              Falta("*Nome do Suprido.")}},
+            {"26 contas",
+             {[limpa] {
+                  limpa({"tabAnexo26ContaBancaria", "tabAnexo26ContaResponsavel"});
+                  Executa(QStringLiteral("INSERT INTO tabAnexo26ContaBancaria VALUES (50, "
+                                         "'201603', 1, '7', '8', 'IMP')"));
+                  return abre<frmAnexo26>()();
+              },
+              "GridAnexo", "tabAnexo26ContaBancaria", "Descri", QVariant(),
+              QStringLiteral("Preencha Todos os Campos."),
+              QStringLiteral("Preencha Todos os Campos.")}},
+            {"39 despesas",
+             {[limpa] {
+                  limpa({"tabAnexo39Movimento"});
+                  Executa(QStringLiteral("INSERT INTO tabAnexo39Movimento (idDespesa, "
+                                         "BimReferencia, despesa, ano1) VALUES (4, '201603', "
+                                         "'Antiga', 10000)"));
+                  return abre<frmAnexo39>(2)();
+              },
+              "GridAnexo", "tabAnexo39Movimento", "#2", QVariant(),
+              QStringLiteral("Informe a Descrição da Despesa Corretamente"),
+              QStringLiteral("Informe a Descrição da Despesa Corretamente")}},
+            {"27 pessoal",
+             {[limpa] {
+                  limpa({"tabAnexo27Pessoal"});
+                  Executa(QStringLiteral("INSERT INTO tabAnexo27Pessoal VALUES ('201603', "
+                                         "'52998224725', 'ANA', '1', '2', NULL, 'F', '01')"));
+                  return abre<frmAnexo27Pessoal>()();
+              },
+              "GridAnexo", "tabAnexo27Pessoal", "Nome", QVariant(),
+              QStringLiteral("Informe o Nome."), QStringLiteral("Informe o Nome.")}},
+            {"35",
+             {[limpa] {
+                  limpa({"tabAnexo35Movimento"});
+                  Executa(QStringLiteral(
+                      "INSERT INTO tabAnexo35Movimento (ID, BimReferencia, "
+                      "TRIBUTO, MODALIDADE, SETOR, V2007, V2008, V2009) VALUES (1, '201603', "
+                      "'IPTU', 'M', 'S', 10000, 10000, 10000)"));
+                  return abre<frmAnexo35>()();
+              },
+              "GridAnexo", "tabAnexo35Movimento", "Setor", QVariant(),
+              QStringLiteral("Preencha Todos os Campos."),
+              QStringLiteral("Preencha Todos os Campos.")}},
+            {"programas",
+             {[limpa] {
+                  limpa({"ClassificacaoProgramaticaPrograma", "ClassificacaoProgramaticaProjeto"});
+                  Executa(QStringLiteral("INSERT INTO ClassificacaoProgramaticaPrograma (codigo, "
+                                         "descricao, bimestre_referencia) VALUES ('00012', "
+                                         "'Educação', '201603')"));
+                  return abre<FrmClassProgramatica>()();
+              },
+              "GridAnexo", "ClassificacaoProgramaticaPrograma", "Descri", QVariant(),
+              QStringLiteral("Preencha Todos os Campos."),
+              QStringLiteral("Preencha Todos os Campos.")}},
+        };
+    }
+
+    // Leaves the row by the way given; false when the way is not there (no other
+    // grid or tab in the window).
+    static bool sai(QWidget& j, Grade& g, Saida s)
+    {
+        switch (s) {
+        case Saida::Clique:
+            QTest::mouseClick(g.viewport(), Qt::LeftButton, {}, celula(g, 1).center());
+            return true;
+        case Saida::CliqueNaNova:
+            QTest::mouseClick(g.viewport(), Qt::LeftButton, {},
+                              celula(g, Grade::LinhaNova).center());
+            return true;
+        case Saida::Cima:
+            QTest::keyClick(&g, Qt::Key_Up);
+            return true;
+        case Saida::Baixo:
+            QTest::keyClick(&g, Qt::Key_Down);
+            return true;
+        case Saida::PaginaCima:
+            QTest::keyClick(&g, Qt::Key_PageUp);
+            return true;
+        case Saida::PaginaBaixo:
+            QTest::keyClick(&g, Qt::Key_PageDown);
+            return true;
+        case Saida::CtrlHome:
+            QTest::keyClick(&g, Qt::Key_Home, Qt::ControlModifier);
+            return true;
+        case Saida::CtrlEnd:
+            QTest::keyClick(&g, Qt::Key_End, Qt::ControlModifier);
+            return true;
+        case Saida::Tab: {
+            // From the last column the user types on.
+            int ultima = 0;
+            for (int c = 1; c <= g.quantidadeColunas(); ++c)
+                if (!g.isColumnHidden(c - 1) && g.editavel(c) && !g.bloqueada(g.linhaAtual(), c))
+                    ultima = c;
+            g.defineColunaAtual(ultima);
+            QTest::keyClick(&g, Qt::Key_Tab);
+            return true;
+        }
+        case Saida::Gravar:
+            clica(j, "cmdGravar");
+            return true;
+        case Saida::Fechar:
+            return false; // the caller answers the question
+        case Saida::OutraGrade:
+            for (QTabBar* t : j.findChildren<QTabBar*>()) {
+                if (!t->isVisible() || t->count() < 2) continue;
+                const int outra = t->currentIndex() == 0 ? 1 : 0;
+                QTest::mouseClick(t, Qt::LeftButton, {}, t->tabRect(outra).center());
+                return true;
+            }
+            for (QAbstractItemView* v : j.findChildren<QAbstractItemView*>()) {
+                if (v == &g || g.isAncestorOf(v) || !v->isVisible()) continue;
+                QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+                return true;
+            }
+            return false;
+        }
+        return false;
+    }
+
+private Q_SLOTS:
+    void initTestCase() { criaCorpo(); }
+
+    void recusada_data()
+    {
+        QTest::addColumn<Caso>("caso");
+        QTest::addColumn<Saida>("saida");
+        const std::pair<Saida, const char*> saidas[] = {
+            {Saida::Clique, "clique"},
+            {Saida::Cima, "seta acima"},
+            {Saida::PaginaCima, "page up"},
+            {Saida::CtrlHome, "ctrl+home"},
+            {Saida::Tab, "tab"},
+            {Saida::Baixo, "seta abaixo"},
+            {Saida::PaginaBaixo, "page down"},
+            {Saida::CtrlEnd, "ctrl+end"},
+            {Saida::CliqueNaNova, "clique na nova"},
+            {Saida::Gravar, "gravar"},
+            {Saida::Fechar, "sim ao fechar"},
+            {Saida::OutraGrade, "outra grade ou aba"},
+        };
+        for (const auto& [nome, caso] : casos())
+            for (const auto& [saida, como] : saidas)
+                QTest::newRow(QStringLiteral("%1, %2")
+                                  .arg(QString::fromUtf8(nome), QString::fromUtf8(como))
+                                  .toUtf8()
+                                  .constData())
+                    << caso << saida;
+    }
+
+    void recusada()
+    {
+        QFETCH(Caso, caso);
+        QFETCH(Saida, saida);
+        prepara(QStringLiteral("P001"), QStringLiteral("201603"), {});
+        std::unique_ptr<QWidget> j = caso.abre();
+        QVERIFY(QTest::qWaitForWindowExposed(j.get()));
+        auto* g = j->findChild<Grade*>(QString::fromLatin1(caso.grade));
+        QVERIFY2(g, caso.grade);
+        QCOMPARE(g->quantidadeLinhas(), 1);
+        const QString antes = conteudo(caso.tabela);
+        const int coluna = ColunaDe(*g, caso.coluna);
+        QVERIFY2(coluna > 0, caso.coluna);
+        int linha = 1;
+        if (DaLinhaNova(saida)) {
+            // The stored row typed again on the new line, spoiled.
+            linha = Grade::LinhaNova;
+            QVERIFY(g->defineLinhaAtual(Grade::LinhaNova));
+            for (int c = 1; c <= g->quantidadeColunas(); ++c)
+                if (!g->isColumnHidden(c - 1) && g->editavel(c) && c != coluna)
+                    g->defineValor(c, g->valor(1, c));
+        } else {
+            QVERIFY(g->defineLinhaAtual(1));
+        }
+        g->defineColunaAtual(coluna);
+        g->defineValor(coluna, caso.valor);
+        QVERIFY(g->emEdicao());
+        g->setFocus();
+        m_caixas->limpa();
+        if (saida == Saida::Fechar) {
+            m_caixas->responde(Resposta::Sim);
+            QVERIFY(!j->close());
+        } else if (!sai(*j, *g, saida)) {
+            QSKIP("no other grid or tab in this window");
+        }
+        QCoreApplication::processEvents();
+        const QStringList ditos = textos();
+        qInfo() << ditos;
+        QVERIFY(!ditos.isEmpty());
+        QCOMPARE(ditos.last(), DaLinhaNova(saida) ? caso.recusaNova : caso.recusaGravada);
+        QCOMPARE(conteudo(caso.tabela), antes);
+        QVERIFY(g->emEdicao());
+        QCOMPARE(g->linhaAtual(), linha);
+        if (j->isVisible()) {
+            g->cancelaEdicao();
+            m_caixas->responde(Resposta::Nao);
+            j->close();
+        }
+    }
+};
+
+VADU_TESTE_JANELAS(TesteSaidaLinha)
+#include "tst_saidalinha.moc"
