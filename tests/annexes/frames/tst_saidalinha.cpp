@@ -9,7 +9,11 @@
 #include "../../classification/CorpoTeste.h"
 #include "../../classification/JanelaTeste.h"
 #include "annexes/annex13/ui/frmAnexo13.h"
+#include "annexes/annex27/Anexo27.h"
+#include "annexes/annex27/ui/frmAnexo27.h"
+#include "annexes/annex27/ui/frmAnexo27Cadastro.h"
 #include "annexes/annex27/ui/frmAnexo27Pessoal.h"
+#include "annexes/annex28/ui/frmAnexo28.h"
 #include "annexes/registers/ui/frmAnexo21.h"
 #include "annexes/registers/ui/frmAnexo25.h"
 #include "annexes/registers/ui/frmAnexo26.h"
@@ -19,6 +23,7 @@
 #include "classification/ui/frmCadInstitucional.h"
 #include "support/Executor.h"
 
+#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -99,6 +104,21 @@ QString Falta(const char* itens)
 void Executa(const QString& sql, const QVariantList& p = {})
 {
     Estado().BancoOrgao.executa(sql, p);
+}
+
+// A child's page: the parent's stored row 1 chosen, its page shown.
+template <typename J>
+std::function<std::unique_ptr<QWidget>()> abreFilho(const char* pai, int aba, bool duplo = false)
+{
+    return [pai, aba, duplo] {
+        auto j = std::make_unique<J>();
+        j->show();
+        auto* g = j->template findChild<Grade*>(QString::fromLatin1(pai));
+        g->defineLinhaAtual(1);
+        if (duplo) Q_EMIT g->cliqueDuplo();
+        j->template findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(aba);
+        return std::unique_ptr<QWidget>(std::move(j));
+    };
 }
 
 } // namespace
@@ -211,6 +231,217 @@ class TesteSaidaLinha : public QObject, CorpoTeste
               "GridAnexo", "tabAnexo35Movimento", "Setor", QVariant(),
               QStringLiteral("Preencha Todos os Campos."),
               QStringLiteral("Preencha Todos os Campos.")}},
+            {"13 contratos",
+             {[limpa] {
+                  limpa({"tabAnexo13Contratos", "tabAnexo13Aditivos"});
+                  Executa(QStringLiteral(
+                      "INSERT INTO tabAnexo13Contratos (BimReferencia, NumeroProcessoDespesa, "
+                      "NumeroReciboAnexo38, NumeroContrato, ValorContrato, InicioVigencia, "
+                      "TerminoVigencia, DataAssinatura, DataPublicacao, Pessoa_idPessoa) VALUES "
+                      "('201603', '00000000000000000001', '00000000000001', 'C-1', 0, "
+                      "'2016-01-01', '2016-12-31', '2016-01-01', '2016-01-02', 1)"));
+                  return abre<frmAnexo13>()();
+              },
+              "GridContrato", "tabAnexo13Contratos", "Número Contrato", QVariant(),
+              QStringLiteral("* Numero Contrato não informado "),
+              QStringLiteral("* Numero Contrato não informado ")}},
+            {"13 aditivos",
+             {[limpa] {
+                  limpa({"tabAnexo13Contratos", "tabAnexo13Aditivos"});
+                  Executa(QStringLiteral(
+                      "INSERT INTO tabAnexo13Contratos (BimReferencia, NumeroProcessoDespesa, "
+                      "NumeroReciboAnexo38, NumeroContrato, ValorContrato, InicioVigencia, "
+                      "TerminoVigencia, DataAssinatura, DataPublicacao, Pessoa_idPessoa) VALUES "
+                      "('201603', '00000000000000000001', '00000000000001', 'C-1', 0, "
+                      "'2016-01-01', '2016-12-31', '2016-01-01', '2016-01-02', 1)"));
+                  Executa(
+                      QStringLiteral(
+                          "INSERT INTO tabAnexo13Aditivos (idContrato, BimReferencia, NumeroTermo, "
+                          "Objetivo, FundamentoLegal, Valor, InicioVigencia, TerminoVigencia, "
+                          "DataAssinatura, DataPublicacao) VALUES (?, '201603', 'T-1', 'PRAZO', "
+                          "'56', "
+                          "0, '2016-01-01', '2016-12-31', '2016-01-01', '2016-01-02')"),
+                      {Estado().BancoOrgao.ultimoId()});
+                  return abreFilho<frmAnexo13>("GridContrato", 1)();
+              },
+              "GridAditivo", "tabAnexo13Aditivos", "Objetivo", QVariant(),
+              QStringLiteral("Informe o Objetivo."), QStringLiteral("Informe o Objetivo.")}},
+            {"21 aditivos",
+             {[limpa] {
+                  limpa({"tabAnexo21Movimento", "tabAnexo21Aditivos", "tabAnexo21Execucao"});
+                  Executa(QStringLiteral(
+                      "INSERT INTO tabAnexo21Movimento (idMovimento, BimReferencia, "
+                      "NumeroProcesso, CNPJRecebedor, NomeRecebedor, Objeto, FonteRecurso01, "
+                      "ValorFonte01, InicioVigencia, TerminoVigencia) VALUES (7, '201603', "
+                      "'PR-0', '11222333000181', 'X', 'Y', '100', 10000, '2016-01-01 00:00:00', "
+                      "'2016-12-31 00:00:00')"));
+                  Executa(QStringLiteral(
+                      "INSERT INTO tabAnexo21Aditivos VALUES (3, '201603', 'T-1', 'PRAZO', 1000, "
+                      "'2016-02-01 00:00:00', '2016-03-01 00:00:00', NULL, NULL, 7)"));
+                  return abreFilho<frmAnexo21>("GridAnexo21", 1)();
+              },
+              "GridAditivos", "tabAnexo21Aditivos", "Objetivo", QVariant(),
+              Falta("*Objetivo do Aditivo."), Falta("*Objetivo do Aditivo.")}},
+            {"21 execuções",
+             {[limpa] {
+                  limpa({"tabAnexo21Movimento", "tabAnexo21Aditivos", "tabAnexo21Execucao"});
+                  Executa(QStringLiteral(
+                      "INSERT INTO tabAnexo21Movimento (idMovimento, BimReferencia, "
+                      "NumeroProcesso, CNPJRecebedor, NomeRecebedor, Objeto, FonteRecurso01, "
+                      "ValorFonte01, InicioVigencia, TerminoVigencia) VALUES (7, '201603', "
+                      "'PR-0', '11222333000181', 'X', 'Y', '100', 10000, '2016-01-01 00:00:00', "
+                      "'2016-12-31 00:00:00')"));
+                  Executa(QStringLiteral(
+                      "INSERT INTO tabAnexo21Execucao VALUES (3, '201603', '1', "
+                      "'2016-02-05 00:00:00', 10000000, 200000, 8000000, NULL, NULL, 7)"));
+                  return abreFilho<frmAnexo21>("GridAnexo21", 2)();
+              },
+              "GridExecucao", "tabAnexo21Execucao", "Entrega", QVariant(),
+              Falta("*Data de Entrega dos Recursos."), Falta("*Data de Entrega dos Recursos.")}},
+            {"25 prestações",
+             {[limpa] {
+                  limpa(
+                      {"tabAnexo25Movimento", "tabAnexo25PrestacaoContas", "tabAnexo14Movimento"});
+                  Executa(QStringLiteral(
+                      "INSERT INTO tabAnexo25Movimento (idMovimento, NumeroProcesso, "
+                      "BimReferencia, OrgaoBeneficiado, ObjetoSolicitacao, FundamentoLegal, "
+                      "Nome, CPF, DataConcessao, NumeroEmpenho, ValorSuprimento) VALUES (4, "
+                      "'P-0', '201603', 'U', 'O', '01', 'BETO', '52998224725', '2016-03-01 "
+                      "00:00:00', 'NE-7', 10000)"));
+                  Executa(QStringLiteral(
+                      "INSERT INTO tabAnexo25PrestacaoContas (idPrestacao, idMovimento, "
+                      "BimReferencia, DataEntrega, dataprazo, valor, saldoNaoAplicado, "
+                      "dataRecolhimento, dataPrestacao, NumeroProcesso) VALUES (1, 4, '201603', "
+                      "'2016-03-02 00:00:00', 30, 10000, 0, NULL, '2016-03-20 00:00:00', 'P-0')"));
+                  return abreFilho<frmAnexo25>("GridAnexo", 1)();
+              },
+              "GridPrestacoes", "tabAnexo25PrestacaoContas", "Entrega", QVariant(),
+              Falta("*Data de Entrega dos Recursos."), Falta("*Data de Entrega dos Recursos.")}},
+            {"27 folha",
+             {[limpa] {
+                  limpa({"tabAnexo27Pessoal", "tabAnexo27Movimento"});
+                  Executa(QStringLiteral("INSERT INTO tabAnexo27Pessoal VALUES ('201603', "
+                                         "'52998224725', 'ANA', '1', '2', NULL, 'F', '01')"));
+                  Executa(QStringLiteral(
+                      "INSERT INTO tabAnexo27Movimento (idAnexo27, BimReferencia, matricula, "
+                      "cpf, vinculo, dataAdmissao, CodCargo, CodNivelFuncional, CodLotacao, "
+                      "CodFormaIngresso, situacaoFuncional, vencimentoBase) VALUES (1, '201603', "
+                      "'10', '52998224725', '1', '2010-03-01', 'C1', '0001', 'L1', '01', '1', "
+                      "0)"));
+                  return abre<frmAnexo27>()();
+              },
+              "GridAnexo", "tabAnexo27Movimento", "Admiss", QVariant(),
+              QStringLiteral(
+                  "Existe um Registro, no Bimestre Referente, com Matrícula, CPF e Vínculo Iguais. "
+                  "Altere uns desses campos!|Informe a Data de Admissão."),
+              QStringLiteral("Informe a Data de Admissão.")}},
+            {"27 cargos",
+             {[limpa] {
+                  limpa({"tabAnexo27Cargo"});
+                  Executa(QStringLiteral(
+                      "INSERT INTO tabAnexo27Cargo VALUES ('C1', 'PROFESSOR', '01', '201603')"));
+                  auto j = std::make_unique<frmAnexo27Cadastro>(Anexo27::Cargos());
+                  j->show();
+                  return std::unique_ptr<QWidget>(std::move(j));
+              },
+              "GridAnexo", "tabAnexo27Cargo", "Descri", QVariant(),
+              QStringLiteral("Informe a Descrição."), QStringLiteral("Informe a Descrição.")}},
+            {"28 aquisições",
+             {[limpa] {
+                  limpa({"tabAnexo28Aquisicao", "tabAnexo28Locacao", "tabAnexo28Cessao",
+                         "tabAnexo28Veiculo"});
+                  Executa(
+                      QStringLiteral("INSERT INTO tabAnexo28Aquisicao VALUES (1, '201603', 'P-1', "
+                                     "'52998224725', 'FULANO', '2016-01-10', 10000000)"));
+                  return abre<frmAnexo28>(0)();
+              },
+              "GridAquisicao", "tabAnexo28Aquisicao", "Nome", QVariant(),
+              Falta("*Nome do Contratado."), Falta("*Nome do Contratado.")}},
+            {"28 locações",
+             {[limpa] {
+                  limpa({"tabAnexo28Aquisicao", "tabAnexo28Locacao", "tabAnexo28Cessao",
+                         "tabAnexo28Veiculo"});
+                  Executa(QStringLiteral(
+                      "INSERT INTO tabAnexo28Locacao VALUES (1, '201603', 'P-2', "
+                      "'11222333000181', 'LOCADORA', '2016-01-10', '2016-01-10', '2016-12-31', "
+                      "50000)"));
+                  return abre<frmAnexo28>(1)();
+              },
+              "GridLocacao", "tabAnexo28Locacao", "Nome", QVariant(), Falta("*Nome do Locatário."),
+              Falta("*Nome do Locatário.")}},
+            {"28 cessões",
+             {[limpa] {
+                  limpa({"tabAnexo28Aquisicao", "tabAnexo28Locacao", "tabAnexo28Cessao",
+                         "tabAnexo28Veiculo"});
+                  Executa(QStringLiteral(
+                      "INSERT INTO tabAnexo28Cessao VALUES (1, '201603', 'P-3', "
+                      "'11.222.333/0001-81', 'ESTADO', '2016-01-10', '2016-12-31')"));
+                  return abre<frmAnexo28>(2)();
+              },
+              "GridCessao", "tabAnexo28Cessao", "Nome", QVariant(), Falta("*Nome do Cedente."),
+              Falta("*Nome do Cedente.")}},
+            {"28 veículos",
+             {[limpa] {
+                  limpa({"tabAnexo28Aquisicao", "tabAnexo28Locacao", "tabAnexo28Cessao",
+                         "tabAnexo28Veiculo"});
+                  Executa(
+                      QStringLiteral("INSERT INTO tabAnexo28Aquisicao VALUES (1, '201603', 'P-1', "
+                                     "'52998224725', 'FULANO', '2016-01-10', 10000000)"));
+                  Executa(QStringLiteral(
+                      "INSERT INTO tabAnexo28Veiculo VALUES (5, 1, '201603', 1, 'P', 1, 1, 1, "
+                      "'2010', 'ABC1234', '123', 1, 50, 1)"));
+                  return abreFilho<frmAnexo28>("GridAquisicao", 3, true)();
+              },
+              "GridVeiculo", "tabAnexo28Veiculo", "Placa", QVariant(),
+              Falta(
+                  " Código de Identificação (id) da Espécie do Veículo.\r Código de Identificação "
+                  "(id) do Tipo do Veículo.\r Código de Identificação (id) da Marca/Modelo do "
+                  "Veículo.\r*Placa do Veículo.\r*Código de Identificação (id) do Combustível do "
+                  "Veículo.\r*Código de Identificação (id) da Categoria do Veículo."),
+              Falta("*Placa do Veículo.")}},
+            {"34 projeção",
+             {[limpa] {
+                  limpa({"tabAnexo34Movimento", "TabAnexo34MovimentoProjecao"});
+                  Executa(QStringLiteral(
+                      "INSERT INTO TabAnexo34MovimentoProjecao VALUES ('201603', 1, 2017, "
+                      "10000000, 5000000, 3000000, 12000000, 500000)"));
+                  return abre<frmAnexo34>(2)();
+              },
+              "GridAnexo", "TabAnexo34MovimentoProjecao", "#8", QVariant(),
+              QStringLiteral("Preencha Todos os Campos."),
+              QStringLiteral("Preencha Todos os Campos.")}},
+            {"unidades",
+             {[limpa] {
+                  limpa({"ClassificacaoInstitucionalUnidadeOrcamentaria",
+                         "ClassificacaoInstitucionalOrgao"});
+                  auto j = abre<frmCadInstitucional>()();
+                  auto* g = j->findChild<Grade*>(QStringLiteral("GridAnexo"));
+                  digita(*g, Grade::LinhaNova, 1, QStringLiteral("020100"));
+                  digita(*g, Grade::LinhaNova, 2, QStringLiteral("Secretaria"));
+                  g->atualiza();
+                  return j;
+              },
+              "GridAnexo", "ClassificacaoInstitucionalUnidadeOrcamentaria", "Descri", QVariant(),
+              QStringLiteral("Preencha Todos os Campos."),
+              QStringLiteral("Preencha Todos os Campos.")}},
+            {"projetos",
+             {[limpa] {
+                  limpa({"ClassificacaoProgramaticaPrograma", "ClassificacaoProgramaticaProjeto"});
+                  Executa(QStringLiteral("INSERT INTO ClassificacaoProgramaticaPrograma (codigo, "
+                                         "descricao, bimestre_referencia) VALUES ('00012', "
+                                         "'Educação', '201603')"));
+                  Executa(
+                      QStringLiteral(
+                          "INSERT INTO ClassificacaoProgramaticaProjeto "
+                          "(ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma, "
+                          "bimestre_referencia, codigo, descricao) VALUES (?, '201603', '00007', "
+                          "'Merenda')"),
+                      {Estado().BancoOrgao.ultimoId()});
+                  return abreFilho<FrmClassProgramatica>("GridAnexo", 1, true)();
+              },
+              "GridProjeto", "ClassificacaoProgramaticaProjeto", "Descri", QVariant(),
+              QStringLiteral("Ainda existe campos em branco"),
+              QStringLiteral("Ainda existe campos em branco")}},
             {"programas",
              {[limpa] {
                   limpa({"ClassificacaoProgramaticaPrograma", "ClassificacaoProgramaticaProjeto"});
@@ -266,8 +497,13 @@ class TesteSaidaLinha : public QObject, CorpoTeste
             return true;
         }
         case Saida::Gravar:
-            clica(j, "cmdGravar");
-            return true;
+            // The page's own "Gravar" (a window of two pages has one on each).
+            for (QPushButton* b : j.findChildren<QPushButton*>())
+                if (b->isVisible() && b->text().startsWith(QStringLiteral("&Gravar"))) {
+                    QTest::mouseClick(b, Qt::LeftButton);
+                    return true;
+                }
+            return false;
         case Saida::Fechar:
             return false; // the caller answers the question
         case Saida::OutraGrade:
@@ -350,13 +586,16 @@ private Q_SLOTS:
             m_caixas->responde(Resposta::Sim);
             QVERIFY(!j->close());
         } else if (!sai(*j, *g, saida)) {
-            QSKIP("no other grid or tab in this window");
+            QSKIP("the window has no such way (no other grid or tab, no \"Gravar\")");
         }
         QCoreApplication::processEvents();
-        const QStringList ditos = textos();
-        qInfo() << ditos;
-        QVERIFY(!ditos.isEmpty());
-        QCOMPARE(ditos.last(), DaLinhaNova(saida) ? caso.recusaNova : caso.recusaGravada);
+        QStringList ditos = textos();
+        // The close question, where the window asks one.
+        if (saida == Saida::Fechar && !ditos.isEmpty() &&
+            ditos.first().contains(QStringLiteral("Deseja gravar")))
+            ditos.removeFirst();
+        QCOMPARE(ditos.join(QLatin1Char('|')),
+                 DaLinhaNova(saida) ? caso.recusaNova : caso.recusaGravada);
         QCOMPARE(conteudo(caso.tabela), antes);
         QVERIFY(g->emEdicao());
         QCOMPARE(g->linhaAtual(), linha);
