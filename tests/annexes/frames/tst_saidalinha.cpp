@@ -9,6 +9,9 @@
 #include "../../classification/CorpoTeste.h"
 #include "../../classification/JanelaTeste.h"
 #include "annexes/annex13/ui/frmAnexo13.h"
+#include "annexes/annex14/CadeiaAnexo14.h"
+#include "annexes/annex14/ui/ModeloEmpenhos.h"
+#include "annexes/annex14/ui/frmAnexo14.h"
 #include "annexes/annex27/Anexo27.h"
 #include "annexes/annex27/ui/frmAnexo27.h"
 #include "annexes/annex27/ui/frmAnexo27Cadastro.h"
@@ -47,6 +50,8 @@ struct Caso
     // stored row spoiled.
     QString recusaNova;
     QString recusaGravada;
+    // A grid found otherwise than by its name (Annex 14's levels).
+    std::function<Grade*(QWidget&)> acha{};
 };
 
 // How the row is left.
@@ -104,6 +109,70 @@ QString Falta(const char* itens)
 void Executa(const QString& sql, const QVariantList& p = {})
 {
     Estado().BancoOrgao.executa(sql, p);
+}
+
+// Annex 14's chain of one commitment (liquidated, paid, the commitment and the
+// payment annulled in part), its window open on the level of aba.
+std::unique_ptr<QWidget> AbreAnexo14(int aba)
+{
+    for (const char* t :
+         {"tabAnexo14Movimento", "tabAnexo14_Liquidacao", "tabAnexo14_Pagamento",
+          "tabAnexo14Anulacoes", "tabAnexo14_AnulacaoLiquidacao", "tabAnexo14AnulacaoPagamento"})
+        Executa(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+    Executa(QStringLiteral("INSERT OR IGNORE INTO tabAnexo14_Retencoes (idRetencoes, codigo, "
+                           "descricao) VALUES (37, '000', 'Pagamento Principal')"));
+    Anexo14::Empenho e;
+    e.processoDespesa = QStringLiteral("P-1");
+    e.nota = QStringLiteral("NE-1");
+    e.tipoEmpenho = 1;
+    e.valor = Moeda::deInteiro(1000);
+    const qint64 empenho = Anexo14::Cadeia().insere(e).id;
+    Anexo14::Liquidacao l;
+    l.idEmpenho = empenho;
+    l.processoPagamento = QStringLiteral("PP-1");
+    l.numeroDocumentoLiquidacao = QStringLiteral("DL-1");
+    l.valor = Moeda::deInteiro(600);
+    const qint64 liquidacao = Anexo14::Cadeia().insere(l).id;
+    Anexo14::Pagamento p;
+    p.idLiquidacao = liquidacao;
+    p.valor = Moeda::deInteiro(300);
+    p.retencao = 37;
+    p.numeroDocumento = QStringLiteral("OB-1");
+    const qint64 pagamento = Anexo14::Cadeia().insere(p).id;
+    Anexo14::Anulacao a;
+    a.idPai = empenho;
+    a.nota = QStringLiteral("AE-1");
+    a.valor = Moeda::deInteiro(10);
+    a.motivo = QStringLiteral("Erro");
+    a.data = QDate(2016, 5, 10);
+    a.referencia = e.nota;
+    Anexo14::Cadeia().insere(Anexo14::Nivel::AnulacaoEmpenho, a);
+    a.idPai = pagamento;
+    a.nota = QStringLiteral("AP-1");
+    Anexo14::Cadeia().insere(Anexo14::Nivel::AnulacaoPagamento, a);
+    auto j = std::make_unique<frmAnexo14>();
+    j->resize(1300, 700);
+    j->show();
+    j->listaEmpenhos()->setCurrentIndex(j->modeloEmpenhos()->index(0, 2));
+    if (aba == frmAnexo14::AbaAnulacoesEmpenho) {
+        j->btnAnulacaoEmpenho_Click();
+    } else {
+        j->btnLiquidacao_Click();
+        if (aba != frmAnexo14::AbaLiquidacoes) {
+            j->grade(frmAnexo14::AbaLiquidacoes)->defineLinhaAtual(1);
+            j->btnPagamento_Click();
+            if (aba == frmAnexo14::AbaAnulacoesPagamento) {
+                j->grade(frmAnexo14::AbaPagamentos)->defineLinhaAtual(1);
+                j->btnAnulacaoPagamento_Click();
+            }
+        }
+    }
+    return j;
+}
+
+Grade* GradeAnexo14(QWidget& j, int aba)
+{
+    return static_cast<frmAnexo14&>(j).grade(aba);
 }
 
 // A child's page: the parent's stored row 1 chosen, its page shown.
@@ -442,6 +511,30 @@ class TesteSaidaLinha : public QObject, CorpoTeste
               "GridProjeto", "ClassificacaoProgramaticaProjeto", "Descri", QVariant(),
               QStringLiteral("Ainda existe campos em branco"),
               QStringLiteral("Ainda existe campos em branco")}},
+            {"14 anulações de empenho",
+             {[] { return AbreAnexo14(frmAnexo14::AbaAnulacoesEmpenho); }, "",
+              "tabAnexo14Anulacoes", "Motivo", QVariant(),
+              QStringLiteral("Valores em branco não podem ser inseridos na tabela."),
+              QStringLiteral("Valores em branco não podem ser inseridos na tabela."),
+              [](QWidget& j) { return GradeAnexo14(j, frmAnexo14::AbaAnulacoesEmpenho); }}},
+            {"14 liquidações",
+             {[] { return AbreAnexo14(frmAnexo14::AbaLiquidacoes); }, "", "tabAnexo14_Liquidacao",
+              "Processo", QVariant(),
+              QStringLiteral("Existem campos em branco na aba de Liquidações"),
+              QStringLiteral("Existem campos em branco na aba de Liquidações"),
+              [](QWidget& j) { return GradeAnexo14(j, frmAnexo14::AbaLiquidacoes); }}},
+            {"14 pagamentos",
+             {[] { return AbreAnexo14(frmAnexo14::AbaPagamentos); }, "", "tabAnexo14_Pagamento",
+              "Documento", QVariant(),
+              QStringLiteral("Valores em branco não podem ser inseridos na tabela."),
+              QStringLiteral("Valores em branco não podem ser inseridos na tabela."),
+              [](QWidget& j) { return GradeAnexo14(j, frmAnexo14::AbaPagamentos); }}},
+            {"14 anulações de pagamento",
+             {[] { return AbreAnexo14(frmAnexo14::AbaAnulacoesPagamento); }, "",
+              "tabAnexo14AnulacaoPagamento", "Motivo", QVariant(),
+              QStringLiteral("Valores em branco não podem ser inseridos na tabela."),
+              QStringLiteral("Valores em branco não podem ser inseridos na tabela."),
+              [](QWidget& j) { return GradeAnexo14(j, frmAnexo14::AbaAnulacoesPagamento); }}},
             {"programas",
              {[limpa] {
                   limpa({"ClassificacaoProgramaticaPrograma", "ClassificacaoProgramaticaProjeto"});
@@ -487,11 +580,10 @@ class TesteSaidaLinha : public QObject, CorpoTeste
             QTest::keyClick(&g, Qt::Key_End, Qt::ControlModifier);
             return true;
         case Saida::Tab: {
-            // From the last column the user types on.
+            // From the last column shown.
             int ultima = 0;
             for (int c = 1; c <= g.quantidadeColunas(); ++c)
-                if (!g.isColumnHidden(c - 1) && g.editavel(c) && !g.bloqueada(g.linhaAtual(), c))
-                    ultima = c;
+                if (!g.isColumnHidden(c - 1)) ultima = c;
             g.defineColunaAtual(ultima);
             QTest::keyClick(&g, Qt::Key_Tab);
             return true;
@@ -560,7 +652,8 @@ private Q_SLOTS:
         prepara(QStringLiteral("P001"), QStringLiteral("201603"), {});
         std::unique_ptr<QWidget> j = caso.abre();
         QVERIFY(QTest::qWaitForWindowExposed(j.get()));
-        auto* g = j->findChild<Grade*>(QString::fromLatin1(caso.grade));
+        Grade* g =
+            caso.acha ? caso.acha(*j) : j->findChild<Grade*>(QString::fromLatin1(caso.grade));
         QVERIFY2(g, caso.grade);
         QCOMPARE(g->quantidadeLinhas(), 1);
         const QString antes = conteudo(caso.tabela);
