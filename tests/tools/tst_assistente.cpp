@@ -18,6 +18,8 @@
 #include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QtTest>
 
 using namespace Cenario;
@@ -97,6 +99,19 @@ struct Pagina3
         return d.result();
     }
 };
+
+// Ticks a row's box with the mouse, as the user does.
+void clicaMarca(Grade* g, int linha)
+{
+    const QModelIndex i = g->model()->index(linha - 1, 0);
+    QStyleOptionViewItem o;
+    o.initFrom(g->viewport());
+    o.rect = g->visualRect(i);
+    o.features = QStyleOptionViewItem::HasCheckIndicator;
+    const QPoint p =
+        g->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &o, g).center();
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, p);
+}
 
 QStringList orgaosCad()
 {
@@ -336,6 +351,40 @@ private Q_SLOTS:
         QCOMPARE(QFileInfo::exists(i->atual->caminho(PastaC)), !camaraQuebrada);
         // The start-up after the import never chose a body.
         QVERIFY(Estado().CaminhoDados.isEmpty());
+    }
+
+    // Bodies ticked with the mouse one after the other are all brought over: each
+    // tick confirms the row ticked before it.
+    void marcaVariosOrgaosComOMouse()
+    {
+        auto i = Monta(false);
+        i->atual->copiaScripts();
+        Migracao::GanchosMigracao().criaBanco = [](const QString& pasta) {
+            return Orgaos::EstruturaBancoOrgao(pasta);
+        };
+        Estado().ModoImportacao.clear();
+        const QString escolhido = i->anterior->caminho(QStringLiteral("lista 2015.mdb"));
+        QVERIFY(QFile::copy(i->lista, escolhido));
+        frmImportaConfiguracao::InstalaSeletorArquivo(
+            [&](QWidget*, const QString&, const QString&, const QString&) { return escolhido; });
+        MensagensGravadas caixas;
+        Roteiro r;
+        Pagina3 pagina3;
+        bool marcados = false;
+        r.acoes[QStringLiteral("frmImportaConfiguracao")] = [&](QDialog& d) {
+            d.show();
+            Grade* g = grade(d);
+            clicaMarca(g, 1);
+            clicaMarca(g, 2);
+            marcados = g->valor(1, 1).toBool() && g->valor(2, 1).toBool();
+            clica(d, "cmdOK");
+            return d.result();
+        };
+        r.acoes[QStringLiteral("frmAssistentePag3")] = std::ref(pagina3);
+        AbreJanela(QStringLiteral("frmImportaConfiguracao"), ModoJanela::Modal);
+        QVERIFY(marcados);
+        QCOMPARE(pagina3.linhas, 2);
+        QCOMPARE(orgaosCad(), (QStringList{P, C}));
     }
 
     // The availability check: the current row, and any ticked row.

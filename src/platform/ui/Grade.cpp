@@ -795,6 +795,13 @@ bool Grade::podeEditar(const QModelIndex& indice, EditTrigger gatilho)
         gatilho == AllEditTriggers || ((gatilho & editTriggers()) && gatilho != SelectedClicked);
     if (!abre && !c.caixaMarcacao) return true; // the view decides; no editor opens yet
     if (bloqueadaNoModelo(indice.row(), indice.column())) return false;
+    if (c.caixaMarcacao && currentIndex().row() != indice.row()) {
+        // A tick on another row's box leaves the row the user was on: the row in
+        // edit is confirmed first (refused, the tick is too), and the ticked row
+        // becomes current, so that ticks on several rows are each written.
+        setCurrentIndex(indice);
+        if (currentIndex().row() != indice.row()) return false;
+    }
     if (m_modelo->emEdicao() && m_modelo->linhaBuffer() != indice.row()) return false;
     bool cancelar = false;
     Q_EMIT antesEdicao(indice.column() + 1, cancelar);
