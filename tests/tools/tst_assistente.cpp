@@ -296,16 +296,21 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("camaraQuebrada");
         QTest::addColumn<bool>("jet");
-        QTest::newRow("dois orgaos") << false << false;
-        QTest::newRow("um orgao quebrado") << true << false;
+        QTest::addColumn<bool>("mouse");
+        QTest::newRow("dois orgaos") << false << false << false;
+        QTest::newRow("um orgao quebrado") << true << false << false;
         // The previous installation's own files: its list and body databases in Jet.
-        QTest::newRow("jet, dois orgaos") << false << true;
-        QTest::newRow("jet, um orgao quebrado") << true << true;
+        QTest::newRow("jet, dois orgaos") << false << true << false;
+        QTest::newRow("jet, um orgao quebrado") << true << true << false;
+        // Ticked with the mouse one after the other: each tick confirms the row
+        // ticked before it, so both are brought over.
+        QTest::newRow("dois orgaos marcados com o mouse") << false << false << true;
     }
     void importaOrgaosMarcados()
     {
         QFETCH(bool, camaraQuebrada);
         QFETCH(bool, jet);
+        QFETCH(bool, mouse);
         auto i = Monta(false);
         i->atual->copiaScripts();
         Migracao::GanchosMigracao().criaBanco = [](const QString& pasta) {
@@ -324,8 +329,14 @@ private Q_SLOTS:
         Pagina3 pagina3;
         r.acoes[QStringLiteral("frmImportaConfiguracao")] = [&](QDialog& d) {
             Grade* g = grade(d);
-            marca(g, 1, true);
-            marca(g, 2, true);
+            if (mouse) {
+                d.show();
+                clicaMarca(g, 1);
+                clicaMarca(g, 2);
+            } else {
+                marca(g, 1, true);
+                marca(g, 2, true);
+            }
             g->defineLinhaAtual(1);
             clica(d, "cmdOK");
             return d.result();
@@ -351,40 +362,6 @@ private Q_SLOTS:
         QCOMPARE(QFileInfo::exists(i->atual->caminho(PastaC)), !camaraQuebrada);
         // The start-up after the import never chose a body.
         QVERIFY(Estado().CaminhoDados.isEmpty());
-    }
-
-    // Bodies ticked with the mouse one after the other are all brought over: each
-    // tick confirms the row ticked before it.
-    void marcaVariosOrgaosComOMouse()
-    {
-        auto i = Monta(false);
-        i->atual->copiaScripts();
-        Migracao::GanchosMigracao().criaBanco = [](const QString& pasta) {
-            return Orgaos::EstruturaBancoOrgao(pasta);
-        };
-        Estado().ModoImportacao.clear();
-        const QString escolhido = i->anterior->caminho(QStringLiteral("lista 2015.mdb"));
-        QVERIFY(QFile::copy(i->lista, escolhido));
-        frmImportaConfiguracao::InstalaSeletorArquivo(
-            [&](QWidget*, const QString&, const QString&, const QString&) { return escolhido; });
-        MensagensGravadas caixas;
-        Roteiro r;
-        Pagina3 pagina3;
-        bool marcados = false;
-        r.acoes[QStringLiteral("frmImportaConfiguracao")] = [&](QDialog& d) {
-            d.show();
-            Grade* g = grade(d);
-            clicaMarca(g, 1);
-            clicaMarca(g, 2);
-            marcados = g->valor(1, 1).toBool() && g->valor(2, 1).toBool();
-            clica(d, "cmdOK");
-            return d.result();
-        };
-        r.acoes[QStringLiteral("frmAssistentePag3")] = std::ref(pagina3);
-        AbreJanela(QStringLiteral("frmImportaConfiguracao"), ModoJanela::Modal);
-        QVERIFY(marcados);
-        QCOMPARE(pagina3.linhas, 2);
-        QCOMPARE(orgaosCad(), (QStringList{P, C}));
     }
 
     // The availability check: the current row, and any ticked row.
