@@ -573,8 +573,22 @@ private Q_SLOTS:
         }
     }
 
+    // A date cell's refusals: the notice, and the cell keeps what it held.
+    void textoQueNaoEValorERecusado_data()
+    {
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("aviso");
+        QTest::newRow("dia que não existe") << "31/02/2016"
+                                            << "Data Inválida.";
+        QTest::newRow("antes de 1900") << "01/01/1899"
+                                       << "A Data não pode ser Antes de 1900.";
+        QTest::newRow("último dia antes de 1900") << "31/12/1899"
+                                                  << "A Data não pode ser Antes de 1900.";
+    }
     void textoQueNaoEValorERecusado()
     {
+        QFETCH(QString, digitado);
+        QFETCH(QString, aviso);
         MensagensGravadas m;
         MatrizGrid matriz(1, 1);
         matriz.define(0, 1, QDate(2016, 1, 31));
@@ -590,10 +604,10 @@ private Q_SLOTS:
         QTest::keyClick(&grade, Qt::Key_F2);
         auto* caixa = grade.viewport()->findChild<QLineEdit*>();
         QVERIFY(caixa);
-        QTest::keyClicks(caixa, QStringLiteral("31/02/2016"));
+        QTest::keyClicks(caixa, digitado);
         enter(caixa);
         QTRY_COMPARE(m.caixas.size(), 1);
-        QCOMPARE(m.ultima().texto, QStringLiteral("Data Inválida."));
+        QCOMPARE(m.ultima().texto, aviso);
         QCOMPARE(grade.valor(1, 1).toDate(), QDate(2016, 1, 31));
         QVERIFY(!grade.emEdicao());
     }

@@ -26,6 +26,7 @@
 #include "classification/ui/frmCadInstitucional.h"
 #include "support/Executor.h"
 
+#include <QHash>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -643,6 +644,68 @@ private Q_SLOTS:
                                   .toUtf8()
                                   .constData())
                     << caso << saida;
+    }
+
+    // Every date cell of these grids refuses a text that is no date and a date
+    // before 1900 with its notice, and keeps what it held: nothing else is stored.
+    void datas_data()
+    {
+        QTest::addColumn<Caso>("caso");
+        QTest::addColumn<QString>("coluna");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("aviso");
+        const QHash<QString, const char*> datas = {
+            {QStringLiteral("13 contratos"), "Início"},
+            {QStringLiteral("13 aditivos"), "Início"},
+            {QStringLiteral("21 transferências"), "Início"},
+            {QStringLiteral("21 aditivos"), "Início"},
+            {QStringLiteral("21 execuções"), "Entrega"},
+            {QStringLiteral("25 adiantamentos"), "Data"},
+            {QStringLiteral("25 prestações"), "Entrega"},
+            {QStringLiteral("27 pessoal"), "Nascimento"},
+            {QStringLiteral("27 folha"), "Admiss"},
+            {QStringLiteral("28 aquisições"), "Data"},
+            {QStringLiteral("28 locações"), "Data"},
+            {QStringLiteral("28 cessões"), "#6"},
+            {QStringLiteral("14 anulações de empenho"), "Data"},
+        };
+        for (const auto& [nome, caso] : casos()) {
+            const QString n = QString::fromUtf8(nome);
+            if (!datas.contains(n)) continue;
+            QTest::newRow(qPrintable(n + QStringLiteral(", antes de 1900")))
+                << caso << QString::fromUtf8(datas.value(n)) << "01/01/1899"
+                << "A Data não pode ser Antes de 1900.";
+            QTest::newRow(qPrintable(n + QStringLiteral(", dia que não existe")))
+                << caso << QString::fromUtf8(datas.value(n)) << "31/02/2016"
+                << "Data Inválida.";
+        }
+    }
+    void datas()
+    {
+        QFETCH(Caso, caso);
+        QFETCH(QString, coluna);
+        QFETCH(QString, digitado);
+        QFETCH(QString, aviso);
+        prepara(QStringLiteral("P001"), QStringLiteral("201603"), {});
+        std::unique_ptr<QWidget> j = caso.abre();
+        QVERIFY(QTest::qWaitForWindowExposed(j.get()));
+        Grade* g =
+            caso.acha ? caso.acha(*j) : j->findChild<Grade*>(QString::fromLatin1(caso.grade));
+        QVERIFY(g);
+        const QByteArray palavra = coluna.toUtf8();
+        const int c = ColunaDe(*g, palavra.constData());
+        QVERIFY2(c > 0, palavra.constData());
+        const QString antes = conteudo(caso.tabela);
+        const QString celula = g->texto(1, c);
+        m_caixas->limpa();
+        QVERIFY(digita(*g, 1, c, digitado));
+        QTRY_COMPARE(textos(), QStringList{aviso});
+        QCOMPARE(g->texto(1, c), celula);
+        g->atualiza();
+        QCOMPARE(conteudo(caso.tabela), antes);
+        g->cancelaEdicao();
+        m_caixas->responde(Resposta::Nao);
+        j->close();
     }
 
     void recusada()

@@ -4,6 +4,7 @@
 #include "annexes/annex27/Anexo27.h"
 #include "annexes/annex27/descricao/DescricaoAnexo27.h"
 #include "annexes/frames/ui/GradeRegistro.h"
+#include "annexes/frames/ui/GradesRegistros.h"
 #include "platform/Mensagens.h"
 #include "platform/Teclas.h"
 #include "platform/Valores.h"
@@ -125,6 +126,7 @@ frmAnexo27::frmAnexo27(QWidget* pai)
         l.vencimento = linha.valor(Col::VencimentoBase);
         return Anexo27::CriticaFolha(l);
     };
+    GradesRegistros::DatasEmTexto(*m_grade, {int(Col::DataAdmissao), int(Col::DataAfastamento)});
     m_grade->aposEditar = [this](int coluna) { aposEditar(coluna); };
     // A row written goes back to Matrícula, once the grid is done with the row
     // (it may still move on to where the user was going).

@@ -4,6 +4,7 @@
 #include "annexes/annex27/Anexo27.h"
 #include "annexes/annex27/descricao/DescricaoAnexo27.h"
 #include "annexes/frames/ui/GradeRegistro.h"
+#include "annexes/frames/ui/GradesRegistros.h"
 #include "platform/Mensagens.h"
 #include "platform/Teclas.h"
 #include "platform/Valores.h"
@@ -83,6 +84,7 @@ frmAnexo27Pessoal::frmAnexo27Pessoal(QWidget* pai)
                    ? Anexo27::AvisoPessoaNaFolha
                    : QString();
     };
+    GradesRegistros::DatasEmTexto(*m_grade, {int(Col::Nascimento)});
     m_grade->aposEditar = [this](int coluna) { aposEditar(coluna); };
     connect(m_grade, &Grade::antesEdicao, this, [this](int coluna, bool&) {
         if (coluna != int(Col::CPF)) return;

@@ -342,13 +342,6 @@ void frmAnexo28::criaOrigem(Nivel nivel, const char* nomeGrade, const char* titu
             if (coluna == int(ColOrigem::Cnpj) && codigo != 8) FiltraTeclaInteiro(codigo);
         });
     g->aposEditar = [g](int coluna) {
-        if (g->coluna(coluna).tipo == TipoValor::Data) {
-            // A date before 1900 is said, and today's takes its place.
-            const QString t = g->texto(coluna);
-            const QString formatada = FormataData(t);
-            if (formatada != t) g->defineValor(coluna, LeData(formatada).value_or(QDate()));
-            return;
-        }
         if (coluna != int(ColOrigem::Cnpj)) return;
         const Anexo28::DocumentoDigitado d = Anexo28::ConfereDocumento(g->texto(ColOrigem::Cnpj));
         if (!d.aviso.isEmpty()) {

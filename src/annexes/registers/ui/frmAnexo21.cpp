@@ -291,7 +291,6 @@ frmAnexo21::frmAnexo21(QWidget* pai)
     corpo()->addWidget(m_abas, 1);
     connect(excluir, &QPushButton::clicked, this, [this] { gradeAtual()->excluiLinha(); });
     for (GradeRegistro* grade : {m_convenios, m_aditivos, m_execucoes}) {
-        GradesRegistros::RecusaDatasAntesDe1900(*grade);
         observa(grade, false);
         GradesRegistros::AoGravar(*grade, this, [this] { marcaGravado(); });
     }

@@ -267,7 +267,6 @@ frmAnexo25::frmAnexo25(QWidget* pai)
     corpo()->addWidget(m_abas, 1);
     connect(excluir, &QPushButton::clicked, this, [this] { gradeAtual()->excluiLinha(); });
     for (GradeRegistro* grade : {m_concessoes, m_prestacoes}) {
-        GradesRegistros::RecusaDatasAntesDe1900(*grade);
         observa(grade, false);
         GradesRegistros::AoGravar(*grade, this, [this] { marcaGravado(); });
     }
