@@ -6,6 +6,7 @@
 #include "platform/Mensagens.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -794,7 +795,10 @@ bool Grade::podeEditar(const QModelIndex& indice, EditTrigger gatilho)
     const bool abre =
         gatilho == AllEditTriggers || ((gatilho & editTriggers()) && gatilho != SelectedClicked);
     if (!abre && !c.caixaMarcacao) return true; // the view decides; no editor opens yet
-    if (bloqueadaNoModelo(indice.row(), indice.column())) return false;
+    if (bloqueadaNoModelo(indice.row(), indice.column())) {
+        if (abre) Q_EMIT edicaoBloqueada(linhaDoModelo(indice.row()), indice.column() + 1);
+        return false;
+    }
     if (c.caixaMarcacao && currentIndex().row() != indice.row()) {
         // A tick on another row's box leaves the row the user was on: the row in
         // edit is confirmed first (refused, the tick is too), and the ticked row
@@ -832,6 +836,20 @@ bool Grade::editaCelula(int linhaModelo, int colunaModelo, const QVariant& valor
     m_celulaEscrita = false;
     Q_EMIT antesAtualizarCelula(colunaModelo + 1, antigo, cancelar);
     if (m_modelo->geracao() != geracao) return true;
+    if (!cancelar && !m_celulaEscrita) {
+        // A date before 1900, where the owner has no rule of its own for it, is
+        // refused as a text that is no date: the cell keeps what it held (a date
+        // put in its place would pass every check unseen).
+        const QVariant v = m_modelo->celula(linhaModelo, colunaModelo);
+        if (m_modelo->colunas().at(colunaModelo).tipo == TipoValor::Data &&
+            v.typeId() == QMetaType::QDate && v.toDate() < QDate(1900, 1, 1)) {
+            cancelar = true;
+            // Said once the editor has gone, as the grid says its other refusals.
+            QMetaObject::invokeMethod(
+                this, [] { MostraMensagem(QStringLiteral("A Data não pode ser Antes de 1900.")); },
+                Qt::QueuedConnection);
+        }
+    }
     if (cancelar) {
         if (!m_celulaEscrita) {
             // The row goes back to what it was before this edit.
@@ -1070,7 +1088,11 @@ bool Grade::tentaBotao(QAbstractItemView* vista, QMouseEvent* evento)
     const QPoint p = evento->position().toPoint();
     const QModelIndex i = vista->indexAt(p);
     if (!i.isValid() || !m_modelo->colunas().at(i.column()).botao) return false;
-    if (bloqueadaNoModelo(i.row(), i.column())) return true; // a locked cell: no picker
+    if (bloqueadaNoModelo(i.row(), i.column())) {
+        // A locked cell: no picker.
+        Q_EMIT edicaoBloqueada(linhaDoModelo(i.row()), i.column() + 1);
+        return true;
+    }
     if (!GradeDelegado::retanguloBotao(vista->visualRect(i)).contains(p)) return false;
     if (currentIndex() != i) setCurrentIndex(i);
     if (currentIndex() != i) return true; // the row in edit was refused: stay there
@@ -1089,6 +1111,12 @@ void Grade::keyPressEvent(QKeyEvent* evento)
     }
     if (evento->key() == Qt::Key_Delete && (evento->modifiers() & Qt::ControlModifier)) {
         excluiLinha();
+        evento->accept();
+        return;
+    }
+    if (evento->key() == Qt::Key_F4 && currentIndex().isValid() && botao(colunaAtual()) &&
+        bloqueadaNoModelo(currentIndex().row(), currentIndex().column())) {
+        Q_EMIT edicaoBloqueada(linhaAtual(), colunaAtual());
         evento->accept();
         return;
     }

@@ -23,7 +23,9 @@ class GradeCongelada;
 // kind (amounts: digits, one comma, a leading minus, a point becomes the comma,
 // two decimals) and hands over the value read ("12,5" arrives as Moeda 12,5000);
 // a text that is no value of the kind is refused with a message and the cell
-// keeps its value (an amount cell holds zero: no other number is made of it). CarregaGridMatriz
+// keeps its value (an amount cell holds zero: no other number is made of it); so
+// is a date before 1900 ("A Data não pode ser Antes de 1900."), unless the owner's
+// antesAtualizarCelula has a rule of its own for it. CarregaGridMatriz
 // (shell/ui/AuxiliaresForm.h) loads stored fields by the grid's kinds (amounts kept in
 // ten-thousandths become Moeda).
 //
@@ -226,6 +228,9 @@ Q_SIGNALS:
     void antesAtualizarCelula(int coluna, const QVariant& valorAntigo, bool& cancelar);
     // A cell edit has been taken into the row buffer.
     void aposEdicao(int coluna);
+    // The user tried to change a locked cell (typed on it, opened its editor,
+    // ticked its box, pressed its button): the grid refuses it; the owner may say why.
+    void edicaoBloqueada(int linha, int coluna);
     // A key typed in a cell of the column (codes of platform/Teclas.h: 8
     // backspace, 13 enter, 127 delete, else the character's code), with the
     // editor's text and caret: the handler may replace the key (0 drops it) and

@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDate>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -124,16 +123,6 @@ void GradeDelegado::setModelData(QWidget* editor, QAbstractItemModel* modelo,
             // An amount that does not read becomes zero, as the message says it is refused.
             if (tipo == TipoValor::Valor || tipo == TipoValor::Percentual)
                 modelo->setData(indice, QVariant::fromValue(Moeda()), Qt::EditRole);
-            return;
-        }
-        if (tipo == TipoValor::Data && lido->typeId() == QMetaType::QDate &&
-            lido->toDate() < QDate(1900, 1, 1)) {
-            // Refused as any date that does not read: the cell keeps what it held (a
-            // date put in its place would pass every check unseen).
-            QMetaObject::invokeMethod(
-                m_grade,
-                [] { MostraMensagem(QStringLiteral("A Data não pode ser Antes de 1900.")); },
-                Qt::QueuedConnection);
             return;
         }
         modelo->setData(indice, *lido, Qt::EditRole);

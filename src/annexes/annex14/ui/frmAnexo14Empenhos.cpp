@@ -230,11 +230,11 @@ void frmAnexo14::ligaEdicaoEmpenho()
         if (m_matrizEdicao.texto(ColE::Bim, linha) != Estado().BimReferenciaAtual)
             f.estilo = EstiloCinza;
     });
-    connect(g, &Grade::antesEdicao, this, [g](int, bool& cancelar) {
-        if (!g->naLinhaNova() && g->valor(ColE::Bim).toString() != Estado().BimReferenciaAtual) {
+    // A commitment of an earlier bimester is grey, locked: a change of it is refused aloud.
+    connect(g, &Grade::edicaoBloqueada, this, [this](int linha, int) {
+        if (linha >= 1 && linha <= m_matrizEdicao.ultimaLinha() &&
+            m_matrizEdicao.texto(ColE::Bim, linha) != Estado().BimReferenciaAtual)
             MostraMensagem(QStringLiteral("Não é possível alterar dados de bimestres anteriores"));
-            cancelar = true;
-        }
     });
     connect(g, &Grade::aposEdicao, this, [g](int coluna) {
         if (!g->naLinhaNova() || ColE(coluna) != ColE::Nota) return;
