@@ -228,6 +228,8 @@ void FrmClassProgramatica::selecionaPrograma(bool duplo)
 {
     Grade* g = m_gradePrograma;
     if (duplo && g->naLinhaNova()) return;
+    // The walk to the programme's projects leaves its row: confirmed first.
+    if (duplo && g->emEdicao() && !g->atualiza()) return;
     m_selecionado = g->texto(int(ColProg::Codigo));
     const QString separador = duplo ? QStringLiteral("  -  ") : QStringLiteral(" - ");
     m_lblPrograma->setText(m_selecionado + separador + g->texto(int(ColProg::Descricao)));

@@ -4,8 +4,9 @@
 // the row stays in edit and current. Every grid is driven through the same ways:
 // from a refused new row up to the stored row (a click, Up, Page Up, Ctrl+Home,
 // Tab past the last column), from a stored row made refused down to the new row
-// (Down, Page Down, Ctrl+End, a click), "Gravar", the Sim of the close question
-// and a click on another grid or tab of the window.
+// (Down, Page Down, Ctrl+End, Tab past the last column, a click), "Gravar", the
+// Sim of the close question, a click on another grid or tab of the window and the
+// window's own move down (a button of its bar, a double click on the row).
 #include "../../classification/CorpoTeste.h"
 #include "../../classification/JanelaTeste.h"
 #include "annexes/annex13/ui/frmAnexo13.h"
@@ -26,6 +27,7 @@
 #include "classification/ui/frmCadInstitucional.h"
 #include "support/Executor.h"
 
+#include <QAction>
 #include <QHash>
 #include <QPushButton>
 #include <QTabBar>
@@ -53,6 +55,8 @@ struct Caso
     QString recusaGravada;
     // A grid found otherwise than by its name (Annex 14's levels).
     std::function<Grade*(QWidget&)> acha{};
+    // The window's own move off the row (a button, a double click that walks down).
+    std::function<void(QWidget&, Grade&)> botao{};
 };
 
 // How the row is left.
@@ -69,6 +73,7 @@ enum class Saida {
     Gravar,
     Fechar,
     OutraGrade,
+    Botao,
 };
 
 // The ways that leave a refused new row (the others leave a stored row).
@@ -176,6 +181,17 @@ Grade* GradeAnexo14(QWidget& j, int aba)
     return static_cast<frmAnexo14&>(j).grade(aba);
 }
 
+// The window's own ways down: an action of its bar, a double click on the row.
+std::function<void(QWidget&, Grade&)> Acao(const char* nome)
+{
+    return
+        [nome](QWidget& j, Grade&) { j.findChild<QAction*>(QString::fromLatin1(nome))->trigger(); };
+}
+void CliqueDuplo(QWidget&, Grade& g)
+{
+    Q_EMIT g.cliqueDuplo();
+}
+
 // A child's page: the parent's stored row 1 chosen, its page shown.
 template <typename J>
 std::function<std::unique_ptr<QWidget>()> abreFilho(const char* pai, int aba, bool duplo = false)
@@ -240,8 +256,14 @@ class TesteSaidaLinha : public QObject, CorpoTeste
                       "'2016-12-31 00:00:00')"));
                   return abre<frmAnexo21>()();
               },
-              "GridAnexo21", "tabAnexo21Movimento", "Nome", QVariant(),
-              Falta("*Nome do Recebedor."), Falta("*Nome do Recebedor.")}},
+              "GridAnexo21",
+              "tabAnexo21Movimento",
+              "Nome",
+              QVariant(),
+              Falta("*Nome do Recebedor."),
+              Falta("*Nome do Recebedor."),
+              {},
+              CliqueDuplo}},
             {"25 adiantamentos",
              {[limpa] {
                   limpa(
@@ -256,9 +278,14 @@ class TesteSaidaLinha : public QObject, CorpoTeste
                                          "nota_empenho) VALUES ('201603', 'NE-7')"));
                   return abre<frmAnexo25>()();
               },
-              "GridAnexo", "tabAnexo25Movimento", "Nome", QVariant(),
+              "GridAnexo",
+              "tabAnexo25Movimento",
+              "Nome",
+              QVariant(),
               Falta("*Fundamento Legal.\r*Nome do Suprido.\r*Número do Empenho."),
-              Falta("*Nome do Suprido.")}},
+              Falta("*Nome do Suprido."),
+              {},
+              CliqueDuplo}},
             {"26 contas",
              {[limpa] {
                   limpa({"tabAnexo26ContaBancaria", "tabAnexo26ContaResponsavel"});
@@ -312,9 +339,14 @@ class TesteSaidaLinha : public QObject, CorpoTeste
                       "'2016-01-01', '2016-12-31', '2016-01-01', '2016-01-02', 1)"));
                   return abre<frmAnexo13>()();
               },
-              "GridContrato", "tabAnexo13Contratos", "Número Contrato", QVariant(),
+              "GridContrato",
+              "tabAnexo13Contratos",
+              "Número Contrato",
+              QVariant(),
               QStringLiteral("* Numero Contrato não informado "),
-              QStringLiteral("* Numero Contrato não informado ")}},
+              QStringLiteral("* Numero Contrato não informado "),
+              {},
+              CliqueDuplo}},
             {"13 aditivos",
              {[limpa] {
                   limpa({"tabAnexo13Contratos", "tabAnexo13Aditivos"});
@@ -425,8 +457,14 @@ class TesteSaidaLinha : public QObject, CorpoTeste
                                      "'52998224725', 'FULANO', '2016-01-10', 10000000)"));
                   return abre<frmAnexo28>(0)();
               },
-              "GridAquisicao", "tabAnexo28Aquisicao", "Nome", QVariant(),
-              Falta("*Nome do Contratado."), Falta("*Nome do Contratado.")}},
+              "GridAquisicao",
+              "tabAnexo28Aquisicao",
+              "Nome",
+              QVariant(),
+              Falta("*Nome do Contratado."),
+              Falta("*Nome do Contratado."),
+              {},
+              CliqueDuplo}},
             {"28 locações",
              {[limpa] {
                   limpa({"tabAnexo28Aquisicao", "tabAnexo28Locacao", "tabAnexo28Cessao",
@@ -437,8 +475,14 @@ class TesteSaidaLinha : public QObject, CorpoTeste
                       "50000)"));
                   return abre<frmAnexo28>(1)();
               },
-              "GridLocacao", "tabAnexo28Locacao", "Nome", QVariant(), Falta("*Nome do Locatário."),
-              Falta("*Nome do Locatário.")}},
+              "GridLocacao",
+              "tabAnexo28Locacao",
+              "Nome",
+              QVariant(),
+              Falta("*Nome do Locatário."),
+              Falta("*Nome do Locatário."),
+              {},
+              CliqueDuplo}},
             {"28 cessões",
              {[limpa] {
                   limpa({"tabAnexo28Aquisicao", "tabAnexo28Locacao", "tabAnexo28Cessao",
@@ -448,8 +492,14 @@ class TesteSaidaLinha : public QObject, CorpoTeste
                       "'11.222.333/0001-81', 'ESTADO', '2016-01-10', '2016-12-31')"));
                   return abre<frmAnexo28>(2)();
               },
-              "GridCessao", "tabAnexo28Cessao", "Nome", QVariant(), Falta("*Nome do Cedente."),
-              Falta("*Nome do Cedente.")}},
+              "GridCessao",
+              "tabAnexo28Cessao",
+              "Nome",
+              QVariant(),
+              Falta("*Nome do Cedente."),
+              Falta("*Nome do Cedente."),
+              {},
+              CliqueDuplo}},
             {"28 veículos",
              {[limpa] {
                   limpa({"tabAnexo28Aquisicao", "tabAnexo28Locacao", "tabAnexo28Cessao",
@@ -523,13 +573,15 @@ class TesteSaidaLinha : public QObject, CorpoTeste
               "Processo", QVariant(),
               QStringLiteral("Existem campos em branco na aba de Liquidações"),
               QStringLiteral("Existem campos em branco na aba de Liquidações"),
-              [](QWidget& j) { return GradeAnexo14(j, frmAnexo14::AbaLiquidacoes); }}},
+              [](QWidget& j) { return GradeAnexo14(j, frmAnexo14::AbaLiquidacoes); },
+              Acao("btnPagamento")}},
             {"14 pagamentos",
              {[] { return AbreAnexo14(frmAnexo14::AbaPagamentos); }, "", "tabAnexo14_Pagamento",
               "Documento", QVariant(),
               QStringLiteral("Valores em branco não podem ser inseridos na tabela."),
               QStringLiteral("Valores em branco não podem ser inseridos na tabela."),
-              [](QWidget& j) { return GradeAnexo14(j, frmAnexo14::AbaPagamentos); }}},
+              [](QWidget& j) { return GradeAnexo14(j, frmAnexo14::AbaPagamentos); },
+              Acao("btnAnulacaoPagamento")}},
             {"14 anulações de pagamento",
              {[] { return AbreAnexo14(frmAnexo14::AbaAnulacoesPagamento); }, "",
               "tabAnexo14AnulacaoPagamento", "Motivo", QVariant(),
@@ -599,6 +651,8 @@ class TesteSaidaLinha : public QObject, CorpoTeste
             return false;
         case Saida::Fechar:
             return false; // the caller answers the question
+        case Saida::Botao:
+            return false; // the caller runs the case's own
         case Saida::OutraGrade:
             for (QTabBar* t : j.findChildren<QTabBar*>()) {
                 if (!t->isVisible() || t->count() < 2) continue;
@@ -636,6 +690,7 @@ private Q_SLOTS:
             {Saida::Gravar, "gravar"},
             {Saida::Fechar, "sim ao fechar"},
             {Saida::OutraGrade, "outra grade ou aba"},
+            {Saida::Botao, "botão da janela"},
         };
         for (const auto& [nome, caso] : casos())
             for (const auto& [saida, como] : saidas)
@@ -741,6 +796,9 @@ private Q_SLOTS:
         if (saida == Saida::Fechar) {
             m_caixas->responde(Resposta::Sim);
             QVERIFY(!j->close());
+        } else if (saida == Saida::Botao) {
+            if (!caso.botao) QSKIP("the window has no move of its own off this row");
+            caso.botao(*j, *g);
         } else if (!sai(*j, *g, saida)) {
             QSKIP("the window has no such way (no other grid or tab, no \"Gravar\")");
         }

@@ -362,7 +362,9 @@ void frmAnexo28::criaOrigem(Nivel nivel, const char* nomeGrade, const char* titu
     };
     g->critica = tipo.critica;
     connect(g, &Grade::clique, this, [this, nivel] { escolheOrigem(nivel); });
-    connect(g, &Grade::cliqueDuplo, this, [this, nivel] {
+    connect(g, &Grade::cliqueDuplo, this, [this, g, nivel] {
+        // The walk down to the vehicles leaves the origin's row: confirmed first.
+        if (g->emEdicao() && !g->atualiza()) return;
         escolheOrigem(nivel);
         m_abas->setCurrentIndex(Veiculos);
     });

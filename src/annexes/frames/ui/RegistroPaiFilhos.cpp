@@ -3,6 +3,7 @@
 #include "GradeRegistro.h"
 #include "platform/ui/Grade.h"
 
+#include <QScopedValueRollback>
 #include <QTabWidget>
 #include <utility>
 
@@ -19,6 +20,19 @@ RegistroPaiFilhos::RegistroPaiFilhos(QString periodoAberto, QTabWidget* paginas,
 {
     if (m_paginas)
         connect(m_paginas, &QTabWidget::currentChanged, this, [this](int pagina) {
+            if (m_voltandoPagina) return;
+            // A page left from code (a double click, a button) leaves the rows in
+            // edit on it: each is confirmed, and a refusal brings its page back.
+            for (int id : m_ordem) {
+                const Nivel& l = nivel(id);
+                if (l.pagina < 0 || l.pagina == pagina || !l.grade || !l.grade->emEdicao())
+                    continue;
+                if (l.grade->atualiza()) continue;
+                const QScopedValueRollback volta(m_voltandoPagina, true);
+                m_paginas->setCurrentIndex(l.pagina);
+                l.grade->setFocus();
+                return;
+            }
             const int n = nivelDaPagina(pagina);
             if (n >= 0) mostra(n);
         });
@@ -229,6 +243,10 @@ bool RegistroPaiFilhos::desce(int filho)
 {
     if (!temNivel(filho)) return false;
     const Nivel& n = nivel(filho);
+    // The walk down leaves the parent's row: a row in edit there is confirmed first
+    // (refused, with its notice, the user stays on it).
+    Grade* pai = temNivel(n.pai) ? nivel(n.pai).grade : nullptr;
+    if (pai && pai->emEdicao() && !pai->atualiza()) return false;
     const qint64 chave = chaveAtual(n.pai);
     if (chave <= 0 || !gravaPendentes(filho)) return false;
     escolhe(n.pai, chave);

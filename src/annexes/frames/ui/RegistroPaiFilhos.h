@@ -160,4 +160,5 @@ private:
     QList<int> m_ordem; // levels as defined, parents before children
     QHash<int, qint64> m_escolhidas;
     const BufferLinha* m_lendo = nullptr; // the row a grid is reading
+    bool m_voltandoPagina = false;        // a refused row's page shown again
 };

@@ -367,6 +367,8 @@ bool frmAnexo21::confereLinhas()
 
 void frmAnexo21::mudaAba(int aba)
 {
+    // A row refused on the page left took its page back: nothing to show.
+    if (m_abas->currentIndex() != aba) return;
     if (aba == 0) {
         m_registro->esvazia(Aditivos);
         m_registro->esvazia(Execucoes);

@@ -292,6 +292,8 @@ bool frmAnexo25::confereLinhas()
 
 void frmAnexo25::mudaAba(int aba)
 {
+    // A row refused on the page left took its page back: nothing to show.
+    if (m_abas->currentIndex() != aba) return;
     if (aba != 1) {
         m_registro->esvazia(Prestacoes);
         return;
