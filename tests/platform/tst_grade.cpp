@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScrollBar>
@@ -1069,6 +1070,29 @@ private Q_SLOTS:
         QCOMPARE(abas.currentIndex(), 1);
         QVERIFY(!d.grade.emEdicao());
         QCOMPARE(d.matriz.texto(Col::Descricao, 2), QStringLiteral("x"));
+    }
+
+    // Annex windows inside the main window's area are windows of their own: a
+    // press on another one's grid leaves the row in edit where it is.
+    void outraJanelaDaAreaNaoConfirma()
+    {
+        Dono d;
+        d.carrega(3);
+        QMdiArea area;
+        area.addSubWindow(&d.grade);
+        auto* outra = new Grade;
+        outra->adicionaColuna(ColunaGrade{.titulo = QStringLiteral("Outra")});
+        area.addSubWindow(outra);
+        const auto devolve = qScopeGuard([&d] { d.grade.setParent(nullptr); });
+        area.resize(900, 600);
+        area.show();
+        area.tileSubWindows();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        d.recusaLinha = true;
+        d.digita(2, Col::Descricao, QStringLiteral("x"));
+        QTest::mouseClick(outra->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(d.eventos.isEmpty());
+        QVERIFY(d.grade.emEdicao());
     }
 
     // Ticking a box of another row confirms the row in edit first, so that a tick

@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QMdiSubWindow>
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPointer>
@@ -162,7 +163,11 @@ protected:
             if (p->isWindow()) break;
         }
         if (!outra) return false;
-        for (Grade* g : w->window()->findChildren<Grade*>()) {
+        // The window: its subwindow inside the main window's area, else the top level.
+        QWidget* janela = w;
+        while (!janela->isWindow() && !qobject_cast<QMdiSubWindow*>(janela))
+            janela = janela->parentWidget();
+        for (Grade* g : janela->findChildren<Grade*>()) {
             if (g == w || g->isAncestorOf(w) || !g->emEdicao() || g->m_confirmando) continue;
             if (!g->atualiza()) {
                 g->setFocus();
