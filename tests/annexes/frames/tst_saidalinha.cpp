@@ -57,6 +57,8 @@ struct Caso
     std::function<Grade*(QWidget&)> acha{};
     // The window's own move off the row (a button, a double click that walks down).
     std::function<void(QWidget&, Grade&)> botao{};
+    // A refusal of a new row only (the stored row, so spoiled, is a good row).
+    bool soNova = false;
 };
 
 // How the row is left.
@@ -599,6 +601,23 @@ class TesteSaidaLinha : public QObject, CorpoTeste
               "GridAnexo", "ClassificacaoProgramaticaPrograma", "Descri", QVariant(),
               QStringLiteral("Preencha Todos os Campos."),
               QStringLiteral("Preencha Todos os Campos.")}},
+            {"programas, código repetido",
+             {[limpa] {
+                  limpa({"ClassificacaoProgramaticaPrograma", "ClassificacaoProgramaticaProjeto"});
+                  Executa(QStringLiteral("INSERT INTO ClassificacaoProgramaticaPrograma (codigo, "
+                                         "descricao, bimestre_referencia) VALUES ('00012', "
+                                         "'Educação', '201603')"));
+                  return abre<FrmClassProgramatica>()();
+              },
+              "GridAnexo",
+              "ClassificacaoProgramaticaPrograma",
+              "Descri",
+              QVariant(QStringLiteral("Outra")),
+              QStringLiteral(" Este programa já existe;"),
+              QString(),
+              {},
+              {},
+              true}},
         };
     }
 
@@ -694,11 +713,12 @@ private Q_SLOTS:
         };
         for (const auto& [nome, caso] : casos())
             for (const auto& [saida, como] : saidas)
-                QTest::newRow(QStringLiteral("%1, %2")
-                                  .arg(QString::fromUtf8(nome), QString::fromUtf8(como))
-                                  .toUtf8()
-                                  .constData())
-                    << caso << saida;
+                if (!caso.soNova || DaLinhaNova(saida))
+                    QTest::newRow(QStringLiteral("%1, %2")
+                                      .arg(QString::fromUtf8(nome), QString::fromUtf8(como))
+                                      .toUtf8()
+                                      .constData())
+                        << caso << saida;
     }
 
     // Every date cell of these grids refuses a text that is no date and a date
