@@ -194,6 +194,13 @@ void CliqueDuplo(QWidget&, Grade& g)
     Q_EMIT g.cliqueDuplo();
 }
 
+// The programme 00012 of the open bimester.
+void Programa00012()
+{
+    Executa(QStringLiteral("INSERT INTO ClassificacaoProgramaticaPrograma (codigo, descricao, "
+                           "bimestre_referencia) VALUES ('00012', 'Educação', '201603')"));
+}
+
 // A child's page: the parent's stored row 1 chosen, its page shown.
 template <typename J>
 std::function<std::unique_ptr<QWidget>()> abreFilho(const char* pai, int aba, bool duplo = false)
@@ -593,9 +600,7 @@ class TesteSaidaLinha : public QObject, CorpoTeste
             {"programas",
              {[limpa] {
                   limpa({"ClassificacaoProgramaticaPrograma", "ClassificacaoProgramaticaProjeto"});
-                  Executa(QStringLiteral("INSERT INTO ClassificacaoProgramaticaPrograma (codigo, "
-                                         "descricao, bimestre_referencia) VALUES ('00012', "
-                                         "'Educação', '201603')"));
+                  Programa00012();
                   return abre<FrmClassProgramatica>()();
               },
               "GridAnexo", "ClassificacaoProgramaticaPrograma", "Descri", QVariant(),
@@ -604,9 +609,7 @@ class TesteSaidaLinha : public QObject, CorpoTeste
             {"programas, código repetido",
              {[limpa] {
                   limpa({"ClassificacaoProgramaticaPrograma", "ClassificacaoProgramaticaProjeto"});
-                  Executa(QStringLiteral("INSERT INTO ClassificacaoProgramaticaPrograma (codigo, "
-                                         "descricao, bimestre_referencia) VALUES ('00012', "
-                                         "'Educação', '201603')"));
+                  Programa00012();
                   return abre<FrmClassProgramatica>()();
               },
               "GridAnexo",
