@@ -19,6 +19,8 @@
 #include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QtTest>
 
 using namespace Cenario;
@@ -82,6 +84,19 @@ struct Pagina3
         return d.result();
     }
 };
+
+// Ticks a row's box with the mouse, as the user does.
+void clicaMarca(Grade* g, int linha)
+{
+    const QModelIndex i = g->model()->index(linha - 1, 0);
+    QStyleOptionViewItem o;
+    o.initFrom(g->viewport());
+    o.rect = g->visualRect(i);
+    o.features = QStyleOptionViewItem::HasCheckIndicator;
+    const QPoint p =
+        g->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &o, g).center();
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, p);
+}
 
 QStringList orgaosCad()
 {
@@ -266,16 +281,21 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("camaraQuebrada");
         QTest::addColumn<bool>("jet");
-        QTest::newRow("dois orgaos") << false << false;
-        QTest::newRow("um orgao quebrado") << true << false;
+        QTest::addColumn<bool>("mouse");
+        QTest::newRow("dois orgaos") << false << false << false;
+        QTest::newRow("um orgao quebrado") << true << false << false;
         // The previous installation's own files: its list and body databases in Jet.
-        QTest::newRow("jet, dois orgaos") << false << true;
-        QTest::newRow("jet, um orgao quebrado") << true << true;
+        QTest::newRow("jet, dois orgaos") << false << true << false;
+        QTest::newRow("jet, um orgao quebrado") << true << true << false;
+        // Ticked with the mouse one after the other: each tick confirms the row
+        // ticked before it, so both are brought over.
+        QTest::newRow("dois orgaos marcados com o mouse") << false << false << true;
     }
     void importaOrgaosMarcados()
     {
         QFETCH(bool, camaraQuebrada);
         QFETCH(bool, jet);
+        QFETCH(bool, mouse);
         auto i = Monta(false);
         i->atual->copiaScripts();
         Migracao::GanchosMigracao().criaBanco = [](const QString& pasta) {
@@ -294,8 +314,14 @@ private Q_SLOTS:
         Pagina3 pagina3;
         r.acoes[QStringLiteral("frmImportaConfiguracao")] = [&](QDialog& d) {
             Grade* g = grade(d);
-            marca(g, 1, true);
-            marca(g, 2, true);
+            if (mouse) {
+                d.show();
+                clicaMarca(g, 1);
+                clicaMarca(g, 2);
+            } else {
+                marca(g, 1, true);
+                marca(g, 2, true);
+            }
             g->defineLinhaAtual(1);
             clica(d, "cmdOK");
             return d.result();
