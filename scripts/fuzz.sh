@@ -16,7 +16,7 @@ if [[ "${1:-}" =~ ^[0-9]+$ ]]; then
   shift
 fi
 ALVOS=("$@")
-[ ${#ALVOS[@]} -gt 0 ] || ALVOS=(fuzz_importacao fuzz_json fuzz_backup fuzz_bancobackup)
+[ ${#ALVOS[@]} -gt 0 ] || ALVOS=(fuzz_importacao fuzz_json fuzz_backup fuzz_bancobackup fuzz_leiturajet)
 
 BUILD="$RAIZ/build-fuzz"
 GERADOR=()

@@ -7,6 +7,7 @@
 #include "frmMenu.h"
 #include "platform/Encerramento.h"
 #include "platform/InstanciaUnica.h"
+#include "platform/LeituraJet.h"
 #include "platform/Mensagens.h"
 #include "platform/ui/DesktopQt.h"
 #include "platform/ui/MensageiroQt.h"
@@ -51,6 +52,10 @@ bool Main()
                    Botoes::Ok, Icone::Exclamacao, TituloVadu);
         return false;
     }
+    // Last year's Jet files are read into copies in a folder of the program's own; the
+    // copies a killed or crashed run left there go now.
+    LeituraJet::DefinePasta(CaminhoPrograma(QStringLiteral("Temporarios")));
+    LeituraJet::LimpaPasta();
     // 2.
     Estado().ModoDesenvolvedor = false;
     std::unique_ptr<Splash> splash;

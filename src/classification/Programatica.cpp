@@ -131,6 +131,24 @@ bool AtualizaPrograma(const Programa& p)
 bool ExcluiPrograma(const QString& codigo)
 {
     try {
+        // Its projects stay behind it and go at the next generation: one that a
+        // commitment uses would leave the commitment pointing at nothing.
+        for (Consulta c = banco().consulta(
+                 QStringLiteral(
+                     "SELECT j.idClassificacaoProgramaticaProjeto, j.codigo, j.descricao FROM "
+                     "ClassificacaoProgramaticaProjeto j JOIN ClassificacaoProgramaticaPrograma p "
+                     "ON p.idClassificacaoProgramaticaPrograma = "
+                     "j.ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma WHERE "
+                     "p.codigo = ? AND p.bimestre_referencia = ? ORDER BY j.codigo, "
+                     "j.idClassificacaoProgramaticaProjeto"),
+                 {codigo, periodo()});
+             !c.eof(); c.proximo())
+            if (Classificacao::EmUso(RegistroDescricoes::Classe::Projeto, {c.inteiro(0)})) {
+                MsgBox(QStringLiteral("Impossível excluir, o programa tem o projeto/atividade ") +
+                       c.texto(1).trimmed() + QStringLiteral(" - ") + c.texto(2).trimmed() +
+                       QStringLiteral(" já utilizado nos empenhos do Anexo 14"));
+                return false;
+            }
         banco().executa(
             QStringLiteral("DELETE FROM ClassificacaoProgramaticaPrograma WHERE codigo = ? "
                            "AND bimestre_referencia = ?"),

@@ -40,6 +40,9 @@ bool ProgramaExiste(const QString& codigo);
 QString CriticaPrograma(const Programa& p, bool novo);
 bool IncluiPrograma(const Programa& p);
 bool AtualizaPrograma(const Programa& p);
+// Refused, with the project's code and name, while an Annex 14 commitment points
+// at a project of the programme; its other projects stay (the generation's
+// check removes them).
 bool ExcluiPrograma(const QString& codigo);
 
 // The notices of a project row, in order ("Ainda existe campos em branco",

@@ -3,9 +3,6 @@
 #include "platform/Arquivos.h"
 #include "shell/Estado.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 namespace {
 
 OrgaoPublicado publicado(const Consulta& c)
@@ -63,7 +60,8 @@ std::optional<OrgaoCadastrado> CadastradoPorNome(const Banco& data, const QStrin
     return OrgaoCadastrado{c.texto(0), c.texto(1)};
 }
 
-QString PreparaNovoOrgao(const Banco& data, const QString& nome)
+Orgaos::ResultadoMontagem CriaNovoOrgao(const Banco& data, const QString& nome,
+                                        MontagemOrgao::Situacao* encontrada)
 {
     const std::optional<OrgaoPublicado> o = PublicadoPorNome(data, nome);
     if (!o)
@@ -76,33 +74,25 @@ QString PreparaNovoOrgao(const Banco& data, const QString& nome)
             QStringLiteral("VADU"), 0,
             ListaOrgaos::TextoNomePastaInvalido(o->Codigo) +
                 QStringLiteral(" O órgão %1 não foi configurado.").arg(nome.trimmed()));
-    const QString caminho = CaminhoPrograma(pasta);
-    if (!Arquivos::DentroDe(caminho, Estado().PastaPrograma))
+    if (!Arquivos::DentroDe(CaminhoPrograma(pasta), Estado().PastaPrograma))
         throw ErroNomePasta(QStringLiteral("VADU"), 0, ListaOrgaos::TextoNomePastaInvalido(pasta));
-
-    const auto registra = [&] {
-        data.executa(
-            QStringLiteral("INSERT INTO OrgaosCad (Codigo_Lrf, Pasta_Dados) VALUES (?, ?)"),
-            {o->SiglaLrf, pasta});
+    Orgaos::NovoOrgao novo;
+    novo.codigo = o->SiglaLrf;
+    novo.pastaDados = pasta;
+    novo.completa = [&](const QString& banco) {
+        Banco b = Banco::abre(banco);
+        Orgaos::ConfiguracaoInicial(b, o->SiglaLrf);
+        b.fecha();
+        return true;
     };
-    const Erro erroAcesso(QStringLiteral("VADU"), ErroAcessoPasta,
-                          QStringLiteral("Erro de acesso à arquivo ou pasta."));
-    // A folder already there takes the body as it is; otherwise the row is
-    // written only once its folder exists, so that it never points at nothing.
-    if (QFileInfo(caminho).isDir()) {
-        registra();
-        throw erroAcesso;
-    }
-    if (QFileInfo::exists(caminho) || !QDir().mkdir(caminho)) throw erroAcesso;
-    try {
-        registra();
-    } catch (...) {
-        QDir().rmdir(caminho);
-        throw;
-    }
-    // The creation reports whatever the copy left missing.
-    Arquivos::CopiaPasta(CaminhoPrograma(QStringLiteral("data")), caminho);
-    return pasta;
+    return Orgaos::MontaOrgao(novo, encontrada);
+}
+
+bool Inteiro(const OrgaoCadastrado& orgao)
+{
+    return MontagemOrgao::SituacaoDoBanco(
+               CaminhoPrograma(orgao.PastaDados.trimmed() + QLatin1Char('/') + NomeBancoPadrao)) ==
+           MontagemOrgao::Situacao::Inteiro;
 }
 
 void TornaAtual(const OrgaoCadastrado& orgao)

@@ -3,6 +3,7 @@
 #include "ListaOrgaos.h"
 #include "platform/Banco.h"
 #include "platform/Erro.h"
+#include "provisioning/Orgaos.h"
 
 #include <QString>
 #include <QStringList>
@@ -39,14 +40,18 @@ std::optional<OrgaoPublicado> PublicadoPorNome(const Banco& data, const QString&
 // The OrgaosCad row of the body shown under that name, if it is set up.
 std::optional<OrgaoCadastrado> CadastradoPorNome(const Banco& data, const QString& nome);
 
-// The first steps of setting up the body shown under that name: its data
-// folder under the program folder, its OrgaosCad row once the folder exists,
-// and the copy of the template folder into it. Answers the folder name. A code
-// that fails ListaOrgaos::NomePastaValido throws ErroNomePasta before anything
-// is written; an existing folder throws Erro number 75 after the row was
-// inserted (the body then stays on that folder); a folder that cannot be made
-// throws Erro number 75 with no row written. Other failures throw Erro.
-QString PreparaNovoOrgao(const Banco& data, const QString& nome);
+// Sets up the body shown under that name (Orgaos::MontaOrgao): its data folder
+// under the program folder is its published code, trimmed; the body is built
+// whole there with its settings row and first period (Orgaos::ConfiguracaoInicial)
+// and listed last. A folder already there that holds a whole body is taken as it
+// is (answers Completado with `encontrada` Inteiro). A code that fails
+// ListaOrgaos::NomePastaValido throws ErroNomePasta before anything is written;
+// a folder that cannot be made or used throws Erro number 75 with nothing
+// written. Other failures throw Erro.
+Orgaos::ResultadoMontagem CriaNovoOrgao(const Banco& data, const QString& nome,
+                                        MontagemOrgao::Situacao* encontrada = nullptr);
+// Whether the body listed on that row has a whole database.
+bool Inteiro(const OrgaoCadastrado& orgao);
 
 // Makes the body current in the run state (PastaDados, CaminhoDados, CodigoOrgao).
 void TornaAtual(const OrgaoCadastrado& orgao);

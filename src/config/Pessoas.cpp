@@ -3,6 +3,7 @@
 #include "annexes/kestal/descricao/DescricaoAnexo42.h"
 #include "descriptions/Descricoes.h"
 #include "platform/Banco.h"
+#include "platform/Erro.h"
 #include "shell/Auxiliares.h"
 #include "shell/Conversoes.h"
 #include "shell/Documentos.h"
@@ -25,12 +26,13 @@ Banco banco()
     return Estado().BancoOrgao;
 }
 
-// The annex columns that this database has (an older one may lack a table).
-QList<std::pair<QString, QString>> ReferenciasPresentes()
+// The registered columns that this database has (an older one may lack a
+// table); the court's links, which its data makes again, only when asked for.
+QList<std::pair<QString, QString>> ReferenciasPresentes(const Banco& b, bool refeitas)
 {
-    const Banco b = banco();
     QList<std::pair<QString, QString>> r;
     for (const ColunaPessoaAnexo& p : ColunasPessoa()) {
+        if (p.refeitaNaReimportacao && !refeitas) continue;
         const QString& tabela = p.tabela;
         const QString& coluna = p.coluna;
         if (!b.existeTabela(tabela)) continue;
@@ -92,6 +94,13 @@ QString NomeGravado(const QString& nome)
 QString Impossivel(const QString& acao, const QString& texto)
 {
     return QStringLiteral("Impossível ") + acao + QStringLiteral(": ") + Quebra + texto;
+}
+
+QString NumeroGeradoEmUso(const QString& numero)
+{
+    return QStringLiteral("O número %1 já pertence a outra pessoa do cadastro. Um novo número "
+                          "foi gerado: grave novamente.")
+        .arg(numero);
 }
 
 // The ids of the rows that hold the number as one person.
@@ -239,6 +248,8 @@ std::optional<Recusa> CriticaGravacao(const DadosPessoa& d)
         return Recusa{Impossivel(gravar, QStringLiteral("Pessoa jurídicas não podem ser "
                                                         "marcadas ordenadores.")),
                       Foco::Ordenador};
+    if (d.gerado && !MesmoNumero(numero).isEmpty())
+        return Recusa{Impossivel(gravar, NumeroGeradoEmUso(numero)), Foco::Numero};
     return std::nullopt;
 }
 
@@ -250,6 +261,8 @@ qint64 GravaPessoa(const DadosPessoa& d)
     const int ordenador = d.ordenador ? 1 : 0;
     Transacao t(b);
     const QList<qint64> ids = MesmoNumero(numero);
+    // Another person's number: updating would rename that person and every row naming it.
+    if (d.gerado && !ids.isEmpty()) throw Erro(NumeroGeradoEmUso(numero));
     qint64 id = 0;
     if (ids.isEmpty()) {
         b.executa(QStringLiteral("INSERT INTO Pessoa (numeroDocumentoIdentificador, "
@@ -273,7 +286,7 @@ bool PessoaReferenciada(qint64 idPessoa)
 {
     QStringList partes;
     QVariantList parametros;
-    for (const auto& [tabela, coluna] : ReferenciasPresentes()) {
+    for (const auto& [tabela, coluna] : ReferenciasPresentes(banco(), false)) {
         partes << QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(tabela, coluna);
         parametros << idPessoa;
     }
@@ -311,14 +324,19 @@ void ExcluiPessoa(qint64 idPessoa)
                     {idPessoa});
 }
 
-qint64 LimpaPessoas()
+qint64 LimpaPessoas(const Banco& b, Limpeza limpeza)
 {
     QStringList usados;
-    for (const auto& [tabela, coluna] : ReferenciasPresentes())
+    for (const auto& [tabela, coluna] : ReferenciasPresentes(b, limpeza == Limpeza::Geracao))
         usados << QStringLiteral("SELECT %2 FROM %1 WHERE %2 IS NOT NULL").arg(tabela, coluna);
-    if (usados.isEmpty()) return banco().executa(QStringLiteral("DELETE FROM Pessoa"));
-    return banco().executa(QStringLiteral("DELETE FROM Pessoa WHERE idPessoa NOT IN (") +
-                           usados.join(QStringLiteral(" UNION ")) + QLatin1Char(')'));
+    if (usados.isEmpty()) return b.executa(QStringLiteral("DELETE FROM Pessoa"));
+    return b.executa(QStringLiteral("DELETE FROM Pessoa WHERE idPessoa NOT IN (") +
+                     usados.join(QStringLiteral(" UNION ")) + QLatin1Char(')'));
+}
+
+qint64 LimpaPessoas()
+{
+    return LimpaPessoas(banco(), Limpeza::Reimportacao);
 }
 
 bool ReimportaDados(const std::function<void(const QString& orgao)>& sincroniza)

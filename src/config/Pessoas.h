@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Banco.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -83,6 +85,9 @@ struct DadosPessoa
     QString numero;
     QString nome;
     bool ordenador = false;
+    // The number is the one the window made for a foreign person: it adds a
+    // person and never updates one that holds it already.
+    bool gerado = false;
 };
 
 // Where the window puts the focus after a refusal.
@@ -93,8 +98,9 @@ struct Recusa
     Foco foco;
 };
 
-// The checks of "Gravar", in their order; the first that fails. May throw (the
-// CNPJ check reads the permitted unit codes).
+// The checks of "Gravar", in their order, the last a number the window made that
+// another person holds meanwhile; the first that fails. May throw (the CNPJ
+// check reads the permitted unit codes).
 std::optional<Recusa> CriticaGravacao(const DadosPessoa& dados);
 // The rows holding the same number (NumeroComparavel), removed ones included, are
 // updated and come back; with none, one row is inserted with the number as typed.
@@ -109,7 +115,13 @@ std::optional<Recusa> CriticaExclusao(const QString& documento, qint64 idPessoa)
 // Marks the person removed; its row stays.
 void ExcluiPessoa(qint64 idPessoa);
 
-// Deletes every person, removed or not, that no annex row names; answers how many.
+// Deletes every person, removed or not, that no registered column names
+// (ColunasPessoa); answers how many. The generation keeps the persons of the
+// court's links too; the re-import does not, since the court's data brings them
+// again.
+enum class Limpeza { Geracao, Reimportacao };
+qint64 LimpaPessoas(const Banco& banco, Limpeza limpeza);
+// The re-import's, on the open body database.
 qint64 LimpaPessoas();
 
 // "Reimportar Dados": in one transaction, the clean-up, the Annex 42 links that

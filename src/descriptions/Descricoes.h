@@ -8,15 +8,20 @@
 #include <QMap>
 #include <QVector>
 
-// A column of an annex row that names a person of the register: its table, the
-// condition on the rows the person check asks of ("t." the row's alias; empty:
-// every row) and the caption that check gives it.
+// A column that names a person of the register: its table, the condition on the
+// rows the person check asks of ("t." the row's alias; empty: every row) and the
+// caption that check gives it (empty: the check does not ask of it). Every such
+// column of the body database is given, so that neither clean-up of the register
+// removes a person a row still names.
 struct ColunaPessoaAnexo
 {
     QString tabela;
     QString coluna;
     QString condicao{};
     QString rotulo{};
+    // The court's links, which the register's re-import makes again from the
+    // court's data: its clean-up does not keep their persons.
+    bool refeitaNaReimportacao = false;
 };
 
 // What the annex folders' descriptions give the rest of the program. Each folder

@@ -18,6 +18,13 @@ QString Chave(const CamposLinha& c)
     return c.value(Tipo) == u"0" ? d.right(11) : d;
 }
 
+// Column 117: "0" when the person does not authorise expenses, another digit
+// when it does.
+bool Ordena(const QString& marca)
+{
+    return marca.size() == 1 && marca.at(0) >= u'1' && marca.at(0) <= u'9';
+}
+
 int CriticaPessoa(const CamposLinha& c, QChar, int numeroLinha, LogImportacao& log)
 {
     const QString rotulo = QStringLiteral("PESSOA | Linha ") + QString::number(numeroLinha);
@@ -79,7 +86,7 @@ void GravaPessoa(const CamposLinha& c, QChar, ContextoLinha&)
     // A foreign person's flag is not the file's to say: the stored one stays.
     if (tipo == u"0" || tipo == u"1") {
         sets += QStringLiteral(", %1 = ?").arg(Identificador(Ordenador));
-        p << (c.value(Ordenador) == u"1" ? 1 : 0);
+        p << (Ordena(c.value(Ordenador)) ? 1 : 0);
     }
     p << id;
     banco.executa(QStringLiteral("UPDATE Pessoa SET %1 WHERE idPessoa = ?").arg(sets), p);

@@ -5,8 +5,6 @@
 #include <QString>
 #include <QStringList>
 
-class Banco;
-
 // A Jet file that cannot be read: missing, in use, damaged, of a later engine,
 // or holding a value out of the program's range. Its text is the user's.
 class ErroJet : public Erro
@@ -36,22 +34,42 @@ inline bool EJet(FormatoBanco f)
 }
 
 // The previous installation's Jet 3 and Jet 4 files, read through libmdb and
-// never written. Their tables come into a SQLite database of this program's
-// kinds: Text and Memo as text (accents kept), Byte, Integer and Long as whole
-// numbers, Single and Double as real numbers, Currency and Numeric as Moeda
-// stores an amount (ten-thousandths), DateTime as the program's date text,
-// Boolean as 0/1, Replication ID as its text, Binary and OLE as bytes.
+// never written, by the reader program `leitor-jet` installed beside the program
+// (platform/jet/LeitorJet.h says what it copies and refuses). libmdb crashes and
+// loops on some damage: in a process of its own, under a time and a memory limit,
+// such a file is one more refusal and the program goes on.
 namespace LeituraJet {
 
-// Copies the user tables named (every one when the list is empty; compared
-// without case) into `destino`, in one transaction, rows in the file's order.
-// A table named and absent is left out, for the reader's own checks to say; a
-// table or column whose name no statement could hold is left out too. A file in
-// use or damaged is refused (ErroJet) before anything is written.
-void Copia(const QString& arquivo, const Banco& destino, const QStringList& tabelas = {});
-
-// The same into a new temporary SQLite file; answers its path. The caller
-// removes it (Banco does, for the files it opens or attaches through it).
+// The tables named (every one when the list is empty; compared without case)
+// copied by the reader into a new SQLite file of the reading folder; answers its
+// path, which the caller removes (Banco does, for the files it opens or attaches
+// through it). The hourglass shows and the windows keep painting meanwhile (no
+// typing or clicks reach them). A file in use or damaged, a reader that crashes,
+// is killed or passes its limits throws ErroJet, and no copy stays.
 QString CopiaTemporaria(const QString& arquivo, const QStringList& tabelas = {});
+
+// Where the copies are made: a folder of the program's own, not the system's
+// shared temporary folder ("Temporarios" beside the running program until the
+// start-up names the program folder's).
+void DefinePasta(const QString& pasta);
+QString Pasta();
+// Removes the copies left in the folder by a run that was killed or crashed
+// (each copy's name carries the process that made it); those of running
+// processes stay. The start-up calls it.
+void LimpaPasta();
+
+// The reader program: `leitor-jet` beside the running program unless named.
+void DefinePrograma(const QString& caminho);
+QString Programa();
+
+// The reader's limits: its time (seconds of the clock, by default one minute and
+// a second for each megabyte of the file) and its address space (megabytes, by
+// default 1024 and twice the file). Zero keeps the default.
+struct Limites
+{
+    int segundos = 0;
+    int megabytes = 0;
+};
+void DefineLimites(Limites limites);
 
 } // namespace LeituraJet

@@ -3,11 +3,13 @@
 #include "platform/Arquivos.h"
 #include "platform/Encerramento.h"
 #include "platform/Mensagens.h"
+#include "provisioning/Transporte.h"
 #include "provisioning/Versao.h"
 #include "shell/Estado.h"
 #include "shell/Usuarios.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -311,28 +313,34 @@ void CriaTabelasFaltantes(const QString& pasta, const QString& filtro)
     }
 }
 
-static void caminhoDeFalha(const QString& pastaDados)
+// The failure of a creation's scripts: the message, the folder being built
+// removed, the body taken off the list when it was listed before its database
+// was built, and the end of the program.
+static void caminhoDeFalha(const QString& pasta, const QString& pastaListada)
 {
     MostraMensagem(QStringLiteral("Devido a falha que ocorreu na criação órgão. O Aplicativo será "
                                   "fechado."));
     bancoNovo().fecha();
-    Arquivos::RemovePasta(CaminhoPrograma(pastaDados), Estado().PastaPrograma);
+    Arquivos::RemovePasta(pasta, Estado().PastaPrograma);
     try {
-        if (Estado().BancoData.aberto())
+        if (!pastaListada.isEmpty() && Estado().BancoData.aberto())
             Estado().BancoData.executa(
-                QStringLiteral("DELETE FROM OrgaosCad WHERE Pasta_Dados = ?"), {pastaDados});
+                QStringLiteral("DELETE FROM OrgaosCad WHERE Pasta_Dados = ?"), {pastaListada});
     } catch (const Erro& e) {
         MostraErro(QStringLiteral("Erro ao remover o órgão da lista."), e);
     }
     EncerraPrograma(1);
 }
 
-bool EstruturaBancoOrgao(const QString& pastaDados)
+// Builds the body database in `pasta` (a full path); `pastaDados` is the body's
+// data folder name, shown and made the run's, and `listada` whether the body
+// is already listed on that folder.
+static bool estrutura(const QString& pasta, const QString& pastaDados, bool listada)
 {
     const QString pastaCriacao = comBarra(CaminhoPrograma(QStringLiteral("ScriptSQL/CreateTable")));
     const QString pastaInsert = comBarra(CaminhoPrograma(QStringLiteral("ScriptSQL/Insert")));
     bancoNovo().fecha();
-    bancoNovo() = Banco::abre(CaminhoPrograma(pastaDados + QLatin1Char('/') + NomeBancoPadrao));
+    bancoNovo() = Banco::abre(QDir(pasta).filePath(NomeBancoPadrao));
     // The creation is written to disk once, when it is complete; each script
     // folder is a savepoint inside it. A failed creation is removed anyway.
     Transacao transacao(bancoNovo());
@@ -345,15 +353,25 @@ bool EstruturaBancoOrgao(const QString& pastaDados)
     ExecutaScriptsSQL(pastaInsert, TipoDML);
     p.status(QStringLiteral("Analisando o Banco de Dados..."));
     if (!VerificaScriptsSQL(pastaCriacao, TipoDDL) || !VerificaScriptsSQL(pastaInsert, TipoDML)) {
-        caminhoDeFalha(pastaDados);
+        caminhoDeFalha(pasta, listada ? pastaDados : QString());
         return false;
     }
     // The administrators' group and the first user, so that somebody can log in.
     if (bancoNovo().existeTabela(QStringLiteral("tabUsuarios"))) SemeiaAdministrador(bancoNovo());
     transacao.confirma();
-    p.status(QStringLiteral("Órgão ") + pastaDados + QStringLiteral(" Concluído."));
+    p.status(QStringLiteral("Órgão ") + pastaDados.trimmed() + QStringLiteral(" Concluído."));
     if (Estado().ModoImportacao != QLatin1String("importacao")) Estado().PastaDados = pastaDados;
     return true;
+}
+
+bool EstruturaBancoOrgao(const QString& pastaDados)
+{
+    return estrutura(CaminhoPrograma(pastaDados), pastaDados, true);
+}
+
+bool EstruturaBancoOrgao(const QString& pasta, const QString& pastaDados)
+{
+    return estrutura(CaminhoPrograma(pasta), pastaDados, false);
 }
 
 void IniciaAtualizador()
@@ -373,9 +391,8 @@ void IniciaAtualizador()
             QStringLiteral("Não foi possível iniciar %1").arg(QDir::toNativeSeparators(programa)));
 }
 
-bool CriaBancoOrgao(const QString& pastaDados)
+void ConcluiCriacao()
 {
-    if (!EstruturaBancoOrgao(pastaDados)) return false;
     // The database is complete; without the updater in the program folder the
     // body still works, and the user is told that it was not upgraded.
     if (QFileInfo(CaminhoAtualizador()).isExecutable()) {
@@ -389,7 +406,175 @@ bool CriaBancoOrgao(const QString& pastaDados)
     else
         MostraMensagem(QStringLiteral("A lista de órgãos publicada não pôde ser atualizada: "
                                       "a atualização da lista ainda não está disponível."));
+}
+
+bool CriaBancoOrgao(const QString& pastaDados)
+{
+    if (!EstruturaBancoOrgao(pastaDados)) return false;
+    ConcluiCriacao();
     return true;
+}
+
+void ConfiguracaoInicial(const Banco& banco, const QString& codigo)
+{
+    Transacao t(banco);
+    if (banco.escalar(QStringLiteral("SELECT count(*) FROM tabChave")).toLongLong() == 0)
+        banco.executa(QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos, "
+                                     "VersaoAtualAplicativo, RevisaoAtual, backup) "
+                                     "VALUES (?, '1.0', ?, 1)"),
+                      {codigo, VersaoPrograma()});
+    if (banco.escalar(QStringLiteral("SELECT count(*) FROM tabControleMovimento")).toLongLong() ==
+        0)
+        banco.executa(QStringLiteral("INSERT INTO tabControleMovimento (BimReferencia, "
+                                     "DataAbertura, Situacao) VALUES (?, ?, 'ABERTO')"),
+                      {QString::number(AnoExercicio) + QStringLiteral("01"),
+                       TextoDataBanco(QDate::currentDate())});
+    t.confirma();
+}
+
+namespace {
+
+Erro erroPasta(const QString& texto)
+{
+    return Erro(QStringLiteral("VADU"), 75, texto);
+}
+
+void renomeia(const QString& de, const QString& para)
+{
+    if (!Arquivos::Renomeia(de, para))
+        throw erroPasta(QStringLiteral("Não foi possível renomear %1 para %2.")
+                            .arg(QDir::toNativeSeparators(de), QDir::toNativeSeparators(para)));
+}
+
+// The body's row of OrgaosCad: one per code, on this folder.
+void registra(const QString& codigo, const QString& pastaDados)
+{
+    const Banco& data = Estado().BancoData;
+    Transacao t(data);
+    data.executa(QStringLiteral("DELETE FROM OrgaosCad WHERE Codigo_Lrf = ?"), {codigo});
+    data.executa(QStringLiteral("INSERT INTO OrgaosCad (Codigo_Lrf, Pasta_Dados) VALUES (?, ?)"),
+                 {codigo, pastaDados});
+    t.confirma();
+}
+
+// Nothing of the step holds the new database when its folder is renamed.
+void fechaBancosDaMontagem()
+{
+    bancoNovo().fecha();
+    BancoDestino().fecha();
+}
+
+void escrevePendente(const QString& pasta, const QString& codigo)
+{
+    QFile f(QDir(pasta).filePath(MontagemOrgao::ArquivoPendente));
+    if (!f.open(QIODevice::WriteOnly) || f.write(codigo.trimmed().toUtf8()) < 0 || !f.flush())
+        throw erroPasta(QStringLiteral("Não foi possível escrever na pasta %1.")
+                            .arg(QDir::toNativeSeparators(pasta)));
+}
+
+// What a step cut off left under that name goes (the next start removes it too).
+bool removeSobra(const QString& pasta)
+{
+    return !QFileInfo::exists(pasta) || Arquivos::RemovePasta(pasta, Estado().PastaPrograma);
+}
+
+// Whether the folder holds nothing at all (no file, no folder).
+bool pastaVazia(const QString& pasta)
+{
+    return QDir(pasta).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
+                               QDir::System);
+}
+
+} // namespace
+
+ResultadoMontagem MontaOrgao(const NovoOrgao& novo, MontagemOrgao::Situacao* encontrada)
+{
+    using MontagemOrgao::Situacao;
+    const QString pasta = novo.pastaDados.trimmed();
+    const QString destino = CaminhoPrograma(pasta);
+    const QString banco = QDir(destino).filePath(NomeBancoPadrao);
+    const QFileInfo info(destino);
+    if (info.exists() && !info.isDir())
+        throw erroPasta(QStringLiteral("Já existe um arquivo com o nome da pasta do órgão: %1.")
+                            .arg(QDir::toNativeSeparators(destino)));
+    const bool existia = info.isDir();
+    QString detalhe;
+    const Situacao situacao = !existia || pastaVazia(destino)
+                                  ? Situacao::Ausente
+                                  : MontagemOrgao::SituacaoDoBanco(banco, &detalhe);
+    if (encontrada) *encontrada = situacao;
+
+    if (existia && (situacao == Situacao::Ilegivel || situacao == Situacao::Incompleto))
+        throw erroPasta(QStringLiteral("A pasta %1 já existe e %2. Nada foi alterado: mova a "
+                                       "pasta para fora da pasta do VADU (ou restaure nela um "
+                                       "backup do órgão) e tente de novo.")
+                            .arg(QDir::toNativeSeparators(destino),
+                                 MontagemOrgao::TextoSituacao(situacao, detalhe)));
+
+    if (existia && situacao != Situacao::Ausente && situacao != Situacao::Vazio) {
+        // A body's database is there: what it lacks is written into it, and the
+        // body is listed once that is done.
+        if (!novo.completa(banco)) return ResultadoMontagem::Falhou;
+        fechaBancosDaMontagem();
+        registra(novo.codigo, novo.pastaDados);
+        return ResultadoMontagem::Completado;
+    }
+
+    const QString montagem = MontagemOrgao::PastaMontagem(pasta);
+    const QString descarte = MontagemOrgao::PastaDescarte(pasta);
+    const QString relativa = pasta + MontagemOrgao::SufixoMontagem;
+    if (!removeSobra(montagem) || !QDir().mkdir(montagem))
+        throw erroPasta(QStringLiteral("Não foi possível criar a pasta %1.")
+                            .arg(QDir::toNativeSeparators(montagem)));
+    try {
+        escrevePendente(montagem, novo.codigo);
+        if (!Arquivos::CopiaPasta(CaminhoPrograma(QStringLiteral("data")), montagem))
+            throw erroPasta(QStringLiteral("Não foi possível copiar a pasta modelo para %1.")
+                                .arg(QDir::toNativeSeparators(montagem)));
+        const bool criado = novo.criaBanco ? novo.criaBanco(relativa)
+                                           : EstruturaBancoOrgao(relativa, novo.pastaDados);
+        if (!criado)
+            throw Erro(QStringLiteral("VADU"), 0,
+                       QStringLiteral("O banco de dados do órgão não pôde ser criado."));
+        if (!novo.completa(QDir(montagem).filePath(NomeBancoPadrao))) {
+            fechaBancosDaMontagem();
+            Arquivos::RemovePasta(montagem, Estado().PastaPrograma);
+            return ResultadoMontagem::Falhou;
+        }
+        fechaBancosDaMontagem();
+        // A folder that held no body gives way: set apart, removed at the end.
+        if (existia) {
+            if (!removeSobra(descarte))
+                throw erroPasta(QStringLiteral("Não foi possível remover a pasta %1.")
+                                    .arg(QDir::toNativeSeparators(descarte)));
+            renomeia(destino, descarte);
+        }
+        try {
+            renomeia(montagem, destino);
+        } catch (...) {
+            if (existia) Arquivos::Renomeia(descarte, destino);
+            throw;
+        }
+    } catch (...) {
+        fechaBancosDaMontagem();
+        Arquivos::RemovePasta(montagem, Estado().PastaPrograma);
+        throw;
+    }
+    // In place and whole: listing it is the step's last write.
+    try {
+        registra(novo.codigo, novo.pastaDados);
+    } catch (...) {
+        Arquivos::RemovePasta(destino, Estado().PastaPrograma);
+        if (existia) Arquivos::Renomeia(descarte, destino);
+        throw;
+    }
+    Arquivos::Remove(QDir(destino).filePath(MontagemOrgao::ArquivoPendente));
+    if (existia) Arquivos::RemovePasta(descarte, Estado().PastaPrograma);
+    if (novo.conclui)
+        novo.conclui();
+    else
+        ConcluiCriacao();
+    return ResultadoMontagem::Montado;
 }
 
 } // namespace Orgaos

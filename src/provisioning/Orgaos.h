@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/MontagemOrgao.h"
+
 #include <QString>
 #include <functional>
 
@@ -49,6 +51,10 @@ bool CriaBancoOrgao(const QString& pastaDados);
 // Steps of the creation up to the check (no updater, no wait, no refresh).
 // On a failed check takes the failure path (removes the body and ends the program).
 bool EstruturaBancoOrgao(const QString& pastaDados);
+// The same in the folder `pasta` (relative to the program folder) where the body
+// of the data folder `pastaDados` is being built: shown under that name, and on
+// a failed check nothing is taken off the bodies list (the body is not on it).
+bool EstruturaBancoOrgao(const QString& pasta, const QString& pastaDados);
 
 void ExecutaScriptsSQL(const QString& pasta, const QString& tipo);
 bool VerificaScriptsSQL(const QString& pasta, const QString& tipo);
@@ -70,6 +76,50 @@ QString NomeVisao(const QString& nomeArquivo);
 
 // Starts the updater of the program folder, detached; throws Erro when it is missing.
 void IniciaAtualizador();
+
+// What follows a database built for a body once the body is listed: the updater
+// started (or the user told that it is missing), a five-second wait, and the
+// published bodies list refreshed into every listed body.
+void ConcluiCriacao();
+
+// A body set up whole or not at all (the bodies window's OK, the wizard's
+// migration). It is built in a folder of its own beside the data folders
+// (MontagemOrgao::PastaMontagem): the template files, the database from the
+// scripts, then `completa`; the folder is then renamed into place and the body
+// listed in OrgaosCad as the last step, and only then ConcluiCriacao runs. A
+// kill before the end leaves the list and the data folder as they were; the
+// next start removes what the step left (MontagemOrgao::ConcluiMontagensInterrompidas).
+struct NovoOrgao
+{
+    QString codigo;     // Codigo_Lrf
+    QString pastaDados; // Pasta_Dados, as listed
+    // Builds the body database from the scripts in the folder given (relative to
+    // the program folder), which already holds the template files. Empty: the
+    // program's own creation (EstruturaBancoOrgao's).
+    std::function<bool(const QString& pasta)> criaBanco;
+    // Writes into the body database at the path what the body lacks beyond the
+    // scripts (its settings row, persons, first period) and what the step brings
+    // (last year's data). False when it failed and said so; other failures throw.
+    std::function<bool(const QString& banco)> completa;
+    // What follows once a body built anew is listed. Empty: ConcluiCriacao.
+    std::function<void()> conclui;
+};
+enum class ResultadoMontagem {
+    Falhou,     // `completa` answered false: nothing changed
+    Montado,    // built anew (in place of a folder that held no body, if one was there)
+    Completado, // the folder held a body's database: completed there, then listed
+};
+// The folder already there decides: none, an empty one, or one whose database
+// is missing or holds no table is built anew; one whose database has the tables
+// is completed where it is (`completa` writes only what is missing); one whose
+// database does not open or lacks the settings tables is refused with an Erro
+// that says what to do. `encontrada`: what the folder held.
+ResultadoMontagem MontaOrgao(const NovoOrgao& novo, MontagemOrgao::Situacao* encontrada = nullptr);
+
+// The settings row and the first period (the year's first bimester, open since
+// today) that a body created from the published list starts with, each written
+// when the database has none, in one transaction.
+void ConfiguracaoInicial(const Banco& banco, const QString& codigo);
 
 } // namespace Orgaos
 

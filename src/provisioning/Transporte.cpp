@@ -240,23 +240,32 @@ private:
                   {prefixo});
         b.executa(QStringLiteral("DELETE FROM ") + sql("{TabelaConta} WHERE ") + doAnoAnterior,
                   {prefixo});
-        // Last year's statements of account are a table of last year's layout.
+        // Last year's statements of account are a table of last year's layout. An
+        // account the target already holds (the wizard run again) is not added twice.
         const QString extratos = origem(QStringLiteral("tabAnexo26Extratos"));
-        b.executa(QStringLiteral("INSERT INTO ") +
-                  sql("{TabelaConta} ({Periodo}, {IdBanco}, {Agencia}, {Conta}, {Descricao}) "
-                      "SELECT e.Bimreferencia, "
-                      "(SELECT k.idBanco FROM main.Banco k WHERE k.CodFebraban = "
-                      "e.Banco ORDER BY k.idBanco LIMIT 1), e.Agencia, "
-                      "e.Conta_corrente, e.descricao_conta FROM ") +
-                  extratos +
-                  QStringLiteral(" e WHERE e.Bimreferencia = (SELECT max(Bimreferencia) FROM ") +
-                  extratos + QStringLiteral(")"));
+        b.executa(
+            QStringLiteral("INSERT INTO ") +
+            sql("{TabelaConta} ({Periodo}, {IdBanco}, {Agencia}, {Conta}, {Descricao}) "
+                "SELECT n.Bimreferencia, n.idBanco, n.Agencia, n.Conta_corrente, "
+                "n.descricao_conta FROM (SELECT MIN(e.rowid) AS ordem, e.Bimreferencia, "
+                "(SELECT k.idBanco FROM main.Banco k WHERE k.CodFebraban = "
+                "e.Banco ORDER BY k.idBanco LIMIT 1) AS idBanco, e.Agencia, "
+                "e.Conta_corrente, MIN(e.descricao_conta) AS descricao_conta FROM ") +
+            extratos +
+            QStringLiteral(" e WHERE e.Bimreferencia = (SELECT max(Bimreferencia) FROM ") +
+            extratos +
+            Descricao26::Sql(
+                ") GROUP BY 3, e.Agencia, e.Conta_corrente) n WHERE NOT EXISTS (SELECT 1 FROM "
+                "main.{TabelaConta} c WHERE c.{IdBanco} IS n.idBanco AND c.{Agencia} IS "
+                "n.Agencia AND c.{Conta} IS n.Conta_corrente) ORDER BY n.ordem"));
         b.executa(QStringLiteral("UPDATE ") + sql("{TabelaConta} SET {Periodo} = ?"),
                   {periodoAtual()});
+        // One holder row without a person for an account without any.
         b.executa(QStringLiteral("INSERT INTO ") +
                       sql("{TabelaResponsavel} ({IdConta}, {IdPessoa}, {Periodo}) SELECT "
-                          "{IdConta}, NULL, ? "
-                          "FROM main.{TabelaConta} ORDER BY {IdConta}"),
+                          "c.{IdConta}, NULL, ? FROM main.{TabelaConta} c WHERE NOT EXISTS "
+                          "(SELECT 1 FROM main.{TabelaResponsavel} r WHERE r.{IdConta} = "
+                          "c.{IdConta}) ORDER BY c.{IdConta}"),
                   {periodoAtual()});
     }
 
@@ -328,10 +337,32 @@ private:
     // and addenda become this year's contracts and addenda, and the participants
     // enter the person register. The names of last year's tables and columns are
     // those of that layout, which no description holds.
+    // The work tables of the conversion live in the connection's temporary
+    // schema and are dropped before the commit: none ever reaches the body's
+    // file. Those that an earlier version left in the body go first.
+    static QString trabalho(const QString& tabela)
+    {
+        return QStringLiteral("temp.") + Identificador(tabela);
+    }
+    void removeTabelasTrabalho()
+    {
+        for (const QString& t : {TabelaContratosAnterior, TabelaAditivosAnterior}) {
+            b.executa(QStringLiteral("DROP TABLE IF EXISTS ") + principal(t));
+            b.executa(QStringLiteral("DROP TABLE IF EXISTS ") + trabalho(t));
+        }
+    }
+
     void anexo13()
     {
-        const QString contratos = principal(TabelaContratosAnterior);
-        const QString aditivos = principal(TabelaAditivosAnterior);
+        removeTabelasTrabalho();
+        converteAnexo13();
+        removeTabelasTrabalho();
+    }
+
+    void converteAnexo13()
+    {
+        const QString contratos = trabalho(TabelaContratosAnterior);
+        const QString aditivos = trabalho(TabelaAditivosAnterior);
         b.executa(QStringLiteral("CREATE TABLE ") + contratos +
                   QStringLiteral(" (idContrato INTEGER, BimContrato TEXT COLLATE NOCASE, "
                                  "NumeroProcesso TEXT COLLATE NOCASE, NumeroLicitacao TEXT COLLATE "

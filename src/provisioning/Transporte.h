@@ -14,8 +14,9 @@
 // `novoOrgaoCriado`: the set-up wizard has created a body's folder in this run
 // (the Annex 03 rows then go to the year's first bimester). True when all of it
 // was committed; on any failure the error box "Erro Importando Dados dos Anexos",
-// nothing kept, false. Leaves the work tables Anexo13Contratos2015 and
-// Anexo13Aditivos2015 in the target for the caller to drop (ExcluiTabela).
+// nothing kept, false. The work tables Anexo13Contratos2015 and
+// Anexo13Aditivos2015 never outlive its transaction (temporary, dropped before
+// the commit), and any that an earlier version left in the target are dropped.
 bool ImportaAnoAnterior(const QString& origem, const QString& destino, bool novoOrgaoCriado);
 
 // Opens the target and keeps it as the carry-over's database (it stays open after

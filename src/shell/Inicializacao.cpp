@@ -6,6 +6,7 @@
 #include "platform/Mensagens.h"
 #include "platform/Registro.h"
 #include "shell/Estado.h"
+#include "shell/MontagemOrgao.h"
 #include "shell/PastaOrgao.h"
 #include "shell/Rotinas.h"
 
@@ -188,11 +189,44 @@ void ConcluiTrocaInterrompida()
     renomeia(anterior, vivo);
 }
 
+// A listed body whose creation or import was cut off (its database missing,
+// empty, without settings or periods) is not opened as if it were fine: the
+// user is told which body and what to do, and may run the set-up wizard at
+// once, which completes it. The program then ends, as after a first start.
+static void recusaOrgaoIncompleto(const EscolhaOrgao& escolha)
+{
+    EstadoExecucao& e = Estado();
+    QString detalhe;
+    const MontagemOrgao::Situacao s = MontagemOrgao::SituacaoDoBanco(CaminhoBancoOrgao(), &detalhe);
+    // A file that does not open keeps the opening's own error.
+    if (s == MontagemOrgao::Situacao::Inteiro || s == MontagemOrgao::Situacao::Ilegivel) return;
+    QString nome = e.BancoData
+                       .escalar(QStringLiteral("SELECT trim(nome) FROM Orgaos WHERE sigla_lrf = ? "
+                                               "ORDER BY rowid LIMIT 1"),
+                                {e.CodigoOrgao.trimmed()})
+                       .toString();
+    if (nome.isEmpty()) nome = e.CodigoOrgao.trimmed();
+    const QString texto = MontagemOrgao::TextoOrgaoIncompleto(nome, e.PastaDados, s, detalhe) +
+                          QStringLiteral("\r\rDeseja abrir o assistente agora?");
+    const bool assistente = MsgBox(texto, Botoes::SimNao, Icone::Exclamacao, TituloPrograma,
+                                   Resposta::Sim) == Resposta::Sim;
+    e.CaminhoDados.clear();
+    e.CodigoOrgao.clear();
+    e.PastaDados.clear();
+    if (assistente && escolha.assistente) {
+        e.SemOrgaos = true;
+        escolha.assistente();
+    }
+    EncerraPrograma(0);
+}
+
 bool AbreBancos(const EscolhaOrgao& escolha)
 {
     try {
         Estado().NomeBanco = NomeBancoPadrao;
         Estado().BancoData = Banco::abre(CaminhoPrograma(NomeBancoData));
+        // What a body's creation or import cut off is gone before the list is read.
+        MontagemOrgao::ConcluiMontagensInterrompidas(Estado().BancoData);
         Consulta c = Estado().BancoData.consulta(
             QStringLiteral("SELECT Codigo_Lrf, Pasta_Dados FROM OrgaosCad"));
         if (c.quantidade() == 0) {
@@ -224,6 +258,7 @@ bool AbreBancos(const EscolhaOrgao& escolha)
                 QStringLiteral("A pasta do órgão \"%1\" não é válida: %2").arg(pasta, motivo));
         }
         ConcluiTrocaInterrompida();
+        recusaOrgaoIncompleto(escolha);
         AbreBancoOrgao();
         return true;
     } catch (const ProgramaEncerrado&) {

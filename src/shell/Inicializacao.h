@@ -30,8 +30,12 @@ struct EscolhaOrgao
 
 // Opens data.mdb, gets the body chosen and opens its database. Answers false
 // after an error (already shown); ends the program when no body was chosen.
-// The chosen data folder must pass the body folder rule (PastaOrgao), and what
-// a replacement of the body database cut off is settled before it opens.
+// What a body's set-up cut off is removed before the list is read
+// (MontagemOrgao). The chosen data folder must pass the body folder rule
+// (PastaOrgao), and what a replacement of the body database cut off is settled
+// before it opens. A chosen body whose database is missing, empty, or without
+// its settings row or any period is not opened: a message names it and says
+// what to do, offers the set-up wizard (`assistente`), and the program ends.
 bool AbreBancos(const EscolhaOrgao& escolha);
 // Opens the chosen body's database as BancoOrgao. Throws on failure, also when
 // the file is missing: only the creation of a body makes a new database.

@@ -2,9 +2,12 @@
 
 #include "PesquisasNumeros.h"
 #include "platform/Banco.h"
+#include "platform/Erro.h"
 #include "platform/Mensagens.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
+
+#include <algorithm>
 
 using PesquisasNumeros::IdParaConsulta;
 
@@ -386,18 +389,28 @@ QString BuscaPessoaPorNome(const QString& parteNome)
 QString ProximoDocumentoPessoa(const QString& prefixo)
 {
     try {
-        const QVariant maior = banco().escalar(
-            QStringLiteral("SELECT MAX(substr(numeroDocumentoIdentificador, -11)) FROM Pessoa "
-                           "WHERE numeroDocumentoIdentificador LIKE ? ESCAPE '\\'"),
-            {PadraoInicio(prefixo)});
-        if (maior.isNull()) return QStringLiteral("00000000001");
-        // The leading digits of the greatest number, as the made-up documents hold them.
-        qint64 numero = 0;
-        for (const QChar c : maior.toString().trimmed()) {
-            if (c < QLatin1Char('0') || c > QLatin1Char('9') || numero > 99999999999LL) break;
-            numero = numero * 10 + c.digitValue();
+        // One more than the greatest sequence of the prefix's numbers, read as a
+        // number: a stored "PF-7" (the person import takes any number) counts as 7,
+        // not as a text greater than every "PF-0...".
+        qint64 maior = 0;
+        for (Consulta c = banco().consulta(
+                 QStringLiteral("SELECT numeroDocumentoIdentificador FROM Pessoa "
+                                "WHERE numeroDocumentoIdentificador LIKE ? ESCAPE '\\'"),
+                 {PadraoInicio(prefixo)});
+             !c.eof(); c.proximo()) {
+            const QString numero = c.texto(0).trimmed();
+            QStringView resto = QStringView(numero).mid(prefixo.size());
+            if (resto.startsWith(QLatin1Char('-'))) resto = resto.mid(1);
+            if (resto.isEmpty() || resto.size() > 11 ||
+                std::any_of(resto.cbegin(), resto.cend(), [](QChar ch) {
+                    return ch < QLatin1Char('0') || ch > QLatin1Char('9');
+                }))
+                continue;
+            maior = std::max(maior, resto.toLongLong());
         }
-        return (QStringLiteral("00000000000") + QString::number(numero + 1)).right(11);
+        if (maior >= 99999999999LL)
+            throw Erro(QStringLiteral("Não há número livre para ") + prefixo + QStringLiteral("."));
+        return QStringLiteral("%1").arg(maior + 1, 11, 10, QLatin1Char('0'));
     } catch (const std::exception&) {
         MostraErro(QStringLiteral("Erro Carregando Código"));
         return QString();

@@ -1,5 +1,6 @@
 #include "CriticasGerais.h"
 
+#include "config/Pessoas.h"
 #include "descriptions/Descricoes.h"
 #include "platform/Banco.h"
 #include "platform/Mensagens.h"
@@ -15,24 +16,6 @@ const QString& periodo(const ContextoCritica& c)
     return c.estado.BimReferenciaAtual;
 }
 
-// Every column of the body that holds a person's id: the annex references and
-// the court's Annex 42 links alike, so that no stored reference is left dangling.
-QStringList colunasPessoa(const Banco& banco)
-{
-    QStringList selecoes;
-    for (const QString& tabela : banco.tabelas()) {
-        if (tabela.compare(QLatin1String("Pessoa"), Qt::CaseInsensitive) == 0) continue;
-        if (tabela.startsWith(QLatin1String("sqlite_"))) continue;
-        for (const QString& coluna : banco.colunas(tabela)) {
-            const QString c = coluna.toLower();
-            if (c == QLatin1String("idpessoa") || c.startsWith(QLatin1String("pessoa_idpessoa")))
-                selecoes << QStringLiteral("SELECT [%2] FROM [%1] WHERE [%2] IS NOT NULL")
-                                .arg(Identificador(tabela), Identificador(coluna));
-        }
-    }
-    return selecoes;
-}
-
 bool vazioOuBranco(const QVariant& v)
 {
     return v.isNull() || v.toString().trimmed().isEmpty();
@@ -44,6 +27,7 @@ void VerificaPessoasMovimentos(ContextoCritica& c)
 {
     QString lista;
     for (const ColunaPessoaAnexo& r : ColunasPessoa()) {
+        if (r.rotulo.isEmpty()) continue;
         QString sql = QStringLiteral("SELECT 1 FROM %1 t LEFT JOIN Pessoa p ON t.%2 = p.idPessoa "
                                      "WHERE p.idPessoa IS NULL")
                           .arg(Identificador(r.tabela), Identificador(r.coluna));
@@ -68,13 +52,8 @@ qint64 LimpaPessoasSemUso(const Banco& banco)
                    QStringLiteral("Se necessário importe novamente o arquivo para os próximos "
                                   "bimestres."),
                Botoes::Ok, Icone::Exclamacao, QStringLiteral("Alerta do Sistema"));
-    const QStringList usados = colunasPessoa(banco);
     Transacao t(banco);
-    const qint64 n =
-        usados.isEmpty()
-            ? banco.executa(QStringLiteral("DELETE FROM Pessoa"))
-            : banco.executa(QStringLiteral("DELETE FROM Pessoa WHERE idPessoa NOT IN (") +
-                            usados.join(QStringLiteral(" UNION ")) + QLatin1Char(')'));
+    const qint64 n = Pessoas::LimpaPessoas(banco, Pessoas::Limpeza::Geracao);
     t.confirma();
     return n;
 }

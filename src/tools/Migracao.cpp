@@ -41,9 +41,6 @@ const QStringList TabelasResponsaveis = {QStringLiteral("tabResponsavelContabili
                                          QStringLiteral("tabResponsavelInformacao"),
                                          QStringLiteral("tabResponsavelPreenchimento")};
 
-// Left behind in the new database by the carry-over of Annex 13.
-const QStringList TabelasTrabalho = {TabelaContratosAnterior, TabelaAditivosAnterior};
-
 const QString Apelido = QStringLiteral("anterior");
 
 QString g_emCriacao;
@@ -51,7 +48,6 @@ QString g_emCriacao;
 Ganchos ganchosPadrao()
 {
     Ganchos g;
-    g.criaBanco = [](const QString& pasta) { return Orgaos::CriaBancoOrgao(pasta); };
     g.transporte = [](const QString& anterior, const QString& novo) {
         return ImportaAnoAnterior(anterior, novo, BancoOrgaoCriado());
     };
@@ -86,14 +82,28 @@ bool contem(const QStringList& lista, const QString& nome)
     return lista.contains(nome, Qt::CaseInsensitive);
 }
 
-// Settings row, the closing responsible persons and the first period, in one
-// transaction of the new body's database. Columns are matched by name, so that
-// a previous table with more, fewer or reordered columns still copies right.
-void copiaConfiguracao(const CaminhosOrgao& c)
+void abrePrimeiroBimestre(const Banco& novo)
 {
-    Banco novo = Banco::abre(c.bancoNovo);
-    {
-        BancoAnexado anexado(novo, c.bancoAnterior, Apelido,
+    novo.executa(
+        QStringLiteral("INSERT INTO main.tabControleMovimento (BimReferencia, DataAbertura, "
+                       "Situacao) VALUES (?, ?, ?)"),
+        {PrimeiroBimestre(), TextoDataBanco(QDate::currentDate()), QStringLiteral("ABERTO")});
+}
+
+// What a body's database lacks of last year's settings: the settings row and
+// the closing responsible persons (when it has no settings row), and the first
+// period (when it has none), in one transaction of that database. Columns are
+// matched by name, so that a previous table with more, fewer or reordered
+// columns still copies right. A body that has both is left as it is.
+void copiaConfiguracao(const QString& bancoAnterior, const QString& bancoNovo)
+{
+    Banco novo = Banco::abre(bancoNovo);
+    const bool semChave =
+        novo.escalar(QStringLiteral("SELECT count(*) FROM tabChave")).toLongLong() == 0;
+    const bool semPeriodo =
+        novo.escalar(QStringLiteral("SELECT count(*) FROM tabControleMovimento")).toLongLong() == 0;
+    if (semChave) {
+        BancoAnexado anexado(novo, bancoAnterior, Apelido,
                              QStringList{QStringLiteral("tabChave")} + TabelasResponsaveis);
         Transacao t(novo);
 
@@ -105,7 +115,7 @@ void copiaConfiguracao(const CaminhosOrgao& c)
             throw ErroBanco(QStringLiteral("Banco de dados"), 0,
                             QStringLiteral("O banco de dados anterior não tem a tabela de "
                                            "configuração do órgão (tabChave): %1")
-                                .arg(nativo(c.bancoAnterior)));
+                                .arg(nativo(bancoAnterior)));
         const QString lista = colunas.join(QStringLiteral(", "));
         novo.executa(QStringLiteral("INSERT INTO main.tabChave (") + lista +
                      QStringLiteral(") SELECT ") + lista +
@@ -135,66 +145,14 @@ void copiaConfiguracao(const CaminhosOrgao& c)
         novo.executa(QStringLiteral("UPDATE main.tabChave SET VersaoAtualAplicativo = ?, "
                                     "RevisaoAtual = ?"),
                      {QStringLiteral("0"), RevisaoMigracao()});
-        novo.executa(
-            QStringLiteral("INSERT INTO main.tabControleMovimento (BimReferencia, "
-                           "DataAbertura, Situacao) VALUES (?, ?, ?)"),
-            {PrimeiroBimestre(), TextoDataBanco(QDate::currentDate()), QStringLiteral("ABERTO")});
+        if (semPeriodo) abrePrimeiroBimestre(novo);
+        t.confirma();
+    } else if (semPeriodo) {
+        Transacao t(novo);
+        abrePrimeiroBimestre(novo);
         t.confirma();
     }
     novo.fecha();
-}
-
-void removeTabelasTrabalho(const QString& bancoNovo)
-{
-    Banco novo = Banco::abre(bancoNovo);
-    for (const QString& tabela : TabelasTrabalho)
-        novo.executa(QStringLiteral("DROP TABLE IF EXISTS ") + Identificador(tabela));
-    novo.fecha();
-}
-
-struct LinhaCadastro
-{
-    QVariant codigo;
-    QVariant pasta;
-};
-
-QList<LinhaCadastro> cadastroAtual(const QString& codigo)
-{
-    QList<LinhaCadastro> r;
-    Consulta c = Estado().BancoData.consulta(
-        QStringLiteral("SELECT Codigo_Lrf, Pasta_Dados FROM OrgaosCad WHERE Codigo_Lrf = ?"),
-        {codigo});
-    for (; !c.eof(); c.proximo())
-        r.append({c.valor(0), c.valor(1)});
-    return r;
-}
-
-void registraOrgao(const QString& codigo, const QString& pastaDados)
-{
-    Transacao t(Estado().BancoData);
-    Estado().BancoData.executa(QStringLiteral("DELETE FROM OrgaosCad WHERE Codigo_Lrf = ?"),
-                               {codigo});
-    Estado().BancoData.executa(
-        QStringLiteral("INSERT INTO OrgaosCad (Codigo_Lrf, Pasta_Dados) VALUES (?, ?)"),
-        {codigo, pastaDados});
-    t.confirma();
-}
-
-// Puts the body's OrgaosCad rows back as they were before the step.
-void restauraCadastro(const QString& codigo, const QList<LinhaCadastro>& linhas)
-{
-    try {
-        Transacao t(Estado().BancoData);
-        Estado().BancoData.executa(QStringLiteral("DELETE FROM OrgaosCad WHERE Codigo_Lrf = ?"),
-                                   {codigo});
-        for (const LinhaCadastro& l : linhas)
-            Estado().BancoData.executa(
-                QStringLiteral("INSERT INTO OrgaosCad (Codigo_Lrf, Pasta_Dados) VALUES (?, ?)"),
-                {l.codigo, l.pasta});
-        t.confirma();
-    } catch (const std::exception& e) {
-        MostraErro(ContextoErro, e);
-    }
 }
 
 bool mesmoArquivo(const QString& a, const QString& b)
@@ -356,9 +314,6 @@ bool ImportarDados(const QString& codigo, const QString& pastaDados, const QStri
 
     EstadoExecucao& e = Estado();
     const bool haviaAberto = !e.SemOrgaos && e.BancoOrgao.aberto();
-    bool criouPasta = false;
-    bool registrou = false;
-    QList<LinhaCadastro> cadastro;
     bool ok = false;
     try {
         if (mesmoArquivo(c.bancoAnterior, c.bancoNovo))
@@ -366,57 +321,35 @@ bool ImportarDados(const QString& codigo, const QString& pastaDados, const QStri
                        QStringLiteral("O banco de dados anterior é o próprio banco do órgão "
                                       "nesta instalação: %1")
                            .arg(nativo(c.bancoNovo)));
-        const bool existia = !Arquivos::ArquivosDaPasta(c.pastaNova).isEmpty();
-        if (existia) {
-            if (haviaAberto) e.BancoOrgao.fecha();
-        } else {
-            if (!QDir().mkdir(c.pastaNova))
-                throw Erro(
-                    Origem, 75,
-                    QStringLiteral("Não foi possível criar a pasta %1.").arg(nativo(c.pastaNova)));
-            criouPasta = true;
-        }
-        cadastro = cadastroAtual(codigo);
-        registraOrgao(codigo, pastaDados);
-        registrou = true;
-        if (!existia) {
-            if (!Arquivos::CopiaPasta(CaminhoPrograma(QStringLiteral("data")), c.pastaNova))
-                throw Erro(Origem, 0,
-                           QStringLiteral("Não foi possível copiar a pasta modelo para %1.")
-                               .arg(nativo(c.pastaNova)));
+        // The body may be the one open in the program: its file is written below.
+        if (haviaAberto && QFileInfo(c.pastaNova).isDir()) e.BancoOrgao.fecha();
+        Orgaos::NovoOrgao novo;
+        novo.codigo = codigo;
+        novo.pastaDados = pastaDados;
+        novo.criaBanco = [&](const QString& pasta) {
             g_emCriacao = pastaDados;
             Estado().NovoOrgaoCriado = true;
-            if (!ganchos().criaBanco)
-                throw Erro(Origem, 0,
-                           QStringLiteral("A criação do banco de dados do órgão ainda não está "
-                                          "disponível nesta versão."));
-            if (!ganchos().criaBanco(pastaDados.trimmed()))
-                throw Erro(Origem, 0,
-                           QStringLiteral("O banco de dados do órgão não pôde ser criado."));
-            copiaConfiguracao(c);
-        }
-        if (ganchos().transporte) {
-            ok = ganchos().transporte(c.bancoAnterior, c.bancoNovo);
-        } else {
-            MostraMensagem(QStringLiteral("A importação dos dados dos anexos do ano anterior ainda "
-                                          "não está disponível nesta versão."));
-            ok = false;
-        }
-        removeTabelasTrabalho(c.bancoNovo);
+            return ganchos().criaBanco ? ganchos().criaBanco(pasta)
+                                       : Orgaos::EstruturaBancoOrgao(pasta, pastaDados);
+        };
+        novo.conclui = ganchos().conclui;
+        // Settings, persons and the first period where the database lacks them,
+        // then last year's annex data, each whole or not at all.
+        novo.completa = [&](const QString& banco) {
+            copiaConfiguracao(c.bancoAnterior, banco);
+            if (!ganchos().transporte) {
+                MostraMensagem(QStringLiteral("A importação dos dados dos anexos do ano anterior "
+                                              "ainda não está disponível nesta versão."));
+                return false;
+            }
+            return ganchos().transporte(c.bancoAnterior, banco);
+        };
+        ok = Orgaos::MontaOrgao(novo) != Orgaos::ResultadoMontagem::Falhou;
     } catch (const ProgramaEncerrado&) {
         throw;
     } catch (const std::exception& ex) {
         MostraErro(ContextoErro, ex);
         ok = false;
-    }
-
-    if (!ok) {
-        // Nothing half-made stays: the new folder goes, the list is as it was.
-        if (criouPasta && !Arquivos::RemovePasta(c.pastaNova, e.PastaPrograma))
-            MostraErro(ContextoErro, Erro(Origem, 0,
-                                          QStringLiteral("Não foi possível remover a pasta %1.")
-                                              .arg(nativo(c.pastaNova))));
-        if (registrou) restauraCadastro(codigo, cadastro);
     }
 
     if (haviaAberto && !e.BancoOrgao.aberto()) {

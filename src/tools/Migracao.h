@@ -73,21 +73,28 @@ bool PastaValida(const QString& pastaDados);
 // the routine is not available in this build; the migration then says so.
 struct Ganchos
 {
-    // Builds the body database of the data folder from the scripts (the folder
-    // already holds the template files). Defaults to Orgaos::CriaBancoOrgao.
-    std::function<bool(const QString& pastaDados)> criaBanco;
+    // Builds the body database from the scripts in the folder (relative to the
+    // program folder) where the body is being built, which already holds the
+    // template files. Empty: Orgaos::EstruturaBancoOrgao.
+    std::function<bool(const QString& pasta)> criaBanco;
     // Carries last year's annex data from the previous body database into the new
     // one in its own transaction; shows its own errors; true when committed.
     // Defaults to ImportaAnoAnterior with BancoOrgaoCriado().
     std::function<bool(const QString& bancoAnterior, const QString& bancoNovo)> transporte;
+    // What follows once a body built anew is listed (the updater, the bodies list
+    // refresh). Empty: Orgaos::ConcluiCriacao.
+    std::function<void()> conclui;
 };
 Ganchos& GanchosMigracao();
 // Back to the defaults (tests use it).
 void RestauraGanchos();
 
-// Migrates one body. Shows its own errors ("Erro Importando Dados"); answers true
-// when everything landed. A body that fails leaves nothing behind: no new folder,
-// and OrgaosCad as it was before the step.
+// Migrates one body (Orgaos::MontaOrgao): a new one is built whole beside the
+// data folders and listed last; one whose folder holds its database gets what it
+// lacks (settings, persons, first period) and last year's data, then is listed.
+// Shows its own errors ("Erro Importando Dados"); answers true when everything
+// landed. A body that fails leaves nothing behind: no new folder, and OrgaosCad
+// as it was before the step.
 bool ImportarDados(const QString& codigo, const QString& pastaDados, const QString& listaAnterior);
 
 // The folder of the last body whose folder a step created; empty until then.

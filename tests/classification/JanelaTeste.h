@@ -31,6 +31,8 @@ inline bool digita(Grade& g, int linha, int coluna, const QString& texto)
     QTest::keyClick(editor, Qt::Key_Return);
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // What the commit said it would say once the editor had gone (a refusal).
+    QCoreApplication::processEvents();
     return true;
 }
 

@@ -78,7 +78,8 @@ private Q_SLOTS:
     void programasEProjetos()
     {
         prepara(QStringLiteral("P001"), QStringLiteral("201602"),
-                {"ClassificacaoProgramaticaPrograma", "ClassificacaoProgramaticaProjeto"});
+                {"ClassificacaoProgramaticaPrograma", "ClassificacaoProgramaticaProjeto",
+                 "tabAnexo14Movimento"});
         FrmClassProgramatica w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -111,6 +112,29 @@ private Q_SLOTS:
         QCOMPARE(p->quantidadeLinhas(), 1);
         QCOMPARE(p->texto(1, 1), QStringLiteral("00007"));
         captura(w, QStringLiteral("FrmClassProgramatica"));
+
+        // The programme of a project that a commitment uses stays, with the project's text.
+        banco().executa(
+            QStringLiteral(
+                "INSERT INTO tabAnexo14Movimento "
+                "(ClassificacaoProgramaticaProjeto_idClassificacaoProgramaticaProj) VALUES (?)"),
+            {conta(QStringLiteral("SELECT idClassificacaoProgramaticaProjeto FROM "
+                                  "ClassificacaoProgramaticaProjeto"))});
+        abas->setCurrentIndex(0);
+        g->defineLinhaAtual(1);
+        m_caixas->responde(Resposta::Sim); // "Confirma a Exclusão da Linha ?"
+        clica(w, "cmdExcluir");
+        QCOMPARE(textos().last(),
+                 QStringLiteral("Impossível excluir, o programa tem o projeto/atividade 00007 - "
+                                "Merenda já utilizado nos empenhos do Anexo 14"));
+        QCOMPARE(g->quantidadeLinhas(), 1);
+        QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM ClassificacaoProgramaticaPrograma")),
+                 1);
+        banco().executa(QStringLiteral("DELETE FROM tabAnexo14Movimento"));
+        g->defineLinhaAtual(1);
+        m_caixas->responde(Resposta::Sim);
+        clica(w, "cmdExcluir");
+        QCOMPARE(g->quantidadeLinhas(), 0);
     }
 
     void unidades()

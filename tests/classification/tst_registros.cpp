@@ -289,6 +289,13 @@ private Q_SLOTS:
                 "(ClassificacaoProgramaticaProjeto_idClassificacaoProgramaticaProj) VALUES (?)"),
             {id});
         QVERIFY(!Programatica::ExcluiProjeto(QStringLiteral("0012"), QStringLiteral("00002")));
+        // Nor can its programme go while it is used: the project would be left without
+        // it, and removed at the next generation.
+        QVERIFY(!Programatica::ExcluiPrograma(QStringLiteral("0012")));
+        QCOMPARE(textos().last(),
+                 QStringLiteral("Impossível excluir, o programa tem o projeto/atividade 00002 - "
+                                "b já utilizado nos empenhos do Anexo 14"));
+        QVERIFY(Programatica::ProgramaExiste(QStringLiteral("0012")));
         banco().executa(QStringLiteral("DELETE FROM tabAnexo14Movimento"));
         QVERIFY(Programatica::ExcluiProjeto(QStringLiteral("0012"), QStringLiteral("00002")));
         QVERIFY(Programatica::Projetos(QStringLiteral("0012")).isEmpty());

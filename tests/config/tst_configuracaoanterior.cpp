@@ -2,8 +2,10 @@
 #include "config/ui/frmConfSistema.h"
 #include "platform/Banco.h"
 #include "platform/Encerramento.h"
+#include "platform/LeituraJet.h"
 #include "platform/ui/Janelas.h"
 #include "shell/Estado.h"
+#include "support/CaminhosTeste.h"
 #include "support/EscritorJet.h"
 #include "support/Executor.h"
 #include "support/MensagensGravadas.h"
@@ -398,6 +400,91 @@ private Q_SLOTS:
                  QStringLiteral("00000000000191"));
     }
 
+    // Last year's Jet file damaged as copies get damaged: cut at each page's end, the
+    // pointer to tabChave's page map set to each value (what crashed the reader), or a
+    // reader that dies. Each click either imports what the file holds or shows the
+    // refusal and the import's notice, nothing written; the program goes on and no copy
+    // of the file stays.
+    void jetQueDerrubavaOLeitor_data()
+    {
+        QTest::addColumn<QString>("dano");
+        QTest::newRow("cortado a cada página") << QStringLiteral("cortes");
+        QTest::newRow("mapa de tabChave") << QStringLiteral("mapa");
+        QTest::newRow("leitor que cai") << QStringLiteral("leitor");
+    }
+    void jetQueDerrubavaOLeitor()
+    {
+        QFETCH(QString, dano);
+        m_anterior->emJet();
+        QFile f(m_anterior->caminhoBanco);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray base = f.readAll();
+        f.close();
+        QList<QByteArray> variantes;
+        if (dano == QLatin1String("cortes")) {
+            for (qsizetype k = 1; k < base.size() / 4096; ++k)
+                variantes << base.left(k * 4096);
+        } else if (dano == QLatin1String("mapa")) {
+            // tabChave's definition: the page of table definitions that names its column
+            // RevisaoAtual (names are kept as UTF-16).
+            const QString coluna = QStringLiteral("RevisaoAtual");
+            const QByteArray nome(reinterpret_cast<const char*>(coluna.utf16()), coluna.size() * 2);
+            qsizetype pagina = -1;
+            for (qsizetype p = 0; p < base.size() / 4096 && pagina < 0; ++p)
+                if (base.at(p * 4096) == 0x02 && base.mid(p * 4096, 4096).contains(nome))
+                    pagina = p;
+            QVERIFY(pagina > 0);
+            for (int byte = 0; byte < 2; ++byte)
+                for (int v = 0; v < 256; ++v) {
+                    QByteArray c = base;
+                    if (uchar(c.at(pagina * 4096 + 55 + byte)) == v) continue;
+                    c[pagina * 4096 + 55 + byte] = char(v);
+                    variantes << c;
+                }
+        } else {
+            variantes << base;
+        }
+        criaAtual(true);
+        if (dano == QLatin1String("leitor")) {
+            const QString programa = m_p->caminho(QStringLiteral("cai.sh"));
+            QFile s(programa);
+            QVERIFY(s.open(QIODevice::WriteOnly));
+            s.write("#!/bin/sh\nkill -SEGV $$\n");
+            s.close();
+            s.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+            LeituraJet::DefinePrograma(programa);
+        }
+        frmConfSistema w;
+        int recusas = 0;
+        for (const QByteArray& v : variantes) {
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(v);
+            f.close();
+            const QString cgc =
+                banco().escalar(QStringLiteral("SELECT CGC FROM tabChave")).toString();
+            m_m->limpa();
+            controle(w)->click();
+            const QStringList textos = m_m->textos();
+            QVERIFY(copiasDeLeitura().isEmpty());
+            if (textos == QStringList{ResumoCompleto}) continue;
+            ++recusas;
+            QCOMPARE(textos.size(), 2);
+            QVERIFY2(textos.at(0).contains(u"está danificado e não pode ser lido"),
+                     qPrintable(textos.at(0)));
+            QCOMPARE(textos.at(1), QStringLiteral("Não foi possível abrir o banco selecionado!"));
+            QCOMPARE(banco().escalar(QStringLiteral("SELECT CGC FROM tabChave")).toString(), cgc);
+        }
+        LeituraJet::DefinePrograma(CaminhosTeste::LeitorJet());
+        QVERIFY(recusas > 0);
+        // The whole file again: read and imported.
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(base);
+        f.close();
+        m_m->limpa();
+        controle(w)->click();
+        QCOMPARE(m_m->textos(), QStringList{ResumoCompleto});
+    }
+
     void orgaoForaDeOrgaosCad()
     {
         criaAtual(true);
@@ -421,6 +508,10 @@ private Q_SLOTS:
     }
 
 private:
+    static QStringList copiasDeLeitura()
+    {
+        return QDir(LeituraJet::Pasta()).entryList(QDir::Files);
+    }
     static QPushButton* controle(QWidget& w)
     {
         auto* b = w.findChild<QPushButton*>(QStringLiteral("cmdImportar"));

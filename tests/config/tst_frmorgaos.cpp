@@ -10,6 +10,7 @@
 #include "platform/ui/Janelas.h"
 #include "provisioning/Versao.h"
 #include "shell/Estado.h"
+#include "shell/MontagemOrgao.h"
 #include "shell/ui/RegistroJanelas.h"
 #include "support/Executor.h"
 #include "support/MensagensGravadas.h"
@@ -184,6 +185,20 @@ private Q_SLOTS:
         QCOMPARE(m_msg->caixas.size(), 1);
     }
 
+    // From the set-up wizard no body is open: New stays available, so that a
+    // listed body whose set-up was cut off can be set up again.
+    void doAssistenteNovoDisponivel()
+    {
+        m_programa->criaOrgao(QStringLiteral("P001"), QStringLiteral("PMNATAL"));
+        ReiniciaEstado();
+        Estado().PastaPrograma = m_programa->pasta();
+        m_programa->abreBancoData();
+        Estado().SemOrgaos = true;
+        frmOrgaos j;
+        QVERIFY(botao(j, "Command1")->isEnabled());
+        QVERIFY(botao(j, "Command3")->isEnabled());
+    }
+
     void listaVaziaAbreAListaPublicada()
     {
         m_acoes << [](frmLocalizaOrgaos& l) { clica(l, "cmdFechar"); };
@@ -335,23 +350,47 @@ private Q_SLOTS:
                     .existeTabela(QStringLiteral("tabChave")));
     }
 
+    // A folder already there that holds a whole body: the body is listed on it,
+    // with the access box and nothing written; one that holds no body (empty, a
+    // creation cut off) is built whole.
+    void pastaExistenteFicaComORegistro_data()
+    {
+        QTest::addColumn<bool>("inteiro");
+        QTest::newRow("orgao inteiro") << true;
+        QTest::newRow("pasta vazia") << false;
+    }
     void pastaExistenteFicaComORegistro()
     {
+        QFETCH(bool, inteiro);
         m_programa->criaOrgao(QStringLiteral("P001"), QStringLiteral("PMNATAL"));
+        const QString banco = m_programa->caminho(QStringLiteral("CMNATAL/") + NomeBancoPadrao);
         QDir().mkpath(m_programa->caminho(QStringLiteral("CMNATAL")));
+        if (inteiro)
+            QVERIFY(m_programa->copiaBancoInteiro(QStringLiteral("CMNATAL"), QStringLiteral("C001"),
+                                                  QStringLiteral("CGC-AQUI"),
+                                                  QStringLiteral("201602")));
         frmOrgaos j;
         j.show();
         j.AbreRegistro({}, QStringLiteral(" CMNATAL "), {});
         QVERIFY(j.novoOrgaoPendente());
         clica(j, "Command2");
-        QCOMPARE(m_msg->textos(),
-                 QStringList{QStringLiteral("75 - Erro de acesso à arquivo ou pasta.\rInformações "
-                                            "para órgão possivelmente já existentes.")});
-        QCOMPARE(m_msg->ultima().titulo, QStringLiteral("Erro"));
+        if (inteiro) {
+            QCOMPARE(m_msg->textos(), QStringList{QStringLiteral(
+                                          "75 - Erro de acesso à arquivo ou pasta.\rInformações "
+                                          "para órgão possivelmente já existentes.")});
+            QCOMPARE(m_msg->ultima().titulo, QStringLiteral("Erro"));
+            QCOMPARE(Banco::abre(banco).escalar(QStringLiteral("SELECT CGC FROM tabChave")),
+                     QVariant(QStringLiteral("CGC-AQUI")));
+        } else {
+            QVERIFY2(m_msg->ultima().texto.startsWith(QStringLiteral(
+                         "O programa VADU criou uma pasta para armazenar as informações do órgão "
+                         "Câmara Municipal de Natal.")),
+                     qPrintable(m_msg->ultima().texto));
+        }
+        QCOMPARE(MontagemOrgao::SituacaoDoBanco(banco), MontagemOrgao::Situacao::Inteiro);
         QVERIFY(!j.novoOrgaoPendente());
         QCOMPARE(orgaosCad(), (QStringList{"P001|PMNATAL", "C001|CMNATAL"}));
-        QVERIFY(QDir(m_programa->caminho(QStringLiteral("CMNATAL"))).isEmpty());
-        // The body is then current on the folder that was there.
+        // The body is then current on that folder.
         QCOMPARE(j.result(), int(QDialog::Accepted));
         QCOMPARE(Estado().CaminhoDados, QStringLiteral("/CMNATAL/"));
     }
@@ -386,6 +425,11 @@ private Q_SLOTS:
         QVERIFY(m_msg->caixas.isEmpty());
         QCOMPARE(j.result(), int(QDialog::Accepted));
         QCOMPARE(orgaosCad(), QStringList{QStringLiteral("P001|PMNATAL")});
+        // Its database lacked the settings row and period a body starts with: it
+        // got them where it is, and the start-up takes it as whole.
+        QCOMPARE(MontagemOrgao::SituacaoDoBanco(
+                     m_programa->caminho(QStringLiteral("PMNATAL/") + NomeBancoPadrao)),
+                 MontagemOrgao::Situacao::Inteiro);
     }
 
     // --- frmLocalizaOrgaos ---

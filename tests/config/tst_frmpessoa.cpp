@@ -261,6 +261,34 @@ private Q_SLOTS:
         QCOMPARE(numero()->text(), QStringLiteral("PF-00000000002"));
     }
 
+    // A number the window made never updates a stored person: a short number of
+    // the prefix ("PF-7", which the person import takes) counts by its value, and a
+    // number taken meanwhile is refused aloud and the next one offered.
+    void numeroGeradoNuncaAtualizaOutraPessoa()
+    {
+        pessoa(QStringLiteral("PF-00000000001"), 2, QStringLiteral("MARIE"));
+        pessoa(QStringLiteral("PF-7"), 2, QStringLiteral("ANNE"));
+        abre();
+        escolheTipo(2);
+        QCOMPARE(numero()->text(), QStringLiteral("PF-00000000008"));
+        // Stored by another way while the window is open.
+        pessoa(QStringLiteral("PF-00000000008"), 2, QStringLiteral("PAUL"));
+        nome()->setText(QStringLiteral("John Smith"));
+        clica("cmdGravar");
+        QCOMPARE(caixas(),
+                 QStringList{QStringLiteral("Erro|Impossível gravar: ") + CR +
+                             QStringLiteral("O número PF-00000000008 já pertence a outra pessoa "
+                                            "do cadastro. Um novo número foi gerado: grave "
+                                            "novamente.")});
+        QCOMPARE(nomesGuardados(), (QStringList{"ANNE", "MARIE", "PAUL"}));
+        QCOMPARE(numero()->text(), QStringLiteral("PF-00000000009"));
+        clica("cmdGravar");
+        QCOMPARE(m_msg->ultima().texto, QStringLiteral("Informações registradas com sucesso."));
+        QCOMPARE(nomesGuardados(QStringLiteral("numeroDocumentoIdentificador = 'PF-00000000009'")),
+                 QStringList{"JOHN SMITH"});
+        QCOMPARE(nomesGuardados(), (QStringList{"ANNE", "JOHN SMITH", "MARIE", "PAUL"}));
+    }
+
     void recusasDaGravacao_data()
     {
         QTest::addColumn<int>("tipoEscolhido");

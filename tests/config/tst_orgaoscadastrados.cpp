@@ -1,6 +1,7 @@
 // The bodies set up on this machine (OrgaosCad) as the bodies window reads and writes them.
 #include "config/OrgaosCadastrados.h"
 #include "shell/Estado.h"
+#include "shell/MontagemOrgao.h"
 #include "support/Executor.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
@@ -101,35 +102,82 @@ private Q_SLOTS:
         QCOMPARE(cad->PastaDados, QStringLiteral("PMDUPLA2"));
     }
 
-    void preparaNovoOrgao()
+    // The body is built whole beside the data folders and listed last: its
+    // folder holds the template files and a database from the scripts with its
+    // settings row and first period, and nothing of the building is left.
+    void criaNovoOrgaoInteiro()
     {
+        m_programa->copiaScripts();
         data().executa(
             QStringLiteral("UPDATE Orgaos SET codigo = ' PMNATAL ' WHERE sigla_lrf = 'P001'"));
-        const QString pasta = OrgaosCadastrados::PreparaNovoOrgao(
-            data(), QStringLiteral("Prefeitura Municipal de Natal"));
-        QCOMPARE(pasta, QStringLiteral("PMNATAL"));
+        const QStringList antes = pastas();
+        QCOMPARE(OrgaosCadastrados::CriaNovoOrgao(data(),
+                                                  QStringLiteral("Prefeitura Municipal de Natal")),
+                 Orgaos::ResultadoMontagem::Montado);
         QCOMPARE(orgaosCad(), QStringList{QStringLiteral("P001|PMNATAL")});
-        // The template folder's files are in the new folder.
-        QVERIFY(
-            QFileInfo(m_programa->caminho(QStringLiteral("PMNATAL/") + NomeBancoPadrao)).isFile());
+        QStringList esperadas = QStringList(antes) << QStringLiteral("PMNATAL");
+        esperadas.sort();
+        QStringList achadas = pastas();
+        achadas.sort();
+        QCOMPARE(achadas, esperadas);
+        const QString banco = m_programa->caminho(QStringLiteral("PMNATAL/") + NomeBancoPadrao);
+        QCOMPARE(MontagemOrgao::SituacaoDoBanco(banco), MontagemOrgao::Situacao::Inteiro);
+        QVERIFY(!QFileInfo::exists(
+            m_programa->caminho(QStringLiteral("PMNATAL/") + MontagemOrgao::ArquivoPendente)));
+        Banco b = Banco::abre(banco);
+        QCOMPARE(b.escalar(QStringLiteral("SELECT Codigo_tabOrgaos FROM tabChave")),
+                 QVariant(QStringLiteral("P001")));
+        QCOMPARE(b.escalar(QStringLiteral("SELECT BimReferencia || Situacao FROM "
+                                          "tabControleMovimento")),
+                 QVariant(QStringLiteral("201601ABERTO")));
     }
 
-    void pastaExistenteGuardaORegistro()
+    // A folder already there: one that holds no body is built anew, one that
+    // holds a whole body is listed as it is, with nothing written into it.
+    void pastaExistente_data()
     {
-        QDir().mkpath(m_programa->caminho(QStringLiteral("PMNATAL")));
-        try {
-            OrgaosCadastrados::PreparaNovoOrgao(data(),
-                                                QStringLiteral("Prefeitura Municipal de Natal"));
-            QFAIL("a pasta existente foi aceita");
-        } catch (const ErroNomePasta&) {
-            QFAIL("recusado como nome de pasta");
-        } catch (const Erro& e) {
-            QCOMPARE(e.numero(), OrgaosCadastrados::ErroAcessoPasta);
-            QCOMPARE(e.descricao(), QStringLiteral("Erro de acesso à arquivo ou pasta."));
+        QTest::addColumn<QString>("conteudo");
+        QTest::addColumn<int>("resultado");
+        QTest::newRow("vazia") << "vazia" << int(Orgaos::ResultadoMontagem::Montado);
+        QTest::newRow("modelo sem banco") << "modelo" << int(Orgaos::ResultadoMontagem::Montado);
+        QTest::newRow("banco vazio") << "vazio" << int(Orgaos::ResultadoMontagem::Montado);
+        QTest::newRow("orgao inteiro") << "inteiro" << int(Orgaos::ResultadoMontagem::Completado);
+    }
+    void pastaExistente()
+    {
+        QFETCH(QString, conteudo);
+        QFETCH(int, resultado);
+        m_programa->copiaScripts();
+        const QString pasta = m_programa->caminho(QStringLiteral("PMNATAL"));
+        const QString banco = QDir(pasta).filePath(NomeBancoPadrao);
+        QVERIFY(QDir().mkpath(pasta));
+        if (conteudo == QLatin1String("modelo")) {
+            // The template files without the database: a copy cut off.
+            QVERIFY(QFile::copy(m_programa->caminho(QStringLiteral("data/Anexo02.rpt")),
+                                QDir(pasta).filePath(QStringLiteral("Anexo02.rpt"))));
+        } else if (conteudo == QLatin1String("vazio")) {
+            QFile(banco).open(QIODevice::WriteOnly);
+        } else if (conteudo == QLatin1String("inteiro")) {
+            QVERIFY(m_programa->copiaBancoInteiro(QStringLiteral("PMNATAL"), QStringLiteral("P001"),
+                                                  QStringLiteral("CGC-AQUI"),
+                                                  QStringLiteral("201603")));
         }
+        MontagemOrgao::Situacao encontrada{};
+        QCOMPARE(int(OrgaosCadastrados::CriaNovoOrgao(
+                     data(), QStringLiteral("Prefeitura Municipal de Natal"), &encontrada)),
+                 resultado);
+        QCOMPARE(encontrada == MontagemOrgao::Situacao::Inteiro, conteudo == "inteiro");
         QCOMPARE(orgaosCad(), QStringList{QStringLiteral("P001|PMNATAL")});
-        // Nothing was copied over what the folder held.
-        QVERIFY(QDir(m_programa->caminho(QStringLiteral("PMNATAL"))).isEmpty());
+        QCOMPARE(MontagemOrgao::SituacaoDoBanco(banco), MontagemOrgao::Situacao::Inteiro);
+        Banco b = Banco::abre(banco);
+        QCOMPARE(b.escalar(QStringLiteral("SELECT count(*) FROM tabChave")).toInt(), 1);
+        QCOMPARE(
+            b.escalar(QStringLiteral("SELECT group_concat(BimReferencia) FROM "
+                                     "tabControleMovimento")),
+            QVariant(conteudo == "inteiro" ? QStringLiteral("201603") : QStringLiteral("201601")));
+        // Nothing of the building is left beside the folder.
+        for (const QString& p : pastas())
+            QVERIFY2(!p.contains(QLatin1Char('.')), qPrintable(p));
     }
 
     void codigoQueNaoEPastaERecusado_data()
@@ -155,7 +203,7 @@ private Q_SLOTS:
         publica(codigo, QStringLiteral("P666"), QStringLiteral("Órgão Hostil"));
         const QStringList antes = pastas();
         try {
-            OrgaosCadastrados::PreparaNovoOrgao(data(), QStringLiteral("Órgão Hostil"));
+            OrgaosCadastrados::CriaNovoOrgao(data(), QStringLiteral("Órgão Hostil"));
             QFAIL("o código foi aceito");
         } catch (const ErroNomePasta& e) {
             QCOMPARE(e.descricao(),
@@ -176,8 +224,8 @@ private Q_SLOTS:
         QVERIFY(arquivo.open(QIODevice::WriteOnly));
         arquivo.close();
         try {
-            OrgaosCadastrados::PreparaNovoOrgao(data(),
-                                                QStringLiteral("Prefeitura Municipal de Natal"));
+            OrgaosCadastrados::CriaNovoOrgao(data(),
+                                             QStringLiteral("Prefeitura Municipal de Natal"));
             QFAIL("o arquivo foi tomado por pasta");
         } catch (const Erro& e) {
             QCOMPARE(e.numero(), OrgaosCadastrados::ErroAcessoPasta);
@@ -189,7 +237,7 @@ private Q_SLOTS:
     void orgaoForaDaListaPublicada()
     {
         try {
-            OrgaosCadastrados::PreparaNovoOrgao(data(), QStringLiteral("Órgão que não existe"));
+            OrgaosCadastrados::CriaNovoOrgao(data(), QStringLiteral("Órgão que não existe"));
             QFAIL("aceito");
         } catch (const Erro& e) {
             QCOMPARE(e.descricao(),

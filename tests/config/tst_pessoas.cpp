@@ -222,6 +222,30 @@ private Q_SLOTS:
         pessoa(QStringLiteral("PJ-00000000010"), 3, QStringLiteral("EMPRESA"));
         QCOMPARE(NumeroGerado(PessoaFisicaEstrangeira), QStringLiteral("PF-00000000008"));
         QCOMPARE(NumeroGerado(PessoaJuridicaEstrangeira), QStringLiteral("PJ-00000000011"));
+        // Numbers of the prefix as an import keeps them count by their sequence's
+        // value; one without a sequence does not count.
+        pessoa(QStringLiteral("PF-12"), 2, QStringLiteral("IMPORTADO"));
+        pessoa(QStringLiteral("PF-ABC"), 2, QStringLiteral("SEM NUMERO"));
+        pessoa(QStringLiteral("PJ9"), 3, QStringLiteral("SEM TRACO"));
+        QCOMPARE(NumeroGerado(PessoaFisicaEstrangeira), QStringLiteral("PF-00000000013"));
+        QCOMPARE(NumeroGerado(PessoaJuridicaEstrangeira), QStringLiteral("PJ-00000000011"));
+    }
+
+    // A made-up number that another person holds adds no one and changes no one.
+    void numeroGeradoEmUso()
+    {
+        pessoa(QStringLiteral("PF-00000000001"), 2, QStringLiteral("MARIE"));
+        DadosPessoa d = dados(2, QStringLiteral("PF-00000000001"), QStringLiteral("JOHN"));
+        d.gerado = true;
+        const auto r = CriticaGravacao(d);
+        QVERIFY(r);
+        QCOMPARE(r->foco, Foco::Numero);
+        QVERIFY_THROWS_EXCEPTION(Erro, GravaPessoa(d));
+        QCOMPARE(lista({QStringLiteral("SELECT Nome FROM Pessoa"), {}}, 0), QStringList{"MARIE"});
+        d.gerado = false; // typed or shown: the person of that number is corrected
+        QVERIFY(!CriticaGravacao(d));
+        GravaPessoa(d);
+        QCOMPARE(lista({QStringLiteral("SELECT Nome FROM Pessoa"), {}}, 0), QStringList{"JOHN"});
     }
 
     // --- Lists ---
@@ -368,6 +392,9 @@ private Q_SLOTS:
                                  << "Pessoa_idPessoa_credor";
         QTest::newRow("15") << "tabAnexo15_MovimentoConsorcioPublico"
                             << "Pessoa_idPessoa";
+        // The consortium a member's rows of the statement belong to.
+        QTest::newRow("15 consórcio") << "tabAnexo15Movimento"
+                                      << "Anexo15_MovimentoConsorcioPubico_Pessoa_idPessoa";
         QTest::newRow("26") << "tabAnexo26ContaResponsavel"
                             << "Pessoa_idPessoa";
     }

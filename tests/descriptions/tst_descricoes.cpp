@@ -121,6 +121,34 @@ private Q_SLOTS:
         }
     }
 
+    // Every column of the schema that holds a person's id is registered, so that
+    // the clean-ups of the register keep every person a row names; and every
+    // registered one stands there.
+    void colunasDePessoaRegistradas()
+    {
+        QSet<QString> registradas;
+        for (const ColunaPessoaAnexo& p : ColunasPessoa()) {
+            QVERIFY2(colunasDe(p.tabela).contains(p.coluna.toLower()),
+                     qPrintable(p.tabela + QLatin1Char('.') + p.coluna));
+            registradas.insert((p.tabela + QLatin1Char('.') + p.coluna).toLower());
+        }
+        int vistas = 0;
+        for (const QString& tabela : Estado().BancoOrgao.tabelas()) {
+            if (tabela.compare(QLatin1String("Pessoa"), Qt::CaseInsensitive) == 0 ||
+                tabela.startsWith(QLatin1String("sqlite_")))
+                continue;
+            for (const QString& coluna : Estado().BancoOrgao.colunas(tabela)) {
+                const QString c = coluna.toLower();
+                if (c != QLatin1String("idpessoa") && !c.contains(QLatin1String("pessoa_idpessoa")))
+                    continue;
+                ++vistas;
+                QVERIFY2(registradas.contains(tabela.toLower() + QLatin1Char('.') + c),
+                         qPrintable(tabela + QLatin1Char('.') + coluna));
+            }
+        }
+        QCOMPARE(vistas, registradas.size());
+    }
+
     // Every Annex 14 mark stands for one of its tables or for a column of one of them.
     void marcasDoAnexo14Existem()
     {

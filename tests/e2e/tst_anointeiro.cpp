@@ -1,8 +1,9 @@
 // A whole year of two bodies, the way an accountant walks it: the Prefeitura
 // Municipal de Natal ("P001", menu "A") and the Governo do Estado ("G001", menu
 // "F") go through bimesters 01 to 06. In each bimester the period is opened, the
-// program says which annexes are due, each due annex of the table below is filled
-// through its own save routine or import, its own check passes, the generation
+// program says which annexes are due, each due annex of the table below that the
+// body reaches through its menus is filled through its own save routine or
+// import, its own check passes, the generation
 // window runs with no problem row and writes the submission file, which is
 // verified and unpacked, and the period is closed. In bimester 02 each annex gets
 // one fault of its family: the generation lists exactly its rows and writes no
@@ -23,8 +24,6 @@
 #include "annexes/annex01/Receita.h"
 #include "annexes/annex01/descricao/DescricaoAnexo01.h"
 #include "annexes/annex11/Anexo11.h"
-#include "annexes/annex11/Anexo11Estadual.h"
-#include "annexes/annex11/Anexo11Municipal.h"
 #include "annexes/annex11/descricao/DescricaoAnexo11.h"
 #include "annexes/annex12/Anexo12.h"
 #include "annexes/annex13/descricao/DescricaoAnexo13.h"
@@ -38,6 +37,7 @@
 #include "annexes/annexes20and22/ui/frmAnexo22a.h"
 #include "annexes/annexes20and22/ui/frmAnexo22b.h"
 #include "annexes/frames/Criticas.h"
+#include "annexes/frames/Movimento.h"
 #include "annexes/frames/Problemas.h"
 #include "annexes/frames/ValoresCritica.h"
 #include "annexes/registers/descricao/DescricaoAnexo21.h"
@@ -56,7 +56,6 @@
 #include "annexes/statements/Anexo39.h"
 #include "annexes/statements/Metas.h"
 #include "annexes/statements/descricao/DescricaoAnexo04.h"
-#include "annexes/statements/descricao/DescricaoAnexo39.h"
 #include "config/Periodos.h"
 #include "platform/Banco.h"
 #include "platform/Bimestre.h"
@@ -481,9 +480,9 @@ const QVector<EntradaAnexo>& Anexos()
                            QStringLiteral("18 - Operações de Crédito"));
         a << registro(19, Anexo19::Definicao(1).tabela,
                       QStringLiteral("19 - Disponibilidade de Caixa"));
-        // The partnerships before the summary that reads them.
-        a << SemMovimentoNaFalha(39, QStringLiteral("linha de receita e uma despesa digitadas"),
-                                 Descricao39::Despesas().nome, Descricao39::Titulo());
+        // The partnerships before the summary that reads them. No check runs for
+        // them (nor for Annexes 38 to 44): nothing a fault could show.
+        a << entrada(39, QStringLiteral("linha de receita e uma despesa digitadas"));
         a << SemMovimentoNaFalha(
             20, QStringLiteral("calculado das outras, o saldo digitado, gravado pela sua rotina"),
             Descricao20::Saldos().nome, Descricao20::Titulo());
@@ -807,23 +806,34 @@ QList<Figura> FigurasAnexo20(const QString& bim)
                 {figura + figura + figura, figura + figura, figura + figura, figura + figura});
 
     // Education (Annex 11), credit operations (Annex 08), the pension projection (Annex 09).
-    const Anexo11::Forma& forma = RetornaEsfera() == QLatin1String("E") ? Anexo11Estadual::Forma()
-                                                                        : Anexo11Municipal::Forma();
-    const Anexo11::Resumo ensino = Anexo11::ResumoDoPeriodo(b, forma, bim);
-    // The walk's tax is a municipality's own, all of it the base, three tenths
-    // of it applied. A state's line 3 is the ICMS: a quarter goes to the
-    // municipalities and a fifth of the rest to the FUNDEB, whose loss counts as
-    // applied: 45 % of the figure applied, 60 % of the net revenue.
-    const bool estadual = &forma == &Anexo11Estadual::Forma();
-    poe(cel("lblrreo4a", 1), "Anexo 11 aplicado", ensino.aplicado,
-        ParteDaFigura(bim, estadual ? 45 : 30));
-    poe(cel("lblrreo4c", 1), "Anexo 11 % aplicado", ensino.percentual, Reais(estadual ? 60 : 30));
-    poe(cel("lblrreo4a", 2), "Anexo 11 magistério", ensino.magisterio, decimo);
-    poe(cel("lblrreo4c", 2), "Anexo 11 % magistério", ensino.percentualMagisterio);
-    if (forma.resumo.complementacao > 0) {
-        poe(cel("lblrreo4a", 3), "Anexo 11 complementação da União", ensino.complementacao);
-        poe(cel("lblrreo4c", 3), "Anexo 11 % da complementação",
-            PercentualDe(ensino.complementacao, Reais(Anexo20::BaseComplementacao)));
+    // The education cells are Annex 11's lines as stored, by the body's code. A
+    // body of code "P" shows lines 99, 100, 66 and 76, where the walk types
+    // nothing. Any other body shows line 79's share (which the state form leaves
+    // empty) of line 31, the FUNDEB revenue of line 52 (a fifth of the ICMS the
+    // state keeps: 15 % of the figure), line 59, and the Union's complement of
+    // line 48 against the fixed base.
+    const ValoresLinhas ensino =
+        CarregaMovimento(b, TabelaMovimento::De(Descricao11::Movimento(), 1, 1), bim);
+    const auto linha11 = [&ensino](int campo, int valor = Anexo11::AteBimestre) {
+        return ValorLinha(ensino, campo, valor);
+    };
+    if (Estado().CodigoOrgao.startsWith(QLatin1Char('P'))) {
+        poe(cel("lblrreo4a", 1), "Anexo 11 linha 99", linha11(99), Moeda());
+        poe(cel("lblrreo4c", 1), "Anexo 11 linha 100", linha11(100), Moeda());
+        poe(cel("lblrreo4a", 2), "Anexo 11 linha 66", linha11(66), Moeda());
+        poe(cel("lblrreo4c", 2), "Anexo 11 linha 76", linha11(76), Moeda());
+        poe(cel("lblrreo4a", 3), "sem complementação da União", Moeda());
+        poe(cel("lblrreo4c", 3), "sem complementação da União", Moeda());
+    } else {
+        const Moeda parte = linha11(79, Anexo11::Percentual);
+        poe(cel("lblrreo4a", 1), "Anexo 11 linha 79 da linha 31",
+            ensino.contains(79) ? ParcelaPercentual(linha11(31), parte) : linha11(31), Moeda());
+        poe(cel("lblrreo4c", 1), "Anexo 11 linha 79", parte, Moeda());
+        poe(cel("lblrreo4a", 2), "Anexo 11 linha 52", linha11(52), ParteDaFigura(bim, 15));
+        poe(cel("lblrreo4c", 2), "Anexo 11 linha 59", linha11(59), Moeda());
+        poe(cel("lblrreo4a", 3), "Anexo 11 linha 48", linha11(48), Moeda());
+        poe(cel("lblrreo4c", 3), "Anexo 11 linha 48 em 3.000.000,00",
+            PercentualDe(linha11(48), Reais(Anexo20::BaseComplementacao)));
     }
     const ValoresLinhas capital = Anexo08::Carrega(b, bim);
     // Annex 08: the credit revenue half realised, a tenth of the figure committed.
@@ -869,7 +879,9 @@ QList<Figura> FigurasAnexo20(const QString& bim)
     poe(cel("lblrreo5c", 8), "Anexo 12 % aplicado",
         ValorLinha(saude.movimento, Anexo12::LinhaPercentual, Anexo12::Inicial), Reais(10));
     const Moeda ppp = LeFigurasAnexo39(b, bim).totais[1];
-    poe(cel("lblrreo5c", 9), "Anexo 39 despesa do exercício", ppp, Reais(100));
+    // The state government has no window of it: nothing there.
+    poe(cel("lblrreo5c", 9), "Anexo 39 despesa do exercício", ppp,
+        AoAlcance(39) ? Reais(100) : Moeda());
     poe(cel("lblrreo5b", 9), "Anexo 39 % da RCL", rcl.zero() ? Moeda() : PercentualDe(ppp, rcl));
     return r;
 }
@@ -1099,42 +1111,10 @@ class tst_AnoInteiro : public QObject
         }
     }
 
-    // "&Gravar Informações" of the generation window: the rows the problems
-    // window showed (none when it stayed shut), and whether the file reached the
-    // chosen folder.
-    struct Geracao
+    // The generation through its window, the file to the test's folder.
+    Geracao geraPelaJanela(const QString&)
     {
-        QStringList problemas;
-        bool arquivo = false;
-    };
-    Geracao geraPelaJanela(const QString& bim)
-    {
-        const QString destino = m_programa->caminho(QStringLiteral("envio"));
-        QDir().mkpath(destino);
-        const QString arquivo = QDir(destino).filePath(NomeArquivoEnvio(bim));
-        QFile::remove(arquivo);
-        Geracao g;
-        Janelas::InstalaExibidorModal([&g](QDialog& d) {
-            if (auto* p = qobject_cast<frmProblemas*>(&d)) {
-                const QTableWidget& grade = *p->findChild<QTableWidget*>(QStringLiteral("grid"));
-                for (int i = 0; i < grade.rowCount(); ++i) {
-                    QStringList c;
-                    for (int j = 0; j < grade.columnCount(); ++j)
-                        c << (grade.item(i, j) ? grade.item(i, j)->text() : QString());
-                    g.problemas << c.join(QLatin1Char('\t'));
-                }
-            }
-            return int(QDialog::Rejected);
-        });
-        {
-            frmGerarDisquete janela;
-            janela.findChild<QLineEdit*>(QStringLiteral("txtArquivo"))->setText(destino);
-            QTest::mouseClick(janela.findChild<QPushButton*>(QStringLiteral("Command1")),
-                              Qt::LeftButton);
-        }
-        Janelas::InstalaExibidorModal({});
-        g.arquivo = QFile::exists(arquivo);
-        return g;
+        return GeraPelaJanela(m_programa->caminho(QStringLiteral("envio")));
     }
 
     // One bimester of one body.
@@ -1157,11 +1137,14 @@ class tst_AnoInteiro : public QObject
                 QVERIFY2(ForaDaEstrada().contains(d.anexo),
                          qPrintable(onde(bim, d.anexo,
                                          QStringLiteral("devido e fora da tabela de anexos"))));
-        // Filled in the table's order: what an annex reads is there before it.
+        // Filled in the table's order: what an annex reads is there before it;
+        // an annex due that the body cannot reach stays empty, and the
+        // generation must still write the file.
         for (const EntradaAnexo& e : Anexos()) {
             if (std::none_of(devidos.cbegin(), devidos.cend(),
                              [&e](const AnexoDoBimestre& d) { return d.anexo == e.anexo; }))
                 continue;
+            if (!AoAlcance(e.anexo)) continue;
             naEstrada << e.anexo;
             try {
                 e.preenche(bim);
@@ -1202,6 +1185,7 @@ class tst_AnoInteiro : public QObject
             const Geracao antes = geraPelaJanela(bim);
             for (const int anexo : naEstrada) {
                 const EntradaAnexo& e = *Entrada(anexo);
+                if (!e.falha) continue;
                 try {
                     e.falha(bim);
                 } catch (const std::exception& erro) {

@@ -104,19 +104,19 @@ inline QByteArray AnulaEmpenho(qint64 centavos = 1000, const QByteArray& nota = 
                        {131, "08/07/2016"}});
 }
 
-inline QByteArray AnulaLiquidacao()
+inline QByteArray AnulaLiquidacao(qint64 centavos = 1000)
 {
     return Linha('5', {{8, "PROC1"},
                        {28, "NE1"},
                        {43, Unidade},
                        {54, "L1"},
                        {69, "AL1"},
-                       {82, Valor(1000)},
+                       {82, Valor(centavos)},
                        {96, "Erro"},
                        {146, "08/07/2016"}});
 }
 
-inline QByteArray AnulaPagamento()
+inline QByteArray AnulaPagamento(qint64 centavos = 1000)
 {
     return Linha('6', {{8, "PROC1"},
                        {28, "NE1"},
@@ -124,7 +124,7 @@ inline QByteArray AnulaPagamento()
                        {54, "L1"},
                        {69, "OB1"},
                        {79, "AP1"},
-                       {92, Valor(1000)},
+                       {92, Valor(centavos)},
                        {106, "Erro"},
                        {156, "08/07/2016"}});
 }

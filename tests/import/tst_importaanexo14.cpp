@@ -94,6 +94,12 @@ private Q_SLOTS:
             << QList<QByteArray>{Empenho(),      Reforco(),         Liquidacao(),    Pagamento(),
                                  AnulaEmpenho(), AnulaLiquidacao(), AnulaPagamento()}
             << QList<int>{2, 1, 1, 1, 1, 1} << QStringList();
+        // A zero amount of the file stores zero, at every level; the window's typed
+        // entries still ask for more than zero.
+        QTest::newRow("valores zerados")
+            << QList<QByteArray>{Empenho(0),      Liquidacao(0),      Pagamento(0),
+                                 AnulaEmpenho(0), AnulaLiquidacao(0), AnulaPagamento(0)}
+            << QList<int>{1, 1, 1, 1, 1, 1} << QStringList();
         QTest::newRow("justificativa vazia")
             << QList<QByteArray>{Empenho(100000, "NE1", "")} << QList<int>{0, 0, 0, 0, 0, 0}
             << QStringList{

@@ -87,6 +87,30 @@ private Q_SLOTS:
         Importa(imp(), caminho, false);
         QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM Pessoa")), 3);
     }
+
+    // Column 117 of a CPF person: "0" does not authorise expenses, any other digit
+    // does; blank, no flag.
+    void ordenadorDaColuna117_data()
+    {
+        QTest::addColumn<QByteArray>("marca");
+        QTest::addColumn<int>("ordenador");
+        QTest::newRow("0") << QByteArray("0") << 0;
+        QTest::newRow("1") << QByteArray("1") << 1;
+        QTest::newRow("2") << QByteArray("2") << 1;
+        QTest::newRow("9") << QByteArray("9") << 1;
+        QTest::newRow("em branco") << QByteArray(" ") << 0;
+    }
+    void ordenadorDaColuna117()
+    {
+        QFETCH(QByteArray, marca);
+        QFETCH(int, ordenador);
+        const ResultadoImportacao r =
+            Importa(imp(), escreve({Pessoa("0", "11144477735", "ORDENADOR", marca)}), false);
+        QVERIFY(!r.houveErro);
+        QCOMPARE(conta(QStringLiteral("SELECT PessoaOrdenador FROM Pessoa WHERE "
+                                      "numeroDocumentoIdentificador = '11144477735'")),
+                 ordenador);
+    }
 };
 
 VADU_TESTE_JANELAS(TesteImportaPessoa)

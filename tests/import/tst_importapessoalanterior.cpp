@@ -1,6 +1,6 @@
 // The older personnel import: a PESSOAL file's persons and payroll rows in, rows
 // or log lines out; the copy from a body database of this program; a database of
-// the older collection layout refused with a plain notice.
+// the older collection layout (version 2.0) converted into the older personnel tables.
 #include "../classification/CorpoTeste.h"
 #include "ArquivosImportacao.h"
 #include "annexes/annex27/ImportacaoPessoalAnterior.h"
@@ -139,16 +139,99 @@ private Q_SLOTS:
                  QStringLiteral("M1"));
     }
 
+    // The older collection's database (version 2.0), this program's file or the previous
+    // installation's Jet file: persons, posts, places and levels as they are, the payroll of
+    // its month 200106 into the open period, codes written with their digits; another body's
+    // database is refused, nothing written.
+    void coletaAntiga_data()
+    {
+        QTest::addColumn<bool>("jet");
+        QTest::addColumn<QString>("orgao");
+        QTest::newRow("sqlite") << false << QStringLiteral("P001");
+        QTest::newRow("jet") << true << QStringLiteral("P001");
+        QTest::newRow("outro órgão") << false << QStringLiteral("P002");
+        QTest::newRow("outro órgão em jet") << true << QStringLiteral("P002");
+    }
+    void coletaAntiga()
+    {
+        QFETCH(bool, jet);
+        QFETCH(QString, orgao);
+        const QString caminho = m_programa->caminho(QStringLiteral("coleta2001.mdb"));
+        QFile::remove(caminho);
+        {
+            Banco c = Banco::abre(caminho);
+            for (const char* sql :
+                 {"CREATE TABLE tabColetaChave (Codigo_tabColetaOrgao TEXT)",
+                  "CREATE TABLE tabColetaPessoa (CPF TEXT, Nome TEXT, id TEXT, TituloEleitor TEXT, "
+                  "DataNascimento TEXT, Sexo TEXT, Codigo_tabColetaGrauInstrucao INTEGER)",
+                  "CREATE TABLE tabColetaCargo (codigo TEXT, descricao TEXT, "
+                  "Codigo_tabColetaTipoCargo INTEGER)",
+                  "CREATE TABLE tabColetaLotacao (codigo TEXT, descricao TEXT)",
+                  "CREATE TABLE tabColetaNivelFuncional (codigo TEXT, descricao TEXT)",
+                  "CREATE TABLE tabColetaMovimentoPessoal (MesReferencia_tabColetaControleMovto "
+                  "TEXT, Matricula TEXT, CPF TEXT, Vinculo INTEGER, DataAdmissao TEXT, "
+                  "DataAfastamento TEXT, Codigo_tabColetaCargo INTEGER, Codigo_tabColetaNivFunc "
+                  "INTEGER, Codigo_tabColetaLotacao INTEGER, Codigo_tabColetaFormaIng INTEGER, "
+                  "Codigo_tabColetaFormaAfast INTEGER, SituacaoFuncional TEXT, VencimentoBase "
+                  "INTEGER, RemuneracaoTotal INTEGER, DescontoTotal INTEGER)",
+                  "INSERT INTO tabColetaPessoa VALUES ('11144477735', 'Ana D''Ávila', 'RG1', 'T1', "
+                  "'1980-03-05 00:00:00', 'F', 3), ('52998224725', 'Rui', 'RG2', NULL, NULL, 'M', "
+                  "2)",
+                  "INSERT INTO tabColetaCargo VALUES ('000007', 'Professor', 1)",
+                  "INSERT INTO tabColetaLotacao VALUES ('0002', 'Escola')",
+                  "INSERT INTO tabColetaNivelFuncional VALUES ('0001', 'Nível I')",
+                  "INSERT INTO tabColetaMovimentoPessoal VALUES ('200106', 'M7', '11144477735', 1, "
+                  "'2000-02-01 00:00:00', NULL, 7, 1, 2, 3, NULL, '3', 123400, 150000, 20000), "
+                  "('200105', 'M8', '52998224725', 1, NULL, NULL, 7, 1, 2, 1, 1, '1', 1, 2, 3)"})
+                c.executa(QString::fromUtf8(sql));
+            c.executa(QStringLiteral("INSERT INTO tabColetaChave VALUES (?)"), {orgao});
+            c.fecha();
+        }
+        if (jet) EscritorJet::ConverteParaJet(caminho);
+        const ResultadoImportacao r = ImportaBancoAnterior(ImportadorPessoalAnterior(), caminho);
+        if (orgao != QLatin1String("P001")) {
+            QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Recusada);
+            QCOMPARE(r.mensagem, MensagemOrgao);
+            QCOMPARE(tudo("SELECT COUNT(*) FROM tabPessoalFuncionarios"), QStringLiteral("0"));
+            QCOMPARE(tudo("SELECT COUNT(*) FROM tabPessoalMovimento"), QStringLiteral("0"));
+            return;
+        }
+        QCOMPARE(r.mensagem,
+                 QStringLiteral("Importação a partir de banco de dados efetuada com sucesso."));
+        QCOMPARE(
+            tudo("SELECT GROUP_CONCAT(CPF || ':' || Nome || ':' || ID || ':' || "
+                 "coalesce(DataNascimento, '-') || ':' || Codigo_tabPessoalGrauInstrucao, '|') "
+                 "FROM (SELECT * FROM tabPessoalFuncionarios ORDER BY CPF)"),
+            QStringLiteral("11144477735:Ana D´Ávila:RG1:1980-03-05 00:00:00:3|"
+                           "52998224725:Rui:RG2:-:2"));
+        // After the rows the body held.
+        QCOMPARE(tudo("SELECT GROUP_CONCAT(Codigo || ':' || Descricao || ':' || "
+                      "Codigo_tabPessoalTipoCargo, '|') FROM tabPessoalCargo"),
+                 QStringLiteral("000001:Professor:1|000007:Professor:1"));
+        QCOMPARE(
+            tudo("SELECT GROUP_CONCAT(Codigo || ':' || Descricao, '|') FROM tabPessoalLotacao"),
+            QStringLiteral("0002:Escola|0002:Escola"));
+        QCOMPARE(tudo("SELECT GROUP_CONCAT(Codigo || ':' || Descricao, '|') FROM "
+                      "tabPessoalNivelFuncional"),
+                 QStringLiteral("0001:Um|0001:Nível I"));
+        QCOMPARE(tudo("SELECT GROUP_CONCAT(BimReferencia || ':' || Matricula || ':' || CPF || ':' "
+                      "|| Vinculo || ':' || DataAdmissao || ':' || coalesce(DataAfastamento, '-') "
+                      "|| ':' || Codigo_tabPessoalCargo || ':' || Codigo_tabPessoalNivelFuncional "
+                      "|| ':' || Codigo_tabPessoalLotacao || ':' || Codigo_tabPessoalFormaIngresso "
+                      "|| ':' || Codigo_tabPessoalFormaAfastamento || ':' || SituacaoFuncional || "
+                      "':' || VencimentoBase || ':' || RemuneracaoTotal || ':' || DescontoTotal, "
+                      "'|') FROM tabPessoalMovimento"),
+                 QStringLiteral("201603:M7:11144477735:1:2000-02-01 00:00:00:-:000007:0001:0002:"
+                                "3:0:2:123400:150000:20000"));
+    }
+
     // What cannot be read is said plainly, and nothing is written.
     void oQueNaoSeLe_data()
     {
         QTest::addColumn<QString>("tabela");
         QTest::addColumn<QString>("aviso");
-        QTest::newRow("coleta antiga") << QStringLiteral("tabColetaChave") << MensagemBancoColeta;
         QTest::newRow("outro banco") << QStringLiteral("tabQualquer") << MensagemNaoBancoPrograma;
         QTest::newRow("não é banco") << QString() << MensagemNaoBancoPrograma;
-        QTest::newRow("coleta antiga em jet")
-            << QStringLiteral("jet tabColetaChave") << MensagemBancoColeta;
         QTest::newRow("outro banco em jet")
             << QStringLiteral("jet tabQualquer") << MensagemNaoBancoPrograma;
         QTest::newRow("jet danificado")

@@ -197,8 +197,10 @@ const QString Valor =
 const QString Percentual = QStringLiteral(
     "Percentual em centésimos, só algarismos, zeros à esquerda (00000000001250 = 12,50%)");
 const QString Data = QStringLiteral("Data, dd/mm/aaaa");
-const QString Numero = QStringLiteral("Número inteiro, só algarismos");
-const QString Codigo = QStringLiteral("Código");
+const QString Numero =
+    QStringLiteral("Número inteiro, só algarismos, à direita, com zeros à esquerda");
+const QString Codigo = QStringLiteral(
+    "Código, à esquerda, completado com brancos (um zero à esquerda faz parte do código)");
 const QString Texto = QStringLiteral("Texto");
 
 // The fields whose form the name alone does not tell, by the import's anchor
@@ -207,11 +209,14 @@ QString FormaConhecida(const QString& ancora, const QString& campo)
 {
     static const QHash<QString, QString> formas = {
         {QStringLiteral("*|FuncaoSubFuncao"),
-         QStringLiteral("Função (2 algarismos) e subfunção (3), sem separador")},
+         QStringLiteral("Função (2 algarismos) e subfunção (3), sem separador, com os zeros "
+                        "à esquerda de cada uma (04122)")},
         {QStringLiteral("*|funcao_subfuncao"),
-         QStringLiteral("Função (2 algarismos) e subfunção (3), sem separador")},
+         QStringLiteral("Função (2 algarismos) e subfunção (3), sem separador, com os zeros "
+                        "à esquerda de cada uma (04122)")},
         {QStringLiteral("*|programa_projeto"),
-         QStringLiteral("Programa (5 algarismos) e projeto/atividade (5)")},
+         QStringLiteral("Programa (5 algarismos) e projeto/atividade (5), cada um com os zeros "
+                        "à esquerda (0001200034)")},
         {QStringLiteral("*|CodigoPrograma"),
          QStringLiteral("Código do programa, até 5 algarismos")},
         {QStringLiteral("*|CodigoProjeto"),
@@ -221,16 +226,23 @@ QString FormaConhecida(const QString& ancora, const QString& campo)
         {QStringLiteral("*|Codigo_Atividade"),
          QStringLiteral("Código do projeto/atividade, até 5 algarismos")},
         {QStringLiteral("*|Codigo_FontedeRecursos"),
-         QStringLiteral("Fonte de recursos, 10 algarismos")},
-        {QStringLiteral("*|CodigoFonte"), QStringLiteral("Fonte de recursos, até 10 algarismos")},
-        {QStringLiteral("*|fonte"), QStringLiteral("Fonte de recursos, 10 algarismos")},
+         QStringLiteral("Fonte de recursos, os 10 algarismos, com os zeros à esquerda")},
+        {QStringLiteral("*|CodigoFonte"),
+         QStringLiteral("Fonte de recursos, até 10 algarismos, à esquerda ou à direita: o VADU "
+                        "tira os brancos e completa com zeros à esquerda (12 vale 0000000012)")},
+        {QStringLiteral("*|fonte"),
+         QStringLiteral("Fonte de recursos, os 10 algarismos, com os zeros à esquerda")},
         {QStringLiteral("*|Codigo_ClassInstitucional"),
-         QStringLiteral("Unidade orçamentária, 11 algarismos")},
-        {QStringLiteral("*|CodigoUnidade"), QStringLiteral("Unidade orçamentária, 11 algarismos")},
+         QStringLiteral("Unidade orçamentária, os 11 algarismos, com os zeros à esquerda")},
+        {QStringLiteral("*|CodigoUnidade"),
+         QStringLiteral("Unidade orçamentária, os 11 algarismos, com os zeros à esquerda")},
         {QStringLiteral("*|unidade_orcamentaria"),
-         QStringLiteral("Unidade orçamentária, 11 algarismos")},
-        {QStringLiteral("*|natureza_despesa"), QStringLiteral("Natureza da despesa, 8 algarismos")},
-        {QStringLiteral("*|CodigoReceita"), QStringLiteral("Código da receita, algarismos")},
+         QStringLiteral("Unidade orçamentária, os 11 algarismos, com os zeros à esquerda")},
+        {QStringLiteral("*|natureza_despesa"),
+         QStringLiteral("Natureza da despesa, os 8 algarismos, com os zeros à esquerda")},
+        {QStringLiteral("*|CodigoReceita"),
+         QStringLiteral("Código da receita como no plano de contas, à esquerda, completado com "
+                        "brancos; nenhum zero é tirado nem posto (0011120800 não é 11120800)")},
         {QStringLiteral("anexo01-receita|TipoFonte"),
          QStringLiteral("0: fonte própria do órgão (com a descrição); 1: fonte da tabela padrão")},
         {QStringLiteral("*|tipo_documento_credor"),
@@ -247,9 +259,12 @@ QString FormaConhecida(const QString& ancora, const QString& campo)
          QStringLiteral("Chave de acesso do documento fiscal, 44 algarismos")},
         {QStringLiteral("*|tipo_documento_fiscal"),
          QStringLiteral("Tipo do documento fiscal, algarismos (contam os três últimos)")},
-        {QStringLiteral("*|Campo"), QStringLiteral("Número da linha do demonstrativo, algarismos")},
+        {QStringLiteral("*|Campo"),
+         QStringLiteral("Número da linha do demonstrativo, algarismos, à direita, com zeros à "
+                        "esquerda (03)")},
         {QStringLiteral("anexo03|Campo"),
-         QStringLiteral("Código da linha do demonstrativo, até 4 caracteres")},
+         QStringLiteral("Código da linha do demonstrativo, até 4 caracteres, à esquerda, "
+                        "completado com brancos")},
         {QStringLiteral("anexo03|AnoMes"),
          QStringLiteral("Ano e mês, aaaamm (ou a marca da linha do catálogo)")},
         {QStringLiteral("anexo05|Linha"),
@@ -288,6 +303,13 @@ QString FormaConhecida(const QString& ancora, const QString& campo)
 // column's kind, then what the name and width say.
 QString Forma(const QString& ancora, const CampoLayout& c, const ColunasDescritas& descritas)
 {
+    // A programme or project code of digits only is completed by the import.
+    if (c.codigoProgramatico)
+        return QStringLiteral("Código do %1, até 5 algarismos, à esquerda ou à direita: o VADU "
+                              "tira os brancos e completa com zeros à esquerda (12 vale 00012)")
+            .arg(c.nome.contains(QStringLiteral("Programa"), Qt::CaseInsensitive)
+                     ? QStringLiteral("programa")
+                     : QStringLiteral("projeto/atividade"));
     if (const QString f = FormaConhecida(ancora, c.nome); !f.isEmpty()) return f;
     static const QRegularExpression porcento(QStringLiteral("porc|percent"),
                                              QRegularExpression::CaseInsensitiveOption);
@@ -502,9 +524,13 @@ QString PaginaDosLeiautes()
         "<li>Arquivo texto em formato ANSI (Windows-1252), sem marca de ordem de bytes, com ao "
         "menos 160 "
         "caracteres; cada linha termina com CR LF.</li>\n"
-        "<li>As colunas são contadas a partir de 1. Cada campo ocupa exatamente as suas colunas: "
-        "um texto mais "
-        "curto é completado com brancos; os números são completados com zeros à esquerda.</li>\n"
+        "<li>As colunas são contadas a partir de 1. Cada campo ocupa exatamente as suas colunas. "
+        "Valores, percentuais e números vêm à direita, completados com zeros à esquerda. Textos "
+        "e códigos vêm à esquerda, completados com brancos à direita: os brancos em volta de um "
+        "código não contam, mas um zero à esquerda faz parte dele, e o código é escrito como está "
+        "na tabela do VADU (a receita <code>11120800</code> escrita "
+        "<code>0011120800</code> não é encontrada). Os códigos que o VADU completa com zeros "
+        "dizem isso na tabela do arquivo.</li>\n"
         "<li>A primeira linha é o cabeçalho; depois vêm as linhas de detalhe e, por último, a "
         "linha final, a "
         "primeira que começa com <code>9</code>.</li>\n"
@@ -574,6 +600,49 @@ private Q_SLOTS:
     }
 
     // The shipped page is the one the layouts make.
+    // The page says, for the codes, how they are aligned and filled: a code is read as
+    // written, so a zero put on its left makes another code; only the codes the import
+    // completes say so.
+    void codigosDizemComoSaoAlinhados()
+    {
+        QFile f(Pagina());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString pagina = QString::fromUtf8(f.readAll());
+        QVERIFY(!pagina.contains(QStringLiteral("os números são completados com zeros")));
+        QVERIFY(pagina.contains(QStringLiteral("um zero à esquerda faz parte dele")));
+        static const QRegularExpression linha(
+            QStringLiteral("<tr><td><code>([^<]*)</code>.*?</td><td>[^<]*</td><td>[^<]*</td>"
+                           "<td>([^<]*)</td></tr>"));
+        int codigos = 0;
+        for (auto it = linha.globalMatch(pagina); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            const QString forma = m.captured(2);
+            if (!forma.contains(QStringLiteral("Código")) &&
+                !forma.contains(QStringLiteral("algarismos")))
+                continue;
+            ++codigos;
+            QVERIFY2(forma.contains(QStringLiteral("à esquerda")) ||
+                         forma.contains(QStringLiteral("à direita")) ||
+                         forma.contains(QStringLiteral("CPF")) ||
+                         forma.contains(QStringLiteral("CNPJ")) ||
+                         forma.contains(QStringLiteral("(003)")) ||
+                         forma.contains(QStringLiteral("44 algarismos")) ||
+                         forma.contains(QStringLiteral("três últimos")),
+                     qPrintable(m.captured(1) + QStringLiteral(": ") + forma));
+        }
+        QVERIFY(codigos > 100);
+        const auto forma = [&](const char* campo) {
+            const QRegularExpressionMatch m =
+                QRegularExpression(QStringLiteral("<code>%1</code>.*?<td>([^<]*)</td></tr>")
+                                       .arg(QLatin1String(campo)))
+                    .match(pagina);
+            return m.captured(1);
+        };
+        QVERIFY(forma("CodigoReceita").contains(QStringLiteral("0011120800 não é 11120800")));
+        QVERIFY(forma("CodigoFonte").contains(QStringLiteral("completa com zeros à esquerda")));
+        QVERIFY(forma("CodigoPrograma").contains(QStringLiteral("completa com zeros à esquerda")));
+    }
+
     void paginaDosLeiautes()
     {
         const QString feita = PaginaDosLeiautes();

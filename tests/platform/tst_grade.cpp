@@ -8,10 +8,16 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyleOptionViewItem>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -36,6 +42,9 @@ struct Dono
     MatrizGrid matriz{5, 0};
     Grade grade;
     QStringList eventos;
+    // The row each confirmation handed its check, and the current row then.
+    QList<LinhaConfirmada> confirmadas;
+    QList<int> atuaisAoConfirmar;
     bool recusaLinha = false;
     bool falhaInclusao = false;
 
@@ -65,10 +74,13 @@ struct Dono
 
         QObject::connect(&grade, &Grade::leituraLinha,
                          [this](int l, BufferLinha& b) { b.copiaDaMatriz(matriz, l); });
-        QObject::connect(&grade, &Grade::antesAtualizar, [this](bool& cancelar) {
-            eventos << QStringLiteral("antesAtualizar");
-            cancelar = recusaLinha;
-        });
+        QObject::connect(&grade, &Grade::antesAtualizar,
+                         [this](const LinhaConfirmada& l, bool& cancelar) {
+                             eventos << QStringLiteral("antesAtualizar");
+                             confirmadas << l;
+                             atuaisAoConfirmar << grade.linhaAtual();
+                             cancelar = recusaLinha;
+                         });
         QObject::connect(&grade, &Grade::inclusao, [this](const BufferLinha& b, bool& falhou) {
             eventos << QStringLiteral("inclusao");
             if (falhaInclusao) {
@@ -125,6 +137,16 @@ struct Dono
         enter(editor);
     }
 };
+
+// Where a check box cell is ticked with the mouse.
+QPoint CaixaDe(Grade& g, const QModelIndex& i)
+{
+    QStyleOptionViewItem o;
+    o.initFrom(g.viewport());
+    o.rect = g.visualRect(i);
+    o.features = QStyleOptionViewItem::HasCheckIndicator;
+    return g.style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &o, &g).center();
+}
 
 } // namespace
 
@@ -552,8 +574,22 @@ private Q_SLOTS:
         }
     }
 
+    // A date cell's refusals: the notice, and the cell keeps what it held.
+    void textoQueNaoEValorERecusado_data()
+    {
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("aviso");
+        QTest::newRow("dia que não existe") << "31/02/2016"
+                                            << "Data Inválida.";
+        QTest::newRow("antes de 1900") << "01/01/1899"
+                                       << "A Data não pode ser Antes de 1900.";
+        QTest::newRow("último dia antes de 1900") << "31/12/1899"
+                                                  << "A Data não pode ser Antes de 1900.";
+    }
     void textoQueNaoEValorERecusado()
     {
+        QFETCH(QString, digitado);
+        QFETCH(QString, aviso);
         MensagensGravadas m;
         MatrizGrid matriz(1, 1);
         matriz.define(0, 1, QDate(2016, 1, 31));
@@ -569,10 +605,10 @@ private Q_SLOTS:
         QTest::keyClick(&grade, Qt::Key_F2);
         auto* caixa = grade.viewport()->findChild<QLineEdit*>();
         QVERIFY(caixa);
-        QTest::keyClicks(caixa, QStringLiteral("31/02/2016"));
+        QTest::keyClicks(caixa, digitado);
         enter(caixa);
         QTRY_COMPARE(m.caixas.size(), 1);
-        QCOMPARE(m.ultima().texto, QStringLiteral("Data Inválida."));
+        QCOMPARE(m.ultima().texto, aviso);
         QCOMPARE(grade.valor(1, 1).toDate(), QDate(2016, 1, 31));
         QVERIFY(!grade.emEdicao());
     }
@@ -907,6 +943,189 @@ private Q_SLOTS:
         QCOMPARE(d.grade.valor(n(Col::Descricao)).toString(), QStringLiteral("fria"));
         d.grade.defineColunasCongeladas(0);
         QCOMPARE(d.grade.findChildren<QTableView*>().size(), 0);
+    }
+
+    // However the user leaves an edited row, its check is handed that row while it
+    // is still the current one; a refusal keeps it in edit and current, an
+    // acceptance writes it and the cursor goes where the user was going.
+    void saidaDaLinha_data()
+    {
+        QTest::addColumn<QString>("como");
+        QTest::addColumn<int>("destino");
+        QTest::addColumn<bool>("recusa");
+        const std::pair<const char*, int> saidas[] = {
+            {"seta abaixo", 3},   {"seta acima", 1}, {"page down", 3},     {"page up", 1},
+            {"ctrl+end", 3},      {"ctrl+home", 1},  {"clique", 3},        {"tab no fim", 3},
+            {"enter do dono", 3}, {"codigo", 3},     {"editor aberto", 3},
+        };
+        for (const auto& [como, destino] : saidas)
+            for (bool recusa : {true, false})
+                QTest::newRow(QStringLiteral("%1, %2")
+                                  .arg(QLatin1String(como), recusa ? QStringLiteral("recusada")
+                                                                   : QStringLiteral("aceita"))
+                                  .toUtf8()
+                                  .constData())
+                    << QString::fromLatin1(como) << destino << recusa;
+    }
+    void saidaDaLinha()
+    {
+        QFETCH(QString, como);
+        QFETCH(int, destino);
+        QFETCH(bool, recusa);
+        Dono d;
+        d.carrega(3);
+        d.mostra();
+        d.recusaLinha = recusa;
+        // A window that takes the cursor on from the amount to the next row's code.
+        QObject::connect(&d.grade, &Grade::aposEdicao, [&d, &como](int c) {
+            if (como == QStringLiteral("enter do dono") && c == n(Col::Valor))
+                d.grade.defineCelulaAtual(d.grade.linhaAtual() + 1, Col::Codigo);
+        });
+        QString esperado = QStringLiteral("x");
+        if (como == QStringLiteral("editor aberto")) {
+            // Typed, the editor still open: its text is part of the row being left.
+            d.grade.setCurrentIndex(d.indice(2, Col::Descricao));
+            QTest::keyClick(&d.grade, Qt::Key_F2);
+            QLineEdit* editor = d.grade.viewport()->findChild<QLineEdit*>();
+            QVERIFY(editor);
+            editor->selectAll();
+            QTest::keyClicks(editor, QStringLiteral("y"));
+            esperado = QStringLiteral("y");
+        } else {
+            d.digita(2, Col::Descricao, QStringLiteral("x"));
+            QVERIFY(d.grade.emEdicao());
+        }
+        if (como == QStringLiteral("seta abaixo")) QTest::keyClick(&d.grade, Qt::Key_Down);
+        if (como == QStringLiteral("seta acima")) QTest::keyClick(&d.grade, Qt::Key_Up);
+        if (como == QStringLiteral("page down")) QTest::keyClick(&d.grade, Qt::Key_PageDown);
+        if (como == QStringLiteral("page up")) QTest::keyClick(&d.grade, Qt::Key_PageUp);
+        if (como == QStringLiteral("ctrl+end"))
+            QTest::keyClick(&d.grade, Qt::Key_End, Qt::ControlModifier);
+        if (como == QStringLiteral("ctrl+home"))
+            QTest::keyClick(&d.grade, Qt::Key_Home, Qt::ControlModifier);
+        if (como == QStringLiteral("clique") || como == QStringLiteral("editor aberto"))
+            QTest::mouseClick(d.grade.viewport(), Qt::LeftButton, {},
+                              d.grade.visualRect(d.indice(3, Col::Descricao)).center());
+        if (como == QStringLiteral("tab no fim")) {
+            d.grade.defineColunaAtual(Col::Ativo);
+            QTest::keyClick(&d.grade, Qt::Key_Tab);
+        }
+        if (como == QStringLiteral("enter do dono")) d.digita(2, Col::Valor, QStringLiteral("5"));
+        if (como == QStringLiteral("codigo")) d.grade.defineLinhaAtual(3);
+        QCoreApplication::processEvents();
+
+        QVERIFY(!d.confirmadas.isEmpty());
+        const LinhaConfirmada& l = d.confirmadas.last();
+        QCOMPARE(l.linha(), 2);
+        QVERIFY(!l.nova());
+        QCOMPARE(l.valor(Col::Descricao).toString(), esperado);
+        QCOMPARE(l.texto(Col::Valor), como == QStringLiteral("enter do dono")
+                                          ? QStringLiteral("5,00")
+                                          : QStringLiteral("2.469,12"));
+        QCOMPARE(d.atuaisAoConfirmar.last(), 2);
+        if (recusa) {
+            QVERIFY(d.grade.emEdicao());
+            QCOMPARE(d.grade.linhaAtual(), 2);
+            QCOMPARE(d.matriz.texto(Col::Descricao, 2), QStringLiteral("Linha 2"));
+            QVERIFY(!d.eventos.contains(QStringLiteral("atualizacao 2")));
+        } else {
+            QVERIFY(!d.grade.emEdicao());
+            QCOMPARE(d.grade.linhaAtual(), destino);
+            QCOMPARE(d.matriz.texto(Col::Descricao, 2), esperado);
+        }
+    }
+
+    // A press on another grid or on another tab of the window leaves the row too:
+    // refused, the press goes nowhere and the grid keeps the focus.
+    void outraGradeOuAbaConfirmaALinha()
+    {
+        Dono d;
+        d.carrega(3);
+        QTabWidget abas;
+        auto* pagina = new QWidget;
+        auto* leiaute = new QVBoxLayout(pagina);
+        leiaute->addWidget(&d.grade);
+        auto* outra = new Grade;
+        outra->adicionaColuna(ColunaGrade{.titulo = QStringLiteral("Outra")});
+        leiaute->addWidget(outra);
+        abas.addTab(pagina, QStringLiteral("Um"));
+        abas.addTab(new QWidget, QStringLiteral("Dois"));
+        const auto devolve = qScopeGuard([&d] { d.grade.setParent(nullptr); });
+        abas.resize(800, 600);
+        abas.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&abas));
+        d.recusaLinha = true;
+        d.digita(2, Col::Descricao, QStringLiteral("x"));
+        QTest::mouseClick(outra->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(d.eventos.count(QStringLiteral("antesAtualizar")), 1);
+        QVERIFY(d.grade.emEdicao());
+        QVERIFY(d.grade.hasFocus());
+        QTabBar* barra = abas.tabBar();
+        QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(1).center());
+        QCOMPARE(d.eventos.count(QStringLiteral("antesAtualizar")), 2);
+        QCOMPARE(abas.currentIndex(), 0);
+        QCOMPARE(d.confirmadas.last().valor(Col::Descricao).toString(), QStringLiteral("x"));
+        d.recusaLinha = false;
+        QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(1).center());
+        QCOMPARE(abas.currentIndex(), 1);
+        QVERIFY(!d.grade.emEdicao());
+        QCOMPARE(d.matriz.texto(Col::Descricao, 2), QStringLiteral("x"));
+    }
+
+    // Annex windows inside the main window's area are windows of their own: a
+    // press on another one's grid leaves the row in edit where it is.
+    void outraJanelaDaAreaNaoConfirma()
+    {
+        Dono d;
+        d.carrega(3);
+        QMdiArea area;
+        area.addSubWindow(&d.grade);
+        auto* outra = new Grade;
+        outra->adicionaColuna(ColunaGrade{.titulo = QStringLiteral("Outra")});
+        area.addSubWindow(outra);
+        const auto devolve = qScopeGuard([&d] { d.grade.setParent(nullptr); });
+        area.resize(900, 600);
+        area.show();
+        area.tileSubWindows();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        d.recusaLinha = true;
+        d.digita(2, Col::Descricao, QStringLiteral("x"));
+        QTest::mouseClick(outra->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(d.eventos.isEmpty());
+        QVERIFY(d.grade.emEdicao());
+    }
+
+    // Ticking a box of another row confirms the row in edit first, so that a tick
+    // on each of several rows is written; a refused row keeps the other tick out.
+    void marcacaoEmOutraLinha()
+    {
+        Dono d;
+        d.carrega(3);
+        d.mostra();
+        d.grade.setCurrentIndex(d.indice(1, Col::Codigo));
+        QTest::mouseClick(d.grade.viewport(), Qt::LeftButton, {},
+                          CaixaDe(d.grade, d.indice(2, Col::Ativo)));
+        QCOMPARE(d.grade.linhaAtual(), 2);
+        QVERIFY(d.grade.emEdicao());
+        QCOMPARE(d.grade.valor(2, n(Col::Ativo)).toBool(), true);
+        QTest::mouseClick(d.grade.viewport(), Qt::LeftButton, {},
+                          CaixaDe(d.grade, d.indice(3, Col::Ativo)));
+        QCOMPARE(d.eventos, QStringList({"antesAtualizar", "atualizacao 2"}));
+        QCOMPARE(d.grade.linhaAtual(), 3);
+        QCOMPARE(d.grade.valor(3, n(Col::Ativo)).toBool(), true);
+        QVERIFY(d.grade.atualiza());
+        QCOMPARE(d.matriz.valor(4, 2).toBool(), true);
+        QCOMPARE(d.matriz.valor(4, 3).toBool(), true);
+        // Refused: the row stays as typed, the other box as it was.
+        d.recusaLinha = true;
+        QTest::mouseClick(d.grade.viewport(), Qt::LeftButton, {},
+                          CaixaDe(d.grade, d.indice(3, Col::Ativo)));
+        QVERIFY(d.grade.emEdicao());
+        QTest::mouseClick(d.grade.viewport(), Qt::LeftButton, {},
+                          CaixaDe(d.grade, d.indice(2, Col::Ativo)));
+        QCOMPARE(d.grade.linhaAtual(), 3);
+        QCOMPARE(d.grade.valor(2, n(Col::Ativo)).toBool(), true);
+        QCOMPARE(d.grade.valor(3, n(Col::Ativo)).toBool(), false);
     }
 };
 

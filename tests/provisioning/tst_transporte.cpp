@@ -230,10 +230,13 @@ private Q_SLOTS:
         if (jet) g.emJet();
         const QByteArray antes = g.resumoOrigem();
         MensagensGravadas m;
+        m_ponteiro.clear();
         QVERIFY(ImportaAnoAnterior(g.origem, g.destino, false));
+        // A Jet file is read first, under the hourglass of its own.
+        QCOMPARE(m_ponteiro,
+                 jet ? (QList<bool>{true, false, true, false}) : (QList<bool>{true, false}));
         QCOMPARE(g.resumoOrigem(), antes);
         QVERIFY2(m.caixas.isEmpty(), qPrintable(m.textos().join('\n')));
-        QCOMPARE(m_ponteiro, (QList<bool>{true, false}));
 
         // 03: last year's months of every bimester, into the open period.
         QCOMPARE(
@@ -321,9 +324,9 @@ private Q_SLOTS:
                               "CT-4|201505|TA-E|x|x|1|NULO|NULO|NULO|NULO",
                               "CT-6|201506|TA-F|x|x|1|NULO|NULO|NULO|NULO"}));
         QCOMPARE(g.conta("tabAnexo13Aditivos"), 7);
-        // The work tables are left for the caller.
-        QVERIFY(g.novo.existeTabela(TabelaContratosAnterior));
-        QVERIFY(g.novo.existeTabela(TabelaAditivosAnterior));
+        // The work tables never outlive the carry-over's transaction.
+        QVERIFY(!g.novo.existeTabela(TabelaContratosAnterior));
+        QVERIFY(!g.novo.existeTabela(TabelaAditivosAnterior));
         // Last year's database is only read.
         QCOMPARE(
             g.anterior.escalar(QStringLiteral("SELECT count(*) FROM tabAnexo13Contratos")).toInt(),
@@ -392,7 +395,6 @@ private Q_SLOTS:
         QTest::addColumn<QString>("falha");
         QTest::newRow("coluna a mais no ultimo bloco") << "coluna";
         QTest::newRow("tabela ausente na origem") << "tabela";
-        QTest::newRow("tabela de trabalho que sobrou") << "trabalho";
         QTest::newRow("origem ausente") << "origem";
         QTest::newRow("tabela ausente no arquivo jet") << "jet tabela";
         QTest::newRow("arquivo jet danificado") << "jet danificado";
@@ -409,8 +411,6 @@ private Q_SLOTS:
                 QStringLiteral("ALTER TABLE tabAnexo28Veiculo ADD COLUMN Extra TEXT"));
         else if (falha == QLatin1String("tabela"))
             g.anterior.executa(QStringLiteral("DROP TABLE tabAnexo26Extratos"));
-        else if (falha == QLatin1String("trabalho"))
-            g.novo.executa(QStringLiteral("CREATE TABLE Anexo13Contratos2015 (x INTEGER)"));
         else if (falha == QLatin1String("jet tabela"))
             g.anterior.executa(QStringLiteral("DROP TABLE tabAnexo26Extratos"));
         else if (falha == QLatin1String("origem"))
@@ -439,8 +439,7 @@ private Q_SLOTS:
         QCOMPARE(m.ultima().icone, Icone::Critico);
         QCOMPARE(g.retrato(), antes);
         QVERIFY(!QFileInfo::exists(g.p.caminho(QStringLiteral("NADA"))));
-        if (falha != QLatin1String("trabalho"))
-            QVERIFY(!g.novo.existeTabela(TabelaContratosAnterior));
+        QVERIFY(!g.novo.existeTabela(TabelaContratosAnterior));
         QVERIFY(!g.novo.existeTabela(TabelaAditivosAnterior));
         // The source is no longer attached: a new carry-over can run.
         if (falha == QLatin1String("coluna")) {
@@ -466,9 +465,23 @@ private Q_SLOTS:
         QCOMPARE(BancoDestino().caminho(), QFileInfo(g.destino).absoluteFilePath());
     }
 
-    // The caller drops the work tables between runs; a second run replaces the
-    // replaced annexes, appends nothing twice where ids are kept, and gives Annex 26
-    // its accounts again.
+    // Work tables that an earlier version left in the body (a carry-over killed
+    // after its commit) are dropped by the next carry-over, which then runs.
+    void tabelasDeTrabalhoQueSobraramSaoApagadas()
+    {
+        Migracao g;
+        MensagensGravadas m;
+        g.novo.executa(QStringLiteral("CREATE TABLE Anexo13Contratos2015 (x INTEGER)"));
+        g.novo.executa(QStringLiteral("CREATE TABLE Anexo13Aditivos2015 (x INTEGER)"));
+        QVERIFY(ImportaAnoAnterior(g.origem, g.destino, false));
+        QVERIFY2(m.caixas.isEmpty(), qPrintable(m.textos().join(QLatin1Char('\n'))));
+        QCOMPARE(g.conta("tabAnexo13Contratos"), 4);
+        QVERIFY(!g.novo.existeTabela(TabelaContratosAnterior));
+        QVERIFY(!g.novo.existeTabela(TabelaAditivosAnterior));
+    }
+
+    // A second run replaces the replaced annexes, appends nothing twice where ids
+    // are kept, and adds no Annex 26 account twice.
     void segundaCarga()
     {
         Migracao g;
@@ -483,16 +496,20 @@ private Q_SLOTS:
         QHash<QString, qint64> primeira;
         for (const QString& t : tabelas)
             primeira[t] = g.conta(t);
-        ExcluiTabela(TabelaContratosAnterior, g.destino);
-        ExcluiTabela(TabelaAditivosAnterior, g.destino);
         QVERIFY(!g.novo.existeTabela(TabelaContratosAnterior));
 
         QVERIFY(ImportaAnoAnterior(g.origem, g.destino, false));
         QVERIFY(m.caixas.isEmpty());
         for (const QString& t : tabelas)
             QCOMPARE(g.conta(t), primeira[t]);
-        QCOMPARE(g.conta("tabAnexo26ContaBancaria"), 5);
-        QCOMPARE(g.conta("tabAnexo26ContaResponsavel"), 8);
+        // Annex 26: an account already there is not added again, nor given a second
+        // holder row without a person.
+        QCOMPARE(g.conta("tabAnexo26ContaBancaria"), 3);
+        QCOMPARE(g.conta("tabAnexo26ContaResponsavel"), 3);
+        QCOMPARE(g.conta("tabAnexo26ContaResponsavel r WHERE NOT EXISTS (SELECT 1 FROM "
+                         "tabAnexo26ContaBancaria c WHERE c.idAnexo26ContaBancaria = "
+                         "r.idAnexo26ContaBancaria)"),
+                 0);
     }
 
     void origemComApostrofo()

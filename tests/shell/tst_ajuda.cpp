@@ -213,6 +213,20 @@ private Q_SLOTS:
         QVERIFY2(QFileInfo(pagina).isFile(), qPrintable(pagina));
     }
 
+    // The help of typing amounts says what the boxes do with a point: every point, of either
+    // keyboard, arrives as a comma, so a thousands point makes the amount invalid.
+    void ajudaDosValoresDizOQueOPontoFaz()
+    {
+        QFile f(CaminhosTeste::Fonte(QStringLiteral("Ajuda/anexos.html")));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString pagina = QString::fromUtf8(f.readAll()).simplified();
+        for (const char* trecho :
+             {"sem o ponto dos milhares", "o do teclado numérico ou o do teclado comum",
+              "<code>131.000,50</code> digitado chega como <code>131,000,50</code>",
+              "&quot;Valor Inválido.&quot;", "Digite <code>131000,50</code>"})
+            QVERIFY2(pagina.contains(QString::fromUtf8(trecho)), trecho);
+    }
+
     // The pages are Portuguese HTML whose links all lead somewhere.
     void paginasEManualSemLinksQuebrados()
     {

@@ -115,7 +115,7 @@ private Q_SLOTS:
     {
         ProgramaTeste p;
         MensagensGravadas m;
-        p.criaOrgao(QStringLiteral("P001"), QStringLiteral("PMTESTE"));
+        p.criaOrgaoInteiro(QStringLiteral("P001"), QStringLiteral("PMTESTE"));
         // Stored with trailing blanks: the path is trimmed, the folder name is not.
         Estado().BancoData.executa(
             QStringLiteral("UPDATE OrgaosCad SET Pasta_Dados = 'PMTESTE  '"));
@@ -160,39 +160,98 @@ private Q_SLOTS:
         QVERIFY(m.caixas.isEmpty());
     }
 
+    // A listed body whose database file is missing (its folder gone, or a
+    // creation cut off before the copy) is not opened: the message names the
+    // body and says what to do, the wizard runs when asked, and the program ends.
+    // Nothing is made in the database's place.
+    void bancoAusenteRecusadoSemCriar_data()
+    {
+        QTest::addColumn<bool>("pasta");
+        QTest::addColumn<int>("resposta");
+        QTest::newRow("sem a pasta") << false << int(Resposta::Nao);
+        QTest::newRow("pasta sem o banco, abre o assistente") << true << int(Resposta::Sim);
+    }
+    void bancoAusenteRecusadoSemCriar()
+    {
+        QFETCH(bool, pasta);
+        QFETCH(int, resposta);
+        ProgramaTeste p;
+        p.criaOrgaoInteiro(QStringLiteral("P001"), QStringLiteral("PMNATAL"));
+        const QString vivo = CaminhoBancoOrgao();
+        fechaBancos();
+        if (pasta)
+            QVERIFY(QFile::remove(vivo));
+        else
+            QVERIFY(QDir(p.caminho(QStringLiteral("PMNATAL"))).removeRecursively());
+        p.abreBancoData();
+        ReiniciaEstado();
+        Estado().PastaPrograma = p.pasta();
+        p.abreBancoData();
+        MensagensGravadas m;
+        m.responde(Resposta(resposta));
+        InstalaEncerramento([](int c) { throw ProgramaEncerrado(c); });
+        bool assistente = false;
+        Inicializacao::EscolhaOrgao e;
+        e.assistente = [&] {
+            assistente = true;
+            QVERIFY(Estado().SemOrgaos);
+            QVERIFY(Estado().CaminhoDados.isEmpty());
+        };
+        QVERIFY_THROWS_EXCEPTION(ProgramaEncerrado, Inicializacao::AbreBancos(e));
+        InstalaEncerramento({});
+        QCOMPARE(assistente, resposta == int(Resposta::Sim));
+        QVERIFY(!QFile::exists(vivo));
+        QVERIFY(!Estado().BancoOrgao.aberto());
+        QCOMPARE(m.caixas.size(), 1);
+        QCOMPARE(m.ultima().botoes, Botoes::SimNao);
+        const QString texto = m.ultima().texto;
+        QVERIFY2(texto.startsWith(QStringLiteral("O órgão Prefeitura Municipal de Natal não pode "
+                                                 "ser aberto: o banco de dados do órgão não foi "
+                                                 "encontrado")),
+                 qPrintable(texto));
+        QVERIFY2(texto.contains(QStringLiteral("Execute o assistente outra vez")),
+                 qPrintable(texto));
+        QVERIFY(texto.endsWith(QStringLiteral("Deseja abrir o assistente agora?")));
+        QVERIFY_THROWS_EXCEPTION(Erro, Inicializacao::AbreBancoOrgao());
+        QVERIFY(!QFile::exists(vivo));
+    }
+
+    // Tables that are no body's: the message says to move the folder away first.
+    void bancoDeOutraCoisaRecusado()
+    {
+        ProgramaTeste p;
+        p.criaOrgaoInteiro(QStringLiteral("P001"), QStringLiteral("PMNATAL"));
+        const QString vivo = CaminhoBancoOrgao();
+        fechaBancos();
+        QVERIFY(QFile::remove(vivo));
+        Banco::abre(vivo).executa(QStringLiteral("CREATE TABLE t (a INTEGER)"));
+        p.abreBancoData();
+        MensagensGravadas m;
+        m.responde(Resposta::Nao);
+        InstalaEncerramento([](int c) { throw ProgramaEncerrado(c); });
+        QVERIFY_THROWS_EXCEPTION(ProgramaEncerrado, Inicializacao::AbreBancos({}));
+        InstalaEncerramento({});
+        QCOMPARE(m.caixas.size(), 1);
+        QVERIFY2(m.ultima().texto.contains(QStringLiteral("faltam tabelas no banco de dados do "
+                                                          "órgão")) &&
+                     m.ultima().texto.contains(QStringLiteral("Mova a pasta")),
+                 qPrintable(m.ultima().texto));
+    }
+
+    // A file that is no database keeps the opening's own error.
     void bancoQueNaoAbreMostraErro()
     {
         ProgramaTeste p;
-        Estado().BancoData.executa(QStringLiteral(
-            "INSERT INTO OrgaosCad (Codigo_Lrf, Pasta_Dados) VALUES ('P001','NAOEXISTE')"));
-        // A folder that does not exist: the database cannot be opened.
+        p.criaOrgaoInteiro();
+        const QString vivo = CaminhoBancoOrgao();
+        fechaBancos();
+        escreve(vivo, QByteArray(8192, 'x'));
+        p.abreBancoData();
         MensagensGravadas m;
         QVERIFY(!Inicializacao::AbreBancos({}));
         QCOMPARE(m.caixas.size(), 1);
         QVERIFY(
             m.ultima().texto.startsWith(QStringLiteral("Erro ao tentar Abrir Banco de Dados.\r")));
-    }
-
-    // Only body creation makes a body database: a missing one is refused and
-    // stays missing.
-    void bancoAusenteRecusadoSemCriar()
-    {
-        ProgramaTeste p;
-        p.criaOrgao();
-        const QString vivo = CaminhoBancoOrgao();
-        fechaBancos();
-        QVERIFY(QFile::remove(vivo));
-        p.abreBancoData();
-        MensagensGravadas m;
-        QVERIFY(!Inicializacao::AbreBancos({}));
-        QVERIFY(!QFile::exists(vivo));
-        QVERIFY(!Estado().BancoOrgao.aberto());
-        QCOMPARE(m.caixas.size(), 1);
-        QVERIFY2(m.ultima().texto.contains(
-                     QStringLiteral("O banco de dados do órgão não foi encontrado")),
-                 qPrintable(m.ultima().texto));
-        QVERIFY_THROWS_EXCEPTION(Erro, Inicializacao::AbreBancoOrgao());
-        QVERIFY(!QFile::exists(vivo));
     }
 
     // What a replacement of the body database cut off is settled at the next
@@ -220,7 +279,7 @@ private Q_SLOTS:
         QFETCH(bool, anterior);
         QFETCH(int, caixas);
         ProgramaTeste p;
-        p.criaOrgao();
+        p.criaOrgaoInteiro();
         Estado().BancoOrgao.executa(
             QStringLiteral("INSERT INTO tabControleMovimento (BimReferencia, "
                            "Situacao) VALUES ('209901', 'ANTERIOR')"));

@@ -73,10 +73,15 @@ private Q_SLOTS:
     }
     void anexo26() { confere(Critica26); }
 
+    // What the check removes the user could not mend; an account without a holder
+    // (one carried over from last year has a holder row without a person) is
+    // reported at every run and kept until the user gives it a holder or deletes it.
     void reparos()
     {
-        // An earlier account without a holder, an entry without a person, an
-        // entry of a deleted account, and an account paid from but left without holder.
+        // An earlier account without a holder, an earlier one with an entry without
+        // a person, an entry of a deleted account, an account paid from and left
+        // without holder, and the open period's account with an empty entry beside
+        // its holder.
         banco().executa(
             "INSERT INTO tabAnexo26ContaBancaria VALUES (2, '201601', 1, '1', '2', 'X')");
         banco().executa(
@@ -89,18 +94,37 @@ private Q_SLOTS:
             "INSERT INTO tabAnexo26ContaBancaria VALUES (4, '201601', 1, '1', '4', 'X')");
         banco().executa("INSERT INTO tabAnexo14_Pagamento (idAnexo14Pagamento, "
                         "Anexo26ContaBancaria_idContaBancaria) VALUES (1, 4)");
+        banco().executa("INSERT INTO tabAnexo26ContaResponsavel (idAnexo26ContaBancaria, "
+                        "Pessoa_idPessoa) VALUES (1, NULL)");
+        const auto contas = [] {
+            return banco()
+                .escalar("SELECT group_concat(idAnexo26ContaBancaria) FROM (SELECT "
+                         "idAnexo26ContaBancaria FROM tabAnexo26ContaBancaria ORDER BY 1)")
+                .toString();
+        };
         QCOMPARE(roda(Critica26), QStringList());
+        QCOMPARE(contas(), QStringLiteral("1,2,3,4"));
         QCOMPARE(banco()
-                     .escalar("SELECT group_concat(idAnexo26ContaBancaria) FROM (SELECT "
-                              "idAnexo26ContaBancaria FROM tabAnexo26ContaBancaria ORDER BY 1)")
+                     .escalar("SELECT group_concat(idAnexo26ContaBancaria || ':' || "
+                              "coalesce(Pessoa_idPessoa, '-')) FROM (SELECT * FROM "
+                              "tabAnexo26ContaResponsavel ORDER BY idAnexo26ContaBancaria)")
                      .toString(),
-                 QStringLiteral("1,4"));
-        QCOMPARE(n("SELECT COUNT(*) FROM tabAnexo26ContaResponsavel"), 1);
-        // The account without holder was reported once and is gone the next time.
-        banco().executa("DELETE FROM tabAnexo26ContaResponsavel");
-        QCOMPARE(roda(Critica26).size(), 2);
-        QCOMPARE(roda(Critica26), QStringList({linha(A26, "Movimento do Anexo 26 não informado.",
-                                                     "Digitar informações do Anexo.")}));
+                 QStringLiteral("1:1,3:-"));
+        // The open period's account without a holder, with an empty entry or none:
+        // reported at every run, and still there for the remedy.
+        for (const char* semTitular :
+             {"UPDATE tabAnexo26ContaResponsavel SET Pessoa_idPessoa = NULL",
+              "DELETE FROM tabAnexo26ContaResponsavel"}) {
+            banco().executa(QString::fromLatin1(semTitular));
+            for (int vez = 0; vez < 2; ++vez) {
+                QCOMPARE(roda(Critica26).size(), 2);
+                QCOMPARE(contas(), QStringLiteral("1,2,3,4"));
+            }
+        }
+        // Given a holder, it passes.
+        banco().executa("INSERT INTO tabAnexo26ContaResponsavel (idAnexo26ContaBancaria, "
+                        "Pessoa_idPessoa, bimestre_referencia) VALUES (1, 1, '201603')");
+        QCOMPARE(roda(Critica26), QStringList());
     }
 };
 

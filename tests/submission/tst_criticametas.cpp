@@ -122,28 +122,28 @@ private Q_SLOTS:
         QCOMPARE(roda(Critica35), QStringList());
     }
 
-    // Rows "id:period" of tabAnexo39Movimento in, whether the missing-movement row comes out.
-    void anexo39_data()
+    // Annexes 38 to 44 run no check, even when due: the state government, for
+    // which Annex 39 is due in every bimester, has no entry, report or import of
+    // it, and a period without its rows goes through.
+    void anexos38a44SemCritica_data()
     {
-        QTest::addColumn<QStringList>("gravadas");
-        QTest::addColumn<bool>("ausente");
-        QTest::newRow("no row") << QStringList() << true;
-        QTest::newRow("another period's rows only") << QStringList{"0:201602", "1:201602"} << true;
-        // The revenue row the window gives every period it opens is enough.
-        QTest::newRow("the revenue row alone") << QStringList{"0:201603"} << false;
-        QTest::newRow("an imported expense alone") << QStringList{"1:201603"} << false;
+        QTest::addColumn<int>("anexo");
+        for (int n = 38; n <= 44; ++n)
+            QTest::addRow("anexo %d", n) << n;
     }
-    void anexo39()
+    void anexos38a44SemCritica()
     {
-        QFETCH(QStringList, gravadas);
-        QFETCH(bool, ausente);
-        for (const QString& g : gravadas)
-            banco().executa("INSERT INTO tabAnexo39Movimento (idDespesa, BimReferencia, despesa) "
-                            "VALUES (?, ?, 'D')",
-                            {g.section(u':', 0, 0).toLongLong(), g.section(u':', 1)});
-        const QString a39 = QStringLiteral("39 - Demonstrativo das Parcerias Público Privadas");
-        QCOMPARE(roda(Critica39), ausente ? QStringList{semMovimento(a39)} : QStringList());
-        QCOMPARE(BuscaCritica(QStringLiteral("Critica39"))->anexo, 39);
+        QFETCH(int, anexo);
+        BancoTeste::esvazia({"tabAnexo39Movimento"});
+        Estado().AnexosHabilitados[size_t(anexo)] = 1;
+        // The run of the annexes' checks with that annex alone due.
+        QVector<DefinicaoCritica> dosAnexos;
+        for (const DefinicaoCritica& d : RegistroCriticas())
+            if (d.quando == Quando::AnexoDevido) dosAnexos << d;
+        ListaProblemas lista;
+        const ResultadoCriticas r = ExecutaCriticas(lista, {}, dosAnexos);
+        QCOMPARE(r.executadas, QStringList());
+        QCOMPARE(lista.textos(), QStringList());
     }
 
     void anexo37()

@@ -24,13 +24,14 @@ private Q_SLOTS:
     void cleanupTestCase() { fechaOrgaoMunicipal(); }
     void init()
     {
-        preparaEnvio(
-            {"Pessoa", "tabAnexo13Contratos", "tabAnexo13Aditivos", "tabAnexo14Movimento",
-             "tabAnexo14_Liquidacao", "tabAnexo14_Pagamento",
-             "tabAnexo15_MovimentoConsorcioPublico", "tabAnexo26ContaResponsavel",
-             "tabAnexo42ResponsavelAPI", "Fontes", "FontesGovernoMunicipal",
-             "ClassificacaoInstitucionalOrgao", "ClassificacaoInstitucionalUnidadeOrcamentaria",
-             "ClassificacaoProgramaticaPrograma", "ClassificacaoProgramaticaProjeto", "tabChave"});
+        preparaEnvio({"Pessoa", "tabAnexo13Contratos", "tabAnexo13Aditivos", "tabAnexo14Movimento",
+                      "tabAnexo14_Liquidacao", "tabAnexo14_Pagamento",
+                      "tabAnexo15_MovimentoConsorcioPublico", "tabAnexo15Movimento",
+                      "tabAnexo26ContaResponsavel", "tabAnexo42ResponsavelAPI", "Fontes",
+                      "FontesGovernoMunicipal", "ClassificacaoInstitucionalOrgao",
+                      "ClassificacaoInstitucionalUnidadeOrcamentaria",
+                      "ClassificacaoProgramaticaPrograma", "ClassificacaoProgramaticaProjeto",
+                      "tabChave"});
         defineEsfera(QStringLiteral("M"));
     }
 
@@ -96,8 +97,13 @@ private Q_SLOTS:
         insere("tabAnexo14Movimento", {{"Pessoa_idPessoa_credor", usada}});
         insere("tabAnexo26ContaResponsavel", {{"Pessoa_idPessoa", antiga}});
         insere("tabAnexo42ResponsavelAPI", {{"idPessoa", api}});
+        // The consortium a member's Annex 15 rows belong to.
+        const qint64 consorcio = pessoa("5");
+        insere("tabAnexo15Movimento",
+               {{"Anexo15_MovimentoConsorcioPubico_Pessoa_idPessoa", consorcio}});
         QCOMPARE(roda(limpaPessoas), QStringList());
-        QCOMPARE(conta("Pessoa"), 3);
+        QCOMPARE(conta("Pessoa"), 4);
+        QCOMPARE(conta("Pessoa", QStringLiteral("idPessoa = %1").arg(consorcio)), 1);
         QCOMPARE(conta("Pessoa", QStringLiteral("idPessoa = %1").arg(sobra)), 0);
         QVERIFY(m_mensagens->caixas.isEmpty());
     }

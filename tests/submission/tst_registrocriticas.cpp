@@ -91,7 +91,6 @@ private Q_SLOTS:
                                       "Critica35",
                                       "Critica36",
                                       "Critica37",
-                                      "Critica39",
                                       "CriticaResponsaveis",
                                       "LimpaAditivos13"};
         QCOMPARE(nomes, esperado);
@@ -162,7 +161,6 @@ private Q_SLOTS:
                                            "Critica35",
                                            "Critica36",
                                            "Critica37",
-                                           "Critica39",
                                            "CriticaResponsaveis",
                                            "LimpaAditivos13"}));
     }

@@ -40,17 +40,27 @@
 #include "platform/Banco.h"
 #include "platform/Bimestre.h"
 #include "platform/Erro.h"
+#include "platform/ui/Janelas.h"
 #include "shell/Auxiliares.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
+#include "shell/MenuAnexos.h"
 #include "shell/TabelaAnexos.h"
+#include "submission/ArquivoEnvio.h"
+#include "submission/ui/frmGerarDisquete.h"
+#include "submission/ui/frmProblemas.h"
 #include "support/CaminhosTeste.h"
 
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMap>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <algorithm>
 #include <functional>
 
 namespace AnoContabil {
@@ -663,6 +673,52 @@ void Cadastros(int n)
     if (Programatica::IncluiProjeto(programa, {QStringLiteral("00030"),
                                                QStringLiteral("MANUTENÇÃO DA SECRETARIA"), 0}) <= 0)
         throw Erro(QStringLiteral("projeto"));
+}
+
+bool AoAlcance(int anexo)
+{
+    using TabelaAnexos::Menu;
+    const QVector<EstadoItemMenu> estados = MenuAnexos::EstadosItens();
+    bool temItem = false;
+    for (const Menu menu : {Menu::Entrada, Menu::Importacao})
+        for (const TabelaAnexos::Item* i : TabelaAnexos::ItensDoAnexo(anexo, menu)) {
+            temItem = true;
+            const QString nome = MenuAnexos::NomeItem(i->matriz, i->indice);
+            const auto e =
+                std::find_if(estados.cbegin(), estados.cend(),
+                             [&nome](const EstadoItemMenu& x) { return x.nome == nome; });
+            if (e == estados.cend() || e->habilitado) return true;
+        }
+    return !temItem;
+}
+
+Geracao GeraPelaJanela(const QString& destino)
+{
+    QDir().mkpath(destino);
+    const QString arquivo = QDir(destino).filePath(NomeArquivoEnvio(Estado().BimReferenciaAtual));
+    QFile::remove(arquivo);
+    Geracao g;
+    Janelas::InstalaExibidorModal([&g](QDialog& d) {
+        if (auto* p = qobject_cast<frmProblemas*>(&d)) {
+            const QTableWidget& grade = *p->findChild<QTableWidget*>(QStringLiteral("grid"));
+            for (int i = 0; i < grade.rowCount(); ++i) {
+                QStringList c;
+                for (int j = 0; j < grade.columnCount(); ++j)
+                    c << (grade.item(i, j) ? grade.item(i, j)->text() : QString());
+                g.problemas << c.join(QLatin1Char('\t'));
+            }
+        }
+        return int(QDialog::Rejected);
+    });
+    {
+        frmGerarDisquete janela;
+        janela.findChild<QLineEdit*>(QStringLiteral("txtArquivo"))->setText(destino);
+        QTest::mouseClick(janela.findChild<QPushButton*>(QStringLiteral("Command1")),
+                          Qt::LeftButton);
+    }
+    Janelas::InstalaExibidorModal({});
+    g.arquivo = QFile::exists(arquivo);
+    return g;
 }
 
 const QList<int>& Ordem()

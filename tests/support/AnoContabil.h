@@ -12,6 +12,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 struct ImportadorAnexo;
 
@@ -43,6 +44,22 @@ inline const QString ReceitaAnexo01 = QStringLiteral("anexo01receita_%1.txt");
 inline const QString DespesaAnexo01 = QStringLiteral("anexo01despesa_%1.txt");
 inline const QString CadeiaAnexo14 = QStringLiteral("anexo14_%1.txt");
 inline const QString FolhaAnexo27 = QStringLiteral("anexo27_%1.txt");
+
+// Whether the body reaches the annex through the main window: its entry or its
+// import item is enabled for the body and the open bimester (the state
+// government has no item of the partnerships, Annex 39). An annex with neither
+// item is filled through another's (Annex 02 through Annex 01's import).
+bool AoAlcance(int anexo);
+
+// "&Gravar Informações" of the generation window over the open period, with the
+// folder `destino` chosen: the rows the problems window showed (none when it
+// stayed shut), and whether the file reached the folder.
+struct Geracao
+{
+    QStringList problemas;
+    bool arquivo = false;
+};
+Geracao GeraPelaJanela(const QString& destino);
 
 // What the accountant types once the first period is open (n = 1): the settings
 // window's body and its three persons and the budget unit; and in every

@@ -70,4 +70,9 @@ QString FixturesJet()
     return Caminho("fixtures-jet");
 }
 
+QString LeitorJet()
+{
+    return Caminho("leitor-jet");
+}
+
 } // namespace CaminhosTeste

@@ -15,6 +15,8 @@ QString Fonte(const QString& relativo = {});
 QString DataMdb();
 // The body database the build made with the program's creation code (ProgramaTeste copies it).
 QString OrgaoCriado();
-// The folder of the real Jet files of the old engine.
+// The folder of the real Jet files of the old engine (tests/dados/jet).
 QString FixturesJet();
+// The build's reader of Jet files (LeituraJet::Programa).
+QString LeitorJet();
 } // namespace CaminhosTeste

@@ -9,7 +9,7 @@ class Banco;
 
 // A small writer of Jet 4 files for the tests: the previous installation's body
 // databases as the old engine keeps them. It starts from an empty Jet 4 database
-// (shared/fixtures/jet/vazio-jet4.mdb) and adds tables without indexes: their
+// (tests/dados/jet/vazio-jet4.mdb) and adds tables without indexes: their
 // definition pages, rows on data pages (long texts and bytes on pages of long
 // values), their page maps and their rows of the catalogue. Every file it
 // writes is read back by mdbtools' own command line in tst_escritorjet.

@@ -1,7 +1,11 @@
 #include "Executor.h"
 
+#include "platform/LeituraJet.h"
+#include "support/CaminhosTeste.h"
+
 #include <QApplication>
 #include <QCoreApplication>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
@@ -35,6 +39,17 @@ std::string NomeDoArquivo(const char* arquivo)
     if (ponto != std::string::npos) nome.erase(ponto);
     return nome;
 }
+
+// Jet files are read by the build's reader program, into a folder of the run's own.
+struct LeituraJetDoTeste
+{
+    QTemporaryDir pasta;
+    LeituraJetDoTeste()
+    {
+        LeituraJet::DefinePrograma(CaminhosTeste::LeitorJet());
+        LeituraJet::DefinePasta(pasta.path());
+    }
+};
 
 } // namespace
 
@@ -78,11 +93,13 @@ int Executa(int argc, char** argv)
     case Aplicacao::Janelas: {
         QApplication app(n, a);
         app.setAttribute(Qt::AA_Use96Dpi, true);
+        const LeituraJetDoTeste jet;
         return teste.rotina(n, a);
     }
     case Aplicacao::Nucleo: {
         QCoreApplication app(n, a);
         app.setAttribute(Qt::AA_Use96Dpi, true);
+        const LeituraJetDoTeste jet;
         return teste.rotina(n, a);
     }
     case Aplicacao::Nenhuma:

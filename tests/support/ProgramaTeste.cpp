@@ -1,6 +1,7 @@
 #include "ProgramaTeste.h"
 
 #include "platform/Arquivos.h"
+#include "platform/LeituraJet.h"
 #include "provisioning/Orgaos.h"
 #include "shell/Estado.h"
 #include "support/CaminhosTeste.h"
@@ -63,6 +64,8 @@ ProgramaTeste::ProgramaTeste()
     copiaArquivo(CaminhosTeste::DataMdb(), caminho(QStringLiteral("data.mdb")));
     ReiniciaEstado();
     Estado().PastaPrograma = pasta();
+    // The build's reader of Jet files stands in for the one installed beside the program.
+    LeituraJet::DefinePrograma(CaminhosTeste::LeitorJet());
     // While a program folder lives, the program's pauses (after starting the
     // updater) only let events run.
     if (vivos()++ == 0) Arquivos::InstalaEspera([](double) { QCoreApplication::processEvents(); });
@@ -134,11 +137,31 @@ bool ProgramaTeste::copiaBancoCriado(const QString& pastaDados) const
                         caminho(pastaDados + QLatin1Char('/') + NomeBancoPadrao));
 }
 
+bool ProgramaTeste::copiaBancoInteiro(const QString& pastaDados, const QString& codigo,
+                                      const QString& cgc, const QString& periodo) const
+{
+    if (!copiaBancoCriado(pastaDados)) return false;
+    Banco b = Banco::abre(caminho(pastaDados + QLatin1Char('/') + NomeBancoPadrao));
+    b.executa(QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos, CGC) VALUES (?, ?)"),
+              {codigo, cgc});
+    b.executa(QStringLiteral("INSERT INTO tabControleMovimento (BimReferencia, Situacao) "
+                             "VALUES (?, 'ABERTO')"),
+              {periodo});
+    b.fecha();
+    return true;
+}
+
 void ProgramaTeste::criaOrgao(const QString& codigo, const QString& pastaDados)
 {
     registraOrgao(codigo, pastaDados);
     if (!copiaBancoCriado(pastaDados)) throw std::runtime_error("body copy");
     abreOrgao(codigo, pastaDados);
+}
+
+void ProgramaTeste::criaOrgaoInteiro(const QString& codigo, const QString& pastaDados)
+{
+    criaOrgao(codigo, pastaDados);
+    Orgaos::ConfiguracaoInicial(Estado().BancoOrgao, codigo);
 }
 
 void ProgramaTeste::criaOrgaoDosScripts(const QString& codigo, const QString& pastaDados)

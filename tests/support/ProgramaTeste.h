@@ -28,6 +28,10 @@ public:
     // criaOrgaoDosScripts instead.
     void criaOrgao(const QString& codigo = QStringLiteral("P001"),
                    const QString& pastaDados = QStringLiteral("PMTESTE"));
+    // The same, with the settings row and the first period a new body starts
+    // with (Orgaos::ConfiguracaoInicial): a body the start-up takes as whole.
+    void criaOrgaoInteiro(const QString& codigo = QStringLiteral("P001"),
+                          const QString& pastaDados = QStringLiteral("PMTESTE"));
     // The same, the database built here by the creation code from this folder's scripts.
     void criaOrgaoDosScripts(const QString& codigo = QStringLiteral("P001"),
                              const QString& pastaDados = QStringLiteral("PMTESTE"));
@@ -39,6 +43,10 @@ public:
     // this program folder), which must hold the template files already; false
     // when the copy fails.
     bool copiaBancoCriado(const QString& pastaDados) const;
+    // The same, given a settings row (code, CGC) and one open period: a whole body
+    // that a test tells apart by those two values.
+    bool copiaBancoInteiro(const QString& pastaDados, const QString& codigo, const QString& cgc,
+                           const QString& periodo) const;
 
     // Opens data.mdb in the run state (done by the constructor).
     void abreBancoData();

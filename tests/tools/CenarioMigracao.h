@@ -144,6 +144,7 @@ inline std::unique_ptr<Instalacoes> Monta(bool comOrgaoAberto)
     Migracao::GanchosMigracao().criaBanco = [atual = i->atual.get()](const QString& pasta) {
         return atual->copiaBancoCriado(pasta);
     };
+    Migracao::GanchosMigracao().conclui = [] {};
     return i;
 }
 

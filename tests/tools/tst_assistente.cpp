@@ -7,6 +7,7 @@
 #include "shell/Inicializacao.h"
 #include "shell/ui/RegistroJanelas.h"
 #include "support/MensagensGravadas.h"
+#include "support/RoteiroModal.h"
 #include "tools/ui/RegistraJanelasAssistente.h"
 #include "tools/ui/frmAssistentePag3.h"
 #include "tools/ui/frmImportaConfiguracao.h"
@@ -18,29 +19,15 @@
 #include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QtTest>
 
 using namespace Cenario;
 
 namespace {
 
-// Drives the modal windows: each one is recorded by name and handed to the
-// action given for that name (none: it is closed at once).
-struct Roteiro
-{
-    QStringList abertas;
-    QMap<QString, std::function<int(QDialog&)>> acoes;
-
-    Roteiro()
-    {
-        Janelas::InstalaExibidorModal([this](QDialog& d) {
-            abertas << d.objectName();
-            const auto acao = acoes.value(d.objectName());
-            return acao ? acao(d) : int(QDialog::Rejected);
-        });
-    }
-    ~Roteiro() { Janelas::InstalaExibidorModal({}); }
-};
+using Roteiro = RoteiroModal;
 
 void clica(QDialog& d, const char* nome)
 {
@@ -97,6 +84,19 @@ struct Pagina3
         return d.result();
     }
 };
+
+// Ticks a row's box with the mouse, as the user does.
+void clicaMarca(Grade* g, int linha)
+{
+    const QModelIndex i = g->model()->index(linha - 1, 0);
+    QStyleOptionViewItem o;
+    o.initFrom(g->viewport());
+    o.rect = g->visualRect(i);
+    o.features = QStyleOptionViewItem::HasCheckIndicator;
+    const QPoint p =
+        g->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &o, g).center();
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, p);
+}
 
 QStringList orgaosCad()
 {
@@ -281,16 +281,21 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("camaraQuebrada");
         QTest::addColumn<bool>("jet");
-        QTest::newRow("dois orgaos") << false << false;
-        QTest::newRow("um orgao quebrado") << true << false;
+        QTest::addColumn<bool>("mouse");
+        QTest::newRow("dois orgaos") << false << false << false;
+        QTest::newRow("um orgao quebrado") << true << false << false;
         // The previous installation's own files: its list and body databases in Jet.
-        QTest::newRow("jet, dois orgaos") << false << true;
-        QTest::newRow("jet, um orgao quebrado") << true << true;
+        QTest::newRow("jet, dois orgaos") << false << true << false;
+        QTest::newRow("jet, um orgao quebrado") << true << true << false;
+        // Ticked with the mouse one after the other: each tick confirms the row
+        // ticked before it, so both are brought over.
+        QTest::newRow("dois orgaos marcados com o mouse") << false << false << true;
     }
     void importaOrgaosMarcados()
     {
         QFETCH(bool, camaraQuebrada);
         QFETCH(bool, jet);
+        QFETCH(bool, mouse);
         auto i = Monta(false);
         i->atual->copiaScripts();
         Migracao::GanchosMigracao().criaBanco = [](const QString& pasta) {
@@ -309,8 +314,14 @@ private Q_SLOTS:
         Pagina3 pagina3;
         r.acoes[QStringLiteral("frmImportaConfiguracao")] = [&](QDialog& d) {
             Grade* g = grade(d);
-            marca(g, 1, true);
-            marca(g, 2, true);
+            if (mouse) {
+                d.show();
+                clicaMarca(g, 1);
+                clicaMarca(g, 2);
+            } else {
+                marca(g, 1, true);
+                marca(g, 2, true);
+            }
             g->defineLinhaAtual(1);
             clica(d, "cmdOK");
             return d.result();
@@ -471,11 +482,12 @@ private Q_SLOTS:
         ProgramaTeste p;
         Estado().SemOrgaos = true;
         // A body already set up here, and its database in the previous installation.
-        for (const char* pasta : {"ant/PMNATAL", "PMNATAL"}) {
-            QVERIFY(QDir().mkpath(p.caminho(QString::fromLatin1(pasta))));
-            Banco::abre(p.caminho(QString::fromLatin1(pasta) + QLatin1Char('/') + NomeBancoPadrao))
-                .executa(QStringLiteral("CREATE TABLE t (a INTEGER)"));
-        }
+        QVERIFY(QDir().mkpath(p.caminho(QStringLiteral("ant/PMNATAL"))));
+        Banco::abre(p.caminho(QStringLiteral("ant/PMNATAL/") + NomeBancoPadrao))
+            .executa(QStringLiteral("CREATE TABLE t (a INTEGER)"));
+        p.criaOrgaoInteiro(P, PastaP);
+        Estado().BancoOrgao.fecha();
+        Estado().SemOrgaos = true;
         frmAssistentePag3 pagina;
         MatrizGrid m(5, 1);
         m.define(int(Migracao::ColOrgao::Marca), 1, true);

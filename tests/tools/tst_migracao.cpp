@@ -3,6 +3,7 @@
 
 #include "platform/Arquivos.h"
 #include "platform/Encerramento.h"
+#include "shell/MontagemOrgao.h"
 #include "support/MensagensGravadas.h"
 #include "tools/Migracao.h"
 
@@ -317,6 +318,29 @@ private Q_SLOTS:
                  qint64(1));
     }
 
+    // The updater starts (and the bodies list is refreshed) once the step is over:
+    // the body is listed, its folder in place and whole, nothing being built.
+    void atualizadorDepoisDoCadastro()
+    {
+        auto i = Monta(false);
+        QStringList vistos;
+        Migracao::GanchosMigracao().conclui = [&] {
+            vistos << orgaosCad().join(QLatin1Char(','))
+                   << QString::number(int(MontagemOrgao::SituacaoDoBanco(i->bancoNovo(PastaP))))
+                   << QString::number(QFileInfo::exists(MontagemOrgao::PastaMontagem(PastaP)))
+                   << QString::number(QFileInfo::exists(i->atual->caminho(
+                          PastaP + QLatin1Char('/') + MontagemOrgao::ArquivoPendente)));
+        };
+        QVERIFY(Migracao::ImportarDados(P, PastaP, i->lista));
+        QCOMPARE(vistos, (QStringList{P + QStringLiteral("=") + PastaP,
+                                      QString::number(int(MontagemOrgao::Situacao::Inteiro)),
+                                      QStringLiteral("0"), QStringLiteral("0")}));
+        // A body already set up here is completed where it is: no updater is started.
+        vistos.clear();
+        QVERIFY(Migracao::ImportarDados(P, PastaP, i->lista));
+        QVERIFY(vistos.isEmpty());
+    }
+
     void bancoAnteriorAusenteSemMensagem()
     {
         auto i = Monta(false);
@@ -383,16 +407,20 @@ private Q_SLOTS:
         QVERIFY(Estado().BancoOrgao.aberto());
     }
 
-    void pastaVaziaFalha()
+    // An empty folder (a creation cut off right after making it) holds no body:
+    // the body is built whole in its place and listed.
+    void pastaVaziaRecebeOOrgao()
     {
         auto i = Monta(false);
         QVERIFY(QDir().mkpath(i->atual->caminho(PastaC)));
         const QStringList antes = orgaosCad();
         MensagensGravadas caixas;
-        QVERIFY(!Migracao::ImportarDados(C, PastaC, i->lista));
-        QVERIFY(contemTexto(caixas.textos(), QStringLiteral("Erro Importando Dados")));
-        QCOMPARE(orgaosCad(), antes);
-        QVERIFY(QFileInfo(i->atual->caminho(PastaC)).isDir());
+        QVERIFY(Migracao::ImportarDados(C, PastaC, i->lista));
+        QVERIFY2(caixas.caixas.isEmpty(), qPrintable(caixas.textos().join(QLatin1Char('|'))));
+        QCOMPARE(orgaosCad(), antes + QStringList{C + QStringLiteral("=") + PastaC});
+        QCOMPARE(MontagemOrgao::SituacaoDoBanco(i->bancoNovo(PastaC)),
+                 MontagemOrgao::Situacao::Inteiro);
+        QVERIFY(Migracao::BancoOrgaoCriado());
     }
 
     // A folder name read from the previous list never leads outside the folders.

@@ -1,7 +1,6 @@
 #include "Anexo11.h"
 
 #include "annexes/annex11/descricao/DescricaoAnexo11.h"
-#include "annexes/frames/Movimento.h"
 #include "descriptions/ComNomes.h"
 #include "platform/Banco.h"
 #include "platform/Mensagens.h"
@@ -213,21 +212,6 @@ Celula Proxima(const Forma& forma, const Contexto& ctx, int secao, int linha, in
     if (fim == 0 || coluna != fim || linha >= linhas) return {};
     const int seguinte = std::min(linhas, linha + (f.pulos.contains(linha) ? 2 : 1));
     return {seguinte, f.colunaSeguinte ? f.colunaSeguinte : (ctx.primeiroPeriodo() ? 3 : 4)};
-}
-
-Resumo ResumoDoPeriodo(const Banco& banco, const Forma& forma, const QString& bim)
-{
-    static const TabelaMovimento t = TabelaMovimento::De(Descricao11::Movimento(), 1, 1);
-    const ValoresLinhas v = CarregaMovimento(banco, t, bim);
-    const LinhasResumo& l = forma.resumo;
-    Resumo r;
-    r.presente = !v.isEmpty();
-    r.aplicado = V(v, l.aplicado, AteBimestre);
-    r.percentual = V(v, l.percentual, AteBimestre);
-    r.magisterio = V(v, l.magisterio, Liquidadas);
-    r.percentualMagisterio = V(v, l.percentualMagisterio, AteBimestre);
-    if (l.complementacao > 0) r.complementacao = V(v, l.complementacao, AteBimestre);
-    return r;
 }
 
 QString Assinatura(const Banco& banco, const QString& bim)

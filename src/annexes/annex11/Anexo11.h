@@ -112,15 +112,6 @@ struct Dados
     void define(int campo, int v, Moeda m);
 };
 
-// Where a form keeps what the budget summary shows of education: the amount
-// applied in its maintenance and development (up to the bimester) and its
-// percentage of the revenue, the FUNDEB spending on teachers' pay (liquidated)
-// and its share, and the Union's complement to the FUNDEB (0: not shown).
-struct LinhasResumo
-{
-    int aplicado = 0, percentual = 0, magisterio = 0, percentualMagisterio = 0, complementacao = 0;
-};
-
 struct Forma
 {
     QString catalogo; // the form's catalogue (DescricaoAnexo11.h)
@@ -135,17 +126,7 @@ struct Forma
     std::function<void(const Banco&, const Forma&, const Contexto&)> semeia;
     // The text of a line built by the program (null: the catalogue's).
     std::function<QString(int campo)> textoLinha;
-    LinhasResumo resumo{};
 };
-
-// The summary's figures of a form for the period, from its stored lines in one
-// reading; presente is false when the period has no row.
-struct Resumo
-{
-    bool presente = false;
-    Moeda aplicado, percentual, magisterio, percentualMagisterio, complementacao;
-};
-Resumo ResumoDoPeriodo(const Banco& banco, const Forma& forma, const QString& bim);
 
 // Reads the form's lines and values of the period, after creating the rows the
 // form seeds (one transaction: on a failure nothing is created). ErroBanco.

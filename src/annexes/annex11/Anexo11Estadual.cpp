@@ -32,11 +32,6 @@ Anexo11::Forma Monta()
     const Fluxo valor{.fim = 3};
     Anexo11::Forma f;
     f.catalogo = Descricao11::CatalogoEstadual().tabela;
-    f.resumo = {.aplicado = 106,
-                .percentual = 107,
-                .magisterio = 64,
-                .percentualMagisterio = 79,
-                .complementacao = 61};
     f.ultimaLinha = 123;
     f.inicialSempre = true;
     f.secoes = {

@@ -36,7 +36,6 @@ Anexo11::Forma Monta()
     const Fluxo valor{.fim = 3};
     Anexo11::Forma f;
     f.catalogo = Descricao11::CatalogoMunicipal().tabela;
-    f.resumo = {.aplicado = 113, .percentual = 114, .magisterio = 69, .percentualMagisterio = 84};
     // A body whose code does not begin with "P" reads its main lines from the
     // other catalogue; the lines, layout and save are the same.
     f.catalogoPrincipal = [](const Contexto& ctx) {

@@ -421,6 +421,8 @@ QString verifica(Nivel nivel, qint64 chave, Nivel origem)
 
 // A new amount must be above zero: a negative one would undo the bounds.
 const QString MsgValor = QStringLiteral("Informe um valor maior que zero.");
+// A file's amount of zero is stored as zero; a negative one is refused.
+const QString MsgValorNegativo = QStringLiteral("O valor não pode ser negativo.");
 
 // The single annulment larger than what it annuls, refused with the level's text.
 QString anulacaoMaiorQuePai(Somas& s, Nivel nivel, const Anulacao& a)
@@ -818,9 +820,15 @@ Razao* Cadeia::razao() const
     return m_razao && m_razao->usavel() ? m_razao : nullptr;
 }
 
+QString Cadeia::recusaValor(const Moeda& valor) const
+{
+    if (m_importada) return valor < Moeda() ? MsgValorNegativo : QString();
+    return valor <= Moeda() ? MsgValor : QString();
+}
+
 Resultado Cadeia::insere(const Empenho& e)
 {
-    if (e.valor <= Moeda()) return recusa(MsgValor);
+    if (const QString m = recusaValor(e.valor); !m.isEmpty()) return recusa(m);
     if (Razao* r = razao()) return insereEmpenhoNaRazao(*r, e);
     return executa([&] {
         if (const QString m = podeInserir(); !m.isEmpty()) return recusa(m);
@@ -839,7 +847,7 @@ Resultado Cadeia::insere(const Empenho& e)
 Resultado Cadeia::atualiza(const Empenho& e)
 {
     if (m_razao) m_razao->invalida(); // the tables change beside it
-    if (e.valor <= Moeda()) return recusa(MsgValor);
+    if (const QString m = recusaValor(e.valor); !m.isEmpty()) return recusa(m);
     return executa([&] {
         const auto g = guardado(Nivel::Empenho, e.id);
         if (!g) return recusa(MsgRegistroInexistente);
@@ -863,7 +871,7 @@ Resultado Cadeia::atualiza(const Empenho& e)
 
 Resultado Cadeia::insere(const Liquidacao& l)
 {
-    if (l.valor <= Moeda()) return recusa(MsgValor);
+    if (const QString m = recusaValor(l.valor); !m.isEmpty()) return recusa(m);
     if (Razao* r = razao()) {
         if (const QString m = dataAntesDoEmpenho(*r, l.idEmpenho, l.dataLiquidacao); !m.isEmpty())
             return recusa(m);
@@ -878,7 +886,7 @@ Resultado Cadeia::insere(const Liquidacao& l)
 Resultado Cadeia::atualiza(const Liquidacao& l)
 {
     if (m_razao) m_razao->invalida(); // the tables change beside it
-    if (l.valor <= Moeda()) return recusa(MsgValor);
+    if (const QString m = recusaValor(l.valor); !m.isEmpty()) return recusa(m);
     if (const auto g = guardado(Nivel::Liquidacao, l.id)) {
         if (const QString m = dataAntesDoEmpenho(g->pai, l.dataLiquidacao); !m.isEmpty())
             return recusa(m);
@@ -888,7 +896,7 @@ Resultado Cadeia::atualiza(const Liquidacao& l)
 
 Resultado Cadeia::insere(const Pagamento& p)
 {
-    if (p.valor <= Moeda()) return recusa(MsgValor);
+    if (const QString m = recusaValor(p.valor); !m.isEmpty()) return recusa(m);
     if (Razao* r = razao())
         return insereFilhoNaRazao(*r, Nivel::Pagamento, p.idLiquidacao, p.valor, p.retencao,
                                   colunasPagamento(p), [&](qint64 id) { r->lembra(id, p); });
@@ -898,13 +906,13 @@ Resultado Cadeia::insere(const Pagamento& p)
 Resultado Cadeia::atualiza(const Pagamento& p)
 {
     if (m_razao) m_razao->invalida(); // the tables change beside it
-    if (p.valor <= Moeda()) return recusa(MsgValor);
+    if (const QString m = recusaValor(p.valor); !m.isEmpty()) return recusa(m);
     return atualizaFilho(Nivel::Pagamento, p.id, ColunasPagamento, colunasPagamento(p));
 }
 
 Resultado Cadeia::insere(Nivel nivel, const Anulacao& a)
 {
-    if (a.valor <= Moeda()) return recusa(MsgValor);
+    if (const QString m = recusaValor(a.valor); !m.isEmpty()) return recusa(m);
     if (Razao* r = razao()) return insereAnulacaoNaRazao(*r, nivel, a);
     SomasBanco s;
     if (const QString m = anulacaoMaiorQuePai(s, nivel, a); !m.isEmpty()) return recusa(m);
@@ -914,7 +922,7 @@ Resultado Cadeia::insere(Nivel nivel, const Anulacao& a)
 Resultado Cadeia::atualiza(Nivel nivel, const Anulacao& a)
 {
     if (m_razao) m_razao->invalida(); // the tables change beside it
-    if (a.valor <= Moeda()) return recusa(MsgValor);
+    if (const QString m = recusaValor(a.valor); !m.isEmpty()) return recusa(m);
     const auto g = guardado(nivel, a.id);
     if (!g) return recusa(MsgRegistroInexistente);
     Anulacao comPai = a;

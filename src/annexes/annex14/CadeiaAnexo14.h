@@ -129,7 +129,11 @@ public:
     // what it writes; its updates and deletes go to the tables and make the ledger
     // read them again. Without a transaction of the caller's around the run, each
     // insert is still all or nothing (one statement).
-    explicit Cadeia(Razao* razao) : m_razao(razao) {}
+    // An import's Cadeia (`importada`) stores an amount of zero as the file gives
+    // it; a typed entry must be above zero.
+    explicit Cadeia(Razao* razao, bool importada = false) : m_razao(razao), m_importada(importada)
+    {
+    }
 
     // Works on the body database of the run (Estado().BancoOrgao), in the open
     // period (Estado().BimReferenciaAtual). A database failure reaches the caller
@@ -146,7 +150,10 @@ public:
 
 private:
     Razao* razao() const;
+    // The refusal of an amount, empty when it may be stored.
+    QString recusaValor(const Moeda& valor) const;
     Razao* m_razao = nullptr;
+    bool m_importada = false;
 };
 
 } // namespace Anexo14

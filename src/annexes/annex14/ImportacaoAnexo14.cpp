@@ -1080,7 +1080,7 @@ private:
     const CamposLinha& c;
     QChar tipo;
     ContextoLinha& ctx;
-    Anexo14::Cadeia cadeia{m.razao.get()};
+    Anexo14::Cadeia cadeia{m.razao.get(), true};
 
     void insereEmpenho(const Anexo14::Empenho& e)
     {

@@ -166,6 +166,55 @@ void Grava(const CamposLinha& c, QChar tipo, ContextoLinha&)
 
 } // namespace
 
+namespace {
+
+// The older collection's personnel (version 2.0) in the older personnel tables: persons,
+// posts, places and levels as they are, the payroll of its month 200106 into the open
+// period with the codes written as this layout keeps them. A row the body database
+// refuses (a key already stored) is left out.
+qint64 CopiaColeta(const Banco& banco, const QString& apelido)
+{
+    const QString a = Identificador(apelido);
+    qint64 n = 0;
+    n += banco.executa(
+        QStringLiteral("INSERT OR IGNORE INTO main.tabPessoalFuncionarios (CPF, Nome, ID, "
+                       "TituloEleitor, DataNascimento, Sexo, Codigo_tabPessoalGrauInstrucao) "
+                       "SELECT CPF, replace(Nome, ?, ?), id, TituloEleitor, DataNascimento, "
+                       "Sexo, Codigo_tabColetaGrauInstrucao FROM %1.tabColetaPessoa ORDER BY rowid")
+            .arg(a),
+        {QStringLiteral("'"), QStringLiteral("´")});
+    n += banco.executa(QStringLiteral("INSERT OR IGNORE INTO main.tabPessoalCargo (Codigo, "
+                                      "Descricao, Codigo_tabPessoalTipoCargo) SELECT codigo, "
+                                      "descricao, Codigo_tabColetaTipoCargo FROM "
+                                      "%1.tabColetaCargo ORDER BY rowid")
+                           .arg(a));
+    for (const char* tabela : {"Lotacao", "NivelFuncional"})
+        n += banco.executa(QStringLiteral("INSERT OR IGNORE INTO main.tabPessoal%2 (Codigo, "
+                                          "Descricao) SELECT codigo, descricao FROM "
+                                          "%1.tabColeta%2 ORDER BY rowid")
+                               .arg(a, QLatin1String(tabela)));
+    n += banco.executa(
+        QStringLiteral(
+            "INSERT OR IGNORE INTO main.tabPessoalMovimento (BimReferencia, Matricula, CPF, "
+            "Vinculo, DataAdmissao, DataAfastamento, Codigo_tabPessoalCargo, "
+            "Codigo_tabPessoalNivelFuncional, Codigo_tabPessoalLotacao, "
+            "Codigo_tabPessoalFormaIngresso, Codigo_tabPessoalFormaAfastamento, "
+            "SituacaoFuncional, VencimentoBase, RemuneracaoTotal, DescontoTotal) "
+            "SELECT ?, Matricula, CPF, Vinculo, DataAdmissao, DataAfastamento, "
+            "printf('%06d', Codigo_tabColetaCargo), printf('%04d', Codigo_tabColetaNivFunc), "
+            "printf('%04d', Codigo_tabColetaLotacao), "
+            "printf('%02d', coalesce(Codigo_tabColetaFormaIng, 0)), "
+            "printf('%02d', coalesce(Codigo_tabColetaFormaAfast, 0)), "
+            "CAST(CAST(SituacaoFuncional AS INTEGER) - 1 AS TEXT), VencimentoBase, "
+            "RemuneracaoTotal, DescontoTotal FROM %1.tabColetaMovimentoPessoal "
+            "WHERE MesReferencia_tabColetaControleMovto = ? ORDER BY rowid")
+            .arg(a),
+        {Estado().BimReferenciaAtual, QStringLiteral("200106")});
+    return n;
+}
+
+} // namespace
+
 ImportadorAnexo ImportadorPessoalAnterior()
 {
     ImportadorAnexo i;
@@ -194,6 +243,11 @@ ImportadorAnexo ImportadorPessoalAnterior()
         {QStringLiteral("tabPessoalLotacao"), QString()},
         {QStringLiteral("tabPessoalNivelFuncional"), QString()},
         {QStringLiteral("tabPessoalMovimento"), QStringLiteral("BimReferencia")}};
+    i.tabelasColeta = {QStringLiteral("tabColetaPessoa"), QStringLiteral("tabColetaCargo"),
+                       QStringLiteral("tabColetaLotacao"),
+                       QStringLiteral("tabColetaNivelFuncional"),
+                       QStringLiteral("tabColetaMovimentoPessoal")};
+    i.copiaColeta = CopiaColeta;
     i.layout = LayoutDe;
     i.critica = Critica;
     i.grava = Grava;

@@ -1232,6 +1232,7 @@ ResultadoImportacao ImportaBancoAnterior(const ImportadorAnexo& imp, const QStri
         QStringList lidas{QStringLiteral("tabChave"), QStringLiteral("tabColetaChave")};
         for (const TabelaPeriodo& tp : imp.copiadasBancoAnterior)
             lidas << tp.tabela;
+        lidas << imp.tabelasColeta;
         try {
             banco.anexaLeitura(caminho, apelido, lidas);
             anexado = true;
@@ -1248,6 +1249,21 @@ ResultadoImportacao ImportaBancoAnterior(const ImportadorAnexo& imp, const QStri
         if (!recusaJet.isEmpty()) {
             r.situacao = S::Recusada;
             r.mensagem = recusaJet;
+        } else if (!tabelas.contains(u"tabchave") && tabelas.contains(u"tabcoletachave") &&
+                   imp.copiaColeta) {
+            if (banco
+                    .escalar(QStringLiteral("SELECT Codigo_tabColetaOrgao FROM "
+                                            "anterior.tabColetaChave ORDER BY rowid LIMIT 1"))
+                    .toString() != Estado().CodigoOrgao) {
+                r.situacao = S::Recusada;
+                r.mensagem = MensagemOrgao;
+            } else {
+                Transacao t(banco);
+                r.gravadas = int(imp.copiaColeta(banco, apelido));
+                t.confirma();
+                r.mensagem =
+                    imp.sucessoBancoAnterior.isEmpty() ? MensagemSucesso : imp.sucessoBancoAnterior;
+            }
         } else if (!tabelas.contains(u"tabchave")) {
             r.situacao = S::Recusada;
             r.mensagem = tabelas.contains(u"tabcoletachave") ? MensagemBancoColeta

@@ -302,6 +302,12 @@ struct ImportadorAnexo
     // Copied, in this order, from a body database of an older version of the
     // program; a table without period column is copied whole.
     QVector<TabelaPeriodo> copiadasBancoAnterior;
+    // A database of the older collection layout (version 2.0: its settings row in
+    // tabColetaChave, Codigo_tabColetaOrgao) is refused, unless the annex converts it:
+    // copiaColeta then writes its rows from the database attached as `apelido`, in the
+    // run's transaction, and answers how many; the tables it reads come with the copy.
+    QStringList tabelasColeta;
+    std::function<qint64(const Banco& banco, const QString& apelido)> copiaColeta;
     std::function<Layout(QChar tipo)> layout;
     // Checks a cut line; writes each fault to the log; answers 0 or the last fault's code.
     std::function<int(const CamposLinha&, QChar tipo, int numeroLinha, LogImportacao&)> critica;

@@ -2,12 +2,17 @@
 
 #include "platform/Valores.h"
 
-Moeda ValorDigitado(const QString& texto)
+std::optional<Moeda> LeValorDigitado(const QString& texto)
 {
     QString t = texto;
     t.remove(QLatin1Char('.'));
     t.replace(QLatin1Char(','), QLatin1Char('.'));
-    return LeValorInicial(t).value_or(Moeda());
+    return LeValorInicial(t);
+}
+
+Moeda ValorDigitado(const QString& texto)
+{
+    return LeValorDigitado(texto).value_or(Moeda());
 }
 
 Moeda ValorLinha(const ValoresLinhas& valores, int campo, int coluna)

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMap>
 #include <QVector>
+#include <optional>
 
 // The amounts of a statement: per line number (Campo), one amount per column.
 // Lines are found by number, never by their position on the screen.
@@ -26,6 +27,8 @@ void AplicaFormulas(const QList<Formula>& formulas, ValoresLinhas& valores, int 
 // A typed amount read as the statements read their boxes: points dropped, the
 // comma as the decimal point, the leading number taken; no number is zero.
 Moeda ValorDigitado(const QString& texto);
+// The same, empty when the amount is beyond the currency's range.
+std::optional<Moeda> LeValorDigitado(const QString& texto);
 
 // Lines primeiro..ultimo, each with the given number of columns at zero.
 ValoresLinhas LinhasZeradas(int primeiro, int ultimo, int colunas);

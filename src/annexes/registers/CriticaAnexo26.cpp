@@ -6,13 +6,27 @@
 
 using Descricao26::Sql;
 
-// The open bimester's accounts: empty columns and missing holders; then, over
-// every bimester, the holder rows without an account or a person and the
-// accounts left without a holder are removed.
+// The open bimester's accounts: empty columns and missing holders. An account
+// without a holder (one carried over from last year has a holder row without a
+// person) is reported and kept: the remedy the row gives, a holder chosen in the
+// window, must still be possible, and nothing goes without the user. What is
+// removed, over every bimester, the user could not mend: holder rows whose
+// account is gone, and holder rows without a person beside one with a person.
 void Critica26(ContextoCritica& c)
 {
     const QString titulo = QStringLiteral("26 - Cadastro de Contas Correntes");
     const QString& bim = c.estado.BimReferenciaAtual;
+    {
+        Transacao tr(c.banco);
+        c.banco.executa(Sql("DELETE FROM {TabelaResponsavel} WHERE {IdConta} NOT IN "
+                            "(SELECT {IdConta} FROM {TabelaConta} WHERE {IdConta} IS NOT NULL)"));
+        // Before the report: the account has its holder, the empty row says nothing.
+        c.banco.executa(Sql("DELETE FROM {TabelaResponsavel} WHERE ({IdPessoa} IS NULL OR "
+                            "TRIM({IdPessoa}) = '') AND {IdConta} IN (SELECT {IdConta} FROM "
+                            "{TabelaResponsavel} WHERE {IdPessoa} IS NOT NULL AND "
+                            "TRIM({IdPessoa}) <> '')"));
+        tr.confirma();
+    }
     Consulta contas = c.banco.consulta(Sql("SELECT {IdConta}, {Periodo}, {IdBanco}, {Agencia}, "
                                            "{Conta}, {Descricao} FROM {TabelaConta} "
                                            "WHERE {Periodo} = ?"),
@@ -54,19 +68,6 @@ void Critica26(ContextoCritica& c)
                                        QStringLiteral("Conta Bancária sem responsável cadastrado."),
                                        QStringLiteral("Cadastrar Responsável no anexo."));
     }
-
-    Transacao tr(c.banco);
-    c.banco.executa(Sql("DELETE FROM {TabelaResponsavel} WHERE {IdConta} NOT IN "
-                        "(SELECT {IdConta} FROM {TabelaConta} WHERE {IdConta} IS NOT NULL)"));
-    c.banco.executa(Sql("DELETE FROM {TabelaResponsavel} WHERE {IdPessoa} IS NULL OR "
-                        "TRIM({IdPessoa}) = ''"));
-    // An account that Annex 14 payments name stays: deleting it would leave them
-    // without their account.
-    c.banco.executa(
-        Sql("DELETE FROM {TabelaConta} WHERE {IdConta} NOT IN (SELECT {IdConta} FROM "
-            "{TabelaResponsavel} WHERE {IdConta} IS NOT NULL) AND {IdConta} NOT IN "
-            "(SELECT {ContaPagamento} FROM {TabelaPagamento} WHERE {ContaPagamento} IS NOT NULL)"));
-    tr.confirma();
 }
 
 const DefinicaoCritica& DefinicaoCritica26()

@@ -88,7 +88,8 @@ bool MetaEditavel(const QString& bimReferencia, const QString& tipoMenu)
            bim == 3;
 }
 
-Moeda MetaDoPeriodo(const Banco& banco, const QString& bimReferencia, const QString& tipoMenu)
+Moeda MetaDoPeriodo(const Banco& banco, const QString& bimReferencia,
+                    [[maybe_unused]] const QString& tipoMenu)
 {
     const Bimestre aberto = Bimestre::DaChave(bimReferencia);
     const auto meta = [&](const QString& periodo) -> std::optional<Moeda> {
@@ -102,12 +103,14 @@ Moeda MetaDoPeriodo(const Banco& banco, const QString& bimReferencia, const QStr
         if (v.isNull()) return std::nullopt;
         return ValorDigitado(v.toString());
     };
-    if (aberto.numero() == 1 || MetaEditavel(bimReferencia, tipoMenu))
-        return meta(bimReferencia).value_or(Moeda());
-    // The target is typed once a year: bimester 03 revises the one of bimester 01.
-    const auto b03 = aberto.numero() > 3 ? meta(aberto.doAno(3).chave()) : std::nullopt;
-    if (b03 && !b03->zero()) return *b03;
-    return meta(aberto.doAno(1).chave()).value_or(b03.value_or(Moeda()));
+    if (aberto.numero() == 1) return meta(bimReferencia).value_or(Moeda());
+    // The target is typed in bimester 01 and may be revised in bimester 03. Bimester 03's own
+    // row is made with 0 at its first opening, so until a revision is saved there it shows (and
+    // a plain save keeps) bimester 01's target; a revision saved in 03 is shown from then on.
+    const auto b01 = meta(aberto.doAno(1).chave());
+    const auto b03 = meta(aberto.doAno(3).chave());
+    if (aberto.numero() >= 3 && b03 && !b03->zero()) return *b03;
+    return b01.value_or(b03.value_or(Moeda()));
 }
 
 Dados Carrega(const Banco& banco, const QString& bimReferencia, const QString& tipoMenu)

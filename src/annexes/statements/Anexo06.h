@@ -66,9 +66,10 @@ struct Dados
 // Gives the period a zero row for every catalogue line it lacks (one
 // transaction), then reads the lines and values, recomputed.
 Dados Carrega(const Banco& banco, const QString& bimReferencia, const QString& tipoMenu);
-// The target shown for the period: its own where it may be typed (and in
-// bimester 01), else the one typed in bimester 03 of the year, else in bimester 01.
-Moeda MetaDoPeriodo(const Banco& banco, const QString& bimReferencia, const QString& tipoMenu);
+// The target shown for the period: in bimester 01 its own; from bimester 03 on the
+// revision saved in bimester 03 when it is not zero; else bimester 01's, else bimester 03's.
+// The same for every menu type (the type only opens the box).
+Moeda MetaDoPeriodo(const Banco& banco, const QString& bimReferencia, const QString& tipoMenu = {});
 // Recomputes, then replaces the period's rows of lines 1 to 43 in one transaction.
 void Grava(const Banco& banco, const QString& bimReferencia, ValoresLinhas valores, Moeda meta);
 

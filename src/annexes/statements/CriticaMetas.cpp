@@ -3,7 +3,6 @@
 #include "annexes/frames/ValoresCritica.h"
 
 #include "annexes/statements/Metas.h"
-#include "annexes/statements/descricao/DescricaoAnexo39.h"
 #include "annexes/statements/descricao/DescricoesMetas.h"
 #include "platform/Banco.h"
 #include "shell/Estado.h"
@@ -106,13 +105,6 @@ void CriticaPeriodo(ContextoCritica& c, const TabelaAnexo& t, const QString& tit
 void Critica35(ContextoCritica& c)
 {
     CriticaPeriodo(c, Descricao35::Tabela(), Descricao35::Titulo());
-}
-
-void Critica39(ContextoCritica& c)
-{
-    // The revenue row the window gives every period it opens counts: a period
-    // with no contracted expense is a period the body has looked at.
-    CriticaPeriodo(c, Descricao39::Despesas(), Descricao39::Titulo());
 }
 
 void Critica37(ContextoCritica& c)

@@ -47,8 +47,6 @@ void Critica34(ContextoCritica& c);
 void Critica35(ContextoCritica& c);
 // Annex 37: each row's risk, measures and their values.
 void Critica37(ContextoCritica& c);
-// Annex 39: the period without any row (revenue or expense).
-void Critica39(ContextoCritica& c);
 // Annex 31: each line's values and its percentages against its years, then the
 // catalogue lines no period carries.
 void Critica31(ContextoCritica& c);

@@ -56,7 +56,8 @@ void criticas(RegistroAnexos& r)
     anexo(36, {s("36 - Margem de expansão das despesas obrigatórias de caráter continuado")},
           F::Linha, Critica36);
     anexo(37, {s("37 - Demonstrativo De Riscos Fiscais e Providências")}, F::Linha, Critica37);
-    anexo(39, {Descricao39::Titulo()}, F::Linha, Critica39);
+    // Annexes 38 to 44 run no check, even when due: the state government, for
+    // which Annex 39 is due in every bimester, has no entry for it.
 }
 
 using Linhas = std::function<void(LinhasResumo&)>;

@@ -142,9 +142,9 @@ void FrmClassProgramatica::ligaProgramas()
         const QString n = Programatica::NormalizaPrograma(codigo);
         if (n != codigo) g->defineValor(int(ColProg::Codigo), n);
     });
-    connect(g, &Grade::antesAtualizar, this, [this, g](bool& cancelar) {
+    connect(g, &Grade::antesAtualizar, this, [g](const LinhaConfirmada& v, bool& cancelar) {
         const QString texto = Programatica::CriticaPrograma(
-            {g->texto(int(ColProg::Codigo)), g->texto(int(ColProg::Descricao))}, g->naLinhaNova());
+            {v.texto(int(ColProg::Codigo)), v.texto(int(ColProg::Descricao))}, v.nova());
         if (texto.isEmpty()) return;
         MostraMensagem(texto);
         g->setFocus();
@@ -184,9 +184,9 @@ void FrmClassProgramatica::ligaProjetos()
         const QString n = Programatica::NormalizaProjeto(codigo);
         if (n != codigo) g->defineValor(int(ColProj::Codigo), n);
     });
-    connect(g, &Grade::antesAtualizar, this, [this, g](bool& cancelar) {
+    connect(g, &Grade::antesAtualizar, this, [this](const LinhaConfirmada& v, bool& cancelar) {
         const QStringList avisos = Programatica::CriticaProjeto(
-            {g->texto(int(ColProj::Codigo)), g->texto(int(ColProj::Descricao))}, m_selecionado);
+            {v.texto(int(ColProj::Codigo)), v.texto(int(ColProj::Descricao))}, m_selecionado);
         for (const QString& a : avisos)
             MostraMensagem(a);
         cancelar = !avisos.isEmpty();
@@ -228,6 +228,8 @@ void FrmClassProgramatica::selecionaPrograma(bool duplo)
 {
     Grade* g = m_gradePrograma;
     if (duplo && g->naLinhaNova()) return;
+    // The walk to the programme's projects leaves its row: confirmed first.
+    if (duplo && g->emEdicao() && !g->atualiza()) return;
     m_selecionado = g->texto(int(ColProg::Codigo));
     const QString separador = duplo ? QStringLiteral("  -  ") : QStringLiteral(" - ");
     m_lblPrograma->setText(m_selecionado + separador + g->texto(int(ColProg::Descricao)));

@@ -88,9 +88,9 @@ frmCadInstitucional::frmCadInstitucional(QWidget* pai) : QWidget(pai)
             MostraErro(QStringLiteral("Erro verificar dados da Célula."));
         }
     });
-    connect(g, &Grade::antesAtualizar, this, [g](bool& cancelar) {
+    connect(g, &Grade::antesAtualizar, this, [g](const LinhaConfirmada& v, bool& cancelar) {
         const QString texto =
-            Institucional::Critica({g->texto(int(Col::Codigo)), g->texto(int(Col::Descricao))});
+            Institucional::Critica({v.texto(int(Col::Codigo)), v.texto(int(Col::Descricao))});
         if (texto.isEmpty()) return;
         MostraMensagem(texto);
         g->setFocus();

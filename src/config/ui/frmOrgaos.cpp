@@ -145,7 +145,9 @@ void frmOrgaos::Form_Load()
         m_novoOrgaoPendente = false;
         if (m_lista->count() > 0) {
             // At start-up no body is current yet: the user only chooses.
-            const bool atual = !Estado().CaminhoDados.trimmed().isEmpty();
+            // From the set-up wizard no body is open, and a body listed but not
+            // whole is set up again through New.
+            const bool atual = !Estado().CaminhoDados.trimmed().isEmpty() || Estado().SemOrgaos;
             m_novo->setEnabled(atual);
             m_excluir->setEnabled(atual);
         } else {
@@ -228,13 +230,24 @@ void frmOrgaos::Command2_Click()
         if (configura) {
             for (int i = 0; i < m_lista->count(); ++i) {
                 const QString nome = m_lista->item(i)->text();
-                if (OrgaosCadastrados::CadastradoPorNome(bancoData(), nome)) continue;
+                // A listed body is set up again only when its database is not whole.
+                const std::optional<OrgaoCadastrado> cadastrado =
+                    OrgaosCadastrados::CadastradoPorNome(bancoData(), nome);
+                if (cadastrado && OrgaosCadastrados::Inteiro(*cadastrado)) continue;
                 try {
-                    const QString pasta = OrgaosCadastrados::PreparaNovoOrgao(bancoData(), nome);
                     m_quadro->show();
-                    Orgaos::CriaBancoOrgao(pasta);
+                    MontagemOrgao::Situacao encontrada{};
+                    const Orgaos::ResultadoMontagem r =
+                        OrgaosCadastrados::CriaNovoOrgao(bancoData(), nome, &encontrada);
                     m_quadro->hide();
+                    // A listed body whose database lacked its settings or period got
+                    // them where it is: nothing new to tell.
+                    if (r == Orgaos::ResultadoMontagem::Completado && cadastrado) continue;
                     ampulheta.reset();
+                    // A folder that held a body's database: the body is on it now.
+                    if (r == Orgaos::ResultadoMontagem::Completado)
+                        throw Erro(QStringLiteral("VADU"), OrgaosCadastrados::ErroAcessoPasta,
+                                   QString());
                     MsgBox(QStringLiteral("O programa VADU criou uma pasta para armazenar as "
                                           "informações do órgão ") +
                                nome.trimmed() +
@@ -251,11 +264,17 @@ void frmOrgaos::Command2_Click()
                     ampulheta.emplace();
                 } catch (const Erro& e) {
                     if (e.numero() != OrgaosCadastrados::ErroAcessoPasta) throw;
+                    m_quadro->hide();
                     ampulheta.reset();
-                    caixaErro(
-                        QString::number(e.numero()) +
-                        QStringLiteral(" - Erro de acesso à arquivo ou pasta.") + QChar(u'\r') +
-                        QStringLiteral("Informações para órgão possivelmente já existentes."));
+                    // The folder held a whole body, now listed as it was; or it
+                    // could not be used, and the reason says what to do.
+                    caixaErro(QString::number(e.numero()) +
+                              (e.descricao().isEmpty()
+                                   ? QStringLiteral(" - Erro de acesso à arquivo ou pasta.") +
+                                         QChar(u'\r') +
+                                         QStringLiteral("Informações para órgão possivelmente já "
+                                                        "existentes.")
+                                   : QStringLiteral(" - ") + e.descricao()));
                     ampulheta.emplace();
                     m_novoOrgaoPendente = false;
                 }

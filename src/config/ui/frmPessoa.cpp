@@ -246,9 +246,13 @@ bool frmPessoa::Gravar()
     d.numero = m_txtNumero->text();
     d.nome = m_txtNome->text();
     d.ordenador = m_checkOrdenador->isChecked();
+    d.gerado = !m_numeroGerado.isEmpty() && d.numero == m_numeroGerado;
     try {
         if (const auto recusa = Pessoas::CriticaGravacao(d)) {
             MsgBox(recusa->texto, Botoes::Ok, Icone::Informacao, TituloErro);
+            // A number made here and taken meanwhile: the next free one is offered.
+            if (d.gerado && recusa->foco == Pessoas::Foco::Numero)
+                aplicaTipo(m_cmbTipo->currentIndex(), true);
             switch (recusa->foco) {
             case Pessoas::Foco::Nome:
                 m_txtNome->setFocus();

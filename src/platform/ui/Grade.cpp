@@ -5,14 +5,21 @@
 #include "GradeModelo.h"
 #include "platform/Mensagens.h"
 
+#include <QApplication>
+#include <QDate>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QMdiSubWindow>
 #include <QMetaMethod>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTabBar>
 
 // The frozen leading columns: a second view over the same model and selection,
 // laid over the left edge of the grid, as Qt's frozen-column example does.
@@ -69,8 +76,11 @@ protected:
     }
     void mousePressEvent(QMouseEvent* e) override
     {
+        m_grade->m_cliqueRecusado = false;
         if (m_grade->tentaBotao(this, e)) return;
         QTableView::mousePressEvent(e);
+        if (m_grade->m_cliqueRecusado)
+            selectionModel()->select(m_grade->currentIndex(), QItemSelectionModel::ClearAndSelect);
     }
     void mouseReleaseEvent(QMouseEvent* e) override
     {
@@ -102,11 +112,81 @@ private:
     Grade* m_grade;
 };
 
+// The grid's selection: every move of the current cell, by the user or from code,
+// in the grid or in its frozen columns, passes here before it is made, so the row
+// being left is confirmed while it is still the current one.
+class GradeSelecao : public QItemSelectionModel
+{
+public:
+    GradeSelecao(QAbstractItemModel* modelo, Grade* grade)
+        : QItemSelectionModel(modelo, grade), m_grade(grade)
+    {
+    }
+
+    void setCurrentIndex(const QModelIndex& indice,
+                         QItemSelectionModel::SelectionFlags comando) override
+    {
+        QModelIndex alvo = indice;
+        if (!m_grade->saiDaLinha(alvo)) return;
+        QItemSelectionModel::setCurrentIndex(alvo, comando);
+    }
+
+private:
+    Grade* m_grade;
+};
+
+// A press on another grid or on a tab of the window leaves the row in edit of
+// every grid of that window: each is confirmed as if the user had moved off the
+// row, and a refusal keeps the press from reaching its target, the refused grid
+// taking the focus back. (A button of the window confirms through its own action.)
+class SaidaDaGrade : public QObject
+{
+public:
+    using QObject::QObject;
+
+    static void instala()
+    {
+        static QPointer<SaidaDaGrade> filtro;
+        if (filtro || !qApp) return;
+        filtro = new SaidaDaGrade(qApp);
+        qApp->installEventFilter(filtro);
+    }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() != QEvent::MouseButtonPress || !objeto->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(objeto);
+        bool outra = false;
+        for (QWidget* p = w; p && !outra; p = p->parentWidget()) {
+            outra = qobject_cast<QAbstractItemView*>(p) || qobject_cast<QTabBar*>(p);
+            if (p->isWindow()) break;
+        }
+        if (!outra) return false;
+        // The window: its subwindow inside the main window's area, else the top level.
+        QWidget* janela = w;
+        while (!janela->isWindow() && !qobject_cast<QMdiSubWindow*>(janela))
+            janela = janela->parentWidget();
+        for (Grade* g : janela->findChildren<Grade*>()) {
+            if (g == w || g->isAncestorOf(w) || !g->emEdicao() || g->m_confirmando) continue;
+            if (!g->atualiza()) {
+                g->setFocus();
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
 Grade::Grade(QWidget* parent) : QTableView(parent)
 {
+    SaidaDaGrade::instala();
     m_modelo = new GradeModelo(this);
     m_modelo->aoEditar = [this](int l, int c, const QVariant& v) { return editaCelula(l, c, v); };
     setModel(m_modelo);
+    QItemSelectionModel* padrao = selectionModel();
+    setSelectionModel(new GradeSelecao(m_modelo, this));
+    delete padrao;
     m_delegado = new GradeDelegado(this);
     setItemDelegate(m_delegado);
     adicionaEstilo(EstiloCinza, CorCinza);
@@ -699,6 +779,18 @@ QString Grade::texto(int linha, int coluna) const
     return m_modelo->texto(modeloDaLinha(linha), coluna - 1);
 }
 
+LinhaConfirmada Grade::linhaConfirmada(int linha) const
+{
+    const int lm = modeloDaLinha(linha);
+    QVector<QVariant> valores;
+    QVector<QString> textos;
+    for (int c = 0; c < quantidadeColunas(); ++c) {
+        valores.append(m_modelo->celula(lm, c));
+        textos.append(m_modelo->texto(lm, c));
+    }
+    return LinhaConfirmada(linha, BufferLinha(std::move(valores)), std::move(textos));
+}
+
 // --- Editing ---
 
 bool Grade::podeEditar(const QModelIndex& indice, EditTrigger gatilho)
@@ -708,7 +800,17 @@ bool Grade::podeEditar(const QModelIndex& indice, EditTrigger gatilho)
     const bool abre =
         gatilho == AllEditTriggers || ((gatilho & editTriggers()) && gatilho != SelectedClicked);
     if (!abre && !c.caixaMarcacao) return true; // the view decides; no editor opens yet
-    if (bloqueadaNoModelo(indice.row(), indice.column())) return false;
+    if (bloqueadaNoModelo(indice.row(), indice.column())) {
+        if (abre) Q_EMIT edicaoBloqueada(linhaDoModelo(indice.row()), indice.column() + 1);
+        return false;
+    }
+    if (c.caixaMarcacao && currentIndex().row() != indice.row()) {
+        // A tick on another row's box leaves the row the user was on: the row in
+        // edit is confirmed first (refused, the tick is too), and the ticked row
+        // becomes current, so that ticks on several rows are each written.
+        setCurrentIndex(indice);
+        if (currentIndex().row() != indice.row()) return false;
+    }
     if (m_modelo->emEdicao() && m_modelo->linhaBuffer() != indice.row()) return false;
     bool cancelar = false;
     Q_EMIT antesEdicao(indice.column() + 1, cancelar);
@@ -739,6 +841,20 @@ bool Grade::editaCelula(int linhaModelo, int colunaModelo, const QVariant& valor
     m_celulaEscrita = false;
     Q_EMIT antesAtualizarCelula(colunaModelo + 1, antigo, cancelar);
     if (m_modelo->geracao() != geracao) return true;
+    if (!cancelar && !m_celulaEscrita) {
+        // A date before 1900, where the owner has no rule of its own for it, is
+        // refused as a text that is no date: the cell keeps what it held (a date
+        // put in its place would pass every check unseen).
+        const QVariant v = m_modelo->celula(linhaModelo, colunaModelo);
+        if (m_modelo->colunas().at(colunaModelo).tipo == TipoValor::Data &&
+            v.typeId() == QMetaType::QDate && v.toDate() < QDate(1900, 1, 1)) {
+            cancelar = true;
+            // Said once the editor has gone, as the grid says its other refusals.
+            QMetaObject::invokeMethod(
+                this, [] { MostraMensagem(QStringLiteral("A Data não pode ser Antes de 1900.")); },
+                Qt::QueuedConnection);
+        }
+    }
     if (cancelar) {
         if (!m_celulaEscrita) {
             // The row goes back to what it was before this edit.
@@ -815,7 +931,7 @@ bool Grade::confirmaLinha()
     const bool nova = m_modelo->linhaNova(lm);
     const int geracao = m_modelo->geracao();
     bool cancelar = false;
-    Q_EMIT antesAtualizar(cancelar);
+    Q_EMIT antesAtualizar(linhaConfirmada(linhaDoModelo(lm)), cancelar);
     if (cancelar) return false;
     if (m_modelo->geracao() != geracao) return true;
     if (!m_modelo->emEdicao()) return true;
@@ -839,6 +955,35 @@ bool Grade::confirmaLinha()
         Q_EMIT formatoLinha(linhaGravada + 1, f);
         m_modelo->formatoLinha(linhaGravada) = f;
         m_modelo->formatoMudou(linhaGravada);
+    }
+    return true;
+}
+
+bool Grade::saiDaLinha(QModelIndex& alvo)
+{
+    if (m_voltando || m_confirmando || !m_modelo->emEdicao()) return true;
+    if (alvo.isValid() && alvo.row() == m_modelo->linhaBuffer()) return true;
+    // The drag that follows a refused press would ask again at every cell it crosses.
+    if (m_cliqueRecusado && (QGuiApplication::mouseButtons() & Qt::LeftButton)) return false;
+    // What the open editor holds is part of the row being left.
+    if (m_editorOcupado == 0 && m_emMudanca == 0) {
+        fechaEditor(true);
+        if (!m_modelo->emEdicao()) return true;
+    }
+    const bool valido = alvo.isValid();
+    const int linha = alvo.row();
+    const int coluna = alvo.column();
+    const int geracao = m_modelo->geracao();
+    if (!confirmaLinha()) {
+        // Refused, with its notice: the row stays in edit and current.
+        m_cliqueRecusado = true;
+        return false;
+    }
+    if (valido && m_modelo->geracao() != geracao) {
+        // The owner read the grid again (the stored row shows as stored): go where
+        // the user was going.
+        const int l = qMin(linha, m_modelo->rowCount() - 1);
+        alvo = l >= 0 ? m_modelo->index(l, coluna) : QModelIndex();
     }
     return true;
 }
@@ -948,7 +1093,11 @@ bool Grade::tentaBotao(QAbstractItemView* vista, QMouseEvent* evento)
     const QPoint p = evento->position().toPoint();
     const QModelIndex i = vista->indexAt(p);
     if (!i.isValid() || !m_modelo->colunas().at(i.column()).botao) return false;
-    if (bloqueadaNoModelo(i.row(), i.column())) return true; // a locked cell: no picker
+    if (bloqueadaNoModelo(i.row(), i.column())) {
+        // A locked cell: no picker.
+        Q_EMIT edicaoBloqueada(linhaDoModelo(i.row()), i.column() + 1);
+        return true;
+    }
     if (!GradeDelegado::retanguloBotao(vista->visualRect(i)).contains(p)) return false;
     if (currentIndex() != i) setCurrentIndex(i);
     if (currentIndex() != i) return true; // the row in edit was refused: stay there
@@ -959,6 +1108,7 @@ bool Grade::tentaBotao(QAbstractItemView* vista, QMouseEvent* evento)
 
 void Grade::keyPressEvent(QKeyEvent* evento)
 {
+    m_cliqueRecusado = false;
     if (evento->key() == Qt::Key_Escape && state() != EditingState && m_modelo->emEdicao()) {
         cancelaEdicao();
         evento->accept();
@@ -966,6 +1116,12 @@ void Grade::keyPressEvent(QKeyEvent* evento)
     }
     if (evento->key() == Qt::Key_Delete && (evento->modifiers() & Qt::ControlModifier)) {
         excluiLinha();
+        evento->accept();
+        return;
+    }
+    if (evento->key() == Qt::Key_F4 && currentIndex().isValid() && botao(colunaAtual()) &&
+        bloqueadaNoModelo(currentIndex().row(), currentIndex().column())) {
+        Q_EMIT edicaoBloqueada(linhaAtual(), colunaAtual());
         evento->accept();
         return;
     }
@@ -980,8 +1136,12 @@ void Grade::keyPressEvent(QKeyEvent* evento)
 
 void Grade::mousePressEvent(QMouseEvent* evento)
 {
+    m_cliqueRecusado = false;
     if (tentaBotao(this, evento)) return;
     QTableView::mousePressEvent(evento);
+    // A refused move leaves the selection on the row kept, not on the cell clicked.
+    if (m_cliqueRecusado)
+        selectionModel()->select(currentIndex(), QItemSelectionModel::ClearAndSelect);
 }
 
 void Grade::mouseReleaseEvent(QMouseEvent* evento)

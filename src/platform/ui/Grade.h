@@ -23,7 +23,9 @@ class GradeCongelada;
 // kind (amounts: digits, one comma, a leading minus, a point becomes the comma,
 // two decimals) and hands over the value read ("12,5" arrives as Moeda 12,5000);
 // a text that is no value of the kind is refused with a message and the cell
-// keeps its value (an amount cell holds zero: no other number is made of it). CarregaGridMatriz
+// keeps its value (an amount cell holds zero: no other number is made of it); so
+// is a date before 1900 ("A Data não pode ser Antes de 1900."), unless the owner's
+// antesAtualizarCelula has a rule of its own for it. CarregaGridMatriz
 // (shell/ui/AuxiliaresForm.h) loads stored fields by the grid's kinds (amounts kept in
 // ten-thousandths become Moeda).
 //
@@ -35,8 +37,13 @@ class GradeCongelada;
 //
 // Editing is by row: typed cells go into a row buffer; the row is written when
 // the user leaves it, when the current row is set from code, or by atualiza().
-// Writing runs antesAtualizar (cancel keeps the row in edit), then inclusao (the
-// new row) or atualizacao (a stored row). Esc drops the row's changes.
+// Writing runs antesAtualizar with the row being written (cancel keeps the row in
+// edit), then inclusao (the new row) or atualizacao (a stored row). Esc drops the
+// row's changes. Every way of leaving a row (a click, the arrow and page keys,
+// Ctrl+Home/End, Tab or Enter past the last column, a move from code, a click on
+// another grid or tab of the window) confirms it before the current cell moves:
+// a refusal keeps the row in edit and current, so a check sees the row it checks
+// and the user stays on it.
 // Deleting (excluiLinha, Ctrl+Del) runs antesExclusao, the confirmation, and exclusao.
 //
 // Typical use:
@@ -196,6 +203,9 @@ public:
     template <ColunaEnum E> QVariant valor(int linha, E c) const { return valor(linha, int(c)); }
     template <ColunaEnum E> QString texto(int linha, E c) const { return texto(linha, int(c)); }
 
+    // Row linha (LinhaNova included) as the grid holds it, as a confirmation hands it.
+    LinhaConfirmada linhaConfirmada(int linha) const;
+
     // --- Row operations ---
     bool emEdicao() const; // the current row has changes not yet written
     // Writes the row in edit. Answers true when nothing was pending or the write
@@ -218,6 +228,9 @@ Q_SIGNALS:
     void antesAtualizarCelula(int coluna, const QVariant& valorAntigo, bool& cancelar);
     // A cell edit has been taken into the row buffer.
     void aposEdicao(int coluna);
+    // The user tried to change a locked cell (typed on it, opened its editor,
+    // ticked its box, pressed its button): the grid refuses it; the owner may say why.
+    void edicaoBloqueada(int linha, int coluna);
     // A key typed in a cell of the column (codes of platform/Teclas.h: 8
     // backspace, 13 enter, 127 delete, else the character's code), with the
     // editor's text and caret: the handler may replace the key (0 drops it) and
@@ -227,8 +240,9 @@ Q_SIGNALS:
     void leituraLinha(int linha, BufferLinha& valores);
     // A row has been read (or written): the handler may give it styles.
     void formatoLinha(int linha, FormatoLinha& formato);
-    // The row in edit is about to be written.
-    void antesAtualizar(bool& cancelar);
+    // The row in edit is about to be written: the handler checks the row it is
+    // handed (the current cell may be on it or not; the handler never asks).
+    void antesAtualizar(const LinhaConfirmada& linha, bool& cancelar);
     // The new row is to be stored: the owner appends it (it becomes row n + 1).
     // Set falhou when it could not be stored: the row stays in edit, unwritten.
     void inclusao(const BufferLinha& valores, bool& falhou);
@@ -263,6 +277,8 @@ protected:
 private:
     friend class GradeCongelada;
     friend class GradeDelegado;
+    friend class GradeSelecao;
+    friend class SaidaDaGrade;
 
     GradeModelo* modelo() const { return m_modelo; }
     int linhaDoModelo(int linhaModelo) const;
@@ -270,6 +286,9 @@ private:
     BufferLinha leLinha(int linha, FormatoLinha& formato);
     bool editaCelula(int linhaModelo, int colunaModelo, const QVariant& valor);
     bool confirmaLinha();
+    // The current cell is about to move to alvo: a row in edit elsewhere is
+    // confirmed first. False keeps the current cell where it is.
+    bool saiDaLinha(QModelIndex& alvo);
     // Closes an open cell editor, taking its text (grava) or dropping it.
     void fechaEditor(bool grava);
     bool podeEditar(const QModelIndex& indice, EditTrigger gatilho);
@@ -299,6 +318,8 @@ private:
     bool m_voltando = false;
     bool m_confirmando = false;
     bool m_celulaEscrita = false;
+    // A press whose move was refused: the drag that follows it moves nothing.
+    bool m_cliqueRecusado = false;
     int m_quantidadeLendo = -1;
     int m_editorOcupado = 0;
     int m_emMudanca = 0;

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVector>
+#include <utility>
 
 // Types shared by the grid (Grade), its model and the windows that fill it.
 // Grid columns are numbered from 1 as the windows' column tables number them
@@ -109,6 +110,28 @@ public:
 
 private:
     QVector<QVariant> m_valores;
+};
+
+// The row a confirmation is about to write, as the grid hands it to the row's check:
+// its number (-1, Grade::LinhaNova, for the new row), its values by grid column and
+// the texts its cells show. A check reads this row, never the grid's current cells:
+// whatever way the user leaves a row, this is the row being written.
+class LinhaConfirmada : public BufferLinha
+{
+public:
+    LinhaConfirmada(int linha, BufferLinha valores, QVector<QString> textos)
+        : BufferLinha(std::move(valores)), m_linha(linha), m_textos(std::move(textos))
+    {
+    }
+    int linha() const { return m_linha; }
+    bool nova() const { return m_linha == -1; }
+    // A cell's text as the grid shows it (a list's text, a formatted amount or date).
+    QString texto(int coluna) const { return m_textos.value(coluna - 1); }
+    template <ColunaEnum E> QString texto(E c) const { return texto(int(c)); }
+
+private:
+    int m_linha;
+    QVector<QString> m_textos;
 };
 
 // What the owner answers before a row is deleted. With neither flag set the

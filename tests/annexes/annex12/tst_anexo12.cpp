@@ -139,6 +139,34 @@ private Q_SLOTS:
                                    << "201606"
                                    << "11=0/0/1000"
                                    << "50=0/0/0/0/0/0/0;51=-150/0/0/0/0/0/0";
+        // Worked examples of the minimum. The committed amount already holds the liquidated
+        // (Annex 01 refuses a liquidated amount above the committed), so the spending counted
+        // is one of the two, never their sum.
+        QTest::newRow("exemplo: municipio, 160.000 liquidados sobre 1.000.000")
+            << "P001"
+            << "201604"
+            << "11=0/0/1000000;30=0/0/250000/0/160000"
+            << "50=16/0/0/0/0/0/0;51=10000/0/0/0/0/0/0";
+        QTest::newRow("exemplo: nada liquidado, percentual zero") << "P001"
+                                                                  << "201603"
+                                                                  << "11=0/0/1000000;30=0/0/50000"
+                                                                  << "50=0/0/0/0/0/0/0";
+        QTest::newRow("exemplo: estado, nada liquidado nem base") << "G001"
+                                                                  << "201602"
+                                                                  << "30=0/0/50000"
+                                                                  << "50=0/0/0/0/0/0/0";
+        // Committed 50.000 and liquidated 100.000: adding them would count the liquidated twice
+        // and give +30.000 beside an applied 10 % under the 12 % minimum.
+        QTest::newRow("exemplo: estado, 50.000 empenhados e 100.000 liquidados")
+            << "G001"
+            << "201603"
+            << "2=0/0/1000000;30=0/0/50000/0/100000"
+            << "50=10/0/0/0/0/0/0;51=-20000/0/0/0/0/0/0";
+        // No base: the applied percentage is zero, not the one of an earlier base.
+        QTest::newRow("exemplo: estado sem base") << "G001"
+                                                  << "201603"
+                                                  << "30=0/0/10/0/10"
+                                                  << "50=0/0/0/0/0/0/0;51=10/0/0/0/0/0/0";
     }
     void totais()
     {

@@ -883,6 +883,42 @@ private Q_SLOTS:
         QCOMPARE(rotulo(w, "Label17_3"), QStringLiteral("1.800,00"));
     }
 
+    // A commitment of an earlier bimester is grey and locked: a key typed on it,
+    // its editor opened or its picker pressed is refused with the notice.
+    void empenhoAnteriorRecusadoComAviso_data()
+    {
+        QTest::addColumn<int>("tecla");
+        QTest::addColumn<int>("coluna");
+        QTest::newRow("tecla") << int(Qt::Key_X) << int(ModeloEmpenhos::Col::Processo);
+        QTest::newRow("editor") << int(Qt::Key_F2) << int(ModeloEmpenhos::Col::Processo);
+        QTest::newRow("botão") << int(Qt::Key_F4) << int(ModeloEmpenhos::Col::Credor);
+    }
+    void empenhoAnteriorRecusadoComAviso()
+    {
+        QFETCH(int, tecla);
+        QFETCH(int, coluna);
+        banco().executa(QStringLiteral("UPDATE tabAnexo14Movimento SET bimestre_referencia = "
+                                       "'201602' WHERE idAnexo14Empenho = ?"),
+                        {m_cadeia.e2});
+        frmAnexo14 w;
+        w.show();
+        QTest::mouseClick(w.findChild<QCheckBox*>(QStringLiteral("chkBimAnteriores")),
+                          Qt::LeftButton);
+        escolheEmpenho(w, m_cadeia.e2);
+        Grade* g = w.gradeEmpenho();
+        QCOMPARE(g->quantidadeLinhas(), 1);
+        QVERIFY(g->linhaBloqueada(1));
+        g->setFocus();
+        QVERIFY(g->defineCelulaAtual(1, coluna));
+        m_mensagens->limpa();
+        QTest::keyClick(g, Qt::Key(tecla));
+        QCOMPARE(
+            m_mensagens->textos(),
+            QStringList{QStringLiteral("Não é possível alterar dados de bimestres anteriores")});
+        QVERIFY(!g->emEdicao());
+        QVERIFY(!g->viewport()->findChild<QLineEdit*>());
+    }
+
     void listaLeSoOsBlocosMostrados()
     {
         // A year of commitments: the list keeps only a few blocks of rows.

@@ -320,7 +320,6 @@ private Q_SLOTS:
         QTest::addColumn<QString>("teclas");
         QTest::addColumn<QString>("aviso");
         QTest::addColumn<QString>("celula");
-        const QString hoje = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
         QTest::newRow("aquisição") << 0 << 6 << "10a02x2016"
                                    << ""
                                    << "10/02/2016";
@@ -339,10 +338,16 @@ private Q_SLOTS:
         QTest::newRow("término da cessão") << 2 << 7 << "31122016"
                                            << ""
                                            << "31/12/2016";
+        // Refused with the notice: the cell keeps what it held (nothing, on the new row).
         QTest::newRow("antes de 1900") << 0 << 6 << "31121899"
-                                       << "A Data não pode ser Antes de 1900." << hoje;
+                                       << "A Data não pode ser Antes de 1900."
+                                       << "";
         QTest::newRow("cessão antes de 1900") << 2 << 7 << "01011850"
-                                              << "A Data não pode ser Antes de 1900." << hoje;
+                                              << "A Data não pode ser Antes de 1900."
+                                              << "";
+        QTest::newRow("dia que não existe") << 0 << 6 << "31022016"
+                                            << "Data Inválida."
+                                            << "";
     }
     void dataDigitada()
     {
@@ -364,7 +369,8 @@ private Q_SLOTS:
                                      .insert(2, QLatin1Char('/')));
         QTest::keyClick(editor, Qt::Key_Return);
         QCoreApplication::processEvents();
-        QCOMPARE(textos(), aviso.isEmpty() ? QStringList() : QStringList{aviso});
+        // A refusal is said once the editor has gone.
+        QTRY_COMPARE(textos(), aviso.isEmpty() ? QStringList() : QStringList{aviso});
         QCOMPARE(g->texto(Grade::LinhaNova, coluna), celula);
     }
 

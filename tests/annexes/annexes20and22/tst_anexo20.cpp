@@ -1,7 +1,8 @@
 // The budget-execution summary: every figure against what the source annexes'
 // own routines give on a body whose annexes are all filled, a source without
-// rows, the deficit and surplus, the unpaid commitments by power, and the
-// report row and balances stored together.
+// rows, the education cells by Annex 11's lines and the body's code, the deficit
+// and surplus, the unpaid commitments by power, and the report row and balances
+// stored together.
 #include "../../classification/CorpoTeste.h"
 #include "../statements/DemonstrativoTeste.h"
 #include "annexes/annex12/Anexo12.h"
@@ -33,7 +34,18 @@ QString c(const char* arranjo, int i)
     return QStringLiteral("%1(%2)").arg(QLatin1String(arranjo)).arg(i);
 }
 
+// An Annex 11 row: its line, up to the bimester and its percentage (empty: null).
+struct LinhaEnsino
+{
+    int campo;
+    const char* ateBimestre;
+    const char* percentual;
+};
+using LinhasEnsino = QList<LinhaEnsino>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(LinhasEnsino)
 
 class TesteAnexo20 : public QObject, CorpoTeste
 {
@@ -113,10 +125,10 @@ class TesteAnexo20 : public QObject, CorpoTeste
         ativos[2] = {r(500), r(150), r(0)};
         ativos[6] = {r(90), r(0), r(0), r(0), r(0), r(40), r(30)};
         Anexo10::Grava(banco(), bim(), ativos);
-        linha("tabAnexo11Movimento", 113, "ateoBimestre", 2600);
-        linha("tabAnexo11Movimento", 114, "ateoBimestre", 26);
-        linha("tabAnexo11Movimento", 69, "DespesasLiquidadasAteoBimestre", 1900);
-        linha("tabAnexo11Movimento", 84, "ateoBimestre", 61);
+        linha("tabAnexo11Movimento", 99, "ateoBimestre", 2600);
+        linha("tabAnexo11Movimento", 100, "ateoBimestre", 26);
+        linha("tabAnexo11Movimento", 66, "ateoBimestre", 1900);
+        linha("tabAnexo11Movimento", 76, "ateoBimestre", 61);
         linha("tabAnexo12Movimento", Anexo12::LinhaDespesaSaude, "LiquidadasAteoBimestre", 3100);
         linha("tabAnexo12Movimento", Anexo12::LinhaPercentual, "Inicial", 17);
         DespesaAnexo39 ppp;
@@ -185,7 +197,7 @@ private Q_SLOTS:
         QCOMPARE(f[c("lblrreo4c", 1)], r(26));
         QCOMPARE(f[c("lblrreo4a", 2)], r(1900));
         QCOMPARE(f[c("lblrreo4c", 2)], r(61));
-        QCOMPARE(f[c("lblrreo4a", 3)], Moeda()); // the municipal form shows no Union complement
+        QCOMPARE(f[c("lblrreo4a", 3)], Moeda()); // a body of code "P" shows no Union complement
         QCOMPARE(f[c("lblrreo5a", 1)], r(50));
         QCOMPARE(f[c("lblrreo5b", 1)], r(60));
         QCOMPARE(f[c("lblrreo5c", 3)], r(60));
@@ -199,6 +211,79 @@ private Q_SLOTS:
         QCOMPARE(f[c("lblrreo5c", 8)], r(17));
         QCOMPARE(f[c("lblrreo5c", 9)], r(6000));
         QCOMPARE(FormataValor(f[c("lblrreo5b", 9)]), QStringLiteral("3,00"));
+    }
+
+    void ensinoPelasLinhas_data()
+    {
+        QTest::addColumn<QString>("codigo");
+        QTest::addColumn<QString>("esfera");
+        QTest::addColumn<LinhasEnsino>("linhas");
+        // lblrreo4a(1), 4c(1), 4a(2), 4c(2), 4a(3), 4c(3), to the ten-thousandth
+        QTest::addColumn<QStringList>("esperado");
+        // Lines a body of code "P" keeps, and those of any other body: each set is
+        // read by one kind of body only.
+        const LinhasEnsino comoP{
+            {99, "2.600,00", ""}, {100, "26,00", ""}, {66, "1.900,00", ""}, {76, "61,00", ""}};
+        const LinhasEnsino outros{{31, "1.000,00", ""},
+                                  {48, "300.000,00", ""},
+                                  {52, "200.000,00", ""},
+                                  {59, "61,00", ""},
+                                  {79, "70,00", "25"}};
+        const QStringList deP{"2.600,00", "26,00", "1.900,00", "61,00", "0,00", "0,00"};
+        QTest::newRow("estado: 25 % de 1.000,00")
+            << "G001"
+            << "E" << outros + comoP
+            << QStringList{"250,00", "25,00", "200.000,00", "61,00", "300.000,00", "10,00"};
+        QTest::newRow("estado: percentual nulo")
+            << "G001"
+            << "E" << LinhasEnsino{{31, "1.000,00", ""}, {79, "70,00", ""}}
+            << QStringList{"0,00", "0,00", "0,00", "0,00", "0,00", "0,00"};
+        QTest::newRow("estado sem a linha 79: a base")
+            << "G001"
+            << "E" << LinhasEnsino{{31, "1.000,00", ""}}
+            << QStringList{"1.000,00", "0,00", "0,00", "0,00", "0,00", "0,00"};
+        // The rate stays exact; the amount and the complement's share take the one rounding.
+        QTest::newRow("câmara: percentual exato")
+            << "C001"
+            << "M" << LinhasEnsino{{31, "2.000,00", ""}, {48, "1.000,00", ""}, {79, "", "12,3456"}}
+            << QStringList{"246,912", "12,3456", "0,00", "0,00", "1.000,00", "0,0333"};
+        QTest::newRow("prefeitura: linhas 99, 100, 66 e 76") << "P001"
+                                                             << "M" << comoP + outros << deP;
+        QTest::newRow("código P na esfera estadual") << "P001"
+                                                     << "E" << comoP + outros << deP;
+        QTest::newRow("prefeitura sem linhas")
+            << "P001"
+            << "M" << outros << QStringList{"0,00", "0,00", "0,00", "0,00", "0,00", "0,00"};
+    }
+    // The education cells read the bimester's Annex 11 rows by line, by the body's code.
+    void ensinoPelasLinhas()
+    {
+        QFETCH(QString, codigo);
+        QFETCH(QString, esfera);
+        QFETCH(LinhasEnsino, linhas);
+        QFETCH(QStringList, esperado);
+        for (const LinhaEnsino& l : linhas) {
+            const auto valor = [](const char* texto, bool percentual) {
+                if (!*texto) return QVariant();
+                const Moeda v = *LeValor(QString::fromUtf8(texto));
+                return percentual ? QVariant(PercentualArmazenado(v)) : QVariant::fromValue(v);
+            };
+            banco().executa(
+                QStringLiteral("INSERT INTO tabAnexo11Movimento (BimReferencia, "
+                               "Campo, ateoBimestre, Percentual) VALUES (?, ?, ?, ?)"),
+                {bim(), l.campo, valor(l.ateBimestre, false), valor(l.percentual, true)});
+        }
+        const Resumo res = Carrega(banco(), {bim(), codigo, esfera, QStringLiteral("A")});
+        QVERIFY(!res.semMovimento.contains(QStringLiteral("Anexo 11")));
+        const QStringList celulas{c("lblrreo4a", 1), c("lblrreo4c", 1), c("lblrreo4a", 2),
+                                  c("lblrreo4c", 2), c("lblrreo4a", 3), c("lblrreo4c", 3)};
+        for (int i = 0; i < celulas.size(); ++i)
+            QVERIFY2(res.figuras.value(celulas.at(i)) == *LeValor(esperado.at(i)),
+                     qPrintable(celulas.at(i) + QStringLiteral(": ") +
+                                FormataValor(res.figuras.value(celulas.at(i))) +
+                                QStringLiteral(" (") +
+                                QString::number(res.figuras.value(celulas.at(i)).bruto()) +
+                                QStringLiteral(")")));
     }
 
     // Powers 1, 2 and 5: their rows, and the intra-budget ones in the totals only.

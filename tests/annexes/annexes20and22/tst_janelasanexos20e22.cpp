@@ -1,6 +1,7 @@
 // The Annex 20 and Annex 22 windows through their named cells: they open on
-// the figures of the other annexes, say which annex has no rows, save, open
-// again with the same figures, and their reports print the real captions.
+// the figures of the other annexes (a state body's education cells from its
+// Annex 11 lines), say which annex has no rows, save, open again with the same
+// figures, and their reports print the real captions.
 #include "../../classification/CorpoTeste.h"
 #include "../../classification/JanelaTeste.h"
 #include "../statements/DemonstrativoTeste.h"
@@ -130,6 +131,32 @@ private Q_SLOTS:
         QCOMPARE(saida.relatorios.first().linhas, 13);
     }
 
+    // A state body's window: the code it hands over picks the Annex 11 lines, the
+    // cells show the applied share of the base and the Union's complement against
+    // the fixed base, and the save keeps them as shown.
+    void anexo20EnsinoDoEstado()
+    {
+        const QString bim = QString::fromLatin1(Bim);
+        prepara(QStringLiteral("G001"), bim, {"tabAnexo11Movimento"});
+        for (const auto& [campo, ate, parte] :
+             {std::tuple{31, 1000, QVariant()}, {79, 70, QVariant(25.0)}, {48, 300000, QVariant()}})
+            banco().executa(QStringLiteral("INSERT INTO tabAnexo11Movimento (BimReferencia, Campo, "
+                                           "ateoBimestre, Percentual) VALUES (?, ?, ?, ?)"),
+                            {bim, campo, m(ate), parte});
+        auto j = abre<frmAnexo22a>();
+        QCOMPARE(texto(*j, "lblrreo4b(1)"), QStringLiteral("18%"));
+        QCOMPARE(texto(*j, "lblrreo4a(1)"), QStringLiteral("250,00"));
+        QCOMPARE(texto(*j, "lblrreo4c(1)"), QStringLiteral("25,00"));
+        QCOMPARE(texto(*j, "lblrreo4a(3)"), QStringLiteral("300.000,00"));
+        QCOMPARE(texto(*j, "lblrreo4b(0)"), QStringLiteral("3.000.000,00"));
+        QCOMPARE(texto(*j, "lblrreo4c(3)"), QStringLiteral("10,00"));
+        clica(*j, "cmdGravar");
+        QCOMPARE(textos(), QStringList{QStringLiteral("Valores gravados com sucesso!")});
+        const Anexo20::Figuras guardado = Anexo20::CarregaRelatorio(banco(), bim);
+        QCOMPARE(guardado.value(QStringLiteral("lblrreo4a(1)")), Moeda::deInteiro(250));
+        QCOMPARE(guardado.value(QStringLiteral("lblrreo4c(3)")), Moeda::deInteiro(10));
+    }
+
     void anexo20AbreGravaFechaEImprime()
     {
         const QString bim = QString::fromLatin1(Bim);
@@ -228,27 +255,90 @@ private Q_SLOTS:
         QCOMPARE(Anexo20::CarregaRelatorio(banco(), bim), gravadas);
     }
 
-    // A rate typed in line 8 is kept by Cancelar and stored by Sim, as the window goes.
-    void anexo22PerguntaAoFechar()
+    // Closing saves as "&Gravar" does, message included, by each way of closing: a
+    // statement once stored follows its sources when it is seen again, and a rate typed in
+    // line 8 is stored without a question.
+    void anexo22FecharGrava()
     {
+        const QString bim = QString::fromLatin1(Bim);
+        const auto linha1 = [&] {
+            return banco()
+                .escalar(QStringLiteral("SELECT Valor FROM tabAnexo20Movimento WHERE "
+                                        "BimReferencia = ? AND Campo = 1"),
+                         {bim})
+                .toString();
+        };
+        FontesTeste::rcl03(bim, 1000000);
         {
-            auto nada = abre<frmAnexo22b>();
-            QVERIFY(nada->close());
-            QCOMPARE(textos(), QStringList());
+            auto j = abre<frmAnexo22b>();
+            clica(*j, "cmdFechar");
+            QVERIFY(!j->isVisible());
+            QCOMPARE(textos(), QStringList{QStringLiteral("Valores gravados com sucesso!")});
+            QCOMPARE(conta(QStringLiteral(
+                               "SELECT COUNT(*) FROM tabAnexo20Movimento WHERE BimReferencia = ?"),
+                           {bim}),
+                     13);
+            QCOMPARE(linha1(), QStringLiteral("1.000.000,00"));
         }
-        auto j = abre<frmAnexo22b>();
-        digita(*j, "txtb8", "30");
-        m_caixas->responde(Resposta::Cancelar);
-        QVERIFY(!j->close());
-        QCOMPARE(texto(*j, "txtb8"), QStringLiteral("30,00"));
+        // Annex 03 changes afterwards: seeing the statement and leaving it with Esc stores it anew.
+        banco().executa(QStringLiteral("UPDATE tabAnexo03Movimento SET Valor = ?"),
+                        {FontesTeste::m(2000000)});
+        m_caixas->caixas.clear();
+        {
+            auto j = abre<frmAnexo22b>();
+            QTest::keyClick(j.get(), Qt::Key_Escape);
+            QVERIFY(!j->isVisible());
+            QCOMPARE(textos(), QStringList{QStringLiteral("Valores gravados com sucesso!")});
+            QCOMPARE(linha1(), QStringLiteral("2.000.000,00"));
+        }
+        // A typed rate goes with the closing (the window's own close box), no question asked.
+        m_caixas->caixas.clear();
+        {
+            auto j = abre<frmAnexo22b>();
+            digita(*j, "txtb8", "30");
+            QVERIFY(j->close());
+            QCOMPARE(textos(), QStringList{QStringLiteral("Valores gravados com sucesso!")});
+            QCOMPARE(banco()
+                         .escalar(QStringLiteral(
+                             "SELECT Percent FROM tabAnexo20Movimento WHERE Campo = 8"))
+                         .toString(),
+                     QStringLiteral("30,00"));
+        }
+    }
+
+    // A closing whose save fails says so; what was typed then gets the question (Cancelar
+    // keeps the window, Não lets it go), and nothing is half-written.
+    void anexo22FecharComGravacaoRecusada()
+    {
+        banco().executa(QStringLiteral(
+            "CREATE TRIGGER falha BEFORE INSERT ON tabAnexo20Movimento WHEN NEW.Campo = 9 "
+            "BEGIN SELECT RAISE(ABORT, 'recusado'); END"));
+        {
+            auto j = abre<frmAnexo22b>();
+            digita(*j, "txtb8", "30");
+            m_caixas->responde(Resposta::Ok); // the error
+            m_caixas->responde(Resposta::Cancelar);
+            QVERIFY(!j->close());
+            QCOMPARE(m_caixas->caixas.size(), 2);
+            QVERIFY(textos().first().startsWith(QStringLiteral("Erro ao tentar Gravar Dados.")));
+            QVERIFY(textos().at(1).contains(QStringLiteral("Deseja gravar")));
+            QCOMPARE(texto(*j, "txtb8"), QStringLiteral("30,00"));
+            m_caixas->limpa();
+            m_caixas->responde(Resposta::Ok);
+            m_caixas->responde(Resposta::Nao);
+            QVERIFY(j->close());
+            QCOMPARE(m_caixas->caixas.size(), 2);
+        }
+        // Nothing typed: the failure is shown and the window goes.
+        m_caixas->limpa();
+        {
+            auto j = abre<frmAnexo22b>();
+            QVERIFY(j->close());
+            QCOMPARE(m_caixas->caixas.size(), 1);
+            QVERIFY(textos().first().startsWith(QStringLiteral("Erro ao tentar Gravar Dados.")));
+        }
+        banco().executa(QStringLiteral("DROP TRIGGER falha"));
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo20Movimento")), 0);
-        m_caixas->responde(Resposta::Sim);
-        QVERIFY(j->close());
-        QCOMPARE(
-            banco()
-                .escalar(QStringLiteral("SELECT Percent FROM tabAnexo20Movimento WHERE Campo = 8"))
-                .toString(),
-            QStringLiteral("30,00"));
     }
 
     // The summary's headings, and its balance as it is left: written as an amount,

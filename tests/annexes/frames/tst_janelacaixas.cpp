@@ -136,6 +136,41 @@ private Q_SLOTS:
         QCOMPARE(ValorLinha(j->gravados, 9, 0), Moeda::deInteiro(12));
     }
 
+    // An amount beyond the currency's range is refused aloud and the box keeps
+    // what it held, so nothing else is stored; a text of two commas is no amount
+    // and holds 0,00, as a grid's amount cell does.
+    void valorForaDoLimite_data()
+    {
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("fica");
+        QTest::addColumn<QString>("aviso");
+        QTest::newRow("além do limite") << "99999999999999999999"
+                                        << "5,00"
+                                        << "Valor Inválido.";
+        QTest::newRow("negativo além do limite") << "-9999999999999999999"
+                                                 << "5,00"
+                                                 << "Valor Inválido.";
+        QTest::newRow("duas vírgulas") << "1,2,3"
+                                       << "0,00"
+                                       << "Valor Inválido.";
+        QTest::newRow("no limite") << "7"
+                                   << "7,00" << QString();
+    }
+    void valorForaDoLimite()
+    {
+        QFETCH(QString, digitado);
+        QFETCH(QString, fica);
+        QFETCH(QString, aviso);
+        auto j = abre<JanelaTesteCaixas>();
+        digita(*j, "txt1a", digitado.toUtf8().constData());
+        QCOMPARE(texto(*j, "txt1a"), fica);
+        QCOMPARE(textos(), aviso.isEmpty() ? QStringList() : QStringList{aviso});
+        m_caixas->limpa();
+        m_caixas->responde(Resposta::Sim);
+        j->close();
+        QCOMPARE(FormataValor(ValorLinha(j->gravados, 1, 0)), fica);
+    }
+
     void semCatalogoAsCaixasFicam()
     {
         const CatalogoAnexo ausente{QStringLiteral("tabNaoExiste")};

@@ -158,7 +158,7 @@ private Q_SLOTS:
         QFETCH(QString, recusa);
         QFETCH(bool, descarta);
         monta(false);
-        m_aditivos->critica = [recusa] { return recusa; };
+        m_aditivos->critica = [recusa](const LinhaConfirmada&) { return recusa; };
         QVERIFY(m_contratos->defineLinhaAtual(1));
         QVERIFY(digita(*m_aditivos, Grade::LinhaNova, int(ColA::Valor), QStringLiteral("70,00")));
         QVERIFY(m_aditivos->emEdicao());

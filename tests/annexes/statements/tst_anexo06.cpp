@@ -220,39 +220,76 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("bim");
         QTest::addColumn<QString>("tipoMenu");
+        QTest::addColumn<QString>("b01"); // stored in bimester 01 ("" for no row)
+        QTest::addColumn<QString>("b03"); // stored in bimester 03 ("" for no row)
         QTest::addColumn<bool>("editavel");
         QTest::addColumn<qint64>("meta");
-        // Stored: bimester 01 holds 100, bimester 03 holds 300, every period its own 7.
+        // Every other period holds its own 7.
         QTest::newRow("01 A") << "201601"
-                              << "A" << true << qint64(100);
+                              << "A"
+                              << "100,00"
+                              << "300,00" << true << qint64(100);
         QTest::newRow("01 C") << "201601"
-                              << "C" << false << qint64(100);
+                              << "C"
+                              << "100,00"
+                              << "300,00" << false << qint64(100);
         QTest::newRow("02") << "201602"
-                            << "A" << false << qint64(100);
-        QTest::newRow("03") << "201603"
-                            << "C" << true << qint64(300);
+                            << "A"
+                            << "100,00"
+                            << "300,00" << false << qint64(100);
+        QTest::newRow("02 without 01") << "201602"
+                                       << "A"
+                                       << ""
+                                       << "300,00" << false << qint64(300);
+        QTest::newRow("03 revised") << "201603"
+                                    << "C"
+                                    << "100,00"
+                                    << "300,00" << true << qint64(300);
+        // Bimester 03's row made with 0 at its first opening shows bimester 01's target.
+        QTest::newRow("03 made with 0 shows 01") << "201603"
+                                                 << "A"
+                                                 << "100,00"
+                                                 << "0" << true << qint64(100);
+        QTest::newRow("03 without a row shows 01") << "201603"
+                                                   << "G"
+                                                   << "100,00"
+                                                   << "" << true << qint64(100);
+        QTest::newRow("03 without 01") << "201603"
+                                       << "C"
+                                       << ""
+                                       << "0" << true << qint64(0);
         QTest::newRow("04 carries 03") << "201604"
-                                       << "A" << false << qint64(300);
+                                       << "A"
+                                       << "100,00"
+                                       << "300,00" << false << qint64(300);
+        QTest::newRow("04 with 03 at 0") << "201604"
+                                         << "A"
+                                         << "100,00"
+                                         << "0,00" << false << qint64(100);
         QTest::newRow("06 carries 03") << "201606"
-                                       << "G" << false << qint64(300);
+                                       << "G"
+                                       << "100,00"
+                                       << "300,00" << false << qint64(300);
     }
     void meta()
     {
         QFETCH(QString, bim);
         QFETCH(QString, tipoMenu);
+        QFETCH(QString, b01);
+        QFETCH(QString, b03);
         QFETCH(bool, editavel);
         QFETCH(qint64, meta);
-        const auto guarda = [](const char* periodo, const char* valor) {
+        const auto guarda = [](const QString& periodo, const QString& valor) {
             banco().executa(
                 QStringLiteral(
                     "INSERT INTO tabAnexo06Movimento (BimReferencia, Campo, DEAteBimExercicio) "
                     "VALUES (?, 43, ?)"),
-                {QString::fromLatin1(periodo), QString::fromLatin1(valor)});
+                {periodo, valor});
         };
-        guarda("201601", "100,00");
-        guarda("201603", "300,00");
+        if (!b01.isEmpty()) guarda(QStringLiteral("201601"), b01);
+        if (!b03.isEmpty()) guarda(QStringLiteral("201603"), b03);
         for (const char* p : {"201602", "201604", "201606"})
-            guarda(p, "7,00");
+            guarda(QString::fromLatin1(p), QStringLiteral("7,00"));
         QCOMPARE(MetaEditavel(bim, tipoMenu), editavel);
         QCOMPARE(MetaDoPeriodo(banco(), bim, tipoMenu), Moeda::deInteiro(meta));
     }

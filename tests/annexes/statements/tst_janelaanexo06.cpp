@@ -134,6 +134,32 @@ private Q_SLOTS:
         QCOMPARE(textos().size(), 1);
     }
 
+    // Bimester 03 opened for the first time shows the target of bimester 01, and a plain
+    // save keeps it there rather than store the 0 its new row was made with.
+    void bimestre03MostraAMetaDo01()
+    {
+        banco().executa(QStringLiteral("INSERT INTO tabAnexo06Movimento (BimReferencia, Campo, "
+                                       "DEAteBimExercicio) VALUES ('201601', 43, '2.500,00')"));
+        auto j = Demonstrativo::abre<frmAnexo06>();
+        auto* meta = j->findChild<QLineEdit*>(QStringLiteral("txt43"));
+        QVERIFY(meta->isEnabled());
+        QCOMPARE(meta->text(), QStringLiteral("2.500,00"));
+        clica(*j, "cmdGravar");
+        QCOMPARE(textos(), QStringList{QStringLiteral("Valores gravados com sucesso!")});
+        QCOMPARE(banco().escalar(QStringLiteral("SELECT DEAteBimExercicio FROM tabAnexo06Movimento "
+                                                "WHERE BimReferencia = '201603' AND Campo = 43")),
+                 QVariant(QStringLiteral("2.500,00")));
+        j.reset();
+        // A revision typed in bimester 03 is what it shows from then on.
+        auto k = Demonstrativo::abre<frmAnexo06>();
+        Demonstrativo::digita(*k, "txt43", "3000");
+        clica(*k, "cmdGravar");
+        k.reset();
+        auto l = Demonstrativo::abre<frmAnexo06>();
+        QCOMPARE(l->findChild<QLineEdit*>(QStringLiteral("txt43"))->text(),
+                 QStringLiteral("3.000,00"));
+    }
+
     void metaFechadaNoBimestre02()
     {
         Estado().BimReferenciaAtual = QStringLiteral("201602");

@@ -9,6 +9,7 @@
 #include "support/Executor.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QTabWidget>
 #include <QTest>
 
@@ -47,6 +48,20 @@ private Q_SLOTS:
         QCOMPARE(tipo->currentIndex(), 0);
         QCOMPARE(texto(*j, "txta(28)"), QStringLiteral("1.000.000,00"));
         QVERIFY(!caixa(*j, "txtb(28)"));
+        // A "-" stands in the second box's place, beside the first box of line 28.
+        auto* traco = j->findChild<QLabel*>(QStringLiteral("lblb(28)"));
+        QVERIFY(traco);
+        QCOMPARE(traco->text(), QStringLiteral("-"));
+        QCOMPARE(traco->parentWidget(), caixa(*j, "txta(28)")->parentWidget());
+        auto* abas = j->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+        abas->setCurrentIndex(2);
+        QTRY_VERIFY(traco->isVisible());
+        QTRY_COMPARE(traco->geometry().center().y(),
+                     caixa(*j, "txta(28)")->geometry().center().y());
+        QCOMPARE(traco->geometry().left(), caixa(*j, "txtb(29)")->geometry().left());
+        QVERIFY(traco->geometry().left() > caixa(*j, "txta(28)")->geometry().right());
+        captura(*j, QStringLiteral("frmAnexo18_limites"));
+        abas->setCurrentIndex(0);
         QCOMPARE(texto(*j, "txta(33)"), QStringLiteral("160.000,00"));
         QCOMPARE(texto(*j, "txtb(33)"), QStringLiteral("16,00"));
         QCOMPARE(texto(*j, "txtb(34)"), QStringLiteral("14,40"));

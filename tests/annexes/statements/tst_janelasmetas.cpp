@@ -6,9 +6,11 @@
 #include "../../classification/JanelaTeste.h"
 #include "DemonstrativoTeste.h"
 #include "annexes/frames/Criticas.h"
+#include "annexes/frames/ui/MatrizValores.h"
 #include "annexes/statements/CriticasEnvio.h"
 #include "annexes/statements/ui/JanelasMetas.h"
 #include "annexes/statements/ui/RegistraJanelasDemonstrativos.h"
+#include "annexes/statements/ui/frmAnexo39.h"
 #include "shell/ui/RegistroJanelas.h"
 #include "submission/RegistroCriticas.h"
 #include "support/Executor.h"
@@ -71,6 +73,42 @@ private Q_SLOTS:
                  "tabAnexo32Movimento", "tabAnexo33Movimento", "tabAnexo34Movimento",
                  "TabAnexo34MovimentoProjecao", "tabAnexo35Movimento", "tabAnexo36Movimento",
                  "tabAnexo37Movimento"});
+    }
+
+    // An amount beyond the currency's range typed into a box says "Valor Inválido."
+    // and the box keeps what it held: the amount stored is the one typed before.
+    void caixaAlemDoLimite_data()
+    {
+        QTest::addColumn<int>("anexo");
+        for (int anexo : {32, 33, 36, 39})
+            QTest::addRow("%d", anexo) << anexo;
+    }
+    void caixaAlemDoLimite()
+    {
+        QFETCH(int, anexo);
+        const auto abre = [anexo]() -> std::unique_ptr<JanelaAnexo> {
+            if (anexo == 39) return Demonstrativo::abre<frmAnexo39>();
+            return abreMetas(anexo);
+        };
+        const auto primeira = [](QWidget& j) -> QLineEdit* {
+            for (MatrizValores* m : j.findChildren<MatrizValores*>())
+                for (QLineEdit* e : m->findChildren<QLineEdit*>())
+                    if (e->isEnabled()) return e;
+            return nullptr;
+        };
+        auto j = abre();
+        QLineEdit* e = primeira(*j);
+        QVERIFY(e);
+        const QByteArray nome = e->objectName().toUtf8();
+        Demonstrativo::digita(*j, nome.constData(), "12");
+        QCOMPARE(e->text(), QStringLiteral("12,00"));
+        Demonstrativo::digita(*j, nome.constData(), "99999999999999999999");
+        QCOMPARE(textos(), QStringList{QStringLiteral("Valor Inválido.")});
+        QCOMPARE(e->text(), QStringLiteral("12,00"));
+        clica(*j, "cmdGravar");
+        j.reset();
+        auto k = abre();
+        QCOMPARE(Demonstrativo::caixa(*k, nome.constData())->text(), QStringLiteral("12,00"));
     }
 
     void abremDoRegistro()

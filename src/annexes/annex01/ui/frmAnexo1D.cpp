@@ -206,12 +206,12 @@ void frmAnexo1D::ligaGrade()
     });
     connect(g, &Grade::aposEdicao, this, &frmAnexo1D::aposEdicao);
     connect(g, &Grade::botaoCelula, this, &frmAnexo1D::botao);
-    connect(g, &Grade::antesAtualizar, this, [this, g](bool& cancelar) {
-        const LinhaDespesa l = linhaAtual();
+    connect(g, &Grade::antesAtualizar, this, [this, g](const LinhaConfirmada& v, bool& cancelar) {
+        const LinhaDespesa l = linhaDe(v);
         QString texto = Despesa::CriticaCampos(l);
         if (texto.isEmpty()) texto = Despesa::Valida(l);
         if (texto.isEmpty()) {
-            const int r = g->linhaAtual();
+            const int r = v.linha();
             const ChaveDespesa antiga = r >= 1 && r <= m_linhas.size()
                                             ? ChaveDespesa::De(m_linhas.at(r - 1))
                                             : ChaveDespesa();

@@ -206,14 +206,14 @@ void frmAnexo1R::ligaGrade()
     });
     connect(g, &Grade::aposEdicao, this, &frmAnexo1R::aposEdicao);
     connect(g, &Grade::botaoCelula, this, &frmAnexo1R::botao);
-    connect(g, &Grade::antesAtualizar, this, [this, g](bool& cancelar) {
+    connect(g, &Grade::antesAtualizar, this, [this](const LinhaConfirmada& v, bool& cancelar) {
         LinhaReceita l;
-        l.codigo = g->texto(Col::Codigo);
-        l.fonte = g->texto(Col::Fonte);
+        l.codigo = v.texto(Col::Codigo);
+        l.fonte = v.texto(Col::Fonte);
         QString texto = Receita::CriticaLinha(l);
         if (texto.isEmpty()) {
             // One line per code and source in the period.
-            const int r = g->linhaAtual();
+            const int r = v.linha();
             const bool outra = r >= 1 && r <= m_linhas.size() && m_linhas.at(r - 1).armazenada
                                    ? (m_linhas.at(r - 1).codigo.trimmed() != l.codigo.trimmed() ||
                                       m_linhas.at(r - 1).fonte != l.fonte)

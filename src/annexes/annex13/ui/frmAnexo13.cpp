@@ -196,14 +196,14 @@ void frmAnexo13::criaContratos()
     g->antesExcluir = [](const LinhaRegistro& l) {
         return Anexo13::CriticaExclusaoContrato(l.seq);
     };
-    g->critica = [g] {
+    g->critica = [](const LinhaConfirmada& linha) {
         return Anexo13::CriticaContrato(
-            {g->valor(ColContrato::Processo), g->valor(ColContrato::Recibo),
-             g->valor(ColContrato::Numero), g->valor(ColContrato::Valor),
-             g->valor(ColContrato::Inicio), g->valor(ColContrato::Termino),
-             g->valor(ColContrato::Assinatura), g->valor(ColContrato::Publicacao),
-             g->valor(ColContrato::IdPessoa)},
-            g->naLinhaNova());
+            {linha.valor(ColContrato::Processo), linha.valor(ColContrato::Recibo),
+             linha.valor(ColContrato::Numero), linha.valor(ColContrato::Valor),
+             linha.valor(ColContrato::Inicio), linha.valor(ColContrato::Termino),
+             linha.valor(ColContrato::Assinatura), linha.valor(ColContrato::Publicacao),
+             linha.valor(ColContrato::IdPessoa)},
+            linha.nova());
     };
     leiaute->addWidget(g);
 
@@ -296,13 +296,13 @@ void frmAnexo13::criaAditivos()
         }
     });
     g->aposEditar = [this](int coluna) { aposEditarAditivo(coluna); };
-    g->critica = [this, g] {
+    g->critica = [this](const LinhaConfirmada& linha) {
         return Anexo13::CriticaAditivo(
             m_registro->chavePai(Aditivos),
-            {g->valor(ColAditivo::Termo), g->valor(ColAditivo::Objetivo),
-             g->valor(ColAditivo::Fundamento), g->valor(ColAditivo::Valor),
-             g->valor(ColAditivo::Inicio), g->valor(ColAditivo::Termino),
-             g->valor(ColAditivo::Assinatura), g->valor(ColAditivo::Publicacao)});
+            {linha.valor(ColAditivo::Termo), linha.valor(ColAditivo::Objetivo),
+             linha.valor(ColAditivo::Fundamento), linha.valor(ColAditivo::Valor),
+             linha.valor(ColAditivo::Inicio), linha.valor(ColAditivo::Termino),
+             linha.valor(ColAditivo::Assinatura), linha.valor(ColAditivo::Publicacao)});
     };
     leiaute->addWidget(g);
     m_abas->addTab(pagina, QStringLiteral("Termos Aditivos"));

@@ -230,11 +230,11 @@ void frmAnexo14::ligaEdicaoEmpenho()
         if (m_matrizEdicao.texto(ColE::Bim, linha) != Estado().BimReferenciaAtual)
             f.estilo = EstiloCinza;
     });
-    connect(g, &Grade::antesEdicao, this, [g](int, bool& cancelar) {
-        if (!g->naLinhaNova() && g->valor(ColE::Bim).toString() != Estado().BimReferenciaAtual) {
+    // A commitment of an earlier bimester is grey, locked: a change of it is refused aloud.
+    connect(g, &Grade::edicaoBloqueada, this, [this](int linha, int) {
+        if (linha >= 1 && linha <= m_matrizEdicao.ultimaLinha() &&
+            m_matrizEdicao.texto(ColE::Bim, linha) != Estado().BimReferenciaAtual)
             MostraMensagem(QStringLiteral("Não é possível alterar dados de bimestres anteriores"));
-            cancelar = true;
-        }
     });
     connect(g, &Grade::aposEdicao, this, [g](int coluna) {
         if (!g->naLinhaNova() || ColE(coluna) != ColE::Nota) return;
@@ -249,16 +249,16 @@ void frmAnexo14::ligaEdicaoEmpenho()
         }
     });
     connect(g, &Grade::botaoCelula, this, &frmAnexo14::botaoEmpenho);
-    connect(g, &Grade::antesAtualizar, this, [g](bool& cancelar) {
-        LinhaEmpenho l = linhaDe([g](ColE c) { return g->valor(c); });
-        if (g->naLinhaNova()) l.bimestre = Estado().BimReferenciaAtual;
+    connect(g, &Grade::antesAtualizar, this, [g](const LinhaConfirmada& v, bool& cancelar) {
+        LinhaEmpenho l = linhaDe([&v](ColE c) { return v.valor(c); });
+        if (v.nova()) l.bimestre = Estado().BimReferenciaAtual;
         Empenho e;
         try {
             const Recusa r = CriticaEmpenho(l, e);
             if (!r.recusada()) return;
             mostraRecusa(r);
             if (r.cortaNatureza)
-                g->defineValor(ColE::Natureza, g->texto(ColE::Natureza).trimmed().left(6));
+                g->defineValor(ColE::Natureza, v.texto(ColE::Natureza).trimmed().left(6));
         } catch (const std::exception& ex) {
             MostraErro(QStringLiteral("Erro Validando Empenho"), ex);
         }

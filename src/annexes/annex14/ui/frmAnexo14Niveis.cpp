@@ -157,21 +157,19 @@ void frmAnexo14::ligaNivel(int aba)
     connect(g, &Grade::leituraLinha, this, [this, aba](int linha, BufferLinha& v) {
         v.copiaDaMatriz(m_niveis[aba].matriz, linha);
     });
-    connect(g, &Grade::antesAtualizar, this, [this, aba, g](bool& cancelar) {
-        if (cancelar) return; // refused already, with its notice
-        BufferLinha v(g->quantidadeColunas());
-        for (int c = 1; c <= g->quantidadeColunas(); ++c)
-            v.define(c, g->valor(c));
-        try {
-            const Recusa r = m_niveis[aba].critica(v, g->naLinhaNova());
-            if (!r.recusada()) return;
-            mostraRecusa(r);
-        } catch (const std::exception& e) {
-            MostraErro(QStringLiteral("Erro ao validar a linha."), e);
-        }
-        g->setFocus();
-        cancelar = true;
-    });
+    connect(g, &Grade::antesAtualizar, this,
+            [this, aba, g](const LinhaConfirmada& v, bool& cancelar) {
+                if (cancelar) return; // refused already, with its notice
+                try {
+                    const Recusa r = m_niveis[aba].critica(v, v.nova());
+                    if (!r.recusada()) return;
+                    mostraRecusa(r);
+                } catch (const std::exception& e) {
+                    MostraErro(QStringLiteral("Erro ao validar a linha."), e);
+                }
+                g->setFocus();
+                cancelar = true;
+            });
     connect(g, &Grade::menuContexto, this, [this, aba](const QPoint& p) { menuContexto(aba, p); });
     auto depois = [this, aba] {
         // Count, total and balance follow once the grid has finished its own step.

@@ -4,6 +4,7 @@
 #include "annexes/annex27/Anexo27.h"
 #include "annexes/annex27/descricao/DescricaoAnexo27.h"
 #include "annexes/frames/ui/GradeRegistro.h"
+#include "annexes/frames/ui/GradesRegistros.h"
 #include "platform/Mensagens.h"
 #include "platform/Teclas.h"
 #include "platform/Valores.h"
@@ -94,13 +95,12 @@ frmAnexo27::frmAnexo27(QWidget* pai)
     m_grade->setObjectName(QStringLiteral("GridAnexo"));
     m_grade->adicionaEstilo(EstiloAmarelo, QColor(255, 255, 192));
     m_grade->definePaginada(true);
-    m_grade->aceita = [this] {
-        if (!m_grade->naLinhaNova()) return true;
+    m_grade->aceita = [this](const LinhaConfirmada& linha) {
+        if (!linha.nova()) return true;
         try {
-            if (!Anexo27::ExisteChaveFolha(Estado().BancoOrgao, Estado().BimReferenciaAtual,
-                                           m_grade->texto(Col::Matricula),
-                                           Anexo27::CpfDaCelula(m_grade->texto(Col::CPF)),
-                                           m_grade->texto(Col::Vinculo)))
+            if (!Anexo27::ExisteChaveFolha(
+                    Estado().BancoOrgao, Estado().BimReferenciaAtual, linha.texto(Col::Matricula),
+                    Anexo27::CpfDaCelula(linha.texto(Col::CPF)), linha.texto(Col::Vinculo)))
                 return true;
         } catch (...) {
             MostraErro(QStringLiteral("Erro ao Verificar Chave."));
@@ -108,24 +108,25 @@ frmAnexo27::frmAnexo27(QWidget* pai)
         }
         MostraMensagem(Anexo27::AvisoChaveFolha);
         // The other checks still speak, then the row stays in edit.
-        const QString falta = m_grade->critica();
+        const QString falta = m_grade->critica(linha);
         if (!falta.isEmpty()) MostraMensagem(falta);
         return false;
     };
-    m_grade->critica = [this] {
+    m_grade->critica = [](const LinhaConfirmada& linha) {
         Anexo27::LinhaFolha l;
-        l.matricula = m_grade->texto(Col::Matricula);
-        l.cpf = m_grade->texto(Col::CPF);
-        l.vinculo = m_grade->texto(Col::Vinculo);
-        l.admissao = LeData(m_grade->texto(Col::DataAdmissao)).value_or(QDate());
-        l.codCargo = m_grade->texto(Col::CodCargo);
-        l.nivel = m_grade->texto(Col::NivelFuncional);
-        l.codLotacao = m_grade->texto(Col::CodLotacao);
-        l.formaIngresso = m_grade->texto(Col::FormaIngresso);
-        l.situacao = m_grade->valor(Col::SituacaoFuncional).toString();
-        l.vencimento = m_grade->valor(Col::VencimentoBase);
+        l.matricula = linha.texto(Col::Matricula);
+        l.cpf = linha.texto(Col::CPF);
+        l.vinculo = linha.texto(Col::Vinculo);
+        l.admissao = LeData(linha.texto(Col::DataAdmissao)).value_or(QDate());
+        l.codCargo = linha.texto(Col::CodCargo);
+        l.nivel = linha.texto(Col::NivelFuncional);
+        l.codLotacao = linha.texto(Col::CodLotacao);
+        l.formaIngresso = linha.texto(Col::FormaIngresso);
+        l.situacao = linha.valor(Col::SituacaoFuncional).toString();
+        l.vencimento = linha.valor(Col::VencimentoBase);
         return Anexo27::CriticaFolha(l);
     };
+    GradesRegistros::DatasEmTexto(*m_grade, {int(Col::DataAdmissao), int(Col::DataAfastamento)});
     m_grade->aposEditar = [this](int coluna) { aposEditar(coluna); };
     // A row written goes back to Matrícula, once the grid is done with the row
     // (it may still move on to where the user was going).

@@ -52,12 +52,12 @@ frmAnexo27Cadastro::frmAnexo27Cadastro(const Anexo27::Cadastro& cadastro, QWidge
                                  .icone = Icone::Pergunta},
                                 this);
     m_grade->setObjectName(QStringLiteral("GridAnexo"));
-    m_grade->critica = [this] {
-        if (m_grade->texto(Col::Codigo).trimmed().isEmpty())
+    m_grade->critica = [this](const LinhaConfirmada& linha) {
+        if (linha.texto(Col::Codigo).trimmed().isEmpty())
             return QStringLiteral("Informe o Código.");
-        if (m_grade->texto(Col::Descricao).trimmed().isEmpty())
+        if (linha.texto(Col::Descricao).trimmed().isEmpty())
             return QStringLiteral("Informe a Descrição.");
-        if (m_cadastro.tipoCargo && m_grade->texto(Col::TipoCargo).trimmed().isEmpty())
+        if (m_cadastro.tipoCargo && linha.texto(Col::TipoCargo).trimmed().isEmpty())
             return QStringLiteral("Informe o Tipo de Cargo.");
         return QString();
     };

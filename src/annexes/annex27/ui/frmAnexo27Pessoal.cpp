@@ -4,6 +4,7 @@
 #include "annexes/annex27/Anexo27.h"
 #include "annexes/annex27/descricao/DescricaoAnexo27.h"
 #include "annexes/frames/ui/GradeRegistro.h"
+#include "annexes/frames/ui/GradesRegistros.h"
 #include "platform/Mensagens.h"
 #include "platform/Teclas.h"
 #include "platform/Valores.h"
@@ -74,8 +75,8 @@ frmAnexo27Pessoal::frmAnexo27Pessoal(QWidget* pai)
                                 this);
     m_grade->setObjectName(QStringLiteral("GridAnexo"));
     m_grade->adicionaEstilo(EstiloAmarelo, QColor(255, 255, 192));
-    m_grade->critica = [this] {
-        return Anexo27::CriticaPessoa(m_grade->texto(Col::CPF), m_grade->texto(Col::Nome));
+    m_grade->critica = [](const LinhaConfirmada& linha) {
+        return Anexo27::CriticaPessoa(linha.texto(Col::CPF), linha.texto(Col::Nome));
     };
     m_grade->antesExcluir = [](const LinhaRegistro& l) {
         return Anexo27::PessoaNaFolha(Estado().BancoOrgao, Estado().BimReferenciaAtual,
@@ -83,6 +84,7 @@ frmAnexo27Pessoal::frmAnexo27Pessoal(QWidget* pai)
                    ? Anexo27::AvisoPessoaNaFolha
                    : QString();
     };
+    GradesRegistros::DatasEmTexto(*m_grade, {int(Col::Nascimento)});
     m_grade->aposEditar = [this](int coluna) { aposEditar(coluna); };
     connect(m_grade, &Grade::antesEdicao, this, [this](int coluna, bool&) {
         if (coluna != int(Col::CPF)) return;

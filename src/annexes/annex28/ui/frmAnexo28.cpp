@@ -216,7 +216,7 @@ struct TipoOrigemAnexo28
     std::function<GradeRegistro::Armazem(const QString& bim,
                                          const std::function<void(qint64 id)>& excluida)>
         armazem;
-    std::function<QString(const Grade& g)> critica;
+    std::function<QString(const LinhaConfirmada& linha)> critica;
     std::function<QString(const Grade& g, int linha)> pendencia;
 };
 
@@ -246,8 +246,8 @@ TipoOrigemAnexo28 tipoOrigem(int s, QList<GradeRegistro::Coluna> colunas,
                     }},
             bim);
     };
-    t.critica = [&linha](const Grade& g) {
-        return Anexo28::CriticaOrigem(linha.Le(g), g.naLinhaNova());
+    t.critica = [&linha](const LinhaConfirmada& l) {
+        return Anexo28::CriticaOrigem(linha.Le(l), l.nova());
     };
     t.pendencia = [&linha](const Grade& g, int l) {
         return Anexo28::PendenciaOrigem(Estado().BancoOrgao, linha.Le(g, l));
@@ -342,13 +342,6 @@ void frmAnexo28::criaOrigem(Nivel nivel, const char* nomeGrade, const char* titu
             if (coluna == int(ColOrigem::Cnpj) && codigo != 8) FiltraTeclaInteiro(codigo);
         });
     g->aposEditar = [g](int coluna) {
-        if (g->coluna(coluna).tipo == TipoValor::Data) {
-            // A date before 1900 is said, and today's takes its place.
-            const QString t = g->texto(coluna);
-            const QString formatada = FormataData(t);
-            if (formatada != t) g->defineValor(coluna, LeData(formatada).value_or(QDate()));
-            return;
-        }
         if (coluna != int(ColOrigem::Cnpj)) return;
         const Anexo28::DocumentoDigitado d = Anexo28::ConfereDocumento(g->texto(ColOrigem::Cnpj));
         if (!d.aviso.isEmpty()) {
@@ -359,17 +352,19 @@ void frmAnexo28::criaOrigem(Nivel nivel, const char* nomeGrade, const char* titu
         g->defineValor(ColOrigem::Cnpj, d.texto);
     };
     // A number opened for typing and left unchanged is shown punctuated again.
-    g->aceita = [g] {
-        const QString t = g->texto(ColOrigem::Cnpj);
+    g->aceita = [g](const LinhaConfirmada& linha) {
+        const QString t = linha.texto(ColOrigem::Cnpj);
         if (Anexo28::DocumentoParaDigitar(t) == t && (t.size() == 11 || t.size() == 14)) {
             const Anexo28::DocumentoDigitado d = Anexo28::ConfereDocumento(t);
             if (d.aviso.isEmpty() && d.texto != t) g->defineValor(ColOrigem::Cnpj, d.texto);
         }
         return true;
     };
-    g->critica = [g, critica = tipo.critica] { return critica(*g); };
+    g->critica = tipo.critica;
     connect(g, &Grade::clique, this, [this, nivel] { escolheOrigem(nivel); });
-    connect(g, &Grade::cliqueDuplo, this, [this, nivel] {
+    connect(g, &Grade::cliqueDuplo, this, [this, g, nivel] {
+        // The walk down to the vehicles leaves the origin's row: confirmed first.
+        if (g->emEdicao() && !g->atualiza()) return;
         escolheOrigem(nivel);
         m_abas->setCurrentIndex(Veiculos);
     });
@@ -421,8 +416,8 @@ void frmAnexo28::criaVeiculos()
     m_abas->addTab(aba, QStringLiteral("Dados do Veiculo"));
 
     GradeRegistro* g = m_veiculos;
-    g->critica = [this, g] {
-        return Anexo28::CriticaVeiculo(linhaVeiculo().Le(*g), g->naLinhaNova(), origemEscolhida());
+    g->critica = [this](const LinhaConfirmada& linha) {
+        return Anexo28::CriticaVeiculo(linhaVeiculo().Le(linha), linha.nova(), origemEscolhida());
     };
     connect(g, &Grade::botaoCelula, this, &frmAnexo28::escolheCodigo);
 

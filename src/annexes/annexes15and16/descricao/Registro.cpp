@@ -18,6 +18,8 @@ void RegistraDescricoes_annexes15and16(RegistroDescricoes& r)
                        Descricao15::Entes().coluna(0),
                        {},
                        QStringLiteral("Anexo 15 Consórcio Público (Pessoa Relacionada); ")}});
+    // The consortium a member's rows of the statement belong to.
+    r.pessoas.append({15, {Descricao15::Movimento().nome, Descricao15::Movimento().chaves.at(1)}});
     // Captions are the menus' own, byte for byte: the three menus do not always
     // word an annex alike.
     // clang-format off

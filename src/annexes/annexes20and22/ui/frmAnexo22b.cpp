@@ -52,7 +52,10 @@ JanelaCaixas::Tela TelaAnexo22()
                       .erroGravacao = QStringLiteral("Erro ao tentar Gravar Dados."),
                       // The sources are read when the window opens and after each save, as
                       // the statement is defined; only its own rows are watched.
-                      .tabelas = {Descricao22::Tabela().nome}},
+                      .tabelas = {Descricao22::Tabela().nome},
+                      // Closing stores the statement as it is now computed, so that the
+                      // one sent follows its sources.
+                      .gravaAoFechar = true},
         .paginas =
             {{.quadros =
                   {{Grupo("DESPESA COM PESSOAL"), linha(LinhaRcl), linha(LinhaDtp),

@@ -90,13 +90,14 @@ GradeRegistro::GradeRegistro(Armazem armazem, const QList<Coluna>& colunas, Excl
     connect(this, &Grade::aposEdicao, this, [this](int coluna) {
         if (aposEditar) aposEditar(coluna);
     });
-    connect(this, &Grade::antesAtualizar, this, [this](bool& cancelar) {
-        if (aceita && !aceita()) {
+    connect(this, &Grade::antesAtualizar, this, [this](const LinhaConfirmada& l, bool& cancelar) {
+        if (aceita && !aceita(l)) {
             cancelar = true;
             return;
         }
         if (!critica) return;
-        const QString texto = critica();
+        // What aceita mended in the row (a number punctuated again) is checked too.
+        const QString texto = critica(aceita ? linhaConfirmada(l.linha()) : l);
         if (texto.trimmed().isEmpty()) return;
         MostraMensagem(texto);
         cancelar = true;

@@ -90,11 +90,12 @@ public:
     // The current row is one that a commit would write (stored, or a new row in edit).
     bool linhaParaGravar() const;
 
-    // The current row before it is written: a non-empty answer is shown and the
-    // row stays in edit.
-    std::function<QString()> critica;
+    // The row about to be written, however the user left it: a non-empty answer
+    // is shown and the row stays in edit and current. The check reads the row it
+    // is handed, never the grid's current cells.
+    std::function<QString(const LinhaConfirmada& linha)> critica;
     // Runs before critica: false keeps the row in edit (the annex has said why).
-    std::function<bool()> aceita;
+    std::function<bool(const LinhaConfirmada& linha)> aceita;
     // A cell of the current row was edited (column from 1).
     std::function<void(int coluna)> aposEditar;
     // Before a stored row is deleted: a non-empty answer is shown and the row stays.

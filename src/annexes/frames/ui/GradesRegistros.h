@@ -3,6 +3,7 @@
 #include "annexes/frames/ui/GradeRegistro.h"
 #include "annexes/frames/ui/LinhaTipada.h"
 #include "platform/Mensagens.h"
+#include "platform/Valores.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -12,6 +13,7 @@
 #include <QString>
 #include <QVector>
 #include <functional>
+#include <optional>
 
 // What the register windows over a store of their own (GradeRegistro::Armazem) share in
 // setting up their grids: transfers, advances, accounts, the vehicle fleet.
@@ -116,20 +118,30 @@ template <typename F> void AoGravar(GradeRegistro& g, QObject* contexto, F feito
     QObject::connect(&g, &Grade::exclusao, contexto, [feito](int, bool&) { feito(); });
 }
 
-// A date typed before 1900 is refused with its notice, and the cell takes back
-// what it held: a date put in its place (today's) would pass every check unseen.
-inline void RecusaDatasAntesDe1900(Grade& g)
+// Date columns kept as texts (a register that has always stored its dates so):
+// a text that is no date, or a date before 1900, is refused with the notice a
+// date cell gives, and the cell takes back what it held (a date put in its place,
+// today's, would pass every check unseen). A date cell proper does this itself.
+inline void DatasEmTexto(Grade& g, std::initializer_list<int> colunas)
 {
-    QObject::connect(
-        &g, &Grade::antesAtualizarCelula, &g, [&g](int coluna, const QVariant&, bool& cancelar) {
-            const QVariant v = g.valor(coluna);
-            if (v.typeId() != QMetaType::QDate || v.toDate() >= QDate(1900, 1, 1)) return;
-            cancelar = true;
-            // Said once the editor has gone, as the grid says its own refusals.
-            QMetaObject::invokeMethod(
-                &g, [] { MostraMensagem(QStringLiteral("A Data não pode ser Antes de 1900.")); },
-                Qt::QueuedConnection);
-        });
+    const QList<int> datas(colunas);
+    QObject::connect(&g, &Grade::antesAtualizarCelula, &g,
+                     [&g, datas](int coluna, const QVariant&, bool& cancelar) {
+                         if (!datas.contains(coluna)) return;
+                         const QString t = g.texto(coluna).trimmed();
+                         if (t.isEmpty()) return;
+                         const std::optional<QDate> d = LeData(t);
+                         QString aviso;
+                         if (!d)
+                             aviso = QStringLiteral("Data Inválida.");
+                         else if (*d < QDate(1900, 1, 1))
+                             aviso = QStringLiteral("A Data não pode ser Antes de 1900.");
+                         if (aviso.isEmpty()) return;
+                         cancelar = true;
+                         // Said once the editor has gone, as the grid says its own refusals.
+                         QMetaObject::invokeMethod(
+                             &g, [aviso] { MostraMensagem(aviso); }, Qt::QueuedConnection);
+                     });
 }
 
 // The row that tells the grey rows of earlier bimesters from the bimester's own:

@@ -61,6 +61,9 @@ JanelaAnexo::JanelaAnexo(const Definicao& d, QWidget* pai)
     connect(fechar, &QPushButton::clicked, this, &QWidget::close);
 
     m_alteracoes = new AlteracoesPendentes(*this, [this] { return Gravar(); });
+    // Its closing is a save: the question comes only after a failed one (closeEvent).
+    m_gravaAoFechar = d.gravaAoFechar;
+    if (m_gravaAoFechar) removeEventFilter(m_alteracoes);
     if (!d.tabelas.isEmpty())
         m_vigia = new VigiaMovimento(this, d.tabelas, [this] { releAlterado(); });
     if (m_vigia) m_vigia->defineErro(m_erroCarga);
@@ -189,7 +192,12 @@ bool JanelaAnexo::Gravar()
 
 void JanelaAnexo::closeEvent(QCloseEvent* evento)
 {
-    // The question of unsaved edits ran before (AlteracoesPendentes).
+    // The question of unsaved edits ran before (AlteracoesPendentes), unless the
+    // closing saves.
+    if (m_gravaAoFechar && m_carregado && !Gravar() && !m_alteracoes->podeFechar()) {
+        evento->ignore();
+        return;
+    }
     if (!aoFechar()) {
         evento->ignore();
         return;

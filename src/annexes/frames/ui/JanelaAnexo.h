@@ -23,7 +23,8 @@ class VigiaMovimento;
 //   was typed on the screen; a save shows "Valores gravados com sucesso!";
 // - closing with typed values not yet stored asks "Deseja gravar ...?" (Sim
 //   stores, and a failed save keeps the window open; Não drops them; Cancelar
-//   stays), through AlteracoesPendentes as every window of the program does;
+//   stays), through AlteracoesPendentes as every window of the program does; a
+//   window whose closing saves (gravaAoFechar) saves instead;
 // - when an import wrote the period's rows while the window had them open, the
 //   window reads them again as it is brought forward (VigiaMovimento).
 // Size: inside the main window it opens maximized, since every statement is
@@ -60,6 +61,10 @@ public:
         // The names of the caption labels, where a window's own are known.
         QString nomeLegenda = QStringLiteral("lblLegenda");
         QString nomeEmReais = QStringLiteral("lblEmReais");
+        // Closing saves as "&Gravar" does, its message included, without the question
+        // (a statement gathered from other annexes, stored fresh each time it is seen);
+        // after a failed save, what was typed gets the question.
+        bool gravaAoFechar = false;
     };
 
     explicit JanelaAnexo(const Definicao& definicao, QWidget* pai = nullptr);
@@ -115,6 +120,7 @@ private:
     bool m_formularioFalhou = false;
     QString m_sucesso;
     bool m_carregado = false;
+    bool m_gravaAoFechar = false;
     bool m_maximizada = false;
     bool m_posicionada = false;
     QList<Grade*> m_grades;

@@ -54,7 +54,10 @@ public:
     {
         return Le([&celulas](int coluna) { return celulas.value(coluna - 1); });
     }
-    // The grid's current row as typed, or its stored row `linha` (from 1).
+    // The row a confirmation hands its check.
+    T Le(const BufferLinha& linha) const { return Le(linha.valores()); }
+    // The grid's current row as typed (while it is edited), or its stored row
+    // `linha` (from 1).
     T Le(const Grade& g) const
     {
         return Le([&g](int coluna) { return g.valor(coluna); });

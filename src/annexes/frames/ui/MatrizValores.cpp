@@ -99,9 +99,19 @@ void MatrizValores::adicionaLinha(int campo, const QString& legenda, const QStri
                 e->setValidator(
                     new QRegularExpressionValidator(QRegularExpression(m_caracteres), e));
                 connect(e, &QLineEdit::textEdited, this, &MatrizValores::digitado);
+                m_aceitos.insert(e, Zero);
                 connect(e, &QLineEdit::editingFinished, this, [this, e] {
-                    const bool recusado = VirgulasDemais(e->text());
-                    e->setText(recusado ? Zero : FormataValor(m_normaliza(e->text())));
+                    const QString texto = e->text();
+                    if (!VirgulasDemais(texto) && !LeValorDigitado(texto)) {
+                        // Beyond the currency's range: refused aloud, and the box
+                        // keeps what it held (never a zero stored unseen).
+                        e->setText(m_aceitos.value(e, Zero));
+                        MostraMensagem(QStringLiteral("Valor Inválido."));
+                        return;
+                    }
+                    const bool recusado = VirgulasDemais(texto);
+                    e->setText(recusado ? Zero : FormataValor(m_normaliza(texto)));
+                    m_aceitos.insert(e, e->text());
                     Q_EMIT alterado();
                     if (recusado) MostraMensagem(QStringLiteral("Valor Inválido."));
                 });
@@ -157,9 +167,10 @@ void MatrizValores::mostraValores(const ValoresLinhas& valores)
 {
     for (auto it = m_controles.constBegin(); it != m_controles.constEnd(); ++it) {
         const QString t = FormataValor(ValorLinha(valores, it.key().first, it.key().second));
-        if (auto* e = qobject_cast<QLineEdit*>(it.value()))
+        if (auto* e = qobject_cast<QLineEdit*>(it.value())) {
             e->setText(t);
-        else
+            if (m_aceitos.contains(e)) m_aceitos.insert(e, t);
+        } else
             static_cast<QLabel*>(it.value())->setText(t);
     }
 }

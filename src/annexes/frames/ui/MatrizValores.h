@@ -70,4 +70,6 @@ private:
     QString m_caracteres;
     int m_linha = 0;
     QHash<QPair<int, int>, QWidget*> m_controles;
+    // What each typed box last held that it accepted: a refused text gives it back.
+    QHash<QLineEdit*, QString> m_aceitos;
 };

@@ -3,6 +3,7 @@
 #include "GradeRegistro.h"
 #include "platform/ui/Grade.h"
 
+#include <QScopedValueRollback>
 #include <QTabWidget>
 #include <utility>
 
@@ -19,6 +20,19 @@ RegistroPaiFilhos::RegistroPaiFilhos(QString periodoAberto, QTabWidget* paginas,
 {
     if (m_paginas)
         connect(m_paginas, &QTabWidget::currentChanged, this, [this](int pagina) {
+            if (m_voltandoPagina) return;
+            // A page left from code (a double click, a button) leaves the rows in
+            // edit on it: each is confirmed, and a refusal brings its page back.
+            for (int id : m_ordem) {
+                const Nivel& l = nivel(id);
+                if (l.pagina < 0 || l.pagina == pagina || !l.grade || !l.grade->emEdicao())
+                    continue;
+                if (l.grade->atualiza()) continue;
+                const QScopedValueRollback volta(m_voltandoPagina, true);
+                m_paginas->setCurrentIndex(l.pagina);
+                l.grade->setFocus();
+                return;
+            }
             const int n = nivelDaPagina(pagina);
             if (n >= 0) mostra(n);
         });
@@ -88,8 +102,8 @@ void RegistroPaiFilhos::ligaGrade(int id)
     connect(g, &Grade::antesEdicao, this, [this, id](int, bool& cancelar) {
         if (!cancelar && recusaOutroPeriodo(id)) cancelar = true;
     });
-    connect(g, &Grade::antesAtualizar, this, [this, id](bool& cancelar) {
-        if (!cancelar && recusaOutroPeriodo(id)) cancelar = true;
+    connect(g, &Grade::antesAtualizar, this, [this, id](const LinhaConfirmada& l, bool& cancelar) {
+        if (!cancelar && recusaOutroPeriodo(id, l.linha())) cancelar = true;
     });
     connect(g, &Grade::antesExclusao, this, [this, id, g](PedidoExclusao& pedido) {
         if (pedido.cancelar) return;
@@ -229,6 +243,10 @@ bool RegistroPaiFilhos::desce(int filho)
 {
     if (!temNivel(filho)) return false;
     const Nivel& n = nivel(filho);
+    // The walk down leaves the parent's row: a row in edit there is confirmed first
+    // (refused, with its notice, the user stays on it).
+    Grade* pai = temNivel(n.pai) ? nivel(n.pai).grade : nullptr;
+    if (pai && pai->emEdicao() && !pai->atualiza()) return false;
     const qint64 chave = chaveAtual(n.pai);
     if (chave <= 0 || !gravaPendentes(filho)) return false;
     escolhe(n.pai, chave);
@@ -278,10 +296,16 @@ bool RegistroPaiFilhos::deOutroPeriodo(int id, int linha) const
 
 bool RegistroPaiFilhos::recusaOutroPeriodo(int id) const
 {
+    const Nivel* n = temNivel(id) ? &nivel(id) : nullptr;
+    return n && n->grade && recusaOutroPeriodo(id, n->grade->linhaAtual());
+}
+
+bool RegistroPaiFilhos::recusaOutroPeriodo(int id, int linha) const
+{
     if (!temNivel(id)) return false;
     const Nivel& n = nivel(id);
     if (n.msgOutroPeriodo.isEmpty() || !n.grade) return false;
-    if (!deOutroPeriodo(id, n.grade->linhaAtual())) return false;
+    if (!deOutroPeriodo(id, linha)) return false;
     MostraMensagem(n.msgOutroPeriodo);
     return true;
 }

@@ -144,6 +144,8 @@ public:
     // Whether the grid's current row is a stored row of another period that
     // may not be changed; its notice is shown.
     bool recusaOutroPeriodo(int nivel) const;
+    // The same for the level's row `linha` (a row being written).
+    bool recusaOutroPeriodo(int nivel, int linha) const;
     bool deOutroPeriodo(int nivel, int linha) const;
 
     QString periodoAberto() const { return m_periodo; }
@@ -158,4 +160,5 @@ private:
     QList<int> m_ordem; // levels as defined, parents before children
     QHash<int, qint64> m_escolhidas;
     const BufferLinha* m_lendo = nullptr; // the row a grid is reading
+    bool m_voltandoPagina = false;        // a refused row's page shown again
 };

@@ -9,6 +9,11 @@ void RegistraDescricoes_kestal(RegistroDescricoes& r)
 {
     r.adicionaTabelas({&Descricao38::Tabela(), &Descricao38::Recibos(), &Descricao42::Unidades(),
                        &Descricao42::Responsaveis(), &Descricao42::Gestores()});
+    // The court's managers of each unit, persons of the register.
+    r.pessoas.append({42,
+                      {.tabela = Descricao42::Responsaveis().nome,
+                       .coluna = Descricao42::Responsaveis().coluna(2),
+                       .refeitaNaReimportacao = true}});
     // Sent by another system: never in the due-annexes list.
     r.regrasBimestre[23].listado = false;
     // Captions are the menus' own, byte for byte: the three menus do not always

@@ -250,7 +250,9 @@ frmAnexo21::frmAnexo21(QWidget* pai)
                            QVariant::fromValue(Anexo21::Total(linhaConvenio().Le(*g))));
         }
     };
-    g->critica = [g] { return Anexo21::CriticaConvenio(linhaConvenio().Le(*g)); };
+    g->critica = [](const LinhaConfirmada& linha) {
+        return Anexo21::CriticaConvenio(linhaConvenio().Le(linha));
+    };
     connect(g, &Grade::botaoCelula, this, [this, g](int col) {
         if (ColT(col) != ColT::Fonte1 && ColT(col) != ColT::Fonte2 && ColT(col) != ColT::Fonte3)
             return;
@@ -269,9 +271,8 @@ frmAnexo21::frmAnexo21(QWidget* pai)
     connect(m_aditivos, &Grade::antesEdicao, this, [this](int, bool&) {
         m_aditivos->defineEditavel(ColA::Termo, m_aditivos->naLinhaNova());
     });
-    m_aditivos->critica = [this] {
-        return Anexo21::CriticaAditivo(linhaAditivo().Le(*m_aditivos),
-                                       m_registro->escolhida(Convenios));
+    m_aditivos->critica = [this](const LinhaConfirmada& linha) {
+        return Anexo21::CriticaAditivo(linhaAditivo().Le(linha), m_registro->escolhida(Convenios));
     };
     m_execucoes->aposEditar = [this](int col) {
         if (ColE(col) == ColE::Repasse || ColE(col) == ColE::Receita ||
@@ -279,8 +280,8 @@ frmAnexo21::frmAnexo21(QWidget* pai)
             m_execucoes->defineValor(
                 ColE::Saldo, QVariant::fromValue(Anexo21::Saldo(linhaExecucao().Le(*m_execucoes))));
     };
-    m_execucoes->critica = [this] {
-        return Anexo21::CriticaExecucao(linhaExecucao().Le(*m_execucoes),
+    m_execucoes->critica = [this](const LinhaConfirmada& linha) {
+        return Anexo21::CriticaExecucao(linhaExecucao().Le(linha),
                                         m_registro->escolhida(Convenios));
     };
     connect(m_abas, &QTabWidget::currentChanged, this, &frmAnexo21::mudaAba);
@@ -290,7 +291,6 @@ frmAnexo21::frmAnexo21(QWidget* pai)
     corpo()->addWidget(m_abas, 1);
     connect(excluir, &QPushButton::clicked, this, [this] { gradeAtual()->excluiLinha(); });
     for (GradeRegistro* grade : {m_convenios, m_aditivos, m_execucoes}) {
-        GradesRegistros::RecusaDatasAntesDe1900(*grade);
         observa(grade, false);
         GradesRegistros::AoGravar(*grade, this, [this] { marcaGravado(); });
     }
@@ -367,6 +367,8 @@ bool frmAnexo21::confereLinhas()
 
 void frmAnexo21::mudaAba(int aba)
 {
+    // A row refused on the page left took its page back: nothing to show.
+    if (m_abas->currentIndex() != aba) return;
     if (aba == 0) {
         m_registro->esvazia(Aditivos);
         m_registro->esvazia(Execucoes);

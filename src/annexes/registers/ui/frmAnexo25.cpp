@@ -238,9 +238,9 @@ frmAnexo25::frmAnexo25(QWidget* pai)
             g->defineValor(ColC::Cpf, FormataCPFCNPJ(cpf, true));
         }
     };
-    g->critica = [g] {
+    g->critica = [](const LinhaConfirmada& linha) {
         try {
-            return Anexo25::CriticaConcessao(linhaConcessao().Le(*g));
+            return Anexo25::CriticaConcessao(linhaConcessao().Le(linha));
         } catch (const std::exception& e) {
             MostraErro(QStringLiteral("Erro ao Verificar Dados."), e);
             return QStringLiteral(" ");
@@ -256,8 +256,8 @@ frmAnexo25::frmAnexo25(QWidget* pai)
         const QDate limite = Anexo25::DataLimite(linhaPrestacao().Le(*h));
         if (limite.isValid()) h->defineValor(ColP::DataLimite, limite);
     };
-    h->critica = [this, h] {
-        return Anexo25::CriticaPrestacao(linhaPrestacao().Le(*h),
+    h->critica = [this](const LinhaConfirmada& linha) {
+        return Anexo25::CriticaPrestacao(linhaPrestacao().Le(linha),
                                          m_idConcessao > 0 ? m_processo : QString());
     };
     connect(m_abas, &QTabWidget::currentChanged, this, &frmAnexo25::mudaAba);
@@ -267,7 +267,6 @@ frmAnexo25::frmAnexo25(QWidget* pai)
     corpo()->addWidget(m_abas, 1);
     connect(excluir, &QPushButton::clicked, this, [this] { gradeAtual()->excluiLinha(); });
     for (GradeRegistro* grade : {m_concessoes, m_prestacoes}) {
-        GradesRegistros::RecusaDatasAntesDe1900(*grade);
         observa(grade, false);
         GradesRegistros::AoGravar(*grade, this, [this] { marcaGravado(); });
     }
@@ -293,6 +292,8 @@ bool frmAnexo25::confereLinhas()
 
 void frmAnexo25::mudaAba(int aba)
 {
+    // A row refused on the page left took its page back: nothing to show.
+    if (m_abas->currentIndex() != aba) return;
     if (aba != 1) {
         m_registro->esvazia(Prestacoes);
         return;

@@ -137,10 +137,10 @@ frmAnexo26::frmAnexo26(QWidget* pai)
             MostraErro(QStringLiteral("Erro verificar dados da Célula."), e);
         }
     };
-    g->critica = [g] {
+    g->critica = [](const LinhaConfirmada& linha) {
         try {
             return Anexo26::Critica(Estado().BancoOrgao, Estado().BimReferenciaAtual,
-                                    linhaConta().Le(*g), g->naLinhaNova());
+                                    linhaConta().Le(linha), linha.nova());
         } catch (const std::exception& e) {
             MostraErro(QStringLiteral("Erro ao Verificar Chave."), e);
             return QString();

@@ -387,10 +387,10 @@ void DefineCritica(GradeRegistro* g, int campos,
                    std::function<QString(const QVector<QVariant>&)> critica)
 {
     const int primeira = g->colunaNumero() + 1;
-    g->critica = [g, primeira, campos, critica = std::move(critica)] {
+    g->critica = [primeira, campos, critica = std::move(critica)](const LinhaConfirmada& linha) {
         QVector<QVariant> v;
         for (int c = primeira; c < primeira + campos; ++c)
-            v << g->valor(c);
+            v << linha.valor(c);
         return critica(v);
     };
 }

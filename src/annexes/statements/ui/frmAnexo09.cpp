@@ -77,11 +77,11 @@ frmAnexo09::frmAnexo09(QWidget* pai)
             g->defineValor(coluna, QVariant::fromValue(Moeda()));
         Calcula();
     };
-    g->critica = [g] {
-        return Anexo09::Critica(g->registro().bimReferencia(), g->valor(Col::Seq).toLongLong(),
-                                {g->valor(Col::Exercicio), g->valor(Col::RecValor),
-                                 g->valor(Col::DespValor), g->valor(Col::ResultadoValor),
-                                 g->valor(Col::SaldoFinanceiroExercicio)});
+    g->critica = [g](const LinhaConfirmada& linha) {
+        return Anexo09::Critica(g->registro().bimReferencia(), linha.valor(Col::Seq).toLongLong(),
+                                {linha.valor(Col::Exercicio), linha.valor(Col::RecValor),
+                                 linha.valor(Col::DespValor), linha.valor(Col::ResultadoValor),
+                                 linha.valor(Col::SaldoFinanceiroExercicio)});
     };
 
     QPushButton* excluir = Botao(this, QStringLiteral("cmdExcluir"), QStringLiteral("E&xcluir"));

@@ -4,6 +4,7 @@
 #include "shell/Estado.h"
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSignalBlocker>
@@ -86,6 +87,17 @@ frmAnexo18::frmAnexo18(QWidget* pai)
       m_tipo(findChild<QComboBox*>(QStringLiteral("cboTipoDeOperacao")))
 {
     connect(m_tipo, &QComboBox::currentIndexChanged, this, &frmAnexo18::escolheTipo);
+    // Line 28 has no percentage of its own: a "-" stands where its second box would.
+    if (QWidget* rcl = caixa(LinhaRcl, A))
+        if (auto* grade = qobject_cast<QGridLayout*>(rcl->parentWidget()->layout())) {
+            int linha = 0, coluna = 0, linhas = 0, colunas = 0;
+            grade->getItemPosition(grade->indexOf(rcl), &linha, &coluna, &linhas, &colunas);
+            QLabel* traco = MatrizValores::Rotulo(rcl->parentWidget(), QStringLiteral("lblb(28)"),
+                                                  QStringLiteral("-"));
+            traco->setAlignment(Qt::AlignCenter);
+            traco->setFrameShape(QFrame::NoFrame);
+            grade->addWidget(traco, linha, coluna + 1);
+        }
     PreencheGrid();
 }
 

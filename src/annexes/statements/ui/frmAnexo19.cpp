@@ -138,10 +138,10 @@ GradeRegistro* frmAnexo19::grade(int tipo, const QString& nome, bool confere)
         g->defineValorCalculado(int(Col::Liquida), QVariant::fromValue(Anexo19::Liquida(v)));
     };
     if (confere)
-        g->critica = [g] {
-            const bool falta = g->valor(Col::Descricao).toString().trimmed().isEmpty() ||
-                               g->valor(Col::Bruta).isNull() ||
-                               g->valor(Col::RplnpAnteriores).isNull();
+        g->critica = [](const LinhaConfirmada& linha) {
+            const bool falta = linha.valor(Col::Descricao).toString().trimmed().isEmpty() ||
+                               linha.valor(Col::Bruta).isNull() ||
+                               linha.valor(Col::RplnpAnteriores).isNull();
             return falta ? QStringLiteral("Preencha Todos os Campos.") : QString();
         };
     // Every stored change of a row rebuilds the totals; GradeRegistro stores it first.

@@ -178,8 +178,8 @@ frmAnexo39::frmAnexo39(QWidget* pai)
     m_grade->setObjectName(QStringLiteral("GridAnexo"));
     m_grade->erros = D::ErrosDespesas();
     m_grade->defineColunasCongeladas(2);
-    m_grade->critica = [g = m_grade] {
-        return g->valor(2).toString().trimmed().isEmpty()
+    m_grade->critica = [](const LinhaConfirmada& linha) {
+        return linha.valor(2).toString().trimmed().isEmpty()
                    ? QStringLiteral("Informe a Descrição da Despesa Corretamente")
                    : QString();
     };
