@@ -22,10 +22,10 @@ namespace {
 const QString Negado = QStringLiteral("O usuário 'FULANO' não tem acesso a esta operação.");
 
 // A window that only records that it was opened.
-class JanelaTeste : public QWidget
+class JanelaFicticia : public QWidget
 {
 public:
-    explicit JanelaTeste(const QString& nome) { setObjectName(nome); }
+    explicit JanelaFicticia(const QString& nome) { setObjectName(nome); }
 };
 
 class DialogoTeste : public QDialog
@@ -52,7 +52,7 @@ class TstMenu : public QObject
         RegistraJanela(nome, [this, nome, dialogo](QWidget*) -> QWidget* {
             m_abertas << nome;
             if (dialogo) return new DialogoTeste(nome);
-            return new JanelaTeste(nome);
+            return new JanelaFicticia(nome);
         });
     }
 
@@ -219,7 +219,7 @@ private Q_SLOTS:
         registra(QStringLiteral("frmPessoa"));
         Estado().BancoOrgao.executa(QStringLiteral("DELETE FROM Pessoa"));
         // The person count is another library's routine; here it is given.
-        auto* filha = new JanelaTeste(QStringLiteral("outra"));
+        auto* filha = new JanelaFicticia(QStringLiteral("outra"));
         Janelas::ExibeFilha(filha);
         QCoreApplication::processEvents();
         m_menu->escolhe(QStringLiteral("a"), 5);

@@ -18,7 +18,7 @@ using namespace JanelaTeste;
 
 namespace {
 
-enum { Contratos, Aditivos };
+enum { NivelContratos, NivelAditivos };
 enum class ColA { Bim = 1, Seq, Valor };
 
 GradeRegistro* grade(const DefinicaoRegistro& d, const char* campo, TipoValor tipo, QWidget* pai)
@@ -72,17 +72,18 @@ class TesteRegistroPaiFilhos : public QObject, CorpoTeste
             m_aditivosSemPagina.reset(m_aditivos);
         m_registro = std::make_unique<RegistroPaiFilhos>(Estado().BimReferenciaAtual,
                                                          paginas ? m_abas.get() : nullptr);
-        m_registro->adicionaRegistro(Contratos, -1, m_contratos);
-        m_registro->adicionaRegistro(Aditivos, Contratos, m_aditivos, QStringLiteral("idContrato"),
+        m_registro->adicionaRegistro(NivelContratos, -1, m_contratos);
+        m_registro->adicionaRegistro(NivelAditivos, NivelContratos, m_aditivos,
+                                     QStringLiteral("idContrato"),
                                      QStringLiteral("Existem aditivos referentes ao contrato."));
         if (paginas) {
-            m_registro->nivel(Contratos).pagina = 0;
-            m_registro->nivel(Aditivos).pagina = 1;
+            m_registro->nivel(NivelContratos).pagina = 0;
+            m_registro->nivel(NivelAditivos).pagina = 1;
         } else {
-            m_registro->nivel(Aditivos).segueOPai = true;
+            m_registro->nivel(NivelAditivos).segueOPai = true;
         }
         m_abas->show();
-        m_registro->preenche(Contratos);
+        m_registro->preenche(NivelContratos);
     }
 
 private Q_SLOTS:
@@ -122,7 +123,7 @@ private Q_SLOTS:
         monta(false);
         QCOMPARE(m_contratos->quantidadeLinhas(), 2);
         QVERIFY(m_contratos->defineLinhaAtual(2));
-        QCOMPARE(m_registro->escolhida(Contratos), 2);
+        QCOMPARE(m_registro->escolhida(NivelContratos), 2);
         QCOMPARE(m_aditivos->quantidadeLinhas(), 1);
         QVERIFY(m_contratos->defineLinhaAtual(1));
         QCOMPARE(m_aditivos->quantidadeLinhas(), 2);
@@ -172,21 +173,21 @@ private Q_SLOTS:
             QCOMPARE(aditivosDe(1), 2);
         }
         if (descarta) {
-            QCOMPARE(m_registro->escolhida(Contratos), 2);
+            QCOMPARE(m_registro->escolhida(NivelContratos), 2);
             QCOMPARE(m_aditivos->quantidadeLinhas(), 1);
             QVERIFY(!m_aditivos->emEdicao());
             return;
         }
         if (recusa.isEmpty()) {
             QCOMPARE(aditivosDe(1), 3);
-            QCOMPARE(m_registro->escolhida(Contratos), 2);
+            QCOMPARE(m_registro->escolhida(NivelContratos), 2);
             QCOMPARE(m_aditivos->quantidadeLinhas(), 1);
             QVERIFY(textos().isEmpty());
             return;
         }
         QCOMPARE(textos().size(), 2);
         QCOMPARE(m_contratos->linhaAtual(), 1);
-        QCOMPARE(m_registro->escolhida(Contratos), 1);
+        QCOMPARE(m_registro->escolhida(NivelContratos), 1);
         QVERIFY(m_aditivos->emEdicao());
         QCOMPARE(m_aditivos->texto(Grade::LinhaNova, int(ColA::Valor)), QStringLiteral("70,00"));
     }
@@ -225,10 +226,10 @@ private Q_SLOTS:
         monta(true);
         QCOMPARE(m_aditivos->quantidadeLinhas(), 0);
         QVERIFY(m_contratos->defineLinhaAtual(Grade::LinhaNova));
-        QVERIFY(!m_registro->desce(Aditivos)); // no stored row chosen: nothing changes
+        QVERIFY(!m_registro->desce(NivelAditivos)); // no stored row chosen: nothing changes
         QCOMPARE(m_abas->currentIndex(), 0);
         QVERIFY(m_contratos->defineLinhaAtual(2));
-        QVERIFY(m_registro->desce(Aditivos));
+        QVERIFY(m_registro->desce(NivelAditivos));
         QCOMPARE(m_abas->currentIndex(), 1);
         QCOMPARE(m_aditivos->quantidadeLinhas(), 1);
         m_abas->setCurrentIndex(0);
@@ -236,9 +237,9 @@ private Q_SLOTS:
         // The first row is now another contract: the chosen one is found by its key.
         banco().executa(QStringLiteral("UPDATE tabTesteContrato SET Seq = Seq + 10"));
         banco().executa(QStringLiteral("UPDATE tabTesteAditivo SET idContrato = idContrato + 10"));
-        m_registro->escolhe(Contratos, 12);
-        m_registro->preenche(Contratos);
-        QCOMPARE(m_registro->linhaEscolhida(Contratos), 2);
+        m_registro->escolhe(NivelContratos, 12);
+        m_registro->preenche(NivelContratos);
+        QCOMPARE(m_registro->linhaEscolhida(NivelContratos), 2);
         m_abas->setCurrentIndex(1);
         QCOMPARE(m_aditivos->quantidadeLinhas(), 1);
         QCOMPARE(m_aditivos->valor(1, ColA::Valor).value<Moeda>(), Moeda::deInteiro(300));
