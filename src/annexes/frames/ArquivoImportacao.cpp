@@ -122,6 +122,11 @@ QString DecodificaWindows1252(QByteArrayView bytes)
 
 QString MotivoBytesRecusados(QByteArrayView linha)
 {
+    // Nearly every line has neither: one pass without a branch tells, the next says where.
+    bool talvez = false;
+    for (const char c : linha)
+        talvez |= c == 0 || (uchar(c) & 0xE0) == 0x80;
+    if (!talvez) return {};
     for (qsizetype i = 0; i < linha.size(); ++i) {
         const uchar b = uchar(linha[i]);
         if (b == 0)
@@ -179,7 +184,21 @@ const std::pair<QString, QString>* CamposLinha::acha(const QString& nome) const
     return nullptr;
 }
 
+const std::pair<QString, QString>* CamposLinha::acha(QLatin1StringView nome) const
+{
+    for (auto c = m_campos.crbegin(); c != m_campos.crend(); ++c)
+        if (c->first.size() == nome.size() && c->first == nome) return &*c;
+    return nullptr;
+}
+
 QString CamposLinha::value(const QString& nome) const
+{
+    const auto* c = acha(nome);
+    if (c) m_ultimo = c;
+    return c ? c->second : QString();
+}
+
+QString CamposLinha::value(QLatin1StringView nome) const
 {
     const auto* c = acha(nome);
     if (c) m_ultimo = c;
@@ -1157,12 +1176,17 @@ ResultadoImportacao Importa(const ImportadorAnexo& imp, const QString& caminho, 
                     }
                 } else {
                     try {
-                        Transacao daLinha(banco);
+                        std::optional<Transacao> daLinha;
+                        if (!imp.tiposSemPonto.contains(tipo)) daLinha.emplace(banco);
                         trata();
-                        daLinha.confirma();
+                        if (daLinha) daLinha->confirma();
                     } catch (const ImportacaoInterrompida&) {
                         throw;
-                    } catch (const std::exception&) {
+                    } catch (const std::exception& e) {
+                        // Rows of lines that took no savepoint, lost: the run cannot go on.
+                        if (!imp.tiposSemPonto.isEmpty() &&
+                            dynamic_cast<const ErroLinhasAguardando*>(&e))
+                            throw;
                         // What the line wrote is gone with it.
                         chaves.esquece();
                         ++r.linhasComFalha;
