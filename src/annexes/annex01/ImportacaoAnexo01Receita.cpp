@@ -129,7 +129,7 @@ const QHash<QString, Moeda>& Anteriores(Memoria& m)
     // The year's rows are many: summed here as they are read, none kept and none
     // sorted. SUM adds whole numbers exactly as this does; a key or amount stored
     // otherwise, or a sum past the whole numbers, is left to SUM itself.
-    QHash<QString, qint64> somas;
+    QHash<QString, Moeda> somas;
     bool exatas = true;
     b.percorre(ComTabelasAnexo01(QStringLiteral(
                    "SELECT TRIM({codigoReceita}), {fonteReceita}, {realizadoBimestre} FROM "
@@ -144,26 +144,27 @@ const QHash<QString, Moeda>& Anteriores(Memoria& m)
                        exatas = false;
                        return;
                    }
-                   qint64& soma = somas[ChaveReceita(c.texto(0), c.texto(1))];
-                   if (valor == T::Inteiro && __builtin_add_overflow(soma, c.inteiro(2), &soma))
-                       exatas = false;
+                   Moeda& soma = somas[ChaveReceita(c.texto(0), c.texto(1))];
+                   qint64 total = 0;
+                   if (valor == T::Inteiro) {
+                       if (__builtin_add_overflow(soma.bruto(), c.inteiro(2), &total))
+                           exatas = false;
+                       else
+                           soma = Moeda::deBruto(total);
+                   }
                });
-    m.anteriores.emplace();
-    if (exatas) {
-        m.anteriores->reserve(somas.size());
-        for (auto i = somas.cbegin(); i != somas.cend(); ++i)
-            m.anteriores->insert(i.key(), Moeda::deBruto(i.value()));
-    } else {
+    if (!exatas) {
+        somas.clear();
         b.percorre(ComTabelasAnexo01(QStringLiteral(
                        "SELECT TRIM({codigoReceita}), {fonteReceita}, SUM({realizadoBimestre}) "
                        "AS s FROM {receita} WHERE {periodo} < ? AND {codigoReceita} IS NOT "
                        "NULL AND {fonteReceita} IS NOT NULL GROUP BY 1, 2")),
-                   periodo, [&m](const Consulta& c) {
-                       m.anteriores->insert(ChaveReceita(c.texto(0), c.texto(1)),
-                                            c.moeda(QStringLiteral("s")));
+                   periodo, [&somas](const Consulta& c) {
+                       somas.insert(ChaveReceita(c.texto(0), c.texto(1)),
+                                    c.moeda(QStringLiteral("s")));
                    });
     }
-    return *m.anteriores;
+    return m.anteriores.emplace(std::move(somas));
 }
 
 // Whether the catalogue has the revenue code, as `codigo = ?` finds it.
