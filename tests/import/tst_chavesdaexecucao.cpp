@@ -375,6 +375,14 @@ private Q_SLOTS:
         QTest::newRow("indefinido") << QByteArray("12345678\x81")
                                     << QStringLiteral("A linha contém o byte 81 na coluna 9, que "
                                                       "não é um caractere do Windows-1252.");
+        QTest::newRow("longa") << QByteArray(300, 'x') << QString();
+        QTest::newRow("nulo adiante")
+            << (QByteArray(16, 'x') + '\0' + QByteArray(20, 'y'))
+            << QStringLiteral("A linha contém o caractere nulo (byte 00) na coluna 17.");
+        QTest::newRow("indefinido no fim de uma longa")
+            << (QByteArray(40, 'x') + "\x80" + QByteArray(20, 'y') + "\x8D")
+            << QStringLiteral("A linha contém o byte 8D na coluna 62, que não é um caractere "
+                              "do Windows-1252.");
         QTest::newRow("indefinido depois do euro")
             << QByteArray("\x80\x9D")
             << QStringLiteral(

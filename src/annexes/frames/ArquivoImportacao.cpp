@@ -12,6 +12,7 @@
 #include <QScopeGuard>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -120,14 +121,27 @@ QString DecodificaWindows1252(QByteArrayView bytes)
     return texto;
 }
 
+namespace {
+
+// Whether any of the eight bytes is zero.
+constexpr quint64 TemZero(quint64 v)
+{
+    return (v - 0x0101010101010101ULL) & ~v & 0x8080808080808080ULL;
+}
+
+} // namespace
+
 QString MotivoBytesRecusados(QByteArrayView linha)
 {
-    // Nearly every line has neither: one pass without a branch tells, the next says where.
-    bool talvez = false;
-    for (const char c : linha)
-        talvez |= c == 0 || (uchar(c) & 0xE0) == 0x80;
-    if (!talvez) return {};
-    for (qsizetype i = 0; i < linha.size(); ++i) {
+    // Nearly every line has neither: eight bytes at a time, up to the first
+    // eight that may hold a NUL or a byte of 0x80..0x9F.
+    qsizetype de = 0;
+    for (; de + 8 <= linha.size(); de += 8) {
+        quint64 v;
+        std::memcpy(&v, linha.data() + de, 8);
+        if (TemZero(v) | TemZero((v & 0xE0E0E0E0E0E0E0E0ULL) ^ 0x8080808080808080ULL)) break;
+    }
+    for (qsizetype i = de; i < linha.size(); ++i) {
         const uchar b = uchar(linha[i]);
         if (b == 0)
             return QStringLiteral("A linha contém o caractere nulo (byte 00) na coluna %1.")
