@@ -293,8 +293,8 @@ bool mudaEsquema(const QString& sql)
 }
 
 // The size of the page cache is no part of any plan: setting it (a long run
-// does, and sets it back) leaves the kept statements, though, as every PRAGMA,
-// it runs unkept (SQLite takes a PRAGMA's value as it prepares it).
+// does, and sets it back) leaves the kept statements as they are, though, as
+// every PRAGMA, it runs unkept itself.
 bool soTamanhoDoCache(const QString& sql)
 {
     const QStringView primeira = primeiraPalavra(sql);
