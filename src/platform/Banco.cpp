@@ -18,10 +18,10 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <sqlite3.h>
 #include <unordered_map>
-#include <vector>
 
 namespace {
 
@@ -515,20 +515,23 @@ void insereLinhas(sqlite3* s, Agrupada& g, size_t n, int linhas, const QVariantL
     for (int i = 0; i < total; ++i)
         if (const QVariant& v = valores.at(inicio + i); v.typeId() == QMetaType::QString)
             tamanho += static_cast<const QString*>(v.constData())->size();
-    std::vector<char> bytes;
-    bytes.reserve(size_t(tamanho));
+    const std::unique_ptr<char[]> bytes(new char[size_t(tamanho) + 1]);
+    char* livre = bytes.get();
     int r = SQLITE_OK;
     for (int i = 0; i < total && r == SQLITE_OK; ++i) {
         const QVariant& v = valores.at(inicio + i);
         if (v.typeId() == QMetaType::QString) {
             const auto& t = *static_cast<const QString*>(v.constData());
-            if (!t.isNull() &&
-                std::all_of(t.cbegin(), t.cend(), [](QChar c) { return c.unicode() < 0x80; })) {
-                const size_t de = bytes.size();
-                for (const QChar c : t)
-                    bytes.push_back(char(c.unicode()));
-                r = sqlite3_bind_text(p, i + 1, t.isEmpty() ? "" : bytes.data() + de, int(t.size()),
-                                      SQLITE_STATIC);
+            const auto* u = reinterpret_cast<const char16_t*>(t.constData());
+            const qsizetype tam = t.size();
+            char16_t todos = 0;
+            for (qsizetype k = 0; k < tam; ++k) {
+                todos |= u[k];
+                livre[k] = char(u[k]);
+            }
+            if (!t.isNull() && todos < 0x80) {
+                r = sqlite3_bind_text(p, i + 1, livre, int(tam), SQLITE_STATIC);
+                livre += tam;
                 continue;
             }
         }
