@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <sqlite3.h>
 #include <unordered_map>
@@ -291,6 +292,19 @@ bool mudaEsquema(const QString& sql)
     return false;
 }
 
+// The size of the page cache is no part of any plan: setting it (a long run
+// does, and sets it back) leaves the kept statements as they are, though, as
+// every PRAGMA, it runs unkept itself.
+bool soTamanhoDoCache(const QString& sql)
+{
+    const QStringView primeira = primeiraPalavra(sql);
+    return primeira.compare(QLatin1String("PRAGMA"), Qt::CaseInsensitive) == 0 &&
+           QStringView(sql)
+               .sliced(primeira.data() - sql.data() + primeira.size())
+               .trimmed()
+               .startsWith(QLatin1String("cache_size"), Qt::CaseInsensitive);
+}
+
 QSqlDatabase aberta(const QString& nome)
 {
     QSqlDatabase db = QSqlDatabase::database(nome, false);
@@ -354,7 +368,7 @@ public:
     {
         QSqlDatabase db = aberta(nome);
         if (mudaEsquema(sql)) {
-            preparados.limpa();
+            if (!soTamanhoDoCache(sql)) preparados.limpa();
         } else if (!soSeu) {
             auto i = preparados.entradas.find(sql);
             if (i != preparados.entradas.end() && i->second.parametros == parametros.size()) {
@@ -494,9 +508,35 @@ void insereLinhas(sqlite3* s, Agrupada& g, size_t n, int linhas, const QVariantL
     }
     sqlite3_stmt* p = sentenca.get();
     const int total = linhas * g.colunas;
+    // A text of ASCII alone goes in as the UTF-8 the database keeps, its bytes
+    // laid side by side here: SQLite would otherwise convert each text itself,
+    // into memory of its own, and give it back after the statement.
+    qsizetype tamanho = 0;
+    for (int i = 0; i < total; ++i)
+        if (const QVariant& v = valores.at(inicio + i); v.typeId() == QMetaType::QString)
+            tamanho += static_cast<const QString*>(v.constData())->size();
+    const std::unique_ptr<char[]> bytes(new char[size_t(tamanho) + 1]);
+    char* livre = bytes.get();
     int r = SQLITE_OK;
-    for (int i = 0; i < total && r == SQLITE_OK; ++i)
-        r = ligaValor(p, i + 1, valores.at(inicio + i));
+    for (int i = 0; i < total && r == SQLITE_OK; ++i) {
+        const QVariant& v = valores.at(inicio + i);
+        if (v.typeId() == QMetaType::QString) {
+            const auto& t = *static_cast<const QString*>(v.constData());
+            const auto* u = reinterpret_cast<const char16_t*>(t.constData());
+            const qsizetype tam = t.size();
+            char16_t todos = 0;
+            for (qsizetype k = 0; k < tam; ++k) {
+                todos |= u[k];
+                livre[k] = char(u[k]);
+            }
+            if (!t.isNull() && todos < 0x80) {
+                r = sqlite3_bind_text(p, i + 1, livre, int(tam), SQLITE_STATIC);
+                livre += tam;
+                continue;
+            }
+        }
+        r = ligaValor(p, i + 1, v);
+    }
     if (r == SQLITE_OK) r = sqlite3_step(p);
     // The texts are the caller's: nothing stays bound to them.
     const auto limpa = [p] {
@@ -520,17 +560,24 @@ static void gravaAgrupada(const QString& nomeConexao, qint64& ultimoId, Agrupada
     QVariantList valores = std::move(g.valores);
     const int linhas = std::exchange(g.linhas, 0);
     g.valores = QVariantList();
-    sqlite3* s = sqliteDe(nomeConexao);
-    int feitas = 0;
-    while (feitas < linhas) {
-        int k = g.porComando;
-        size_t n = 0;
-        while (k > linhas - feitas) {
-            k /= 2;
-            ++n;
+    sqlite3* s = nullptr;
+    try {
+        s = sqliteDe(nomeConexao);
+        int feitas = 0;
+        while (feitas < linhas) {
+            int k = g.porComando;
+            size_t n = 0;
+            while (k > linhas - feitas) {
+                k /= 2;
+                ++n;
+            }
+            insereLinhas(s, g, n, k, valores, qsizetype(feitas) * g.colunas);
+            feitas += k;
         }
-        insereLinhas(s, g, n, k, valores, qsizetype(feitas) * g.colunas);
-        feitas += k;
+    } catch (const ErroLinhasAguardando&) {
+        throw;
+    } catch (const ErroBanco& e) {
+        throw ErroLinhasAguardando(e.origem(), e.numero(), e.descricao());
     }
     // As the statement would have left it.
     ultimoId = sqlite3_last_insert_rowid(s);
@@ -558,7 +605,7 @@ void Banco::antesDoComando(const QString& sql) const
             }
         }
     }
-    if (c.temSentencas() && mudaEsquema(sql)) c.esqueceSentencas();
+    if (c.temSentencas() && mudaEsquema(sql) && !soTamanhoDoCache(sql)) c.esqueceSentencas();
 }
 
 qint64 Banco::insereAgrupado(const QString& tabela, const QString& colunaId,

@@ -12,6 +12,15 @@
 #include <functional>
 #include <memory>
 
+// Thrown when rows that waited to be written together (Banco::insereAgrupado)
+// cannot be: they are lost with the error, whatever statement it came at, and
+// the transaction they belong to cannot be confirmed as if they were written.
+class ErroLinhasAguardando : public ErroBanco
+{
+public:
+    using ErroBanco::ErroBanco;
+};
+
 class QSqlDatabase;
 class QSqlQuery;
 struct sqlite3_stmt;
@@ -111,8 +120,9 @@ public:
     // itself would give (one above the highest in use and above the table's
     // sequence). Rows wait only inside a transaction: any other statement on the
     // connection writes every waiting row first, so that it sees them, and a
-    // rollback drops them with the rest of what it undoes. The columns are the
-    // same at every call for one table.
+    // rollback drops them with the rest of what it undoes; rows that fail to be
+    // written throw ErroLinhasAguardando. The columns are the same at every call
+    // for one table.
     qint64 insereAgrupado(const QString& tabela, const QString& colunaId,
                           const QStringList& colunas, const QVariantList& valores) const;
 

@@ -2,12 +2,16 @@
 // finds the row that `coluna = ?` (or TRIM(coluna) = ?) finds first, whatever
 // the column's kind and collation, before and after the run's writes.
 #include "../classification/CorpoTeste.h"
+#include "ArquivosImportacao.h"
 #include "annexes/frames/ArquivoImportacao.h"
 #include "annexes/frames/ImportaGenericoComum.h"
+#include "platform/Valores.h"
+#include "shell/Conversoes.h"
 #include "support/Executor.h"
 
 #include <QRegularExpression>
 #include <QTest>
+#include <functional>
 
 namespace {
 
@@ -295,6 +299,162 @@ private Q_SLOTS:
     {
         QFETCH(QString, texto);
         QCOMPARE(TextoNumerico(texto), PeloPadrao(texto));
+    }
+
+    // The quick readings of the usual forms give what the general readers give.
+    void valoresEDatasUsuais_data()
+    {
+        QTest::addColumn<QString>("texto");
+        for (const char* t : {"",
+                              " ",
+                              "00000000012345",
+                              "12345",
+                              "000000000000000000",
+                              "123456789012345678",
+                              "1234567890123456789",
+                              " 0000000001234",
+                              "0000000001234 ",
+                              "-0000000001234",
+                              "1.234,56",
+                              "12a",
+                              "01/02/2016",
+                              "31/02/2016",
+                              "29/02/2016",
+                              "29/02/2015",
+                              "00/01/2016",
+                              "01/13/2016",
+                              "01/01/0000",
+                              " 05/02/2016 ",
+                              "1/2/2016",
+                              "01/02/16",
+                              "2016-02-01",
+                              "01-02-2016",
+                              "01/02/2016 10:30",
+                              "0a/02/2016",
+                              "01/02/2O16"})
+            QTest::newRow(t) << QString::fromLatin1(t);
+        QTest::newRow("dígitos de outra escrita") << QStringLiteral("０１/02/2016");
+    }
+    void valoresEDatasUsuais()
+    {
+        QFETCH(QString, texto);
+        const QString t = texto.trimmed();
+        const std::optional<QDate> d = LeData(t);
+        const QVariant data = t.isEmpty() ? QVariant() : d ? QVariant(TextoDataBanco(*d)) : t;
+        QCOMPARE(DataArquivo(texto), data);
+        // The amount, or what was thrown instead.
+        const auto lido = [](const std::function<Moeda()>& le) {
+            try {
+                return QString::number(le().bruto());
+            } catch (const ValorRecusado& e) {
+                return QStringLiteral("recusado: ") + e.descricao();
+            } catch (const Erro& e) {
+                return QStringLiteral("erro: ") + e.descricao();
+            }
+        };
+        QCOMPARE(lido([&] { return ValorRegra(texto); }), lido([&] {
+                     QString copia = texto;
+                     if (!TextoNumerico(ConvertePontoDecimal(copia)))
+                         throw ValorRecusado(
+                             QStringLiteral("Valor não numérico: '") + texto + u'\'', texto);
+                     return ValorImportado(texto);
+                 }));
+    }
+
+    // Why a line's bytes are refused, wherever the byte stands.
+    void bytesRecusados_data()
+    {
+        QTest::addColumn<QByteArray>("linha");
+        QTest::addColumn<QString>("motivo");
+        QTest::newRow("comum") << QByteArray("1 ABC ação") << QString();
+        QTest::newRow("vazia") << QByteArray() << QString();
+        QTest::newRow("euro e travessão") << QByteArray("1 \x80 \x97 \xA0 \xFF") << QString();
+        QTest::newRow("nulo") << QByteArray("1 AB\0C", 6)
+                              << QStringLiteral(
+                                     "A linha contém o caractere nulo (byte 00) na coluna 5.");
+        QTest::newRow("indefinido") << QByteArray("12345678\x81")
+                                    << QStringLiteral("A linha contém o byte 81 na coluna 9, que "
+                                                      "não é um caractere do Windows-1252.");
+        QTest::newRow("longa") << QByteArray(300, 'x') << QString();
+        QTest::newRow("nulo adiante")
+            << (QByteArray(16, 'x') + '\0' + QByteArray(20, 'y'))
+            << QStringLiteral("A linha contém o caractere nulo (byte 00) na coluna 17.");
+        QTest::newRow("indefinido no fim de uma longa")
+            << (QByteArray(40, 'x') + "\x80" + QByteArray(20, 'y') + "\x8D")
+            << QStringLiteral("A linha contém o byte 8D na coluna 62, que não é um caractere "
+                              "do Windows-1252.");
+        QTest::newRow("indefinido depois do euro")
+            << QByteArray("\x80\x9D")
+            << QStringLiteral(
+                   "A linha contém o byte 9D na coluna 2, que não é um caractere do Windows-1252.");
+    }
+    void bytesRecusados()
+    {
+        QFETCH(QByteArray, linha);
+        QFETCH(QString, motivo);
+        QCOMPARE(MotivoBytesRecusados(linha), motivo);
+    }
+
+    // Lines of a type that takes no savepoint: one that fails before writing is
+    // left out alone; rows that waited and cannot be written stop the run
+    // whatever line they fail at, and nothing of it stays.
+    void linhasSemPonto_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("linhas");
+        QTest::addColumn<bool>("concluida");
+        QTest::addColumn<QString>("gravadas");
+        QTest::addColumn<int>("falhas");
+        using L = QList<QByteArray>;
+        QTest::newRow("falha antes de gravar")
+            << L{"2a", "2FALHA", "2b"} << true << QStringLiteral("a,b") << 1;
+        QTest::newRow("linha com ponto desfeita")
+            << L{"2a", "1x", "1META", "2b"} << true << QStringLiteral("a,x,b") << 1;
+        QTest::newRow("aguardavam, perdidas ao confirmar")
+            << L{"2a", "2a", "2b"} << false << QString() << 0;
+        QTest::newRow("aguardavam, perdidas numa linha com ponto")
+            << L{"2a", "2a", "1y", "2b"} << false << QString() << 0;
+    }
+    void linhasSemPonto()
+    {
+        QFETCH(QList<QByteArray>, linhas);
+        QFETCH(bool, concluida);
+        QFETCH(QString, gravadas);
+        QFETCH(int, falhas);
+        banco().executa(QStringLiteral("DROP TABLE IF EXISTS tabTesteSemPonto"));
+        banco().executa(QStringLiteral(
+            "CREATE TABLE tabTesteSemPonto (id INTEGER PRIMARY KEY, chave TEXT UNIQUE)"));
+        ImportadorAnexo imp;
+        imp.primeiraTipo1 = false;
+        imp.continuaAposFalha = true;
+        imp.tiposSemPonto = QStringLiteral("2");
+        imp.prefixoLog = QStringLiteral("SP");
+        imp.layout = [](QChar) { return Layout{{QStringLiteral("chave"), 2, 10}}; };
+        imp.critica = Aceita;
+        imp.grava = [](const CamposLinha& c, QChar tipo, ContextoLinha&) {
+            const QString chave = c.value(QStringLiteral("chave"));
+            if (chave == u"FALHA") throw Erro(QStringLiteral("falhou"));
+            if (tipo == u'2') {
+                banco().insereAgrupado(QStringLiteral("tabTesteSemPonto"), QStringLiteral("id"),
+                                       {QStringLiteral("chave")}, {chave});
+                return;
+            }
+            banco().executa(QStringLiteral("INSERT INTO tabTesteSemPonto (chave) VALUES (?)"),
+                            {chave});
+            if (chave == u"META") throw Erro(QStringLiteral("falhou depois de gravar"));
+        };
+        const ResultadoImportacao r =
+            Importa(imp,
+                    EscreveArquivo(m_programa->caminho(QStringLiteral("sem-ponto.txt")),
+                                   QList<QByteArray>{"0"} + linhas + QList<QByteArray>{"9"}),
+                    false);
+        QCOMPARE(r.situacao, concluida ? ResultadoImportacao::Situacao::Concluida
+                                       : ResultadoImportacao::Situacao::Falhou);
+        QCOMPARE(r.linhasComFalha, falhas);
+        QCOMPARE(banco()
+                     .escalar(QStringLiteral("SELECT group_concat(chave, ',') FROM (SELECT chave "
+                                             "FROM tabTesteSemPonto ORDER BY id)"))
+                     .toString(),
+                 gravadas);
     }
 
 private:

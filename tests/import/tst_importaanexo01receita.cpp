@@ -181,6 +181,135 @@ private Q_SLOTS:
         QVERIFY(log(r).at(1).startsWith(QStringLiteral("5 - Erro : 105 - ")));
     }
 
+    // The earlier periods' realised amounts of the key, summed as SUM sums them
+    // whatever the rows hold: whole numbers, nulls, a fraction, a text, a source
+    // written in other letters (the column compares without case).
+    void somaDoAnoComoSum_data()
+    {
+        QTest::addColumn<QByteArray>("fonte");
+        QTest::addColumn<QVariantList>("valores");
+        QTest::addColumn<QStringList>("fontesGuardadas");
+        const QStringList padrao(3, QString::fromLatin1(Padrao));
+        QTest::newRow("inteiros") << Padrao << QVariantList{70000, 1, -3} << padrao;
+        QTest::newRow("nulo") << Padrao << QVariantList{QVariant(), 5, QVariant()} << padrao;
+        QTest::newRow("fração") << Padrao << QVariantList{25000, 2.5, 4} << padrao;
+        QTest::newRow("texto") << Padrao << QVariantList{25000, QStringLiteral("x7"), 4} << padrao;
+        QTest::newRow("fonte em outra caixa")
+            << QByteArray("01001000AB") << QVariantList{20000, 300, 7}
+            << QStringList{QStringLiteral("01001000ab"), QStringLiteral("01001000AB"),
+                           QStringLiteral("01001000Ab")};
+    }
+    void somaDoAnoComoSum()
+    {
+        QFETCH(QByteArray, fonte);
+        QFETCH(QVariantList, valores);
+        QFETCH(QStringList, fontesGuardadas);
+        const char* periodos[] = {"201601", "201602", "201603"};
+        for (int i = 0; i < 3; ++i)
+            banco().executa(
+                QStringLiteral(
+                    "INSERT INTO tabReceitaMovimento (BimReferencia, Codigo_tabReceitaCodigo, "
+                    "FonteRecursos, ValorRealizadoBimestre) VALUES (?, '11120200', ?, ?)"),
+                {QString::fromLatin1(periodos[i]), fontesGuardadas.at(i), valores.at(i)});
+        const Moeda antes =
+            banco()
+                .consulta(QStringLiteral("SELECT SUM(ValorRealizadoBimestre) AS s FROM "
+                                         "tabReceitaMovimento WHERE BimReferencia < '201604' AND "
+                                         "TRIM(Codigo_tabReceitaCodigo) = '11120200' AND "
+                                         "FonteRecursos = ?"),
+                          {QString::fromLatin1(fonte)})
+                .moeda(QStringLiteral("s"));
+        const ResultadoImportacao r = Importa(
+            ImportadorAnexo01Receita(),
+            escreve({Fonte(fonte), Receita({100000, 120000, 3000, 9000}, "11120200", fonte)}),
+            false);
+        QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);
+        QCOMPARE(log(r), QStringList());
+        QCOMPARE(receitas(),
+                 QStringList{QStringLiteral("11120200|%1|1200,00|30,00|%2")
+                                 .arg(QString::fromLatin1(fonte),
+                                      FormataValor(antes + Moeda::deCentavos(3000), false))});
+    }
+
+    // A code is looked for in the catalogue as its key compares it: without case.
+    void codigoDoCatalogo_data()
+    {
+        QTest::addColumn<QByteArray>("codigo");
+        QTest::addColumn<bool>("existe");
+        QTest::newRow("como no catálogo") << QByteArray("1112ABCD") << true;
+        QTest::newRow("em outras letras") << QByteArray("1112abcd") << true;
+        QTest::newRow("outro") << QByteArray("1112ABCE") << false;
+        QTest::newRow("com um branco a mais") << QByteArray("1112ABC D") << false;
+    }
+    void codigoDoCatalogo()
+    {
+        QFETCH(QByteArray, codigo);
+        QFETCH(bool, existe);
+        banco().executa(QStringLiteral("INSERT OR IGNORE INTO tabReceitaCodigoNovo (codigo, "
+                                       "descricao) VALUES ('1112ABCD', 'Teste')"));
+        const ResultadoImportacao r = Importa(
+            ImportadorAnexo01Receita(), escreve({Fonte(), Receita({1, 2, 3, 4}, codigo)}), false);
+        QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);
+        QCOMPARE(receitas().size(), existe ? 1 : 0);
+        QCOMPARE(log(r).size(), existe ? 0 : 1);
+        if (!existe) QVERIFY(log(r).at(0).startsWith(QStringLiteral("3 - Erro : 966 - ")));
+    }
+
+    // A long file, its sources between its revenue lines, one line refused by
+    // its check and one failing in its writer: every other row is written, in
+    // the file's order, under the rowids that follow the table's last.
+    void arquivoLongo()
+    {
+        QList<QByteArray> codigos;
+        for (Consulta c = banco().consulta(QStringLiteral(
+                 "SELECT codigo FROM tabReceitaCodigoNovo WHERE codigo GLOB '[0-9]*' ORDER BY "
+                 "codigo LIMIT 900"));
+             !c.eof(); c.proximo())
+            codigos << c.texto(0).toLatin1();
+        QVERIFY(codigos.size() > 100);
+        const qint64 ultimo = conta(QStringLiteral("SELECT max(rowid) FROM tabReceitaMovimento"));
+        QList<QByteArray> detalhes;
+        QStringList esperadas;
+        QByteArray semInicial;
+        for (int f = 0; f < 3; ++f) {
+            const QByteArray fonte = "010010000" + QByteArray::number(f);
+            detalhes << Fonte(fonte);
+            for (int i = 0; i < codigos.size(); ++i) {
+                const qint64 bimestre = 100 + i;
+                QByteArray linha = Receita({1000, 2000 + f, bimestre, 5000}, codigos.at(i), fonte);
+                if (f == 1 && i == 10) {
+                    linha.replace(12, 14, QByteArray(14, ' ')); // fails as it is written
+                } else if (f == 2 && i == 20) {
+                    linha = Receita({1000, 2000, 9000, 5000}, codigos.at(i), fonte); // refused
+                } else {
+                    const Moeda antes = codigos.at(i) == "11120200" && fonte == Padrao
+                                            ? Moeda::deInteiro(10)
+                                            : Moeda();
+                    esperadas << QStringLiteral("%1|%2|%3|%4|%5")
+                                     .arg(QString::fromLatin1(codigos.at(i)),
+                                          QString::fromLatin1(fonte),
+                                          FormataValor(Moeda::deCentavos(2000 + f), false),
+                                          FormataValor(Moeda::deCentavos(bimestre), false),
+                                          FormataValor(antes + Moeda::deCentavos(bimestre), false));
+                }
+                detalhes << linha;
+            }
+        }
+        const ResultadoImportacao r = Importa(ImportadorAnexo01Receita(), escreve(detalhes), false);
+        QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);
+        QCOMPARE(r.linhasComFalha, 1);
+        QCOMPARE(log(r).size(), 1);
+        QVERIFY(log(r).at(0).contains(QStringLiteral(" - Erro : 109 - ")));
+        QCOMPARE(r.gravadas, 3 + esperadas.size());
+        QCOMPARE(receitas(), esperadas);
+        QCOMPARE(conta(QStringLiteral("SELECT min(rowid) FROM tabReceitaMovimento WHERE "
+                                      "BimReferencia = '201604'")),
+                 ultimo + 1);
+        QCOMPARE(conta(QStringLiteral("SELECT max(rowid) FROM tabReceitaMovimento WHERE "
+                                      "BimReferencia = '201604'")),
+                 ultimo + esperadas.size());
+    }
+
     void fonteDuplicada()
     {
         const ResultadoImportacao r =

@@ -370,6 +370,7 @@ private Q_SLOTS:
         QTest::newRow("texto nulo") << QVariant(QString());
         QTest::newRow("texto vazio") << QVariant(QStringLiteral(""));
         QTest::newRow("texto") << QVariant(QStringLiteral("Ação nº 1 — São João"));
+        QTest::newRow("texto ASCII") << QVariant(QStringLiteral("CONTA 1 "));
         QTest::newRow("inteiro") << QVariant(-7);
         QTest::newRow("inteiro longo") << QVariant(qint64(1) << 40);
         QTest::newRow("lógico") << QVariant(true);
@@ -398,6 +399,65 @@ private Q_SLOTS:
         const QString plano = m_b.escalar(como.arg(QLatin1Char('b'))).toString();
         QVERIFY(!plano.isEmpty());
         QCOMPARE(m_b.escalar(como.arg(QLatin1Char('a'))).toString(), plano);
+    }
+
+    // Many texts in one statement, ASCII and not side by side, each row of a
+    // group beside the next: stored as plain inserts store them.
+    void agrupadaDeTextos()
+    {
+        for (const char* nome : {"a", "b"}) {
+            m_b.executa(QStringLiteral("DROP TABLE IF EXISTS %1").arg(nome));
+            m_b.executa(
+                QStringLiteral("CREATE TABLE %1 (id INTEGER PRIMARY KEY, x TEXT, y, z TEXT)")
+                    .arg(nome));
+        }
+        const QStringList colunas{QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")};
+        const QVariantList textos{
+            QStringLiteral("ABC"),  QStringLiteral(""),    QString(),
+            QStringLiteral("Ação"), QStringLiteral(" x "), QStringLiteral("€"),
+            QStringLiteral("1234")};
+        {
+            Transacao t(m_b);
+            for (int i = 0; i < 3000; ++i) {
+                const QVariantList v{textos.at(i % 7), textos.at((i / 7) % 7),
+                                     QStringLiteral("n%1").arg(i)};
+                m_b.insereAgrupado(QStringLiteral("a"), QStringLiteral("id"), colunas, v);
+                m_b.executa(QStringLiteral("INSERT INTO b (x, y, z) VALUES (?, ?, ?)"), v);
+            }
+            t.confirma();
+        }
+        const QString todas = QStringLiteral(
+            "SELECT group_concat(id || typeof(x) || quote(x) || typeof(y) || quote(y) || "
+            "quote(z), ',') FROM (SELECT * FROM %1 ORDER BY id)");
+        const QString plano = m_b.escalar(todas.arg(QLatin1Char('b'))).toString();
+        QVERIFY(plano.contains(QStringLiteral("'Ação'")));
+        QCOMPARE(m_b.escalar(todas.arg(QLatin1Char('a'))).toString(), plano);
+    }
+
+    // The page cache's size is set each time it is asked for and read as it
+    // stands, and the statements kept before go on writing right.
+    void tamanhoDoCache()
+    {
+        m_b.executa(QStringLiteral("DROP TABLE IF EXISTS g"));
+        m_b.executa(QStringLiteral("CREATE TABLE g (id INTEGER PRIMARY KEY, nome TEXT)"));
+        const QStringList colunas{QStringLiteral("nome")};
+        const QString le = QStringLiteral("PRAGMA cache_size");
+        int i = 0;
+        for (const int tamanho : {-1000, -3000, -1000, -2000}) {
+            Transacao t(m_b);
+            for (int k = 0; k < 1500; ++k, ++i)
+                m_b.insereAgrupado(QStringLiteral("g"), QStringLiteral("id"), colunas,
+                                   {QStringLiteral("n%1").arg(i)});
+            m_b.executa(QStringLiteral("PRAGMA cache_size = %1").arg(tamanho));
+            QCOMPARE(m_b.escalar(le).toInt(), tamanho);
+            for (int k = 0; k < 1500; ++k, ++i)
+                m_b.insereAgrupado(QStringLiteral("g"), QStringLiteral("id"), colunas,
+                                   {QStringLiteral("n%1").arg(i)});
+            t.confirma();
+        }
+        QCOMPARE(m_b.escalar(QStringLiteral("SELECT count(*) FROM g WHERE nome = 'n' || (id - 1)"))
+                     .toInt(),
+                 i);
     }
 
     // Runs longer than one statement takes: every row written, in order, with its id,
@@ -437,7 +497,17 @@ private Q_SLOTS:
                                {QStringLiteral("a")});
             m_b.insereAgrupado(QStringLiteral("u"), QStringLiteral("id"), colunas,
                                {QStringLiteral("a")});
-            QVERIFY_THROWS_EXCEPTION(ErroBanco, t.confirma());
+            // Whatever statement they fail at, the rows are lost, and it says so.
+            QVERIFY_THROWS_EXCEPTION(ErroLinhasAguardando, t.confirma());
+        }
+        QCOMPARE(m_b.escalar(QStringLiteral("SELECT count(*) FROM u")).toInt(), 0);
+        {
+            Transacao t(m_b);
+            for (int i = 0; i < 2; ++i)
+                m_b.insereAgrupado(QStringLiteral("u"), QStringLiteral("id"), colunas,
+                                   {QStringLiteral("a")});
+            QVERIFY_THROWS_EXCEPTION(ErroLinhasAguardando,
+                                     m_b.escalar(QStringLiteral("SELECT count(*) FROM u")));
         }
         QCOMPARE(m_b.escalar(QStringLiteral("SELECT count(*) FROM u")).toInt(), 0);
         {

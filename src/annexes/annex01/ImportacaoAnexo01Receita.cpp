@@ -65,6 +65,9 @@ struct Memoria
     std::optional<QSet<QString>> receitas; // the keys of the period's revenue rows
     // The realised amounts of the earlier periods by key, summed.
     std::optional<QHash<QString, Moeda>> anteriores;
+    // The catalogue's revenue codes, as its NOCASE key compares them; the run
+    // writes no code.
+    std::optional<QSet<QString>> codigos;
 };
 
 bool Municipal(Memoria& m)
@@ -120,19 +123,61 @@ QSet<QString>& ReceitasDoPeriodo(Memoria& m)
 
 const QHash<QString, Moeda>& Anteriores(Memoria& m)
 {
-    if (!m.anteriores) {
-        m.anteriores.emplace();
-        for (Consulta c = Estado().BancoOrgao.consulta(
-                 ComTabelasAnexo01(QStringLiteral(
-                     "SELECT TRIM({codigoReceita}), {fonteReceita}, SUM({realizadoBimestre}) "
-                     "AS s FROM {receita} WHERE {periodo} < ? AND {codigoReceita} IS NOT "
-                     "NULL AND {fonteReceita} IS NOT NULL GROUP BY 1, 2")),
-                 {Estado().BimReferenciaAtual});
-             !c.eof(); c.proximo())
-            m.anteriores->insert(ChaveReceita(c.texto(0), c.texto(1)),
-                                 c.moeda(QStringLiteral("s")));
+    if (m.anteriores) return *m.anteriores;
+    const Banco b = Estado().BancoOrgao;
+    const QVariantList periodo = {Estado().BimReferenciaAtual};
+    // The year's rows are many: summed here as they are read, none kept and none
+    // sorted. SUM adds whole numbers exactly as this does; a key or amount stored
+    // otherwise, or a sum past the whole numbers, is left to SUM itself.
+    QHash<QString, Moeda> somas;
+    bool exatas = true;
+    b.percorre(ComTabelasAnexo01(QStringLiteral(
+                   "SELECT TRIM({codigoReceita}), {fonteReceita}, {realizadoBimestre} FROM "
+                   "{receita} WHERE +{periodo} < ? AND {codigoReceita} IS NOT NULL AND "
+                   "{fonteReceita} IS NOT NULL")),
+               periodo, [&](const Consulta& c) {
+                   using T = Consulta::Tipo;
+                   if (!exatas) return;
+                   const T valor = c.tipo(2);
+                   if (c.tipo(0) != T::Texto || c.tipo(1) != T::Texto ||
+                       (valor != T::Inteiro && valor != T::Nulo)) {
+                       exatas = false;
+                       return;
+                   }
+                   Moeda& soma = somas[ChaveReceita(c.texto(0), c.texto(1))];
+                   qint64 total = 0;
+                   if (valor == T::Inteiro) {
+                       if (__builtin_add_overflow(soma.bruto(), c.inteiro(2), &total))
+                           exatas = false;
+                       else
+                           soma = Moeda::deBruto(total);
+                   }
+               });
+    if (!exatas) {
+        somas.clear();
+        b.percorre(ComTabelasAnexo01(QStringLiteral(
+                       "SELECT TRIM({codigoReceita}), {fonteReceita}, SUM({realizadoBimestre}) "
+                       "AS s FROM {receita} WHERE {periodo} < ? AND {codigoReceita} IS NOT "
+                       "NULL AND {fonteReceita} IS NOT NULL GROUP BY 1, 2")),
+                   periodo, [&somas](const Consulta& c) {
+                       somas.insert(ChaveReceita(c.texto(0), c.texto(1)),
+                                    c.moeda(QStringLiteral("s")));
+                   });
     }
-    return *m.anteriores;
+    return m.anteriores.emplace(std::move(somas));
+}
+
+// Whether the catalogue has the revenue code, as `codigo = ?` finds it.
+bool CodigoDoCatalogo(Memoria& m, const QString& codigo)
+{
+    if (!m.codigos) {
+        m.codigos.emplace();
+        // A code stored other than as a text equals no text.
+        Estado().BancoOrgao.percorre(
+            QStringLiteral("SELECT codigo FROM tabReceitaCodigoNovo WHERE typeof(codigo) = 'text'"),
+            {}, [&m](const Consulta& c) { m.codigos->insert(SemCaixa(c.texto(0))); });
+    }
+    return !codigo.isNull() && m.codigos->contains(SemCaixa(codigo));
 }
 
 int Critica(Memoria& m, const CamposLinha& c, QChar tipo, int numeroLinha, LogImportacao& log)
@@ -150,7 +195,6 @@ int Critica(Memoria& m, const CamposLinha& c, QChar tipo, int numeroLinha, LogIm
         if (RetornaIdGrupoDestinacao(fonte.mid(1, 1)).isEmpty()) falta(964);
         if (RetornaIdEspecificacaoFonte(fonte.mid(2, 3)).isEmpty()) falta(965);
     };
-    const Banco b = Estado().BancoOrgao;
     if (tipo == u'1') {
         if (c.value(QStringLiteral("CodigoFonte")).isEmpty()) falta(110);
         if (c.value(QStringLiteral("TipoFonte")) == u"0" &&
@@ -165,8 +209,7 @@ int Critica(Memoria& m, const CamposLinha& c, QChar tipo, int numeroLinha, LogIm
     partes();
     const QString receita = c.value(QStringLiteral("CodigoReceita")).trimmed();
     if (receita.isEmpty()) falta(100);
-    if (!b.escalar(QStringLiteral("SELECT 1 FROM tabReceitaCodigoNovo WHERE codigo = ?"), {receita})
-             .isValid())
+    if (!CodigoDoCatalogo(m, receita))
         falta(966,
               QStringLiteral(" Codigo da Receita: ") + c.value(QStringLiteral("CodigoReceita")));
     if (ReceitasDoPeriodo(m).contains(ChaveReceita(receita, fonte))) falta(105);
@@ -279,19 +322,24 @@ void GravaReceita(Memoria& m, const CamposLinha& c)
     }
     // The year so far: the earlier periods' realised amounts and this line's.
     const Moeda exercicio = Anteriores(m).value(chave) + jaNoAno + realizado;
-    const QVariantList valores = {QVariant::fromValue(inicial), QVariant::fromValue(atualizado),
-                                  QVariant::fromValue(realizado), QVariant::fromValue(exercicio)};
-    if (existente.isValid())
+    if (existente.isValid()) {
         b.executa(ComTabelasAnexo01(QStringLiteral(
                       "UPDATE {receita} SET {previstoInicial} = ?, {previstoAtualizado} = ?, "
                       "{realizadoBimestre} = ?, {realizadoExercicio} = ? WHERE rowid = ?")),
-                  valores + QVariantList{existente});
-    else
-        b.executa(ComTabelasAnexo01(QStringLiteral(
-                      "INSERT INTO {receita} ({previstoInicial}, {previstoAtualizado}, "
-                      "{realizadoBimestre}, {realizadoExercicio}, {codigoReceita}, "
-                      "{periodo}, {fonteReceita}) VALUES (?, ?, ?, ?, ?, ?, ?)")),
-                  valores + QVariantList{receita, bim, fonte});
+                  {QVariant::fromValue(inicial), QVariant::fromValue(atualizado),
+                   QVariant::fromValue(realizado), QVariant::fromValue(exercicio), existente});
+    } else {
+        // The rows of a long file go to the table many to a statement, under the
+        // rowids the table would give them one by one.
+        const TabelaAnexo& t = Descricao01::Receita();
+        static const QStringList colunas = {t.periodo,   t.chaves.at(0), t.chaves.at(1),
+                                            t.coluna(0), t.coluna(1),    t.coluna(2),
+                                            t.coluna(3)};
+        b.insereAgrupado(t.nome, QStringLiteral("rowid"), colunas,
+                         {bim, receita, fonte, QVariant::fromValue(inicial),
+                          QVariant::fromValue(atualizado), QVariant::fromValue(realizado),
+                          QVariant::fromValue(exercicio)});
+    }
     ReceitasDoPeriodo(m).insert(chave);
 }
 
@@ -324,6 +372,9 @@ ImportadorAnexo ImportadorAnexo01Receita()
     i.copiadasBancoAnterior = {{Descricao01::Receita().nome, Descricao01::Receita().periodo}};
     i.prefixoLog = QStringLiteral("RE");
     i.continuaAposFalha = true;
+    // A revenue line adds one row that waits with the next ones, or rewrites one,
+    // after its amounts are read; a source line writes the register and the link.
+    i.tiposSemPonto = QStringLiteral("2");
     auto memoria = std::make_shared<Memoria>();
     i.aoIniciar = [memoria] { *memoria = Memoria(); };
     i.layout = LayoutDe;

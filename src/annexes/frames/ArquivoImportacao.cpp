@@ -12,6 +12,7 @@
 #include <QScopeGuard>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -120,9 +121,27 @@ QString DecodificaWindows1252(QByteArrayView bytes)
     return texto;
 }
 
+namespace {
+
+// Whether any of the eight bytes is zero.
+constexpr quint64 TemZero(quint64 v)
+{
+    return (v - 0x0101010101010101ULL) & ~v & 0x8080808080808080ULL;
+}
+
+} // namespace
+
 QString MotivoBytesRecusados(QByteArrayView linha)
 {
-    for (qsizetype i = 0; i < linha.size(); ++i) {
+    // Nearly every line has neither: eight bytes at a time, up to the first
+    // eight that may hold a NUL or a byte of 0x80..0x9F.
+    qsizetype de = 0;
+    for (; de + 8 <= linha.size(); de += 8) {
+        quint64 v;
+        std::memcpy(&v, linha.data() + de, 8);
+        if (TemZero(v) | TemZero((v & 0xE0E0E0E0E0E0E0E0ULL) ^ 0x8080808080808080ULL)) break;
+    }
+    for (qsizetype i = de; i < linha.size(); ++i) {
         const uchar b = uchar(linha[i]);
         if (b == 0)
             return QStringLiteral("A linha contém o caractere nulo (byte 00) na coluna %1.")
@@ -179,7 +198,21 @@ const std::pair<QString, QString>* CamposLinha::acha(const QString& nome) const
     return nullptr;
 }
 
+const std::pair<QString, QString>* CamposLinha::acha(QLatin1StringView nome) const
+{
+    for (auto c = m_campos.crbegin(); c != m_campos.crend(); ++c)
+        if (c->first.size() == nome.size() && c->first == nome) return &*c;
+    return nullptr;
+}
+
 QString CamposLinha::value(const QString& nome) const
+{
+    const auto* c = acha(nome);
+    if (c) m_ultimo = c;
+    return c ? c->second : QString();
+}
+
+QString CamposLinha::value(QLatin1StringView nome) const
 {
     const auto* c = acha(nome);
     if (c) m_ultimo = c;
@@ -1157,12 +1190,17 @@ ResultadoImportacao Importa(const ImportadorAnexo& imp, const QString& caminho, 
                     }
                 } else {
                     try {
-                        Transacao daLinha(banco);
+                        std::optional<Transacao> daLinha;
+                        if (!imp.tiposSemPonto.contains(tipo)) daLinha.emplace(banco);
                         trata();
-                        daLinha.confirma();
+                        if (daLinha) daLinha->confirma();
                     } catch (const ImportacaoInterrompida&) {
                         throw;
-                    } catch (const std::exception&) {
+                    } catch (const std::exception& e) {
+                        // Rows of lines that took no savepoint, lost: the run cannot go on.
+                        if (!imp.tiposSemPonto.isEmpty() &&
+                            dynamic_cast<const ErroLinhasAguardando*>(&e))
+                            throw;
                         // What the line wrote is gone with it.
                         chaves.esquece();
                         ++r.linhasComFalha;

@@ -42,6 +42,8 @@ public:
     void insert(const QString& nome, QString valor) { m_campos.append({nome, std::move(valor)}); }
     // The field's value; the null text when the line has no such field.
     QString value(const QString& nome) const;
+    // The same for a name the reader spells as a literal: no text is made to seek it.
+    QString value(QLatin1StringView nome) const;
     bool contains(const QString& nome) const { return acha(nome) != nullptr; }
     qsizetype size() const { return m_campos.size(); }
     // The name of the field last read by value(), whose value a writer converts
@@ -52,6 +54,7 @@ public:
 
 private:
     const std::pair<QString, QString>* acha(const QString& nome) const;
+    const std::pair<QString, QString>* acha(QLatin1StringView nome) const;
     QList<std::pair<QString, QString>> m_campos;
     mutable const std::pair<QString, QString>* m_ultimo = nullptr;
 };
@@ -285,6 +288,13 @@ struct ImportadorAnexo
     bool falhaNomeiaCampo = false;
     // A line whose check or write fails is taken back alone and the run goes on.
     bool continuaAposFalha = false;
+    // With continuaAposFalha, the record types whose writer changes the database
+    // by one statement at most, or by rows that wait (Banco::insereAgrupado),
+    // and only after everything that may fail: a failed line of them leaves
+    // nothing behind, so it takes no savepoint of its own (a file of many such
+    // lines writes them together). Rows that waited and cannot be written then
+    // stop the run: the lines they came from are not the one that failed.
+    QString tiposSemPonto;
     // When set, a refused line refuses the whole file: nothing is written and
     // the run is refused with this text, the log's path after it.
     QString recusaComLinhaRecusada;

@@ -105,6 +105,8 @@ bool TextoNumerico(const QString& texto)
 
 Moeda ValorRegra(const QString& campo)
 {
+    // The files' usual amount, digits alone, is read at once.
+    if (const std::optional<qint64> n = LeDigitos(campo)) return Moeda::deCentavos(*n);
     QString t = campo;
     if (!TextoNumerico(ConvertePontoDecimal(t)))
         throw ValorRecusado(QStringLiteral("Valor não numérico: '") + campo + u'\'', campo);
@@ -123,6 +125,10 @@ QVariant DataArquivo(const QString& texto)
 {
     const QString t = texto.trimmed();
     if (t.isEmpty()) return {};
+    // The files' usual form is read at once, as LeData reads it: a day that does
+    // not exist is kept as written.
+    if (const std::optional<QDate> d = DataUsual(t))
+        return d->isValid() ? QVariant(TextoDataBanco(*d)) : QVariant(t);
     if (const std::optional<QDate> d = LeData(t)) return TextoDataBanco(*d);
     // Kept as the file has it: dropped, it would leave the row without a date and
     // the checks with nothing to report.

@@ -32,7 +32,7 @@ Layout DatasDe(int inicio, bool apara)
     return l;
 }
 
-Layout LayoutDe(QChar tipo)
+Layout FazLayout(QChar tipo)
 {
     if (tipo == u'1')
         return Layout{Aparado("NumeroProcesso", 8, 10),   Aparado("CNPJRecebedor", 18, 14),
@@ -53,9 +53,17 @@ Layout LayoutDe(QChar tipo)
     return {};
 }
 
+// Made once: every line of a type is cut by the same layout.
+Layout LayoutDe(QChar tipo)
+{
+    static const Layout feitos[] = {FazLayout(u'1'), FazLayout(u'2'), FazLayout(u'3')};
+    if (tipo == u'1' || tipo == u'2' || tipo == u'3') return feitos[tipo.unicode() - u'1'];
+    return {};
+}
+
 QString v(const CamposLinha& c, const char* nome)
 {
-    return c.value(QString::fromLatin1(nome));
+    return c.value(QLatin1StringView(nome));
 }
 
 QVariant valor(const CamposLinha& c, const char* nome)
