@@ -1,6 +1,6 @@
 #include "Backup.h"
 
-#include "EsquemaBackup.h"
+#include "Reconstrucao.h"
 #include "platform/Arquivos.h"
 #include "platform/Banco.h"
 #include "platform/Bimestre.h"
@@ -35,13 +35,18 @@ void removeSeExiste(const QString& caminho)
                        .arg(QDir::toNativeSeparators(caminho)));
 }
 
-// Removes a work file whatever happened; a leftover is not worth an error.
+// Removes a work file whatever happened, with what SQLite keeps beside it; a
+// leftover is not worth an error.
 struct ArquivoTemporario
 {
     QString caminho;
     ~ArquivoTemporario()
     {
-        if (!caminho.isEmpty()) Arquivos::Remove(caminho);
+        if (caminho.isEmpty()) return;
+        Arquivos::Remove(caminho);
+        for (const char* lado : {"-journal", "-wal", "-shm"})
+            if (QFileInfo::exists(caminho + QLatin1String(lado)))
+                Arquivos::Remove(caminho + QLatin1String(lado));
     }
 };
 
@@ -110,33 +115,24 @@ QString VerificaBancoRestaurado(const QString& caminho, DadosBackup* dados)
 {
     const QString naoBackup =
         TextoRecusa(QStringLiteral("O arquivo não contém um banco de dados do VADU."));
-    // The structure the scripts make, built beside it and gone afterwards.
-    ArquivoTemporario esquema{naPastaDados(QStringLiteral("VaduEsquema.tmp"))};
-    EsquemaBackup::CriaEsquemaReferencia(Estado().PastaPrograma, esquema.caminho);
     Banco b;
-    Banco referencia;
-    const auto fechaTudo = [&] {
-        b.fecha();
-        referencia.fecha();
-    };
     try {
         const QString integridade = Integridade::Verifica(caminho);
         b = Banco::abre(caminho);
         if (integridade != QLatin1String("ok")) {
-            fechaTudo();
+            b.fecha();
             return TextoRecusa(QStringLiteral("O banco de dados do backup está danificado."));
         }
+        // Tables of their own: a saved query or a virtual table in their place is read as no body.
         for (const char* t : {"tabChave", "tabControleMovimento", "tabOrgaos"})
-            if (!b.existeTabela(QString::fromLatin1(t))) {
-                fechaTudo();
+            if (!b.escalar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND "
+                                          "name = ? COLLATE NOCASE AND sql NOT LIKE 'CREATE "
+                                          "VIRTUAL%'"),
+                           {QString::fromLatin1(t)})
+                     .isValid()) {
+                b.fecha();
                 return naoBackup;
             }
-        referencia = Banco::abre(esquema.caminho);
-        if (const QString d = EsquemaBackup::Diferencas(b, referencia); !d.isEmpty()) {
-            fechaTudo();
-            return TextoRecusa(d);
-        }
-        EsquemaBackup::RefazVisoes(b, referencia);
         const QString ultimo =
             b.escalar(QStringLiteral("SELECT max(BimReferencia) FROM tabControleMovimento"))
                 .toString()
@@ -173,10 +169,10 @@ QString VerificaBancoRestaurado(const QString& caminho, DadosBackup* dados)
                     .trimmed();
             dados->ano = ultimo.isEmpty() ? QString() : bimestre.textoAno();
         }
-        fechaTudo();
+        b.fecha();
         return recusa;
     } catch (const std::exception&) {
-        fechaTudo();
+        b.fecha();
         return naoBackup;
     }
 }
@@ -197,10 +193,10 @@ Restauracao Restaura(const QString& arquivo, const Status& status, const Confirm
 {
     Restauracao r;
     avisa(status, QStringLiteral("Descompactando Banco de Dados ..."));
-    ArquivoTemporario novo{naPastaDados(QStringLiteral("VaduRestauracao.tmp"))};
-    removeSeExiste(novo.caminho);
+    ArquivoTemporario desempacotado{naPastaDados(QStringLiteral("VaduRestauracao.tmp"))};
+    removeSeExiste(desempacotado.caminho);
     try {
-        Compactador::Descompacta(arquivo, novo.caminho);
+        Compactador::Descompacta(arquivo, desempacotado.caminho);
     } catch (const Erro& e) {
         const bool tamanho = e.numero() == Compactador::ErroDiscoCheio ||
                              e.numero() == Compactador::ErroGrandeDemais;
@@ -212,8 +208,19 @@ Restauracao Restaura(const QString& arquivo, const Status& status, const Confirm
     }
     DadosBackup dados;
     dados.data = QFileInfo(arquivo).lastModified();
-    r.motivo = VerificaBancoRestaurado(novo.caminho, &dados);
+    r.motivo = VerificaBancoRestaurado(desempacotado.caminho, &dados);
     if (!r.motivo.isEmpty()) return r;
+
+    // The body database that goes live is built here, never the backup's file.
+    avisa(status, QStringLiteral("Gerando banco de dados..."));
+    ArquivoTemporario novo{naPastaDados(QStringLiteral("VaduNovo.tmp"))};
+    ArquivoTemporario referencia{naPastaDados(QStringLiteral("VaduReferencia.tmp"))};
+    const Reconstrucao::Resultado feito = Reconstrucao::Reconstroi(
+        desempacotado.caminho, novo.caminho, referencia.caminho, Estado().PastaPrograma);
+    if (!feito.ok()) {
+        r.motivo = TextoRecusa(feito.recusa);
+        return r;
+    }
     if (confirma && !confirma(dados)) return r;
 
     avisa(status, QStringLiteral("Banco de Dados Restaurado ..."));

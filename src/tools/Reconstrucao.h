@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+// A restored body database is never the backup's file: it is a new body
+// database built from this version's scripts (tables, indexes, saved queries
+// and reference rows, as a new body gets them), into which the backup's rows
+// are copied table by table, by column name, each checked by the new database
+// itself; then the updater brings the rows of an earlier version to this one.
+// Nothing of the backup's schema is taken: its table definitions, indexes,
+// saved queries, triggers and sqlite_* tables (its counters) stay behind.
+namespace Reconstrucao {
+
+// Why a backup's rows were refused (the text shown to the user), or nothing.
+struct Resultado
+{
+    QString recusa;
+    bool ok() const { return recusa.isEmpty(); }
+};
+
+// Builds `novo` (a new file; any file there is replaced) from the scripts of
+// `pastaPrograma`, with the rows of the body database `backup` (a closed file,
+// the restore's own copy, only read), and upgrades it; `referencia` is a work
+// file for this version's body database as the scripts make it, removed by the
+// caller. A backup row the new database refuses, or an upgrade that fails,
+// answers the refusal, naming the table and the row or the step. Throws Erro
+// when this version's own scripts cannot be run.
+//
+// The rows copied: every table of the new database that the backup has, the
+// columns both have (a generated or hidden column is not a value of its own);
+// a table without a key column keeps its rows' numbers. The program's own
+// reference lists keep the new database's rows: the backup gives only the rows
+// this version lacks that users add (a make and model, a menu row) or that
+// user rows point at (a bank of an account, a retention of a payment), as the
+// updater keeps them; the catalogues the scripts fill are this version's alone.
+// The counters follow the rows copied (the largest number of each table).
+Resultado Reconstroi(const QString& backup, const QString& novo, const QString& referencia,
+                     const QString& pastaPrograma);
+
+// The largest number a restored row may have: one above it would leave the
+// table no room for the rows users add next.
+inline constexpr qint64 MaiorNumero = qint64(1) << 53;
+
+} // namespace Reconstrucao
