@@ -1,13 +1,12 @@
 // restauracao: the restore of a full year's body (bench/CorpoAno.h) from its
 // backup (unpacked, checked, built afresh from this version's scripts with the
-// backup's rows copied in, upgraded, swapped in), against VACUUM INTO of the
-// unpacked file.
+// backup's rows copied in, upgraded, swapped in), against the system's
+// `gzip -d` of the backup followed by VACUUM INTO of the unpacked file.
 #include "CorpoAno.h"
 #include "Medida.h"
 #include "Programa.h"
 
 #include "platform/Banco.h"
-#include "platform/Compactador.h"
 #include "shell/Estado.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
@@ -17,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <stdexcept>
 
 int main(int argc, char** argv)
@@ -30,7 +30,6 @@ int main(int argc, char** argv)
         const QString arquivo = p.caminho(QStringLiteral("copia/") + Backup::NomeArquivoBackup);
         Backup::FazBackup(arquivo);
         const QString desempacotado = p.caminho(QStringLiteral("desempacotado.mdb"));
-        Compactador::Descompacta(arquivo, desempacotado);
         const QString referencia = p.caminho(QStringLiteral("referencia.mdb"));
 
         auto nossa = [&] {
@@ -42,7 +41,14 @@ int main(int argc, char** argv)
         };
         auto vacuum = [&] {
             QFile::remove(referencia);
+            QFile::remove(desempacotado);
             return Medida::cronometra([&] {
+                QProcess z;
+                z.setStandardOutputFile(desempacotado);
+                z.start(QStringLiteral("gzip"), {QStringLiteral("-dc"), arquivo});
+                z.waitForFinished(-1);
+                if (z.exitStatus() != QProcess::NormalExit || z.exitCode() != 0)
+                    throw std::runtime_error("gzip");
                 Banco b = Banco::abre(desempacotado);
                 b.copiaCompactada(referencia);
                 b.fecha();

@@ -5,6 +5,7 @@
 #include "platform/Banco.h"
 #include "platform/Bimestre.h"
 #include "platform/Compactador.h"
+#include "platform/Esteira.h"
 #include "platform/Integridade.h"
 #include "shell/Estado.h"
 #include "shell/Inicializacao.h"
@@ -117,7 +118,9 @@ QString VerificaBancoRestaurado(const QString& caminho, DadosBackup* dados)
         TextoRecusa(QStringLiteral("O arquivo não contém um banco de dados do VADU."));
     Banco b;
     try {
-        const QString integridade = Integridade::Verifica(caminho);
+        // The structure of every page and b-tree: the restore reads the tables
+        // alone, never the backup's indexes, so their entries need no check.
+        const QString integridade = Integridade::Verifica(caminho, true, {});
         b = Banco::abre(caminho);
         if (integridade != QLatin1String("ok")) {
             b.fecha();
@@ -134,7 +137,8 @@ QString VerificaBancoRestaurado(const QString& caminho, DadosBackup* dados)
                 return naoBackup;
             }
         const QString ultimo =
-            b.escalar(QStringLiteral("SELECT max(BimReferencia) FROM tabControleMovimento"))
+            b.escalar(
+                 QStringLiteral("SELECT max(BimReferencia) FROM tabControleMovimento NOT INDEXED"))
                 .toString()
                 .trimmed();
         const Bimestre bimestre = Bimestre::DaChave(ultimo);
@@ -147,8 +151,9 @@ QString VerificaBancoRestaurado(const QString& caminho, DadosBackup* dados)
             recusa = TextoRecusa(QStringLiteral("O backup é do ano ") + bimestre.textoAno() +
                                  QStringLiteral(" e não pode ser restaurado no ano atual!!"));
         const QString orgao =
-            b.escalar(
-                 QStringLiteral("SELECT Codigo_tabOrgaos FROM tabChave ORDER BY rowid LIMIT 1"))
+            b
+                .escalar(QStringLiteral(
+                    "SELECT Codigo_tabOrgaos FROM tabChave NOT INDEXED ORDER BY rowid LIMIT 1"))
                 .toString()
                 .trimmed();
         if (recusa.isEmpty()) {
@@ -162,8 +167,8 @@ QString VerificaBancoRestaurado(const QString& caminho, DadosBackup* dados)
         if (dados) {
             dados->orgao = orgao;
             dados->nomeOrgao =
-                b.escalar(QStringLiteral("SELECT Descricao FROM tabOrgaos WHERE codigo = ? "
-                                         "ORDER BY rowid LIMIT 1"),
+                b.escalar(QStringLiteral("SELECT Descricao FROM tabOrgaos NOT INDEXED WHERE "
+                                         "codigo = ? ORDER BY rowid LIMIT 1"),
                           {orgao})
                     .toString()
                     .trimmed();
@@ -195,6 +200,13 @@ Restauracao Restaura(const QString& arquivo, const Status& status, const Confirm
     avisa(status, QStringLiteral("Descompactando Banco de Dados ..."));
     ArquivoTemporario desempacotado{naPastaDados(QStringLiteral("VaduRestauracao.tmp"))};
     removeSeExiste(desempacotado.caminho);
+    // This version's body database is built from the scripts while the backup unpacks.
+    ArquivoTemporario referencia{naPastaDados(QStringLiteral("VaduReferencia.tmp"))};
+    removeSeExiste(referencia.caminho);
+    Esteira scripts;
+    scripts.inicia(1, [pasta = Estado().PastaPrograma, arquivo = referencia.caminho] {
+        Reconstrucao::CriaReferencia(pasta, arquivo);
+    });
     try {
         Compactador::Descompacta(arquivo, desempacotado.caminho);
     } catch (const Erro& e) {
@@ -214,7 +226,7 @@ Restauracao Restaura(const QString& arquivo, const Status& status, const Confirm
     // The body database that goes live is built here, never the backup's file.
     avisa(status, QStringLiteral("Gerando banco de dados..."));
     ArquivoTemporario novo{naPastaDados(QStringLiteral("VaduNovo.tmp"))};
-    ArquivoTemporario referencia{naPastaDados(QStringLiteral("VaduReferencia.tmp"))};
+    scripts.termina();
     const Reconstrucao::Resultado feito = Reconstrucao::Reconstroi(
         desempacotado.caminho, novo.caminho, referencia.caminho, Estado().PastaPrograma);
     if (!feito.ok()) {

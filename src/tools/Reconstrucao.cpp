@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <optional>
 
@@ -24,6 +25,10 @@ namespace {
 const QString Origem = QStringLiteral("Backup");
 // The backup's alias on the new database's connection.
 const QString Copia = QStringLiteral("copia");
+
+// The most indexes a table may have for them to be made again after its rows
+// are copied rather than kept up to date row by row.
+constexpr qsizetype IndicesRefeitos = 2;
 
 // How the rows of one table come over.
 enum class Politica {
@@ -318,13 +323,16 @@ void removeOuFalha(const QString& arquivo)
 
 namespace Reconstrucao {
 
+void CriaReferencia(const QString& pastaPrograma, const QString& referencia)
+{
+    CriaBancoReferencia(pastaPrograma, referencia).fecha();
+}
+
 Resultado Reconstroi(const QString& backup, const QString& novo, const QString& referencia,
                      const QString& pastaPrograma)
 {
     Resultado r;
-    removeOuFalha(referencia);
     removeOuFalha(novo);
-    CriaBancoReferencia(pastaPrograma, referencia).fecha();
     if (!Arquivos::CopiaArquivo(referencia, novo))
         throw Erro(Origem, 0,
                    QStringLiteral("Não foi possível copiar %1.")
@@ -335,14 +343,39 @@ Resultado Reconstroi(const QString& backup, const QString& novo, const QString& 
         n.executa(Orgaos::DDLAuxiliarBanco);
         // The copy's indexes are kept up to date in memory, not read back from disk.
         n.executa(QStringLiteral("PRAGMA cache_size = -262144"));
+        n.executa(QStringLiteral("PRAGMA threads = 4"));
+        // Written to disk by the upgrade's and the stamp's commits below, which
+        // sync the whole file before it is swapped in.
+        n.executa(QStringLiteral("PRAGMA synchronous = OFF"));
         n.anexa(backup, Copia);
+        // The backup is read straight from the file's pages.
+        n.executa(QStringLiteral("PRAGMA ") + Copia + QStringLiteral(".mmap_size = 4294967296"));
         Transacao t(n);
+        // The indexes of a table with few of them are made again once its rows are
+        // in, sorted once instead of grown row by row; a table with many keeps
+        // them, as one pass over its rows costs less than one read of it per index.
+        QHash<QString, QList<ObjetoEsquema>> porTabela;
+        for (const ObjetoEsquema& i :
+             ObjetosEsquema(n, QStringLiteral("main"), QStringLiteral("index")))
+            porTabela[i.tabela.toLower()] << i;
+        QList<ObjetoEsquema> indices;
+        for (const QList<ObjetoEsquema>& l : std::as_const(porTabela))
+            if (l.size() <= IndicesRefeitos) indices << l;
+        for (const ObjetoEsquema& i : indices)
+            n.executa(QStringLiteral("DROP INDEX main.") + entre(i.nome));
         for (const ObjetoEsquema& o :
              ObjetosEsquema(n, QStringLiteral("main"), QStringLiteral("table"))) {
             r.recusa = copiaTabela(n, o.nome);
             if (!r.ok()) break;
         }
+        if (r.ok())
+            for (const ObjetoEsquema& i : indices)
+                n.executa(i.sql);
         if (r.ok()) r.recusa = acertaContadores(n);
+        // The body is of this version once the upgrade below has run; it fails otherwise.
+        if (r.ok())
+            n.executa(QStringLiteral("UPDATE main.tabChave SET RevisaoAtual = ?"),
+                      {VersaoPrograma()});
         if (r.ok()) t.confirma();
     } catch (const Erro& e) {
         r.recusa = QStringLiteral("o banco de dados do backup não pôde ser lido: ") + e.descricao();
@@ -358,14 +391,6 @@ Resultado Reconstroi(const QString& backup, const QString& novo, const QString& 
                 .arg(u.etapa, u.erro);
         return r;
     }
-    n = Banco::abre(novo);
-    try {
-        n.executa(QStringLiteral("UPDATE tabChave SET RevisaoAtual = ?"), {VersaoPrograma()});
-    } catch (...) {
-        n.fecha();
-        throw;
-    }
-    n.fecha();
     return r;
 }
 

@@ -18,13 +18,17 @@ struct Resultado
     bool ok() const { return recusa.isEmpty(); }
 };
 
-// Builds `novo` (a new file; any file there is replaced) from the scripts of
-// `pastaPrograma`, with the rows of the body database `backup` (a closed file,
-// the restore's own copy, only read), and upgrades it; `referencia` is a work
-// file for this version's body database as the scripts make it, removed by the
-// caller. A backup row the new database refuses, or an upgrade that fails,
-// answers the refusal, naming the table and the row or the step. Throws Erro
-// when this version's own scripts cannot be run.
+// This version's body database as the scripts of `pastaPrograma` make it
+// (every CreateTable file, then every Insert file), into the new file
+// `referencia`; it touches nothing else, so it may run on a thread of its own
+// while the backup is unpacked. Throws Erro, naming the script, when one fails.
+void CriaReferencia(const QString& pastaPrograma, const QString& referencia);
+
+// Builds `novo` (a new file; any file there is replaced) as a copy of
+// `referencia` (CriaReferencia; removed by the caller), with the rows of the
+// body database `backup` (a closed file, the restore's own copy, only read),
+// and upgrades it. A backup row the new database refuses, or an upgrade that
+// fails, answers the refusal, naming the table and the row or the step.
 //
 // The rows copied: every table of the new database that the backup has, the
 // columns both have (a generated or hidden column is not a value of its own);
