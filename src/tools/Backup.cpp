@@ -112,20 +112,31 @@ void FazBackup(const QString& destino, const Status& status)
     avisa(status, QStringLiteral("Backup realizado com sucesso."));
 }
 
-QString VerificaBancoRestaurado(const QString& caminho, DadosBackup* dados)
+namespace {
+
+QString naoBackup()
 {
-    const QString naoBackup =
-        TextoRecusa(QStringLiteral("O arquivo não contém um banco de dados do VADU."));
+    return TextoRecusa(QStringLiteral("O arquivo não contém um banco de dados do VADU."));
+}
+
+// The structure of every page and b-tree: the restore reads the tables alone,
+// never the backup's indexes, so their entries need no check.
+QString confereEstrutura(const QString& caminho)
+{
+    try {
+        if (Integridade::Verifica(caminho, true, {}) == QLatin1String("ok")) return {};
+        return TextoRecusa(QStringLiteral("O banco de dados do backup está danificado."));
+    } catch (const std::exception&) {
+        return naoBackup();
+    }
+}
+
+// The checks of VerificaBancoRestaurado but the structure's.
+QString confereConteudo(const QString& caminho, DadosBackup* dados)
+{
     Banco b;
     try {
-        // The structure of every page and b-tree: the restore reads the tables
-        // alone, never the backup's indexes, so their entries need no check.
-        const QString integridade = Integridade::Verifica(caminho, true, {});
         b = Banco::abre(caminho);
-        if (integridade != QLatin1String("ok")) {
-            b.fecha();
-            return TextoRecusa(QStringLiteral("O banco de dados do backup está danificado."));
-        }
         // Tables of their own: a saved query or a virtual table in their place is read as no body.
         for (const char* t : {"tabChave", "tabControleMovimento", "tabOrgaos"})
             if (!b.escalar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND "
@@ -134,7 +145,7 @@ QString VerificaBancoRestaurado(const QString& caminho, DadosBackup* dados)
                            {QString::fromLatin1(t)})
                      .isValid()) {
                 b.fecha();
-                return naoBackup;
+                return naoBackup();
             }
         const QString ultimo =
             b.escalar(
@@ -178,8 +189,16 @@ QString VerificaBancoRestaurado(const QString& caminho, DadosBackup* dados)
         return recusa;
     } catch (const std::exception&) {
         b.fecha();
-        return naoBackup;
+        return naoBackup();
     }
+}
+
+} // namespace
+
+QString VerificaBancoRestaurado(const QString& caminho, DadosBackup* dados)
+{
+    if (QString e = confereEstrutura(caminho); !e.isEmpty()) return e;
+    return confereConteudo(caminho, dados);
 }
 
 QString TextoConfirmacao(const DadosBackup& d)
@@ -218,10 +237,22 @@ Restauracao Restaura(const QString& arquivo, const Status& status, const Confirm
             e.descricao());
         return r;
     }
+    // The file's structure is checked while its rows are read: they only go
+    // live once it has passed, and a damaged file is refused as damaged.
+    QString estrutura;
+    Esteira conferencia;
+    conferencia.inicia(1, [&estrutura, caminho = desempacotado.caminho] {
+        estrutura = confereEstrutura(caminho);
+    });
+    const auto recusa = [&](const QString& motivo) {
+        conferencia.termina();
+        r.motivo = estrutura.isEmpty() ? motivo : estrutura;
+        return r;
+    };
     DadosBackup dados;
     dados.data = QFileInfo(arquivo).lastModified();
-    r.motivo = VerificaBancoRestaurado(desempacotado.caminho, &dados);
-    if (!r.motivo.isEmpty()) return r;
+    if (const QString m = confereConteudo(desempacotado.caminho, &dados); !m.isEmpty())
+        return recusa(m);
 
     // The body database that goes live is built here, never the backup's file.
     avisa(status, QStringLiteral("Gerando banco de dados..."));
@@ -229,10 +260,9 @@ Restauracao Restaura(const QString& arquivo, const Status& status, const Confirm
     scripts.termina();
     const Reconstrucao::Resultado feito = Reconstrucao::Reconstroi(
         desempacotado.caminho, novo.caminho, referencia.caminho, Estado().PastaPrograma);
-    if (!feito.ok()) {
-        r.motivo = TextoRecusa(feito.recusa);
-        return r;
-    }
+    if (!feito.ok()) return recusa(TextoRecusa(feito.recusa));
+    conferencia.termina();
+    if (!estrutura.isEmpty()) return recusa(estrutura);
     if (confirma && !confirma(dados)) return r;
 
     avisa(status, QStringLiteral("Banco de Dados Restaurado ..."));
