@@ -32,9 +32,8 @@ constexpr qsizetype IndicesRefeitos = 2;
 
 // How the rows of one table come over.
 enum class Politica {
-    Linhas,    // the backup's rows, in place of any the scripts gave
-    Faltantes, // the new database's rows, and the backup's whose key they lack
-    Nenhuma    // the new database's rows alone
+    Linhas, // the backup's rows, in place of any the scripts gave
+    Nenhuma // the new database's rows alone
 };
 
 // Lists the scripts start that the body then keeps up to date by itself: the
@@ -60,28 +59,19 @@ QString lista(const QStringList& nomes, const QString& prefixo = {})
     return r.join(QStringLiteral(", "));
 }
 
-// How a table of the new database takes the backup's rows; `chave` gets the
-// key of a table that takes only the rows it lacks. The updater's lists keep
-// its own modes: a list made equal to this version's takes nothing; one whose
-// rows user rows point at takes the backup's rows, which the updater's upgrade
-// then brings to this version's, keeping those in use (and moving the payments
-// of an earlier retention list by code); one that users add to takes the rows
-// it lacks. The other lists the scripts fill are this version's catalogues.
-Politica politicaDe(const Banco& novo, const QString& tabela, QStringList& chave)
+// How a table of the new database takes the backup's rows. The updater's lists
+// keep its own modes: a list made equal to this version's takes nothing; the
+// others take the backup's rows, which the updater's upgrade then brings to
+// this version's as on any body (the rows this version has are added, those
+// user rows point at or that users and the program write are kept, the
+// payments of an earlier retention list move by code). The other lists the
+// scripts fill are this version's catalogues.
+Politica politicaDe(const Banco& novo, const QString& tabela)
 {
-    using Modo = Atualizacao::TabelaReferencia::Modo;
-    for (const Atualizacao::TabelaReferencia& t : Atualizacao::TabelasReferencia()) {
-        if (t.tabela.compare(tabela, Qt::CaseInsensitive) != 0) continue;
-        switch (t.modo) {
-        case Modo::Igual:
-            return Politica::Nenhuma;
-        case Modo::PorChave:
-            return Politica::Linhas;
-        case Modo::SoFaltantes:
-            chave = t.chave;
-            return Politica::Faltantes;
-        }
-    }
+    for (const Atualizacao::TabelaReferencia& t : Atualizacao::TabelasReferencia())
+        if (t.tabela.compare(tabela, Qt::CaseInsensitive) == 0)
+            return t.modo == Atualizacao::TabelaReferencia::Modo::Igual ? Politica::Nenhuma
+                                                                        : Politica::Linhas;
     if (ListasDoOrgao.contains(tabela, Qt::CaseInsensitive)) return Politica::Linhas;
     const bool dosScripts = novo.escalar(QStringLiteral("SELECT 1 FROM main.") + entre(tabela) +
                                          QStringLiteral(" LIMIT 1"))
@@ -159,7 +149,6 @@ struct CopiaTabela
     QStringList colunas;
     QString numero;         // the column that numbers its rows, when one does
     bool comNumero = false; // the backup's row numbers go with the rows
-    QString condicao;       // which of the backup's rows ("b" their alias)
 
     QString destino() const
     {
@@ -173,7 +162,7 @@ struct CopiaTabela
                (numerada ? QStringLiteral("b.rowid AS vadu_linha, ") : QString()) +
                (comNumero ? QStringLiteral("b.rowid, ") : QString()) +
                lista(colunas, QStringLiteral("b.")) + QStringLiteral(" FROM ") + Copia +
-               QLatin1Char('.') + entre(tabela) + QStringLiteral(" AS b NOT INDEXED") + condicao +
+               QLatin1Char('.') + entre(tabela) + QStringLiteral(" AS b NOT INDEXED") +
                (numerada ? QStringLiteral(" ORDER BY b.rowid") : QString());
     }
 };
@@ -240,9 +229,7 @@ QString copiaTabela(const Banco& novo, const QString& tabela)
     if (!doBackup.existe) return {};
     if (!doBackup.comum)
         return QStringLiteral("a tabela %1 do backup não é uma tabela do VADU").arg(tabela);
-    QStringList chave;
-    const Politica politica = politicaDe(novo, tabela, chave);
-    if (politica == Politica::Nenhuma) return {};
+    if (politicaDe(novo, tabela) == Politica::Nenhuma) return {};
 
     CopiaTabela t;
     t.tabela = tabela;
@@ -262,19 +249,8 @@ QString copiaTabela(const Banco& novo, const QString& tabela)
     if (t.colunas.isEmpty()) return {};
     // A table numbered only by its rows keeps the numbers, which the program
     // uses as the rows' ids; rows added to the new database's are numbered anew.
-    t.comNumero = t.numero.isEmpty() && doBackup.temLinhas && politica == Politica::Linhas;
-    if (politica == Politica::Linhas) {
-        novo.executa(QStringLiteral("DELETE FROM main.") + entre(tabela));
-    } else {
-        QStringList iguais;
-        for (const QString& k : chave)
-            iguais << QStringLiteral("m.") + entre(k) + QStringLiteral(" IS b.") + entre(k);
-        t.condicao = QStringLiteral(" WHERE NOT EXISTS (SELECT 1 FROM main.") + entre(tabela) +
-                     QStringLiteral(" AS m WHERE ") + iguais.join(QStringLiteral(" AND ")) +
-                     QLatin1Char(')');
-        for (const QString& k : chave)
-            if (!t.colunas.contains(k, Qt::CaseInsensitive)) return {};
-    }
+    t.comNumero = t.numero.isEmpty() && doBackup.temLinhas;
+    novo.executa(QStringLiteral("DELETE FROM main.") + entre(tabela));
     try {
         Transacao parte(novo);
         novo.executa(t.destino() + QLatin1Char(' ') + t.origem(false) +
@@ -294,6 +270,10 @@ QString acertaContadores(const Banco& novo)
          ObjetosEsquema(novo, QStringLiteral("main"), QStringLiteral("table"))) {
         const QVariant maior =
             novo.escalar(QStringLiteral("SELECT max(rowid) FROM main.") + entre(o.nome));
+        const bool contado = TextoNormalizado(o.sql).contains(QLatin1String("autoincrement"));
+        if (contado)
+            novo.executa(QStringLiteral("DELETE FROM main.sqlite_sequence WHERE name = ?"),
+                         {o.nome});
         if (maior.isNull()) continue;
         if (maior.toLongLong() > Reconstrucao::MaiorNumero) {
             const QString numero = colunaDoNumero(novo, o.nome);
@@ -303,8 +283,7 @@ QString acertaContadores(const Banco& novo)
                          maior.toString(),
                      o.nome);
         }
-        if (!TextoNormalizado(o.sql).contains(QLatin1String("autoincrement"))) continue;
-        novo.executa(QStringLiteral("DELETE FROM main.sqlite_sequence WHERE name = ?"), {o.nome});
+        if (!contado) continue;
         novo.executa(QStringLiteral("INSERT INTO main.sqlite_sequence (name, seq) VALUES (?, ?)"),
                      {o.nome, maior});
     }

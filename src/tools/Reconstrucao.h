@@ -33,11 +33,13 @@ void CriaReferencia(const QString& pastaPrograma, const QString& referencia);
 // The rows copied: every table of the new database that the backup has, the
 // columns both have (a generated or hidden column is not a value of its own);
 // a table without a key column keeps its rows' numbers. The program's own
-// reference lists keep the new database's rows: the backup gives only the rows
-// this version lacks that users add (a make and model, a menu row) or that
-// user rows point at (a bank of an account, a retention of a payment), as the
-// updater keeps them; the catalogues the scripts fill are this version's alone.
-// The counters follow the rows copied (the largest number of each table).
+// reference lists are as the updater leaves them on any body: a list made equal
+// to this version's (messages, accepted units) is the new database's alone; the
+// others (banks, retentions, menu rows, annex lines) end with this version's
+// rows, keeping of the backup's those user rows point at and those users and
+// the program write (a make and model added, a line's caption). The catalogues
+// the scripts fill are this version's alone. The counters follow the rows
+// copied (the largest number of each table).
 Resultado Reconstroi(const QString& backup, const QString& novo, const QString& referencia,
                      const QString& pastaPrograma);
 
