@@ -1,5 +1,5 @@
 // The database a backup unpacks to, as the restore checks it before anything is replaced:
-// its integrity, its tables against the structure of the program's scripts, its year and body.
+// its integrity, its settings, periods and bodies tables, its year and body.
 #include "Ambiente.h"
 #include "tools/Backup.h"
 

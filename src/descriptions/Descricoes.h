@@ -66,19 +66,12 @@ struct RegistroDescricoes
     QMap<int, int> contextosAjuda;
     // The annex's keys of the reports window (listed by annex, then as given).
     QList<RelatorioAnexo> relatorios;
-    // What a body of an earlier version lacks or holds otherwise, which the updater
-    // mends, so that a backup of it is taken as it stands (names without case): the
-    // tables and columns ("table.column") it adds, the columns it drops, the indices
-    // ("column_table") it adds and drops, and the saved queries it makes again at
-    // each run, in the order it makes them.
+    // What a body of an earlier version holds that the updater carries elsewhere:
+    // the columns ("table.column", without case) whose values it moves before it
+    // drops them. A restore brings them into the new database for that upgrade.
     struct Evolucao
     {
-        QStringList tabelasNovas;
-        QStringList colunasNovas;
-        QStringList colunasAntigas;
-        QStringList indicesNovos;
-        QStringList indicesAntigos;
-        QStringList visoesRefeitas;
+        QStringList colunasLevadas;
     };
     Evolucao evolucao;
     // The tables a new exercise may take from the previous year's body, in the

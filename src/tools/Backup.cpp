@@ -1,10 +1,11 @@
 #include "Backup.h"
 
-#include "EsquemaBackup.h"
+#include "Reconstrucao.h"
 #include "platform/Arquivos.h"
 #include "platform/Banco.h"
 #include "platform/Bimestre.h"
 #include "platform/Compactador.h"
+#include "platform/Esteira.h"
 #include "platform/Integridade.h"
 #include "shell/Estado.h"
 #include "shell/Inicializacao.h"
@@ -35,13 +36,18 @@ void removeSeExiste(const QString& caminho)
                        .arg(QDir::toNativeSeparators(caminho)));
 }
 
-// Removes a work file whatever happened; a leftover is not worth an error.
+// Removes a work file whatever happened, with what SQLite keeps beside it; a
+// leftover is not worth an error.
 struct ArquivoTemporario
 {
     QString caminho;
     ~ArquivoTemporario()
     {
-        if (!caminho.isEmpty()) Arquivos::Remove(caminho);
+        if (caminho.isEmpty()) return;
+        Arquivos::Remove(caminho);
+        for (const char* lado : {"-journal", "-wal", "-shm"})
+            if (QFileInfo::exists(caminho + QLatin1String(lado)))
+                Arquivos::Remove(caminho + QLatin1String(lado));
     }
 };
 
@@ -106,39 +112,44 @@ void FazBackup(const QString& destino, const Status& status)
     avisa(status, QStringLiteral("Backup realizado com sucesso."));
 }
 
-QString VerificaBancoRestaurado(const QString& caminho, DadosBackup* dados)
+namespace {
+
+QString naoBackup()
 {
-    const QString naoBackup =
-        TextoRecusa(QStringLiteral("O arquivo não contém um banco de dados do VADU."));
-    // The structure the scripts make, built beside it and gone afterwards.
-    ArquivoTemporario esquema{naPastaDados(QStringLiteral("VaduEsquema.tmp"))};
-    EsquemaBackup::CriaEsquemaReferencia(Estado().PastaPrograma, esquema.caminho);
-    Banco b;
-    Banco referencia;
-    const auto fechaTudo = [&] {
-        b.fecha();
-        referencia.fecha();
-    };
+    return TextoRecusa(QStringLiteral("O arquivo não contém um banco de dados do VADU."));
+}
+
+// The structure of every page and b-tree: the restore reads the tables alone,
+// never the backup's indexes, so their entries need no check.
+QString confereEstrutura(const QString& caminho)
+{
     try {
-        const QString integridade = Integridade::Verifica(caminho);
+        if (Integridade::Verifica(caminho, true, {}) == QLatin1String("ok")) return {};
+        return TextoRecusa(QStringLiteral("O banco de dados do backup está danificado."));
+    } catch (const std::exception&) {
+        return naoBackup();
+    }
+}
+
+// The checks of VerificaBancoRestaurado but the structure's.
+QString confereConteudo(const QString& caminho, DadosBackup* dados)
+{
+    Banco b;
+    try {
         b = Banco::abre(caminho);
-        if (integridade != QLatin1String("ok")) {
-            fechaTudo();
-            return TextoRecusa(QStringLiteral("O banco de dados do backup está danificado."));
-        }
+        // Tables of their own: a saved query or a virtual table in their place is read as no body.
         for (const char* t : {"tabChave", "tabControleMovimento", "tabOrgaos"})
-            if (!b.existeTabela(QString::fromLatin1(t))) {
-                fechaTudo();
-                return naoBackup;
+            if (!b.escalar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND "
+                                          "name = ? COLLATE NOCASE AND sql NOT LIKE 'CREATE "
+                                          "VIRTUAL%'"),
+                           {QString::fromLatin1(t)})
+                     .isValid()) {
+                b.fecha();
+                return naoBackup();
             }
-        referencia = Banco::abre(esquema.caminho);
-        if (const QString d = EsquemaBackup::Diferencas(b, referencia); !d.isEmpty()) {
-            fechaTudo();
-            return TextoRecusa(d);
-        }
-        EsquemaBackup::RefazVisoes(b, referencia);
         const QString ultimo =
-            b.escalar(QStringLiteral("SELECT max(BimReferencia) FROM tabControleMovimento"))
+            b.escalar(
+                 QStringLiteral("SELECT max(BimReferencia) FROM tabControleMovimento NOT INDEXED"))
                 .toString()
                 .trimmed();
         const Bimestre bimestre = Bimestre::DaChave(ultimo);
@@ -151,8 +162,9 @@ QString VerificaBancoRestaurado(const QString& caminho, DadosBackup* dados)
             recusa = TextoRecusa(QStringLiteral("O backup é do ano ") + bimestre.textoAno() +
                                  QStringLiteral(" e não pode ser restaurado no ano atual!!"));
         const QString orgao =
-            b.escalar(
-                 QStringLiteral("SELECT Codigo_tabOrgaos FROM tabChave ORDER BY rowid LIMIT 1"))
+            b
+                .escalar(QStringLiteral(
+                    "SELECT Codigo_tabOrgaos FROM tabChave NOT INDEXED ORDER BY rowid LIMIT 1"))
                 .toString()
                 .trimmed();
         if (recusa.isEmpty()) {
@@ -166,19 +178,27 @@ QString VerificaBancoRestaurado(const QString& caminho, DadosBackup* dados)
         if (dados) {
             dados->orgao = orgao;
             dados->nomeOrgao =
-                b.escalar(QStringLiteral("SELECT Descricao FROM tabOrgaos WHERE codigo = ? "
-                                         "ORDER BY rowid LIMIT 1"),
+                b.escalar(QStringLiteral("SELECT Descricao FROM tabOrgaos NOT INDEXED WHERE "
+                                         "codigo = ? ORDER BY rowid LIMIT 1"),
                           {orgao})
                     .toString()
                     .trimmed();
             dados->ano = ultimo.isEmpty() ? QString() : bimestre.textoAno();
         }
-        fechaTudo();
+        b.fecha();
         return recusa;
     } catch (const std::exception&) {
-        fechaTudo();
-        return naoBackup;
+        b.fecha();
+        return naoBackup();
     }
+}
+
+} // namespace
+
+QString VerificaBancoRestaurado(const QString& caminho, DadosBackup* dados)
+{
+    if (QString e = confereEstrutura(caminho); !e.isEmpty()) return e;
+    return confereConteudo(caminho, dados);
 }
 
 QString TextoConfirmacao(const DadosBackup& d)
@@ -197,10 +217,17 @@ Restauracao Restaura(const QString& arquivo, const Status& status, const Confirm
 {
     Restauracao r;
     avisa(status, QStringLiteral("Descompactando Banco de Dados ..."));
-    ArquivoTemporario novo{naPastaDados(QStringLiteral("VaduRestauracao.tmp"))};
-    removeSeExiste(novo.caminho);
+    ArquivoTemporario desempacotado{naPastaDados(QStringLiteral("VaduRestauracao.tmp"))};
+    removeSeExiste(desempacotado.caminho);
+    // This version's body database is built from the scripts while the backup unpacks.
+    ArquivoTemporario referencia{naPastaDados(QStringLiteral("VaduReferencia.tmp"))};
+    removeSeExiste(referencia.caminho);
+    Esteira scripts;
+    scripts.inicia(1, [pasta = Estado().PastaPrograma, arquivo = referencia.caminho] {
+        Reconstrucao::CriaReferencia(pasta, arquivo);
+    });
     try {
-        Compactador::Descompacta(arquivo, novo.caminho);
+        Compactador::Descompacta(arquivo, desempacotado.caminho);
     } catch (const Erro& e) {
         const bool tamanho = e.numero() == Compactador::ErroDiscoCheio ||
                              e.numero() == Compactador::ErroGrandeDemais;
@@ -210,10 +237,32 @@ Restauracao Restaura(const QString& arquivo, const Status& status, const Confirm
             e.descricao());
         return r;
     }
+    // The file's structure is checked while its rows are read: they only go
+    // live once it has passed, and a damaged file is refused as damaged.
+    QString estrutura;
+    Esteira conferencia;
+    conferencia.inicia(1, [&estrutura, caminho = desempacotado.caminho] {
+        estrutura = confereEstrutura(caminho);
+    });
+    const auto recusa = [&](const QString& motivo) {
+        conferencia.termina();
+        r.motivo = estrutura.isEmpty() ? motivo : estrutura;
+        return r;
+    };
     DadosBackup dados;
     dados.data = QFileInfo(arquivo).lastModified();
-    r.motivo = VerificaBancoRestaurado(novo.caminho, &dados);
-    if (!r.motivo.isEmpty()) return r;
+    if (const QString m = confereConteudo(desempacotado.caminho, &dados); !m.isEmpty())
+        return recusa(m);
+
+    // The body database that goes live is built here, never the backup's file.
+    avisa(status, QStringLiteral("Gerando banco de dados..."));
+    ArquivoTemporario novo{naPastaDados(QStringLiteral("VaduNovo.tmp"))};
+    scripts.termina();
+    const Reconstrucao::Resultado feito = Reconstrucao::Reconstroi(
+        desempacotado.caminho, novo.caminho, referencia.caminho, Estado().PastaPrograma);
+    if (!feito.ok()) return recusa(TextoRecusa(feito.recusa));
+    conferencia.termina();
+    if (!estrutura.isEmpty()) return recusa(estrutura);
     if (confirma && !confirma(dados)) return r;
 
     avisa(status, QStringLiteral("Banco de Dados Restaurado ..."));

@@ -40,12 +40,11 @@ struct DadosBackup
     QDateTime data;    // when the backup file was written
 };
 
-// The checks of a backup file unpacked into `banco` (a closed file): empty when
-// it is a sound body database of this program, of this year and of this body,
-// with the structure of this version's scripts (or an earlier version's that
-// the updater upgrades), else the refusal text; the saved queries the updater
-// makes again are made again in it as this version's scripts make them (the
-// file is the restore's own copy). Fills `dados` when given.
+// The checks of a backup file unpacked into `banco` (a closed file, only read):
+// empty when it is a sound SQLite database with the settings, periods and
+// bodies tables of a body database, of this year and of this body, else the
+// refusal text. Its schema is not looked at further: the restore never takes
+// it (Reconstrucao). Fills `dados` when given.
 QString VerificaBancoRestaurado(const QString& banco, DadosBackup* dados = nullptr);
 
 // The question asked before the live database is replaced; true goes on.
@@ -54,12 +53,14 @@ QString TextoConfirmacao(const DadosBackup& dados);
 
 // Restores the body database from a backup file. The file is unpacked into a
 // temporary database of the data folder (no more than the disk and a sane
-// bound take) and checked, then `confirma` is asked, before anything is
-// replaced; the swap is one rename over the live file, the previous database
-// kept apart until the new one is open (Inicializacao::TrocaBancoOrgao). A
-// refused or unconfirmed file leaves the live database as it was, byte for
-// byte. Throws Erro only when the swap itself fails, after putting the
-// previous database back.
+// bound take) and checked; a new body database of this version is built beside
+// it with the backup's rows and upgraded (Reconstrucao::Reconstroi); then
+// `confirma` is asked, before anything is replaced; the swap is one rename of
+// the new database over the live file, the previous database kept apart until
+// the new one is open (Inicializacao::TrocaBancoOrgao). A refused or
+// unconfirmed file leaves the live database as it was, byte for byte. Throws
+// Erro when this version's scripts cannot be run, or when the swap itself
+// fails, after putting the previous database back.
 Restauracao Restaura(const QString& arquivo, const Status& status = {},
                      const Confirmacao& confirma = {});
 

@@ -2,6 +2,7 @@
 
 #include "Contexto.h"
 #include "Correcoes.h"
+#include "Esquema.h"
 #include "Estrutura.h"
 #include "Referencias.h"
 
@@ -9,6 +10,35 @@
 #include <QFileInfo>
 
 using namespace Atualizacao;
+
+namespace {
+
+// A body in use has its settings row and at least one period: a database
+// without them is a lost or damaged body, which no upgrade makes whole.
+void confereOrgao(const Banco& b, const QString& arquivo)
+{
+    const QString nome = QDir::toNativeSeparators(arquivo);
+    const auto falta = [&](const QString& oQue) {
+        return Erro(QStringLiteral("Atualização"), 0,
+                    QStringLiteral("O banco de dados do órgão %1 %2: ele não é atualizado.")
+                        .arg(nome, oQue));
+    };
+    if (b.escalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table'"))
+            .toLongLong() == 0)
+        throw falta(QStringLiteral("está vazio"));
+    const auto temLinha = [&](const QString& tabela) {
+        return tabelaExiste(b, tabela) &&
+               b.escalar(QStringLiteral("SELECT 1 FROM main.") + Identificador(tabela) +
+                         QStringLiteral(" LIMIT 1"))
+                   .isValid();
+    };
+    if (!temLinha(QStringLiteral("tabChave")))
+        throw falta(QStringLiteral("não tem a linha de configuração do órgão (tabChave)"));
+    if (!temLinha(QStringLiteral("tabControleMovimento")))
+        throw falta(QStringLiteral("não tem nenhum bimestre (tabControleMovimento)"));
+}
+
+} // namespace
 
 ResultadoOrgao AtualizaBancoOrgao(const QString& arquivoBanco, const QString& arquivoReferencia,
                                   const QString& pastaPrograma,
@@ -25,7 +55,14 @@ ResultadoOrgao AtualizaBancoOrgao(const QString& arquivoBanco, const QString& ar
             throw Erro(QStringLiteral("Atualização"), 53,
                        QStringLiteral("Banco de dados não encontrado: %1")
                            .arg(QDir::toNativeSeparators(arquivoBanco)));
+        // An empty file would open as an empty database and be built into an empty body.
+        if (QFileInfo(arquivoBanco).size() == 0)
+            throw Erro(QStringLiteral("Atualização"), 0,
+                       QStringLiteral("O banco de dados do órgão está vazio: %1")
+                           .arg(QDir::toNativeSeparators(arquivoBanco)));
         c.banco = Banco::abre(arquivoBanco);
+        c.inicia(QStringLiteral("Conferência do banco de dados"));
+        confereOrgao(c.banco, arquivoBanco);
         c.banco.anexa(arquivoReferencia, Referencia);
         anexado = true;
         Transacao t(c.banco);

@@ -19,7 +19,9 @@ struct ResultadoOrgao
 // and views, tables rebuilt with their rows where a column changed, reference
 // rows replaced by key, and the corrections of older data. All of it in one
 // transaction: on any failure nothing of it stays, and the result names the
-// step. A missing database file is a failure (it is never created here).
+// step. A missing database file is a failure (it is never created here), and
+// so is a body that is no body in use: an empty file, a database without
+// tables, without its settings row or without any period; it is left as it was.
 ResultadoOrgao AtualizaBancoOrgao(const QString& arquivoBanco, const QString& arquivoReferencia,
                                   const QString& pastaPrograma,
                                   const std::function<void()>& eventos = {});

@@ -10,6 +10,8 @@
 #include "support/ProgramaTeste.h"
 #include "tools/Backup.h"
 #include "tools/ui/JanelasBackup.h"
+#include "updater/AtualizaBancoOrgao.h"
+#include "updater/BancoReferencia.h"
 
 #include <QDialog>
 #include <QDir>
@@ -65,6 +67,16 @@ private Q_SLOTS:
         m_p->copiaScripts();
         RegistraJanelasBackup();
         RegistraJanela(QStringLiteral("Identify"), [](QWidget*) -> QWidget* { return nullptr; });
+        // The body as the updater leaves it, as every installed body is: a
+        // restore, which upgrades what it brings back, then gives it back row for row.
+        init();
+        Estado().BancoOrgao.fecha();
+        const QString referencia = m_fora.filePath(QStringLiteral("referencia.mdb"));
+        CriaBancoReferencia(Estado().PastaPrograma, referencia).fecha();
+        const ResultadoOrgao r =
+            AtualizaBancoOrgao(CaminhoBancoOrgao(), referencia, Estado().PastaPrograma);
+        QVERIFY2(r.ok, qPrintable(r.erro));
+        Inicializacao::AbreBancoOrgao();
     }
     void cleanupTestCase() { delete m_p; }
 
@@ -73,8 +85,9 @@ private Q_SLOTS:
         if (!Estado().BancoOrgao.aberto()) Inicializacao::AbreBancoOrgao();
         const Banco& b = Estado().BancoOrgao;
         b.executa(QStringLiteral("DELETE FROM tabChave"));
-        b.executa(QStringLiteral(
-            "INSERT INTO tabChave (Codigo_tabOrgaos, backup) VALUES ('P001', NULL)"));
+        b.executa(QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos, RevisaoAtual, backup) "
+                                 "VALUES ('P001', ?, NULL)"),
+                  {VersaoPrograma()});
         b.executa(QStringLiteral("DELETE FROM tabControleMovimento"));
         b.executa(QStringLiteral("INSERT INTO tabControleMovimento (BimReferencia, Situacao) "
                                  "VALUES ('201601', 'ABERTO')"));
@@ -115,8 +128,8 @@ private Q_SLOTS:
         QVERIFY(m_menu->isVisible());
         QVERIFY(Estado().BancoOrgao.aberto());
         const QStringList esperado = ConteudoBanco(Estado().BancoOrgao);
-        QVERIFY(esperado.contains(QStringLiteral("tabChave|P001") +
-                                  QStringLiteral("|<nulo>").repeated(11) + QStringLiteral("|1") +
+        QVERIFY(esperado.contains(QStringLiteral("tabChave|P001|<nulo>|") + VersaoPrograma() +
+                                  QStringLiteral("|<nulo>").repeated(9) + QStringLiteral("|1") +
                                   QStringLiteral("|<nulo>").repeated(8)));
 
         Estado().BancoOrgao.executa(QStringLiteral("INSERT INTO Pessoa (Nome) VALUES ('Depois')"));

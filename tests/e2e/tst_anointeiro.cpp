@@ -1270,7 +1270,14 @@ class tst_AnoInteiro : public QObject
             Backup::Restaura(arquivo, {}, [](const Backup::DadosBackup&) { return true; });
         QVERIFY2(r.restaurado,
                  qPrintable(onde(bim, 0, QStringLiteral("restauração: ")) + r.motivo));
-        QCOMPARE(ConteudoBanco(banco()), antes);
+        // The restored body is as the updater leaves it: the only rows it adds
+        // are the sources the updater gives every bimester.
+        const QSet<QString> tinha(antes.cbegin(), antes.cend());
+        QStringList depois = ConteudoBanco(banco());
+        depois.removeIf([&](const QString& l) {
+            return l.startsWith(QLatin1String("Fontes|")) && !tinha.contains(l);
+        });
+        QCOMPARE(depois, antes);
     }
 
     // The summary of the submission and the Annex 10 report, as the generation

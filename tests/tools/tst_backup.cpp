@@ -1,3 +1,4 @@
+#include "config/Periodos.h"
 #include "platform/Arquivos.h"
 #include "platform/Compactador.h"
 #include "platform/ui/Janelas.h"
@@ -11,6 +12,8 @@
 #include "support/ProgramaTeste.h"
 #include "tools/Backup.h"
 #include "tools/ui/JanelasBackup.h"
+#include "updater/AtualizaBancoOrgao.h"
+#include "updater/BancoReferencia.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -47,6 +50,91 @@ class TstBackup : public QObject
     QTemporaryDir m_fora;
 
     QString vivo() const { return CaminhoBancoOrgao(); }
+
+    // Every schema object, as stored, in name order.
+    static QStringList esquema(const Banco& b)
+    {
+        QStringList r;
+        for (Consulta c = b.consulta(QStringLiteral(
+                 "SELECT type, name, tbl_name, sql FROM sqlite_master ORDER BY type, name"));
+             !c.eof(); c.proximo())
+            r << c.texto(0) + u'|' + c.texto(1) + u'|' + c.texto(2) + u'|' + c.texto(3);
+        return r;
+    }
+
+    // The rows of a table, sorted: for comparing what two databases hold.
+    static QStringList linhasOrdenadas(const Banco& b, const QString& tabela)
+    {
+        QStringList r;
+        for (Consulta c = b.consulta(QStringLiteral("SELECT * FROM ") + Identificador(tabela));
+             !c.eof(); c.proximo()) {
+            QStringList v;
+            for (int i = 0; i < c.colunas(); ++i)
+                v << (c.valor(i).isNull() ? QStringLiteral("<nulo>") : c.valor(i).toString());
+            r << v.join(u'|');
+        }
+        r.sort();
+        return r;
+    }
+
+    // What a body is for works on the live database: two new persons of one
+    // name, a new commitment, the open bimester closed and the next opened,
+    // and a backup; no row of the backup's own goes on the way.
+    void funciona()
+    {
+        const Banco& b = Estado().BancoOrgao;
+        const qint64 pessoas =
+            b.escalar(QStringLiteral("SELECT count(*) FROM Pessoa")).toLongLong();
+        for (int i = 0; i < 2; ++i)
+            b.executa(QStringLiteral("INSERT INTO Pessoa (Nome) VALUES ('Pessoa nova')"));
+        QCOMPARE(b.escalar(QStringLiteral("SELECT count(*) FROM Pessoa WHERE Nome = 'Pessoa nova' "
+                                          "AND Deletado = 0 AND PessoaOrdenador = 0"))
+                     .toInt(),
+                 2);
+        b.executa(QStringLiteral("INSERT INTO tabAnexo14Movimento (bimestre_referencia, "
+                                 "nota_empenho, valor_empenho) VALUES ('201602', 'NE900', 100)"));
+        Periodos::FechaPeriodo(b, QStringLiteral("201602"), QDate(2016, 4, 30));
+        Periodos::AbrePeriodo(b, QStringLiteral("201603"), QDate(2016, 5, 2));
+        QCOMPARE(b.escalar(QStringLiteral("SELECT count(*) FROM tabControleMovimento WHERE "
+                                          "Situacao = 'FECHADO'"))
+                     .toInt(),
+                 2);
+        QCOMPARE(b.escalar(QStringLiteral("SELECT count(*) FROM Pessoa")).toLongLong(),
+                 pessoas + 2);
+        const QString pasta = fora(QStringLiteral("funciona"));
+        QDir().mkpath(pasta);
+        Backup::FazBackup(QDir(pasta).filePath(Backup::NomeArquivoBackup));
+    }
+
+    // The database file packed as the backup `arquivo` of the folder `pasta`, outside the body.
+    QString empacota(const QString& banco, const QString& pasta)
+    {
+        QDir().mkpath(fora(pasta));
+        const QString arquivo = QDir(fora(pasta)).filePath(Backup::NomeArquivoBackup);
+        QFile::remove(arquivo);
+        Compactador::Compacta(banco, arquivo);
+        return arquivo;
+    }
+
+    // The live database of this version comes back for the tests after a restore.
+    void voltaVivo(const QByteArray& antes)
+    {
+        Estado().BancoOrgao.fecha();
+        grava(vivo(), antes);
+        Inicializacao::AbreBancoOrgao();
+    }
+
+    // The live body as the updater leaves it, as every installed body is: the
+    // restore of its backup then gives it back row for row.
+    void atualizaVivo()
+    {
+        Estado().BancoOrgao.fecha();
+        const QString referencia = fora(QStringLiteral("referencia.mdb"));
+        CriaBancoReferencia(Estado().PastaPrograma, referencia).fecha();
+        const ResultadoOrgao r = AtualizaBancoOrgao(vivo(), referencia, Estado().PastaPrograma);
+        QVERIFY2(r.ok, qPrintable(r.erro));
+        Inicializacao::AbreBancoOrgao();
+    }
     QString fora(const QString& nome) const { return m_fora.filePath(nome); }
 
     // A packed copy of the live database after `altera` ran on the copy.
@@ -81,8 +169,10 @@ private Q_SLOTS:
     {
         m_p = new ProgramaTeste;
         m_p->criaOrgao(QStringLiteral("P001"), QStringLiteral("PMTESTE"));
-        // The restore compares what it brings back with what the scripts make.
+        // The restore builds the new body database from the scripts.
         m_p->copiaScripts();
+        init();
+        atualizaVivo();
     }
     void cleanupTestCase() { delete m_p; }
 
@@ -91,8 +181,9 @@ private Q_SLOTS:
         if (!Estado().BancoOrgao.aberto()) Inicializacao::AbreBancoOrgao();
         const Banco& b = Estado().BancoOrgao;
         b.executa(QStringLiteral("DELETE FROM tabChave"));
-        b.executa(
-            QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos, backup) VALUES ('P001', 0)"));
+        b.executa(QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos, RevisaoAtual, backup) "
+                                 "VALUES ('P001', ?, 0)"),
+                  {VersaoPrograma()});
         b.executa(QStringLiteral("DELETE FROM tabControleMovimento"));
         b.executa(QStringLiteral("INSERT INTO tabControleMovimento (BimReferencia, Situacao) "
                                  "VALUES ('201601', 'FECHADO'), ('201602', 'ABERTO')"));
@@ -273,7 +364,8 @@ private Q_SLOTS:
         };
         int total = 0;
         Arquivos::InstalaObservadorPassos([&](const QString&) { return ++total > 0; });
-        QVERIFY(restaura().restaurado);
+        const Backup::Restauracao primeira = restaura();
+        QVERIFY2(primeira.restaurado, qPrintable(primeira.motivo));
         Arquivos::InstalaObservadorPassos({});
         QVERIFY(total >= 3);
         int falhas = 0;
@@ -423,64 +515,122 @@ private Q_SLOTS:
             !QDir(QFileInfo(vivo()).absolutePath()).exists(QStringLiteral("VaduRestauracao.tmp")));
     }
 
-    // What the restore brings back must be a body of this version: the
-    // structure the scripts make, or an earlier version's that the updater
-    // upgrades. Anything else is refused with its reason before the swap.
-    void esquemaDoBackup_data()
+    // Whatever a backup's schema says, the restore takes only its rows: each
+    // crafted backup gives a body of this version's schema on which a new
+    // person, a new commitment, a closed bimester and a backup all work, or a
+    // refusal naming the table and the row, the live database byte for byte.
+    void backupForjado_data()
     {
         QTest::addColumn<QString>("altera");
-        QTest::addColumn<QString>("motivo"); // empty: restored
+        QTest::addColumn<QString>("recusa"); // empty: restored; "?": restored or refused
+        // One above the persons there: every person there passes, every new one fails.
+        const QString novas = QStringLiteral("(SELECT coalesce(max(idPessoa), 0) FROM Pessoa)");
+        QTest::newRow("contador no máximo")
+            << "DELETE FROM sqlite_sequence WHERE name = 'Pessoa'\n"
+               "INSERT INTO sqlite_sequence (name, seq) VALUES ('Pessoa', 9223372036854775807)"
+            << "";
+        QTest::newRow("índice de nome antigo com expressão")
+            << "INDICE CREATE INDEX Pessoa_idPessoa_tabAnexo26ContaBancaria ON Pessoa ((CASE "
+               "WHEN idPessoa > %1 THEN abs(-9223372036854775807 - 1) ELSE 0 END))"
+            << "";
+        QTest::newRow("índice único de nome antigo")
+            << "CREATE UNIQUE INDEX Pessoa_idPessoa_tabAnexo26ContaBancaria ON "
+               "tabControleMovimento (Situacao)"
+            << "";
+        QTest::newRow("sem as tabelas que esta versão acrescentou")
+            << "DROP TABLE tabAnexo14_Retencoes\nDROP TABLE UGs_Permitidas"
+            << "";
         QTest::newRow("só as três tabelas") << "SOMENTE3"
-                                            << "falta a tabela";
-        QTest::newRow("gatilho") << "CREATE TRIGGER limpa AFTER INSERT ON tabControleMovimento "
-                                    "BEGIN DELETE FROM Pessoa; END"
-                                 << "o gatilho limpa não é do VADU";
-        QTest::newRow("tabela a mais") << "CREATE TABLE Estranha (x INTEGER)"
-                                       << "a tabela Estranha não é do VADU";
-        QTest::newRow("coluna a mais") << "ALTER TABLE Pessoa ADD COLUMN Estranha TEXT"
-                                       << "a coluna estranha da tabela Pessoa não é do VADU";
-        QTest::newRow("coluna a menos") << "ALTER TABLE tabMenu DROP COLUMN Bimestre"
-                                        << "falta a coluna bimestre da tabela tabMenu";
-        QTest::newRow("consulta a mais") << "CREATE VIEW viewEstranha AS SELECT 1"
-                                         << "a consulta viewEstranha não é do VADU";
-        QTest::newRow("índice único") << "CREATE UNIQUE INDEX idxPessoaNome ON Pessoa (Nome)"
-                                      << "o índice idxPessoaNome não é do VADU";
+                                            << "";
         QTest::newRow("consulta trocada")
             << "DROP VIEW viewAnexo01DespFuncMovimento\n"
                "CREATE VIEW viewAnexo01DespFuncMovimento AS SELECT * FROM tabDespFuncMovimento "
                "WHERE 0"
-            << "a consulta viewAnexo01DespFuncMovimento difere da do VADU";
+            << "";
+        QTest::newRow("consulta a mais") << "CREATE VIEW viewEstranha AS SELECT 1"
+                                         << "";
         QTest::newRow("coluna gerada oculta")
             << "ALTER TABLE Pessoa ADD COLUMN Oculta INTEGER GENERATED ALWAYS AS (1) VIRTUAL"
-            << "a coluna oculta da tabela Pessoa não é do VADU";
-        // Every person already there passes the check; every new one is refused.
+            << "";
+        QTest::newRow("coluna gerada guardada")
+            << "CREATE TABLE PessoaNova (idPessoa INTEGER PRIMARY KEY AUTOINCREMENT, "
+               "numeroDocumentoIdentificador TEXT, idTipoDocumentoIdentificador INTEGER, NomeBase "
+               "TEXT, Nome TEXT GENERATED ALWAYS AS (upper(NomeBase)) STORED, Deletado INTEGER, "
+               "PessoaOrdenador INTEGER)\n"
+               "INSERT INTO PessoaNova (idPessoa, NomeBase) SELECT idPessoa, Nome FROM Pessoa\n"
+               "DROP TABLE Pessoa\nALTER TABLE PessoaNova RENAME TO Pessoa"
+            << "";
         QTest::newRow("restrição que recusa as linhas novas")
             << "PRAGMA writable_schema = ON\n"
                "UPDATE sqlite_master SET sql = substr(sql, 1, length(sql) - 1) || "
-               "printf(', CHECK (idPessoa <= %d))', (SELECT coalesce(max(idPessoa), 0) FROM "
-               "Pessoa)) "
-               "WHERE type = 'table' AND name = 'Pessoa'"
-            << "as restrições da tabela Pessoa diferem das do VADU";
+               "printf(', CHECK (idPessoa <= %d))', " +
+                   novas + ") WHERE type = 'table' AND name = 'Pessoa'"
+            << "";
+        QTest::newRow("gatilho") << "CREATE TRIGGER limpa AFTER INSERT ON tabControleMovimento "
+                                    "BEGIN DELETE FROM Pessoa; END"
+                                 << "";
+        QTest::newRow("valor padrão trocado")
+            << "PRAGMA writable_schema = ON\n"
+               "UPDATE sqlite_master SET sql = replace(sql, 'ON CONFLICT REPLACE DEFAULT 0', 'ON "
+               "CONFLICT REPLACE DEFAULT 1') WHERE type = 'table' AND name = 'Pessoa'"
+            << "";
+        QTest::newRow("índice feito único")
+            << "DROP INDEX idxPessoa_Nome\nCREATE UNIQUE INDEX idxPessoa_Nome ON Pessoa (Nome)"
+            << "";
+        QTest::newRow("índice feito parcial")
+            << "DROP INDEX idxPessoa_Nome\nCREATE INDEX idxPessoa_Nome ON Pessoa (Nome) WHERE 0"
+            << "";
+        QTest::newRow("tabela a mais") << "CREATE TABLE Estranha (x INTEGER)"
+                                       << "";
+        QTest::newRow("coluna a mais") << "ALTER TABLE Pessoa ADD COLUMN Estranha TEXT"
+                                       << "";
+        QTest::newRow("coluna a menos") << "ALTER TABLE Pessoa DROP COLUMN PessoaOrdenador"
+                                        << "";
         QTest::newRow("coluna de outro tipo") << "PRAGMA writable_schema = ON\n"
                                                  "UPDATE sqlite_master SET sql = replace(sql, "
                                                  "'Nome TEXT COLLATE NOCASE', 'Nome BLOB') "
                                                  "WHERE type = 'table' AND name = 'Pessoa'"
-                                              << "a coluna nome da tabela Pessoa difere da do VADU";
-        QTest::newRow("versão anterior") << "ANTERIOR"
-                                         << "";
-        // A saved query the updater makes again is made again by the restore.
-        QTest::newRow("consulta do atualizador trocada")
-            << "DROP VIEW viewAnexo02Municipal\nCREATE VIEW viewAnexo02Municipal AS SELECT 1 AS x"
-            << "";
+                                              << "";
+        QTest::newRow("cópia em WAL") << "PRAGMA journal_mode = WAL"
+                                      << "";
+        QTest::newRow("linha repetida")
+            << "CREATE TABLE u2 AS SELECT * FROM tabUsuarios\nDROP TABLE tabUsuarios\n"
+               "ALTER TABLE u2 RENAME TO tabUsuarios\n"
+               "INSERT INTO tabUsuarios (Codigo, Nome) VALUES ('X1', 'Um'), ('X1', 'Dois')"
+            << "da tabela tabUsuarios do backup não é aceita pelo banco de dados do VADU: "
+               "UNIQUE constraint failed: tabUsuarios.Codigo";
+        QTest::newRow("número que não é número")
+            << "CREATE TABLE p2 (idPessoa TEXT, Nome TEXT)\n"
+               "INSERT INTO p2 VALUES ('abc', 'Texto no número')\nDROP TABLE Pessoa\n"
+               "ALTER TABLE p2 RENAME TO Pessoa"
+            << "a linha idPessoa = abc da tabela Pessoa do backup não é aceita pelo banco de "
+               "dados do VADU: datatype mismatch";
+        QTest::newRow("número no limite")
+            << "INSERT INTO Pessoa (idPessoa, Nome) VALUES (9223372036854775807, 'Último')"
+            << "a linha idPessoa = 9223372036854775807 da tabela Pessoa do backup tem um número "
+               "grande demais";
+        QTest::newRow("truncado") << "TRUNCA"
+                                  << "?";
+        QTest::newRow("bits trocados") << "BITS"
+                                       << "?";
     }
-    void esquemaDoBackup()
+    void backupForjado()
     {
         QFETCH(QString, altera);
-        QFETCH(QString, motivo);
-        const QString copia = fora(QStringLiteral("esquema.mdb"));
+        QFETCH(QString, recusa);
+        const QString copia = fora(QStringLiteral("forjado.mdb"));
         QFile::remove(copia);
         Estado().BancoOrgao.copiaCompactada(copia);
-        {
+        if (altera == QLatin1String("TRUNCA") || altera == QLatin1String("BITS")) {
+            QByteArray b = bytes(copia);
+            if (altera == QLatin1String("TRUNCA")) {
+                b.truncate(b.size() / 2);
+            } else {
+                for (qsizetype i = b.size() / 3; i < b.size(); i += b.size() / 7)
+                    b[i] = char(b[i] ^ 0x5A);
+            }
+            grava(copia, b);
+        } else {
             Banco b = Banco::abre(copia);
             if (altera == QLatin1String("SOMENTE3")) {
                 for (const QString& t : b.tabelas())
@@ -489,62 +639,125 @@ private Q_SLOTS:
                         b.executa(QStringLiteral("DROP TABLE ") + Identificador(t));
                 for (const QString& v : b.visoes())
                     b.executa(QStringLiteral("DROP VIEW ") + Identificador(v));
-            } else if (altera == QLatin1String("ANTERIOR")) {
-                // The structure an earlier version left (its rows are another matter).
-                QFile f(CaminhosTeste::Fonte(QStringLiteral("tests/updater/esquema_anterior.sql")));
-                QVERIFY(f.open(QIODevice::ReadOnly));
-                for (const QByteArray& l : f.readAll().split('\n')) {
-                    const QString linha = QString::fromUtf8(l).trimmed();
-                    if (linha.isEmpty() || linha.startsWith(QLatin1String("--")) ||
-                        !(linha.startsWith(QLatin1String("CREATE")) ||
-                          linha.startsWith(QLatin1String("DROP")) ||
-                          linha.startsWith(QLatin1String("ALTER"))))
-                        continue;
-                    b.executa(linha);
-                }
+            } else if (altera.startsWith(QLatin1String("INDICE "))) {
+                b.executa(altera.mid(7).arg(
+                    b.escalar(QStringLiteral("SELECT coalesce(max(idPessoa), 0) FROM Pessoa"))
+                        .toLongLong()));
             } else {
                 for (const QString& comando : altera.split(QLatin1Char('\n')))
                     b.executa(comando);
             }
             b.fecha();
         }
-        const QString pasta = fora(QStringLiteral("esquema"));
-        QDir().mkpath(pasta);
-        const QString arquivo = QDir(pasta).filePath(Backup::NomeArquivoBackup);
-        QFile::remove(arquivo);
-        Compactador::Compacta(copia, arquivo);
+        const QString arquivo = empacota(copia, QStringLiteral("forjado"));
         const QByteArray antes = bytes(vivo());
-        const auto visoes = [] {
-            QStringList r;
-            for (Consulta c = Estado().BancoOrgao.consulta(QStringLiteral(
-                     "SELECT name, sql FROM sqlite_master WHERE type = 'view' ORDER BY name"));
-                 !c.eof(); c.proximo())
-                r << c.texto(0) + QLatin1Char('|') + c.texto(1);
-            return r;
-        };
-        const QStringList visoesAntes = visoes();
+        const QStringList esquemaAntes = esquema(Estado().BancoOrgao);
         MensagensGravadas m;
         restauraPelaJanela(arquivo, m, Resposta::Sim);
         QVERIFY(Estado().BancoOrgao.aberto());
-        if (motivo.isEmpty()) {
-            QCOMPARE(m.textos().last(), QStringLiteral("Banco de Dados restaurado com Sucesso !"));
-            // Every saved query reads as this version's.
-            QCOMPARE(visoes(), visoesAntes);
-            if (altera == QLatin1String("ANTERIOR"))
-                QVERIFY(!Estado().BancoOrgao.existeTabela(QStringLiteral("UGs_Permitidas")));
-            // The live database of this version comes back for the tests after this one.
-            Estado().BancoOrgao.fecha();
-            grava(vivo(), antes);
-            Inicializacao::AbreBancoOrgao();
+        const QDir dados(QFileInfo(vivo()).absolutePath());
+        QVERIFY2(dados
+                     .entryList({QStringLiteral("*.tmp*"), QStringLiteral("VaduOri*"),
+                                 QStringLiteral("*-wal"), QStringLiteral("*-shm")})
+                     .isEmpty(),
+                 qPrintable(dados.entryList().join(QLatin1Char(' '))));
+        const bool restaurado =
+            m.textos().last() == QLatin1String("Banco de Dados restaurado com Sucesso !");
+        if (recusa.isEmpty() || (recusa == QLatin1String("?") && restaurado)) {
+            QVERIFY2(restaurado, qPrintable(m.textos().join(QLatin1Char('\n'))));
+            // This version's schema, whatever the backup's was.
+            QCOMPARE(esquema(Estado().BancoOrgao), esquemaAntes);
+            QCOMPARE(Estado().BancoOrgao.escalar(QStringLiteral("PRAGMA journal_mode")).toString(),
+                     QStringLiteral("delete"));
+            funciona();
+            voltaVivo(antes);
             return;
         }
         QCOMPARE(m.caixas.size(), 1);
-        QVERIFY2(m.ultima().texto.startsWith(
-                     QStringLiteral("A restauração não foi realizada (O banco de "
-                                    "dados do backup não tem a estrutura")),
+        QVERIFY2(m.ultima().texto.startsWith(QStringLiteral("A restauração não foi realizada (")),
                  qPrintable(m.ultima().texto));
-        QVERIFY2(m.ultima().texto.contains(motivo), qPrintable(m.ultima().texto));
+        if (recusa != QLatin1String("?"))
+            QVERIFY2(m.ultima().texto.contains(recusa), qPrintable(m.ultima().texto));
         QCOMPARE(bytes(vivo()), antes);
+    }
+
+    // A backup of an earlier version's body, with its rows, comes back as the
+    // updater leaves that body: this version's schema, the user rows carried
+    // over (the account's person, the payments' retentions by code, the codes
+    // with their zeros), the reference lists of this version, the stamp of
+    // this version.
+    void restauraVersaoAnterior()
+    {
+        const QString antigo = fora(QStringLiteral("anterior.mdb"));
+        QFile::remove(antigo);
+        QVERIFY(QFile::copy(CaminhosTeste::OrgaoCriado(), antigo));
+        QFile::setPermissions(antigo, QFile::ReadOwner | QFile::WriteOwner);
+        {
+            Banco b = Banco::abre(antigo);
+            b.executa(QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos, RevisaoAtual, "
+                                     "backup) VALUES ('P001', '1.40.0', 1)"));
+            b.executa(QStringLiteral("INSERT INTO tabControleMovimento (BimReferencia, Situacao) "
+                                     "VALUES ('201601', 'FECHADO'), ('201602', 'ABERTO')"));
+            QFile f(CaminhosTeste::Fonte(QStringLiteral("tests/updater/esquema_anterior.sql")));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            for (const QByteArray& l : f.readAll().split('\n')) {
+                const QString linha = QString::fromUtf8(l).trimmed();
+                if (!linha.isEmpty() && !linha.startsWith(QLatin1String("--"))) b.executa(linha);
+            }
+            b.fecha();
+        }
+        // What the updater makes of the same body.
+        const QString esperado = fora(QStringLiteral("anterior-atualizado.mdb"));
+        QFile::remove(esperado);
+        QVERIFY(QFile::copy(antigo, esperado));
+        {
+            const QString referencia = fora(QStringLiteral("referencia.mdb"));
+            CriaBancoReferencia(Estado().PastaPrograma, referencia).fecha();
+            const ResultadoOrgao r =
+                AtualizaBancoOrgao(esperado, referencia, Estado().PastaPrograma);
+            QVERIFY2(r.ok, qPrintable(r.erro));
+        }
+        const QString arquivo = empacota(antigo, QStringLiteral("anterior"));
+        const QByteArray antes = bytes(vivo());
+        const QStringList esquemaAntes = esquema(Estado().BancoOrgao);
+        MensagensGravadas m;
+        restauraPelaJanela(arquivo, m, Resposta::Sim);
+        QCOMPARE(m.textos().last(), QStringLiteral("Banco de Dados restaurado com Sucesso !"));
+        const Banco& restaurado = Estado().BancoOrgao;
+        QCOMPARE(esquema(restaurado), esquemaAntes);
+        QCOMPARE(restaurado.escalar(QStringLiteral("SELECT RevisaoAtual FROM tabChave")).toString(),
+                 VersaoPrograma());
+        {
+            Banco e = Banco::abre(esperado);
+            e.executa(QStringLiteral("UPDATE tabChave SET RevisaoAtual = ?"), {VersaoPrograma()});
+            for (const QString& t : restaurado.tabelas()) {
+                if (t.startsWith(QLatin1String("sqlite_"))) continue;
+                QVERIFY2(linhasOrdenadas(restaurado, t) == linhasOrdenadas(e, t), qPrintable(t));
+            }
+            e.fecha();
+        }
+        QCOMPARE(restaurado
+                     .escalar(QStringLiteral("SELECT group_concat(r.codigo) FROM (SELECT * FROM "
+                                             "tabAnexo14_Pagamento ORDER BY idAnexo14Pagamento) p "
+                                             "JOIN tabAnexo14_Retencoes r ON r.idRetencoes = "
+                                             "p.retencao_idRetencao"))
+                     .toString(),
+                 QStringLiteral("026,026,030,002,028"));
+        QCOMPARE(restaurado
+                     .escalar(QStringLiteral("SELECT idAnexo26ContaBancaria || '/' || "
+                                             "Pessoa_idPessoa FROM tabAnexo26ContaResponsavel"))
+                     .toString(),
+                 QStringLiteral("1/2"));
+        QCOMPARE(restaurado.escalar(QStringLiteral("SELECT count(*) FROM UGs_Permitidas")).toInt(),
+                 199);
+        // The counters follow the rows.
+        QCOMPARE(restaurado
+                     .escalar(QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = "
+                                             "'ClassificacaoProgramaticaPrograma'"))
+                     .toInt(),
+                 3);
+        funciona();
+        voltaVivo(antes);
     }
 
     // Unpacking stops at the space free: a backup bigger than the disk takes

@@ -7,6 +7,8 @@
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 #include "tools/Backup.h"
+#include "updater/AtualizaBancoOrgao.h"
+#include "updater/BancoReferencia.h"
 
 #include <QDir>
 #include <QFile>
@@ -102,12 +104,19 @@ private Q_SLOTS:
         m_p->copiaScripts();
         const Banco& b = Estado().BancoOrgao;
         b.executa(QStringLiteral("DELETE FROM tabChave"));
-        b.executa(
-            QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos, backup) VALUES ('P001', 1)"));
+        b.executa(QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos, RevisaoAtual, backup) "
+                                 "VALUES ('P001', ?, 1)"),
+                  {VersaoPrograma()});
         b.executa(QStringLiteral("INSERT INTO tabControleMovimento (BimReferencia, Situacao) "
                                  "VALUES ('201601', 'ABERTO')"));
         m_vivo = CaminhoBancoOrgao();
         fechaBancos();
+        // As the updater leaves it, as every installed body is: a restore then
+        // gives the backup back row for row.
+        CriaBancoReferencia(m_p->pasta(), fora(QStringLiteral("referencia.mdb"))).fecha();
+        const ResultadoOrgao r =
+            AtualizaBancoOrgao(m_vivo, fora(QStringLiteral("referencia.mdb")), m_p->pasta());
+        QVERIFY2(r.ok, qPrintable(r.erro));
         QVERIFY(QFile::copy(m_vivo, fora(QStringLiteral("vivo.mdb"))));
         m_conteudoVivo = conteudo(m_vivo);
         // The earlier backup holds one person more than the live database.

@@ -1,6 +1,7 @@
 // The updater killed at each step of its copy of the report templates into a
 // body folder: every template stays there, old or whole new, and the next run
 // leaves every one whole and new, with nothing of the killed copy left over.
+#include "OrgaoEmUso.h"
 #include "platform/Arquivos.h"
 #include "shell/Estado.h"
 #include "support/ArquivosTeste.h"
@@ -79,6 +80,7 @@ private Q_SLOTS:
         m_p = new ProgramaTeste;
         m_p->copiaScripts();
         m_p->criaOrgao(QStringLiteral("P001"), QStringLiteral("PMUM"));
+        PoeEmUso(CaminhoBancoOrgao(), QStringLiteral("P001"));
         Estado().BancoOrgao.fecha();
         Estado().BancoData.fecha();
         m_orgao = m_p->caminho(QStringLiteral("PMUM"));

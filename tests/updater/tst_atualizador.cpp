@@ -2,6 +2,7 @@
 // database comes out equal to a new one with its user rows kept, a second run
 // changes nothing, a failing body is left as it was while the next one is
 // upgraded, and the run waits for the main program to leave the folder.
+#include "OrgaoEmUso.h"
 #include "platform/Banco.h"
 #include "platform/InstanciaUnica.h"
 #include "shell/Estado.h"
@@ -131,6 +132,8 @@ class TstAtualizador : public QObject
         m_p->criaOrgao(QStringLiteral("P002"), QStringLiteral("PMDOIS"));
         Estado().BancoOrgao.fecha();
         Estado().BancoData.fecha();
+        PoeEmUso(banco(QStringLiteral("PMUM")), QStringLiteral("P001"));
+        PoeEmUso(banco(QStringLiteral("PMDOIS")), QStringLiteral("P002"));
         if (m_novo.isEmpty()) {
             m_novo = QDir::temp().filePath(QStringLiteral("vadu_tst_atualizador_novo_%1.mdb")
                                                .arg(QCoreApplication::applicationPid()));
@@ -297,6 +300,67 @@ private Q_SLOTS:
                      caixa.texto.contains(QStringLiteral("inclusão recusada")),
                  qPrintable(caixa.texto));
         QVERIFY(lerArquivo(ArquivoLogAtualizacao(m_p->pasta())).contains(QStringLiteral("FALHOU")));
+    }
+
+    // A body that is no body in use (an empty file, no tables, no settings row,
+    // no period) is named in the box and the log and left byte for byte; the
+    // next body is upgraded all the same.
+    void orgaoQueNaoEstaEmUso_data()
+    {
+        QTest::addColumn<QString>("caso");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("arquivo vazio") << "vazio"
+                                       << "está vazio";
+        QTest::newRow("banco sem tabelas") << "semtabelas"
+                                           << "está vazio";
+        QTest::newRow("sem configuração") << "semchave"
+                                          << "não tem a linha de configuração do órgão";
+        QTest::newRow("sem bimestre") << "semperiodo"
+                                      << "não tem nenhum bimestre";
+    }
+    void orgaoQueNaoEstaEmUso()
+    {
+        QFETCH(QString, caso);
+        QFETCH(QString, texto);
+        doisOrgaos(true);
+        const QString arquivo = banco(QStringLiteral("PMUM"));
+        if (caso == QLatin1String("vazio") || caso == QLatin1String("semtabelas")) {
+            QVERIFY(QFile::remove(arquivo));
+            QFile f(arquivo);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.close();
+            if (caso == QLatin1String("semtabelas")) {
+                Banco b = Banco::abre(arquivo);
+                b.executa(QStringLiteral("CREATE TABLE provisoria (x INTEGER)"));
+                b.executa(QStringLiteral("DROP TABLE provisoria"));
+                b.fecha();
+                QVERIFY(QFileInfo(arquivo).size() > 0);
+            }
+        } else {
+            Banco b = Banco::abre(arquivo);
+            b.executa(caso == QLatin1String("semchave")
+                          ? QStringLiteral("DELETE FROM tabChave")
+                          : QStringLiteral("DELETE FROM tabControleMovimento"));
+            b.fecha();
+        }
+        const auto bytes = [&] {
+            QFile f(arquivo);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("?");
+        };
+        const QByteArray antes = bytes();
+        const ResumoAtualizacao r = ExecutaAtualizacao(m_p->pasta());
+        QCOMPARE(r.falhas, 1);
+        QCOMPARE(bytes(), antes);
+        QCOMPARE(m_m->caixas.size(), 1);
+        const Caixa& caixa = m_m->ultima();
+        QCOMPARE(caixa.titulo, QStringLiteral("Erro Zorezoru Dados"));
+        QVERIFY2(caixa.texto.contains(QStringLiteral("P001 (PMUM)")) && caixa.texto.contains(texto),
+                 qPrintable(caixa.texto));
+        const QString log = lerArquivo(ArquivoLogAtualizacao(m_p->pasta()));
+        QVERIFY2(log.contains(QStringLiteral("Órgão P001 (PMUM): FALHOU")) && log.contains(texto),
+                 qPrintable(log));
+        QVERIFY2(!log.contains(QStringLiteral("Órgão P001 (PMUM): atualizado")), qPrintable(log));
+        confereIgualAoNovo(QStringLiteral("PMDOIS"));
     }
 
     void linhasEmUsoFicam()

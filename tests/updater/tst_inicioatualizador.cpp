@@ -2,6 +2,7 @@
 // from the tools menu: no "not upgraded" notice, the program ends, and once it
 // has left the program folder the updater upgrades every body, after which
 // the next start goes on without starting it again.
+#include "OrgaoEmUso.h"
 #include "app/Inicio.h"
 #include "platform/Banco.h"
 #include "platform/Encerramento.h"
@@ -57,7 +58,9 @@ class TstInicioAtualizador : public QObject
         {
             p.copiaScripts();
             p.criaOrgao(QStringLiteral("C001"), QStringLiteral("CMOUTRO"));
+            PoeEmUso(CaminhoBancoOrgao(), QStringLiteral("C001"));
             p.criaOrgao(QStringLiteral("P001"), QStringLiteral("PMTESTE"));
+            PoeEmUso(CaminhoBancoOrgao(), QStringLiteral("P001"));
             QFile::copy(CaminhosTeste::Caminho("atualizador"), CaminhoAtualizador());
             QFile::setPermissions(CaminhoAtualizador(),
                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -131,6 +134,9 @@ private Q_SLOTS:
         for (const Caixa& c : m.caixas)
             QVERIFY(c.texto != MensagemAtualizadorAusente());
         QVERIFY(!QFileInfo::exists(ArquivoLogAtualizacao(h.p.pasta())));
+        // The new body is set up (its settings row and first period) before the
+        // program ends: the updater upgrades nothing less.
+        PoeEmUso(h.p.caminho(QStringLiteral("PMNOVO/") + NomeBancoPadrao), QStringLiteral("P003"));
         Estado().BancoOrgao.fecha();
         Estado().BancoData.fecha();
         h.encerraEEspera(3);

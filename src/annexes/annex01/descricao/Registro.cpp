@@ -41,6 +41,4 @@ void RegistraDescricoes_annex01(RegistroDescricoes& r)
     };
     // clang-format on
     r.relatorios += {RelatorioDeModelo(1, u"Anexo 01 (Despesa)"_s, u"Anexo1D.rpt"_s)};
-    // The updater makes the expenditure's saved query again at each run.
-    r.evolucao.visoesRefeitas << u"viewAnexo01Despesa"_s;
 }

@@ -30,10 +30,6 @@ void RegistraDescricoes_annex13(RegistroDescricoes& r)
     r.relatorios += {RelatorioDeModelo(13, u"Anexo 13"_s, u"Anexo13c.rpt"_s)};
     // A register: its rows of every period go into the submission file.
     r.prefixosRegistro << u"tabAnexo13"_s;
-    // Later versions added the contract's person and the index of the amendments' contract.
-    r.evolucao.colunasNovas << contratos.nome + u'.' +
-                                   contratos.coluna(int(Descricao13::Contrato::Pessoa));
-    r.evolucao.indicesNovos << Descricao13::ColunaContrato() + u'_' + Descricao13::Aditivos().nome;
     // The legal bases of a contract ("13A") and of an amendment ("13B").
     const QString codigo = Identificador(Descricao13::CodigoBaseLegal());
     r.tabelasConsulta.append({Descricao13::TabelaBaseLegal(),

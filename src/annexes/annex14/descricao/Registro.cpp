@@ -58,8 +58,6 @@ void RegistraDescricoes_annex14(RegistroDescricoes& r)
     };
     // A register: its rows of every period go into the submission file.
     r.prefixosRegistro << u"tabAnexo14"_s;
-    // Later versions added the retentions' table.
-    r.evolucao.tabelasNovas << Descricao14::TabelaRetencoes();
     // The commitments name the classification's sources, projects and units.
     using Classe = RegistroDescricoes::Classe;
     const TabelaAnexo* empenhos = &Descricao14::Tabela(Nivel::Empenho);

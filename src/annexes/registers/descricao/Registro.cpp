@@ -57,10 +57,8 @@ void RegistraDescricoes_registers(RegistroDescricoes& r)
     // Registers: their rows of every period go into the submission file.
     r.prefixosRegistro << u"tabAnexo21"_s << u"tabAnexo26"_s;
     // The accounts named their person themselves before the responsible persons had
-    // a table of their own: the updater adds the table and drops the column and its index.
-    const QString pessoa = Descricao26::Responsavel().coluna(0);
-    r.evolucao.tabelasNovas << Descricao26::Responsavel().nome;
-    r.evolucao.colunasAntigas << Descricao26::Conta().nome + u'.' + pessoa;
-    r.evolucao.indicesAntigos << pessoa + u'_' + Descricao26::Conta().nome;
+    // a table of their own: the updater carries the column into that table and drops it.
+    r.evolucao.colunasLevadas << Descricao26::Conta().nome + u'.' +
+                                     Descricao26::Responsavel().coluna(0);
     r.tabelasConsulta.append({Descricao25::TabelaBaseLegal()});
 }

@@ -195,6 +195,4 @@ void RegistraDescricoes_statements(RegistroDescricoes& r)
     };
     // clang-format on
     relatorios(r);
-    // The updater makes the municipal expenditure by function again at each run.
-    r.evolucao.visoesRefeitas << u"viewAnexo02Municipal"_s;
 }
