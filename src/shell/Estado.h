@@ -46,7 +46,6 @@ struct EstadoExecucao
     QString ArquivoAjuda;
     QString CodigoChamada;
     QString ModoImportacao;       // "importacao" while the set-up wizard imports bodies
-    QString MensagemValidacao;    // fault list left by the record checks
     bool NovoOrgaoCriado = false; // a body was set up in this run (last year's data follow it)
 };
 

@@ -9,9 +9,19 @@
 // - a text of faults, empty when the row may be written (Annexes 01, 09 and 13); a
 //   check that meets an error of its own shows the error box and answers the error's
 //   description, so that the window refuses the row (FalhaDaCritica);
-// - true or false with the fault list left in Estado().MensagemValidacao, headed by
-//   "Por favor, Informe corretamente: " and a carriage return (Annexes 21 and 25,
-//   through ExecutaValidacao of store/ValoresBanco.h).
+// - a FaltasRegistro, its list headed by "Por favor, Informe corretamente: " and a
+//   carriage return (Annexes 21, 25 and 28, through ExecutaValidacao of
+//   store/ValoresBanco.h).
+
+// What a record check that lists its faults answers: `valido` when the row may be
+// written; otherwise `texto` holds the list. A check that met an error of its own
+// has shown its box and answers not valido, with the items gathered until then.
+struct FaltasRegistro
+{
+    bool valido = true;
+    QString texto;
+    explicit operator bool() const { return valido; }
+};
 
 // Empty for "I", "A" and "E" (blanks around allowed); otherwise the fault.
 QString ValidaCodigoAcao(const QString& acao);

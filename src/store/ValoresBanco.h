@@ -3,6 +3,7 @@
 #include "platform/Mensagens.h"
 #include "platform/Moeda.h"
 #include "shell/Estado.h"
+#include "store/CriticasRegistros.h"
 
 #include <QDate>
 #include <QString>
@@ -47,8 +48,8 @@ QVariant ParametroNumero(const QString& texto);
 // Text as the caller gives it (a null text is stored as the empty one).
 QVariant ParametroTexto(const QString& texto);
 
-// The heading of a fault list that the record checks leave in MensagemValidacao.
-inline const QString CabecalhoMensagemValidacao =
+// The heading of the fault list of a record check (FaltasRegistro).
+inline const QString CabecalhoFaltas =
     QStringLiteral("Por favor, Informe corretamente: ") + QChar(13);
 
 // The error of a value that its column cannot take.
@@ -75,23 +76,25 @@ template <typename F> bool GravaOuMostraErro(const QString& textoErro, F&& traba
     }
 }
 
-// The course of the record checks that answer true or false: MensagemValidacao is
-// emptied, the tests append their items to it, and with any item it gets the
-// heading and the check answers false. An error of the check's own shows its box
-// and answers false, leaving the items gathered so far (without the heading).
-template <typename F> bool ExecutaValidacao(const QString& textoErro, F&& testes)
+// The course of the record checks that answer a FaltasRegistro: the tests append
+// their items to an empty list, and with any item it gets the heading and the row is
+// refused. An error of the check's own shows its box and refuses the row, with the
+// items gathered so far (without the heading).
+template <typename F> FaltasRegistro ExecutaValidacao(const QString& textoErro, F&& testes)
 {
-    QString& m = Estado().MensagemValidacao;
-    m.clear();
+    FaltasRegistro r;
+    QString& m = r.texto;
     try {
         testes(m);
     } catch (...) {
         MostraErro(textoErro);
-        return false;
+        r.valido = false;
+        return r;
     }
-    if (m.isEmpty()) return true;
-    m = CabecalhoMensagemValidacao + m;
-    return false;
+    if (m.isEmpty()) return r;
+    m = CabecalhoFaltas + m;
+    r.valido = false;
+    return r;
 }
 
 // The description of the error being handled (call it inside a catch block).

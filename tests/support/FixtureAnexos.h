@@ -84,12 +84,10 @@ protected:
         m_caixas = std::make_unique<MensagensGravadas>();
     }
     void terminaTeste() { m_caixas.reset(); }
-    // The record checks of the registers run on P001's bimester 03, with a fault
-    // list left over from before that each check must replace.
+    // The record checks of the registers run on P001's bimester 03.
     void preparaCriticaDeRegistro()
     {
         preparaTeste({}, QStringLiteral("201603"));
         Estado().CodigoOrgao = QStringLiteral("P001");
-        Estado().MensagemValidacao = QStringLiteral("resto de antes");
     }
 };

@@ -222,14 +222,15 @@ void empenhos(ContextoCritica& c, Pesquisas& q)
             p.InsereProblema(titulo, detalhe, problema, solucao);
         };
 
-        if (!ValidaEmpenhosAnexo14(
+        if (const FaltasRegistro f = ValidaEmpenhosAnexo14(
                 nota, processo, t(r, "tipoDoEmpenho"), t(r, "fonte"), t(r, "credor"),
                 t(r, "ordenador"), t(r, "recurso"), texto(r, {"dataEmpenho", Tipo::Data}),
                 texto(r, {"valorEmpenho", Tipo::Valor}), t(r, "categoria"), t(r, "grupo"),
                 t(r, "modalidade"), t(r, "elemento"), t(r, "desdobramento"), t(r, "subfuncao"),
-                t(r, "reciboLicitacao"), periodo))
+                t(r, "reciboLicitacao"), periodo);
+            !f)
             p.InsereProblema(QStringLiteral("14 - Empenhos"), QStringLiteral("Empenho: "),
-                             nota + c.estado.MensagemValidacao,
+                             nota + f.texto,
                              QStringLiteral("Preencha os Dados do Empenho Corretamente "));
 
         if (DataCampoInvalida(r.valor("dataEmpenho")))
@@ -345,15 +346,16 @@ int liquidacoes(ContextoCritica& c)
     percorre(c.banco, sql, {c.estado.BimReferenciaAtual}, [&](Campos& r) {
         const QString processo = t(r, "processoPagamento");
         const QString idEmpenho = t(r, "empenhoDaLiquidacao");
-        if (!ValidaLiquidacoesAnexo14(
+        if (const FaltasRegistro f = ValidaLiquidacoesAnexo14(
                 idEmpenho, t(r, "tipoDoDocumentoFiscal"), processo, t(r, "documentoFiscal"),
                 t(r, "serieDocumentoFiscal"), texto(r, {"emissaoDocumentoFiscal", Tipo::Data}),
                 t(r, "chaveAcesso"), texto(r, {"valorFaturado", Tipo::Valor}),
                 t(r, "documentoLiquidacao"), texto(r, {"dataLiquidacao", Tipo::Data}),
                 texto(r, {"valorLiquidacao", Tipo::Valor}), t(r, "credor"), t(r, "responsavel"),
-                t(r, "periodo")))
+                t(r, "periodo"));
+            !f)
             p.InsereProblema(QStringLiteral("14 - Liquidações"), QStringLiteral("Liquidação: "),
-                             processo + c.estado.MensagemValidacao,
+                             processo + f.texto,
                              QStringLiteral("Preencha os Dados da Liquidação Corretamente "));
         if (RetornaTipoProcedimento(idEmpenho) < 39 &&
             DataCampoInvalida(r.valor("emissaoDocumentoFiscal")))
@@ -367,7 +369,7 @@ int liquidacoes(ContextoCritica& c)
 }
 
 // The four sections that pass each row to its record check.
-using Validacao = bool (*)(const QStringList&);
+using Validacao = FaltasRegistro (*)(const QStringList&);
 struct SecaoValidacao
 {
     Descricao14::Nivel nivel;
@@ -401,11 +403,12 @@ void validaSecao(ContextoCritica& c, const SecaoValidacao& s)
                  v.clear();
                  for (const Campo& k : s.campos)
                      v << texto(r, k);
-                 if (s.valida(v)) return;
+                 const FaltasRegistro f = s.valida(v);
+                 if (f) return;
                  QString detalhe = inicioDetalhe + t(r, s.nomeDetalhe);
                  if (s.detalheComPeriodo)
                      detalhe += QStringLiteral("Movimento: ") + t(r, "periodo");
-                 c.problemas.InsereProblema(titulo, detalhe, c.estado.MensagemValidacao, solucao);
+                 c.problemas.InsereProblema(titulo, detalhe, f.texto, solucao);
              });
 }
 

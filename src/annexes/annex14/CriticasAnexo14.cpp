@@ -15,6 +15,7 @@
 #include <QStringBuilder>
 
 #include <algorithm>
+#include <exception>
 #include <functional>
 
 using PesquisasNumeros::EhNumerico;
@@ -42,11 +43,6 @@ bool vazio(const QString& texto)
     return QStringView(texto).trimmed().isEmpty();
 }
 
-QString& mensagem()
-{
-    return Estado().MensagemValidacao;
-}
-
 // A number the check must read; a text that holds none is a fault of the record
 // that the check cannot go past.
 qint64 leInteiro(const QString& texto)
@@ -62,14 +58,14 @@ bool ehInteiro(const QString& texto, qint64 valor)
     return numero && *numero == double(valor);
 }
 
-void testaPeriodo(const QString& periodo)
+void testaPeriodo(QString& m, const QString& periodo)
 {
     if (vazio(periodo))
-        mensagem() += QStringLiteral("*Há inconsistências no seu banco de dados.  Favor entrar "
-                                     "em contato com Suporte do VADU.");
+        m += QStringLiteral("*Há inconsistências no seu banco de dados.  Favor entrar "
+                            "em contato com Suporte do VADU.");
     else if (!EhNumerico(periodo))
-        mensagem() += QStringLiteral("*Há inconsistências no seu banco de dados. Favor entrar em "
-                                     "contato com Suporte do VADU.");
+        m += QStringLiteral("*Há inconsistências no seu banco de dados. Favor entrar em "
+                            "contato com Suporte do VADU.");
 }
 
 bool prefixoExterior(const QString& documento)
@@ -79,17 +75,33 @@ bool prefixoExterior(const QString& documento)
 
 // The faults of a person as creditor, and as the one responsible: they depend
 // on the person alone, so a run works them out once a person. A lookup that
-// fails leaves the faults found before it in the check's list, as they were.
+// fails leaves the faults found before it in the check's list, as they were:
+// they travel with the failure (FalhaPessoa) to testaPessoa, which adds them.
+struct FalhaPessoa
+{
+    QString faltas;
+    std::exception_ptr erro;
+};
+
 QString faltas(void (*testes)(const QString&, QString&), const QString& idPessoa)
 {
     QString m;
     try {
         testes(idPessoa, m);
     } catch (...) {
-        mensagem() += m;
-        throw;
+        throw FalhaPessoa{m, std::current_exception()};
     }
     return m;
+}
+
+void testaPessoa(QString& m, int qual, QString (*calcula)(const QString&), const QString& idPessoa)
+{
+    try {
+        m += LeituraAnexo14::Lembra(qual, calcula, idPessoa);
+    } catch (const FalhaPessoa& f) {
+        m += f.faltas;
+        std::rethrow_exception(f.erro);
+    }
 }
 
 void faltasCredor(const QString& idPessoa, QString& m)
@@ -119,30 +131,32 @@ void faltasResponsavel(const QString& idPessoa, QString& m)
         m += QStringLiteral("* Pessoa Responsável não cadastrado. ") + documento;
 }
 
-void testaCredor(const QString& idPessoa)
+void testaCredor(QString& m, const QString& idPessoa)
 {
-    mensagem() += LeituraAnexo14::Lembra(
-        0, [](const QString& id) { return faltas(&faltasCredor, id); }, idPessoa);
+    testaPessoa(
+        m, 0, [](const QString& id) { return faltas(&faltasCredor, id); }, idPessoa);
 }
 
-void testaResponsavel(const QString& idPessoa)
+void testaResponsavel(QString& m, const QString& idPessoa)
 {
-    mensagem() += LeituraAnexo14::Lembra(
-        1, [](const QString& id) { return faltas(&faltasResponsavel, id); }, idPessoa);
+    testaPessoa(
+        m, 1, [](const QString& id) { return faltas(&faltasResponsavel, id); }, idPessoa);
 }
 
 // Runs the tests of one check: the list starts empty, a failure shows the error
-// box and answers false with the items gathered until then.
-bool executaCritica(const QString& contexto, const std::function<void()>& testes)
+// box and refuses the row with the items gathered until then.
+FaltasRegistro executaCritica(const QString& contexto, const std::function<void(QString&)>& testes)
 {
-    mensagem().clear();
+    FaltasRegistro r;
     try {
-        testes();
+        testes(r.texto);
     } catch (const std::exception&) {
         MostraErro(contexto);
-        return false;
+        r.valido = false;
+        return r;
     }
-    return mensagem().isEmpty();
+    r.valido = r.texto.isEmpty();
+    return r;
 }
 
 } // namespace
@@ -255,19 +269,19 @@ QString ValidaEmpenhoAnexo14(const QString&, const QString& acao, const QString&
     }
 }
 
-bool ValidaEmpenhosAnexo14(const QString& notaEmpenho, const QString& processoDespesa,
-                           const QString& idTipoEmpenho, const QString& idFonte,
-                           const QString& idCredor, const QString& idOrdenador, const QString&,
-                           const QString& dataEmpenho, const QString& valorEmpenho,
-                           const QString& idCategoria, const QString& idGrupo,
-                           const QString& idModalidade, const QString& idElemento,
-                           const QString& idDesdobramento, const QString& idSubfuncao,
-                           const QString& reciboLicitacao, const QString& bimestreReferencia)
+FaltasRegistro ValidaEmpenhosAnexo14(const QString& notaEmpenho, const QString& processoDespesa,
+                                     const QString& idTipoEmpenho, const QString& idFonte,
+                                     const QString& idCredor, const QString& idOrdenador,
+                                     const QString&, const QString& dataEmpenho,
+                                     const QString& valorEmpenho, const QString& idCategoria,
+                                     const QString& idGrupo, const QString& idModalidade,
+                                     const QString& idElemento, const QString& idDesdobramento,
+                                     const QString& idSubfuncao, const QString& reciboLicitacao,
+                                     const QString& bimestreReferencia)
 {
     return executaCritica(
-        QStringLiteral("Erro Ao Tentar validar dados do Anexo 14 - Empenhos"), [&] {
-            QString& m = mensagem();
-            testaPeriodo(bimestreReferencia);
+        QStringLiteral("Erro Ao Tentar validar dados do Anexo 14 - Empenhos"), [&](QString& m) {
+            testaPeriodo(m, bimestreReferencia);
             if (vazio(notaEmpenho))
                 m += QStringLiteral("*Número do Empenho não informado ou inválido");
             if (vazio(processoDespesa))
@@ -289,11 +303,11 @@ bool ValidaEmpenhosAnexo14(const QString& notaEmpenho, const QString& processoDe
             if (vazio(idCredor))
                 m += QStringLiteral("*Nome do Credor não informado ou inválido.");
             else
-                testaCredor(idCredor);
+                testaCredor(m, idCredor);
             if (vazio(idOrdenador))
                 m += QStringLiteral("*Nome do Ordenador não informado ou inválido.");
             else
-                testaResponsavel(idOrdenador);
+                testaResponsavel(m, idOrdenador);
             if (vazio(dataEmpenho) || dataEmpenho.trimmed().size() < 10 ||
                 !ValidaDataExercicio(dataEmpenho))
                 m += QStringLiteral("*Data do Empenho não informada, inválida ou incompleta. '") +
@@ -319,7 +333,7 @@ bool ValidaEmpenhosAnexo14(const QString& notaEmpenho, const QString& processoDe
         });
 }
 
-bool ValidaLiquidacoesAnexo14(
+FaltasRegistro ValidaLiquidacoesAnexo14(
     const QString& idEmpenho, const QString& idTipoDocumentoFiscal,
     const QString& processoPagamento, const QString& numeroDocumentoFiscal,
     const QString& serieDocumentoFiscal, const QString& dataEmissaoDocumentoFiscal,
@@ -328,9 +342,8 @@ bool ValidaLiquidacoesAnexo14(
     const QString& idResponsavel, const QString& bimestreReferencia)
 {
     return executaCritica(
-        QStringLiteral("Erro Ao tentar validar dados do Anexo 14 - Liquidacao"), [&] {
-            QString& m = mensagem();
-            testaPeriodo(bimestreReferencia);
+        QStringLiteral("Erro Ao tentar validar dados do Anexo 14 - Liquidacao"), [&](QString& m) {
+            testaPeriodo(m, bimestreReferencia);
             if (vazio(idEmpenho)) {
                 m += QStringLiteral("*Sem empenho relacionado.") + CR;
             } else {
@@ -377,28 +390,27 @@ bool ValidaLiquidacoesAnexo14(
             if (vazio(idCredor))
                 m += QStringLiteral("*Pessoa Credor.") + CR;
             else
-                testaCredor(idCredor);
+                testaCredor(m, idCredor);
             if (vazio(idResponsavel))
                 m += QStringLiteral("*Pessoa Responsável.") + CR;
             else
-                testaResponsavel(idResponsavel);
+                testaResponsavel(m, idResponsavel);
         });
 }
 
-bool ValidaPagamentosAnexo14(const QString& idLiquidacao, const QString& idContaBancaria,
-                             const QString& tipoDocumento, const QString& numeroDocumento,
-                             const QString& dataDocumento, const QString& idCredor,
-                             const QString& valorPagamento, const QString& idRetencao,
-                             const QString& bimestreReferencia)
+FaltasRegistro ValidaPagamentosAnexo14(const QString& idLiquidacao, const QString& idContaBancaria,
+                                       const QString& tipoDocumento, const QString& numeroDocumento,
+                                       const QString& dataDocumento, const QString& idCredor,
+                                       const QString& valorPagamento, const QString& idRetencao,
+                                       const QString& bimestreReferencia)
 {
     return executaCritica(
-        QStringLiteral("Erro Ao tentar validar dados do Anexo 14 - Pagamentos"), [&] {
-            QString& m = mensagem();
+        QStringLiteral("Erro Ao tentar validar dados do Anexo 14 - Pagamentos"), [&](QString& m) {
             if (vazio(idLiquidacao))
                 m += QStringLiteral("* Sem liquidação relacionada.");
             else if (!LeituraAnexo14::Existe(Descricao14::Nivel::Liquidacao, idLiquidacao))
                 m += QStringLiteral("* liquidação não encontrada.");
-            testaPeriodo(bimestreReferencia);
+            testaPeriodo(m, bimestreReferencia);
 
             const auto contaExiste = [&] {
                 const TabelaAnexo& conta = Descricao26::Conta();
@@ -433,7 +445,7 @@ bool ValidaPagamentosAnexo14(const QString& idLiquidacao, const QString& idConta
             if (vazio(idCredor))
                 m += QStringLiteral(" * Pessoa Credor.");
             else
-                testaCredor(idCredor);
+                testaCredor(m, idCredor);
             if (vazio(valorPagamento)) m += QStringLiteral(" * Valor Pagamento.");
             // Which payment it is heads the list (not after a failure: the items stay bare).
             if (!m.isEmpty())
@@ -443,18 +455,19 @@ bool ValidaPagamentosAnexo14(const QString& idLiquidacao, const QString& idConta
         });
 }
 
-bool ValidaAnulacoesEmpenhoAnexo14(const QString& idEmpenho, const QString& notaAnulacao,
-                                   const QString& valorAnulado, const QString& motivo,
-                                   const QString& dataAnulacao, const QString& bimestreReferencia)
+FaltasRegistro ValidaAnulacoesEmpenhoAnexo14(const QString& idEmpenho, const QString& notaAnulacao,
+                                             const QString& valorAnulado, const QString& motivo,
+                                             const QString& dataAnulacao,
+                                             const QString& bimestreReferencia)
 {
     return executaCritica(
-        QStringLiteral("Erro ao tentar validar dados do Anexo 14 - Anulações de Empenhos"), [&] {
-            QString& m = mensagem();
+        QStringLiteral("Erro ao tentar validar dados do Anexo 14 - Anulações de Empenhos"),
+        [&](QString& m) {
             if (vazio(idEmpenho))
                 m += QStringLiteral("*Sem Empenho Relacionado.") + CR;
             else if (!LeituraAnexo14::Existe(Descricao14::Nivel::Empenho, idEmpenho))
                 m += QStringLiteral("* Empenho não encontrado.");
-            testaPeriodo(bimestreReferencia);
+            testaPeriodo(m, bimestreReferencia);
             if (vazio(notaAnulacao)) m += QStringLiteral("*Nota Anulacao do Empenho.") + CR;
             if (vazio(valorAnulado) || !EhNumerico(valorAnulado))
                 m += QStringLiteral("*Valor da Anulação do Empenho.") + CR;
@@ -464,19 +477,20 @@ bool ValidaAnulacoesEmpenhoAnexo14(const QString& idEmpenho, const QString& nota
         });
 }
 
-bool ValidaAnulacoesLiquidacaoAnexo14(const QString& idLiquidacao, const QString& notaAnulacao,
-                                      const QString& valorAnulado, const QString& motivo,
-                                      const QString& dataAnulacao,
-                                      const QString& bimestreReferencia)
+FaltasRegistro ValidaAnulacoesLiquidacaoAnexo14(const QString& idLiquidacao,
+                                                const QString& notaAnulacao,
+                                                const QString& valorAnulado, const QString& motivo,
+                                                const QString& dataAnulacao,
+                                                const QString& bimestreReferencia)
 {
     return executaCritica(
-        QStringLiteral("Erro ao tentar validar dados do Anexo 14 - Anulações de Liquidações"), [&] {
-            QString& m = mensagem();
+        QStringLiteral("Erro ao tentar validar dados do Anexo 14 - Anulações de Liquidações"),
+        [&](QString& m) {
             if (vazio(idLiquidacao))
                 m += QStringLiteral("*Sem Liquidação relacionada.") + CR;
             else if (!LeituraAnexo14::Existe(Descricao14::Nivel::Liquidacao, idLiquidacao))
                 m += QStringLiteral("* Liquidação não encontrada.");
-            testaPeriodo(bimestreReferencia);
+            testaPeriodo(m, bimestreReferencia);
             if (vazio(notaAnulacao)) m += QStringLiteral("*Nota da Anulação de Liquidação.") + CR;
             if (vazio(valorAnulado) || !EhNumerico(valorAnulado))
                 m += QStringLiteral("*Valor Anulado de Liquidação.") + CR;
@@ -486,18 +500,20 @@ bool ValidaAnulacoesLiquidacaoAnexo14(const QString& idLiquidacao, const QString
         });
 }
 
-bool ValidaAnulacoesPagamentoAnexo14(const QString& idPagamento, const QString& notaAnulacao,
-                                     const QString& valorAnulado, const QString& dataAnulacao,
-                                     const QString& motivo, const QString& bimestreReferencia)
+FaltasRegistro ValidaAnulacoesPagamentoAnexo14(const QString& idPagamento,
+                                               const QString& notaAnulacao,
+                                               const QString& valorAnulado,
+                                               const QString& dataAnulacao, const QString& motivo,
+                                               const QString& bimestreReferencia)
 {
     return executaCritica(
-        QStringLiteral("Erro ao tentar validar dados do Anexo 14 - Anulações de Pagamentos"), [&] {
-            QString& m = mensagem();
+        QStringLiteral("Erro ao tentar validar dados do Anexo 14 - Anulações de Pagamentos"),
+        [&](QString& m) {
             if (vazio(idPagamento))
                 m += QStringLiteral("*Sem Pagamento relacionado.") + CR;
             else if (!LeituraAnexo14::Existe(Descricao14::Nivel::Pagamento, idPagamento))
                 m += QStringLiteral("* Pagamento não encontrado.");
-            testaPeriodo(bimestreReferencia);
+            testaPeriodo(m, bimestreReferencia);
             if (vazio(notaAnulacao)) m += QStringLiteral("*Nota da Anulação de Pagamento.") + CR;
             if (vazio(valorAnulado) || !EhNumerico(valorAnulado))
                 m += QStringLiteral("*Valor Anulado de Pagamento.") + CR;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/CriticasRegistros.h"
+
 #include <QString>
 
 // Checks of Annex 14 records. They read the body database (parents, types, persons)
@@ -21,22 +23,21 @@ QString ValidaEmpenhoAnexo14(
     const QString& codigoProgramatico, const QString& codigoNatureza, const QString& codigoFonte,
     const QString& idOrdenador, const QString& recursoVinculado, const QString& justificativa);
 
-// The pre-submission checks, one per kind of record. Each empties
-// Estado().MensagemValidacao, appends one item per fault in the order of its tests
-// (no header; some items end with a carriage return) and answers true exactly when
-// no item was found. A failure shows the error box and answers false, the items
-// found until then kept.
-bool ValidaEmpenhosAnexo14(const QString& notaEmpenho, const QString& processoDespesa,
-                           const QString& idTipoEmpenho, const QString& idFonte,
-                           const QString& idCredor, const QString& idOrdenador,
-                           const QString& idRecursoVinculado, const QString& dataEmpenho,
-                           const QString& valorEmpenho, const QString& idCategoria,
-                           const QString& idGrupo, const QString& idModalidade,
-                           const QString& idElemento, const QString& idDesdobramento,
-                           const QString& idSubfuncao, const QString& reciboLicitacao,
-                           const QString& bimestreReferencia);
+// The pre-submission checks, one per kind of record. Each lists one item per fault
+// in the order of its tests (no header; some items end with a carriage return) and
+// answers valido exactly when no item was found. A failure shows the error box and
+// answers not valido, the items found until then kept.
+FaltasRegistro ValidaEmpenhosAnexo14(const QString& notaEmpenho, const QString& processoDespesa,
+                                     const QString& idTipoEmpenho, const QString& idFonte,
+                                     const QString& idCredor, const QString& idOrdenador,
+                                     const QString& idRecursoVinculado, const QString& dataEmpenho,
+                                     const QString& valorEmpenho, const QString& idCategoria,
+                                     const QString& idGrupo, const QString& idModalidade,
+                                     const QString& idElemento, const QString& idDesdobramento,
+                                     const QString& idSubfuncao, const QString& reciboLicitacao,
+                                     const QString& bimestreReferencia);
 
-bool ValidaLiquidacoesAnexo14(
+FaltasRegistro ValidaLiquidacoesAnexo14(
     const QString& idEmpenho, const QString& idTipoDocumentoFiscal,
     const QString& processoPagamento, const QString& numeroDocumentoFiscal,
     const QString& serieDocumentoFiscal, const QString& dataEmissaoDocumentoFiscal,
@@ -46,25 +47,29 @@ bool ValidaLiquidacoesAnexo14(
 
 // With faults the list is headed "Doc. Pagamento: <number> de <date> do Movimento
 // <period> ".
-bool ValidaPagamentosAnexo14(const QString& idLiquidacao, const QString& idContaBancaria,
-                             const QString& tipoDocumento, const QString& numeroDocumento,
-                             const QString& dataDocumento, const QString& idCredor,
-                             const QString& valorPagamento, const QString& idRetencao,
-                             const QString& bimestreReferencia);
+FaltasRegistro ValidaPagamentosAnexo14(const QString& idLiquidacao, const QString& idContaBancaria,
+                                       const QString& tipoDocumento, const QString& numeroDocumento,
+                                       const QString& dataDocumento, const QString& idCredor,
+                                       const QString& valorPagamento, const QString& idRetencao,
+                                       const QString& bimestreReferencia);
 
-bool ValidaAnulacoesEmpenhoAnexo14(const QString& idEmpenho, const QString& notaAnulacao,
-                                   const QString& valorAnulado, const QString& motivo,
-                                   const QString& dataAnulacao, const QString& bimestreReferencia);
+FaltasRegistro ValidaAnulacoesEmpenhoAnexo14(const QString& idEmpenho, const QString& notaAnulacao,
+                                             const QString& valorAnulado, const QString& motivo,
+                                             const QString& dataAnulacao,
+                                             const QString& bimestreReferencia);
 
-bool ValidaAnulacoesLiquidacaoAnexo14(const QString& idLiquidacao, const QString& notaAnulacao,
-                                      const QString& valorAnulado, const QString& motivo,
-                                      const QString& dataAnulacao,
-                                      const QString& bimestreReferencia);
+FaltasRegistro ValidaAnulacoesLiquidacaoAnexo14(const QString& idLiquidacao,
+                                                const QString& notaAnulacao,
+                                                const QString& valorAnulado, const QString& motivo,
+                                                const QString& dataAnulacao,
+                                                const QString& bimestreReferencia);
 
 // Note the order: the date comes before the reason here.
-bool ValidaAnulacoesPagamentoAnexo14(const QString& idPagamento, const QString& notaAnulacao,
-                                     const QString& valorAnulado, const QString& dataAnulacao,
-                                     const QString& motivo, const QString& bimestreReferencia);
+FaltasRegistro ValidaAnulacoesPagamentoAnexo14(const QString& idPagamento,
+                                               const QString& notaAnulacao,
+                                               const QString& valorAnulado,
+                                               const QString& dataAnulacao, const QString& motivo,
+                                               const QString& bimestreReferencia);
 
 // Whether the procurement type requires the delivery of the procurement documents;
 // false when no type has the id. A failing read, an id that is no whole number and

@@ -97,19 +97,20 @@ std::optional<Moeda> vl(const Consulta& c, int i)
 // period it is about to take.
 template <typename T>
 QString criticaOrigem(T o, bool nova, int situacao, const QString& documento,
-                      bool (*valida)(const T&))
+                      FaltasRegistro (*valida)(const T&))
 {
     const TabelaAnexo& t = tabela(situacao);
     if (nova) {
         o.bimReferencia = Estado().BimReferenciaAtual;
         o.id = ProximoCodigo(t.nome, t.campo());
     }
-    QString faltas = valida(o) ? QString() : Estado().MensagemValidacao;
+    const FaltasRegistro f = valida(o);
+    QString faltas = f ? QString() : f.texto;
     // A number of neither 11 nor 14 digits is no CPF and no CNPJ: stored, it would
     // reach the court empty or cut.
     const QString doc = semPontuacao(documento);
     if (!doc.isEmpty() && doc.size() != 11 && doc.size() != 14) {
-        if (faltas.isEmpty()) faltas = CabecalhoMensagemValidacao;
+        if (faltas.isEmpty()) faltas = CabecalhoFaltas;
         faltas +=
             QStringLiteral("*Número de Caracteres insuficiente para determinar se é CPF ou CNPJ.") +
             CR;
@@ -423,7 +424,8 @@ QString CriticaVeiculo(VeiculoAnexo28 v, bool nova, const OrigemEscolhida& orige
         daOrigem(v, origem);
         v.id = ProximoCodigo(Descricao28::Veiculos().nome, Descricao28::Veiculos().campo());
     }
-    return ValidaVeiculoAnexo28(v) ? QString() : Estado().MensagemValidacao;
+    const FaltasRegistro f = ValidaVeiculoAnexo28(v);
+    return f ? QString() : f.texto;
 }
 
 qint64 IncluiVeiculo(VeiculoAnexo28& v, const OrigemEscolhida& origem)

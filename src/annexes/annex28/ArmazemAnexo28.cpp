@@ -462,7 +462,7 @@ ResultadoCopiaAnexo28 ImportaCessoesBimestreAnterior()
 
 // --- Checks ---
 
-bool ValidaVeiculoAnexo28(const VeiculoAnexo28& v)
+FaltasRegistro ValidaVeiculoAnexo28(const VeiculoAnexo28& v)
 {
     const QString& anoFabricacao = v.anoFabricacao;
     const QString& placa = v.placa;
@@ -519,7 +519,7 @@ bool ValidaVeiculoAnexo28(const VeiculoAnexo28& v)
         });
 }
 
-bool ValidaAquisicaoAnexo28(const AquisicaoAnexo28& a)
+FaltasRegistro ValidaAquisicaoAnexo28(const AquisicaoAnexo28& a)
 {
     return ExecutaValidacao(
         QStringLiteral("Erro ao tentar validar dados do Anexo 28 - Aquisição."), [&](QString& m) {
@@ -533,7 +533,7 @@ bool ValidaAquisicaoAnexo28(const AquisicaoAnexo28& a)
         });
 }
 
-bool ValidaLocacaoAnexo28(const LocacaoAnexo28& l)
+FaltasRegistro ValidaLocacaoAnexo28(const LocacaoAnexo28& l)
 {
     return ExecutaValidacao(
         QStringLiteral("Erro ao tentar validar dados do Anexo 28 - Locação."), [&](QString& m) {
@@ -550,7 +550,7 @@ bool ValidaLocacaoAnexo28(const LocacaoAnexo28& l)
         });
 }
 
-bool ValidaCessaoAnexo28(const CessaoAnexo28& c)
+FaltasRegistro ValidaCessaoAnexo28(const CessaoAnexo28& c)
 {
     return ExecutaValidacao(
         QStringLiteral("Erro ao tentar validar dados do Anexo 28 - Cessão."), [&](QString& m) {

@@ -2,6 +2,7 @@
 
 #include "platform/Banco.h"
 #include "platform/Moeda.h"
+#include "store/CriticasRegistros.h"
 
 #include <QDate>
 
@@ -149,12 +150,12 @@ ResultadoCopiaAnexo28 ImportaLocacoesBimestreAnterior();
 ResultadoCopiaAnexo28 ImportaCessoesBimestreAnterior();
 
 // --- Record checks ---------------------------------------------------------------
-// Each empties Estado().MensagemValidacao, runs every test and answers true when none
-// failed; otherwise the text is "Por favor, Informe corretamente: ", a carriage
-// return and the items. A check that meets an error of its own shows the error box
-// and answers false, leaving the items gathered until then (without the heading).
+// Each runs every test and answers valido when none failed; otherwise the text is
+// "Por favor, Informe corretamente: ", a carriage return and the items. A check that
+// meets an error of its own shows the error box and answers not valido, with the
+// items gathered until then (without the heading).
 
-bool ValidaVeiculoAnexo28(const VeiculoAnexo28& veiculo);
-bool ValidaAquisicaoAnexo28(const AquisicaoAnexo28& aquisicao);
-bool ValidaLocacaoAnexo28(const LocacaoAnexo28& locacao);
-bool ValidaCessaoAnexo28(const CessaoAnexo28& cessao);
+FaltasRegistro ValidaVeiculoAnexo28(const VeiculoAnexo28& veiculo);
+FaltasRegistro ValidaAquisicaoAnexo28(const AquisicaoAnexo28& aquisicao);
+FaltasRegistro ValidaLocacaoAnexo28(const LocacaoAnexo28& locacao);
+FaltasRegistro ValidaCessaoAnexo28(const CessaoAnexo28& cessao);

@@ -40,9 +40,9 @@ struct Verificacao28
         ++falhas;
         c.problemas.InsereProblema(titulo, detalhe, problema, solucao);
     }
-    void registro(bool valido, const QString& detalhe)
+    void registro(const FaltasRegistro& f, const QString& detalhe)
     {
-        if (!valido) falha(Descricao28::Titulo(), detalhe, c.estado.MensagemValidacao, {});
+        if (!f) falha(Descricao28::Titulo(), detalhe, f.texto, {});
     }
     void datas(const QVariant& v, const char* solucao)
     {

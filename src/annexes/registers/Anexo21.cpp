@@ -109,7 +109,7 @@ QString CriticaConvenio(const Convenio& c)
     if (ValoresRegistro::TemDataIlegivel(
             {c.inicioVigencia, c.terminoVigencia, c.dataAssinatura, c.dataPublicacao}))
         return ValoresRegistro::MsgDataIlegivel;
-    if (!ValidaConvenioAnexo21(c)) return Estado().MensagemValidacao;
+    if (const FaltasRegistro f = ValidaConvenioAnexo21(c); !f) return f.texto;
     return {};
 }
 
@@ -170,7 +170,7 @@ QString CriticaAditivo(AditivoConvenio a, qint64 idMovimento)
             {a.inicioVigencia, a.terminoVigencia, a.dataAssinatura, a.dataPublicacao}))
         return ValoresRegistro::MsgDataIlegivel;
     a.idMovimento = idMovimento;
-    if (!ValidaAditivoAnexo21(a)) return Estado().MensagemValidacao;
+    if (const FaltasRegistro f = ValidaAditivoAnexo21(a); !f) return f.texto;
     return {};
 }
 
@@ -222,7 +222,7 @@ QString CriticaExecucao(ExecucaoConvenio e, qint64 idMovimento)
     if (ValoresRegistro::TemDataIlegivel({e.dataEntregaRecurso, e.dataRecSaldo, e.dataPrestContas}))
         return ValoresRegistro::MsgDataIlegivel;
     e.idMovimento = idMovimento;
-    if (!ValidaExecucaoAnexo21(e)) return Estado().MensagemValidacao;
+    if (const FaltasRegistro f = ValidaExecucaoAnexo21(e); !f) return f.texto;
     return {};
 }
 

@@ -87,7 +87,7 @@ QString CriticaConcessao(const ConcessaoAnexo25& c)
 {
     if (ValoresRegistro::TemDataIlegivel({c.dataConcessao}))
         return ValoresRegistro::MsgDataIlegivel;
-    if (!ValidaConcessaoAnexo25(c)) return Estado().MensagemValidacao;
+    if (const FaltasRegistro f = ValidaConcessaoAnexo25(c); !f) return f.texto;
     const Banco& b = Estado().BancoOrgao;
     QString itens;
     if (b.escalar(QStringLiteral("SELECT 1 FROM %1 WHERE codigo = ? LIMIT 1")
@@ -165,7 +165,7 @@ QString CriticaPrestacao(const PrestacaoContasAnexo25& p, const QString& process
     if (processo.trimmed().isEmpty()) return MsgSelecioneConcessao;
     if (ValoresRegistro::TemDataIlegivel({p.dataEntrega, p.dataRecolhimento, p.dataPrestacao}))
         return ValoresRegistro::MsgDataIlegivel;
-    if (!ValidaPrestacaoAnexo25(p)) return Estado().MensagemValidacao;
+    if (const FaltasRegistro f = ValidaPrestacaoAnexo25(p); !f) return f.texto;
     return {};
 }
 

@@ -14,7 +14,7 @@ const QChar CR(13);
 
 // --- Annex 21 ---
 
-bool ValidaConvenioAnexo21(const Convenio& c)
+FaltasRegistro ValidaConvenioAnexo21(const Convenio& c)
 {
     return ExecutaValidacao(QStringLiteral("Erro ao tentar validar dados do Anexo 21 - Convênios"),
                             [&](QString& m) {
@@ -38,7 +38,7 @@ bool ValidaConvenioAnexo21(const Convenio& c)
                             });
 }
 
-bool ValidaAditivoAnexo21(const AditivoConvenio& a)
+FaltasRegistro ValidaAditivoAnexo21(const AditivoConvenio& a)
 {
     return ExecutaValidacao(
         QStringLiteral("Erro ao tentar validar dados do Anexo 21 - Termos Aditivos"),
@@ -51,7 +51,7 @@ bool ValidaAditivoAnexo21(const AditivoConvenio& a)
         });
 }
 
-bool ValidaExecucaoAnexo21(const ExecucaoConvenio& e)
+FaltasRegistro ValidaExecucaoAnexo21(const ExecucaoConvenio& e)
 {
     return ExecutaValidacao(QStringLiteral("Erro ao tentar validar dados do Anexo 21 - Execução"),
                             [&](QString& m) {
@@ -64,7 +64,7 @@ bool ValidaExecucaoAnexo21(const ExecucaoConvenio& e)
 
 // --- Annex 25 ---
 
-bool ValidaConcessaoAnexo25(const ConcessaoAnexo25& c)
+FaltasRegistro ValidaConcessaoAnexo25(const ConcessaoAnexo25& c)
 {
     return ExecutaValidacao(QStringLiteral("Erro Validando dados do Anexo 25 - Concessão"),
                             [&](QString& m) {
@@ -90,7 +90,7 @@ bool ValidaConcessaoAnexo25(const ConcessaoAnexo25& c)
                             });
 }
 
-bool ValidaPrestacaoAnexo25(const PrestacaoContasAnexo25& p)
+FaltasRegistro ValidaPrestacaoAnexo25(const PrestacaoContasAnexo25& p)
 {
     return ExecutaValidacao(QStringLiteral("Erro Validando dados do Anexo 25 - Prestação"),
                             [&](QString& m) {

@@ -78,7 +78,7 @@ const QStringList EmpenhoValido = {"NE-1", "P-1",        "1",       "1", "1",   
                                    "1",    "10/02/2016", "1000,00", "1", "3",     "13",
                                    "15",   "2",          "8",       "",  "201603"};
 
-bool validaEmpenho(const QStringList& v)
+FaltasRegistro validaEmpenho(const QStringList& v)
 {
     return ValidaEmpenhosAnexo14(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10],
                                  v[11], v[12], v[13], v[14], v[15], v[16]);
@@ -101,7 +101,7 @@ enum Liquidacao {
     lPeriodo
 };
 
-bool validaLiquidacao(const QStringList& v)
+FaltasRegistro validaLiquidacao(const QStringList& v)
 {
     return ValidaLiquidacoesAnexo14(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9],
                                     v[10], v[11], v[12], v[13]);
@@ -109,7 +109,7 @@ bool validaLiquidacao(const QStringList& v)
 
 enum Pagamento { pLiquidacao, pConta, pTipo, pNumero, pData, pCredor, pValor, pRetencao, pPeriodo };
 
-bool validaPagamento(const QStringList& v)
+FaltasRegistro validaPagamento(const QStringList& v)
 {
     return ValidaPagamentosAnexo14(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]);
 }
@@ -258,11 +258,7 @@ private Q_SLOTS:
                 {"Banco_idBanco", 1}});
     }
     void cleanupTestCase() { fechaOrgaoMunicipal(); }
-    void init()
-    {
-        m_mensagens->limpa();
-        Estado().MensagemValidacao = QStringLiteral("resto de outra crítica");
-    }
+    void init() { m_mensagens->limpa(); }
 
     // --- The commitment entry check ---
 
@@ -442,8 +438,9 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, campos);
         QFETCH(QString, esperado);
-        QCOMPARE(validaEmpenho(campos), esperado.isEmpty());
-        QCOMPARE(Estado().MensagemValidacao, esperado);
+        const FaltasRegistro f = validaEmpenho(campos);
+        QCOMPARE(f.valido, esperado.isEmpty());
+        QCOMPARE(f.texto, esperado);
         QVERIFY(m_mensagens->caixas.isEmpty());
     }
 
@@ -500,8 +497,9 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, campos);
         QFETCH(QString, esperado);
-        QCOMPARE(validaLiquidacao(campos), esperado.isEmpty());
-        QCOMPARE(Estado().MensagemValidacao, esperado);
+        const FaltasRegistro f = validaLiquidacao(campos);
+        QCOMPARE(f.valido, esperado.isEmpty());
+        QCOMPARE(f.texto, esperado);
         QVERIFY(m_mensagens->caixas.isEmpty());
     }
 
@@ -547,8 +545,9 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, campos);
         QFETCH(QString, esperado);
-        QCOMPARE(validaPagamento(campos), esperado.isEmpty());
-        QCOMPARE(Estado().MensagemValidacao, esperado);
+        const FaltasRegistro f = validaPagamento(campos);
+        QCOMPARE(f.valido, esperado.isEmpty());
+        QCOMPARE(f.texto, esperado);
         QVERIFY(m_mensagens->caixas.isEmpty());
     }
 
@@ -603,15 +602,15 @@ private Q_SLOTS:
         QFETCH(QStringList, campos);
         QFETCH(QString, esperado);
         const QStringList& c = campos;
-        bool valido = false;
+        FaltasRegistro f;
         if (tipo == QLatin1String("E"))
-            valido = ValidaAnulacoesEmpenhoAnexo14(c[0], c[1], c[2], c[3], c[4], c[5]);
+            f = ValidaAnulacoesEmpenhoAnexo14(c[0], c[1], c[2], c[3], c[4], c[5]);
         else if (tipo == QLatin1String("L"))
-            valido = ValidaAnulacoesLiquidacaoAnexo14(c[0], c[1], c[2], c[3], c[4], c[5]);
+            f = ValidaAnulacoesLiquidacaoAnexo14(c[0], c[1], c[2], c[3], c[4], c[5]);
         else
-            valido = ValidaAnulacoesPagamentoAnexo14(c[0], c[1], c[2], c[3], c[4], c[5]);
-        QCOMPARE(valido, esperado.isEmpty());
-        QCOMPARE(Estado().MensagemValidacao, esperado);
+            f = ValidaAnulacoesPagamentoAnexo14(c[0], c[1], c[2], c[3], c[4], c[5]);
+        QCOMPARE(f.valido, esperado.isEmpty());
+        QCOMPARE(f.texto, esperado);
         QVERIFY(m_mensagens->caixas.isEmpty());
     }
 
@@ -620,17 +619,20 @@ private Q_SLOTS:
     void falhas()
     {
         // A fiscal document type that is no number cannot be compared with the list.
-        QVERIFY(!validaLiquidacao(com(liquidacaoValida(), {{lTipoDocumento, "x"}})));
-        QCOMPARE(Estado().MensagemValidacao,
-                 QStringLiteral("* Tipo Documento Fiscal não encontrado."));
+        const FaltasRegistro tipoFiscal =
+            validaLiquidacao(com(liquidacaoValida(), {{lTipoDocumento, "x"}}));
+        QVERIFY(!tipoFiscal);
+        QCOMPARE(tipoFiscal.texto, QStringLiteral("* Tipo Documento Fiscal não encontrado."));
         QCOMPARE(m_mensagens->caixas.size(), 1);
         QVERIFY(m_mensagens->ultima().texto.startsWith(
             QStringLiteral("Erro Ao tentar validar dados do Anexo 14 - Liquidacao")));
 
         // A retention that is no number: the items stay bare, without the heading.
         m_mensagens->limpa();
-        QVERIFY(!validaPagamento(com(pagamentoValido(), {{pRetencao, "x"}, {pPeriodo, ""}})));
-        QCOMPARE(Estado().MensagemValidacao, PeriodoVazio);
+        const FaltasRegistro retencao =
+            validaPagamento(com(pagamentoValido(), {{pRetencao, "x"}, {pPeriodo, ""}}));
+        QVERIFY(!retencao);
+        QCOMPARE(retencao.texto, PeriodoVazio);
         QCOMPARE(m_mensagens->caixas.size(), 1);
         QVERIFY(m_mensagens->ultima().texto.startsWith(
             QStringLiteral("Erro Ao tentar validar dados do Anexo 14 - Pagamentos")));
@@ -638,12 +640,11 @@ private Q_SLOTS:
         // A creditor document that cannot be checked against the permitted unit codes.
         m_mensagens->limpa();
         banco().executa(QStringLiteral("ALTER TABLE UGs_Permitidas RENAME TO UGs_Fora"));
-        const bool comCnpj = validaEmpenho(
+        const FaltasRegistro comCnpj = validaEmpenho(
             com(EmpenhoValido, {{mNota, ""}, {mCredor, QString::number(CnpjValido)}}));
         banco().executa(QStringLiteral("ALTER TABLE UGs_Fora RENAME TO UGs_Permitidas"));
         QVERIFY(!comCnpj);
-        QCOMPARE(Estado().MensagemValidacao,
-                 QStringLiteral("*Número do Empenho não informado ou inválido"));
+        QCOMPARE(comCnpj.texto, QStringLiteral("*Número do Empenho não informado ou inválido"));
         QCOMPARE(m_mensagens->caixas.size(), 1);
         QVERIFY(m_mensagens->ultima().texto.startsWith(
             QStringLiteral("Erro Ao Tentar validar dados do Anexo 14 - Empenhos")));
@@ -656,13 +657,13 @@ private Q_SLOTS:
         };
         m_mensagens->limpa();
         fechaBanco();
-        const bool empenho = validaLiquidacao(liquidacaoValida());
+        const bool empenho = validaLiquidacao(liquidacaoValida()).valido;
         const bool anulaEmpenho =
-            ValidaAnulacoesEmpenhoAnexo14("1", "AN", "1", "x", "12/02/2016", "201603");
+            ValidaAnulacoesEmpenhoAnexo14("1", "AN", "1", "x", "12/02/2016", "201603").valido;
         const bool anulaLiquidacao =
-            ValidaAnulacoesLiquidacaoAnexo14("1", "AN", "1", "x", "12/02/2016", "201603");
+            ValidaAnulacoesLiquidacaoAnexo14("1", "AN", "1", "x", "12/02/2016", "201603").valido;
         const bool anulaPagamento =
-            ValidaAnulacoesPagamentoAnexo14("1", "AN", "1", "12/02/2016", "x", "201603");
+            ValidaAnulacoesPagamentoAnexo14("1", "AN", "1", "12/02/2016", "x", "201603").valido;
         reabreBanco();
         QVERIFY(!empenho && !anulaEmpenho && !anulaLiquidacao && !anulaPagamento);
         QCOMPARE(m_mensagens->caixas.size(), 4);

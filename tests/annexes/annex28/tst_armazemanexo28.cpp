@@ -135,7 +135,6 @@ private Q_SLOTS:
         preparaTeste(
             {"tabAnexo28Aquisicao", "tabAnexo28Locacao", "tabAnexo28Cessao", "tabAnexo28Veiculo"},
             QStringLiteral("201603"));
-        Estado().MensagemValidacao = QStringLiteral("resto de antes");
     }
     void cleanup() { terminaTeste(); }
 
@@ -698,8 +697,9 @@ private Q_SLOTS:
         QFETCH(VeiculoAnexo28, veiculo);
         QFETCH(bool, valido);
         QFETCH(QString, mensagem);
-        QCOMPARE(ValidaVeiculoAnexo28(veiculo), valido);
-        QCOMPARE(Estado().MensagemValidacao, mensagem);
+        const FaltasRegistro f = ValidaVeiculoAnexo28(veiculo);
+        QCOMPARE(f.valido, valido);
+        QCOMPARE(f.texto, mensagem);
         QCOMPARE(m_caixas->caixas.size(), 0);
     }
 
@@ -709,9 +709,9 @@ private Q_SLOTS:
         // gathered so far stay, without the heading, and the answer is not valid.
         VeiculoAnexo28 v = veiculoComAno(QStringLiteral("40000"));
         v.id = 0;
-        QVERIFY(!ValidaVeiculoAnexo28(v));
-        QCOMPARE(Estado().MensagemValidacao,
-                 QStringLiteral(" Código de Identificação (id) do Veículo.") + CR);
+        const FaltasRegistro f = ValidaVeiculoAnexo28(v);
+        QVERIFY(!f);
+        QCOMPARE(f.texto, QStringLiteral(" Código de Identificação (id) do Veículo.") + CR);
         QCOMPARE(m_caixas->caixas.size(), 1);
         QCOMPARE(m_caixas->ultima().texto.section(CR, 0, 0),
                  QStringLiteral("Erro ao tentar validar dados do Anexo 28 - Veículos."));
@@ -770,8 +770,9 @@ private Q_SLOTS:
         QFETCH(AquisicaoAnexo28, aquisicao);
         QFETCH(bool, valido);
         QFETCH(QString, mensagem);
-        QCOMPARE(ValidaAquisicaoAnexo28(aquisicao), valido);
-        QCOMPARE(Estado().MensagemValidacao, mensagem);
+        const FaltasRegistro f = ValidaAquisicaoAnexo28(aquisicao);
+        QCOMPARE(f.valido, valido);
+        QCOMPARE(f.texto, mensagem);
     }
 
     void validaLocacao_data()
@@ -802,8 +803,9 @@ private Q_SLOTS:
         QFETCH(LocacaoAnexo28, locacao);
         QFETCH(bool, valido);
         QFETCH(QString, mensagem);
-        QCOMPARE(ValidaLocacaoAnexo28(locacao), valido);
-        QCOMPARE(Estado().MensagemValidacao, mensagem);
+        const FaltasRegistro f = ValidaLocacaoAnexo28(locacao);
+        QCOMPARE(f.valido, valido);
+        QCOMPARE(f.texto, mensagem);
     }
 
     void validaCessao_data()
@@ -832,8 +834,9 @@ private Q_SLOTS:
         QFETCH(CessaoAnexo28, cessao);
         QFETCH(bool, valido);
         QFETCH(QString, mensagem);
-        QCOMPARE(ValidaCessaoAnexo28(cessao), valido);
-        QCOMPARE(Estado().MensagemValidacao, mensagem);
+        const FaltasRegistro f = ValidaCessaoAnexo28(cessao);
+        QCOMPARE(f.valido, valido);
+        QCOMPARE(f.texto, mensagem);
     }
 
     void erroNoCnpjNaoEValido()
@@ -843,11 +846,13 @@ private Q_SLOTS:
         CessaoAnexo28 c = CessaoValida;
         c.cnpjCedente = CnpjValido;
         c.orgaoCedente = QString();
+        FaltasRegistro f;
         {
             TabelaAusente fora(QStringLiteral("UGs_Permitidas"));
-            QVERIFY(!ValidaCessaoAnexo28(c));
+            f = ValidaCessaoAnexo28(c);
+            QVERIFY(!f);
         }
-        QCOMPARE(Estado().MensagemValidacao, QString());
+        QCOMPARE(f.texto, QString());
         QCOMPARE(m_caixas->ultima().texto.section(CR, 0, 0),
                  QStringLiteral("Erro ao tentar validar dados do Anexo 28 - Cessão."));
     }

@@ -114,43 +114,47 @@ private Q_SLOTS:
         QFETCH(QStringList, v);
         QFETCH(bool, valido);
         QFETCH(QString, mensagem);
-        QCOMPARE(ValidaConvenioAnexo21(convenio(v)), valido);
-        QCOMPARE(Estado().MensagemValidacao, mensagem);
+        const FaltasRegistro f = ValidaConvenioAnexo21(convenio(v));
+        QCOMPARE(f.valido, valido);
+        QCOMPARE(f.texto, mensagem);
     }
 
     void validaAditivoEExecucao()
     {
-        QVERIFY(ValidaAditivoAnexo21(aditivo(QStringLiteral("T-1"), QStringLiteral("Prazo"),
-                                             QStringLiteral("0"), QStringLiteral("01/01/2016"),
-                                             QStringLiteral("01/02/2016"))));
-        QCOMPARE(Estado().MensagemValidacao, QString());
-        QVERIFY(!ValidaAditivoAnexo21(aditivo(QString(), QStringLiteral(" "), QStringLiteral("x"),
-                                              QStringLiteral("32/01/2016"), QString())));
-        QCOMPARE(Estado().MensagemValidacao, Cabecalho + QStringLiteral("*Número do Termo.") + CR +
-                                                 QStringLiteral("*Objetivo do Aditivo.") + CR +
-                                                 QStringLiteral("*Valor do Aditivo.") + CR +
-                                                 QStringLiteral("*Início da Vigência.") + CR +
-                                                 QStringLiteral("*Término da Vigência.") + CR);
+        FaltasRegistro f = ValidaAditivoAnexo21(
+            aditivo(QStringLiteral("T-1"), QStringLiteral("Prazo"), QStringLiteral("0"),
+                    QStringLiteral("01/01/2016"), QStringLiteral("01/02/2016")));
+        QVERIFY(f);
+        QCOMPARE(f.texto, QString());
+        f = ValidaAditivoAnexo21(aditivo(QString(), QStringLiteral(" "), QStringLiteral("x"),
+                                         QStringLiteral("32/01/2016"), QString()));
+        QVERIFY(!f);
+        QCOMPARE(f.texto, Cabecalho + QStringLiteral("*Número do Termo.") + CR +
+                              QStringLiteral("*Objetivo do Aditivo.") + CR +
+                              QStringLiteral("*Valor do Aditivo.") + CR +
+                              QStringLiteral("*Início da Vigência.") + CR +
+                              QStringLiteral("*Término da Vigência.") + CR);
         QVERIFY(
             ValidaExecucaoAnexo21(execucao(QStringLiteral("10/02/2016"), QStringLiteral("1,5"))));
-        QVERIFY(
-            !ValidaExecucaoAnexo21(execucao(QStringLiteral("30/02/2016"), QStringLiteral("abc"))));
-        QCOMPARE(Estado().MensagemValidacao, Cabecalho +
-                                                 QStringLiteral("*Data de Entrega dos Recursos.") +
-                                                 CR + QStringLiteral("*Valor Executado.") + CR);
+        f = ValidaExecucaoAnexo21(execucao(QStringLiteral("30/02/2016"), QStringLiteral("abc")));
+        QVERIFY(!f);
+        QCOMPARE(f.texto, Cabecalho + QStringLiteral("*Data de Entrega dos Recursos.") + CR +
+                              QStringLiteral("*Valor Executado.") + CR);
     }
 
     void erroDaCriticaNaoEValido()
     {
+        FaltasRegistro f;
         {
             TabelaAusente fora(QStringLiteral("UGs_Permitidas"));
-            QVERIFY(!ValidaConvenioAnexo21(
+            f = ValidaConvenioAnexo21(
                 convenio({QString(), QStringLiteral("11222333000181"), QStringLiteral("N"),
                           QStringLiteral("O"), QStringLiteral("1"), QStringLiteral("1"),
-                          QStringLiteral("01/01/2016"), QStringLiteral("01/01/2016")})));
+                          QStringLiteral("01/01/2016"), QStringLiteral("01/01/2016")}));
+            QVERIFY(!f);
         }
         // The items before the fault stay, without the heading.
-        QCOMPARE(Estado().MensagemValidacao, QStringLiteral("*Número do Processo.") + CR);
+        QCOMPARE(f.texto, QStringLiteral("*Número do Processo.") + CR);
         QCOMPARE(m_caixas->caixas.size(), 1);
         QCOMPARE(m_caixas->ultima().texto.section(CR, 0, 0),
                  QStringLiteral("Erro ao tentar validar dados do Anexo 21 - Convênios"));
@@ -158,25 +162,28 @@ private Q_SLOTS:
 
     void validaConcessao()
     {
-        QVERIFY(ValidaConcessaoAnexo25(concessao(
+        FaltasRegistro f = ValidaConcessaoAnexo25(concessao(
             {QStringLiteral("S-1"), QStringLiteral("Sec"), QStringLiteral("Material"),
              QStringLiteral("01"), QStringLiteral("Fulano"), QStringLiteral("529.982.247-25"),
-             QStringLiteral("03/02/2016"), QStringLiteral("45"), QStringLiteral("800,00")})));
-        QCOMPARE(Estado().MensagemValidacao, QString());
-        QVERIFY(!ValidaConcessaoAnexo25(ConcessaoAnexo25{}));
+             QStringLiteral("03/02/2016"), QStringLiteral("45"), QStringLiteral("800,00")}));
+        QVERIFY(f);
+        QCOMPARE(f.texto, QString());
+        f = ValidaConcessaoAnexo25(ConcessaoAnexo25{});
+        QVERIFY(!f);
         QCOMPARE(
-            Estado().MensagemValidacao,
+            f.texto,
             Cabecalho + QStringLiteral("*Número do Processo.") + CR +
                 QStringLiteral("*Órgão/Unidade Beneficiada.") + CR +
                 QStringLiteral("*Solicitação.") + CR + QStringLiteral("*Fundamento Legal.") + CR +
                 QStringLiteral("*Nome do Suprido.") + CR + QStringLiteral("*CPF do Suprido.") + CR +
                 QStringLiteral("*Data de Concessão.") + CR + QStringLiteral("*Número do Empenho.") +
                 CR + QStringLiteral("*Valor do Suprimento.") + CR);
-        QVERIFY(!ValidaConcessaoAnexo25(concessao(
+        f = ValidaConcessaoAnexo25(concessao(
             {QStringLiteral("S-1"), QStringLiteral("Sec"), QStringLiteral("Material"),
              QStringLiteral("01"), QStringLiteral("Fulano"), QStringLiteral("52998224724"),
-             QStringLiteral("03/02/2016"), QStringLiteral("45"), QStringLiteral("800,00")})));
-        QCOMPARE(Estado().MensagemValidacao, Cabecalho + QStringLiteral("*CPF do Suprido.") + CR);
+             QStringLiteral("03/02/2016"), QStringLiteral("45"), QStringLiteral("800,00")}));
+        QVERIFY(!f);
+        QCOMPARE(f.texto, Cabecalho + QStringLiteral("*CPF do Suprido.") + CR);
     }
 
     void validaPrestacao_data()
@@ -208,8 +215,9 @@ private Q_SLOTS:
         QFETCH(QString, prazo);
         QFETCH(QString, valor);
         QFETCH(QString, mensagem);
-        QCOMPARE(ValidaPrestacaoAnexo25(prestacao(data, prazo, valor)), mensagem.isEmpty());
-        QCOMPARE(Estado().MensagemValidacao, mensagem);
+        const FaltasRegistro f = ValidaPrestacaoAnexo25(prestacao(data, prazo, valor));
+        QCOMPARE(f.valido, mensagem.isEmpty());
+        QCOMPARE(f.texto, mensagem);
     }
 };
 
