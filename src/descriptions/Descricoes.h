@@ -8,6 +8,8 @@
 #include <QMap>
 #include <QVector>
 
+class Banco;
+
 // A column that names a person of the register: its table, the condition on the
 // rows the person check asks of ("t." the row's alias; empty: every row) and the
 // caption that check gives it (empty: the check does not ask of it). Every such
@@ -102,6 +104,10 @@ struct RegistroDescricoes
         QMap<QString, QString> faixas{};
     };
     QList<TabelaConsulta> tabelasConsulta;
+    // What the start-up's refresh from the court's API runs on the body database
+    // between the Annex 38 data and the Annex 42 data (the court's links that no
+    // longer name a person of the register go first, so the fetch makes them again).
+    QList<void (*)(const Banco& banco)> antesDaSincronizacaoAnexo42;
 
     void adicionaTabelas(std::initializer_list<const TabelaAnexo*> t) { tabelas.append(t); }
     void adicionaCatalogos(std::initializer_list<const CatalogoAnexo*> c) { catalogos.append(c); }

@@ -3,6 +3,7 @@
 #include "Banco.h"
 #include "Marcas.h"
 #include "Moeda.h"
+#include "Valores.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -104,19 +105,6 @@ std::optional<qint64> bruto(const QVariant& v)
     }
 }
 
-QString moedaDeBruto(qint64 b)
-{
-    const bool negativo = b < 0;
-    quint64 absoluto = negativo ? quint64(-(b + 1)) + 1 : quint64(b);
-    const quint64 centavos = (absoluto + 50) / 100;
-    QString inteiro = QString::number(centavos / 100);
-    for (qsizetype i = inteiro.size() - 3; i > 0; i -= 3)
-        inteiro.insert(i, QLatin1Char('.'));
-    const QString texto = inteiro + QLatin1Char(',') +
-                          QStringLiteral("%1").arg(centavos % 100, 2, 10, QLatin1Char('0'));
-    return negativo && centavos != 0 ? QLatin1Char('-') + texto : texto;
-}
-
 bool verdadeiro(const QVariant& v)
 {
     if (v.isNull()) return false;
@@ -139,7 +127,7 @@ QString formata(const ColunaRelatorio& c, const QVariant& v)
     const QString& f = c.formato;
     if (f == QLatin1String("#,##0.00")) {
         const std::optional<qint64> b = bruto(v);
-        return b ? moedaDeBruto(*b) : QString();
+        return b ? FormataValor(Moeda::deBruto(*b)) : QString();
     }
     if (v.isNull()) return QString();
     if (f == QLatin1String("0")) return QString::number(v.toLongLong());
@@ -284,7 +272,7 @@ namespace Relatorio {
 QString FormataMoeda(const QVariant& valor)
 {
     const std::optional<qint64> b = bruto(valor);
-    return b ? moedaDeBruto(*b) : QString();
+    return b ? FormataValor(Moeda::deBruto(*b)) : QString();
 }
 
 QString Substitui(const QString& texto, const ValoresRelatorio& valores)
@@ -353,7 +341,8 @@ QString Tabela(const ParteRelatorio& m, const QString& nomeModelo, const ModeloR
         for (int k = qMax(inicio, 1); k < n; ++k) {
             const ColunaRelatorio& col = m.colunas.at(k);
             t += QStringLiteral("<td align=\"right\" style=\"white-space: nowrap\"><b>") +
-                 (col.soma ? moedaDeBruto(somas.at(k)) : QString()) + QStringLiteral("</b></td>");
+                 (col.soma ? FormataValor(Moeda::deBruto(somas.at(k))) : QString()) +
+                 QStringLiteral("</b></td>");
         }
         return t + QStringLiteral("</tr>\n");
     };

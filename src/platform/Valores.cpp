@@ -1,5 +1,7 @@
 #include "Valores.h"
 
+#include "platform/Mensagens.h"
+
 #include <QRegularExpression>
 #include <charconv>
 #include <limits>
@@ -166,6 +168,22 @@ QString FormataValor(Moeda valor, bool agrupa)
     } while (inteiros > 0);
     if (negativo) texto[--i] = u'-';
     return QString(reinterpret_cast<const QChar*>(texto + i), 32 - i);
+}
+
+QString FormataValor(const QString& texto)
+{
+    if (texto.trimmed().isEmpty()) return QString();
+    const auto valor = LeValor(texto);
+    if (!valor) {
+        MostraErro(QStringLiteral("Valor Inválido."), ErroTipos());
+        return QStringLiteral("0,00");
+    }
+    return FormataValor(*valor);
+}
+
+Erro ErroTipos()
+{
+    return Erro(TituloPrograma, 13, QStringLiteral("Tipos incompatíveis"));
 }
 
 std::optional<QDate> LeData(const QString& texto)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Erro.h"
 #include "platform/Moeda.h"
 
 #include <QDate>
@@ -38,6 +39,11 @@ std::optional<Moeda> LeValorInicial(const QString& texto);
 // The screen form "#,##0.00" ("2.580,50"), rounded half away from zero to
 // centavos; without points between thousands ("0.00") when agrupa is false.
 QString FormataValor(Moeda valor, bool agrupa = true);
+// A typed amount text in that screen form ("2580,5" -> "2.580,50"), read by LeValor.
+// Blank: the empty text. Not an amount: the error box "Valor Inválido." and "0,00".
+QString FormataValor(const QString& texto);
+// The error a text that is not a value of its kind reports, as the boxes show it.
+Erro ErroTipos();
 
 // --- Whole numbers ---
 // A text of ASCII digits alone (1 to 18 of them) as its number; empty for anything

@@ -26,14 +26,10 @@ QString hojeNaTela()
     return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
 }
 
-// The errors that the conversions report, as the boxes show them.
+// The overflow error that the conversions report, as the box shows it.
 Erro erroEstouro()
 {
     return Erro(TituloPrograma, 6, QStringLiteral("Estouro"));
-}
-Erro erroTipos()
-{
-    return Erro(TituloPrograma, 13, QStringLiteral("Tipos incompatíveis"));
 }
 
 } // namespace
@@ -50,7 +46,7 @@ Moeda ConverteValor(QString& texto)
     const bool virgulasDemais = VirgulasDemais(texto);
     ConvertePontoDecimal(texto);
     if (virgulasDemais) {
-        MostraErro(QStringLiteral("Valor Inválido."), erroTipos());
+        MostraErro(QStringLiteral("Valor Inválido."), ErroTipos());
         return Moeda();
     }
     const auto valor = LeValorInicial(texto);
@@ -59,17 +55,6 @@ Moeda ConverteValor(QString& texto)
         return Moeda();
     }
     return *valor;
-}
-
-QString FormataValor(const QString& texto)
-{
-    if (texto.trimmed().isEmpty()) return QString();
-    const auto valor = LeValor(texto);
-    if (!valor) {
-        MostraErro(QStringLiteral("Valor Inválido."), erroTipos());
-        return QStringLiteral("0,00");
-    }
-    return FormataValor(*valor);
 }
 
 bool ValidaLimiteLong(double numero)

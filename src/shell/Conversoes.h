@@ -14,7 +14,8 @@
 
 // Money ---------------------------------------------------------------------
 
-// LeValor, LeValorInicial, FormataValor(Moeda) and LeData are in platform/Valores.h.
+// LeValor, LeValorInicial, FormataValor (of an amount and of a typed text) and LeData
+// are in platform/Valores.h.
 
 // Drops every point and turns every comma into a point ("2.580,89" -> "2580.89").
 // The caller's variable is rewritten and also returned.
@@ -26,10 +27,6 @@ QString ConvertePontoDecimal(QString& texto);
 // "R$ 10,00" -> 0). Beyond the range of an amount: the error box and 0. More than
 // one comma ("120,000,00", VirgulasDemais): the error box "Valor Inválido." and 0.
 Moeda ConverteValor(QString& texto);
-
-// An amount text in the screen form "#,##0.00" ("2580,5" -> "2.580,50"). Blank:
-// the empty text. Not an amount: the error box "Valor Inválido." and "0,00".
-QString FormataValor(const QString& texto);
 
 // Whether the number fits in a signed 32-bit integer from above (no lower bound).
 bool ValidaLimiteLong(double numero);

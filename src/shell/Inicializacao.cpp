@@ -1,6 +1,6 @@
 #include "Inicializacao.h"
 
-#include "annexes/kestal/descricao/DescricaoAnexo42.h"
+#include "descriptions/Descricoes.h"
 #include "platform/Arquivos.h"
 #include "platform/Encerramento.h"
 #include "platform/Mensagens.h"
@@ -298,11 +298,8 @@ void AtualizaDadosWeb()
         return;
     }
     r.SincronizaAnexo38(orgao);
-    // Stays here: the court's API tables (Annexes 38 and 42) are what the classification
-    // and person registers below every annex read, refreshed at each start.
-    Estado().BancoOrgao.executa(ComNomesAnexo42(
-        QStringLiteral("DELETE FROM {responsaveis} WHERE {pessoa} NOT IN "
-                       "(SELECT idPessoa FROM Pessoa WHERE idPessoa IS NOT NULL)")));
+    for (const auto antes : DescricoesRegistradas().antesDaSincronizacaoAnexo42)
+        antes(Estado().BancoOrgao);
     r.SincronizaAnexo42(orgao);
     r.SincronizaOpcionalidade(orgao);
     if (Estado().ErroAPI)

@@ -11,7 +11,7 @@
 
 void ErroTiposIncompativeis()
 {
-    throw Erro(TituloPrograma, 13, QStringLiteral("Tipos incompatíveis"));
+    throw ErroTipos();
 }
 
 bool EhNumero(const QString& texto)

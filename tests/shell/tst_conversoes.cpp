@@ -1,4 +1,5 @@
 #include "platform/Banco.h" // declares Moeda to QVariant
+#include "platform/Valores.h"
 #include "shell/Conversoes.h"
 #include "support/Executor.h"
 #include "support/MensagensGravadas.h"

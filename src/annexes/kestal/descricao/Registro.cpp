@@ -1,6 +1,7 @@
 #include "DescricaoAnexo38.h"
 #include "DescricaoAnexo42.h"
 #include "descriptions/Descricoes.h"
+#include "platform/Banco.h"
 
 using namespace Qt::StringLiterals;
 using namespace TabelaAnexos;
@@ -14,6 +15,13 @@ void RegistraDescricoes_kestal(RegistroDescricoes& r)
                       {.tabela = Descricao42::Responsaveis().nome,
                        .coluna = Descricao42::Responsaveis().coluna(2),
                        .refeitaNaReimportacao = true}});
+    // The court's API tables are what the classification and person registers below
+    // every annex read, refreshed at each start.
+    r.antesDaSincronizacaoAnexo42.append([](const Banco& banco) {
+        banco.executa(
+            ComNomesAnexo42(u"DELETE FROM {responsaveis} WHERE {pessoa} NOT IN "
+                            u"(SELECT idPessoa FROM Pessoa WHERE idPessoa IS NOT NULL)"_s));
+    });
     // Sent by another system: never in the due-annexes list.
     r.regrasBimestre[23].listado = false;
     // Captions are the menus' own, byte for byte: the three menus do not always
