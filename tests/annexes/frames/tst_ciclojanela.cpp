@@ -5,6 +5,7 @@
 #include "../../classification/CorpoTeste.h"
 #include "../../classification/JanelaTeste.h"
 #include "../statements/DemonstrativoTeste.h"
+#include "Anexo14Teste.h"
 #include "annexes/annex11/ui/frmAnexo11_mun.h"
 #include "annexes/annex12/ui/frmAnexo12.h"
 #include "annexes/annex14/CadeiaAnexo14.h"
@@ -63,14 +64,7 @@ Abre abreAnexo14()
             e.nota = QStringLiteral("NE-1");
             e.tipoEmpenho = 1;
             e.valor = Moeda::deInteiro(1000);
-            Anexo14::Anulacao a;
-            a.idPai = Anexo14::Cadeia().insere(e).id;
-            a.nota = QStringLiteral("AE-1");
-            a.valor = Moeda::deInteiro(10);
-            a.motivo = QStringLiteral("Erro");
-            a.data = QDate(2016, 5, 10);
-            a.referencia = e.nota;
-            Anexo14::Cadeia().insere(Anexo14::Nivel::AnulacaoEmpenho, a);
+            AnulacaoDeTeste(Anexo14::Cadeia().insere(e).id, e.nota);
         }
         auto j = Demonstrativo::abre<frmAnexo14>();
         j->listaEmpenhos()->setCurrentIndex(j->modeloEmpenhos()->index(0, 2));

@@ -9,6 +9,7 @@
 // window's own move down (a button of its bar, a double click on the row).
 #include "../../classification/CorpoTeste.h"
 #include "../../classification/JanelaTeste.h"
+#include "Anexo14Teste.h"
 #include "annexes/annex13/ui/frmAnexo13.h"
 #include "annexes/annex14/CadeiaAnexo14.h"
 #include "annexes/annex14/ui/ModeloEmpenhos.h"
@@ -119,14 +120,40 @@ void Executa(const QString& sql, const QVariantList& p = {})
     Estado().BancoOrgao.executa(sql, p);
 }
 
+void Limpa(std::initializer_list<const char*> tabelas)
+{
+    for (const char* t : tabelas)
+        Executa(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+}
+
+// Annex 21's one transfer (id 7), alone in its tables.
+void PaiAnexo21()
+{
+    Limpa({"tabAnexo21Movimento", "tabAnexo21Aditivos", "tabAnexo21Execucao"});
+    Executa(QStringLiteral(
+        "INSERT INTO tabAnexo21Movimento (idMovimento, BimReferencia, NumeroProcesso, "
+        "CNPJRecebedor, NomeRecebedor, Objeto, FonteRecurso01, ValorFonte01, InicioVigencia, "
+        "TerminoVigencia) VALUES (7, '201603', 'PR-0', '11222333000181', 'X', 'Y', '100', 10000, "
+        "'2016-01-01 00:00:00', '2016-12-31 00:00:00')"));
+}
+
+// Annex 25's one advance (id 4, commitment NE-7), alone in its tables.
+void PaiAnexo25()
+{
+    Limpa({"tabAnexo25Movimento", "tabAnexo25PrestacaoContas", "tabAnexo14Movimento"});
+    Executa(QStringLiteral(
+        "INSERT INTO tabAnexo25Movimento (idMovimento, NumeroProcesso, BimReferencia, "
+        "OrgaoBeneficiado, ObjetoSolicitacao, FundamentoLegal, Nome, CPF, DataConcessao, "
+        "NumeroEmpenho, ValorSuprimento) VALUES (4, 'P-0', '201603', 'U', 'O', '01', 'BETO', "
+        "'52998224725', '2016-03-01 00:00:00', 'NE-7', 10000)"));
+}
+
 // Annex 14's chain of one commitment (liquidated, paid, the commitment and the
 // payment annulled in part), its window open on the level of aba.
 std::unique_ptr<QWidget> AbreAnexo14(int aba)
 {
-    for (const char* t :
-         {"tabAnexo14Movimento", "tabAnexo14_Liquidacao", "tabAnexo14_Pagamento",
-          "tabAnexo14Anulacoes", "tabAnexo14_AnulacaoLiquidacao", "tabAnexo14AnulacaoPagamento"})
-        Executa(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+    Limpa({"tabAnexo14Movimento", "tabAnexo14_Liquidacao", "tabAnexo14_Pagamento",
+           "tabAnexo14Anulacoes", "tabAnexo14_AnulacaoLiquidacao", "tabAnexo14AnulacaoPagamento"});
     Executa(QStringLiteral("INSERT OR IGNORE INTO tabAnexo14_Retencoes (idRetencoes, codigo, "
                            "descricao) VALUES (37, '000', 'Pagamento Principal')"));
     Anexo14::Empenho e;
@@ -147,14 +174,7 @@ std::unique_ptr<QWidget> AbreAnexo14(int aba)
     p.retencao = 37;
     p.numeroDocumento = QStringLiteral("OB-1");
     const qint64 pagamento = Anexo14::Cadeia().insere(p).id;
-    Anexo14::Anulacao a;
-    a.idPai = empenho;
-    a.nota = QStringLiteral("AE-1");
-    a.valor = Moeda::deInteiro(10);
-    a.motivo = QStringLiteral("Erro");
-    a.data = QDate(2016, 5, 10);
-    a.referencia = e.nota;
-    Anexo14::Cadeia().insere(Anexo14::Nivel::AnulacaoEmpenho, a);
+    Anexo14::Anulacao a = AnulacaoDeTeste(empenho, e.nota);
     a.idPai = pagamento;
     a.nota = QStringLiteral("AP-1");
     Anexo14::Cadeia().insere(Anexo14::Nivel::AnulacaoPagamento, a);
@@ -249,20 +269,10 @@ class TesteSaidaLinha : public QObject, CorpoTeste
 
     static QList<std::pair<const char*, Caso>> casos()
     {
-        const auto limpa = [](std::initializer_list<const char*> tabelas) {
-            for (const char* t : tabelas)
-                Executa(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
-        };
         return {
             {"21 transferências",
-             {[limpa] {
-                  limpa({"tabAnexo21Movimento", "tabAnexo21Aditivos", "tabAnexo21Execucao"});
-                  Executa(QStringLiteral(
-                      "INSERT INTO tabAnexo21Movimento (idMovimento, BimReferencia, "
-                      "NumeroProcesso, CNPJRecebedor, NomeRecebedor, Objeto, FonteRecurso01, "
-                      "ValorFonte01, InicioVigencia, TerminoVigencia) VALUES (7, '201603', "
-                      "'PR-0', '11222333000181', 'X', 'Y', '100', 10000, '2016-01-01 00:00:00', "
-                      "'2016-12-31 00:00:00')"));
+             {[] {
+                  PaiAnexo21();
                   return abre<frmAnexo21>()();
               },
               "GridAnexo21",
@@ -274,15 +284,8 @@ class TesteSaidaLinha : public QObject, CorpoTeste
               {},
               CliqueDuplo}},
             {"25 adiantamentos",
-             {[limpa] {
-                  limpa(
-                      {"tabAnexo25Movimento", "tabAnexo25PrestacaoContas", "tabAnexo14Movimento"});
-                  Executa(QStringLiteral(
-                      "INSERT INTO tabAnexo25Movimento (idMovimento, NumeroProcesso, "
-                      "BimReferencia, OrgaoBeneficiado, ObjetoSolicitacao, FundamentoLegal, "
-                      "Nome, CPF, DataConcessao, NumeroEmpenho, ValorSuprimento) VALUES (4, "
-                      "'P-0', '201603', 'U', 'O', '01', 'BETO', '52998224725', '2016-03-01 "
-                      "00:00:00', 'NE-7', 10000)"));
+             {[] {
+                  PaiAnexo25();
                   Executa(QStringLiteral("INSERT INTO tabAnexo14Movimento (bimestre_referencia, "
                                          "nota_empenho) VALUES ('201603', 'NE-7')"));
                   return abre<frmAnexo25>()();
@@ -296,8 +299,8 @@ class TesteSaidaLinha : public QObject, CorpoTeste
               {},
               CliqueDuplo}},
             {"26 contas",
-             {[limpa] {
-                  limpa({"tabAnexo26ContaBancaria", "tabAnexo26ContaResponsavel"});
+             {[] {
+                  Limpa({"tabAnexo26ContaBancaria", "tabAnexo26ContaResponsavel"});
                   Executa(QStringLiteral("INSERT INTO tabAnexo26ContaBancaria VALUES (50, "
                                          "'201603', 1, '7', '8', 'IMP')"));
                   return abre<frmAnexo26>()();
@@ -306,8 +309,8 @@ class TesteSaidaLinha : public QObject, CorpoTeste
               QStringLiteral("Preencha Todos os Campos."),
               QStringLiteral("Preencha Todos os Campos.")}},
             {"39 despesas",
-             {[limpa] {
-                  limpa({"tabAnexo39Movimento"});
+             {[] {
+                  Limpa({"tabAnexo39Movimento"});
                   Executa(QStringLiteral("INSERT INTO tabAnexo39Movimento (idDespesa, "
                                          "BimReferencia, despesa, ano1) VALUES (4, '201603', "
                                          "'Antiga', 10000)"));
@@ -317,8 +320,8 @@ class TesteSaidaLinha : public QObject, CorpoTeste
               QStringLiteral("Informe a Descrição da Despesa Corretamente"),
               QStringLiteral("Informe a Descrição da Despesa Corretamente")}},
             {"27 pessoal",
-             {[limpa] {
-                  limpa({"tabAnexo27Pessoal"});
+             {[] {
+                  Limpa({"tabAnexo27Pessoal"});
                   Executa(QStringLiteral("INSERT INTO tabAnexo27Pessoal VALUES ('201603', "
                                          "'52998224725', 'ANA', '1', '2', NULL, 'F', '01')"));
                   return abre<frmAnexo27Pessoal>()();
@@ -326,8 +329,8 @@ class TesteSaidaLinha : public QObject, CorpoTeste
               "GridAnexo", "tabAnexo27Pessoal", "Nome", QVariant(),
               QStringLiteral("Informe o Nome."), QStringLiteral("Informe o Nome.")}},
             {"35",
-             {[limpa] {
-                  limpa({"tabAnexo35Movimento"});
+             {[] {
+                  Limpa({"tabAnexo35Movimento"});
                   Executa(QStringLiteral(
                       "INSERT INTO tabAnexo35Movimento (ID, BimReferencia, "
                       "TRIBUTO, MODALIDADE, SETOR, V2007, V2008, V2009) VALUES (1, '201603', "
@@ -338,8 +341,8 @@ class TesteSaidaLinha : public QObject, CorpoTeste
               QStringLiteral("Preencha Todos os Campos."),
               QStringLiteral("Preencha Todos os Campos.")}},
             {"13 contratos",
-             {[limpa] {
-                  limpa({"tabAnexo13Contratos", "tabAnexo13Aditivos"});
+             {[] {
+                  Limpa({"tabAnexo13Contratos", "tabAnexo13Aditivos"});
                   Executa(QStringLiteral(
                       "INSERT INTO tabAnexo13Contratos (BimReferencia, NumeroProcessoDespesa, "
                       "NumeroReciboAnexo38, NumeroContrato, ValorContrato, InicioVigencia, "
@@ -357,8 +360,8 @@ class TesteSaidaLinha : public QObject, CorpoTeste
               {},
               CliqueDuplo}},
             {"13 aditivos",
-             {[limpa] {
-                  limpa({"tabAnexo13Contratos", "tabAnexo13Aditivos"});
+             {[] {
+                  Limpa({"tabAnexo13Contratos", "tabAnexo13Aditivos"});
                   Executa(QStringLiteral(
                       "INSERT INTO tabAnexo13Contratos (BimReferencia, NumeroProcessoDespesa, "
                       "NumeroReciboAnexo38, NumeroContrato, ValorContrato, InicioVigencia, "
@@ -378,14 +381,8 @@ class TesteSaidaLinha : public QObject, CorpoTeste
               "GridAditivo", "tabAnexo13Aditivos", "Objetivo", QVariant(),
               QStringLiteral("Informe o Objetivo."), QStringLiteral("Informe o Objetivo.")}},
             {"21 aditivos",
-             {[limpa] {
-                  limpa({"tabAnexo21Movimento", "tabAnexo21Aditivos", "tabAnexo21Execucao"});
-                  Executa(QStringLiteral(
-                      "INSERT INTO tabAnexo21Movimento (idMovimento, BimReferencia, "
-                      "NumeroProcesso, CNPJRecebedor, NomeRecebedor, Objeto, FonteRecurso01, "
-                      "ValorFonte01, InicioVigencia, TerminoVigencia) VALUES (7, '201603', "
-                      "'PR-0', '11222333000181', 'X', 'Y', '100', 10000, '2016-01-01 00:00:00', "
-                      "'2016-12-31 00:00:00')"));
+             {[] {
+                  PaiAnexo21();
                   Executa(QStringLiteral(
                       "INSERT INTO tabAnexo21Aditivos VALUES (3, '201603', 'T-1', 'PRAZO', 1000, "
                       "'2016-02-01 00:00:00', '2016-03-01 00:00:00', NULL, NULL, 7)"));
@@ -394,14 +391,8 @@ class TesteSaidaLinha : public QObject, CorpoTeste
               "GridAditivos", "tabAnexo21Aditivos", "Objetivo", QVariant(),
               Falta("*Objetivo do Aditivo."), Falta("*Objetivo do Aditivo.")}},
             {"21 execuções",
-             {[limpa] {
-                  limpa({"tabAnexo21Movimento", "tabAnexo21Aditivos", "tabAnexo21Execucao"});
-                  Executa(QStringLiteral(
-                      "INSERT INTO tabAnexo21Movimento (idMovimento, BimReferencia, "
-                      "NumeroProcesso, CNPJRecebedor, NomeRecebedor, Objeto, FonteRecurso01, "
-                      "ValorFonte01, InicioVigencia, TerminoVigencia) VALUES (7, '201603', "
-                      "'PR-0', '11222333000181', 'X', 'Y', '100', 10000, '2016-01-01 00:00:00', "
-                      "'2016-12-31 00:00:00')"));
+             {[] {
+                  PaiAnexo21();
                   Executa(QStringLiteral(
                       "INSERT INTO tabAnexo21Execucao VALUES (3, '201603', '1', "
                       "'2016-02-05 00:00:00', 10000000, 200000, 8000000, NULL, NULL, 7)"));
@@ -410,15 +401,8 @@ class TesteSaidaLinha : public QObject, CorpoTeste
               "GridExecucao", "tabAnexo21Execucao", "Entrega", QVariant(),
               Falta("*Data de Entrega dos Recursos."), Falta("*Data de Entrega dos Recursos.")}},
             {"25 prestações",
-             {[limpa] {
-                  limpa(
-                      {"tabAnexo25Movimento", "tabAnexo25PrestacaoContas", "tabAnexo14Movimento"});
-                  Executa(QStringLiteral(
-                      "INSERT INTO tabAnexo25Movimento (idMovimento, NumeroProcesso, "
-                      "BimReferencia, OrgaoBeneficiado, ObjetoSolicitacao, FundamentoLegal, "
-                      "Nome, CPF, DataConcessao, NumeroEmpenho, ValorSuprimento) VALUES (4, "
-                      "'P-0', '201603', 'U', 'O', '01', 'BETO', '52998224725', '2016-03-01 "
-                      "00:00:00', 'NE-7', 10000)"));
+             {[] {
+                  PaiAnexo25();
                   Executa(QStringLiteral(
                       "INSERT INTO tabAnexo25PrestacaoContas (idPrestacao, idMovimento, "
                       "BimReferencia, DataEntrega, dataprazo, valor, saldoNaoAplicado, "
@@ -429,8 +413,8 @@ class TesteSaidaLinha : public QObject, CorpoTeste
               "GridPrestacoes", "tabAnexo25PrestacaoContas", "Entrega", QVariant(),
               Falta("*Data de Entrega dos Recursos."), Falta("*Data de Entrega dos Recursos.")}},
             {"27 folha",
-             {[limpa] {
-                  limpa({"tabAnexo27Pessoal", "tabAnexo27Movimento"});
+             {[] {
+                  Limpa({"tabAnexo27Pessoal", "tabAnexo27Movimento"});
                   Executa(QStringLiteral("INSERT INTO tabAnexo27Pessoal VALUES ('201603', "
                                          "'52998224725', 'ANA', '1', '2', NULL, 'F', '01')"));
                   Executa(QStringLiteral(
@@ -447,8 +431,8 @@ class TesteSaidaLinha : public QObject, CorpoTeste
                   "Altere uns desses campos!|Informe a Data de Admissão."),
               QStringLiteral("Informe a Data de Admissão.")}},
             {"27 cargos",
-             {[limpa] {
-                  limpa({"tabAnexo27Cargo"});
+             {[] {
+                  Limpa({"tabAnexo27Cargo"});
                   Executa(QStringLiteral(
                       "INSERT INTO tabAnexo27Cargo VALUES ('C1', 'PROFESSOR', '01', '201603')"));
                   auto j = std::make_unique<frmAnexo27Cadastro>(Anexo27::Cargos());
@@ -458,8 +442,8 @@ class TesteSaidaLinha : public QObject, CorpoTeste
               "GridAnexo", "tabAnexo27Cargo", "Descri", QVariant(),
               QStringLiteral("Informe a Descrição."), QStringLiteral("Informe a Descrição.")}},
             {"28 aquisições",
-             {[limpa] {
-                  limpa({"tabAnexo28Aquisicao", "tabAnexo28Locacao", "tabAnexo28Cessao",
+             {[] {
+                  Limpa({"tabAnexo28Aquisicao", "tabAnexo28Locacao", "tabAnexo28Cessao",
                          "tabAnexo28Veiculo"});
                   Executa(
                       QStringLiteral("INSERT INTO tabAnexo28Aquisicao VALUES (1, '201603', 'P-1', "
@@ -475,8 +459,8 @@ class TesteSaidaLinha : public QObject, CorpoTeste
               {},
               CliqueDuplo}},
             {"28 locações",
-             {[limpa] {
-                  limpa({"tabAnexo28Aquisicao", "tabAnexo28Locacao", "tabAnexo28Cessao",
+             {[] {
+                  Limpa({"tabAnexo28Aquisicao", "tabAnexo28Locacao", "tabAnexo28Cessao",
                          "tabAnexo28Veiculo"});
                   Executa(QStringLiteral(
                       "INSERT INTO tabAnexo28Locacao VALUES (1, '201603', 'P-2', "
@@ -493,8 +477,8 @@ class TesteSaidaLinha : public QObject, CorpoTeste
               {},
               CliqueDuplo}},
             {"28 cessões",
-             {[limpa] {
-                  limpa({"tabAnexo28Aquisicao", "tabAnexo28Locacao", "tabAnexo28Cessao",
+             {[] {
+                  Limpa({"tabAnexo28Aquisicao", "tabAnexo28Locacao", "tabAnexo28Cessao",
                          "tabAnexo28Veiculo"});
                   Executa(QStringLiteral(
                       "INSERT INTO tabAnexo28Cessao VALUES (1, '201603', 'P-3', "
@@ -510,8 +494,8 @@ class TesteSaidaLinha : public QObject, CorpoTeste
               {},
               CliqueDuplo}},
             {"28 veículos",
-             {[limpa] {
-                  limpa({"tabAnexo28Aquisicao", "tabAnexo28Locacao", "tabAnexo28Cessao",
+             {[] {
+                  Limpa({"tabAnexo28Aquisicao", "tabAnexo28Locacao", "tabAnexo28Cessao",
                          "tabAnexo28Veiculo"});
                   Executa(
                       QStringLiteral("INSERT INTO tabAnexo28Aquisicao VALUES (1, '201603', 'P-1', "
@@ -529,8 +513,8 @@ class TesteSaidaLinha : public QObject, CorpoTeste
                   "Veículo.\r*Código de Identificação (id) da Categoria do Veículo."),
               Falta("*Placa do Veículo.")}},
             {"34 projeção",
-             {[limpa] {
-                  limpa({"tabAnexo34Movimento", "TabAnexo34MovimentoProjecao"});
+             {[] {
+                  Limpa({"tabAnexo34Movimento", "TabAnexo34MovimentoProjecao"});
                   Executa(QStringLiteral(
                       "INSERT INTO TabAnexo34MovimentoProjecao VALUES ('201603', 1, 2017, "
                       "10000000, 5000000, 3000000, 12000000, 500000)"));
@@ -540,8 +524,8 @@ class TesteSaidaLinha : public QObject, CorpoTeste
               QStringLiteral("Preencha Todos os Campos."),
               QStringLiteral("Preencha Todos os Campos.")}},
             {"unidades",
-             {[limpa] {
-                  limpa({"ClassificacaoInstitucionalUnidadeOrcamentaria",
+             {[] {
+                  Limpa({"ClassificacaoInstitucionalUnidadeOrcamentaria",
                          "ClassificacaoInstitucionalOrgao"});
                   auto j = abre<frmCadInstitucional>()();
                   auto* g = j->findChild<Grade*>(QStringLiteral("GridAnexo"));
@@ -554,8 +538,8 @@ class TesteSaidaLinha : public QObject, CorpoTeste
               QStringLiteral("Preencha Todos os Campos."),
               QStringLiteral("Preencha Todos os Campos.")}},
             {"projetos",
-             {[limpa] {
-                  limpa({"ClassificacaoProgramaticaPrograma", "ClassificacaoProgramaticaProjeto"});
+             {[] {
+                  Limpa({"ClassificacaoProgramaticaPrograma", "ClassificacaoProgramaticaProjeto"});
                   Executa(QStringLiteral("INSERT INTO ClassificacaoProgramaticaPrograma (codigo, "
                                          "descricao, bimestre_referencia) VALUES ('00012', "
                                          "'Educação', '201603')"));
@@ -598,8 +582,8 @@ class TesteSaidaLinha : public QObject, CorpoTeste
               QStringLiteral("Valores em branco não podem ser inseridos na tabela."),
               [](QWidget& j) { return GradeAnexo14(j, frmAnexo14::AbaAnulacoesPagamento); }}},
             {"programas",
-             {[limpa] {
-                  limpa({"ClassificacaoProgramaticaPrograma", "ClassificacaoProgramaticaProjeto"});
+             {[] {
+                  Limpa({"ClassificacaoProgramaticaPrograma", "ClassificacaoProgramaticaProjeto"});
                   Programa00012();
                   return abre<FrmClassProgramatica>()();
               },
@@ -607,8 +591,8 @@ class TesteSaidaLinha : public QObject, CorpoTeste
               QStringLiteral("Preencha Todos os Campos."),
               QStringLiteral("Preencha Todos os Campos.")}},
             {"programas, código repetido",
-             {[limpa] {
-                  limpa({"ClassificacaoProgramaticaPrograma", "ClassificacaoProgramaticaProjeto"});
+             {[] {
+                  Limpa({"ClassificacaoProgramaticaPrograma", "ClassificacaoProgramaticaProjeto"});
                   Programa00012();
                   return abre<FrmClassProgramatica>()();
               },
