@@ -91,6 +91,20 @@ bool espera(QProcess& leitor, int milissegundos)
     return !estourou && leitor.state() == QProcess::NotRunning;
 }
 
+void define(QString Configuracao::*campo, const QString& valor)
+{
+    QMutexLocker l(&configuracao().trava);
+    configuracao().*campo = valor;
+}
+
+// What was set, or else the file of that name beside the program.
+QString definido(QString Configuracao::*campo, const QString& padrao)
+{
+    QMutexLocker l(&configuracao().trava);
+    if (!(configuracao().*campo).isEmpty()) return configuracao().*campo;
+    return QDir(QCoreApplication::applicationDirPath()).filePath(padrao);
+}
+
 } // namespace
 
 FormatoBanco FormatoDoArquivo(const QString& caminho)
@@ -118,15 +132,12 @@ namespace LeituraJet {
 
 void DefinePasta(const QString& pasta)
 {
-    QMutexLocker l(&configuracao().trava);
-    configuracao().pasta = pasta;
+    define(&Configuracao::pasta, pasta);
 }
 
 QString Pasta()
 {
-    QMutexLocker l(&configuracao().trava);
-    if (!configuracao().pasta.isEmpty()) return configuracao().pasta;
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Temporarios"));
+    return definido(&Configuracao::pasta, QStringLiteral("Temporarios"));
 }
 
 void LimpaPasta()
@@ -144,20 +155,16 @@ void LimpaPasta()
 
 void DefinePrograma(const QString& caminho)
 {
-    QMutexLocker l(&configuracao().trava);
-    configuracao().programa = caminho;
+    define(&Configuracao::programa, caminho);
 }
 
 QString Programa()
 {
-    QMutexLocker l(&configuracao().trava);
-    if (!configuracao().programa.isEmpty()) return configuracao().programa;
 #ifdef Q_OS_WIN
-    const QString nome = QStringLiteral("leitor-jet.exe");
+    return definido(&Configuracao::programa, QStringLiteral("leitor-jet.exe"));
 #else
-    const QString nome = QStringLiteral("leitor-jet");
+    return definido(&Configuracao::programa, QStringLiteral("leitor-jet"));
 #endif
-    return QDir(QCoreApplication::applicationDirPath()).filePath(nome);
 }
 
 void DefineLimites(Limites limites)

@@ -257,6 +257,15 @@ public:
         return p;
     }
 
+    // The page, refused with that text when it is not of that kind (its first byte).
+    QByteArray pagina(quint32 numero, unsigned char tipo, const QString& oQue,
+                      const QString& outroTipo)
+    {
+        QByteArray p = pagina(numero, oQue);
+        if (uchar(p.at(0)) != tipo) throw danificado(m_nome, outroTipo);
+        return p;
+    }
+
     // The row `linha` of a data page, as its entry in the page's row list places it.
     QByteArray linha(quint32 numero, unsigned linha, const QString& oQue)
     {
@@ -285,13 +294,12 @@ public:
     void confereDefinicao(quint32 numero, const QString& tabela, const MdbFormatConstants& f)
     {
         const QString oQue = QStringLiteral("a definição da tabela %1").arg(tabela);
-        const QByteArray p = pagina(numero, oQue);
+        const QByteArray p = pagina(numero, 0x02, oQue,
+                                    QStringLiteral("o catálogo aponta a tabela %1 na página %2, "
+                                                   "que não é de definição de tabela")
+                                        .arg(tabela)
+                                        .arg(numero));
         const auto* b = reinterpret_cast<const unsigned char*>(p.constData());
-        if (b[0] != 0x02)
-            throw danificado(m_nome, QStringLiteral("o catálogo aponta a tabela %1 na página %2, "
-                                                    "que não é de definição de tabela")
-                                         .arg(tabela)
-                                         .arg(numero));
         confereMapa(naturalLE(b + f.tab_usage_map_offset, 4),
                     QStringLiteral("o mapa de páginas da tabela %1").arg(tabela));
         const quint32 livres = naturalLE(b + f.tab_free_map_offset, 4);
@@ -336,13 +344,12 @@ private:
             for (qint64 j = 0; 1 + 4 * (j + 1) <= n; ++j) {
                 const quint32 numero = naturalLE(m + 1 + 4 * j, 4);
                 if (!numero) continue;
-                const QByteArray p = this->pagina(numero, oQue);
+                const QByteArray p =
+                    this->pagina(numero, 0x05, oQue,
+                                 QStringLiteral("%1 aponta a página %2, que não é de mapa")
+                                     .arg(oQue)
+                                     .arg(numero));
                 const auto* b = reinterpret_cast<const unsigned char*>(p.constData());
-                if (b[0] != 0x05)
-                    throw danificado(m_nome, QStringLiteral("%1 aponta a página %2, que não é de "
-                                                            "mapa")
-                                                 .arg(oQue)
-                                                 .arg(numero));
                 bits(b + 4, m_tamanho - 4, quint64(j) * quint64(porPagina));
             }
             return true;
