@@ -599,7 +599,6 @@ private Q_SLOTS:
         QVERIFY(QString::fromUtf8(f.readAll()).contains(QStringLiteral("href=\"layouts.html\"")));
     }
 
-    // The shipped page is the one the layouts make.
     // The page says, for the codes, how they are aligned and filled: a code is read as
     // written, so a zero put on its left makes another code; only the codes the import
     // completes say so.
@@ -643,6 +642,7 @@ private Q_SLOTS:
         QVERIFY(forma("CodigoPrograma").contains(QStringLiteral("completa com zeros à esquerda")));
     }
 
+    // The shipped page is the one the layouts make.
     void paginaDosLeiautes()
     {
         const QString feita = PaginaDosLeiautes();

@@ -1,6 +1,7 @@
 #include "Anexo11.h"
 
 #include "annexes/annex11/descricao/DescricaoAnexo11.h"
+#include "annexes/frames/Movimento.h"
 #include "descriptions/ComNomes.h"
 #include "platform/Banco.h"
 #include "platform/Mensagens.h"
@@ -519,6 +520,37 @@ void SemeiaSecoes(const Banco& banco, const Forma& forma, const Contexto& ctx)
             break;
         }
     }
+}
+
+ResumoEnsino ResumoDoPeriodo(const Banco& banco, const QString& codigoOrgao, const QString& bim)
+{
+    // The lines the summary reads, two values each: up to the bimester and the percentage.
+    enum { Ate, Parte };
+    static const TabelaMovimento t = [] {
+        const TabelaAnexo& d = Descricao11::Movimento();
+        TabelaMovimento r = TabelaMovimento::De(d, 1, 1);
+        r.colunas = QStringList{d.coluna(AteBimestre), d.coluna(Percentual)};
+        return r;
+    }();
+    const ValoresLinhas v = CarregaMovimento(banco, t, bim);
+    ResumoEnsino r;
+    r.presente = !v.isEmpty();
+    if (codigoOrgao.startsWith(QLatin1Char('P'))) {
+        r.aplicado = V(v, 99, Ate);
+        r.percentual = V(v, 100, Ate);
+        r.magisterio = V(v, 66, Ate);
+        r.percentualMagisterio = V(v, 76, Ate);
+        return r;
+    }
+    r.aplicado = V(v, 31, Ate);
+    if (v.contains(79)) {
+        r.percentual = V(v, 79, Parte);
+        r.aplicado = ParcelaPercentual(r.aplicado, *r.percentual);
+    }
+    r.magisterio = V(v, 52, Ate);
+    r.percentualMagisterio = V(v, 59, Ate);
+    r.complementacao = V(v, 48, Ate);
+    return r;
 }
 
 } // namespace Anexo11

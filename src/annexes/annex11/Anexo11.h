@@ -240,4 +240,18 @@ void SemeiaSecoes(const Banco& banco, const Forma& forma, const Contexto& ctx);
 // where the previous period has a row of the line.
 void TransportaInicial(const Banco& banco, const Contexto& ctx, int ultimo);
 
+// What the budget summary shows of education for the bimester, from its stored
+// lines in one reading (presente is false when the bimester has no row). A body
+// whose code begins with "P" keeps the amount applied, its share, the teachers'
+// pay and its share on lines of their own; any other body the base and, on a line
+// of its own, the share applied of it (without that line the base stands and the
+// share is not given), and the Union's complement to the FUNDEB.
+struct ResumoEnsino
+{
+    bool presente = false;
+    Moeda aplicado, magisterio, percentualMagisterio;
+    std::optional<Moeda> percentual, complementacao;
+};
+ResumoEnsino ResumoDoPeriodo(const Banco& banco, const QString& codigoOrgao, const QString& bim);
+
 } // namespace Anexo11

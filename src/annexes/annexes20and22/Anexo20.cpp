@@ -4,7 +4,6 @@
 #include "annexes/annex01/Despesa.h"
 #include "annexes/annex01/Receita.h"
 #include "annexes/annex11/Anexo11.h"
-#include "annexes/annex11/descricao/DescricaoAnexo11.h"
 #include "annexes/annex12/Anexo12.h"
 #include "annexes/annexes20and22/descricao/DescricoesAnexos20e22.h"
 #include "annexes/frames/Movimento.h"
@@ -33,31 +32,6 @@ QString cel(const char* arranjo, int indice)
 // Where the unpaid commitments of each power stand: rows 3 to 6 processed,
 // 8 to 11 not processed.
 constexpr int PoderesComLinha = 4;
-
-// The Annex 11 lines the education cells show (up to the bimester). A body whose
-// code begins with "P" keeps the amount applied, its share, the teachers' pay and
-// its share on lines of their own; any other body the base and, on line 79, the
-// share applied of it, the FUNDEB row and the Union's complement.
-namespace EnsinoP {
-constexpr int Aplicado = 99, Percentual = 100, Magisterio = 66, PercentualMagisterio = 76;
-}
-namespace EnsinoOutros {
-constexpr int Base = 31, Percentual = 79, Magisterio = 52, PercentualMagisterio = 59,
-              Complementacao = 48;
-}
-
-// The bimester's Annex 11 rows, two values each: up to the bimester and the percentage.
-enum { EnsinoAteBimestre, EnsinoPercentual };
-const TabelaMovimento& LeituraEnsino()
-{
-    static const TabelaMovimento t = [] {
-        const TabelaAnexo& d = Descricao11::Movimento();
-        TabelaMovimento r = TabelaMovimento::De(d, 1, 1);
-        r.colunas = QStringList{d.coluna(Anexo11::AteBimestre), d.coluna(Anexo11::Percentual)};
-        return r;
-    }();
-    return t;
-}
 
 // The report row's columns are named by numbers, which a statement takes only
 // between brackets; the names are the description's own, digits alone.
@@ -230,31 +204,17 @@ Resumo Carrega(const Banco& banco, const Contexto& c)
     for (const char* a : {"lblrreo3a", "lblrreo3b", "lblrreo3c", "lblrreo3d"})
         f[cel(a, 1)] = f[cel(a, 2)] + f[cel(a, 7)];
 
-    // Education: the Annex 11 lines of the bimester, by the body's code.
-    const ValoresLinhas ensino = CarregaMovimento(banco, LeituraEnsino(), bim);
-    if (ensino.isEmpty()) falta("Anexo 11");
-    const auto ateBimestre = [&ensino](int linha) {
-        return ValorLinha(ensino, linha, EnsinoAteBimestre);
-    };
-    if (c.codigoOrgao.startsWith(QLatin1Char('P'))) {
-        f[cel("lblrreo4a", 1)] = ateBimestre(EnsinoP::Aplicado);
-        f[cel("lblrreo4c", 1)] = ateBimestre(EnsinoP::Percentual);
-        f[cel("lblrreo4a", 2)] = ateBimestre(EnsinoP::Magisterio);
-        f[cel("lblrreo4c", 2)] = ateBimestre(EnsinoP::PercentualMagisterio);
-    } else {
-        // The amount applied is the share applied of the base; without the share's
-        // line the base stands, and a share never written applies nothing.
-        f[cel("lblrreo4a", 1)] = ateBimestre(EnsinoOutros::Base);
-        if (ensino.contains(EnsinoOutros::Percentual)) {
-            const Moeda aplicado = ValorLinha(ensino, EnsinoOutros::Percentual, EnsinoPercentual);
-            f[cel("lblrreo4c", 1)] = aplicado;
-            f[cel("lblrreo4a", 1)] = ParcelaPercentual(f[cel("lblrreo4a", 1)], aplicado);
-        }
-        f[cel("lblrreo4a", 2)] = ateBimestre(EnsinoOutros::Magisterio);
-        f[cel("lblrreo4c", 2)] = ateBimestre(EnsinoOutros::PercentualMagisterio);
-        f[cel("lblrreo4a", 3)] = ateBimestre(EnsinoOutros::Complementacao);
+    // Education, as Annex 11 keeps it for the body.
+    const Anexo11::ResumoEnsino ensino = Anexo11::ResumoDoPeriodo(banco, c.codigoOrgao, bim);
+    if (!ensino.presente) falta("Anexo 11");
+    f[cel("lblrreo4a", 1)] = ensino.aplicado;
+    if (ensino.percentual) f[cel("lblrreo4c", 1)] = *ensino.percentual;
+    f[cel("lblrreo4a", 2)] = ensino.magisterio;
+    f[cel("lblrreo4c", 2)] = ensino.percentualMagisterio;
+    if (ensino.complementacao) {
+        f[cel("lblrreo4a", 3)] = *ensino.complementacao;
         f[cel("lblrreo4c", 3)] =
-            PercentualDe(f[cel("lblrreo4a", 3)], Moeda::deInteiro(BaseComplementacao));
+            PercentualDe(*ensino.complementacao, Moeda::deInteiro(BaseComplementacao));
     }
 
     // Credit operations against net capital spending.
