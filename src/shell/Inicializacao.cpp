@@ -226,7 +226,7 @@ bool AbreBancos(const EscolhaOrgao& escolha)
         Estado().NomeBanco = NomeBancoPadrao;
         Estado().BancoData = Banco::abre(CaminhoPrograma(NomeBancoData));
         // What a body's creation or import cut off is gone before the list is read.
-        MontagemOrgao::ConcluiMontagensInterrompidas(Estado().BancoData);
+        MontagemOrgao::ConcluiMontagensInterrompidas(Estado().BancoData, Estado().PastaPrograma);
         Consulta c = Estado().BancoData.consulta(
             QStringLiteral("SELECT Codigo_Lrf, Pasta_Dados FROM OrgaosCad"));
         if (c.quantidade() == 0) {

@@ -40,9 +40,8 @@ bool listado(const Banco& data, const QString& codigo, const QString& pasta)
 
 } // namespace
 
-void ConcluiMontagensInterrompidas(const Banco& data)
+void ConcluiMontagensInterrompidas(const Banco& data, const QString& programa)
 {
-    const QString programa = Estado().PastaPrograma;
     const QDir d(programa);
     for (const QFileInfo& f : d.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         const QString nome = f.fileName();

@@ -23,10 +23,11 @@ inline const QString ArquivoPendente = QStringLiteral("Cadastro.pendente");
 QString PastaMontagem(const QString& pastaDados);
 QString PastaDescarte(const QString& pastaDados);
 
-// Removes what a step cut off left in the program folder: folders being built
-// or replaced, and a body's folder put in place but never listed. A folder put
-// in place whose body was listed keeps its body and loses only the mark.
-void ConcluiMontagensInterrompidas(const Banco& data);
+// Removes what a step cut off left in the program folder `programa`: folders
+// being built or replaced, and a body's folder put in place but never listed in
+// `data`. A folder put in place whose body was listed keeps its body and loses
+// only the mark.
+void ConcluiMontagensInterrompidas(const Banco& data, const QString& programa);
 
 // How whole a body's database file is.
 enum class Situacao {

@@ -12,6 +12,7 @@
 #include "provisioning/Transporte.h"
 #include "shell/Inicializacao.h"
 #include "shell/MontagemOrgao.h"
+#include "support/ArquivosTeste.h"
 #include "support/CaminhosTeste.h"
 #include "support/MensagensGravadas.h"
 
@@ -250,10 +251,8 @@ private Q_SLOTS:
         QVERIFY(Arquivos::CopiaPasta(m_i->atual->caminho(QStringLiteral("data")), pastaOrgao()));
         QVERIFY(m_i->atual->copiaBancoInteiro(PastaP, P, QStringLiteral("CGC-") + P,
                                               QStringLiteral("201601")));
-        QFile marca(QDir(pastaOrgao()).filePath(MontagemOrgao::ArquivoPendente));
-        QVERIFY(marca.open(QIODevice::WriteOnly));
-        marca.write(P.toUtf8());
-        marca.close();
+        const QString marca = QDir(pastaOrgao()).filePath(MontagemOrgao::ArquivoPendente);
+        QVERIFY(GravaBytes(marca, P.toUtf8()));
         for (const QString& pasta :
              {MontagemOrgao::PastaMontagem(PastaP), MontagemOrgao::PastaDescarte(PastaP)})
             QVERIFY(Arquivos::CopiaPasta(m_i->atual->caminho(QStringLiteral("data")), pasta));
@@ -261,9 +260,9 @@ private Q_SLOTS:
             Estado().BancoData.executa(
                 QStringLiteral("INSERT INTO OrgaosCad (Codigo_Lrf, Pasta_Dados) VALUES (?, ?)"),
                 {P, PastaP});
-        MontagemOrgao::ConcluiMontagensInterrompidas(Estado().BancoData);
+        MontagemOrgao::ConcluiMontagensInterrompidas(Estado().BancoData, m_i->atual->pasta());
         QCOMPARE(QFileInfo::exists(m_i->bancoNovo(PastaP)), listado);
-        QVERIFY(!QFileInfo::exists(marca.fileName()));
+        QVERIFY(!QFileInfo::exists(marca));
         QVERIFY(!QFileInfo::exists(MontagemOrgao::PastaMontagem(PastaP)));
         QVERIFY(!QFileInfo::exists(MontagemOrgao::PastaDescarte(PastaP)));
         limpa();
