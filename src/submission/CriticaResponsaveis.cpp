@@ -5,6 +5,7 @@
 #include "shell/DadosOrgao.h"
 #include "shell/Documentos.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 
 void CriticaResponsaveis(ContextoCritica& c)
 {
@@ -15,12 +16,12 @@ void CriticaResponsaveis(ContextoCritica& c)
 
     const Consulta chefe = c.banco.consulta(
         QStringLiteral("SELECT Funcao FROM tabResponsavelInformacao WHERE BimReferencia = ?"),
-        {c.estado.BimReferenciaAtual});
+        {c.sessao.chavePeriodo()});
     if (chefe.eof()) {
         p.InsereProblema(dirigente, naoEncontrado);
     } else if (!chefe.nulo(QStringLiteral("Funcao"))) {
         const QString funcao = chefe.texto(0).trimmed();
-        const QString& codigo = c.estado.CodigoOrgao;
+        const QString& codigo = c.sessao.codigoOrgao;
         switch (codigo.isEmpty() ? 0 : codigo.at(0).unicode()) {
         case 'P':
             if (funcao != QLatin1String("PREFEITO"))

@@ -7,13 +7,14 @@
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
 #include "shell/Periodo.h"
+#include "shell/Sessao.h"
 #include "store/Pesquisas.h"
 
 namespace {
 
-const QString& periodo(const ContextoCritica& c)
+QString periodo(const ContextoCritica& c)
 {
-    return c.estado.BimReferenciaAtual;
+    return c.sessao.chavePeriodo();
 }
 
 bool vazioOuBranco(const QVariant& v)

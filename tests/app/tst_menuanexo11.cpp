@@ -13,6 +13,7 @@
 #include "platform/ui/Grade.h"
 #include "platform/ui/Janelas.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "shell/ui/RegistroJanelas.h"
 #include "submission/RegistroCriticas.h"
 #include "support/Executor.h"
@@ -84,7 +85,8 @@ class TstMenuAnexo11 : public QObject
     static QStringList problemasDoAnexo11()
     {
         ListaProblemas problemas;
-        ContextoCritica c{Estado().BancoOrgao, Estado(), problemas};
+        const Sessao sessao = SessaoAtual();
+        ContextoCritica c{Estado().BancoOrgao, sessao, problemas};
         Critica11(c);
         return problemas.textos();
     }

@@ -71,6 +71,7 @@
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
 #include "shell/Periodo.h"
+#include "shell/Sessao.h"
 #include "shell/TabelaAnexos.h"
 #include "shell/ui/ExecutaRelatorio.h"
 #include "submission/ArquivoEnvio.h"
@@ -577,7 +578,8 @@ int AnexoDaLinha(const QString& texto)
 QStringList CriticaDoAnexo(int anexo)
 {
     ListaProblemas lista;
-    ContextoCritica c{banco(), Estado(), lista};
+    const Sessao sessao = SessaoAtual();
+    ContextoCritica c{banco(), sessao, lista};
     for (const DefinicaoCritica& d : RegistroCriticas())
         if (d.anexo == anexo && d.disponivel()) d.rotina(c);
     return lista.textos();

@@ -2,6 +2,7 @@
 
 #include "annexes/frames/Criticas.h"
 #include "platform/ui/Janelas.h"
+#include "shell/Sessao.h"
 #include "submission/RegistroCriticas.h"
 #include "submission/ui/frmGerarDisquete.h"
 #include "submission/ui/frmProblemas.h"
@@ -32,7 +33,8 @@ protected:
     static QStringList roda(const RotinaCritica& rotina)
     {
         ListaProblemas lista;
-        ContextoCritica c{Estado().BancoOrgao, Estado(), lista};
+        const Sessao sessao = SessaoAtual();
+        ContextoCritica c{Estado().BancoOrgao, sessao, lista};
         rotina(c);
         return lista.textos();
     }

@@ -1,4 +1,5 @@
 #include "FixtureEnvio.h"
+#include "shell/Sessao.h"
 #include "support/Executor.h"
 
 #include "annexes/statements/CriticasEnvio.h"
@@ -186,7 +187,8 @@ private Q_SLOTS:
         movimento("1", "132016", valor(1), "201601");
         banco().executa("ALTER TABLE tabAnexo03Campos RENAME TO tabAnexo03Campos_x");
         ListaProblemas lista;
-        ContextoCritica c{banco(), Estado(), lista};
+        const Sessao sessao = SessaoAtual();
+        ContextoCritica c{banco(), sessao, lista};
         QVERIFY_THROWS_EXCEPTION(std::exception, Critica03(c));
         banco().executa("ALTER TABLE tabAnexo03Campos_x RENAME TO tabAnexo03Campos");
         QCOMPARE(conta("tabAnexo03Movimento", "AnoMes = '132016'"), 1);

@@ -1,4 +1,5 @@
 #include "FixtureEnvio.h"
+#include "shell/Sessao.h"
 #include "support/Executor.h"
 
 #include "annexes/annex24/CriticasEnvio.h"
@@ -63,11 +64,11 @@ private Q_SLOTS:
         ListaProblemas lista;
         const QVector<DefinicaoCritica> registro{*BuscaCritica(QStringLiteral("Critica24"))};
         ExecutaCriticas(
-            lista, [] { return false; }, registro);
+            SessaoAtual(), lista, [] { return false; }, registro);
         QCOMPARE(lista.textos(), QStringList());
         Estado().AnexosHabilitados[24] = 1;
         ExecutaCriticas(
-            lista, [] { return false; }, registro);
+            SessaoAtual(), lista, [] { return false; }, registro);
         QCOMPARE(lista.textos(),
                  QStringList{semMovimento(QStringLiteral("24 - Desp. Legislativo"))});
     }

@@ -1,4 +1,5 @@
 #include "FixtureEnvio.h"
+#include "shell/Sessao.h"
 #include "support/Executor.h"
 
 #include "annexes/frames/Criticas.h"
@@ -141,7 +142,7 @@ private Q_SLOTS:
         for (const DefinicaoCritica& d : RegistroCriticas())
             if (d.quando == Quando::AnexoDevido) dosAnexos << d;
         ListaProblemas lista;
-        const ResultadoCriticas r = ExecutaCriticas(lista, {}, dosAnexos);
+        const ResultadoCriticas r = ExecutaCriticas(SessaoAtual(), lista, {}, dosAnexos);
         QCOMPARE(r.executadas, QStringList());
         QCOMPARE(lista.textos(), QStringList());
     }

@@ -1,4 +1,5 @@
 #include "FixtureEnvio.h"
+#include "shell/Sessao.h"
 #include "support/Executor.h"
 
 #include "annexes/statements/CriticasEnvio.h"
@@ -284,7 +285,7 @@ private Q_SLOTS:
         QVector<DefinicaoCritica> registro;
         registro << *BuscaCritica(QStringLiteral("Critica%1").arg(anexo, 2, 10, QLatin1Char('0')));
         ListaProblemas lista;
-        const ResultadoCriticas r = ExecutaCriticas(lista, {}, registro);
+        const ResultadoCriticas r = ExecutaCriticas(SessaoAtual(), lista, {}, registro);
         banco().executa(QStringLiteral("ALTER TABLE x_%1 RENAME TO %1").arg(tabela));
         QCOMPARE(r.criticasComErro, 1);
         QVERIFY(m_mensagens->ultima().texto.startsWith(

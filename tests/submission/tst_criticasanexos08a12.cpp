@@ -1,4 +1,5 @@
 #include "FixtureEnvio.h"
+#include "shell/Sessao.h"
 #include "support/Executor.h"
 
 #include "annexes/annex11/CriticasEnvio.h"
@@ -254,7 +255,7 @@ private Q_SLOTS:
         Estado().AnexosHabilitados[12] = 1;
         QVector<DefinicaoCritica> registro{*BuscaCritica("Critica11"), *BuscaCritica("Critica12")};
         ListaProblemas lista;
-        const ResultadoCriticas r = ExecutaCriticas(lista, {}, registro);
+        const ResultadoCriticas r = ExecutaCriticas(SessaoAtual(), lista, {}, registro);
         banco().executa("ALTER TABLE x_tabAnexo11MunCampos RENAME TO tabAnexo11MunCampos");
         QVERIFY(r.encerrada);
         QCOMPARE(r.executadas, QStringList({"Critica11"}));

@@ -1,4 +1,5 @@
 #include "FixtureEnvio.h"
+#include "shell/Sessao.h"
 #include "support/Executor.h"
 
 #include "annexes/frames/ValoresCritica.h"
@@ -248,7 +249,7 @@ private Q_SLOTS:
 
         ListaProblemas lista;
         const ResultadoCriticas r = ExecutaCriticas(
-            lista, [] { return false; }, RegistroCriticas());
+            SessaoAtual(), lista, [] { return false; }, RegistroCriticas());
         QVERIFY(!r.encerrada);
         QStringList obtido{QStringLiteral("# ") + QString::fromUtf8(QTest::currentDataTag())};
         for (const QString& l : lista.textos())
@@ -384,7 +385,7 @@ private Q_SLOTS:
 
         ListaProblemas lista;
         ExecutaCriticas(
-            lista, [] { return false; }, RegistroCriticas());
+            SessaoAtual(), lista, [] { return false; }, RegistroCriticas());
         QStringList obtido;
         for (const LinhaProblema& l : lista.linhas()) {
             const QString nota = l.problema.section(QLatin1String(" - Soma"), 0, 0).mid(9);

@@ -1,4 +1,5 @@
 #include "FixtureEnvio.h"
+#include "shell/Sessao.h"
 #include "support/Executor.h"
 
 #include "platform/Erro.h"
@@ -170,7 +171,7 @@ private Q_SLOTS:
         QVector<DefinicaoCritica> reg = {critica("A", 3, {}), critica("B", 4, {})};
         Estado().AnexosHabilitados[3] = 1;
         ListaProblemas lista;
-        const ResultadoCriticas r = ExecutaCriticas(lista, {}, reg);
+        const ResultadoCriticas r = ExecutaCriticas(SessaoAtual(), lista, {}, reg);
         QCOMPARE(lista.textos(),
                  QStringList({linha("A - Título", ProblemaCriticaAusente, SolucaoCriticaAusente)}));
         QVERIFY(r.executadas.isEmpty());
@@ -188,7 +189,7 @@ private Q_SLOTS:
         int perguntas = 0;
         ListaProblemas lista;
         ExecutaCriticas(
-            lista,
+            SessaoAtual(), lista,
             [&] {
                 ++perguntas;
                 return false;
@@ -198,7 +199,7 @@ private Q_SLOTS:
         QCOMPARE(perguntas, 1);
         ListaProblemas outra;
         const ResultadoCriticas r = ExecutaCriticas(
-            outra, [] { return true; }, reg);
+            SessaoAtual(), outra, [] { return true; }, reg);
         QCOMPARE(r.executadas, QStringList({"G", "W", "B", "Z"}));
     }
 
@@ -206,7 +207,7 @@ private Q_SLOTS:
     {
         QVector<DefinicaoCritica> reg = {critica("A", 0, falha()), critica("B", 0, acusa("b"))};
         ListaProblemas lista;
-        const ResultadoCriticas r = ExecutaCriticas(lista, {}, reg);
+        const ResultadoCriticas r = ExecutaCriticas(SessaoAtual(), lista, {}, reg);
         QCOMPARE(r.criticasComErro, 1);
         QVERIFY(!r.encerrada);
         QCOMPARE(lista.textos(),
@@ -224,7 +225,7 @@ private Q_SLOTS:
         QVector<DefinicaoCritica> reg = {critica("A", 0, falha(), true),
                                          critica("B", 0, acusa("b"))};
         ListaProblemas lista;
-        const ResultadoCriticas r = ExecutaCriticas(lista, {}, reg);
+        const ResultadoCriticas r = ExecutaCriticas(SessaoAtual(), lista, {}, reg);
         QVERIFY(r.encerrada);
         QCOMPARE(lista.textos(), QStringList({"X\tantes\tY"}));
         QVERIFY(m_mensagens->ultima().texto.startsWith(QStringLiteral("Erro ao Gerar arquivo.\r")));

@@ -8,6 +8,7 @@
 #include "platform/Erro.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 
 #include <vector>
 
@@ -141,7 +142,7 @@ void fontes(ContextoCritica& c, const TabelaAnexo& tabela, const QString& coluna
             const QString& anexo)
 {
     const bool municipal = RetornaEsfera() == QLatin1String("M");
-    const QString& bim = c.estado.BimReferenciaAtual;
+    const QString& bim = c.sessao.chavePeriodo();
     const QVariantList p = municipal ? QVariantList{bim, bim} : QVariantList{bim};
     for (Consulta r = c.banco.consulta(semFonte(tabela, coluna, municipal), p); !r.eof();
          r.proximo()) {
@@ -158,7 +159,7 @@ void linhasReceita(ContextoCritica& c)
     const TabelaAnexo& t = receita();
     Consulta r = c.banco.consulta(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?")
                                       .arg(Identificador(t.nome), Identificador(t.periodo)),
-                                  {c.estado.BimReferenciaAtual});
+                                  {c.sessao.chavePeriodo()});
     if (r.eof()) {
         c.problemas.InsereProblema(Receita, QStringLiteral("Movimento de Receita não informado."),
                                    QStringLiteral("Digitar informações de Receita do Anexo I."));
@@ -197,7 +198,7 @@ void linhasDespesa(ContextoCritica& c)
     const TabelaAnexo& t = despesa();
     Consulta r =
         c.banco.consulta(comDespesa(QStringLiteral("SELECT * FROM {despesa} WHERE {periodo} = ?")),
-                         {c.estado.BimReferenciaAtual});
+                         {c.sessao.chavePeriodo()});
     if (r.eof()) {
         c.problemas.InsereProblema(Despesa, QStringLiteral("Movimento de Despesa não informado."),
                                    QStringLiteral("Digitar informações de Despesa do Anexo I."));
@@ -297,7 +298,7 @@ void naoCadastrados(ContextoCritica& c, const QString& sql, const QVariantList& 
 
 void Critica01(ContextoCritica& c)
 {
-    const QString& bim = c.estado.BimReferenciaAtual;
+    const QString& bim = c.sessao.chavePeriodo();
     linhasReceita(c);
     fontes(c, receita(), receita().chaves.at(1), Receita);
     linhasDespesa(c);

@@ -4,6 +4,7 @@
 #include "platform/Banco.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 
 void Critica11(ContextoCritica& c)
 {
@@ -36,7 +37,7 @@ void Critica11(ContextoCritica& c)
                             "m.%6 = ?)")
                  .arg(catalogo, movimento, campo, linha, Identificador(k.colunaDescricao),
                       Identificador(t.periodo)),
-             {c.estado.BimReferenciaAtual});
+             {c.sessao.chavePeriodo()});
          !r.eof(); r.proximo())
         c.problemas.InsereProblema(titulo, detalhe,
                                    QStringLiteral(" Movimento não informado para o campo '") +

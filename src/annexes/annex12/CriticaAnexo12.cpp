@@ -5,6 +5,7 @@
 #include "platform/Banco.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ void Critica12(ContextoCritica& c)
     controle(c, Descricao12::Controle(6),
              QStringLiteral("12 -  R. P. Não Proces. Inscritos com Disponibilidade de Caixa"));
 
-    const QString& bim = c.estado.BimReferenciaAtual;
+    const QString& bim = c.sessao.chavePeriodo();
     const TabelaAnexo& movimento = Descricao12::Movimento();
     if (c.banco
             .escalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")

@@ -6,6 +6,7 @@
 #include "platform/Bimestre.h"
 #include "shell/Conversoes.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "store/Pesquisas.h"
 #include "store/PesquisasNumeros.h"
 
@@ -48,7 +49,7 @@ void aditivos(ContextoCritica& c)
     const QString aditivos = Identificador(ta.nome);
     const QString contratos = Identificador(tc.nome);
     const QString chave = Identificador(Descricao13::ColunaContrato());
-    const QString bim = c.estado.BimReferenciaAtual;
+    const QString bim = c.sessao.chavePeriodo();
 
     // Amendments of no period are nobody's: they are removed for good.
     c.banco.executa(QStringLiteral("DELETE FROM %1 WHERE %2 IS NULL OR TRIM(%2) = ''")
@@ -110,7 +111,7 @@ void contratos(ContextoCritica& c)
     const TabelaAnexo& tc = Descricao13::Contratos();
     const QString contratos = Identificador(tc.nome);
     const QString titulo = Descricao13::TituloContratos();
-    const Bimestre aberto = Bimestre::DaChave(c.estado.BimReferenciaAtual);
+    const Bimestre aberto = Bimestre::DaChave(c.sessao.chavePeriodo());
     const QString colunas = QStringLiteral("%1, %2, %3, %4, %5, %6, %7, %8")
                                 .arg(nome(tc, Contrato::Numero), nome(tc, Contrato::Recibo),
                                      nome(tc, Contrato::Pessoa), nome(tc, Contrato::Inicio),
@@ -145,7 +146,7 @@ void contratos(ContextoCritica& c)
     // The open period's contracts: dates, process, person, receipt.
     for (Consulta q = c.banco.consulta(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
                                            .arg(colunas, contratos, Identificador(tc.periodo)),
-                                       {c.estado.BimReferenciaAtual});
+                                       {c.sessao.chavePeriodo()});
          !q.eof(); q.proximo()) {
         const QString d = detalhe(q.texto(0));
         const auto insere = [&](const char* problema, const char* solucao) {

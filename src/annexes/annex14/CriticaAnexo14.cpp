@@ -14,6 +14,7 @@
 #include "shell/DadosOrgao.h"
 #include "shell/Documentos.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "store/Pesquisas.h"
 
 #include <QHash>
@@ -214,7 +215,7 @@ void empenhos(ContextoCritica& c, Pesquisas& q)
                  ComTabelasAnexo14(
                      QStringLiteral("{empenho} WHERE {periodo} <= ? AND {tipoDoEmpenho} IS NOT "
                                     "NULL AND {tipoDoEmpenho} <> 4")));
-    percorre(c.banco, sql, {c.estado.BimReferenciaAtual}, [&](Campos& r) {
+    percorre(c.banco, sql, {c.sessao.chavePeriodo()}, [&](Campos& r) {
         const QString nota = t(r, "notaEmpenho");
         const QString processo = t(r, "processoDespesa");
         const QString periodo = t(r, "periodo");
@@ -343,7 +344,7 @@ int liquidacoes(ContextoCritica& c)
                           "chaveAcesso", "valorFaturado", "documentoLiquidacao", "dataLiquidacao",
                           "valorLiquidacao", "credor", "responsavel", "periodo"}),
                  ComTabelasAnexo14(QStringLiteral("{liquidacao} WHERE {periodo} <= ?")));
-    percorre(c.banco, sql, {c.estado.BimReferenciaAtual}, [&](Campos& r) {
+    percorre(c.banco, sql, {c.sessao.chavePeriodo()}, [&](Campos& r) {
         const QString processo = t(r, "processoPagamento");
         const QString idEmpenho = t(r, "empenhoDaLiquidacao");
         if (const FaltasRegistro f = ValidaLiquidacoesAnexo14(
@@ -399,7 +400,7 @@ void validaSecao(ContextoCritica& c, const SecaoValidacao& s)
                  .arg(colunas.join(QStringLiteral(", ")),
                       Identificador(Descricao14::Tabela(s.nivel).nome),
                       Identificador(Descricao14::Tabela(s.nivel).periodo)),
-             {c.estado.BimReferenciaAtual}, [&](Campos& r) {
+             {c.sessao.chavePeriodo()}, [&](Campos& r) {
                  v.clear();
                  for (const Campo& k : s.campos)
                      v << texto(r, k);
@@ -764,7 +765,7 @@ void saldos(ContextoCritica& c)
                                          "ORDER BY m.{idEmpenho}"));
     static const QString sqlNota = ComTabelasAnexo14(
         QStringLiteral("SELECT {notaEmpenho} FROM {empenho} WHERE {idEmpenho} = ?"));
-    c.banco.percorre(sql, {c.estado.BimReferenciaAtual}, [&](const Consulta& r) {
+    c.banco.percorre(sql, {c.sessao.chavePeriodo()}, [&](const Consulta& r) {
         const qint64 id = r.inteiro(0);
         const auto [empenhado, liquidado, pago] = somas.saldo(id);
         if (liquidado <= empenhado && pago <= liquidado) return;
@@ -822,7 +823,7 @@ void Critica14(ContextoCritica& c)
             c.banco
                 .escalar(ComTabelasAnexo14(QStringLiteral("SELECT 1 FROM {empenho} WHERE "
                                                           "bimestre_referencia <= ? LIMIT 1")),
-                         {c.estado.BimReferenciaAtual})
+                         {c.sessao.chavePeriodo()})
                 .isNull())
             InformaMovimentoAusente(DefinicaoCritica14(), c.problemas);
     }

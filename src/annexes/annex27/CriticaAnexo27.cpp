@@ -7,6 +7,7 @@
 #include "shell/Estado.h"
 
 #include "annexes/annex27/descricao/DescricaoAnexo27.h"
+#include "shell/Sessao.h"
 
 static const Descricao27::Nomes& N = Descricao27::Nome();
 
@@ -46,7 +47,7 @@ bool Branco(const QVariant& v)
 
 void Critica27(ContextoCritica& c)
 {
-    const QString bim = c.estado.BimReferenciaAtual;
+    const QString bim = c.sessao.chavePeriodo();
     int faltas = 0;
     // Each query's rows, one fault row each, counted.
     const auto cada = [&](const QString& sql, const QVariantList& p,

@@ -5,6 +5,7 @@
 #include "annexes/annex28/descricao/DescricaoAnexo28.h"
 #include "platform/Banco.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 
 #include <functional>
 
@@ -21,7 +22,7 @@ Consulta doPeriodo(const ContextoCritica& c, const TabelaAnexo& t)
     return c.banco.consulta(
         QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
             .arg(cols.join(QStringLiteral(", ")), Identificador(t.nome), Identificador(t.periodo)),
-        {c.estado.BimReferenciaAtual});
+        {c.sessao.chavePeriodo()});
 }
 
 QDate data(const QVariant& v)
@@ -165,7 +166,7 @@ struct Verificacao28
                          .arg(situacao, processo, Identificador(k.colunaVeiculo),
                               Identificador(t.nome), Identificador(t.periodo),
                               Identificador(k.tabela), Identificador(k.chave)),
-                     {c.estado.BimReferenciaAtual});
+                     {c.sessao.chavePeriodo()});
                  !q.eof(); q.proximo()) {
                 static const QStringList palavras{QString(), QStringLiteral("Aquisição"),
                                                   QStringLiteral("Locação"),
@@ -213,7 +214,7 @@ struct Verificacao28
                               Identificador(t.coluna(int(Veiculo::Situacao))),
                               Identificador(o.tabela.nome), Identificador(o.tabela.campo()),
                               Identificador(o.tabela.periodo)),
-                     {c.estado.BimReferenciaAtual, o.situacao, c.estado.BimReferenciaAtual});
+                     {c.sessao.chavePeriodo(), o.situacao, c.sessao.chavePeriodo()});
                  !q.eof(); q.proximo())
                 falha(Descricao28::Titulo(), QString::fromUtf8(o.prefixo) + q.texto(0),
                       QString::fromUtf8(o.rotulo) + q.texto(1) + QStringLiteral(" não cadastrado"),
@@ -228,7 +229,7 @@ struct Verificacao28
         if (!c.banco
                  .escalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
                               .arg(Identificador(t.nome), Identificador(t.periodo)),
-                          {c.estado.BimReferenciaAtual})
+                          {c.sessao.chavePeriodo()})
                  .isNull())
             return;
         InformaMovimentoAusente(DefinicaoCritica28(), c.problemas);

@@ -9,6 +9,7 @@
 #include "platform/Valores.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ Moeda linha15(ContextoCritica& c, int linha, bool* existe = nullptr)
         Descricao15::Sql(QStringLiteral("SELECT {liquidadas} FROM {movimento} WHERE "
                                         "{periodo} = ? AND {campo} = ? AND {pessoa} IS "
                                         "NULL ORDER BY {idMovimento} DESC LIMIT 1")),
-        {c.estado.BimReferenciaAtual, linha});
+        {c.sessao.chavePeriodo(), linha});
     if (existe) *existe = !r.eof();
     return r.eof() ? Moeda() : Moeda::deBruto(r.inteiro(0));
 }
@@ -33,7 +34,7 @@ void Critica15(ContextoCritica& c)
     using namespace Anexo15;
     const QString outra = QStringLiteral("XV - Despesa com Pessoal");
     const QString& titulo = D::Titulo();
-    const QString& bim = c.estado.BimReferenciaAtual;
+    const QString& bim = c.sessao.chavePeriodo();
     const QString tipoMenu = RetornaTipoMenu();
     if (ContaOutraClassificacao(c.banco, tipoMenu) > 0)
         c.problemas.InsereProblema(
@@ -56,7 +57,7 @@ void Critica15(ContextoCritica& c)
                                    QStringLiteral(" - campo não foi informado no movimento."),
                                    QStringLiteral("Verificar os campos do formulário."));
     const Moeda rcl03 = RclAnexo03(c.banco, bim);
-    if (c.estado.AnexosHabilitados[3] == 1 && tipoMenu != QLatin1String("N")) {
+    if (c.sessao.anexosHabilitados[3] == 1 && tipoMenu != QLatin1String("N")) {
         bool existe = false;
         const Moeda rcl = linha15(c, LinhaRcl, &existe);
         if (existe && !Percentuais::Iguais(rcl, rcl03)) {
@@ -95,7 +96,7 @@ void Critica16(ContextoCritica& c)
     using namespace Anexo16;
     const TabelaAnexo& t = Descricao16::Tabela();
     const QString& titulo = Descricao16::Titulo();
-    const QString& bim = c.estado.BimReferenciaAtual;
+    const QString& bim = c.sessao.chavePeriodo();
     QList<int> campos;
     for (const LinhaDemonstrativo& l : CarregaLinhas(c.banco, Catalogo()))
         campos << l.campo;
@@ -107,7 +108,7 @@ void Critica16(ContextoCritica& c)
                                        {bim})
                               .isNull())
         MovimentoAusente(c, titulo);
-    const bool quadrimestral = c.estado.PeriodicidadeRGF == QLatin1String("Q");
+    const bool quadrimestral = c.sessao.periodicidadeRGF == QLatin1String("Q");
     // A quadrimestral report before the last bimester has no third quadrimester yet.
     if (quadrimestral && bim < QLatin1String("201606"))
         c.banco.executa(QStringLiteral("UPDATE %1 SET %2 = 0 WHERE %3 = ?")

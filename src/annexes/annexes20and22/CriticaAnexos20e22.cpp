@@ -7,6 +7,7 @@
 #include "platform/Banco.h"
 #include "platform/Valores.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 
 // The numbers cross: Annex 20 keeps its balances in the table numbered 22, and
 // Annex 22 its lines in the table numbered 20 (DescricoesAnexos20e22.h).
@@ -17,7 +18,7 @@ void Critica20(ContextoCritica& c)
     if (c.banco
             .consulta(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
                           .arg(Identificador(t.nome), Identificador(t.periodo)),
-                      {c.estado.BimReferenciaAtual})
+                      {c.sessao.chavePeriodo()})
             .eof())
         MovimentoAusente(c, Descricao20::Titulo());
 }
@@ -27,7 +28,7 @@ void Critica22(ContextoCritica& c)
     const TabelaAnexo& t = Descricao22::Tabela();
     const CatalogoAnexo& k = Descricao22::Catalogo();
     const QString& titulo = Descricao22::Titulo();
-    const QString& bim = c.estado.BimReferenciaAtual;
+    const QString& bim = c.sessao.chavePeriodo();
     const QString tabela = Identificador(t.nome);
     const QString campo = Identificador(t.campo());
     const QString valor = Identificador(t.coluna(Descricao22::ColunaValor));
@@ -61,7 +62,7 @@ void Critica22(ContextoCritica& c)
     }
     CamposInvalidos(c, titulo, t, k);
 
-    if (c.estado.AnexosHabilitados[3] != 1) return;
+    if (c.sessao.anexosHabilitados[3] != 1) return;
     const Consulta rcl =
         c.banco.consulta(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %4 = 1 LIMIT 1")
                              .arg(valor, tabela, periodo, campo),

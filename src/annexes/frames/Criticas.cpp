@@ -2,7 +2,7 @@
 
 #include "platform/Banco.h"
 #include "platform/Mensagens.h"
-#include "shell/Estado.h"
+#include "shell/Sessao.h"
 
 namespace {
 
@@ -63,20 +63,18 @@ bool InformaMovimentoAusente(const DefinicaoCritica& critica, ListaProblemas& pr
     return true;
 }
 
-ResultadoCriticas ExecutaCriticas(ListaProblemas& problemas, const std::function<bool()>& conexao,
+ResultadoCriticas ExecutaCriticas(const Sessao& sessao, ListaProblemas& problemas,
+                                  const std::function<bool()>& conexao,
                                   const QVector<DefinicaoCritica>& registro)
 {
     ResultadoCriticas r;
-    EstadoExecucao& estado = Estado();
-    ContextoCritica c{estado.BancoOrgao, estado, problemas};
+    ContextoCritica c{sessao.banco, sessao, problemas};
     for (const DefinicaoCritica& d : registro) {
         switch (d.quando) {
         case Quando::Sempre:
             break;
         case Quando::AnexoDevido:
-            if (d.anexo < 0 || d.anexo >= int(estado.AnexosHabilitados.size()) ||
-                estado.AnexosHabilitados[size_t(d.anexo)] != 1)
-                continue;
+            if (!sessao.anexoDevido(d.anexo)) continue;
             break;
         case Quando::ComInternet:
             if (!conexao || !conexao()) continue;

@@ -8,15 +8,15 @@
 #include <functional>
 
 class Banco;
-struct EstadoExecucao;
+struct Sessao;
 
-// What a check works on: the body database, the run state (open period, body,
+// What a check works on: the body database, the session (open period, body,
 // due annexes) and the problems list it appends to. A check never touches a
 // widget; a fault it cannot handle is thrown and the run deals with it.
 struct ContextoCritica
 {
     const Banco& banco;
-    const EstadoExecucao& estado;
+    const Sessao& sessao;
     ListaProblemas& problemas;
 };
 
@@ -102,5 +102,6 @@ struct ResultadoCriticas
 // person check, whether the court's site answers. A check that fails shows its
 // error box, adds a row saying so and the run goes on; one whose failure ends
 // the run shows "Erro ao Gerar arquivo." and nothing after it runs.
-ResultadoCriticas ExecutaCriticas(ListaProblemas& problemas, const std::function<bool()>& conexao,
+ResultadoCriticas ExecutaCriticas(const Sessao& sessao, ListaProblemas& problemas,
+                                  const std::function<bool()>& conexao,
                                   const QVector<DefinicaoCritica>& registro);

@@ -5,6 +5,7 @@
 #include "platform/Banco.h"
 #include "platform/Marcas.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 
 void MovimentoAusente(ContextoCritica& c, const QString& titulo)
 {
@@ -22,7 +23,7 @@ int CamposInvalidos(ContextoCritica& c, const QString& titulo, const TabelaAnexo
     QVariantList parametros;
     if (periodos == Periodos::Aberto) {
         sql += QStringLiteral(" AND %1 = ?").arg(Identificador(movimento.periodo));
-        parametros << c.estado.BimReferenciaAtual;
+        parametros << c.sessao.chavePeriodo();
     }
     for (int linha : excecoes) {
         sql += QStringLiteral(" AND %1 <> ?").arg(campo);
@@ -88,7 +89,7 @@ bool CriticaTabela(ContextoCritica& c, const QString& titulo, const TabelaAnexo&
                        regras.soCatalogadas ? QStringLiteral("INNER") : QStringLiteral("LEFT"),
                        Identificador(cat->tabela), Identificador(tabela.campo()),
                        Identificador(cat->colunaCampo), Identificador(tabela.periodo));
-    Consulta r = c.banco.consulta(sql, {c.estado.BimReferenciaAtual});
+    Consulta r = c.banco.consulta(sql, {c.sessao.chavePeriodo()});
     if (r.eof()) {
         const QString tituloAusente = k.tituloAusente.isEmpty() ? tituloLinhas : k.tituloAusente;
         if (k.ausente.isEmpty())

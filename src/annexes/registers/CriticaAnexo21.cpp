@@ -7,6 +7,7 @@
 #include "shell/Conversoes.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 
 using namespace Descricao21;
 
@@ -28,7 +29,7 @@ template <size_t N> void datas(ContextoCritica& c, Nivel nivel, const RegraData 
     Q_ASSERT(colunas.size() == int(N));
     Consulta r = c.banco.consulta(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
                                       .arg(colunas.join(QStringLiteral(", ")), t.nome, t.periodo),
-                                  {c.estado.BimReferenciaAtual});
+                                  {c.sessao.chavePeriodo()});
     for (; !r.eof(); r.proximo())
         for (size_t i = 0; i < N; ++i) {
             const QVariant v = r.valor(int(i));
@@ -60,12 +61,12 @@ bool fonteRegistrada(const ContextoCritica& c, const QString& codigo, bool munic
                   "e.idFontesGovernoEstadual = "
                   "f.FontesGovernoEstadual_idFontesGovernoEstadual WHERE f.BimReferencia = ? AND "
                   "e.codigo = ? LIMIT 1");
-    return !c.banco.escalar(sql, {c.estado.BimReferenciaAtual, codigo}).isNull();
+    return !c.banco.escalar(sql, {c.sessao.chavePeriodo(), codigo}).isNull();
 }
 
 void fontes(ContextoCritica& c)
 {
-    const QString& pasta = c.estado.PastaDados;
+    const QString& pasta = c.sessao.pastaDados;
     const bool confere =
         pasta == u"GOVERNO" || (pasta.startsWith(QLatin1String("PM")) && pasta != u"PM");
     if (!confere) return;
@@ -77,7 +78,7 @@ void fontes(ContextoCritica& c)
         Consulta r = c.banco.consulta(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
                                           .arg(Identificador(t.coluna(coluna)),
                                                Identificador(t.nome), Identificador(t.periodo)),
-                                      {c.estado.BimReferenciaAtual});
+                                      {c.sessao.chavePeriodo()});
         for (; !r.eof(); r.proximo()) {
             const QString codigo = r.texto(0);
             if (!primeira && codigo.trimmed().isEmpty()) continue;
@@ -102,7 +103,7 @@ void semConvenio(ContextoCritica& c, Nivel nivel, const QString& detalhe, const 
                                         "IN (SELECT %5 FROM %6 WHERE %5 IS NOT NULL))")
                              .arg(Identificador(t.coluna(0)), Identificador(t.nome),
                                   Identificador(t.periodo), pai, id, Identificador(convenio.nome)),
-                         {c.estado.BimReferenciaAtual});
+                         {c.sessao.chavePeriodo()});
     for (; !r.eof(); r.proximo())
         c.problemas.InsereProblema(QStringLiteral("21 - Convênios"), detalhe + r.texto(0),
                                    QStringLiteral(" - Convênio não cadastrado"), solucao);
@@ -114,7 +115,7 @@ void semConvenio(ContextoCritica& c, Nivel nivel, const QString& detalhe, const 
 // and transfers; the question when the period has none of the three.
 void Critica21(ContextoCritica& c)
 {
-    const QString& bim = c.estado.BimReferenciaAtual;
+    const QString& bim = c.sessao.chavePeriodo();
     bool movimento = false;
     for (const Nivel n : {Nivel::Convenio, Nivel::Aditivo, Nivel::Execucao}) {
         const TabelaAnexo& t = Tabela(n);

@@ -6,6 +6,7 @@
 #include "platform/Banco.h"
 #include "shell/Conversoes.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 
 // The dates of the open bimester's accountings, then whether the bimester has
 // any advance (the question form).
@@ -26,7 +27,7 @@ void Critica25(ContextoCritica& c)
          "Cadastrar corretamente a data da prestação. "},
     };
     const TabelaAnexo& t = Descricao25::Tabela(Descricao25::Nivel::Prestacao);
-    const QString& bim = c.estado.BimReferenciaAtual;
+    const QString& bim = c.sessao.chavePeriodo();
     Consulta r = c.banco.consulta(
         QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
             .arg(t.nomesDoTipo(TipoValor::Data).join(QStringLiteral(", ")), t.nome, t.periodo),

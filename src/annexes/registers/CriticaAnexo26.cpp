@@ -3,6 +3,7 @@
 #include "annexes/registers/descricao/DescricaoAnexo26.h"
 #include "platform/Banco.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 
 using Descricao26::Sql;
 
@@ -15,7 +16,7 @@ using Descricao26::Sql;
 void Critica26(ContextoCritica& c)
 {
     const QString titulo = QStringLiteral("26 - Cadastro de Contas Correntes");
-    const QString& bim = c.estado.BimReferenciaAtual;
+    const QString& bim = c.sessao.chavePeriodo();
     {
         Transacao tr(c.banco);
         c.banco.executa(Sql("DELETE FROM {TabelaResponsavel} WHERE {IdConta} NOT IN "

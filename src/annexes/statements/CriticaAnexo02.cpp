@@ -5,12 +5,13 @@
 #include "annexes/annex01/descricao/DescricaoAnexo01.h"
 #include "platform/Banco.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 
 #include <iterator>
 
 void Critica02(ContextoCritica& c)
 {
-    const QString& bim = c.estado.BimReferenciaAtual;
+    const QString& bim = c.sessao.chavePeriodo();
     const QString anexo = QStringLiteral("02 - Despesas por Função/Subfunção");
     const QString solucao = QStringLiteral("Digitar informações de Despesa do Anexo 02");
     // Each code looked up in its register in the same statement, each register

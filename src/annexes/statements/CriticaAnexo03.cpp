@@ -6,6 +6,7 @@
 #include "platform/Bimestre.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ QStringList mesesDoPeriodo(const QString& bimReferencia)
 // zero rows of the open period.
 void repara(const ContextoCritica& c, const QString& letraEsfera)
 {
-    const QString& bim = c.estado.BimReferenciaAtual;
+    const QString& bim = c.sessao.chavePeriodo();
     Transacao t(c.banco);
     const QString naoTotal =
         Sql(QStringLiteral(" AND {anoMes} NOT LIKE 'TOT%' AND {anoMes} NOT LIKE 'PA%'"));

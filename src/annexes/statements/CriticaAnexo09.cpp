@@ -3,6 +3,7 @@
 #include "annexes/statements/descricao/DescricoesDemonstrativos.h"
 #include "platform/Banco.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 
 // Only whether the projection has rows in the open period: its values are the
 // window's to check.
@@ -12,7 +13,7 @@ void Critica09(ContextoCritica& c)
              .escalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
                           .arg(Identificador(Descricao09::Tabela().nome),
                                Identificador(Descricao09::Tabela().periodo)),
-                      {c.estado.BimReferenciaAtual})
+                      {c.sessao.chavePeriodo()})
              .isNull())
         return;
     InformaMovimentoAusente(DefinicaoCritica09(), c.problemas);

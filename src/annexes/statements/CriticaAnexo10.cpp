@@ -4,6 +4,7 @@
 #include "annexes/statements/descricao/DescricoesDemonstrativos.h"
 #include "platform/Banco.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ QString textoColuna(qint64 linha, int coluna)
 void Critica10(ContextoCritica& c)
 {
     const QString& titulo = Descricao10::Titulo();
-    const QString& bim = c.estado.BimReferenciaAtual;
+    const QString& bim = c.sessao.chavePeriodo();
     const TabelaAnexo& t = Descricao10::Tabela();
     const QString movimento = Identificador(t.nome);
     const CatalogoAnexo& catalogo = Descricao10::Catalogo();

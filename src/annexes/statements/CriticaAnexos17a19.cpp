@@ -4,6 +4,7 @@
 #include "annexes/statements/descricao/DescricoesAnexos17a19.h"
 #include "platform/Banco.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ bool periodoSemLinhas(ContextoCritica& c, const TabelaAnexo& t)
     return c.banco
         .consulta(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
                       .arg(Identificador(t.nome), Identificador(t.periodo)),
-                  {c.estado.BimReferenciaAtual})
+                  {c.sessao.chavePeriodo()})
         .eof();
 }
 
@@ -44,7 +45,7 @@ void Critica19(ContextoCritica& c)
             .arg(Identificador(t.coluna(Descricao19::ColunaDescricao)),
                  Identificador(t.coluna(Descricao19::ColunaTipo)), Identificador(t.nome),
                  Identificador(t.periodo), Identificador(t.campo())),
-        {c.estado.BimReferenciaAtual});
+        {c.sessao.chavePeriodo()});
     if (r.eof()) {
         MovimentoAusente(c, titulo);
         return;

@@ -6,6 +6,7 @@
 #include "annexes/statements/descricao/DescricoesMetas.h"
 #include "platform/Banco.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ void CriticaLinhas(ContextoCritica& c, const QString& titulo, const TabelaAnexo&
     if (c.banco
             .escalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
                          .arg(Identificador(t.nome), Identificador(t.periodo)),
-                     {c.estado.BimReferenciaAtual})
+                     {c.sessao.chavePeriodo()})
             .isNull()) {
         MovimentoAusente(c, titulo);
         return;
@@ -95,7 +96,7 @@ void CriticaPeriodo(ContextoCritica& c, const TabelaAnexo& t, const QString& tit
     if (c.banco
             .escalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
                          .arg(Identificador(t.nome), Identificador(t.periodo)),
-                     {c.estado.BimReferenciaAtual})
+                     {c.sessao.chavePeriodo()})
             .isNull())
         MovimentoAusente(c, titulo);
 }
@@ -115,7 +116,7 @@ void Critica37(ContextoCritica& c)
         c.banco.consulta(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %4")
                              .arg(t.nomes().join(QStringLiteral(", ")), Identificador(t.nome),
                                   Identificador(t.periodo), Identificador(t.campo())),
-                         {c.estado.BimReferenciaAtual});
+                         {c.sessao.chavePeriodo()});
     if (r.eof()) {
         MovimentoAusente(c, titulo);
         return;
@@ -123,7 +124,7 @@ void Critica37(ContextoCritica& c)
     // The risk, the measures, then the two values.
     static const int ordem[] = {0, 2, 1, 3};
     for (; !r.eof(); r.proximo()) {
-        const QString detalhe = QStringLiteral("BimReferencia: ") + c.estado.BimReferenciaAtual +
+        const QString detalhe = QStringLiteral("BimReferencia: ") + c.sessao.chavePeriodo() +
                                 QStringLiteral(" - Riscos: ") + r.texto(0);
         for (int i : ordem)
             if (ValorAusente(r.valor(i)))
@@ -149,7 +150,7 @@ void Critica31(ContextoCritica& c)
             .arg(t.nomes().join(QStringLiteral(", m.")), Identificador(t.nome),
                  Identificador(k.tabela), Identificador(k.colunaCampo), Identificador(t.campo()),
                  Identificador(t.periodo), Identificador(k.colunaDescricao)),
-        {c.estado.BimReferenciaAtual});
+        {c.sessao.chavePeriodo()});
     if (r.eof()) {
         MovimentoAusente(c, titulo);
         return;

@@ -11,6 +11,7 @@
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
 #include "shell/Periodo.h"
+#include "shell/Sessao.h"
 #include "shell/ui/AuxiliaresForm.h"
 #include "shell/ui/ExecutaRelatorio.h"
 #include "shell/ui/RegistroJanelas.h"
@@ -241,7 +242,7 @@ void frmGerarDisquete::Executa()
     ListaProblemas lista;
     const ResultadoCriticas r = [&] {
         Ampulheta a;
-        return ExecutaCriticas(lista,
+        return ExecutaCriticas(SessaoAtual(), lista,
                                conexao() ? conexao() : TestaConexao(&VerificaConexaoInternet),
                                RegistroCriticas());
     }();

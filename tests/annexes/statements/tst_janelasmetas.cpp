@@ -11,6 +11,7 @@
 #include "annexes/statements/ui/JanelasMetas.h"
 #include "annexes/statements/ui/RegistraJanelasDemonstrativos.h"
 #include "annexes/statements/ui/frmAnexo39.h"
+#include "shell/Sessao.h"
 #include "shell/ui/RegistroJanelas.h"
 #include "submission/RegistroCriticas.h"
 #include "support/Executor.h"
@@ -36,7 +37,8 @@ class TesteJanelasMetas : public QObject, CorpoTeste
     static QStringList critica(const RotinaCritica& rotina)
     {
         ListaProblemas lista;
-        ContextoCritica c{Estado().BancoOrgao, Estado(), lista};
+        const Sessao sessao = SessaoAtual();
+        ContextoCritica c{Estado().BancoOrgao, sessao, lista};
         rotina(c);
         return lista.textos();
     }
