@@ -1,5 +1,7 @@
 #include "frmLocalizaOrgaos.h"
 
+#include "AtualizacaoOrgaos.h"
+
 #include "config/Consultas.h"
 #include "platform/Desktop.h"
 #include "platform/Mensagens.h"
