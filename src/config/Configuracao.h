@@ -73,7 +73,7 @@ struct FormConfiguracao
 
 // --- Load ---
 // A failure of the load: the error box's context and the error, shown in order
-// (MostraErro with the context and the error).
+// (the error box: the context, then the error).
 struct FalhaCarga
 {
     QString contexto;
