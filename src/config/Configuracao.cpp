@@ -549,6 +549,35 @@ void GravaIntegradoSet(const Banco& banco, bool integrado)
     banco.executa(QStringLiteral("UPDATE tabChave SET IntegradoSet = ?"), {integrado ? 1 : 0});
 }
 
+// --- Another body ---
+
+bool AbreOrgaoEscolhido()
+{
+    // The settings change the run's body: they own the run state here.
+    EstadoExecucao& e = Estado();
+    if (e.CaminhoDados.trimmed().isEmpty()) return false;
+    const QString pasta = PastaDeCaminho(e.CaminhoDados);
+    if (!NomePastaSimples(pasta))
+        throw Erro(QStringLiteral("Configuracao"), 75,
+                   QStringLiteral("Pasta de dados inválida: \"%1\".").arg(pasta));
+    const QString caminho = CaminhoPrograma(
+        pasta + QLatin1Char('/') + (e.NomeBanco.isEmpty() ? NomeBancoPadrao : e.NomeBanco));
+    if (!QFileInfo(caminho).isFile())
+        throw Erro(QStringLiteral("Configuracao"), 3024,
+                   QStringLiteral("Não foi possível encontrar o arquivo '%1'.")
+                       .arg(QDir::toNativeSeparators(caminho)));
+    Banco novo = Banco::abre(caminho);
+    e.BancoOrgao.fecha();
+    e.BancoOrgao = novo;
+    return true;
+}
+
+void EsqueceOrgao()
+{
+    // The settings own the run's body: a body no longer listed is forgotten.
+    Estado().CodigoOrgao.clear();
+}
+
 // --- Removal ---
 
 bool NomePastaSimples(const QString& nome)

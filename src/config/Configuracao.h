@@ -142,6 +142,14 @@ QString TextoPerguntaImportacao();
 void GravaIntegradoSet(const Banco& banco, bool integrado);
 inline const QString TextoSalvo = QStringLiteral("Configurações Salvas com Sucesso.");
 
+// --- Another body ---
+// Opens the database of the body that the bodies window made current (the run
+// state's data folder) as the run's body database; no when none was chosen.
+// Throws Erro for a data folder that is no plain name or a missing file.
+bool AbreOrgaoEscolhido();
+// The current body is no longer listed: the run state has no body.
+void EsqueceOrgao();
+
 // --- Removal of the body from this machine ---
 // A name that may become a folder of the program folder: letters and digits only.
 bool NomePastaSimples(const QString& nome);

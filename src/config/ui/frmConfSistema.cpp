@@ -882,29 +882,14 @@ void frmConfSistema::cmdLoc_Click()
         }
         const QStringList antes = OrgaosNoComputador();
         AbreJanela(bodies, ModoJanela::Modal);
-        // The body chosen in the bodies window is opened here for the settings to
-        // show it: the one place this window writes the run state.
-        EstadoExecucao& e = Estado();
-        if (e.CaminhoDados.trimmed().isEmpty()) return;
-        const QString pasta = PastaDeCaminho(e.CaminhoDados);
-        if (!NomePastaSimples(pasta))
-            throw Erro(QStringLiteral("Configuracao"), 75,
-                       QStringLiteral("Pasta de dados inválida: \"%1\".").arg(pasta));
-        const QString caminho = CaminhoPrograma(
-            pasta + QLatin1Char('/') + (e.NomeBanco.isEmpty() ? NomeBancoPadrao : e.NomeBanco));
-        if (!QFileInfo(caminho).isFile())
-            throw Erro(QStringLiteral("Configuracao"), 3024,
-                       QStringLiteral("Não foi possível encontrar o arquivo '%1'.")
-                           .arg(QDir::toNativeSeparators(caminho)));
-        Banco novo = Banco::abre(caminho);
-        e.BancoOrgao.fecha();
-        e.BancoOrgao = novo;
+        if (!AbreOrgaoEscolhido()) return;
         CarregaConfiguracao();
         // No switch of body within a run: the next start takes the body chosen
         // there. The user is told, so that the end is no surprise.
-        AvisaReabertura(m_txtOrgao->text().trimmed().isEmpty() ? e.CodigoOrgao
+        const QString codigo = SessaoAtual().codigoOrgao;
+        AvisaReabertura(m_txtOrgao->text().trimmed().isEmpty() ? codigo
                                                                : m_txtOrgao->text().trimmed(),
-                        !antes.contains(e.CodigoOrgao.trimmed()));
+                        !antes.contains(codigo.trimmed()));
         EncerraPrograma(0);
     } catch (const ProgramaEncerrado&) {
         throw;
@@ -957,8 +942,7 @@ void frmConfSistema::VerificaPastaPadrao()
         const Sessao s = SessaoAtual();
         const LinhaOrgaoCad linha = LeOrgaoCad(s.bancoData, s.codigoOrgao);
         if (linha.linhas == 0) {
-            // A body no longer listed is no body: the run state forgets it.
-            Estado().CodigoOrgao.clear();
+            EsqueceOrgao();
             return;
         }
         if (linha.linhas > 1) return;
