@@ -457,54 +457,51 @@ QString TextoErroGravacao()
 
 ResultadoGravacao GravaConfiguracao(const Sessao& s, const FormConfiguracao& f)
 {
-    {
-        const Banco& b = s.banco;
-        Transacao t(b);
-        const QVariant backup = f.Backup ? 1 : 0;
-        const QVariant portal = f.Portal == OpcaoPortal::Sim ? 1 : 0;
-        // "Não" with no address is an answer: kept as no address at all, for an empty one
-        // makes the login open this window again at every start.
-        const QVariant link = f.Portal == OpcaoPortal::Nao && f.LinkPortal.trimmed().isEmpty()
-                                  ? QVariant()
-                                  : Texto(f.LinkPortal);
-        if (b.escalar(QStringLiteral("SELECT COUNT(*) FROM tabChave")).toLongLong() > 0) {
-            b.executa(QStringLiteral("UPDATE tabChave SET CGC = ?, Logradouro = ?, "
-                                     "Complemento = ?, CEP = ?, Bairro = ?, Cidade = ?, UF = ?, "
-                                     "backup = ?, PossuiPortalTransparencia = ?, "
-                                     "LinkPortalTransparencia = ?"),
-                      {Texto(SomenteNumeros(f.CGC)), Texto(f.Endereco), Texto(f.Complemento),
-                       Texto(f.CEP), Texto(f.Bairro), Texto(f.Cidade), Texto(f.UF), backup, portal,
-                       link});
-        } else {
-            b.executa(QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos, "
-                                     "VersaoAtualAplicativo, CGC, Logradouro, Complemento, CEP, "
-                                     "Bairro, Cidade, UF, backup, PossuiPortalTransparencia, "
-                                     "LinkPortalTransparencia) "
-                                     "VALUES (?, '5.0', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                      {Texto(f.Cod), Texto(SomenteNumeros(f.CGC)),
-                       Texto(TrocaApostrofoAgudo(f.Endereco)),
-                       Texto(TrocaApostrofoAgudo(f.Complemento)), Texto(f.CEP),
-                       Texto(TrocaApostrofoAgudo(f.Bairro)), Texto(TrocaApostrofoAgudo(f.Cidade)),
-                       Texto(f.UF), backup, portal, link});
-        }
-        const QString periodo = s.chavePeriodo();
-        const bool aberto = b.escalar(QStringLiteral("SELECT COUNT(*) FROM tabControleMovimento "
-                                                     "WHERE Situacao IN ('ABERTO', 'REABERTO')"))
-                                .toLongLong() > 0;
-        if (!aberto || periodo.isEmpty()) {
-            // The persons belong to a period: without one they cannot be kept.
-            t.confirma();
-            return ResultadoGravacao::SemPeriodo;
-        }
-        GravaResponsavel(b, QStringLiteral("tabResponsavelInformacao"), periodo, f.Informacao,
-                         false);
-        GravaResponsavel(b, QStringLiteral("tabResponsavelPreenchimento"), periodo, f.Preenchimento,
-                         false);
-        GravaResponsavel(b, QStringLiteral("tabResponsavelContabilidade"), periodo, f.Contabilidade,
-                         true);
-        t.confirma();
-        return ResultadoGravacao::Gravado;
+    const Banco& b = s.banco;
+    Transacao t(b);
+    const QVariant backup = f.Backup ? 1 : 0;
+    const QVariant portal = f.Portal == OpcaoPortal::Sim ? 1 : 0;
+    // "Não" with no address is an answer: kept as no address at all, for an empty one
+    // makes the login open this window again at every start.
+    const QVariant link = f.Portal == OpcaoPortal::Nao && f.LinkPortal.trimmed().isEmpty()
+                              ? QVariant()
+                              : Texto(f.LinkPortal);
+    if (b.escalar(QStringLiteral("SELECT COUNT(*) FROM tabChave")).toLongLong() > 0) {
+        b.executa(QStringLiteral("UPDATE tabChave SET CGC = ?, Logradouro = ?, "
+                                 "Complemento = ?, CEP = ?, Bairro = ?, Cidade = ?, UF = ?, "
+                                 "backup = ?, PossuiPortalTransparencia = ?, "
+                                 "LinkPortalTransparencia = ?"),
+                  {Texto(SomenteNumeros(f.CGC)), Texto(f.Endereco), Texto(f.Complemento),
+                   Texto(f.CEP), Texto(f.Bairro), Texto(f.Cidade), Texto(f.UF), backup, portal,
+                   link});
+    } else {
+        b.executa(QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos, "
+                                 "VersaoAtualAplicativo, CGC, Logradouro, Complemento, CEP, "
+                                 "Bairro, Cidade, UF, backup, PossuiPortalTransparencia, "
+                                 "LinkPortalTransparencia) "
+                                 "VALUES (?, '5.0', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                  {Texto(f.Cod), Texto(SomenteNumeros(f.CGC)),
+                   Texto(TrocaApostrofoAgudo(f.Endereco)),
+                   Texto(TrocaApostrofoAgudo(f.Complemento)), Texto(f.CEP),
+                   Texto(TrocaApostrofoAgudo(f.Bairro)), Texto(TrocaApostrofoAgudo(f.Cidade)),
+                   Texto(f.UF), backup, portal, link});
     }
+    const QString periodo = s.chavePeriodo();
+    const bool aberto = b.escalar(QStringLiteral("SELECT COUNT(*) FROM tabControleMovimento "
+                                                 "WHERE Situacao IN ('ABERTO', 'REABERTO')"))
+                            .toLongLong() > 0;
+    if (!aberto || periodo.isEmpty()) {
+        // The persons belong to a period: without one they cannot be kept.
+        t.confirma();
+        return ResultadoGravacao::SemPeriodo;
+    }
+    GravaResponsavel(b, QStringLiteral("tabResponsavelInformacao"), periodo, f.Informacao, false);
+    GravaResponsavel(b, QStringLiteral("tabResponsavelPreenchimento"), periodo, f.Preenchimento,
+                     false);
+    GravaResponsavel(b, QStringLiteral("tabResponsavelContabilidade"), periodo, f.Contabilidade,
+                     true);
+    t.confirma();
+    return ResultadoGravacao::Gravado;
 }
 
 // transitional: callers outside this folder still use the run state
