@@ -1,17 +1,19 @@
 #include "Classificacao.h"
 
-#include "shell/Estado.h"
+#include "shell/Sessao.h"
 
 namespace Classificacao {
 
+// transitional: callers outside this folder still use the run state
 Banco BancoAtual()
 {
-    return Estado().BancoOrgao;
+    return SessaoAtual().banco;
 }
 
+// transitional: callers outside this folder still use the run state
 QString PeriodoAtual()
 {
-    return Estado().BimReferenciaAtual;
+    return SessaoAtual().chavePeriodo();
 }
 
 QString PeriodoAnterior(const QString& chave)
@@ -39,9 +41,8 @@ QString PadraoCodigo(const QString& texto)
     return p;
 }
 
-bool EmUso(RegistroDescricoes::Classe classe, const QList<qint64>& ids)
+bool EmUso(const Banco& b, RegistroDescricoes::Classe classe, const QList<qint64>& ids)
 {
-    const Banco b = BancoAtual();
     for (const RegistroDescricoes::UsoClassificacao& u :
          DescricoesRegistradas().usosClassificacao) {
         if (u.classe != classe) continue;

@@ -6,15 +6,29 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <functional>
 
 // What the classification registers and pickers share: the open body database,
 // the period before the open one, the pattern of a typed code and the check
 // that keeps annex rows from losing what they point at.
 namespace Classificacao {
 
+// transitional: callers outside this folder still use the run state
 Banco BancoAtual();
 // The open period's key (BimReferenciaAtual).
+// transitional: callers outside this folder still use the run state
 QString PeriodoAtual();
+
+// What a register routine did: whether the rows changed, and the notice the
+// window shows for it (empty: none).
+struct Desfecho
+{
+    bool feito = false;
+    QString aviso;
+};
+
+// A question asked mid-way (its text); true goes on. The window shows the box.
+using Pergunta = std::function<bool(const QString&)>;
 
 // The period key read as a number, minus one, written back as six digits
 // ("201603" -> "201602"; "201601" -> "201600", a key without rows).
@@ -27,6 +41,6 @@ QString PadraoCodigo(const QString& texto);
 
 // Whether any annex row that names a code of that kind (the annexes register
 // them with their description) points at one of the ids.
-bool EmUso(RegistroDescricoes::Classe classe, const QList<qint64>& ids);
+bool EmUso(const Banco& banco, RegistroDescricoes::Classe classe, const QList<qint64>& ids);
 
 } // namespace Classificacao

@@ -6,7 +6,7 @@
 #include "platform/Ponteiro.h"
 #include "shell/Conversoes.h"
 #include "shell/DadosOrgao.h"
-#include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "store/CriticasRegistros.h"
 #include "store/ValoresBanco.h"
 
@@ -17,31 +17,23 @@ namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
 
-const auto banco = Classificacao::BancoAtual;
-
-const auto periodo = Classificacao::PeriodoAtual;
-
-QList<Componente> componentes(const QString& sql, const QString& erro)
+QList<Componente> componentes(const Banco& banco, const QString& sql)
 {
     QList<Componente> r;
-    try {
-        for (Consulta c = banco().consulta(sql); !c.eof(); c.proximo())
-            r.append({c.texto(0), c.texto(0) + QStringLiteral(" - ") + c.texto(1)});
-    } catch (...) {
-        MostraErro(erro);
-    }
+    for (Consulta c = banco.consulta(sql); !c.eof(); c.proximo())
+        r.append({c.texto(0), c.texto(0) + QStringLiteral(" - ") + c.texto(1)});
     return r;
 }
 
 // The first master row of that code in the register (0 when none).
-qint64 idMestre(bool estadual, const QString& codigo)
+qint64 idMestre(const Banco& banco, bool estadual, const QString& codigo)
 {
     const QString sql =
         estadual ? QStringLiteral("SELECT idFontesGovernoEstadual FROM FontesGovernoEstadual "
                                   "WHERE codigo = ? ORDER BY idFontesGovernoEstadual LIMIT 1")
                  : QStringLiteral("SELECT idFontesGovernoMunicipal FROM FontesGovernoMunicipal "
                                   "WHERE codigo = ? ORDER BY idFontesGovernoMunicipal LIMIT 1");
-    return banco().escalar(sql, {codigo}).toLongLong();
+    return banco.escalar(sql, {codigo}).toLongLong();
 }
 
 QString colunaLink(bool estadual)
@@ -50,19 +42,19 @@ QString colunaLink(bool estadual)
                     : QStringLiteral("FontesGovernoMunicipal_idFontesGovernoMunicipal");
 }
 
-void vincula(bool estadual, qint64 id)
+void vincula(const Sessao& s, bool estadual, qint64 id)
 {
     if (id == 0) return;
     const QString col = colunaLink(estadual);
-    if (!banco()
+    if (!s.banco
              .escalar(
                  QStringLiteral("SELECT 1 FROM Fontes WHERE BimReferencia = ? AND %1 = ? LIMIT 1")
                      .arg(col),
-                 {periodo(), id})
+                 {s.chavePeriodo(), id})
              .isNull())
         return;
-    banco().executa(QStringLiteral("INSERT INTO Fontes (BimReferencia, %1) VALUES (?, ?)").arg(col),
-                    {periodo(), id});
+    s.banco.executa(QStringLiteral("INSERT INTO Fontes (BimReferencia, %1) VALUES (?, ?)").arg(col),
+                    {s.chavePeriodo(), id});
 }
 
 bool codigoInvalido(const QString& codigo)
@@ -71,81 +63,74 @@ bool codigoInvalido(const QString& codigo)
            codigo == QLatin1String("00000");
 }
 
-bool confirmaAtualizacao()
-{
-    return MsgBox(QStringLiteral(" Fonte de Recurso já cadastrada.") + CrLf +
-                      QStringLiteral(" Deseja atualizar o registro ?"),
-                  Botoes::SimNao, Icone::Exclamacao,
-                  QStringLiteral("Confirmação de Exclusão")) == Resposta::Sim;
-}
+const QString TextoAtualizacao = QStringLiteral(" Fonte de Recurso já cadastrada.") + CrLf +
+                                 QStringLiteral(" Deseja atualizar o registro ?");
 
 } // namespace
+
+const QString TituloConfirmacao = QStringLiteral("Confirmação de Exclusão");
+const QString ErroGravacao = QStringLiteral("Erro ao tentar gravar a fonte de recursos.");
 
 bool Estadual()
 {
     return RetornaEsfera() == QLatin1String("E");
 }
 
-QList<Linha> Lista()
+QList<Linha> Lista(const Sessao& s)
 {
     QList<Linha> r;
     Ponteiro::Ampulheta ampulheta;
-    try {
-        Consulta c;
-        if (RetornaEsfera() == QLatin1String("M")) {
-            c = banco().consulta(
-                QStringLiteral(
-                    "SELECT m.codigo, CASE WHEN u.codigo IS NOT NULL AND g.codigo IS NOT NULL AND "
-                    "e.codigo IS NOT NULL THEN u.descricao || ' - ' || g.descricao || ' - ' || "
-                    "e.descricao ELSE m.descricao END FROM Fontes f INNER JOIN "
-                    "FontesGovernoMunicipal m "
-                    "ON m.idFontesGovernoMunicipal = "
-                    "f.FontesGovernoMunicipal_idFontesGovernoMunicipal "
-                    "LEFT JOIN FontesGovernoMunicipalIdentificadorUso u ON u.codigo = "
-                    "m.NumeroDocumentoIdentificacao LEFT JOIN "
-                    "FontesGovernoMunicipalGrupoDestinacaoRecurso g "
-                    "ON g.codigo = m.FontesGovMunGrupoDestRecursosidFontesGovMunGrupoDestRecursos "
-                    "LEFT JOIN FontesGovernoMunicipalEspecificacaoFonte e ON e.codigo = "
-                    "m.FontesGovMunEspecontesRecursosidFontesGovMunEspecFontesRecursos "
-                    "WHERE f.BimReferencia = ? ORDER BY m.codigo"),
-                {periodo()});
-        } else {
-            c = banco().consulta(
-                QStringLiteral("SELECT e.codigo, e.descricao FROM Fontes f INNER JOIN "
-                               "FontesGovernoEstadual e ON e.idFontesGovernoEstadual = "
-                               "f.FontesGovernoEstadual_idFontesGovernoEstadual WHERE "
-                               "f.BimReferencia = ? ORDER BY e.codigo"),
-                {periodo()});
-        }
-        for (; !c.eof(); c.proximo())
-            r.append({c.texto(0).trimmed(), c.texto(1).trimmed()});
-    } catch (...) {
-        MostraErro(QStringLiteral("Erro na Exibição dos Dados"));
+    Consulta c;
+    if (RetornaEsfera() == QLatin1String("M")) {
+        c = s.banco.consulta(
+            QStringLiteral(
+                "SELECT m.codigo, CASE WHEN u.codigo IS NOT NULL AND g.codigo IS NOT NULL AND "
+                "e.codigo IS NOT NULL THEN u.descricao || ' - ' || g.descricao || ' - ' || "
+                "e.descricao ELSE m.descricao END FROM Fontes f INNER JOIN "
+                "FontesGovernoMunicipal m "
+                "ON m.idFontesGovernoMunicipal = "
+                "f.FontesGovernoMunicipal_idFontesGovernoMunicipal "
+                "LEFT JOIN FontesGovernoMunicipalIdentificadorUso u ON u.codigo = "
+                "m.NumeroDocumentoIdentificacao LEFT JOIN "
+                "FontesGovernoMunicipalGrupoDestinacaoRecurso g "
+                "ON g.codigo = m.FontesGovMunGrupoDestRecursosidFontesGovMunGrupoDestRecursos "
+                "LEFT JOIN FontesGovernoMunicipalEspecificacaoFonte e ON e.codigo = "
+                "m.FontesGovMunEspecontesRecursosidFontesGovMunEspecFontesRecursos "
+                "WHERE f.BimReferencia = ? ORDER BY m.codigo"),
+            {s.chavePeriodo()});
+    } else {
+        c = s.banco.consulta(
+            QStringLiteral("SELECT e.codigo, e.descricao FROM Fontes f INNER JOIN "
+                           "FontesGovernoEstadual e ON e.idFontesGovernoEstadual = "
+                           "f.FontesGovernoEstadual_idFontesGovernoEstadual WHERE "
+                           "f.BimReferencia = ? ORDER BY e.codigo"),
+            {s.chavePeriodo()});
     }
+    for (; !c.eof(); c.proximo())
+        r.append({c.texto(0).trimmed(), c.texto(1).trimmed()});
     return r;
 }
 
-QList<Componente> IdentificadoresUso()
+QList<Componente> IdentificadoresUso(const Banco& banco)
 {
-    return componentes(QStringLiteral("SELECT codigo, descricao FROM "
-                                      "FontesGovernoMunicipalIdentificadorUso ORDER BY codigo"),
-                       QStringLiteral("Erro na montagem do combo Identificador de Uso"));
+    return componentes(banco, QStringLiteral("SELECT codigo, descricao FROM "
+                                             "FontesGovernoMunicipalIdentificadorUso ORDER BY "
+                                             "codigo"));
 }
 
-QList<Componente> GruposDestinacao()
+QList<Componente> GruposDestinacao(const Banco& banco)
 {
     return componentes(
-        QStringLiteral("SELECT codigo, Codificacao FROM "
-                       "FontesGovernoMunicipalGrupoDestinacaoRecurso ORDER BY codigo"),
-        QStringLiteral("Erro na montagem do combo Grupo Destinação de Recursos"));
+        banco, QStringLiteral("SELECT codigo, Codificacao FROM "
+                              "FontesGovernoMunicipalGrupoDestinacaoRecurso ORDER BY codigo"));
 }
 
-QList<Componente> Especificacoes()
+QList<Componente> Especificacoes(const Banco& banco)
 {
     return componentes(
+        banco,
         QStringLiteral("SELECT codigo, Denominacao FROM FontesGovernoMunicipalEspecificacaoFonte "
-                       "ORDER BY codigo"),
-        QStringLiteral("Erro na montagem do combo Especificação das Fontes de Recursos"));
+                       "ORDER BY codigo"));
 }
 
 QString CompletaCodigoManual(const QString& codigo)
@@ -153,154 +138,146 @@ QString CompletaCodigoManual(const QString& codigo)
     return Estadual() ? CompletaZerosEsquerda(codigo, 10) : CompletaZerosDireita(codigo, 10);
 }
 
-Resultado GravaComposta(const QString& uso, const QString& grupo, const QString& especificacao,
-                        const QString& detalhe, const QString& descricao)
+Gravacao GravaComposta(const Sessao& s, const QString& uso, const QString& grupo,
+                       const QString& especificacao, const QString& detalhe,
+                       const QString& descricao)
 {
     // Without a component or a detail no code of ten characters can be made.
-    if (uso.isEmpty() || grupo.isEmpty() || especificacao.isEmpty() || detalhe.isEmpty()) {
-        MsgBox(QStringLiteral("Preencha todos os dados para cadastrar uma nova fonte."), Botoes::Ok,
-               Icone::Exclamacao);
-        return Resultado::Parou;
-    }
-    if (!descricao.isEmpty() && detalhe == QLatin1String("00000")) {
-        MsgBox(
-            QStringLiteral(
-                "O campo Código de Detalhamento se possuir valor '00000' não pode ter descrição"),
-            Botoes::Ok, Icone::Exclamacao);
-        return Resultado::Parou;
-    }
+    if (uso.isEmpty() || grupo.isEmpty() || especificacao.isEmpty() || detalhe.isEmpty())
+        return {Resultado::Parou,
+                QStringLiteral("Preencha todos os dados para cadastrar uma nova fonte.")};
+    if (!descricao.isEmpty() && detalhe == QLatin1String("00000"))
+        return {Resultado::Parou,
+                QStringLiteral("O campo Código de Detalhamento se possuir valor '00000' não pode "
+                               "ter descrição")};
     const QString codigo = uso.left(1) + grupo.left(1) + especificacao.left(3) + detalhe;
-    try {
-        Transacao t(banco());
-        const bool listada =
-            !banco()
-                 .escalar(
-                     QStringLiteral("SELECT 1 FROM Fontes f INNER JOIN FontesGovernoMunicipal m ON "
-                                    "m.idFontesGovernoMunicipal = "
-                                    "f.FontesGovernoMunicipal_idFontesGovernoMunicipal WHERE "
-                                    "f.BimReferencia = ? AND m.codigo = ? LIMIT 1"),
-                     {periodo(), codigo})
-                 .isNull();
-        if (listada) {
-            MsgBox(QStringLiteral("Fonte de Recurso já cadastrada."), Botoes::Ok,
-                   Icone::Exclamacao);
-        } else if (idMestre(false, codigo) == 0) {
-            // One master row per code: a code of another bimester is reused.
-            banco().executa(
-                QStringLiteral(
-                    "INSERT INTO FontesGovernoMunicipal (NumeroDocumentoIdentificacao, "
-                    "FontesGovMunGrupoDestRecursosidFontesGovMunGrupoDestRecursos, "
-                    "FontesGovMunEspecontesRecursosidFontesGovMunEspecFontesRecursos, "
-                    "FontesGovMun_DetalhamentoDestinacoesRecurso, codigo, descricao) VALUES "
-                    "(?, ?, ?, ?, ?, ?)"),
-                {uso.left(1), grupo.left(1), especificacao.left(3), detalhe, codigo,
-                 ParametroTexto(descricao)});
-        }
-        vincula(false, idMestre(false, codigo));
-        t.confirma();
-    } catch (...) {
-        MostraErro(QStringLiteral("Erro ao tentar gravar a fonte de recursos."));
-        return Resultado::Parou;
+    Gravacao r{Resultado::Concluido, {}};
+    Transacao t(s.banco);
+    const bool listada =
+        !s.banco
+             .escalar(
+                 QStringLiteral("SELECT 1 FROM Fontes f INNER JOIN FontesGovernoMunicipal m ON "
+                                "m.idFontesGovernoMunicipal = "
+                                "f.FontesGovernoMunicipal_idFontesGovernoMunicipal WHERE "
+                                "f.BimReferencia = ? AND m.codigo = ? LIMIT 1"),
+                 {s.chavePeriodo(), codigo})
+             .isNull();
+    if (listada) {
+        r.aviso = QStringLiteral("Fonte de Recurso já cadastrada.");
+    } else if (idMestre(s.banco, false, codigo) == 0) {
+        // One master row per code: a code of another bimester is reused.
+        s.banco.executa(
+            QStringLiteral("INSERT INTO FontesGovernoMunicipal (NumeroDocumentoIdentificacao, "
+                           "FontesGovMunGrupoDestRecursosidFontesGovMunGrupoDestRecursos, "
+                           "FontesGovMunEspecontesRecursosidFontesGovMunEspecFontesRecursos, "
+                           "FontesGovMun_DetalhamentoDestinacoesRecurso, codigo, descricao) VALUES "
+                           "(?, ?, ?, ?, ?, ?)"),
+            {uso.left(1), grupo.left(1), especificacao.left(3), detalhe, codigo,
+             ParametroTexto(descricao)});
     }
-    return Resultado::Concluido;
+    vincula(s, false, idMestre(s.banco, false, codigo));
+    t.confirma();
+    return r;
 }
 
-Resultado GravaManual(const QString& codigo, const QString& descricao)
+Gravacao GravaManual(const Sessao& s, const QString& codigo, const QString& descricao,
+                     const Pergunta& atualizaExistente)
 {
-    if (codigoInvalido(codigo)) {
-        MsgBox(QStringLiteral("Campo código '") + codigo + QStringLiteral("' inválido"), Botoes::Ok,
-               Icone::Exclamacao);
-        return Resultado::Parou;
-    }
+    if (codigoInvalido(codigo))
+        return {Resultado::Parou,
+                QStringLiteral("Campo código '") + codigo + QStringLiteral("' inválido")};
     const bool estadual = Estadual();
     const QString tabela = estadual ? QStringLiteral("FontesGovernoEstadual")
                                     : QStringLiteral("FontesGovernoMunicipal");
     const QString colId = estadual ? QStringLiteral("idFontesGovernoEstadual")
                                    : QStringLiteral("idFontesGovernoMunicipal");
+    qint64 id = idMestre(s.banco, estadual, codigo);
+    const bool existe = id != 0;
+    const bool atualiza = existe && atualizaExistente(TextoAtualizacao);
+    Transacao t(s.banco);
+    if (atualiza)
+        s.banco.executa(QStringLiteral("UPDATE %1 SET codigo = ?, descricao = ? WHERE %2 = ?")
+                            .arg(tabela, colId),
+                        {codigo, ParametroTexto(descricao), id});
+    if (!existe) {
+        s.banco.executa(
+            QStringLiteral("INSERT INTO %1 (codigo, descricao) VALUES (?, ?)").arg(tabela),
+            {codigo, ParametroTexto(descricao)});
+        id = idMestre(s.banco, estadual, codigo);
+    }
+    // A municipal code already in the register is only updated; a state one is
+    // listed in the bimester whatever the answer.
+    if (estadual || !existe) vincula(s, estadual, id);
+    t.confirma();
+    return {Resultado::Concluido, {}};
+}
+
+// transitional: callers outside this folder still use the run state
+Resultado GravaManual(const QString& codigo, const QString& descricao)
+{
     try {
-        qint64 id = idMestre(estadual, codigo);
-        const bool existe = id != 0;
-        const bool atualiza = existe && confirmaAtualizacao();
-        Transacao t(banco());
-        if (atualiza)
-            banco().executa(QStringLiteral("UPDATE %1 SET codigo = ?, descricao = ? WHERE %2 = ?")
-                                .arg(tabela, colId),
-                            {codigo, ParametroTexto(descricao), id});
-        if (!existe) {
-            banco().executa(
-                QStringLiteral("INSERT INTO %1 (codigo, descricao) VALUES (?, ?)").arg(tabela),
-                {codigo, ParametroTexto(descricao)});
-            id = idMestre(estadual, codigo);
-        }
-        // A municipal code already in the register is only updated; a state one is
-        // listed in the bimester whatever the answer.
-        if (estadual || !existe) vincula(estadual, id);
-        t.confirma();
+        const Gravacao g = GravaManual(SessaoAtual(), codigo, descricao, [](const QString& texto) {
+            return MsgBox(texto, Botoes::SimNao, Icone::Exclamacao, TituloConfirmacao) ==
+                   Resposta::Sim;
+        });
+        if (!g.aviso.isEmpty()) MsgBox(g.aviso, Botoes::Ok, Icone::Exclamacao);
+        return g.resultado;
     } catch (...) {
-        MostraErro(QStringLiteral("Erro ao tentar gravar a fonte de recursos."));
+        MostraErro(ErroGravacao);
         return Resultado::Parou;
     }
-    return Resultado::Concluido;
 }
 
 // The revenue rows name a source by its code (not its id, as the registered uses do);
 // this check and its text stay with the source register.
-bool Exclui(const QString& codigo)
+Desfecho Exclui(const Sessao& s, const QString& codigo)
 {
-    try {
-        if (!banco()
-                 .escalar(ComTabelasAnexo01(
-                              QStringLiteral("SELECT 1 FROM {receita} WHERE {fonteReceita} = ? "
-                                             "AND BimReferencia = ? LIMIT 1")),
-                          {codigo, periodo()})
-                 .isNull()) {
-            MsgBox(QStringLiteral("Impossível excluir, fonte já utilizada no cadastro de receita"));
-            return false;
-        }
-        const bool estadual = Estadual();
-        const qint64 id = idMestre(estadual, codigo);
-        if (id == 0) return false;
-        const QString col = colunaLink(estadual);
-        QList<qint64> links;
-        for (Consulta c = banco().consulta(
-                 QStringLiteral("SELECT idFontes FROM Fontes WHERE BimReferencia = ? AND %1 = ?")
-                     .arg(col),
-                 {periodo(), id});
-             !c.eof(); c.proximo())
-            links << c.inteiro(0);
-        // The refusal names the commitments, today the one register that uses these codes.
-        if (Classificacao::EmUso(RegistroDescricoes::Classe::Fonte, links)) {
-            MsgBox(
-                QStringLiteral("Impossível excluir, fonte já utilizada nos empenhos do Anexo 14"));
-            return false;
-        }
-        Transacao t(banco());
-        banco().executa(
-            QStringLiteral("DELETE FROM Fontes WHERE BimReferencia = ? AND %1 = ?").arg(col),
-            {periodo(), id});
-        // The master row stays while another bimester lists it.
-        if (banco()
-                .escalar(QStringLiteral("SELECT 1 FROM Fontes WHERE %1 = ? LIMIT 1").arg(col), {id})
-                .isNull()) {
-            if (estadual)
-                banco().executa(QStringLiteral("DELETE FROM FontesGovernoEstadual WHERE "
-                                               "idFontesGovernoEstadual = ? AND codigo = ?"),
-                                {id, codigo});
-            else
-                banco().executa(QStringLiteral("DELETE FROM FontesGovernoMunicipal WHERE "
-                                               "idFontesGovernoMunicipal = ? AND codigo = ?"),
-                                {id, codigo});
-        }
-        t.confirma();
-        return true;
-    } catch (...) {
-        MostraErro(QStringLiteral("Erro na Exclusão."));
-        return false;
+    const Banco& banco = s.banco;
+    if (!banco
+             .escalar(ComTabelasAnexo01(
+                          QStringLiteral("SELECT 1 FROM {receita} WHERE {fonteReceita} = ? "
+                                         "AND BimReferencia = ? LIMIT 1")),
+                      {codigo, s.chavePeriodo()})
+             .isNull())
+        return {false,
+                QStringLiteral("Impossível excluir, fonte já utilizada no cadastro de receita")};
+    const bool estadual = Estadual();
+    const qint64 id = idMestre(banco, estadual, codigo);
+    if (id == 0) return {};
+    const QString col = colunaLink(estadual);
+    QList<qint64> links;
+    for (Consulta c = banco.consulta(
+             QStringLiteral("SELECT idFontes FROM Fontes WHERE BimReferencia = ? AND %1 = ?")
+                 .arg(col),
+             {s.chavePeriodo(), id});
+         !c.eof(); c.proximo())
+        links << c.inteiro(0);
+    // The refusal names the commitments, today the one register that uses these codes.
+    if (Classificacao::EmUso(banco, RegistroDescricoes::Classe::Fonte, links))
+        return {false,
+                QStringLiteral("Impossível excluir, fonte já utilizada nos empenhos do Anexo 14")};
+    Transacao t(banco);
+    banco.executa(QStringLiteral("DELETE FROM Fontes WHERE BimReferencia = ? AND %1 = ?").arg(col),
+                  {s.chavePeriodo(), id});
+    // The master row stays while another bimester lists it.
+    if (banco.escalar(QStringLiteral("SELECT 1 FROM Fontes WHERE %1 = ? LIMIT 1").arg(col), {id})
+            .isNull()) {
+        if (estadual)
+            banco.executa(QStringLiteral("DELETE FROM FontesGovernoEstadual WHERE "
+                                         "idFontesGovernoEstadual = ? AND codigo = ?"),
+                          {id, codigo});
+        else
+            banco.executa(QStringLiteral("DELETE FROM FontesGovernoMunicipal WHERE "
+                                         "idFontesGovernoMunicipal = ? AND codigo = ?"),
+                          {id, codigo});
     }
+    t.confirma();
+    return {true, {}};
 }
 
-bool ImportaAnterior(bool listaVazia)
+Desfecho ImportaAnterior(const Sessao& s, bool listaVazia, const Pergunta& substitui)
 {
+    const Banco& banco = s.banco;
     struct Link
     {
         qint64 id = 0;
@@ -311,9 +288,9 @@ bool ImportaAnterior(bool listaVazia)
             return municipal.toString() + QLatin1Char('|') + estadual.toString();
         }
     };
-    const auto links = [](const QString& bim) {
+    const auto links = [&banco](const QString& bim) {
         QList<Link> r;
-        for (Consulta c = banco().consulta(
+        for (Consulta c = banco.consulta(
                  QStringLiteral("SELECT idFontes, FontesGovernoMunicipal_idFontesGovernoMunicipal, "
                                 "FontesGovernoEstadual_idFontesGovernoEstadual FROM Fontes WHERE "
                                 "BimReferencia = ? ORDER BY idFontes"),
@@ -322,67 +299,58 @@ bool ImportaAnterior(bool listaVazia)
             r.append({c.inteiro(0), c.valor(1), c.valor(2)});
         return r;
     };
-    try {
-        const QList<Link> anteriores = links(Classificacao::PeriodoAnterior(periodo()));
-        if (anteriores.isEmpty()) return false;
-        if (!listaVazia &&
-            MsgBox(QStringLiteral("Todos os atuais cadastros serão substituidas pelos do bimestre "
-                                  "anterior.") +
-                       CrLf + QStringLiteral("Deseja Continuar ?"),
-                   Botoes::SimNao, Icone::Pergunta, QStringLiteral("Atenção")) != Resposta::Sim)
-            return false;
-        Ponteiro::Ampulheta ampulheta;
-        QSet<QString> chavesAnteriores;
-        for (const Link& l : anteriores)
-            chavesAnteriores.insert(l.chave());
-        const QList<Link> atuais = links(periodo());
-        QSet<QString> mantidas;
-        QList<qint64> removidas;
-        for (const Link& l : atuais) {
-            // A replacing import keeps the links that the previous bimester also has.
-            if (!listaVazia && !chavesAnteriores.contains(l.chave()))
-                removidas << l.id;
-            else
-                mantidas.insert(l.chave());
-        }
-        if (Classificacao::EmUso(RegistroDescricoes::Classe::Fonte, removidas)) {
-            MsgBox(
-                QStringLiteral("Impossível substituir as fontes: há fontes deste bimestre que não "
-                               "estão no bimestre anterior e já são utilizadas nos empenhos do "
-                               "Anexo 14."),
-                Botoes::Ok, Icone::Exclamacao);
-            return false;
-        }
-        Transacao t(banco());
-        for (const qint64 id : removidas)
-            banco().executa(QStringLiteral("DELETE FROM Fontes WHERE idFontes = ?"), {id});
-        for (const Link& l : anteriores) {
-            if (mantidas.contains(l.chave())) continue;
+    const QList<Link> anteriores = links(Classificacao::PeriodoAnterior(s.chavePeriodo()));
+    if (anteriores.isEmpty()) return {};
+    if (!listaVazia &&
+        !substitui(QStringLiteral("Todos os atuais cadastros serão substituidas pelos do "
+                                  "bimestre anterior.") +
+                   CrLf + QStringLiteral("Deseja Continuar ?")))
+        return {};
+    Ponteiro::Ampulheta ampulheta;
+    QSet<QString> chavesAnteriores;
+    for (const Link& l : anteriores)
+        chavesAnteriores.insert(l.chave());
+    const QList<Link> atuais = links(s.chavePeriodo());
+    QSet<QString> mantidas;
+    QList<qint64> removidas;
+    for (const Link& l : atuais) {
+        // A replacing import keeps the links that the previous bimester also has.
+        if (!listaVazia && !chavesAnteriores.contains(l.chave()))
+            removidas << l.id;
+        else
             mantidas.insert(l.chave());
-            banco().executa(QStringLiteral("INSERT INTO Fontes (BimReferencia, "
-                                           "FontesGovernoMunicipal_idFontesGovernoMunicipal, "
-                                           "FontesGovernoEstadual_idFontesGovernoEstadual) VALUES "
-                                           "(?, ?, ?)"),
-                            {periodo(), l.municipal, l.estadual});
-        }
-        t.confirma();
-        return true;
-    } catch (...) {
-        MostraErro(QStringLiteral("Erro ao tentar importar dados."));
-        return false;
     }
+    if (Classificacao::EmUso(banco, RegistroDescricoes::Classe::Fonte, removidas))
+        return {false, QStringLiteral("Impossível substituir as fontes: há fontes deste "
+                                      "bimestre que não estão no bimestre anterior e já são "
+                                      "utilizadas nos empenhos do Anexo 14.")};
+    Transacao t(banco);
+    for (const qint64 id : removidas)
+        banco.executa(QStringLiteral("DELETE FROM Fontes WHERE idFontes = ?"), {id});
+    for (const Link& l : anteriores) {
+        if (mantidas.contains(l.chave())) continue;
+        mantidas.insert(l.chave());
+        banco.executa(QStringLiteral("INSERT INTO Fontes (BimReferencia, "
+                                     "FontesGovernoMunicipal_idFontesGovernoMunicipal, "
+                                     "FontesGovernoEstadual_idFontesGovernoEstadual) VALUES "
+                                     "(?, ?, ?)"),
+                      {s.chavePeriodo(), l.municipal, l.estadual});
+    }
+    t.confirma();
+    return {true, {}};
 }
 
 } // namespace Fontes
 
-QString ValidaFonteCadastro(const QString& acao, const QString& codigo, const QString& descricao)
+QString ValidaFonteCadastro(const Bimestre& bimestre, const QString& acao, const QString& codigo,
+                            const QString& descricao)
 {
     try {
         QString r;
         if (CampoVazio(codigo)) r += QStringLiteral(" Informe a Fonte de  Recurso; ");
         if (CampoVazio(descricao))
             r += QStringLiteral(" Informe a  Descrição da Fonte de  Recurso; ");
-        const QString periodo = Estado().BimReferenciaAtual;
+        const QString periodo = bimestre.ano() > 0 ? bimestre.chave() : QString();
         if (AcaoGrava(acao)) {
             // A municipal body links its sources from FontesGovernoMunicipal, any other
             // from FontesGovernoEstadual.

@@ -1,13 +1,22 @@
 #pragma once
 
+#include "Classificacao.h"
+#include "platform/Bimestre.h"
+
 #include <QList>
 #include <QString>
 
+struct Sessao;
+
 // The funding sources of the open bimester: master rows (municipal or state
 // register) listed in a bimester by link rows of Fontes. Every routine works on
-// the open body database and period; notices and questions go through the
-// message boxes, failures show the error box with the routine's text.
+// the session's body database and period; it answers its notices, asks its
+// questions through the window's callback and throws on a failure (the window
+// shows the error box with the routine's text: frmCadFontes).
 namespace Fontes {
+
+using Classificacao::Desfecho;
+using Classificacao::Pergunta;
 
 struct Linha
 {
@@ -26,10 +35,10 @@ bool Estadual(); // the body's sphere is "E"
 
 // The bimester's sources by code; a municipal source whose three components are
 // found shows their descriptions joined with " - ", else its own description.
-QList<Linha> Lista();
-QList<Componente> IdentificadoresUso();
-QList<Componente> GruposDestinacao();
-QList<Componente> Especificacoes();
+QList<Linha> Lista(const Sessao& s);
+QList<Componente> IdentificadoresUso(const Banco& banco);
+QList<Componente> GruposDestinacao(const Banco& banco);
+QList<Componente> Especificacoes(const Banco& banco);
 
 // A code typed in manual mode padded to ten: zeros on the left for a state
 // body, on the right for a municipal one; a longer code stays.
@@ -39,23 +48,42 @@ QString CompletaCodigoManual(const QString& codigo);
 // list is read again and the fields cleared.
 enum class Resultado { Parou, Concluido };
 
+// A save's result and its notice (the exclamation box), shown before the result
+// is acted on; "Fonte de Recurso já cadastrada." comes with Concluido.
+struct Gravacao
+{
+    Resultado resultado = Resultado::Parou;
+    QString aviso;
+};
+
 // A municipal code composed of the three components (first characters of the
 // lists' texts; empty when no entry is chosen) and the five-digit detail.
-Resultado GravaComposta(const QString& uso, const QString& grupo, const QString& especificacao,
-                        const QString& detalhe, const QString& descricao);
-// A code typed by hand (manual mode), for the body's sphere.
+Gravacao GravaComposta(const Sessao& s, const QString& uso, const QString& grupo,
+                       const QString& especificacao, const QString& detalhe,
+                       const QString& descricao);
+// A code typed by hand (manual mode), for the body's sphere. A code already in
+// the register is updated when atualiza says yes.
+Gravacao GravaManual(const Sessao& s, const QString& codigo, const QString& descricao,
+                     const Pergunta& atualiza);
+// The question of GravaManual: the exclamation, Sim and Não, its own title.
+extern const QString TituloConfirmacao;
+// The failure text of both saves.
+extern const QString ErroGravacao;
+// transitional: callers outside this folder still use the run state
 Resultado GravaManual(const QString& codigo, const QString& descricao);
 
 // Removes the source of that code from the bimester; its master row goes too
 // when no other bimester lists it. Refused while revenue lines of the bimester
-// or Annex 14 commitments use it. Answers whether the list changed.
-bool Exclui(const QString& codigo);
+// or Annex 14 commitments use it (the refusal a plain box). Answers whether the
+// list changed.
+Desfecho Exclui(const Sessao& s, const QString& codigo);
 
 // Brings the previous bimester's list into the open one. When the open one
-// lists sources (listaVazia false) the user is asked first; link rows listed in
-// both keep their ids, so the commitments that point at them keep their source.
+// lists sources (listaVazia false) the user is asked first (the question icon,
+// titled "Atenção"); link rows listed in both keep their ids, so the commitments
+// that point at them keep their source. A refusal is an exclamation box.
 // Answers whether anything changed.
-bool ImportaAnterior(bool listaVazia);
+Desfecho ImportaAnterior(const Sessao& s, bool listaVazia, const Pergunta& substitui);
 
 } // namespace Fontes
 
@@ -63,4 +91,5 @@ bool ImportaAnterior(bool listaVazia);
 // says how it answers): "A" and "I" refuse a source already linked in it (the municipal
 // or the state register, by the body's sphere); "E" refuses a source that the
 // bimester's revenue lines use.
-QString ValidaFonteCadastro(const QString& acao, const QString& codigo, const QString& descricao);
+QString ValidaFonteCadastro(const Bimestre& periodo, const QString& acao, const QString& codigo,
+                            const QString& descricao);

@@ -3,30 +3,27 @@
 #include "Classificacao.h"
 #include "platform/Mensagens.h"
 #include "shell/Auxiliares.h"
+#include "shell/Sessao.h"
 #include "store/Pesquisas.h"
 
 namespace Institucional {
-namespace {
 
-const auto banco = Classificacao::BancoAtual;
+const QString ErroLista = QStringLiteral("Erro na Exibição dos Dados");
+const QString ErroInclusao = QStringLiteral("Erro na Inclusão dados no Anexo");
+const QString ErroAtualizacao = QStringLiteral("Erro na Atualização.");
+const QString ErroExclusao = QStringLiteral("Erro na Exclusão.");
 
-} // namespace
-
-QList<Unidade> Lista()
+QList<Unidade> Lista(const Banco& banco)
 {
     QList<Unidade> r;
-    try {
-        for (Consulta c = banco().consulta(QStringLiteral(
-                 "SELECT o.codigo || u.codigo, u.nome FROM "
-                 "ClassificacaoInstitucionalUnidadeOrcamentaria u "
-                 "INNER JOIN ClassificacaoInstitucionalOrgao o ON "
-                 "o.idClassificacaoInstitucionalOrgao = "
-                 "u.ClassificacaoInstitucionalOrgao_idClassInstOrgao ORDER BY o.codigo, u.codigo"));
-             !c.eof(); c.proximo())
-            r.append({c.texto(0).trimmed(), c.texto(1).trimmed()});
-    } catch (...) {
-        MostraErro(QStringLiteral("Erro na Exibição dos Dados"));
-    }
+    for (Consulta c = banco.consulta(QStringLiteral(
+             "SELECT o.codigo || u.codigo, u.nome FROM "
+             "ClassificacaoInstitucionalUnidadeOrcamentaria u "
+             "INNER JOIN ClassificacaoInstitucionalOrgao o ON "
+             "o.idClassificacaoInstitucionalOrgao = "
+             "u.ClassificacaoInstitucionalOrgao_idClassInstOrgao ORDER BY o.codigo, u.codigo"));
+         !c.eof(); c.proximo())
+        r.append({c.texto(0).trimmed(), c.texto(1).trimmed()});
     return r;
 }
 
@@ -44,102 +41,92 @@ QString Critica(const Unidade& u)
     return QString();
 }
 
+bool Inclui(const Banco& banco, const Unidade& u)
+{
+    QString orgao = RetornaIdOrgaoInstitucional(u.codigo.left(2));
+    if (orgao.isEmpty()) {
+        const int id = ProximoCodigo(QStringLiteral("ClassificacaoInstitucionalOrgao"),
+                                     QStringLiteral("idClassificacaoInstitucionalOrgao"));
+        if (id == 0) return false;
+        banco.executa(QStringLiteral("INSERT INTO ClassificacaoInstitucionalOrgao "
+                                     "(idClassificacaoInstitucionalOrgao, descricao, cnpj, codigo) "
+                                     "VALUES (?, ?, '', ?)"),
+                      {id, u.nome, u.codigo.left(2)});
+        orgao = RetornaIdOrgaoInstitucional(u.codigo.left(2));
+    }
+    if (RetornaIdUnidadeOrcamentaria(u.codigo).isEmpty()) {
+        const int id =
+            ProximoCodigo(QStringLiteral("ClassificacaoInstitucionalUnidadeOrcamentaria"),
+                          QStringLiteral("idClassificacaoInstitucionalUnidadeOrcamentaria"));
+        if (id == 0) return false;
+        if (u.nome.size() > 100)
+            throw Erro(QStringLiteral("O nome da unidade tem mais de 100 caracteres."));
+        banco.executa(
+            QStringLiteral("INSERT INTO ClassificacaoInstitucionalUnidadeOrcamentaria "
+                           "(idClassificacaoInstitucionalUnidadeOrcamentaria, nome, cnpj, "
+                           "codigo, ClassificacaoInstitucionalOrgao_idClassInstOrgao) VALUES "
+                           "(?, ?, '', ?, ?)"),
+            {id, u.nome, u.codigo.mid(2, 9), orgao.toLongLong()});
+    }
+    return true;
+}
+
+// transitional: callers outside this folder still use the run state
 bool Inclui(const Unidade& u)
 {
     try {
-        QString orgao = RetornaIdOrgaoInstitucional(u.codigo.left(2));
-        if (orgao.isEmpty()) {
-            const int id = ProximoCodigo(QStringLiteral("ClassificacaoInstitucionalOrgao"),
-                                         QStringLiteral("idClassificacaoInstitucionalOrgao"));
-            if (id == 0) return false;
-            banco().executa(
-                QStringLiteral("INSERT INTO ClassificacaoInstitucionalOrgao "
-                               "(idClassificacaoInstitucionalOrgao, descricao, cnpj, codigo) "
-                               "VALUES (?, ?, '', ?)"),
-                {id, u.nome, u.codigo.left(2)});
-            orgao = RetornaIdOrgaoInstitucional(u.codigo.left(2));
-        }
-        if (RetornaIdUnidadeOrcamentaria(u.codigo).isEmpty()) {
-            const int id =
-                ProximoCodigo(QStringLiteral("ClassificacaoInstitucionalUnidadeOrcamentaria"),
-                              QStringLiteral("idClassificacaoInstitucionalUnidadeOrcamentaria"));
-            if (id == 0) return false;
-            if (u.nome.size() > 100)
-                throw Erro(QStringLiteral("O nome da unidade tem mais de 100 caracteres."));
-            banco().executa(
-                QStringLiteral("INSERT INTO ClassificacaoInstitucionalUnidadeOrcamentaria "
-                               "(idClassificacaoInstitucionalUnidadeOrcamentaria, nome, cnpj, "
-                               "codigo, ClassificacaoInstitucionalOrgao_idClassInstOrgao) VALUES "
-                               "(?, ?, '', ?, ?)"),
-                {id, u.nome, u.codigo.mid(2, 9), orgao.toLongLong()});
-        }
-        return true;
+        return Inclui(SessaoAtual().banco, u);
     } catch (...) {
-        MostraErro(QStringLiteral("Erro na Inclusão dados no Anexo"));
+        MostraErro(ErroInclusao);
         return false;
     }
 }
 
-bool Atualiza(const Unidade& u)
+void Atualiza(const Banco& banco, const Unidade& u)
 {
-    try {
-        const QString id = RetornaIdUnidadeOrcamentaria(u.codigo);
-        if (id.isEmpty()) return true;
-        if (u.nome.size() > 100)
-            throw Erro(QStringLiteral("O nome da unidade tem mais de 100 caracteres."));
-        banco().executa(
-            QStringLiteral("UPDATE ClassificacaoInstitucionalUnidadeOrcamentaria SET nome = ? "
-                           "WHERE idClassificacaoInstitucionalUnidadeOrcamentaria = ?"),
-            {u.nome, id.toLongLong()});
-        return true;
-    } catch (...) {
-        MostraErro(QStringLiteral("Erro na Atualização."));
-        return false;
-    }
+    const QString id = RetornaIdUnidadeOrcamentaria(u.codigo);
+    if (id.isEmpty()) return;
+    if (u.nome.size() > 100)
+        throw Erro(QStringLiteral("O nome da unidade tem mais de 100 caracteres."));
+    banco.executa(
+        QStringLiteral("UPDATE ClassificacaoInstitucionalUnidadeOrcamentaria SET nome = ? "
+                       "WHERE idClassificacaoInstitucionalUnidadeOrcamentaria = ?"),
+        {u.nome, id.toLongLong()});
 }
 
-bool Exclui(const QString& codigo)
+Desfecho Exclui(const Banco& banco, const QString& codigo)
 {
-    try {
-        const QString id = RetornaIdUnidadeOrcamentaria(codigo);
-        if (id.isEmpty()) return true;
-        const qint64 orgao = RetornaIdOrgaoInstitucional(codigo.left(2)).toLongLong();
-        QList<qint64> ids;
-        for (Consulta c = banco().consulta(
-                 QStringLiteral(
-                     "SELECT idClassificacaoInstitucionalUnidadeOrcamentaria FROM "
-                     "ClassificacaoInstitucionalUnidadeOrcamentaria WHERE codigo = ? AND "
-                     "ClassificacaoInstitucionalOrgao_idClassInstOrgao = ?"),
-                 {codigo.mid(2, 9), orgao});
-             !c.eof(); c.proximo())
-            ids << c.inteiro(0);
-        // The refusal names the commitments, today the one register that uses these codes.
-        if (Classificacao::EmUso(RegistroDescricoes::Classe::Unidade, ids)) {
-            MsgBox(QStringLiteral(
-                "Impossível excluir, unidade orçamentária já utilizada nos empenhos do "
-                "Anexo 14"));
-            return false;
-        }
-        Transacao t(banco());
-        banco().executa(
-            QStringLiteral("DELETE FROM ClassificacaoInstitucionalUnidadeOrcamentaria WHERE "
-                           "codigo = ? AND ClassificacaoInstitucionalOrgao_idClassInstOrgao = ?"),
-            {codigo.mid(2, 9), orgao});
-        if (banco()
-                .escalar(QStringLiteral(
-                             "SELECT 1 FROM ClassificacaoInstitucionalUnidadeOrcamentaria WHERE "
-                             "ClassificacaoInstitucionalOrgao_idClassInstOrgao = ? LIMIT 1"),
-                         {orgao})
-                .isNull())
-            banco().executa(QStringLiteral("DELETE FROM ClassificacaoInstitucionalOrgao WHERE "
-                                           "idClassificacaoInstitucionalOrgao = ?"),
-                            {orgao});
-        t.confirma();
-        return true;
-    } catch (...) {
-        MostraErro(QStringLiteral("Erro na Exclusão."));
-        return false;
-    }
+    const QString id = RetornaIdUnidadeOrcamentaria(codigo);
+    if (id.isEmpty()) return {true, {}};
+    const qint64 orgao = RetornaIdOrgaoInstitucional(codigo.left(2)).toLongLong();
+    QList<qint64> ids;
+    for (Consulta c = banco.consulta(
+             QStringLiteral("SELECT idClassificacaoInstitucionalUnidadeOrcamentaria FROM "
+                            "ClassificacaoInstitucionalUnidadeOrcamentaria WHERE codigo = ? AND "
+                            "ClassificacaoInstitucionalOrgao_idClassInstOrgao = ?"),
+             {codigo.mid(2, 9), orgao});
+         !c.eof(); c.proximo())
+        ids << c.inteiro(0);
+    // The refusal names the commitments, today the one register that uses these codes.
+    if (Classificacao::EmUso(banco, RegistroDescricoes::Classe::Unidade, ids))
+        return {false, QStringLiteral("Impossível excluir, unidade orçamentária já utilizada "
+                                      "nos empenhos do Anexo 14")};
+    Transacao t(banco);
+    banco.executa(
+        QStringLiteral("DELETE FROM ClassificacaoInstitucionalUnidadeOrcamentaria WHERE "
+                       "codigo = ? AND ClassificacaoInstitucionalOrgao_idClassInstOrgao = ?"),
+        {codigo.mid(2, 9), orgao});
+    if (banco
+            .escalar(
+                QStringLiteral("SELECT 1 FROM ClassificacaoInstitucionalUnidadeOrcamentaria WHERE "
+                               "ClassificacaoInstitucionalOrgao_idClassInstOrgao = ? LIMIT 1"),
+                {orgao})
+            .isNull())
+        banco.executa(QStringLiteral("DELETE FROM ClassificacaoInstitucionalOrgao WHERE "
+                                     "idClassificacaoInstitucionalOrgao = ?"),
+                      {orgao});
+    t.confirma();
+    return {true, {}};
 }
 
 } // namespace Institucional

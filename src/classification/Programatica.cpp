@@ -4,7 +4,7 @@
 #include "platform/Mensagens.h"
 #include "platform/Ponteiro.h"
 #include "shell/Conversoes.h"
-#include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "store/CriticasRegistros.h"
 #include "store/Pesquisas.h"
 
@@ -12,11 +12,14 @@
 #include <QSet>
 
 namespace Programatica {
+
+const QString ErroLista = QStringLiteral("Erro na Exibição dos Dados");
+const QString ErroInclusao = QStringLiteral("Erro na Inclusão dados no Anexo");
+const QString ErroAtualizacao = QStringLiteral("Erro na Atualização.");
+const QString ErroExclusao = QStringLiteral("Erro na Exclusão.");
+const QString ErroImportacao = QStringLiteral("Erro ao tentar importar dados.");
+
 namespace {
-
-const auto banco = Classificacao::BancoAtual;
-
-const auto periodo = Classificacao::PeriodoAtual;
 
 QString normaliza(const QString& codigo)
 {
@@ -30,44 +33,34 @@ qint64 idPrograma(const QString& codigo)
 
 } // namespace
 
-QList<Programa> Programas()
+QList<Programa> Programas(const Sessao& s)
 {
     QList<Programa> r;
     Ponteiro::Ampulheta ampulheta;
-    try {
-        for (Consulta c = banco().consulta(
-                 QStringLiteral(
-                     "SELECT codigo, descricao FROM ClassificacaoProgramaticaPrograma WHERE "
-                     "bimestre_referencia = ? ORDER BY codigo"),
-                 {periodo()});
-             !c.eof(); c.proximo())
-            r.append({c.texto(0), c.texto(1)});
-    } catch (...) {
-        MostraErro(QStringLiteral("Erro na Exibição dos Dados"));
-    }
+    for (Consulta c = s.banco.consulta(
+             QStringLiteral("SELECT codigo, descricao FROM ClassificacaoProgramaticaPrograma WHERE "
+                            "bimestre_referencia = ? ORDER BY codigo"),
+             {s.chavePeriodo()});
+         !c.eof(); c.proximo())
+        r.append({c.texto(0), c.texto(1)});
     return r;
 }
 
-QList<Projeto> Projetos(const QString& codigoPrograma)
+QList<Projeto> Projetos(const Sessao& s, const QString& codigoPrograma)
 {
     QList<Projeto> r;
     if (codigoPrograma.trimmed().isEmpty()) return r;
     Ponteiro::Ampulheta ampulheta;
-    try {
-        const qint64 id = idPrograma(codigoPrograma);
-        if (id == 0) return r;
-        for (Consulta c = banco().consulta(
-                 QStringLiteral(
-                     "SELECT codigo, descricao, idClassificacaoProgramaticaProjeto FROM "
-                     "ClassificacaoProgramaticaProjeto WHERE "
-                     "ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma = ? AND "
-                     "bimestre_referencia = ? ORDER BY codigo"),
-                 {id, periodo()});
-             !c.eof(); c.proximo())
-            r.append({c.texto(0).trimmed(), c.texto(1).trimmed(), c.inteiro(2)});
-    } catch (...) {
-        MostraErro(QStringLiteral("Erro na Exibição dos Dados"));
-    }
+    const qint64 id = idPrograma(codigoPrograma);
+    if (id == 0) return r;
+    for (Consulta c = s.banco.consulta(
+             QStringLiteral("SELECT codigo, descricao, idClassificacaoProgramaticaProjeto FROM "
+                            "ClassificacaoProgramaticaProjeto WHERE "
+                            "ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma = ? AND "
+                            "bimestre_referencia = ? ORDER BY codigo"),
+             {id, s.chavePeriodo()});
+         !c.eof(); c.proximo())
+        r.append({c.texto(0).trimmed(), c.texto(1).trimmed(), c.inteiro(2)});
     return r;
 }
 
@@ -81,83 +74,77 @@ QString NormalizaProjeto(const QString& codigo)
     return normaliza(codigo);
 }
 
-bool ProgramaExiste(const QString& codigo)
+bool ProgramaExiste(const Sessao& s, const QString& codigo)
 {
-    return !banco()
+    return !s.banco
                 .escalar(QStringLiteral(
                              "SELECT 1 FROM ClassificacaoProgramaticaPrograma WHERE codigo = ? "
                              "AND bimestre_referencia = ? LIMIT 1"),
-                         {codigo, periodo()})
+                         {codigo, s.chavePeriodo()})
                 .isNull();
 }
 
-QString CriticaPrograma(const Programa& p, bool novo)
+QString CriticaPrograma(const Sessao& s, const Programa& p, bool novo)
 {
     if (p.codigo.trimmed().isEmpty() || p.descricao.trimmed().isEmpty())
         return QStringLiteral("Preencha Todos os Campos.");
     if (novo) {
-        const QString r = ValidaProgramaCadastro(QStringLiteral("I"), p.codigo, p.descricao);
+        const QString r =
+            ValidaProgramaCadastro(s.periodo, QStringLiteral("I"), p.codigo, p.descricao);
         if (!r.trimmed().isEmpty()) return r;
     }
     return QString();
 }
 
+void IncluiPrograma(const Sessao& s, const Programa& p)
+{
+    s.banco.executa(QStringLiteral("INSERT INTO ClassificacaoProgramaticaPrograma "
+                                   "(bimestre_referencia, codigo, descricao) VALUES (?, ?, ?)"),
+                    {s.chavePeriodo(), p.codigo, p.descricao});
+}
+
+// transitional: callers outside this folder still use the run state
 bool IncluiPrograma(const Programa& p)
 {
     try {
-        banco().executa(QStringLiteral("INSERT INTO ClassificacaoProgramaticaPrograma "
-                                       "(bimestre_referencia, codigo, descricao) VALUES (?, ?, ?)"),
-                        {periodo(), p.codigo, p.descricao});
+        IncluiPrograma(SessaoAtual(), p);
         return true;
     } catch (...) {
-        MostraErro(QStringLiteral("Erro na Inclusão dados no Anexo"));
+        MostraErro(ErroInclusao);
         return false;
     }
 }
 
-bool AtualizaPrograma(const Programa& p)
+void AtualizaPrograma(const Sessao& s, const Programa& p)
 {
-    try {
-        banco().executa(QStringLiteral("UPDATE ClassificacaoProgramaticaPrograma SET descricao = ? "
-                                       "WHERE codigo = ? AND bimestre_referencia = ?"),
-                        {p.descricao, p.codigo, periodo()});
-        return true;
-    } catch (...) {
-        MostraErro(QStringLiteral("Erro na Atualização."));
-        return false;
-    }
+    s.banco.executa(QStringLiteral("UPDATE ClassificacaoProgramaticaPrograma SET descricao = ? "
+                                   "WHERE codigo = ? AND bimestre_referencia = ?"),
+                    {p.descricao, p.codigo, s.chavePeriodo()});
 }
 
-bool ExcluiPrograma(const QString& codigo)
+Desfecho ExcluiPrograma(const Sessao& s, const QString& codigo)
 {
-    try {
-        // Its projects stay behind it and go at the next generation: one that a
-        // commitment uses would leave the commitment pointing at nothing.
-        for (Consulta c = banco().consulta(
-                 QStringLiteral(
-                     "SELECT j.idClassificacaoProgramaticaProjeto, j.codigo, j.descricao FROM "
-                     "ClassificacaoProgramaticaProjeto j JOIN ClassificacaoProgramaticaPrograma p "
-                     "ON p.idClassificacaoProgramaticaPrograma = "
-                     "j.ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma WHERE "
-                     "p.codigo = ? AND p.bimestre_referencia = ? ORDER BY j.codigo, "
-                     "j.idClassificacaoProgramaticaProjeto"),
-                 {codigo, periodo()});
-             !c.eof(); c.proximo())
-            if (Classificacao::EmUso(RegistroDescricoes::Classe::Projeto, {c.inteiro(0)})) {
-                MsgBox(QStringLiteral("Impossível excluir, o programa tem o projeto/atividade ") +
-                       c.texto(1).trimmed() + QStringLiteral(" - ") + c.texto(2).trimmed() +
-                       QStringLiteral(" já utilizado nos empenhos do Anexo 14"));
-                return false;
-            }
-        banco().executa(
-            QStringLiteral("DELETE FROM ClassificacaoProgramaticaPrograma WHERE codigo = ? "
-                           "AND bimestre_referencia = ?"),
-            {codigo, periodo()});
-        return true;
-    } catch (...) {
-        MostraErro(QStringLiteral("Erro na Exclusão."));
-        return false;
-    }
+    // Its projects stay behind it and go at the next generation: one that a
+    // commitment uses would leave the commitment pointing at nothing.
+    for (Consulta c = s.banco.consulta(
+             QStringLiteral(
+                 "SELECT j.idClassificacaoProgramaticaProjeto, j.codigo, j.descricao FROM "
+                 "ClassificacaoProgramaticaProjeto j JOIN ClassificacaoProgramaticaPrograma p "
+                 "ON p.idClassificacaoProgramaticaPrograma = "
+                 "j.ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma WHERE "
+                 "p.codigo = ? AND p.bimestre_referencia = ? ORDER BY j.codigo, "
+                 "j.idClassificacaoProgramaticaProjeto"),
+             {codigo, s.chavePeriodo()});
+         !c.eof(); c.proximo())
+        if (Classificacao::EmUso(s.banco, RegistroDescricoes::Classe::Projeto, {c.inteiro(0)}))
+            return {false,
+                    QStringLiteral("Impossível excluir, o programa tem o projeto/atividade ") +
+                        c.texto(1).trimmed() + QStringLiteral(" - ") + c.texto(2).trimmed() +
+                        QStringLiteral(" já utilizado nos empenhos do Anexo 14")};
+    s.banco.executa(QStringLiteral("DELETE FROM ClassificacaoProgramaticaPrograma WHERE codigo = ? "
+                                   "AND bimestre_referencia = ?"),
+                    {codigo, s.chavePeriodo()});
+    return {true, {}};
 }
 
 QStringList CriticaProjeto(const Projeto& p, const QString& programaSelecionado)
@@ -169,214 +156,205 @@ QStringList CriticaProjeto(const Projeto& p, const QString& programaSelecionado)
     return r;
 }
 
+QString FaltaPrograma(const QString& programaSelecionado)
+{
+    return programaSelecionado.trimmed().isEmpty()
+               ? QStringLiteral("É preciso selecionar um Programa primeiro.")
+               : QString();
+}
+
+qint64 IncluiProjeto(const Sessao& s, const QString& programaSelecionado, const Projeto& p)
+{
+    const qint64 id = idPrograma(programaSelecionado);
+    if (id == 0) throw Erro(QStringLiteral("Programa não encontrado no bimestre."));
+    s.banco.executa(
+        QStringLiteral("INSERT INTO ClassificacaoProgramaticaProjeto (bimestre_referencia, "
+                       "ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma, "
+                       "codigo, descricao) VALUES (?, ?, ?, ?)"),
+        {s.chavePeriodo(), id, p.codigo, p.descricao});
+    return s.banco.ultimoId();
+}
+
+// transitional: callers outside this folder still use the run state
 qint64 IncluiProjeto(const QString& programaSelecionado, const Projeto& p)
 {
-    if (programaSelecionado.trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("É preciso selecionar um Programa primeiro."));
+    const QString falta = FaltaPrograma(programaSelecionado);
+    if (!falta.isEmpty()) {
+        MsgBox(falta);
         return 0;
     }
     try {
-        const qint64 id = idPrograma(programaSelecionado);
-        if (id == 0) throw Erro(QStringLiteral("Programa não encontrado no bimestre."));
-        banco().executa(
-            QStringLiteral("INSERT INTO ClassificacaoProgramaticaProjeto (bimestre_referencia, "
-                           "ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma, "
-                           "codigo, descricao) VALUES (?, ?, ?, ?)"),
-            {periodo(), id, p.codigo, p.descricao});
-        return banco().ultimoId();
+        return IncluiProjeto(SessaoAtual(), programaSelecionado, p);
     } catch (...) {
-        MostraErro(QStringLiteral("Erro na Inclusão dados no Anexo"));
+        MostraErro(ErroInclusao);
         return 0;
     }
 }
 
-bool AtualizaProjeto(const QString& programaSelecionado, const Projeto& p)
+void AtualizaProjeto(const Sessao& s, const QString& programaSelecionado, const Projeto& p)
 {
-    try {
-        banco().executa(
-            QStringLiteral("UPDATE ClassificacaoProgramaticaProjeto SET descricao = ?, codigo = ? "
-                           "WHERE ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma "
-                           "= ? AND bimestre_referencia = ? AND "
-                           "idClassificacaoProgramaticaProjeto = ?"),
-            {p.descricao, p.codigo, idPrograma(programaSelecionado), periodo(), p.id});
-        return true;
-    } catch (...) {
-        MostraErro(QStringLiteral("Erro na Atualização."));
-        return false;
-    }
+    s.banco.executa(
+        QStringLiteral("UPDATE ClassificacaoProgramaticaProjeto SET descricao = ?, codigo = ? "
+                       "WHERE ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma "
+                       "= ? AND bimestre_referencia = ? AND "
+                       "idClassificacaoProgramaticaProjeto = ?"),
+        {p.descricao, p.codigo, idPrograma(programaSelecionado), s.chavePeriodo(), p.id});
 }
 
-bool ExcluiProjeto(const QString& programaSelecionado, const QString& codigo)
+Desfecho ExcluiProjeto(const Sessao& s, const QString& programaSelecionado, const QString& codigo)
 {
-    try {
-        const qint64 programa = idPrograma(programaSelecionado);
-        QList<qint64> ids;
-        for (Consulta c = banco().consulta(
-                 QStringLiteral(
-                     "SELECT idClassificacaoProgramaticaProjeto FROM "
-                     "ClassificacaoProgramaticaProjeto "
-                     "WHERE codigo = ? AND "
-                     "ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma = ? AND "
-                     "bimestre_referencia = ?"),
-                 {codigo, programa, periodo()});
-             !c.eof(); c.proximo())
-            ids << c.inteiro(0);
-        // The refusal names the commitments, today the one register that uses these codes.
-        if (Classificacao::EmUso(RegistroDescricoes::Classe::Projeto, ids)) {
-            MsgBox(
-                QStringLiteral("Impossível excluir, projeto/atividade já utilizado nos empenhos do "
-                               "Anexo 14"));
-            return false;
-        }
-        banco().executa(
-            QStringLiteral("DELETE FROM ClassificacaoProgramaticaProjeto WHERE codigo = ? AND "
-                           "ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma = ? "
-                           "AND bimestre_referencia = ?"),
-            {codigo, programa, periodo()});
-        return true;
-    } catch (...) {
-        MostraErro(QStringLiteral("Erro na Exclusão."));
-        return false;
-    }
+    const qint64 programa = idPrograma(programaSelecionado);
+    QList<qint64> ids;
+    for (Consulta c = s.banco.consulta(
+             QStringLiteral("SELECT idClassificacaoProgramaticaProjeto FROM "
+                            "ClassificacaoProgramaticaProjeto "
+                            "WHERE codigo = ? AND "
+                            "ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma = ? AND "
+                            "bimestre_referencia = ?"),
+             {codigo, programa, s.chavePeriodo()});
+         !c.eof(); c.proximo())
+        ids << c.inteiro(0);
+    // The refusal names the commitments, today the one register that uses these codes.
+    if (Classificacao::EmUso(s.banco, RegistroDescricoes::Classe::Projeto, ids))
+        return {false, QStringLiteral("Impossível excluir, projeto/atividade já utilizado nos "
+                                      "empenhos do Anexo 14")};
+    s.banco.executa(
+        QStringLiteral("DELETE FROM ClassificacaoProgramaticaProjeto WHERE codigo = ? AND "
+                       "ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma = ? "
+                       "AND bimestre_referencia = ?"),
+        {codigo, programa, s.chavePeriodo()});
+    return {true, {}};
 }
 
-bool ImportaAnterior(bool gradeVazia)
+Desfecho ImportaAnterior(const Sessao& s, bool gradeVazia, const Pergunta& substitui)
 {
-    try {
-        struct Origem
-        {
-            QString programa, descricaoPrograma, projeto, descricaoProjeto;
-        };
-        QList<Origem> origem;
-        for (Consulta c = banco().consulta(
+    const Banco& banco = s.banco;
+    const QString periodo = s.chavePeriodo();
+    struct Origem
+    {
+        QString programa, descricaoPrograma, projeto, descricaoProjeto;
+    };
+    QList<Origem> origem;
+    for (Consulta c = banco.consulta(
+             QStringLiteral(
+                 "SELECT p.codigo, p.descricao, j.codigo, j.descricao FROM "
+                 "ClassificacaoProgramaticaProjeto j INNER JOIN "
+                 "ClassificacaoProgramaticaPrograma p ON p.idClassificacaoProgramaticaPrograma "
+                 "= j.ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma WHERE "
+                 "j.bimestre_referencia = ? ORDER BY p.idClassificacaoProgramaticaPrograma, "
+                 "j.idClassificacaoProgramaticaProjeto"),
+             {Classificacao::PeriodoAnterior(periodo)});
+         !c.eof(); c.proximo())
+        origem.append({c.texto(0), c.texto(1), c.texto(2), c.texto(3)});
+    if (origem.isEmpty()) return {};
+    if (!gradeVazia &&
+        !substitui(QStringLiteral("Todos os atuais Cadastros serão substituidas pelos do Bimestre "
+                                  "Anterior.") +
+                   QStringLiteral("\r\nDeseja Continuar ?")))
+        return {};
+    Ponteiro::Ampulheta ampulheta;
+
+    // The open bimester's rows by code: programme code -> id, and
+    // "programme|project" -> project id (the first of a repeated code).
+    QHash<QString, qint64> programas;
+    QHash<QString, qint64> projetos;
+    QList<qint64> todosProgramas;
+    QList<qint64> todosProjetos;
+    if (!gradeVazia) {
+        for (Consulta c = banco.consulta(
+                 QStringLiteral("SELECT idClassificacaoProgramaticaPrograma, codigo FROM "
+                                "ClassificacaoProgramaticaPrograma WHERE bimestre_referencia = ? "
+                                "ORDER BY idClassificacaoProgramaticaPrograma"),
+                 {periodo});
+             !c.eof(); c.proximo()) {
+            todosProgramas << c.inteiro(0);
+            if (!programas.contains(c.texto(1))) programas.insert(c.texto(1), c.inteiro(0));
+        }
+        for (Consulta c = banco.consulta(
                  QStringLiteral(
-                     "SELECT p.codigo, p.descricao, j.codigo, j.descricao FROM "
-                     "ClassificacaoProgramaticaProjeto j INNER JOIN "
-                     "ClassificacaoProgramaticaPrograma p ON p.idClassificacaoProgramaticaPrograma "
-                     "= j.ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma WHERE "
-                     "j.bimestre_referencia = ? ORDER BY p.idClassificacaoProgramaticaPrograma, "
-                     "j.idClassificacaoProgramaticaProjeto"),
-                 {Classificacao::PeriodoAnterior(periodo())});
-             !c.eof(); c.proximo())
-            origem.append({c.texto(0), c.texto(1), c.texto(2), c.texto(3)});
-        if (origem.isEmpty()) return false;
-        if (!gradeVazia &&
-            MsgBox(QStringLiteral(
-                       "Todos os atuais Cadastros serão substituidas pelos do Bimestre Anterior.") +
-                       QStringLiteral("\r\nDeseja Continuar ?"),
-                   Botoes::SimNao, Icone::Pergunta, QStringLiteral("Atenção")) != Resposta::Sim)
-            return false;
-        Ponteiro::Ampulheta ampulheta;
-
-        // The open bimester's rows by code: programme code -> id, and
-        // "programme|project" -> project id (the first of a repeated code).
-        QHash<QString, qint64> programas;
-        QHash<QString, qint64> projetos;
-        QList<qint64> todosProgramas;
-        QList<qint64> todosProjetos;
-        if (!gradeVazia) {
-            for (Consulta c = banco().consulta(
-                     QStringLiteral(
-                         "SELECT idClassificacaoProgramaticaPrograma, codigo FROM "
-                         "ClassificacaoProgramaticaPrograma WHERE bimestre_referencia = ? "
-                         "ORDER BY idClassificacaoProgramaticaPrograma"),
-                     {periodo()});
-                 !c.eof(); c.proximo()) {
-                todosProgramas << c.inteiro(0);
-                if (!programas.contains(c.texto(1))) programas.insert(c.texto(1), c.inteiro(0));
-            }
-            for (Consulta c = banco().consulta(
-                     QStringLiteral(
-                         "SELECT j.idClassificacaoProgramaticaProjeto, p.codigo, j.codigo FROM "
-                         "ClassificacaoProgramaticaProjeto j LEFT JOIN "
-                         "ClassificacaoProgramaticaPrograma p ON "
-                         "p.idClassificacaoProgramaticaPrograma = "
-                         "j.ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma WHERE "
-                         "j.bimestre_referencia = ? ORDER BY j.idClassificacaoProgramaticaProjeto"),
-                     {periodo()});
-                 !c.eof(); c.proximo()) {
-                todosProjetos << c.inteiro(0);
-                const QString chave = c.texto(1) + QLatin1Char('|') + c.texto(2);
-                if (programas.value(c.texto(1)) != 0 && !projetos.contains(chave))
-                    projetos.insert(chave, c.inteiro(0));
-            }
-            QSet<QString> chavesOrigem;
-            for (const Origem& o : origem)
-                chavesOrigem.insert(o.programa + QLatin1Char('|') + o.projeto);
-            QList<qint64> removidos;
-            for (const qint64 id : todosProjetos) {
-                const QString chave = projetos.key(id);
-                if (chave.isEmpty() || !chavesOrigem.contains(chave)) removidos << id;
-            }
-            if (Classificacao::EmUso(RegistroDescricoes::Classe::Projeto, removidos)) {
-                MsgBox(QStringLiteral(
-                           "Impossível substituir o cadastro: há projetos/atividades deste "
-                           "bimestre que não estão no bimestre anterior e já são utilizados "
-                           "nos empenhos do Anexo 14."),
-                       Botoes::Ok, Icone::Exclamacao);
-                return false;
-            }
+                     "SELECT j.idClassificacaoProgramaticaProjeto, p.codigo, j.codigo FROM "
+                     "ClassificacaoProgramaticaProjeto j LEFT JOIN "
+                     "ClassificacaoProgramaticaPrograma p ON "
+                     "p.idClassificacaoProgramaticaPrograma = "
+                     "j.ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma WHERE "
+                     "j.bimestre_referencia = ? ORDER BY j.idClassificacaoProgramaticaProjeto"),
+                 {periodo});
+             !c.eof(); c.proximo()) {
+            todosProjetos << c.inteiro(0);
+            const QString chave = c.texto(1) + QLatin1Char('|') + c.texto(2);
+            if (programas.value(c.texto(1)) != 0 && !projetos.contains(chave))
+                projetos.insert(chave, c.inteiro(0));
         }
-
-        Transacao t(banco());
-        QSet<qint64> programasMantidos;
-        QSet<qint64> projetosMantidos;
-        for (const Origem& o : origem) {
-            qint64 idProg = programas.value(o.programa);
-            if (idProg == 0) {
-                banco().executa(
-                    QStringLiteral("INSERT INTO ClassificacaoProgramaticaPrograma "
-                                   "(bimestre_referencia, codigo, descricao) VALUES (?, ?, ?)"),
-                    {periodo(), o.programa, o.descricaoPrograma});
-                idProg = banco().ultimoId();
-                programas.insert(o.programa, idProg);
-            } else if (!programasMantidos.contains(idProg)) {
-                banco().executa(
-                    QStringLiteral("UPDATE ClassificacaoProgramaticaPrograma SET descricao = ? "
-                                   "WHERE idClassificacaoProgramaticaPrograma = ?"),
-                    {o.descricaoPrograma, idProg});
-            }
-            programasMantidos.insert(idProg);
-            const QString chave = o.programa + QLatin1Char('|') + o.projeto;
-            const qint64 idProj = projetos.value(chave);
-            if (idProj != 0 && !projetosMantidos.contains(idProj)) {
-                banco().executa(
-                    QStringLiteral("UPDATE ClassificacaoProgramaticaProjeto SET descricao = ? "
-                                   "WHERE idClassificacaoProgramaticaProjeto = ?"),
-                    {o.descricaoProjeto, idProj});
-                projetosMantidos.insert(idProj);
-            } else {
-                banco().executa(
-                    QStringLiteral("INSERT INTO ClassificacaoProgramaticaProjeto "
-                                   "(bimestre_referencia, "
-                                   "ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma, "
-                                   "codigo, descricao) VALUES (?, ?, ?, ?)"),
-                    {periodo(), idProg, o.projeto, o.descricaoProjeto});
-                projetosMantidos.insert(banco().ultimoId());
-            }
+        QSet<QString> chavesOrigem;
+        for (const Origem& o : origem)
+            chavesOrigem.insert(o.programa + QLatin1Char('|') + o.projeto);
+        QList<qint64> removidos;
+        for (const qint64 id : todosProjetos) {
+            const QString chave = projetos.key(id);
+            if (chave.isEmpty() || !chavesOrigem.contains(chave)) removidos << id;
         }
-        for (const qint64 id : todosProjetos)
-            if (!projetosMantidos.contains(id))
-                banco().executa(QStringLiteral("DELETE FROM ClassificacaoProgramaticaProjeto WHERE "
-                                               "idClassificacaoProgramaticaProjeto = ?"),
-                                {id});
-        for (const qint64 id : todosProgramas)
-            if (!programasMantidos.contains(id))
-                banco().executa(
-                    QStringLiteral("DELETE FROM ClassificacaoProgramaticaPrograma WHERE "
-                                   "idClassificacaoProgramaticaPrograma = ?"),
-                    {id});
-        t.confirma();
-        return true;
-    } catch (...) {
-        MostraErro(QStringLiteral("Erro ao tentar importar dados."));
-        return false;
+        if (Classificacao::EmUso(banco, RegistroDescricoes::Classe::Projeto, removidos))
+            return {false, QStringLiteral("Impossível substituir o cadastro: há "
+                                          "projetos/atividades deste bimestre que não estão "
+                                          "no bimestre anterior e já são utilizados nos "
+                                          "empenhos do Anexo 14.")};
     }
+
+    Transacao t(banco);
+    QSet<qint64> programasMantidos;
+    QSet<qint64> projetosMantidos;
+    for (const Origem& o : origem) {
+        qint64 idProg = programas.value(o.programa);
+        if (idProg == 0) {
+            banco.executa(
+                QStringLiteral("INSERT INTO ClassificacaoProgramaticaPrograma "
+                               "(bimestre_referencia, codigo, descricao) VALUES (?, ?, ?)"),
+                {periodo, o.programa, o.descricaoPrograma});
+            idProg = banco.ultimoId();
+            programas.insert(o.programa, idProg);
+        } else if (!programasMantidos.contains(idProg)) {
+            banco.executa(
+                QStringLiteral("UPDATE ClassificacaoProgramaticaPrograma SET descricao = ? "
+                               "WHERE idClassificacaoProgramaticaPrograma = ?"),
+                {o.descricaoPrograma, idProg});
+        }
+        programasMantidos.insert(idProg);
+        const QString chave = o.programa + QLatin1Char('|') + o.projeto;
+        const qint64 idProj = projetos.value(chave);
+        if (idProj != 0 && !projetosMantidos.contains(idProj)) {
+            banco.executa(
+                QStringLiteral("UPDATE ClassificacaoProgramaticaProjeto SET descricao = ? "
+                               "WHERE idClassificacaoProgramaticaProjeto = ?"),
+                {o.descricaoProjeto, idProj});
+            projetosMantidos.insert(idProj);
+        } else {
+            banco.executa(
+                QStringLiteral("INSERT INTO ClassificacaoProgramaticaProjeto "
+                               "(bimestre_referencia, "
+                               "ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma, "
+                               "codigo, descricao) VALUES (?, ?, ?, ?)"),
+                {periodo, idProg, o.projeto, o.descricaoProjeto});
+            projetosMantidos.insert(banco.ultimoId());
+        }
+    }
+    for (const qint64 id : todosProjetos)
+        if (!projetosMantidos.contains(id))
+            banco.executa(QStringLiteral("DELETE FROM ClassificacaoProgramaticaProjeto WHERE "
+                                         "idClassificacaoProgramaticaProjeto = ?"),
+                          {id});
+    for (const qint64 id : todosProgramas)
+        if (!programasMantidos.contains(id))
+            banco.executa(QStringLiteral("DELETE FROM ClassificacaoProgramaticaPrograma WHERE "
+                                         "idClassificacaoProgramaticaPrograma = ?"),
+                          {id});
+    t.confirma();
+    return {true, {}};
 }
 
 } // namespace Programatica
 
-QString ValidaProgramaCadastro(const QString& acao, const QString& codigo, const QString& descricao)
+QString ValidaProgramaCadastro(const Bimestre& periodo, const QString& acao, const QString& codigo,
+                               const QString& descricao)
 {
     try {
         QString r;
@@ -386,7 +364,7 @@ QString ValidaProgramaCadastro(const QString& acao, const QString& codigo, const
             ExisteLinha(
                 QStringLiteral("SELECT 1 FROM ClassificacaoProgramaticaPrograma WHERE codigo = ? "
                                "AND bimestre_referencia = ? LIMIT 1"),
-                {codigo, Estado().BimReferenciaAtual}))
+                {codigo, periodo.ano() > 0 ? periodo.chave() : QString()}))
             r += QStringLiteral(" Este programa já existe;");
         return r;
     } catch (...) {

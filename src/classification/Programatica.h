@@ -1,13 +1,28 @@
 #pragma once
 
+#include "Classificacao.h"
+#include "platform/Bimestre.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+struct Sessao;
+
 // The programmatic classification of the open bimester: its programmes and,
 // under each, its projects, activities and special operations. Each routine
-// writes at once; a failure shows the error box with its own text.
+// writes at once and throws on a failure; the window shows the error box with
+// the routine's text (the Erro... texts below).
 namespace Programatica {
+
+using Classificacao::Desfecho;
+using Classificacao::Pergunta;
+
+extern const QString ErroLista;
+extern const QString ErroInclusao;
+extern const QString ErroAtualizacao;
+extern const QString ErroExclusao;
+extern const QString ErroImportacao;
 
 struct Programa
 {
@@ -22,10 +37,10 @@ struct Projeto
     qint64 id = 0; // 0 until stored
 };
 
-QList<Programa> Programas();
+QList<Programa> Programas(const Sessao& s);
 // The projects of the programme of that code in the open bimester (none when the
 // code is blank or has no row).
-QList<Projeto> Projetos(const QString& codigoPrograma);
+QList<Projeto> Projetos(const Sessao& s, const QString& codigoPrograma);
 
 // Digits only, in the one stored form of the codes (CodigoProgramatico): a code
 // shorter than five digits gets zeros on the left; an empty code stays empty.
@@ -33,38 +48,45 @@ QString NormalizaPrograma(const QString& codigo);
 QString NormalizaProjeto(const QString& codigo);
 
 // A programme of the open bimester with exactly that code.
-bool ProgramaExiste(const QString& codigo);
+bool ProgramaExiste(const Sessao& s, const QString& codigo);
 
 // The notice that keeps a programme row from being written, empty when it may
 // be: "Preencha Todos os Campos." or, for a new row, the programme check's text.
-QString CriticaPrograma(const Programa& p, bool novo);
+QString CriticaPrograma(const Sessao& s, const Programa& p, bool novo);
+void IncluiPrograma(const Sessao& s, const Programa& p);
+// transitional: callers outside this folder still use the run state
 bool IncluiPrograma(const Programa& p);
-bool AtualizaPrograma(const Programa& p);
-// Refused, with the project's code and name, while an Annex 14 commitment points
-// at a project of the programme; its other projects stay (the generation's
-// check removes them).
-bool ExcluiPrograma(const QString& codigo);
+void AtualizaPrograma(const Sessao& s, const Programa& p);
+// Refused (a plain box), with the project's code and name, while an Annex 14
+// commitment points at a project of the programme; its other projects stay (the
+// generation's check removes them).
+Desfecho ExcluiPrograma(const Sessao& s, const QString& codigo);
 
 // The notices of a project row, in order ("Ainda existe campos em branco",
 // "Programa não selecionado"); empty when it may be written.
 QStringList CriticaProjeto(const Projeto& p, const QString& programaSelecionado);
-// Stores the project under the selected programme; answers its new id, 0 when
-// nothing was stored.
+// The project's notice when no programme is selected (a plain box), empty otherwise.
+QString FaltaPrograma(const QString& programaSelecionado);
+// Stores the project under the selected programme (FaltaPrograma empty); answers
+// its new id.
+qint64 IncluiProjeto(const Sessao& s, const QString& programaSelecionado, const Projeto& p);
+// transitional: callers outside this folder still use the run state
 qint64 IncluiProjeto(const QString& programaSelecionado, const Projeto& p);
-bool AtualizaProjeto(const QString& programaSelecionado, const Projeto& p);
-// Refused while an Annex 14 commitment points at one of the rows.
-bool ExcluiProjeto(const QString& programaSelecionado, const QString& codigo);
+void AtualizaProjeto(const Sessao& s, const QString& programaSelecionado, const Projeto& p);
+// Refused (a plain box) while an Annex 14 commitment points at one of the rows.
+Desfecho ExcluiProjeto(const Sessao& s, const QString& programaSelecionado, const QString& codigo);
 
 // The previous bimester's programmes that have projects, copied into the open
-// one. With programmes listed (gradeVazia false) the user is asked, and the
-// open bimester's register is replaced: rows with the same programme and
-// project codes keep their ids (Annex 14 commitments point at projects by id);
-// an import that would drop a project that commitments use is refused.
-bool ImportaAnterior(bool gradeVazia);
+// one. With programmes listed (gradeVazia false) the user is asked (the question
+// icon, titled "Atenção"), and the open bimester's register is replaced: rows
+// with the same programme and project codes keep their ids (Annex 14
+// commitments point at projects by id); an import that would drop a project that
+// commitments use is refused (an exclamation box).
+Desfecho ImportaAnterior(const Sessao& s, bool gradeVazia, const Pergunta& substitui);
 
 } // namespace Programatica
 
 // The record check of a programme of the open bimester (store/CriticasRegistros.h
 // says how it answers); "A" and "I" also refuse a code it already has.
-QString ValidaProgramaCadastro(const QString& acao, const QString& codigo,
+QString ValidaProgramaCadastro(const Bimestre& periodo, const QString& acao, const QString& codigo,
                                const QString& descricao);

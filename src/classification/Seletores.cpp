@@ -4,7 +4,7 @@
 #include "config/Consultas.h"
 #include "platform/Mensagens.h"
 #include "shell/DadosOrgao.h"
-#include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "store/ValoresBanco.h"
 
 #include <QStringList>
@@ -12,16 +12,15 @@
 namespace Seletores {
 namespace {
 
-const auto banco = Classificacao::BancoAtual;
-
-QList<Item> itens(const QString& sql, const QVariantList& parametros = {})
+Lista itens(const Banco& banco, const QString& sql, const QVariantList& parametros = {})
 {
-    QList<Item> r;
+    Lista r;
     try {
-        for (Consulta c = banco().consulta(sql, parametros); !c.eof(); c.proximo())
-            r.append({c.inteiro(0), c.texto(1), c.texto(2)});
+        for (Consulta c = banco.consulta(sql, parametros); !c.eof(); c.proximo())
+            r.itens.append({c.inteiro(0), c.texto(1), c.texto(2)});
     } catch (...) {
-        MsgBox(DescricaoErroAtual(), Botoes::Ok, Icone::Exclamacao, QStringLiteral("Erro"));
+        r.falhou = true;
+        r.falha = DescricaoErroAtual();
     }
     return r;
 }
@@ -64,20 +63,23 @@ const QString JuncaoUnidades =
 
 } // namespace
 
-QList<Item> Categorias()
+Lista Categorias(const Banco& banco)
 {
     return itens(
+        banco,
         QStringLiteral("SELECT idClassificacaoNaturezaCategoriaEconomica, Codigo, Descricao FROM "
                        "ClassificacaoNaturezaCategoriaEconomica ORDER BY Codigo"));
 }
 
-QList<Item> Grupos(const QString& categoria)
+Lista Grupos(const Banco& banco, const QString& categoria)
 {
     if (categoria == QLatin1String("9"))
         return itens(
+            banco,
             QStringLiteral("SELECT idClassificacaoNaturezaGrupoNaturezaDespesa, codigo, descricao "
                            "FROM ClassificacaoNaturezaGrupoNaturezaDespesa WHERE Codigo = '0'"));
-    return itens(QStringLiteral(
+    return itens(banco,
+                 QStringLiteral(
                      "SELECT g.idClassificacaoNaturezaGrupoNaturezaDespesa, g.codigo, g.descricao "
                      "FROM ClassificacaoNaturezaGrupoNaturezaDespesa g INNER JOIN "
                      "ClassificacaoNaturezaCategoriaEconomica c ON "
@@ -87,16 +89,17 @@ QList<Item> Grupos(const QString& categoria)
                  {categoria});
 }
 
-QList<Item> Modalidades(const QString& categoria)
+Lista Modalidades(const Banco& banco, const QString& categoria)
 {
     return itens(
+        banco,
         QStringLiteral("SELECT idClassificacaoNaturezaModalidadeAplicacao, codigo, descricao FROM "
                        "ClassificacaoNaturezaModalidadeAplicacao WHERE %1 ORDER BY codigo")
             .arg(categoria == QLatin1String("9") ? QStringLiteral("Codigo = '00'")
                                                  : QStringLiteral("Codigo <> '00'")));
 }
 
-QList<Item> Elementos(const QString& categoria, const QString& modalidade)
+Lista Elementos(const Banco& banco, const QString& categoria, const QString& modalidade)
 {
     QString condicao;
     if (modalidade.isEmpty())
@@ -106,13 +109,13 @@ QList<Item> Elementos(const QString& categoria, const QString& modalidade)
         condicao = categoria == QLatin1String("9") || modalidade == QLatin1String("99")
                        ? QStringLiteral("Codigo = '00'")
                        : QStringLiteral("Codigo <> '00'");
-    return itens(
-        QStringLiteral("SELECT idClassificacaoNaturezaElementoDespesa, codigo, descricao FROM "
-                       "ClassificacaoNaturezaElementoDespesa WHERE %1 ORDER BY codigo")
-            .arg(condicao));
+    return itens(banco, QStringLiteral(
+                            "SELECT idClassificacaoNaturezaElementoDespesa, codigo, descricao FROM "
+                            "ClassificacaoNaturezaElementoDespesa WHERE %1 ORDER BY codigo")
+                            .arg(condicao));
 }
 
-QList<Item> Desdobramentos(const QString& elemento, const QString& modalidade)
+Lista Desdobramentos(const Banco& banco, const QString& elemento, const QString& modalidade)
 {
     const QString campos = QStringLiteral(
         "SELECT d.idClassificacaoNaturezaDesdobramentoDespesa, d.codigo, d.descricao FROM "
@@ -125,21 +128,23 @@ QList<Item> Desdobramentos(const QString& elemento, const QString& modalidade)
                                     "d.ClassNatEleDespesa_idClassificacaoNaturezaElementoDespesa ");
         if (e == 13 && (modalidade == QLatin1String("90") || modalidade == QLatin1String("91")))
             return itens(
+                banco,
                 porElemento +
                     QStringLiteral("INNER JOIN ClassificacaoNaturezaModalidadeAplicacao m ON "
                                    "m.idClassificacaoNaturezaModalidadeAplicacao = "
                                    "d.ClassNatModAplicacao_idClassificacaoNaturezaModAplicacao "
                                    "WHERE e.Codigo = ? AND m.Codigo = ? ORDER BY d.Codigo"),
                 {elemento, modalidade});
-        return itens(porElemento + QStringLiteral("WHERE e.Codigo = ? ORDER BY d.Codigo"),
+        return itens(banco, porElemento + QStringLiteral("WHERE e.Codigo = ? ORDER BY d.Codigo"),
                      {elemento});
     }
     return itens(
+        banco,
         campos +
-        QStringLiteral(
-            "WHERE d.ClassNatEleDespesa_idClassificacaoNaturezaElementoDespesa IS NULL AND "
-            "d.ClassNatModAplicacao_idClassificacaoNaturezaModAplicacao IS NULL ORDER BY "
-            "d.Codigo"));
+            QStringLiteral(
+                "WHERE d.ClassNatEleDespesa_idClassificacaoNaturezaElementoDespesa IS NULL AND "
+                "d.ClassNatModAplicacao_idClassificacaoNaturezaModAplicacao IS NULL ORDER BY "
+                "d.Codigo"));
 }
 
 QString FaltaNatureza(const QString& categoria, const QString& grupo, const QString& modalidade,
@@ -154,15 +159,17 @@ QString FaltaNatureza(const QString& categoria, const QString& grupo, const QStr
     return QString();
 }
 
-QList<Item> Funcoes()
+Lista Funcoes(const Banco& banco)
 {
-    return itens(QStringLiteral("SELECT idClassificacaoFuncionalFuncao, codigo, descricao FROM "
+    return itens(banco,
+                 QStringLiteral("SELECT idClassificacaoFuncionalFuncao, codigo, descricao FROM "
                                 "ClassificacaoFuncionalFuncao ORDER BY codigo"));
 }
 
-QList<Item> Subfuncoes()
+Lista Subfuncoes(const Banco& banco)
 {
-    return itens(QStringLiteral("SELECT idClassificacaoFuncionalSubfuncao, codigo, descricao FROM "
+    return itens(banco,
+                 QStringLiteral("SELECT idClassificacaoFuncionalSubfuncao, codigo, descricao FROM "
                                 "ClassificacaoFuncionalSubfuncao ORDER BY codigo"));
 }
 
@@ -173,33 +180,33 @@ QString FaltaFuncional(const QString& funcao, const QString& subfuncao)
     return QString();
 }
 
-Consulta FontesInicial()
+Consulta FontesInicial(const Sessao& s)
 {
     if (municipal())
-        return banco().consulta(
+        return s.banco.consulta(
             QStringLiteral("SELECT COALESCE(m.codigo, ''), CASE WHEN m.descricao = '' THEN ") +
                 DescricaoComposta + QStringLiteral(" ELSE COALESCE(m.descricao, '') END") +
                 JuncaoMunicipal +
                 QStringLiteral("WHERE f.BimReferencia = ? AND "
                                "f.FontesGovernoEstadual_idFontesGovernoEstadual IS NULL ORDER BY "
                                "m.idFontesGovernoMunicipal"),
-            {Estado().BimReferenciaAtual});
-    return banco().consulta(JuncaoEstadual + QStringLiteral("ORDER BY s.idFontesGovernoEstadual"));
+            {s.chavePeriodo()});
+    return s.banco.consulta(JuncaoEstadual + QStringLiteral("ORDER BY s.idFontesGovernoEstadual"));
 }
 
-Consulta FontesBusca(const QString& codigo)
+Consulta FontesBusca(const Sessao& s, const QString& codigo)
 {
     const QString texto = codigo.trimmed();
     if (municipal()) {
         QString sql = QStringLiteral("SELECT COALESCE(m.codigo, ''), ") + DescricaoComposta +
                       JuncaoMunicipal + QStringLiteral("WHERE f.BimReferencia = ? ");
-        QVariantList p{Estado().BimReferenciaAtual};
+        QVariantList p{s.chavePeriodo()};
         if (!texto.isEmpty()) {
             sql += QStringLiteral(
                 "AND (m.codigo LIKE ? ESCAPE '\\' OR m.idFontesGovernoMunicipal IS NULL) ");
             p << Classificacao::PadraoCodigo(texto);
         }
-        return banco().consulta(sql + QStringLiteral("ORDER BY m.idFontesGovernoMunicipal"), p);
+        return s.banco.consulta(sql + QStringLiteral("ORDER BY m.idFontesGovernoMunicipal"), p);
     }
     QString sql = JuncaoEstadual;
     QVariantList p;
@@ -208,15 +215,15 @@ Consulta FontesBusca(const QString& codigo)
             "WHERE (s.codigo LIKE ? ESCAPE '\\' OR s.idFontesGovernoEstadual IS NULL) ");
         p << Classificacao::PadraoCodigo(texto);
     }
-    return banco().consulta(sql + QStringLiteral("ORDER BY s.idFontesGovernoEstadual"), p);
+    return s.banco.consulta(sql + QStringLiteral("ORDER BY s.idFontesGovernoEstadual"), p);
 }
 
-Consulta UnidadesInicial()
+Consulta UnidadesInicial(const Banco& banco)
 {
-    return banco().consulta(JuncaoUnidades + QStringLiteral("ORDER BY o.codigo, u.codigo"));
+    return banco.consulta(JuncaoUnidades + QStringLiteral("ORDER BY o.codigo, u.codigo"));
 }
 
-Consulta UnidadesBusca(const QString& codigo, const QString& nome)
+Consulta UnidadesBusca(const Banco& banco, const QString& codigo, const QString& nome)
 {
     QStringList condicoes;
     QVariantList p;
@@ -232,24 +239,25 @@ Consulta UnidadesBusca(const QString& codigo, const QString& nome)
     if (!condicoes.isEmpty())
         sql +=
             QStringLiteral("WHERE ") + condicoes.join(QStringLiteral(" AND ")) + QLatin1Char(' ');
-    return banco().consulta(sql + QStringLiteral("ORDER BY o.codigo, u.codigo"), p);
+    return banco.consulta(sql + QStringLiteral("ORDER BY o.codigo, u.codigo"), p);
 }
 
-Consulta ProgramasInicial()
+Consulta ProgramasInicial(const Sessao& s)
 {
-    return banco().consulta(JuncaoProjetos +
+    return s.banco.consulta(JuncaoProjetos +
                                 QStringLiteral("WHERE j.bimestre_referencia = ? ORDER BY "
                                                "p.codigo, j.codigo"),
-                            {Estado().BimReferenciaAtual});
+                            {s.chavePeriodo()});
 }
 
-Consulta ProgramasBusca(const QString& programa, const QString& projeto, const QString& descricao)
+Consulta ProgramasBusca(const Sessao& s, const QString& programa, const QString& projeto,
+                        const QString& descricao)
 {
     QStringList condicoes;
     QVariantList p;
     const auto periodo = [&] {
         condicoes << QStringLiteral("j.bimestre_referencia = ?");
-        p << Estado().BimReferenciaAtual;
+        p << s.chavePeriodo();
     };
     if (!programa.trimmed().isEmpty()) {
         condicoes << QStringLiteral("p.codigo = ?");
@@ -270,25 +278,31 @@ Consulta ProgramasBusca(const QString& programa, const QString& projeto, const Q
     if (!condicoes.isEmpty())
         sql +=
             QStringLiteral("WHERE ") + condicoes.join(QStringLiteral(" AND ")) + QLatin1Char(' ');
-    return banco().consulta(sql + QStringLiteral("ORDER BY p.codigo, j.codigo"), p);
+    return s.banco.consulta(sql + QStringLiteral("ORDER BY p.codigo, j.codigo"), p);
 }
 
-bool HaFontesParaEscolha()
+bool HaFontesParaEscolha(const Sessao& s)
 {
     if (municipal())
-        return !banco()
+        return !s.banco
                     .escalar(QStringLiteral(
                                  "SELECT 1 FROM Fontes f INNER JOIN FontesGovernoMunicipal m ON "
                                  "f.FontesGovernoMunicipal_idFontesGovernoMunicipal = "
                                  "m.idFontesGovernoMunicipal WHERE f.BimReferencia = ? LIMIT 1"),
-                             {Estado().BimReferenciaAtual})
+                             {s.chavePeriodo()})
                     .isNull();
-    return !banco()
+    return !s.banco
                 .escalar(
                     QStringLiteral("SELECT 1 FROM Fontes f INNER JOIN FontesGovernoEstadual e ON "
                                    "f.FontesGovernoEstadual_idFontesGovernoEstadual = "
                                    "e.idFontesGovernoEstadual LIMIT 1"))
                 .isNull();
+}
+
+// transitional: callers outside this folder still use the run state
+bool HaFontesParaEscolha()
+{
+    return HaFontesParaEscolha(SessaoAtual());
 }
 
 } // namespace Seletores

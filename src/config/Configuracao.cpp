@@ -10,6 +10,7 @@
 #include "shell/Documentos.h"
 #include "shell/Estado.h"
 #include "shell/Inicializacao.h"
+#include "shell/Sessao.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -84,9 +85,8 @@ void PreencheResponsavel(const Consulta& c, Responsavel& r, Tipo tipo)
 
 // P empty: the table's first row; otherwise the row of P (or, for the filler,
 // the latest up to P).
-Consulta LinhaResponsavel(const Banco& b, const QString& tabela, bool ateOPeriodo)
+Consulta LinhaResponsavel(const Banco& b, const QString& p, const QString& tabela, bool ateOPeriodo)
 {
-    const QString p = Estado().BimReferenciaAtual;
     const QString t = Identificador(tabela);
     if (p.isEmpty()) return b.consulta(QStringLiteral("SELECT * FROM %1 LIMIT 1").arg(t));
     if (ateOPeriodo)
@@ -98,21 +98,34 @@ Consulta LinhaResponsavel(const Banco& b, const QString& tabela, bool ateOPeriod
                       {p});
 }
 
-void CarregaResponsavel(Responsavel& r, const QString& tabela, bool ateOPeriodo, Tipo tipo,
-                        const QString& textoErro,
-                        const std::function<void(const Consulta&)>& depois = {})
+FalhasCarga CarregaResponsavel(const Sessao& s, Responsavel& r, const QString& tabela,
+                               bool ateOPeriodo, Tipo tipo, const QString& textoErro,
+                               const std::function<void(const Consulta&)>& depois = {})
 {
-    const Banco b = Estado().BancoOrgao;
-    if (!b.aberto()) return;
+    const Banco& b = s.banco;
+    if (!b.aberto()) return {};
     try {
-        const Consulta c = LinhaResponsavel(b, tabela, ateOPeriodo);
-        if (c.eof()) return;
+        const Consulta c = LinhaResponsavel(b, s.chavePeriodo(), tabela, ateOPeriodo);
+        if (c.eof()) return {};
         PreencheResponsavel(c, r, tipo);
         if (depois) depois(c);
     } catch (const ProgramaEncerrado&) {
         throw;
-    } catch (const std::exception& e) {
-        MostraErro(textoErro, e);
+    } catch (const std::exception&) {
+        return {{textoErro, std::current_exception()}};
+    }
+    return {};
+}
+
+// The boxes of the transitional forms, as the window shows them.
+void mostraFalhas(const FalhasCarga& falhas)
+{
+    for (const FalhaCarga& f : falhas) {
+        try {
+            std::rethrow_exception(f.erro);
+        } catch (const std::exception& e) {
+            MostraErro(f.contexto, e);
+        }
     }
 }
 
@@ -274,29 +287,29 @@ void LimpaCampos(FormConfiguracao& f)
     f.Contabilidade = Responsavel();
 }
 
-void CarregaResponsavelInformacao(FormConfiguracao& f)
+FalhasCarga CarregaResponsavelInformacao(const Sessao& s, FormConfiguracao& f)
 {
-    CarregaResponsavel(f.Informacao, QStringLiteral("tabResponsavelInformacao"), false,
-                       Tipo::Dirigente, TextoErroInformacao);
+    return CarregaResponsavel(s, f.Informacao, QStringLiteral("tabResponsavelInformacao"), false,
+                              Tipo::Dirigente, TextoErroInformacao);
 }
 
-void CarregaResponsavelPreenchimento(FormConfiguracao& f)
+FalhasCarga CarregaResponsavelPreenchimento(const Sessao& s, FormConfiguracao& f)
 {
-    CarregaResponsavel(f.Preenchimento, QStringLiteral("tabResponsavelPreenchimento"), true,
-                       Tipo::Preenchimento, TextoErroPreenchimento,
-                       [&f](const Consulta&) { f.QuadroArquivos = true; });
+    return CarregaResponsavel(s, f.Preenchimento, QStringLiteral("tabResponsavelPreenchimento"),
+                              true, Tipo::Preenchimento, TextoErroPreenchimento,
+                              [&f](const Consulta&) { f.QuadroArquivos = true; });
 }
 
-void CarregaResponsavelContabilidade(FormConfiguracao& f)
+FalhasCarga CarregaResponsavelContabilidade(const Sessao& s, FormConfiguracao& f)
 {
-    CarregaResponsavel(f.Contabilidade, QStringLiteral("tabResponsavelContabilidade"), false,
-                       Tipo::Contabilidade, TextoErroContabilidade);
+    return CarregaResponsavel(s, f.Contabilidade, QStringLiteral("tabResponsavelContabilidade"),
+                              false, Tipo::Contabilidade, TextoErroContabilidade);
 }
 
-void CarregaConfiguracao(FormConfiguracao& f)
+FalhasCarga CarregaConfiguracao(const Sessao& s, FormConfiguracao& f)
 {
-    const Banco b = Estado().BancoOrgao;
-    if (!b.aberto()) return;
+    const Banco& b = s.banco;
+    if (!b.aberto()) return {};
     try {
         const Consulta periodos = b.consulta(
             QStringLiteral("SELECT BimReferencia FROM tabControleMovimento "
@@ -309,13 +322,14 @@ void CarregaConfiguracao(FormConfiguracao& f)
         LimpaCampos(f);
 
         const Consulta chave = b.consulta(QStringLiteral("SELECT * FROM tabChave LIMIT 1"));
-        EstadoExecucao& e = Estado();
         if (chave.eof()) {
-            // A body database not yet configured: its settings row and first period.
+            // A body database not yet configured: its settings row and first period,
+            // which the run state takes as the open one (the settings own it).
+            EstadoExecucao& e = Estado();
             b.executa(QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos, "
                                      "VersaoAtualAplicativo, RevisaoAtual, backup) "
                                      "VALUES (?, '1.0', ?, 1)"),
-                      {Texto(e.CodigoOrgao), VersaoPrograma()});
+                      {Texto(s.codigoOrgao), VersaoPrograma()});
             const QString primeiro = QString::number(AnoExercicio) + QStringLiteral("01");
             b.executa(QStringLiteral("INSERT INTO tabControleMovimento (BimReferencia, "
                                      "DataAbertura, Situacao) VALUES (?, ?, 'ABERTO')"),
@@ -323,12 +337,12 @@ void CarregaConfiguracao(FormConfiguracao& f)
             e.BimReferenciaAtual = primeiro;
             const Consulta orgao =
                 b.consulta(QStringLiteral("SELECT descricao FROM tabOrgaos WHERE codigo = ?"),
-                           {Texto(e.CodigoOrgao)});
+                           {Texto(s.codigoOrgao)});
             if (!orgao.eof()) e.DescricaoOrgao = orgao.texto(0);
             e.SemOrgaos = false;
             f.Cod = e.CodigoOrgao;
             f.Orgao = e.DescricaoOrgao;
-            return;
+            return {};
         }
 
         if (!chave.nulo(QStringLiteral("IntegradoSet")) &&
@@ -336,11 +350,11 @@ void CarregaConfiguracao(FormConfiguracao& f)
             f.IntegradoSet = true;
         const Consulta orgao =
             b.consulta(QStringLiteral("SELECT codigo, descricao FROM tabOrgaos WHERE codigo = ?"),
-                       {Texto(e.CodigoOrgao)});
+                       {Texto(s.codigoOrgao)});
         if (orgao.eof())
             throw Erro(QStringLiteral("Configuracao"), 3021,
                        QStringLiteral("O órgão \"%1\" não consta da tabela tabOrgaos.")
-                           .arg(e.CodigoOrgao));
+                           .arg(s.codigoOrgao));
         f.Cod = orgao.texto(0);
         f.Orgao = orgao.texto(1);
         const QString cgc = chave.texto(QStringLiteral("CGC"));
@@ -363,14 +377,21 @@ void CarregaConfiguracao(FormConfiguracao& f)
             }
         }
         f.Backup = Inicializacao::VerificaBackupAtivo();
-        CarregaResponsavelInformacao(f);
-        CarregaResponsavelPreenchimento(f);
-        CarregaResponsavelContabilidade(f);
+        FalhasCarga falhas = CarregaResponsavelInformacao(s, f);
+        falhas += CarregaResponsavelPreenchimento(s, f);
+        falhas += CarregaResponsavelContabilidade(s, f);
+        return falhas;
     } catch (const ProgramaEncerrado&) {
         throw;
-    } catch (const std::exception& ex) {
-        MostraErro(TextoErroInformacao, ex);
+    } catch (const std::exception&) {
+        return {{TextoErroInformacao, std::current_exception()}};
     }
+}
+
+// transitional: callers outside this folder still use the run state
+void CarregaConfiguracao(FormConfiguracao& f)
+{
+    mostraFalhas(CarregaConfiguracao(SessaoAtual(), f));
 }
 
 // --- Validation ---
@@ -434,56 +455,62 @@ QString TextoErroGravacao()
            QString::number(AnoExercicio) + QLatin1Char('.');
 }
 
+ResultadoGravacao GravaConfiguracao(const Sessao& s, const FormConfiguracao& f)
+{
+    const Banco& b = s.banco;
+    Transacao t(b);
+    const QVariant backup = f.Backup ? 1 : 0;
+    const QVariant portal = f.Portal == OpcaoPortal::Sim ? 1 : 0;
+    // "Não" with no address is an answer: kept as no address at all, for an empty one
+    // makes the login open this window again at every start.
+    const QVariant link = f.Portal == OpcaoPortal::Nao && f.LinkPortal.trimmed().isEmpty()
+                              ? QVariant()
+                              : Texto(f.LinkPortal);
+    if (b.escalar(QStringLiteral("SELECT COUNT(*) FROM tabChave")).toLongLong() > 0) {
+        b.executa(QStringLiteral("UPDATE tabChave SET CGC = ?, Logradouro = ?, "
+                                 "Complemento = ?, CEP = ?, Bairro = ?, Cidade = ?, UF = ?, "
+                                 "backup = ?, PossuiPortalTransparencia = ?, "
+                                 "LinkPortalTransparencia = ?"),
+                  {Texto(SomenteNumeros(f.CGC)), Texto(f.Endereco), Texto(f.Complemento),
+                   Texto(f.CEP), Texto(f.Bairro), Texto(f.Cidade), Texto(f.UF), backup, portal,
+                   link});
+    } else {
+        b.executa(QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos, "
+                                 "VersaoAtualAplicativo, CGC, Logradouro, Complemento, CEP, "
+                                 "Bairro, Cidade, UF, backup, PossuiPortalTransparencia, "
+                                 "LinkPortalTransparencia) "
+                                 "VALUES (?, '5.0', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                  {Texto(f.Cod), Texto(SomenteNumeros(f.CGC)),
+                   Texto(TrocaApostrofoAgudo(f.Endereco)),
+                   Texto(TrocaApostrofoAgudo(f.Complemento)), Texto(f.CEP),
+                   Texto(TrocaApostrofoAgudo(f.Bairro)), Texto(TrocaApostrofoAgudo(f.Cidade)),
+                   Texto(f.UF), backup, portal, link});
+    }
+    const QString periodo = s.chavePeriodo();
+    const bool aberto = b.escalar(QStringLiteral("SELECT COUNT(*) FROM tabControleMovimento "
+                                                 "WHERE Situacao IN ('ABERTO', 'REABERTO')"))
+                            .toLongLong() > 0;
+    if (!aberto || periodo.isEmpty()) {
+        // The persons belong to a period: without one they cannot be kept.
+        t.confirma();
+        return ResultadoGravacao::SemPeriodo;
+    }
+    GravaResponsavel(b, QStringLiteral("tabResponsavelInformacao"), periodo, f.Informacao, false);
+    GravaResponsavel(b, QStringLiteral("tabResponsavelPreenchimento"), periodo, f.Preenchimento,
+                     false);
+    GravaResponsavel(b, QStringLiteral("tabResponsavelContabilidade"), periodo, f.Contabilidade,
+                     true);
+    t.confirma();
+    return ResultadoGravacao::Gravado;
+}
+
+// transitional: callers outside this folder still use the run state
 ResultadoGravacao GravaConfiguracao(const FormConfiguracao& f)
 {
     try {
-        const Banco b = Estado().BancoOrgao;
-        Transacao t(b);
-        const QVariant backup = f.Backup ? 1 : 0;
-        const QVariant portal = f.Portal == OpcaoPortal::Sim ? 1 : 0;
-        // "Não" with no address is an answer: kept as no address at all, for an empty one
-        // makes the login open this window again at every start.
-        const QVariant link = f.Portal == OpcaoPortal::Nao && f.LinkPortal.trimmed().isEmpty()
-                                  ? QVariant()
-                                  : Texto(f.LinkPortal);
-        if (b.escalar(QStringLiteral("SELECT COUNT(*) FROM tabChave")).toLongLong() > 0) {
-            b.executa(QStringLiteral("UPDATE tabChave SET CGC = ?, Logradouro = ?, "
-                                     "Complemento = ?, CEP = ?, Bairro = ?, Cidade = ?, UF = ?, "
-                                     "backup = ?, PossuiPortalTransparencia = ?, "
-                                     "LinkPortalTransparencia = ?"),
-                      {Texto(SomenteNumeros(f.CGC)), Texto(f.Endereco), Texto(f.Complemento),
-                       Texto(f.CEP), Texto(f.Bairro), Texto(f.Cidade), Texto(f.UF), backup, portal,
-                       link});
-        } else {
-            b.executa(QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos, "
-                                     "VersaoAtualAplicativo, CGC, Logradouro, Complemento, CEP, "
-                                     "Bairro, Cidade, UF, backup, PossuiPortalTransparencia, "
-                                     "LinkPortalTransparencia) "
-                                     "VALUES (?, '5.0', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                      {Texto(f.Cod), Texto(SomenteNumeros(f.CGC)),
-                       Texto(TrocaApostrofoAgudo(f.Endereco)),
-                       Texto(TrocaApostrofoAgudo(f.Complemento)), Texto(f.CEP),
-                       Texto(TrocaApostrofoAgudo(f.Bairro)), Texto(TrocaApostrofoAgudo(f.Cidade)),
-                       Texto(f.UF), backup, portal, link});
-        }
-        const QString periodo = Estado().BimReferenciaAtual;
-        const bool aberto = b.escalar(QStringLiteral("SELECT COUNT(*) FROM tabControleMovimento "
-                                                     "WHERE Situacao IN ('ABERTO', 'REABERTO')"))
-                                .toLongLong() > 0;
-        if (!aberto || periodo.isEmpty()) {
-            // The persons belong to a period: without one they cannot be kept.
-            t.confirma();
-            MostraMensagem(TextoSemPeriodo);
-            return ResultadoGravacao::SemPeriodo;
-        }
-        GravaResponsavel(b, QStringLiteral("tabResponsavelInformacao"), periodo, f.Informacao,
-                         false);
-        GravaResponsavel(b, QStringLiteral("tabResponsavelPreenchimento"), periodo, f.Preenchimento,
-                         false);
-        GravaResponsavel(b, QStringLiteral("tabResponsavelContabilidade"), periodo, f.Contabilidade,
-                         true);
-        t.confirma();
-        return ResultadoGravacao::Gravado;
+        const ResultadoGravacao r = GravaConfiguracao(SessaoAtual(), f);
+        if (r == ResultadoGravacao::SemPeriodo) MostraMensagem(TextoSemPeriodo);
+        return r;
     } catch (const ProgramaEncerrado&) {
         throw;
     } catch (const std::exception& e) {
@@ -501,6 +528,7 @@ bool ReabreBancoDataSemOrgaos()
                    QStringLiteral("Não foi possível encontrar o arquivo '%1'.")
                        .arg(QDir::toNativeSeparators(caminho)));
     Banco novo = Banco::abre(caminho);
+    // The settings own the bodies list of the run: it is opened again here.
     Estado().BancoData = novo;
     return novo.escalar(QStringLiteral("SELECT COUNT(*) FROM OrgaosCad")).toLongLong() == 0;
 }
@@ -513,10 +541,38 @@ QString TextoPerguntaImportacao()
            QStringLiteral("Deseja importar os dados do exercício anterior?");
 }
 
-void GravaIntegradoSet(bool integrado)
+void GravaIntegradoSet(const Banco& banco, bool integrado)
 {
-    Estado().BancoOrgao.executa(QStringLiteral("UPDATE tabChave SET IntegradoSet = ?"),
-                                {integrado ? 1 : 0});
+    banco.executa(QStringLiteral("UPDATE tabChave SET IntegradoSet = ?"), {integrado ? 1 : 0});
+}
+
+// --- Another body ---
+
+bool AbreOrgaoEscolhido()
+{
+    // The settings change the run's body: they own the run state here.
+    EstadoExecucao& e = Estado();
+    if (e.CaminhoDados.trimmed().isEmpty()) return false;
+    const QString pasta = PastaDeCaminho(e.CaminhoDados);
+    if (!NomePastaSimples(pasta))
+        throw Erro(QStringLiteral("Configuracao"), 75,
+                   QStringLiteral("Pasta de dados inválida: \"%1\".").arg(pasta));
+    const QString caminho = CaminhoPrograma(
+        pasta + QLatin1Char('/') + (e.NomeBanco.isEmpty() ? NomeBancoPadrao : e.NomeBanco));
+    if (!QFileInfo(caminho).isFile())
+        throw Erro(QStringLiteral("Configuracao"), 3024,
+                   QStringLiteral("Não foi possível encontrar o arquivo '%1'.")
+                       .arg(QDir::toNativeSeparators(caminho)));
+    Banco novo = Banco::abre(caminho);
+    e.BancoOrgao.fecha();
+    e.BancoOrgao = novo;
+    return true;
+}
+
+void EsqueceOrgao()
+{
+    // The settings own the run's body: a body no longer listed is forgotten.
+    Estado().CodigoOrgao.clear();
 }
 
 // --- Removal ---
@@ -546,6 +602,7 @@ QString NomePastaRemovida(const QString& pasta, const QDateTime& quando)
 
 ResultadoRenomeacao RemoveOrgao(const QString& codigo, const QDateTime& quando)
 {
+    // The removal of the body owns the run state: its database is closed here.
     EstadoExecucao& e = Estado();
     e.BancoOrgao.fecha();
     const QString pasta = PastaDeCaminho(e.CaminhoDados);

@@ -1,15 +1,21 @@
 #pragma once
 
+#include "platform/Banco.h"
+
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <exception>
 #include <optional>
+
+struct Sessao;
 
 // The body's settings on this machine: the settings row tabChave and the three
 // persons responsible for the open period, as the settings window shows them.
 // The window copies its controls into a FormConfiguracao and back; everything
-// that reads, checks or writes the body database happens here, on the run
-// state's databases (Estado().BancoOrgao, Estado().BancoData).
+// that reads, checks or writes the body database happens here, on the
+// session's databases. The routines answer their failures; the window shows them.
 namespace Configuracao {
 
 // Fixed entries of the window's lists, in their order.
@@ -66,16 +72,28 @@ struct FormConfiguracao
 };
 
 // --- Load ---
+// A failure of the load: the error box's context and the error, shown in order
+// (the error box: the context, then the error).
+struct FalhaCarga
+{
+    QString contexto;
+    std::exception_ptr erro;
+};
+using FalhasCarga = QList<FalhaCarga>;
+
 // Empties the form as a fresh load starts from (the body's code and name, the
 // portal, the check boxes and the frame stay as they are).
 void LimpaCampos(FormConfiguracao& f);
 // Fills the form from the body database. A body database without a settings
 // row gets one, with the first period of the year, and the run state follows.
-// Shows its own failures; with no body database open it does nothing.
+// Answers its failures (each person's load goes on after its own); with no body
+// database open it does nothing.
+FalhasCarga CarregaConfiguracao(const Sessao& s, FormConfiguracao& f);
+// transitional: callers outside this folder still use the run state
 void CarregaConfiguracao(FormConfiguracao& f);
-void CarregaResponsavelInformacao(FormConfiguracao& f);
-void CarregaResponsavelPreenchimento(FormConfiguracao& f);
-void CarregaResponsavelContabilidade(FormConfiguracao& f);
+FalhasCarga CarregaResponsavelInformacao(const Sessao& s, FormConfiguracao& f);
+FalhasCarga CarregaResponsavelPreenchimento(const Sessao& s, FormConfiguracao& f);
+FalhasCarga CarregaResponsavelContabilidade(const Sessao& s, FormConfiguracao& f);
 
 // --- Validation ---
 enum class Aba {
@@ -102,25 +120,35 @@ std::optional<FalhaValidacao> ProcuraFalha(const FormConfiguracao& f);
 // --- Save ---
 enum class ResultadoGravacao {
     Gravado,    // settings row and persons
-    SemPeriodo, // the settings row only: no open or reopened period (already said)
-    Falhou,     // nothing written (the error box was shown)
+    SemPeriodo, // the settings row only: no open or reopened period (TextoSemPeriodo)
+    Falhou,     // nothing written (the error box, TextoErroGravacao)
 };
 inline const QString TextoSemPeriodo = QStringLiteral(
     "Os dados do órgão foram gravados, mas os responsáveis não: não há movimento aberto ou "
     "reaberto. Abra um movimento em Controle de Movimento e grave a configuração novamente.");
 // The text of the save's error box.
 QString TextoErroGravacao();
-// Writes the settings row and, under the run state's open period, the three
-// persons, all in one transaction. Shows its own failure and the notice of a
-// save without period.
+// Writes the settings row and, under the session's open period, the three
+// persons, all in one transaction. Throws on a failure (nothing written); a
+// save without period answers SemPeriodo, whose notice the window shows.
+ResultadoGravacao GravaConfiguracao(const Sessao& s, const FormConfiguracao& f);
+// transitional: callers outside this folder still use the run state
 ResultadoGravacao GravaConfiguracao(const FormConfiguracao& f);
 
 // The steps of the save button after the save. Each throws on failure.
 // Opens data.mdb again as BancoData and answers whether OrgaosCad is empty.
 bool ReabreBancoDataSemOrgaos();
 QString TextoPerguntaImportacao();
-void GravaIntegradoSet(bool integrado);
+void GravaIntegradoSet(const Banco& banco, bool integrado);
 inline const QString TextoSalvo = QStringLiteral("Configurações Salvas com Sucesso.");
+
+// --- Another body ---
+// Opens the database of the body that the bodies window made current (the run
+// state's data folder) as the run's body database; no when none was chosen.
+// Throws Erro for a data folder that is no plain name or a missing file.
+bool AbreOrgaoEscolhido();
+// The current body is no longer listed: the run state has no body.
+void EsqueceOrgao();
 
 // --- Removal of the body from this machine ---
 // A name that may become a folder of the program folder: letters and digits only.

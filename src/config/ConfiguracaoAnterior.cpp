@@ -3,6 +3,7 @@
 #include "Configuracao.h"
 #include "platform/Registro.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -138,9 +139,9 @@ QString PastaInicialSelecao()
     return QFileInfo(anterior).isDir() ? anterior : QDir::homePath();
 }
 
-LinhaOrgaoCad LeOrgaoCad(const QString& codigo)
+LinhaOrgaoCad LeOrgaoCad(const Banco& bancoData, const QString& codigo)
 {
-    const Consulta c = Estado().BancoData.consulta(
+    const Consulta c = bancoData.consulta(
         QStringLiteral("SELECT Pasta_Dados FROM OrgaosCad WHERE Codigo_Lrf = ?"), {Texto(codigo)});
     LinhaOrgaoCad r;
     r.linhas = c.quantidade();
@@ -210,11 +211,11 @@ Banco AbreBancoAnterior(const QString& caminho)
     return b;
 }
 
-ResultadoImportacao Importa(const Banco& anterior)
+ResultadoImportacao Importa(const Sessao& s, const Banco& anterior)
 {
     ResultadoImportacao r;
-    const Banco atual = Estado().BancoOrgao;
-    const QString codigo = Estado().CodigoOrgao;
+    const Banco& atual = s.banco;
+    const QString& codigo = s.codigoOrgao;
     const Consulta chave = anterior.consulta(QStringLiteral("SELECT * FROM tabChave LIMIT 1"));
     if (chave.eof()) {
         r.recusa = Recusa::SemOrgao;
@@ -224,7 +225,7 @@ ResultadoImportacao Importa(const Banco& anterior)
         r.recusa = Recusa::OutroOrgao;
         return r;
     }
-    const QString periodo = Estado().BimReferenciaAtual;
+    const QString periodo = s.chavePeriodo();
     if (periodo.isEmpty())
         throw Erro(QStringLiteral("Configuracao"), 0,
                    QStringLiteral("Não há movimento aberto para receber os responsáveis."));

@@ -4,9 +4,11 @@
 
 #include <QString>
 
+struct Sessao;
+
 // Import of last year's settings: the settings row and the three responsible
 // persons of the same body's database of the previous exercise, brought into
-// the current body database (Estado().BancoOrgao) under the open period.
+// the session's body database under its open period.
 namespace ConfiguracaoAnterior {
 
 // The folder of last year's installation: the setting "Instalacao/PastaAnterior"
@@ -23,7 +25,8 @@ struct LinhaOrgaoCad
     int linhas = 0;
     QString pastaDados; // of the first row, as stored
 };
-LinhaOrgaoCad LeOrgaoCad(const QString& codigo); // throws on a database error
+// Throws on a database error.
+LinhaOrgaoCad LeOrgaoCad(const Banco& bancoData, const QString& codigo);
 
 // Where last year's database of the body stands by default: the previous
 // installation's folder, the body's data folder, "Vadu.mdb". Empty when the data
@@ -66,6 +69,6 @@ struct ResultadoImportacao
 // Copies the settings row and, for each person table, last year's latest row
 // into the open period, each in its own transaction. Throws on a failure: what
 // was being written is rolled back, what was written before it stays imported.
-ResultadoImportacao Importa(const Banco& anterior);
+ResultadoImportacao Importa(const Sessao& s, const Banco& anterior);
 
 } // namespace ConfiguracaoAnterior

@@ -2,7 +2,6 @@
 
 #include "Consultas.h"
 #include "platform/Encerramento.h"
-#include "platform/Mensagens.h"
 #include "platform/Ponteiro.h"
 #include "platform/Registro.h"
 #include "platform/Web.h"
@@ -451,6 +450,7 @@ void ConcluiCargaInterrompida()
 void CarregaTabelas(const QList<OrgaoPublicado>& orgaos, int filhosRaiz,
                     ProgressoListaOrgaos* progresso)
 {
+    // The load sets the data folder of a run that had none: it owns that part of the run state.
     EstadoExecucao& e = Estado();
     const Banco& data = e.BancoData;
     // A list that did not come through LeLista is checked the same way.
@@ -626,73 +626,34 @@ QString GravaRelatorioHTML(const Banco& bancoData)
     return caminho;
 }
 
-} // namespace ListaOrgaos
-
-void LerXML(const QString& caminho, ProgressoListaOrgaos* progresso, bool avisaSucesso)
+Download BaixaLista()
 {
-    if (!ArquivoExiste(caminho)) {
-        MsgBox(QStringLiteral("Arquivo de atualização dos órgãos não encontrado."), Botoes::Ok,
-               Icone::Exclamacao);
-        return;
+    Download r;
+    QByteArray primeiro, segundo;
+    const QUrl site = EnderecoSite();
+    const QUrl download = EnderecoDownload();
+    // Both sources are always asked; the download area's copy wins.
+    QString motivo1, motivo2;
+    const bool ok1 = BaixaArquivo(site, primeiro, &motivo1);
+    const bool ok2 = BaixaArquivo(download, segundo, &motivo2);
+    if (!ok1 && !ok2) {
+        r.falha = TextoFalhaAtualizacao(motivo1, motivo2);
+        return r;
     }
-    const LeituraListaOrgaos lista = ListaOrgaos::LeArquivo(caminho);
+    const QByteArray& baixado = ok2 ? segundo : primeiro;
+    // A copy that is no valid list never replaces the file the program has.
+    const LeituraListaOrgaos lista = LeLista(baixado, (ok2 ? download : site).toString());
     if (!lista.valida) {
-        MsgBox(lista.erro);
-        return;
+        r.recusa = lista.erro;
+        return r;
     }
-    try {
-        ListaOrgaos::CarregaTabelas(lista.orgaos, lista.filhosRaiz, progresso);
-    } catch (const Erro& e) {
-        MostraErro(e.descricao(), e);
-        return;
-    } catch (const ProgramaEncerrado&) {
-        throw;
-    } catch (const std::exception& e) {
-        MostraErro(QString::fromLocal8Bit(e.what()), e);
-        return;
-    }
-    if (progresso) progresso->concluido();
-    if (avisaSucesso) MostraMensagem(QStringLiteral("Atualização Realizada com Sucesso!"));
+    const QString arquivo = CaminhoPrograma(NomeArquivo);
+    QSaveFile f(arquivo);
+    if (!f.open(QIODevice::WriteOnly) || f.write(baixado) != baixado.size() || !f.commit())
+        throw Erro(QStringLiteral("Não foi possível gravar %1: %2")
+                       .arg(QDir::toNativeSeparators(arquivo), f.errorString()));
+    r.arquivo = arquivo;
+    return r;
 }
 
-void AtualizaOrgao(const QString& origem, ProgressoListaOrgaos* progresso)
-{
-    try {
-        QByteArray primeiro, segundo;
-        const QUrl site = ListaOrgaos::EnderecoSite();
-        const QUrl download = ListaOrgaos::EnderecoDownload();
-        // Both sources are always asked; the download area's copy wins.
-        QString motivo1, motivo2;
-        const bool ok1 = ListaOrgaos::BaixaArquivo(site, primeiro, &motivo1);
-        const bool ok2 = ListaOrgaos::BaixaArquivo(download, segundo, &motivo2);
-        if (!ok1 && !ok2) {
-            MsgBox(ListaOrgaos::TextoFalhaAtualizacao(motivo1, motivo2), Botoes::Ok,
-                   Icone::Exclamacao);
-            return;
-        }
-        const QByteArray& baixado = ok2 ? segundo : primeiro;
-        // A copy that is no valid list never replaces the file the program has.
-        const LeituraListaOrgaos lista =
-            ListaOrgaos::LeLista(baixado, (ok2 ? download : site).toString());
-        if (!lista.valida) {
-            MsgBox(lista.erro);
-            return;
-        }
-        const QString arquivo = CaminhoPrograma(ListaOrgaos::NomeArquivo);
-        QSaveFile f(arquivo);
-        if (!f.open(QIODevice::WriteOnly) || f.write(baixado) != baixado.size() || !f.commit())
-            throw Erro(QStringLiteral("Não foi possível gravar %1: %2")
-                           .arg(QDir::toNativeSeparators(arquivo), f.errorString()));
-        if (origem.isEmpty() &&
-            MsgBox(QStringLiteral("Deseja Atualizar a relação de Órgãos?(Sim/Não)"), Botoes::SimNao,
-                   Icone::Pergunta, TituloPrograma, Resposta::Sim) != Resposta::Sim)
-            return;
-        LerXML(arquivo, progresso, origem.isEmpty());
-    } catch (const Erro& e) {
-        MostraErro(e.descricao(), e);
-    } catch (const ProgramaEncerrado&) {
-        throw;
-    } catch (const std::exception& e) {
-        MostraErro(QString::fromLocal8Bit(e.what()), e);
-    }
-}
+} // namespace ListaOrgaos

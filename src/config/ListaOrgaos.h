@@ -94,8 +94,8 @@ QString TextoFalhaAtualizacao(const QString& motivoSite, const QString& motivoDo
 // the parse). All or nothing across the databases it touches: every table's
 // rows are first kept in a journal (CaminhoDiarioCarga), each database then
 // commits in turn, and a failure puts back the ones already committed before
-// it is thrown. Sets Estado().PastaDados to the first set-up body's folder
-// when it was empty. Throws on a database error.
+// it is thrown. Sets the run state's data folder to the first set-up body's
+// folder when it was empty. Throws on a database error.
 void CarregaTabelas(const QList<OrgaoPublicado>& orgaos, int filhosRaiz,
                     ProgressoListaOrgaos* progresso = nullptr);
 
@@ -123,14 +123,17 @@ QString CaminhoRelatorioHTML();
 // Writes the page (UTF-8, lines ended by CR LF) and answers its path; throws Erro.
 QString GravaRelatorioHTML(const Banco& bancoData);
 
-} // namespace ListaOrgaos
+// A refresh's download: both sources asked, the download area's copy kept over
+// the site's, checked as a list and written over the program's file. `falha` is
+// the warning when neither source gave it (the exclamation box), `recusa` the
+// reason a copy is no list (a plain box); otherwise `arquivo` is the file
+// written. Throws Erro when the file cannot be written.
+struct Download
+{
+    QString falha;
+    QString recusa;
+    QString arquivo;
+};
+Download BaixaLista();
 
-// The refresh from the court: both downloads, the question (only when
-// `origem` is empty), the file and the load, each failure shown in a box; the
-// success box only for a refresh asked for (`origem` empty): the one that a
-// body's creation runs goes on quietly to the creation's own boxes.
-void AtualizaOrgao(const QString& origem, ProgressoListaOrgaos* progresso = nullptr);
-// Loads the file at the path into the tables, each failure shown in a box, and
-// the success when `avisaSucesso`.
-void LerXML(const QString& caminho, ProgressoListaOrgaos* progresso = nullptr,
-            bool avisaSucesso = true);
+} // namespace ListaOrgaos

@@ -74,7 +74,7 @@ Orgaos::ResultadoMontagem CriaNovoOrgao(const Banco& data, const QString& nome,
             QStringLiteral("VADU"), 0,
             ListaOrgaos::TextoNomePastaInvalido(o->Codigo) +
                 QStringLiteral(" O órgão %1 não foi configurado.").arg(nome.trimmed()));
-    if (!Arquivos::DentroDe(CaminhoPrograma(pasta), Estado().PastaPrograma))
+    if (!Arquivos::DentroDe(CaminhoPrograma(pasta), CaminhoPrograma()))
         throw ErroNomePasta(QStringLiteral("VADU"), 0, ListaOrgaos::TextoNomePastaInvalido(pasta));
     Orgaos::NovoOrgao novo;
     novo.codigo = o->SiglaLrf;
@@ -97,6 +97,7 @@ bool Inteiro(const OrgaoCadastrado& orgao)
 
 void TornaAtual(const OrgaoCadastrado& orgao)
 {
+    // The choice of the body owns the run state: it is written here.
     EstadoExecucao& e = Estado();
     e.PastaDados = orgao.PastaDados;
     e.CaminhoDados = QLatin1Char('/') + orgao.PastaDados.trimmed() + QLatin1Char('/');

@@ -8,6 +8,7 @@
 #include "shell/Conversoes.h"
 #include "shell/Documentos.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "store/Pesquisas.h"
 
 #include <QDir>
@@ -20,11 +21,6 @@ namespace Pessoas {
 namespace {
 
 const QChar Quebra = QLatin1Char('\r');
-
-Banco banco()
-{
-    return Estado().BancoOrgao;
-}
 
 // The registered columns that this database has (an older one may lack a
 // table); the court's links, which its data makes again, only when asked for.
@@ -104,10 +100,10 @@ QString NumeroGeradoEmUso(const QString& numero)
 }
 
 // The ids of the rows that hold the number as one person.
-QList<qint64> MesmoNumero(const QString& numero)
+QList<qint64> MesmoNumero(const Banco& banco, const QString& numero)
 {
     QList<qint64> ids;
-    for (Consulta c = banco().consulta(
+    for (Consulta c = banco.consulta(
              QStringLiteral("SELECT idPessoa FROM Pessoa WHERE "
                             "upper(replace(replace(replace(numeroDocumentoIdentificador, '.', ''), "
                             "'-', ''), '/', '')) = ? ORDER BY idPessoa"),
@@ -223,7 +219,7 @@ QString NumeroComparavel(const QString& numero)
     return n;
 }
 
-std::optional<Recusa> CriticaGravacao(const DadosPessoa& d)
+std::optional<Recusa> CriticaGravacao(const Banco& banco, const DadosPessoa& d)
 {
     const QString gravar = QStringLiteral("gravar");
     if (d.nome.trimmed().isEmpty())
@@ -248,19 +244,19 @@ std::optional<Recusa> CriticaGravacao(const DadosPessoa& d)
         return Recusa{Impossivel(gravar, QStringLiteral("Pessoa jurídicas não podem ser "
                                                         "marcadas ordenadores.")),
                       Foco::Ordenador};
-    if (d.gerado && !MesmoNumero(numero).isEmpty())
+    if (d.gerado && !MesmoNumero(banco, numero).isEmpty())
         return Recusa{Impossivel(gravar, NumeroGeradoEmUso(numero)), Foco::Numero};
     return std::nullopt;
 }
 
-qint64 GravaPessoa(const DadosPessoa& d)
+qint64 GravaPessoa(const Banco& banco, const DadosPessoa& d)
 {
-    const Banco b = banco();
+    const Banco& b = banco;
     const QString numero = d.numero.trimmed();
     const int tipo = d.tipo.value_or(CPF);
     const int ordenador = d.ordenador ? 1 : 0;
     Transacao t(b);
-    const QList<qint64> ids = MesmoNumero(numero);
+    const QList<qint64> ids = MesmoNumero(banco, numero);
     // Another person's number: updating would rename that person and every row naming it.
     if (d.gerado && !ids.isEmpty()) throw Erro(NumeroGeradoEmUso(numero));
     qint64 id = 0;
@@ -282,16 +278,22 @@ qint64 GravaPessoa(const DadosPessoa& d)
     return id;
 }
 
-bool PessoaReferenciada(qint64 idPessoa)
+// transitional: callers outside this folder still use the run state
+qint64 GravaPessoa(const DadosPessoa& d)
+{
+    return GravaPessoa(SessaoAtual().banco, d);
+}
+
+bool PessoaReferenciada(const Banco& banco, qint64 idPessoa)
 {
     QStringList partes;
     QVariantList parametros;
-    for (const auto& [tabela, coluna] : ReferenciasPresentes(banco(), false)) {
+    for (const auto& [tabela, coluna] : ReferenciasPresentes(banco, false)) {
         partes << QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(tabela, coluna);
         parametros << idPessoa;
     }
     if (partes.isEmpty()) return false;
-    return !banco()
+    return !banco
                 .escalar(QStringLiteral("SELECT 1 FROM (") +
                              partes.join(QStringLiteral(" UNION ALL ")) +
                              QStringLiteral(") LIMIT 1"),
@@ -299,29 +301,27 @@ bool PessoaReferenciada(qint64 idPessoa)
                 .isNull();
 }
 
-std::optional<Recusa> CriticaExclusao(const QString& documento, qint64 idPessoa)
+std::optional<Recusa> CriticaExclusao(const Banco& banco, const QString& documento, qint64 idPessoa)
 {
     const QString excluir = QStringLiteral("Excluir");
     if (documento.trimmed().isEmpty())
         return Recusa{Impossivel(excluir, QStringLiteral("O campo 'Númerdo do Documento de "
                                                          "Identificação  não pode estar vazio.")),
                       Foco::Numero};
-    if (banco()
-            .escalar(QStringLiteral("SELECT 1 FROM Pessoa WHERE idPessoa = ?"), {idPessoa})
+    if (banco.escalar(QStringLiteral("SELECT 1 FROM Pessoa WHERE idPessoa = ?"), {idPessoa})
             .isNull())
         return Recusa{Impossivel(excluir, QStringLiteral(" Pessoa não está cadastrada.")),
                       Foco::Nome};
-    if (PessoaReferenciada(idPessoa))
+    if (PessoaReferenciada(banco, idPessoa))
         return Recusa{Impossivel(excluir, QStringLiteral("A pessoa consta de registros dos "
                                                          "anexos e não pode ser excluída.")),
                       Foco::Nome};
     return std::nullopt;
 }
 
-void ExcluiPessoa(qint64 idPessoa)
+void ExcluiPessoa(const Banco& banco, qint64 idPessoa)
 {
-    banco().executa(QStringLiteral("UPDATE Pessoa SET Deletado = 1 WHERE idPessoa = ?"),
-                    {idPessoa});
+    banco.executa(QStringLiteral("UPDATE Pessoa SET Deletado = 1 WHERE idPessoa = ?"), {idPessoa});
 }
 
 qint64 LimpaPessoas(const Banco& b, Limpeza limpeza)
@@ -334,29 +334,25 @@ qint64 LimpaPessoas(const Banco& b, Limpeza limpeza)
                      usados.join(QStringLiteral(" UNION ")) + QLatin1Char(')'));
 }
 
-qint64 LimpaPessoas()
+bool ReimportaDados(const Sessao& s, const std::function<void(const QString& orgao)>& sincroniza)
 {
-    return LimpaPessoas(banco(), Limpeza::Reimportacao);
-}
-
-bool ReimportaDados(const std::function<void(const QString& orgao)>& sincroniza)
-{
-    const Banco b = banco();
+    const Banco& b = s.banco;
     Transacao t(b);
-    LimpaPessoas();
+    LimpaPessoas(b, Limpeza::Reimportacao);
     // As at start-up: links of persons that are gone are made again by the refresh.
     // (The court's Annex 42 managers are the person register's own links: they stay here.)
     if (b.existeTabela(Descricao42::Responsaveis().nome))
         b.executa(ComNomesAnexo42(QStringLiteral(
             "DELETE FROM {responsaveis} WHERE {pessoa} NOT IN (SELECT idPessoa FROM Pessoa)")));
+    // The court's refresh says its failure through the run state's API flag, which it owns.
     Estado().ErroAPI = false;
-    sincroniza(Estado().PastaDados);
+    sincroniza(s.pastaDados);
     if (Estado().ErroAPI) return false;
     t.confirma();
     return true;
 }
 
-QStringList LinhasRelatorio()
+QStringList LinhasRelatorio(const Banco& banco)
 {
     QStringList l;
     l << MontaCabecalhoHTML(QStringLiteral("Relação de Pessoas Cadastradas -  VADU Coleta"));
@@ -370,7 +366,7 @@ QStringList LinhasRelatorio()
                  QStringLiteral("</th>");
     l << QStringLiteral("</tr>") << QStringLiteral("</thead></tbody>");
 
-    const Consulta c = banco().consulta(
+    const Consulta c = banco.consulta(
         QStringLiteral("SELECT numeroDocumentoIdentificador, CASE idTipoDocumentoIdentificador "
                        "WHEN 0 THEN ? WHEN 1 THEN ? ELSE '' END AS TipoDocumento, Nome, "
                        "PessoaOrdenador FROM Pessoa WHERE Deletado = 0 "
@@ -410,9 +406,9 @@ QString CaminhoRelatorio()
     return CaminhoPrograma(QStringLiteral("RelatoriosGerados/RelatorioPessoa.htm"));
 }
 
-QString GravaRelatorio()
+QString GravaRelatorio(const Banco& banco)
 {
-    const QStringList linhas = LinhasRelatorio();
+    const QStringList linhas = LinhasRelatorio(banco);
     const QString caminho = CaminhoRelatorio();
     QDir().mkpath(QFileInfo(caminho).absolutePath());
     QSaveFile arquivo(caminho);

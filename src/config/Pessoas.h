@@ -8,12 +8,14 @@
 #include <functional>
 #include <optional>
 
+struct Sessao;
+
 // The person register Pessoa of the body database: persons and companies,
 // Brazilian (CPF, CNPJ) and foreign (numbers "PF-"/"PJ-" and eleven digits made
 // here), named by the annex rows through their id. The statements of the
 // register window and of the person lookups, the save and removal rules, the
 // clean-up of unused persons, the HTML list and the re-import from the court's
-// Annex 42 data. Everything reads and writes Estado().BancoOrgao and throws on a
+// Annex 42 data. Everything reads and writes the body database it is given and throws on a
 // database failure unless it says otherwise.
 
 namespace Pessoas {
@@ -101,19 +103,22 @@ struct Recusa
 // The checks of "Gravar", in their order, the last a number the window made that
 // another person holds meanwhile; the first that fails. May throw (the CNPJ
 // check reads the permitted unit codes).
-std::optional<Recusa> CriticaGravacao(const DadosPessoa& dados);
+std::optional<Recusa> CriticaGravacao(const Banco& banco, const DadosPessoa& dados);
 // The rows holding the same number (NumeroComparavel), removed ones included, are
 // updated and come back; with none, one row is inserted with the number as typed.
 // The name is kept in upper case, apostrophes as backticks. Answers the id.
+qint64 GravaPessoa(const Banco& banco, const DadosPessoa& dados);
+// transitional: callers outside this folder still use the run state
 qint64 GravaPessoa(const DadosPessoa& dados);
 
 // Whether an annex row names the person.
-bool PessoaReferenciada(qint64 idPessoa);
+bool PessoaReferenciada(const Banco& banco, qint64 idPessoa);
 // The checks of a removal: a number, a person still registered, and no annex row
 // that names it.
-std::optional<Recusa> CriticaExclusao(const QString& documento, qint64 idPessoa);
+std::optional<Recusa> CriticaExclusao(const Banco& banco, const QString& documento,
+                                      qint64 idPessoa);
 // Marks the person removed; its row stays.
-void ExcluiPessoa(qint64 idPessoa);
+void ExcluiPessoa(const Banco& banco, qint64 idPessoa);
 
 // Deletes every person, removed or not, that no registered column names
 // (ColunasPessoa); answers how many. The generation keeps the persons of the
@@ -121,21 +126,19 @@ void ExcluiPessoa(qint64 idPessoa);
 // again.
 enum class Limpeza { Geracao, Reimportacao };
 qint64 LimpaPessoas(const Banco& banco, Limpeza limpeza);
-// The re-import's, on the open body database.
-qint64 LimpaPessoas();
 
 // "Reimportar Dados": in one transaction, the clean-up, the Annex 42 links that
 // lost their person, and the court's Annex 42 data (sincroniza, given the body's
 // data folder). When the refresh fails (ErroAPI set afterwards) or throws, all is
 // rolled back and false answered: nothing is deleted without the new data.
-bool ReimportaDados(const std::function<void(const QString& orgao)>& sincroniza);
+bool ReimportaDados(const Sessao& s, const std::function<void(const QString& orgao)>& sincroniza);
 
 // The HTML list of the active persons, line by line.
-QStringList LinhasRelatorio();
+QStringList LinhasRelatorio(const Banco& banco);
 // <program folder>/RelatoriosGerados/RelatorioPessoa.htm
 QString CaminhoRelatorio();
 // Writes the page anew; answers its path. Throws Erro when it cannot be written.
-QString GravaRelatorio();
+QString GravaRelatorio(const Banco& banco);
 
 // A person handed back by a lookup: number, name, type code and id, as texts.
 struct PessoaEscolhida

@@ -3,6 +3,8 @@
 #include "classification/Fontes.h"
 #include "classification/Institucional.h"
 #include "classification/Programatica.h"
+#include "classification/ui/AcoesClassificacao.h"
+#include "shell/Sessao.h"
 #include "support/Executor.h"
 
 #include <QTest>
@@ -73,29 +75,31 @@ private Q_SLOTS:
         QFETCH(QString, aviso);
         QFETCH(QString, codigo);
         limpaFontes(QStringLiteral("P001"), QStringLiteral("201602"));
-        const auto r = Fontes::GravaComposta(uso, QStringLiteral("1 - x"),
-                                             QStringLiteral("001 - y"), detalhe, descricao);
+        const auto r = AcoesFontes::GravaComposta(SessaoAtual(), uso, QStringLiteral("1 - x"),
+                                                  QStringLiteral("001 - y"), detalhe, descricao);
         QCOMPARE(r == Fontes::Resultado::Parou, !aviso.isEmpty());
         QCOMPARE(textos(), aviso.isEmpty() ? QStringList() : QStringList{aviso});
-        QCOMPARE(codigos(Fontes::Lista()), codigo.isEmpty() ? QStringList() : QStringList{codigo});
+        QCOMPARE(codigos(AcoesFontes::Lista(SessaoAtual())),
+                 codigo.isEmpty() ? QStringList() : QStringList{codigo});
     }
 
     void compostaRepetidaReusaMestre()
     {
         limpaFontes(QStringLiteral("P001"), QStringLiteral("201602"));
-        Fontes::GravaComposta(QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("001"),
-                              QStringLiteral("00000"), {});
-        QCOMPARE(Fontes::GravaComposta(QStringLiteral("0"), QStringLiteral("1"),
-                                       QStringLiteral("001"), QStringLiteral("00000"), {}),
+        AcoesFontes::GravaComposta(SessaoAtual(), QStringLiteral("0"), QStringLiteral("1"),
+                                   QStringLiteral("001"), QStringLiteral("00000"), {});
+        QCOMPARE(AcoesFontes::GravaComposta(SessaoAtual(), QStringLiteral("0"), QStringLiteral("1"),
+                                            QStringLiteral("001"), QStringLiteral("00000"), {}),
                  Fontes::Resultado::Concluido);
         QCOMPARE(textos(), QStringList{QStringLiteral("Fonte de Recurso já cadastrada.")});
         Estado().BimReferenciaAtual = QStringLiteral("201603");
-        Fontes::GravaComposta(QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("001"),
-                              QStringLiteral("00000"), {});
+        AcoesFontes::GravaComposta(SessaoAtual(), QStringLiteral("0"), QStringLiteral("1"),
+                                   QStringLiteral("001"), QStringLiteral("00000"), {});
         QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM FontesGovernoMunicipal")), 1);
         QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM Fontes")), 2);
         // Components found: their descriptions joined.
-        QVERIFY(Fontes::Lista().first().descricao.contains(QStringLiteral(" - ")));
+        QVERIFY(
+            AcoesFontes::Lista(SessaoAtual()).first().descricao.contains(QStringLiteral(" - ")));
     }
 
     void manual_data()
@@ -117,35 +121,38 @@ private Q_SLOTS:
         QFETCH(QString, completo);
         limpaFontes(orgao, QStringLiteral("201602"));
         QCOMPARE(Fontes::CompletaCodigoManual(digitado), completo);
-        QCOMPARE(Fontes::GravaManual(QStringLiteral("0000000000"), {}), Fontes::Resultado::Parou);
+        QCOMPARE(AcoesFontes::GravaManual(SessaoAtual(), QStringLiteral("0000000000"), {}),
+                 Fontes::Resultado::Parou);
         QCOMPARE(textos().last(), QStringLiteral("Campo código '0000000000' inválido"));
-        Fontes::GravaManual(completo, QStringLiteral("Primeira"));
-        QCOMPARE(codigos(Fontes::Lista()), QStringList{completo});
+        AcoesFontes::GravaManual(SessaoAtual(), completo, QStringLiteral("Primeira"));
+        QCOMPARE(codigos(AcoesFontes::Lista(SessaoAtual())), QStringList{completo});
         // Again: asked; Yes renames it; no second link.
         m_caixas->responde(Resposta::Sim);
-        Fontes::GravaManual(completo, QStringLiteral("Segunda"));
+        AcoesFontes::GravaManual(SessaoAtual(), completo, QStringLiteral("Segunda"));
         QCOMPARE(m_caixas->ultima().titulo, QStringLiteral("Confirmação de Exclusão"));
-        QCOMPARE(Fontes::Lista().size(), 1);
-        QCOMPARE(Fontes::Lista().first().descricao, QStringLiteral("Segunda"));
+        QCOMPARE(AcoesFontes::Lista(SessaoAtual()).size(), 1);
+        QCOMPARE(AcoesFontes::Lista(SessaoAtual()).first().descricao, QStringLiteral("Segunda"));
     }
 
     void estadualExistenteListadaQualquerResposta()
     {
         limpaFontes(QStringLiteral("G001"), QStringLiteral("201602"));
         m_caixas->responde(Resposta::Nao);
-        Fontes::GravaManual(QStringLiteral("0100000000"), QStringLiteral("x"));
-        QCOMPARE(codigos(Fontes::Lista()), QStringList{QStringLiteral("0100000000")});
-        QVERIFY(
-            Fontes::Lista().first().descricao.startsWith(QStringLiteral("Recursos Ordinários")));
+        AcoesFontes::GravaManual(SessaoAtual(), QStringLiteral("0100000000"), QStringLiteral("x"));
+        QCOMPARE(codigos(AcoesFontes::Lista(SessaoAtual())),
+                 QStringList{QStringLiteral("0100000000")});
+        QVERIFY(AcoesFontes::Lista(SessaoAtual())
+                    .first()
+                    .descricao.startsWith(QStringLiteral("Recursos Ordinários")));
     }
 
     void exclusao()
     {
         limpaFontes(QStringLiteral("P001"), QStringLiteral("201602"));
-        Fontes::GravaManual(QStringLiteral("1110000000"), QStringLiteral("a"));
+        AcoesFontes::GravaManual(SessaoAtual(), QStringLiteral("1110000000"), QStringLiteral("a"));
         Estado().BimReferenciaAtual = QStringLiteral("201603");
-        Fontes::GravaComposta(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("001"),
-                              QStringLiteral("00000"), {});
+        AcoesFontes::GravaComposta(SessaoAtual(), QStringLiteral("1"), QStringLiteral("1"),
+                                   QStringLiteral("001"), QStringLiteral("00000"), {});
         banco().executa(QStringLiteral(
             "INSERT INTO Fontes (BimReferencia, FontesGovernoMunicipal_idFontesGovernoMunicipal) "
             "SELECT '201603', idFontesGovernoMunicipal FROM FontesGovernoMunicipal WHERE codigo = "
@@ -153,7 +160,7 @@ private Q_SLOTS:
         banco().executa(QStringLiteral(
             "INSERT INTO tabReceitaMovimento (BimReferencia, Codigo_tabReceitaCodigo, "
             "FonteRecursos) VALUES ('201603', '11120200', '1110000000')"));
-        QVERIFY(!Fontes::Exclui(QStringLiteral("1110000000")));
+        QVERIFY(!AcoesFontes::Exclui(SessaoAtual(), QStringLiteral("1110000000")));
         QCOMPARE(textos().last(),
                  QStringLiteral("Impossível excluir, fonte já utilizada no cadastro de receita"));
         banco().executa(QStringLiteral("DELETE FROM tabReceitaMovimento"));
@@ -164,29 +171,29 @@ private Q_SLOTS:
             "WHERE m.codigo = '1110000000' AND f.BimReferencia = '201603'"));
         banco().executa(
             QStringLiteral("INSERT INTO tabAnexo14Movimento (Fonte_idFonte) VALUES (?)"), {link});
-        QVERIFY(!Fontes::Exclui(QStringLiteral("1110000000")));
+        QVERIFY(!AcoesFontes::Exclui(SessaoAtual(), QStringLiteral("1110000000")));
         banco().executa(QStringLiteral("DELETE FROM tabAnexo14Movimento"));
-        QVERIFY(Fontes::Exclui(QStringLiteral("1110000000")));
+        QVERIFY(AcoesFontes::Exclui(SessaoAtual(), QStringLiteral("1110000000")));
         // Still listed by bimester 02: the master row stays.
         QCOMPARE(conta(QStringLiteral(
                      "SELECT count(*) FROM FontesGovernoMunicipal WHERE codigo = '1110000000'")),
                  1);
-        QVERIFY(Fontes::Exclui(QStringLiteral("1100100000")));
+        QVERIFY(AcoesFontes::Exclui(SessaoAtual(), QStringLiteral("1100100000")));
         QCOMPARE(conta(QStringLiteral(
                      "SELECT count(*) FROM FontesGovernoMunicipal WHERE codigo = '1100100000'")),
                  0);
-        QVERIFY(Fontes::Lista().isEmpty());
+        QVERIFY(AcoesFontes::Lista(SessaoAtual()).isEmpty());
     }
 
     void importacao()
     {
         limpaFontes(QStringLiteral("P001"), QStringLiteral("201602"));
-        Fontes::GravaManual(QStringLiteral("1000000000"), QStringLiteral("a"));
-        Fontes::GravaManual(QStringLiteral("2000000000"), QStringLiteral("b"));
+        AcoesFontes::GravaManual(SessaoAtual(), QStringLiteral("1000000000"), QStringLiteral("a"));
+        AcoesFontes::GravaManual(SessaoAtual(), QStringLiteral("2000000000"), QStringLiteral("b"));
         Estado().BimReferenciaAtual = QStringLiteral("201603");
-        QVERIFY(Fontes::ImportaAnterior(true));
+        QVERIFY(AcoesFontes::ImportaAnterior(SessaoAtual(), true));
         QVERIFY(m_caixas->caixas.isEmpty());
-        QCOMPARE(codigos(Fontes::Lista()),
+        QCOMPARE(codigos(AcoesFontes::Lista(SessaoAtual())),
                  (QStringList{QStringLiteral("1000000000"), QStringLiteral("2000000000")}));
         const qint64 mantida = conta(
             QStringLiteral("SELECT max(idFontes) FROM Fontes WHERE BimReferencia = '201603'"));
@@ -195,25 +202,25 @@ private Q_SLOTS:
             {mantida});
         // Replacing: No changes nothing; Yes keeps the link that survives (same id).
         m_caixas->responde(Resposta::Nao);
-        QVERIFY(!Fontes::ImportaAnterior(false));
+        QVERIFY(!AcoesFontes::ImportaAnterior(SessaoAtual(), false));
         m_caixas->responde(Resposta::Sim);
-        QVERIFY(Fontes::ImportaAnterior(false));
+        QVERIFY(AcoesFontes::ImportaAnterior(SessaoAtual(), false));
         QCOMPARE(m_caixas->ultima().titulo, QStringLiteral("Atenção"));
         QCOMPARE(
             conta(QStringLiteral("SELECT count(*) FROM Fontes WHERE BimReferencia = '201603'")), 2);
         QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM Fontes WHERE idFontes = ?"), {mantida}),
                  1);
         // A used link that the previous bimester lacks refuses the import.
-        Fontes::GravaManual(QStringLiteral("3000000000"), QStringLiteral("c"));
+        AcoesFontes::GravaManual(SessaoAtual(), QStringLiteral("3000000000"), QStringLiteral("c"));
         const qint64 nova = conta(QStringLiteral("SELECT max(idFontes) FROM Fontes"));
         banco().executa(
             QStringLiteral("INSERT INTO tabAnexo14Movimento (Fonte_idFonte) VALUES (?)"), {nova});
         m_caixas->responde(Resposta::Sim);
-        QVERIFY(!Fontes::ImportaAnterior(false));
-        QCOMPARE(Fontes::Lista().size(), 3);
+        QVERIFY(!AcoesFontes::ImportaAnterior(SessaoAtual(), false));
+        QCOMPARE(AcoesFontes::Lista(SessaoAtual()).size(), 3);
         // Bimester 01 has no previous one.
         Estado().BimReferenciaAtual = QStringLiteral("201601");
-        QVERIFY(!Fontes::ImportaAnterior(true));
+        QVERIFY(!AcoesFontes::ImportaAnterior(SessaoAtual(), true));
         banco().executa(QStringLiteral("DELETE FROM tabAnexo14Movimento"));
     }
 
@@ -255,50 +262,59 @@ private Q_SLOTS:
         prepara(QStringLiteral("P001"), QStringLiteral("201602"),
                 {"ClassificacaoProgramaticaPrograma", "ClassificacaoProgramaticaProjeto",
                  "tabAnexo14Movimento"});
-        QCOMPARE(Programatica::CriticaPrograma({QStringLiteral("0012"), QString()}, true),
-                 QStringLiteral("Preencha Todos os Campos."));
-        QVERIFY(Programatica::IncluiPrograma({QStringLiteral("0012"), QStringLiteral("Educação")}));
-        QVERIFY(Programatica::ProgramaExiste(QStringLiteral("0012")));
-        QVERIFY(!Programatica::ProgramaExiste(QStringLiteral("00012")));
-        QCOMPARE(Programatica::CriticaPrograma({QStringLiteral("0012"), QStringLiteral("x")}, true),
+        QCOMPARE(
+            Programatica::CriticaPrograma(SessaoAtual(), {QStringLiteral("0012"), QString()}, true),
+            QStringLiteral("Preencha Todos os Campos."));
+        QVERIFY(AcoesProgramatica::IncluiPrograma(
+            SessaoAtual(), {QStringLiteral("0012"), QStringLiteral("Educação")}));
+        QVERIFY(Programatica::ProgramaExiste(SessaoAtual(), QStringLiteral("0012")));
+        QVERIFY(!Programatica::ProgramaExiste(SessaoAtual(), QStringLiteral("00012")));
+        QCOMPARE(Programatica::CriticaPrograma(SessaoAtual(),
+                                               {QStringLiteral("0012"), QStringLiteral("x")}, true),
                  QStringLiteral(" Este programa já existe;"));
-        QVERIFY(Programatica::CriticaPrograma({QStringLiteral("0012"), QStringLiteral("x")}, false)
+        QVERIFY(Programatica::CriticaPrograma(SessaoAtual(),
+                                              {QStringLiteral("0012"), QStringLiteral("x")}, false)
                     .isEmpty());
-        QVERIFY(Programatica::AtualizaPrograma({QStringLiteral("0012"), QStringLiteral("Ensino")}));
-        QCOMPARE(Programatica::Programas().first().descricao, QStringLiteral("Ensino"));
+        QVERIFY(AcoesProgramatica::AtualizaPrograma(
+            SessaoAtual(), {QStringLiteral("0012"), QStringLiteral("Ensino")}));
+        QCOMPARE(AcoesProgramatica::Programas(SessaoAtual()).first().descricao,
+                 QStringLiteral("Ensino"));
 
         QCOMPARE(Programatica::CriticaProjeto({QString(), QStringLiteral("x")}, QString()),
                  (QStringList{QStringLiteral("Ainda existe campos em branco"),
                               QStringLiteral("Programa não selecionado")}));
-        QCOMPARE(
-            Programatica::IncluiProjeto(QString(), {QStringLiteral("00001"), QStringLiteral("a")}),
-            0);
+        QCOMPARE(AcoesProgramatica::IncluiProjeto(SessaoAtual(), QString(),
+                                                  {QStringLiteral("00001"), QStringLiteral("a")}),
+                 0);
         QCOMPARE(textos().last(), QStringLiteral("É preciso selecionar um Programa primeiro."));
-        const qint64 id = Programatica::IncluiProjeto(
-            QStringLiteral("0012"), {QStringLiteral("00001"), QStringLiteral("a")});
+        const qint64 id = AcoesProgramatica::IncluiProjeto(
+            SessaoAtual(), QStringLiteral("0012"), {QStringLiteral("00001"), QStringLiteral("a")});
         QVERIFY(id > 0);
-        QVERIFY(Programatica::AtualizaProjeto(QStringLiteral("0012"),
-                                              {QStringLiteral("00002"), QStringLiteral("b"), id}));
-        QCOMPARE(Programatica::Projetos(QStringLiteral("0012")).first().codigo,
+        QVERIFY(
+            AcoesProgramatica::AtualizaProjeto(SessaoAtual(), QStringLiteral("0012"),
+                                               {QStringLiteral("00002"), QStringLiteral("b"), id}));
+        QCOMPARE(AcoesProgramatica::Projetos(SessaoAtual(), QStringLiteral("0012")).first().codigo,
                  QStringLiteral("00002"));
-        QVERIFY(Programatica::Projetos(QStringLiteral("9999")).isEmpty());
+        QVERIFY(AcoesProgramatica::Projetos(SessaoAtual(), QStringLiteral("9999")).isEmpty());
         // Used by a commitment: refused.
         banco().executa(
             QStringLiteral(
                 "INSERT INTO tabAnexo14Movimento "
                 "(ClassificacaoProgramaticaProjeto_idClassificacaoProgramaticaProj) VALUES (?)"),
             {id});
-        QVERIFY(!Programatica::ExcluiProjeto(QStringLiteral("0012"), QStringLiteral("00002")));
+        QVERIFY(!AcoesProgramatica::ExcluiProjeto(SessaoAtual(), QStringLiteral("0012"),
+                                                  QStringLiteral("00002")));
         // Nor can its programme go while it is used: the project would be left without
         // it, and removed at the next generation.
-        QVERIFY(!Programatica::ExcluiPrograma(QStringLiteral("0012")));
+        QVERIFY(!AcoesProgramatica::ExcluiPrograma(SessaoAtual(), QStringLiteral("0012")));
         QCOMPARE(textos().last(),
                  QStringLiteral("Impossível excluir, o programa tem o projeto/atividade 00002 - "
                                 "b já utilizado nos empenhos do Anexo 14"));
-        QVERIFY(Programatica::ProgramaExiste(QStringLiteral("0012")));
+        QVERIFY(Programatica::ProgramaExiste(SessaoAtual(), QStringLiteral("0012")));
         banco().executa(QStringLiteral("DELETE FROM tabAnexo14Movimento"));
-        QVERIFY(Programatica::ExcluiProjeto(QStringLiteral("0012"), QStringLiteral("00002")));
-        QVERIFY(Programatica::Projetos(QStringLiteral("0012")).isEmpty());
+        QVERIFY(AcoesProgramatica::ExcluiProjeto(SessaoAtual(), QStringLiteral("0012"),
+                                                 QStringLiteral("00002")));
+        QVERIFY(AcoesProgramatica::Projetos(SessaoAtual(), QStringLiteral("0012")).isEmpty());
     }
 
     void importaProgramas()
@@ -306,44 +322,48 @@ private Q_SLOTS:
         prepara(QStringLiteral("P001"), QStringLiteral("201602"),
                 {"ClassificacaoProgramaticaPrograma", "ClassificacaoProgramaticaProjeto",
                  "tabAnexo14Movimento"});
-        Programatica::IncluiPrograma({QStringLiteral("0001"), QStringLiteral("A")});
-        Programatica::IncluiPrograma({QStringLiteral("0002"), QStringLiteral("B")});
-        Programatica::IncluiPrograma({QStringLiteral("0003"), QStringLiteral("Sem projetos")});
-        Programatica::IncluiProjeto(QStringLiteral("0001"),
-                                    {QStringLiteral("00001"), QStringLiteral("a1")});
-        Programatica::IncluiProjeto(QStringLiteral("0002"),
-                                    {QStringLiteral("00002"), QStringLiteral("b2")});
-        Programatica::IncluiProjeto(QStringLiteral("0001"),
-                                    {QStringLiteral("00003"), QStringLiteral("a3")});
+        AcoesProgramatica::IncluiPrograma(SessaoAtual(),
+                                          {QStringLiteral("0001"), QStringLiteral("A")});
+        AcoesProgramatica::IncluiPrograma(SessaoAtual(),
+                                          {QStringLiteral("0002"), QStringLiteral("B")});
+        AcoesProgramatica::IncluiPrograma(SessaoAtual(),
+                                          {QStringLiteral("0003"), QStringLiteral("Sem projetos")});
+        AcoesProgramatica::IncluiProjeto(SessaoAtual(), QStringLiteral("0001"),
+                                         {QStringLiteral("00001"), QStringLiteral("a1")});
+        AcoesProgramatica::IncluiProjeto(SessaoAtual(), QStringLiteral("0002"),
+                                         {QStringLiteral("00002"), QStringLiteral("b2")});
+        AcoesProgramatica::IncluiProjeto(SessaoAtual(), QStringLiteral("0001"),
+                                         {QStringLiteral("00003"), QStringLiteral("a3")});
         Estado().BimReferenciaAtual = QStringLiteral("201603");
-        QVERIFY(Programatica::ImportaAnterior(true));
-        QCOMPARE(Programatica::Programas().size(), 2);
-        QCOMPARE(Programatica::Projetos(QStringLiteral("0001")).size(), 2);
-        const qint64 id = Programatica::Projetos(QStringLiteral("0001")).first().id;
+        QVERIFY(AcoesProgramatica::ImportaAnterior(SessaoAtual(), true));
+        QCOMPARE(AcoesProgramatica::Programas(SessaoAtual()).size(), 2);
+        QCOMPARE(AcoesProgramatica::Projetos(SessaoAtual(), QStringLiteral("0001")).size(), 2);
+        const qint64 id =
+            AcoesProgramatica::Projetos(SessaoAtual(), QStringLiteral("0001")).first().id;
         banco().executa(
             QStringLiteral(
                 "INSERT INTO tabAnexo14Movimento "
                 "(ClassificacaoProgramaticaProjeto_idClassificacaoProgramaticaProj) VALUES (?)"),
             {id});
         m_caixas->responde(Resposta::Sim);
-        QVERIFY(Programatica::ImportaAnterior(false));
-        QCOMPARE(Programatica::Projetos(QStringLiteral("0001")).first().id, id);
+        QVERIFY(AcoesProgramatica::ImportaAnterior(SessaoAtual(), false));
+        QCOMPARE(AcoesProgramatica::Projetos(SessaoAtual(), QStringLiteral("0001")).first().id, id);
         QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM ClassificacaoProgramaticaProjeto WHERE "
                                       "bimestre_referencia = '201603'")),
                  3);
         // A used project the previous bimester lacks: refused.
-        const qint64 novo = Programatica::IncluiProjeto(
-            QStringLiteral("0002"), {QStringLiteral("00009"), QStringLiteral("z")});
+        const qint64 novo = AcoesProgramatica::IncluiProjeto(
+            SessaoAtual(), QStringLiteral("0002"), {QStringLiteral("00009"), QStringLiteral("z")});
         banco().executa(
             QStringLiteral(
                 "INSERT INTO tabAnexo14Movimento "
                 "(ClassificacaoProgramaticaProjeto_idClassificacaoProgramaticaProj) VALUES (?)"),
             {novo});
         m_caixas->responde(Resposta::Sim);
-        QVERIFY(!Programatica::ImportaAnterior(false));
-        QCOMPARE(Programatica::Projetos(QStringLiteral("0002")).size(), 2);
+        QVERIFY(!AcoesProgramatica::ImportaAnterior(SessaoAtual(), false));
+        QCOMPARE(AcoesProgramatica::Projetos(SessaoAtual(), QStringLiteral("0002")).size(), 2);
         Estado().BimReferenciaAtual = QStringLiteral("201601");
-        QVERIFY(!Programatica::ImportaAnterior(true));
+        QVERIFY(!AcoesProgramatica::ImportaAnterior(SessaoAtual(), true));
     }
 
     void unidades()
@@ -355,8 +375,10 @@ private Q_SLOTS:
                  QStringLiteral("A Classificação Institucional deve ter no mínimo 5 caracteres."));
         QCOMPARE(Institucional::Critica({QStringLiteral("02010"), QString()}),
                  QStringLiteral("Preencha Todos os Campos."));
-        QVERIFY(Institucional::Inclui({QStringLiteral("020100"), QStringLiteral("Secretaria")}));
-        QVERIFY(Institucional::Inclui({QStringLiteral("020200"), QStringLiteral("Fundo")}));
+        QVERIFY(AcoesInstitucional::Inclui(
+            SessaoAtual(), {QStringLiteral("020100"), QStringLiteral("Secretaria")}));
+        QVERIFY(AcoesInstitucional::Inclui(SessaoAtual(),
+                                           {QStringLiteral("020200"), QStringLiteral("Fundo")}));
         QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM ClassificacaoInstitucionalOrgao")), 1);
         QCOMPARE(
             banco()
@@ -364,8 +386,9 @@ private Q_SLOTS:
                 .toString(),
             QStringLiteral("Secretaria"));
         QVERIFY(Institucional::Existe(QStringLiteral("020100")));
-        QVERIFY(Institucional::Atualiza({QStringLiteral("020100"), QStringLiteral("Educação")}));
-        QCOMPARE(Institucional::Lista().first().nome, QStringLiteral("Educação"));
+        QVERIFY(AcoesInstitucional::Atualiza(
+            SessaoAtual(), {QStringLiteral("020100"), QStringLiteral("Educação")}));
+        QCOMPARE(AcoesInstitucional::Lista(SessaoAtual()).first().nome, QStringLiteral("Educação"));
         const qint64 id =
             banco()
                 .escalar(QStringLiteral(
@@ -377,11 +400,11 @@ private Q_SLOTS:
                 "INSERT INTO tabAnexo14Movimento "
                 "(ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO) VALUES (?)"),
             {id});
-        QVERIFY(!Institucional::Exclui(QStringLiteral("020100")));
+        QVERIFY(!AcoesInstitucional::Exclui(SessaoAtual(), QStringLiteral("020100")));
         banco().executa(QStringLiteral("DELETE FROM tabAnexo14Movimento"));
-        QVERIFY(Institucional::Exclui(QStringLiteral("020100")));
+        QVERIFY(AcoesInstitucional::Exclui(SessaoAtual(), QStringLiteral("020100")));
         QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM ClassificacaoInstitucionalOrgao")), 1);
-        QVERIFY(Institucional::Exclui(QStringLiteral("020200")));
+        QVERIFY(AcoesInstitucional::Exclui(SessaoAtual(), QStringLiteral("020200")));
         QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM ClassificacaoInstitucionalOrgao")), 0);
     }
 };

@@ -4,16 +4,18 @@
 #include "classification/Institucional.h"
 #include "classification/Programatica.h"
 #include "classification/Seletores.h"
+#include "classification/ui/AcoesClassificacao.h"
+#include "shell/Sessao.h"
 #include "support/Executor.h"
 
 #include <QTest>
 
 namespace {
 
-QStringList codigos(const QList<Seletores::Item>& itens)
+QStringList codigos(const Seletores::Lista& itens)
 {
     QStringList r;
-    for (const auto& i : itens)
+    for (const auto& i : itens.itens)
         r << i.codigo;
     return r;
 }
@@ -74,14 +76,17 @@ private Q_SLOTS:
         QFETCH(QString, umElemento);
         QFETCH(QStringList, desdobramentos);
         prepara(QStringLiteral("P001"), QStringLiteral("201602"), {});
-        QCOMPARE(codigos(Seletores::Categorias()), (QStringList{"3", "4", "9"}));
-        QCOMPARE(codigos(Seletores::Grupos(categoria)), grupos);
-        const QStringList mods = codigos(Seletores::Modalidades(categoria));
+        QCOMPARE(codigos(Seletores::Categorias(SessaoAtual().banco)), (QStringList{"3", "4", "9"}));
+        QCOMPARE(codigos(Seletores::Grupos(SessaoAtual().banco, categoria)), grupos);
+        const QStringList mods = codigos(Seletores::Modalidades(SessaoAtual().banco, categoria));
         QVERIFY(mods.contains(modalidade));
         QCOMPARE(mods.contains(QStringLiteral("00")), categoria == QLatin1String("9"));
-        QVERIFY(codigos(Seletores::Elementos(categoria, modalidade)).contains(umElemento));
-        QVERIFY(!codigos(Seletores::Elementos(categoria, {})).contains(QStringLiteral("99")));
-        QCOMPARE(codigos(Seletores::Desdobramentos(elemento, modalidade)), desdobramentos);
+        QVERIFY(codigos(Seletores::Elementos(SessaoAtual().banco, categoria, modalidade))
+                    .contains(umElemento));
+        QVERIFY(!codigos(Seletores::Elementos(SessaoAtual().banco, categoria, {}))
+                     .contains(QStringLiteral("99")));
+        QCOMPARE(codigos(Seletores::Desdobramentos(SessaoAtual().banco, elemento, modalidade)),
+                 desdobramentos);
     }
 
     void faltas()
@@ -93,35 +98,38 @@ private Q_SLOTS:
         QCOMPARE(Seletores::FaltaFuncional("04", {}),
                  QStringLiteral("Por selecione um código no campo Sub-Função."));
         QVERIFY(Seletores::FaltaFuncional("04", "122").isEmpty());
-        QVERIFY(codigos(Seletores::Funcoes()).contains(QStringLiteral("04")));
-        QVERIFY(codigos(Seletores::Subfuncoes()).contains(QStringLiteral("122")));
+        QVERIFY(codigos(Seletores::Funcoes(SessaoAtual().banco)).contains(QStringLiteral("04")));
+        QVERIFY(
+            codigos(Seletores::Subfuncoes(SessaoAtual().banco)).contains(QStringLiteral("122")));
     }
 
     void fontes()
     {
         prepara(QStringLiteral("P001"), QStringLiteral("201602"),
                 {"Fontes", "FontesGovernoMunicipal"});
-        QVERIFY(!Seletores::HaFontesParaEscolha());
-        Fontes::GravaManual(QStringLiteral("1000000000"), {});
-        Fontes::GravaManual(QStringLiteral("1100000000"), QStringLiteral("Própria"));
-        Fontes::GravaComposta(QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("001"),
-                              QStringLiteral("00000"), {});
-        QVERIFY(Seletores::HaFontesParaEscolha());
-        const QStringList inicial = linhas(Seletores::FontesInicial());
+        QVERIFY(!Seletores::HaFontesParaEscolha(SessaoAtual()));
+        AcoesFontes::GravaManual(SessaoAtual(), QStringLiteral("1000000000"), {});
+        AcoesFontes::GravaManual(SessaoAtual(), QStringLiteral("1100000000"),
+                                 QStringLiteral("Própria"));
+        AcoesFontes::GravaComposta(SessaoAtual(), QStringLiteral("0"), QStringLiteral("1"),
+                                   QStringLiteral("001"), QStringLiteral("00000"), {});
+        QVERIFY(Seletores::HaFontesParaEscolha(SessaoAtual()));
+        const QStringList inicial = linhas(Seletores::FontesInicial(SessaoAtual()));
         QCOMPARE(inicial.size(), 3);
         QCOMPARE(inicial[0], QStringLiteral("1000000000|. . "));
         QCOMPARE(inicial[1], QStringLiteral("1100000000|Própria"));
-        QCOMPARE(linhas(Seletores::FontesBusca(QStringLiteral("1000000000"))),
+        QCOMPARE(linhas(Seletores::FontesBusca(SessaoAtual(), QStringLiteral("1000000000"))),
                  QStringList{QStringLiteral("1000000000|. . ")});
-        QCOMPARE(linhas(Seletores::FontesBusca(QStringLiteral("1"))), QStringList());
-        QCOMPARE(linhas(Seletores::FontesBusca(QStringLiteral("1*"))).size(), 2);
-        QCOMPARE(linhas(Seletores::FontesBusca(QStringLiteral("1%"))), QStringList());
+        QCOMPARE(linhas(Seletores::FontesBusca(SessaoAtual(), QStringLiteral("1"))), QStringList());
+        QCOMPARE(linhas(Seletores::FontesBusca(SessaoAtual(), QStringLiteral("1*"))).size(), 2);
+        QCOMPARE(linhas(Seletores::FontesBusca(SessaoAtual(), QStringLiteral("1%"))),
+                 QStringList());
         // A state body: every link of every period.
         Estado().CodigoOrgao = QStringLiteral("G001");
-        Fontes::GravaManual(QStringLiteral("0100000000"), QStringLiteral("x"));
+        AcoesFontes::GravaManual(SessaoAtual(), QStringLiteral("0100000000"), QStringLiteral("x"));
         Estado().BimReferenciaAtual = QStringLiteral("201603");
-        Fontes::GravaManual(QStringLiteral("0100000000"), QStringLiteral("x"));
-        QCOMPARE(linhas(Seletores::FontesBusca(QStringLiteral("0100000000")))
+        AcoesFontes::GravaManual(SessaoAtual(), QStringLiteral("0100000000"), QStringLiteral("x"));
+        QCOMPARE(linhas(Seletores::FontesBusca(SessaoAtual(), QStringLiteral("0100000000")))
                      .count(QStringLiteral("0100000000|x")),
                  2);
     }
@@ -131,26 +139,31 @@ private Q_SLOTS:
         prepara(QStringLiteral("P001"), QStringLiteral("201602"),
                 {"ClassificacaoInstitucionalOrgao", "ClassificacaoInstitucionalUnidadeOrcamentaria",
                  "ClassificacaoProgramaticaPrograma", "ClassificacaoProgramaticaProjeto"});
-        Institucional::Inclui({QStringLiteral("020100"), QStringLiteral("Secretaria de Educação")});
-        Institucional::Inclui({QStringLiteral("020200"), QStringLiteral("Secretaria de Saúde")});
-        QCOMPARE(linhas(Seletores::UnidadesInicial()).size(), 2);
-        QCOMPARE(linhas(Seletores::UnidadesBusca(QStringLiteral("020200"),
+        AcoesInstitucional::Inclui(
+            SessaoAtual(), {QStringLiteral("020100"), QStringLiteral("Secretaria de Educação")});
+        AcoesInstitucional::Inclui(
+            SessaoAtual(), {QStringLiteral("020200"), QStringLiteral("Secretaria de Saúde")});
+        QCOMPARE(linhas(Seletores::UnidadesInicial(SessaoAtual().banco)).size(), 2);
+        QCOMPARE(linhas(Seletores::UnidadesBusca(SessaoAtual().banco, QStringLiteral("020200"),
                                                  QStringLiteral("Secretaria"))),
                  QStringList{QStringLiteral("020200|Secretaria de Saúde")});
-        QCOMPARE(linhas(Seletores::UnidadesBusca({}, QStringLiteral("_"))), QStringList());
-        Programatica::IncluiPrograma({QStringLiteral("0001"), QStringLiteral("Educar")});
-        Programatica::IncluiProjeto(QStringLiteral("0001"),
-                                    {QStringLiteral("02001"), QStringLiteral("Merenda")});
+        QCOMPARE(linhas(Seletores::UnidadesBusca(SessaoAtual().banco, {}, QStringLiteral("_"))),
+                 QStringList());
+        AcoesProgramatica::IncluiPrograma(SessaoAtual(),
+                                          {QStringLiteral("0001"), QStringLiteral("Educar")});
+        AcoesProgramatica::IncluiProjeto(SessaoAtual(), QStringLiteral("0001"),
+                                         {QStringLiteral("02001"), QStringLiteral("Merenda")});
         Estado().BimReferenciaAtual = QStringLiteral("201603");
-        Programatica::IncluiPrograma({QStringLiteral("0001"), QStringLiteral("Educar")});
-        Programatica::IncluiProjeto(QStringLiteral("0001"),
-                                    {QStringLiteral("02002"), QStringLiteral("Transporte")});
-        QCOMPARE(linhas(Seletores::ProgramasInicial()),
+        AcoesProgramatica::IncluiPrograma(SessaoAtual(),
+                                          {QStringLiteral("0001"), QStringLiteral("Educar")});
+        AcoesProgramatica::IncluiProjeto(SessaoAtual(), QStringLiteral("0001"),
+                                         {QStringLiteral("02002"), QStringLiteral("Transporte")});
+        QCOMPARE(linhas(Seletores::ProgramasInicial(SessaoAtual())),
                  QStringList{QStringLiteral("0001|02002|Transporte")});
-        QCOMPARE(linhas(Seletores::ProgramasBusca({}, {}, {})).size(), 2);
-        QCOMPARE(
-            linhas(Seletores::ProgramasBusca(QStringLiteral("0001"), QStringLiteral("200"), {})),
-            QStringList{QStringLiteral("0001|02002|Transporte")});
+        QCOMPARE(linhas(Seletores::ProgramasBusca(SessaoAtual(), {}, {}, {})).size(), 2);
+        QCOMPARE(linhas(Seletores::ProgramasBusca(SessaoAtual(), QStringLiteral("0001"),
+                                                  QStringLiteral("200"), {})),
+                 QStringList{QStringLiteral("0001|02002|Transporte")});
     }
 };
 

@@ -1,8 +1,10 @@
 #include "config/Configuracao.h"
+#include "config/ui/AcoesConfiguracao.h"
 #include "platform/Banco.h"
 #include "platform/Encerramento.h"
 #include "shell/Estado.h"
 #include "shell/Login.h"
+#include "shell/Sessao.h"
 #include "support/Executor.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
@@ -157,7 +159,7 @@ private Q_SLOTS:
         Estado().DescricaoOrgao.clear();
         Estado().SemOrgaos = true;
         FormConfiguracao f;
-        CarregaConfiguracao(f);
+        AcoesConfiguracao::CarregaConfiguracao(SessaoAtual(), f);
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabChave")), 1);
         const Consulta c = banco().consulta(QStringLiteral("SELECT * FROM tabChave"));
         QCOMPARE(c.texto(QStringLiteral("Codigo_tabOrgaos")), QStringLiteral("P001"));
@@ -186,7 +188,7 @@ private Q_SLOTS:
         abrePeriodo(QStringLiteral("201601"));
         Estado().BimReferenciaAtual.clear();
         FormConfiguracao f;
-        CarregaConfiguracao(f);
+        AcoesConfiguracao::CarregaConfiguracao(SessaoAtual(), f);
         QCOMPARE(m_m->caixas.size(), 1);
         QVERIFY(m_m->ultima().texto.startsWith(
             QStringLiteral("Erro ao tentar Localizar Dados do Responsável pela Informação.")));
@@ -206,7 +208,7 @@ private Q_SLOTS:
         gravaPessoa(QStringLiteral("tabResponsavelInformacao"), QStringLiteral("201602"),
                     QStringLiteral("Dirigente antigo"));
         FormConfiguracao f;
-        CarregaConfiguracao(f);
+        AcoesConfiguracao::CarregaConfiguracao(SessaoAtual(), f);
         QCOMPARE(f.Legenda, QStringLiteral("Configuração do Sistema 4º Bimestre"));
         QCOMPARE(f.Preenchimento.Nome, QStringLiteral("Filler de fevereiro"));
         QVERIFY(f.Informacao.Nome.isEmpty());
@@ -247,7 +249,7 @@ private Q_SLOTS:
         FormConfiguracao f;
         f.LinkPortal = QStringLiteral("digitado");
         f.LinkVisivel = true;
-        CarregaConfiguracao(f);
+        AcoesConfiguracao::CarregaConfiguracao(SessaoAtual(), f);
         QCOMPARE(int(f.Portal), opcao);
         QCOMPARE(f.LinkPortal, link);
         QCOMPARE(f.LinkVisivel, visivel);
@@ -266,7 +268,7 @@ private Q_SLOTS:
                     QStringLiteral("Dirigente"), QStringLiteral("XX"));
         FormConfiguracao f;
         f.UF = QStringLiteral("SP");
-        CarregaConfiguracao(f);
+        AcoesConfiguracao::CarregaConfiguracao(SessaoAtual(), f);
         QCOMPARE(f.UF, UFPadrao);
         QVERIFY(f.Informacao.UF.isEmpty());
     }
@@ -281,7 +283,7 @@ private Q_SLOTS:
             "Estado_Civil, Logradouro, Cidade) VALUES ('201601', 'Contador', "
             "'1970-03-05 00:00:00', 'Viúvo (a)', 'Rua C', 'Natal')"));
         FormConfiguracao f;
-        CarregaConfiguracao(f);
+        AcoesConfiguracao::CarregaConfiguracao(SessaoAtual(), f);
         QCOMPARE(f.Contabilidade.DataNascimento, QStringLiteral("05/03/1970"));
         QCOMPARE(f.Contabilidade.EstadoCivil, QStringLiteral("Viúvo (a)"));
         QCOMPARE(f.Contabilidade.Cidade, QStringLiteral("Natal"));
@@ -292,7 +294,7 @@ private Q_SLOTS:
         gravaPessoa(QStringLiteral("tabResponsavelInformacao"), QStringLiteral("201601"),
                     QStringLiteral("Dirigente"));
         FormConfiguracao g;
-        CarregaConfiguracao(g);
+        AcoesConfiguracao::CarregaConfiguracao(SessaoAtual(), g);
         QCOMPARE(m_m->caixas.size(), 1);
         QVERIFY(m_m->ultima().texto.startsWith(
             QStringLiteral("Erro ao tentar Localizar Dados do Responsável pela Contabilidade.")));
@@ -313,7 +315,7 @@ private Q_SLOTS:
         gravaPessoa(QStringLiteral("tabResponsavelContabilidade"), QStringLiteral("201504"),
                     QStringLiteral("Segundo"));
         FormConfiguracao f;
-        CarregaConfiguracao(f);
+        AcoesConfiguracao::CarregaConfiguracao(SessaoAtual(), f);
         QCOMPARE(f.Legenda, LegendaJanela);
         QCOMPARE(f.Contabilidade.Nome, QStringLiteral("Primeiro"));
     }
@@ -324,7 +326,7 @@ private Q_SLOTS:
         banco().executa(QStringLiteral("DELETE FROM tabOrgaos WHERE codigo = 'P001'"));
         FormConfiguracao f;
         f.Cod = QStringLiteral("antes");
-        CarregaConfiguracao(f);
+        AcoesConfiguracao::CarregaConfiguracao(SessaoAtual(), f);
         QCOMPARE(m_m->caixas.size(), 1);
         QCOMPARE(f.Cod, QStringLiteral("antes"));
         QVERIFY(f.CGC.isEmpty());
@@ -335,7 +337,7 @@ private Q_SLOTS:
         Estado().BancoOrgao.fecha();
         FormConfiguracao f;
         f.CGC = QStringLiteral("mantido");
-        CarregaConfiguracao(f);
+        AcoesConfiguracao::CarregaConfiguracao(SessaoAtual(), f);
         QCOMPARE(f.CGC, QStringLiteral("mantido"));
         QVERIFY(m_m->caixas.isEmpty());
     }
@@ -458,7 +460,8 @@ private Q_SLOTS:
         abrePeriodo(QStringLiteral("201601"));
         Estado().BimReferenciaAtual = QStringLiteral("201601");
         criaChave();
-        QCOMPARE(GravaConfiguracao(f), ResultadoGravacao::Gravado);
+        QCOMPARE(AcoesConfiguracao::GravaConfiguracao(SessaoAtual(), f),
+                 ResultadoGravacao::Gravado);
         const Consulta c =
             banco().consulta(QStringLiteral("SELECT * FROM tabResponsavelContabilidade"));
         QCOMPARE(c.quantidade(), 1);
@@ -498,12 +501,13 @@ private Q_SLOTS:
         FormConfiguracao f = formValido();
         f.Portal = OpcaoPortal(opcao);
         f.LinkPortal = link;
-        QCOMPARE(GravaConfiguracao(f), ResultadoGravacao::Gravado);
+        QCOMPARE(AcoesConfiguracao::GravaConfiguracao(SessaoAtual(), f),
+                 ResultadoGravacao::Gravado);
         const Consulta c = banco().consulta(QStringLiteral("SELECT * FROM tabChave"));
         QCOMPARE(c.nulo(QStringLiteral("LinkPortalTransparencia")), linkNulo);
         QCOMPARE(FaltaConfiguracaoPortal(banco(), QStringLiteral("P001")), abreNoLogin);
         FormConfiguracao lido;
-        CarregaConfiguracao(lido);
+        AcoesConfiguracao::CarregaConfiguracao(SessaoAtual(), lido);
         QCOMPARE(int(lido.Portal),
                  opcao == int(OpcaoPortal::Sim) ? int(OpcaoPortal::Sim) : int(OpcaoPortal::Nao));
     }
@@ -515,9 +519,11 @@ private Q_SLOTS:
         Estado().BimReferenciaAtual = QStringLiteral("201601");
         FormConfiguracao f = formValido();
         f.Portal = OpcaoPortal::Nao; // a link typed before choosing "Não" is kept
-        QCOMPARE(GravaConfiguracao(f), ResultadoGravacao::Gravado);
+        QCOMPARE(AcoesConfiguracao::GravaConfiguracao(SessaoAtual(), f),
+                 ResultadoGravacao::Gravado);
         f.Informacao.Nome = QStringLiteral("Outro dirigente");
-        QCOMPARE(GravaConfiguracao(f), ResultadoGravacao::Gravado);
+        QCOMPARE(AcoesConfiguracao::GravaConfiguracao(SessaoAtual(), f),
+                 ResultadoGravacao::Gravado);
         const Consulta c = banco().consulta(QStringLiteral("SELECT * FROM tabChave"));
         QCOMPARE(c.quantidade(), 1);
         QCOMPARE(c.texto(QStringLiteral("CGC")), CNPJValido);
@@ -550,7 +556,8 @@ private Q_SLOTS:
                     QStringLiteral("Anterior"));
         FormConfiguracao f = formValido();
         f.Contabilidade.DataNascimento.clear();
-        QCOMPARE(GravaConfiguracao(f), ResultadoGravacao::Gravado);
+        QCOMPARE(AcoesConfiguracao::GravaConfiguracao(SessaoAtual(), f),
+                 ResultadoGravacao::Gravado);
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabResponsavelPreenchimento "
                                       "WHERE BimReferencia = '201602' AND Nome = 'Anterior'")),
                  1);
@@ -569,7 +576,7 @@ private Q_SLOTS:
         Estado().BimReferenciaAtual = QStringLiteral("201601");
         FormConfiguracao f = formValido();
         f.Contabilidade.DataNascimento = QStringLiteral("31/02/1970");
-        QCOMPARE(GravaConfiguracao(f), ResultadoGravacao::Falhou);
+        QCOMPARE(AcoesConfiguracao::GravaConfiguracao(SessaoAtual(), f), ResultadoGravacao::Falhou);
         QCOMPARE(m_m->caixas.size(), 1);
         QVERIFY(m_m->ultima().texto.startsWith(
             QStringLiteral("Erro ao tentar Gravar dados de Configuração do VADU 2016.")));
@@ -579,7 +586,7 @@ private Q_SLOTS:
         QCOMPARE(banco().escalar(QStringLiteral("SELECT Logradouro FROM tabChave")).toString(),
                  QStringLiteral("Rua A"));
         f.Contabilidade.DataNascimento = QStringLiteral("12/0_/____");
-        QCOMPARE(GravaConfiguracao(f), ResultadoGravacao::Falhou);
+        QCOMPARE(AcoesConfiguracao::GravaConfiguracao(SessaoAtual(), f), ResultadoGravacao::Falhou);
     }
 
     void gravaSemLinhaInsereComApostrofos()
@@ -590,7 +597,8 @@ private Q_SLOTS:
         f.Endereco = QStringLiteral("Rua D'Ávila");
         f.Cidade = QStringLiteral("Olho-d'Água");
         f.CEP = QStringLiteral("59'000");
-        QCOMPARE(GravaConfiguracao(f), ResultadoGravacao::Gravado);
+        QCOMPARE(AcoesConfiguracao::GravaConfiguracao(SessaoAtual(), f),
+                 ResultadoGravacao::Gravado);
         const Consulta c = banco().consulta(QStringLiteral("SELECT * FROM tabChave"));
         QCOMPARE(c.quantidade(), 1);
         QCOMPARE(c.texto(QStringLiteral("Codigo_tabOrgaos")), QStringLiteral("P001"));
@@ -601,7 +609,8 @@ private Q_SLOTS:
         QCOMPARE(c.texto(QStringLiteral("RevisaoAtual")), QString());
         // Persons keep the apostrophe as typed.
         f.Informacao.Nome = QStringLiteral("João D'Ávila");
-        QCOMPARE(GravaConfiguracao(f), ResultadoGravacao::Gravado);
+        QCOMPARE(AcoesConfiguracao::GravaConfiguracao(SessaoAtual(), f),
+                 ResultadoGravacao::Gravado);
         QCOMPARE(
             banco().escalar(QStringLiteral("SELECT Nome FROM tabResponsavelInformacao")).toString(),
             QStringLiteral("João D'Ávila"));
@@ -614,22 +623,24 @@ private Q_SLOTS:
         Estado().BimReferenciaAtual = QStringLiteral("201601");
         FormConfiguracao f = formValido();
         f.Endereco = QStringLiteral("Nova rua");
-        QCOMPARE(GravaConfiguracao(f), ResultadoGravacao::SemPeriodo);
+        QCOMPARE(AcoesConfiguracao::GravaConfiguracao(SessaoAtual(), f),
+                 ResultadoGravacao::SemPeriodo);
         QCOMPARE(m_m->textos(), QStringList{TextoSemPeriodo});
         QCOMPARE(banco().escalar(QStringLiteral("SELECT Logradouro FROM tabChave")).toString(),
                  QStringLiteral("Nova rua"));
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabResponsavelInformacao")), 0);
 
         banco().executa(QStringLiteral("UPDATE tabControleMovimento SET Situacao = 'reaberto'"));
-        QCOMPARE(GravaConfiguracao(f), ResultadoGravacao::Gravado);
+        QCOMPARE(AcoesConfiguracao::GravaConfiguracao(SessaoAtual(), f),
+                 ResultadoGravacao::Gravado);
     }
 
     void integradoSetEOrgaosCad()
     {
         criaChave();
-        GravaIntegradoSet(true);
+        GravaIntegradoSet(SessaoAtual().banco, true);
         QCOMPARE(conta(QStringLiteral("SELECT IntegradoSet FROM tabChave")), 1);
-        GravaIntegradoSet(false);
+        GravaIntegradoSet(SessaoAtual().banco, false);
         QCOMPARE(conta(QStringLiteral("SELECT IntegradoSet FROM tabChave")), 0);
         QVERIFY(!ReabreBancoDataSemOrgaos());
         Estado().BancoData.executa(QStringLiteral("DELETE FROM OrgaosCad"));

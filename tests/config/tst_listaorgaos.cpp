@@ -1,5 +1,6 @@
 // The published bodies list: reading, refusals, download and load into every database.
 #include "config/ListaOrgaos.h"
+#include "config/ui/AtualizacaoOrgaos.h"
 #include "config/ui/frmLocalizaOrgaos.h"
 #include "platform/Encerramento.h"
 #include "platform/ui/Grade.h"

@@ -1,6 +1,7 @@
 #include "config/Pessoas.h"
 #include "platform/Banco.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "support/Executor.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
@@ -145,6 +146,7 @@ private Q_SLOTS:
         QFETCH(QString, recusa);
         QFETCH(int, foco);
         const auto r = CriticaGravacao(
+            SessaoAtual().banco,
             dados(tipo < 0 ? std::nullopt : std::optional<int>(tipo), numero, nome, ordenador));
         if (recusa.isEmpty()) {
             QVERIFY2(!r, r ? qPrintable(r->texto) : "");
@@ -159,8 +161,9 @@ private Q_SLOTS:
 
     void gravaEmMaiusculas()
     {
-        const qint64 id = GravaPessoa(
-            dados(0, QStringLiteral("111.444.777-35"), QStringLiteral(" joão d'ávila "), true));
+        const qint64 id =
+            GravaPessoa(SessaoAtual().banco, dados(0, QStringLiteral("111.444.777-35"),
+                                                   QStringLiteral(" joão d'ávila "), true));
         const Consulta c = banco().consulta(QStringLiteral("SELECT * FROM Pessoa"));
         QCOMPARE(c.quantidade(), 1);
         QCOMPARE(c.inteiro(QStringLiteral("idPessoa")), id);
@@ -192,7 +195,8 @@ private Q_SLOTS:
         QFETCH(QString, guardado);
         QFETCH(QString, digitado);
         const qint64 id = pessoa(guardado, 0, QStringLiteral("ANTIGO"), true, true);
-        QCOMPARE(GravaPessoa(dados(1, digitado, QStringLiteral("novo nome"))), id);
+        QCOMPARE(GravaPessoa(SessaoAtual().banco, dados(1, digitado, QStringLiteral("novo nome"))),
+                 id);
         QCOMPARE(quantidade(), 1);
         const Consulta c = banco().consulta(QStringLiteral("SELECT * FROM Pessoa"));
         QCOMPARE(c.texto(QStringLiteral("numeroDocumentoIdentificador")), guardado);
@@ -206,7 +210,8 @@ private Q_SLOTS:
     void outroNumeroEOutraPessoa()
     {
         pessoa(QStringLiteral("11144477735"), 0, QStringLiteral("A"));
-        GravaPessoa(dados(0, QStringLiteral("52998224725"), QStringLiteral("B")));
+        GravaPessoa(SessaoAtual().banco,
+                    dados(0, QStringLiteral("52998224725"), QStringLiteral("B")));
         QCOMPARE(quantidade(), 2);
     }
 
@@ -237,14 +242,14 @@ private Q_SLOTS:
         pessoa(QStringLiteral("PF-00000000001"), 2, QStringLiteral("MARIE"));
         DadosPessoa d = dados(2, QStringLiteral("PF-00000000001"), QStringLiteral("JOHN"));
         d.gerado = true;
-        const auto r = CriticaGravacao(d);
+        const auto r = CriticaGravacao(SessaoAtual().banco, d);
         QVERIFY(r);
         QCOMPARE(r->foco, Foco::Numero);
-        QVERIFY_THROWS_EXCEPTION(Erro, GravaPessoa(d));
+        QVERIFY_THROWS_EXCEPTION(Erro, GravaPessoa(SessaoAtual().banco, d));
         QCOMPARE(lista({QStringLiteral("SELECT Nome FROM Pessoa"), {}}, 0), QStringList{"MARIE"});
         d.gerado = false; // typed or shown: the person of that number is corrected
-        QVERIFY(!CriticaGravacao(d));
-        GravaPessoa(d);
+        QVERIFY(!CriticaGravacao(SessaoAtual().banco, d));
+        GravaPessoa(SessaoAtual().banco, d);
         QCOMPARE(lista({QStringLiteral("SELECT Nome FROM Pessoa"), {}}, 0), QStringList{"JOHN"});
     }
 
@@ -358,19 +363,19 @@ private Q_SLOTS:
     void criticaExclusao()
     {
         const qint64 id = pessoa(QStringLiteral("11144477735"), 0, QStringLiteral("ANA"));
-        auto r = CriticaExclusao(QStringLiteral("  "), id);
+        auto r = CriticaExclusao(SessaoAtual().banco, QStringLiteral("  "), id);
         QVERIFY(r);
         QCOMPARE(r->texto, QStringLiteral("Impossível Excluir: ") + CR +
                                QStringLiteral("O campo 'Númerdo do Documento de Identificação  "
                                               "não pode estar vazio."));
         QCOMPARE(r->foco, Foco::Numero);
-        r = CriticaExclusao(QStringLiteral("11144477735"), id + 1);
+        r = CriticaExclusao(SessaoAtual().banco, QStringLiteral("11144477735"), id + 1);
         QVERIFY(r);
         QCOMPARE(r->texto, QStringLiteral("Impossível Excluir: ") + CR +
                                QStringLiteral(" Pessoa não está cadastrada."));
         QCOMPARE(r->foco, Foco::Nome);
-        QVERIFY(!CriticaExclusao(QStringLiteral("11144477735"), id));
-        ExcluiPessoa(id);
+        QVERIFY(!CriticaExclusao(SessaoAtual().banco, QStringLiteral("11144477735"), id));
+        ExcluiPessoa(SessaoAtual().banco, id);
         QCOMPARE(quantidade(QStringLiteral("Deletado = 1")), 1);
     }
 
@@ -408,15 +413,15 @@ private Q_SLOTS:
         pessoa(QStringLiteral("PF-00000000001"), 2, QStringLiteral("REMOVIDA"), true);
         banco().executa(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(tabela, coluna),
                         {usada});
-        QVERIFY(PessoaReferenciada(usada));
-        QVERIFY(!PessoaReferenciada(livre));
-        const auto r = CriticaExclusao(QStringLiteral("11144477735"), usada);
+        QVERIFY(PessoaReferenciada(SessaoAtual().banco, usada));
+        QVERIFY(!PessoaReferenciada(SessaoAtual().banco, livre));
+        const auto r = CriticaExclusao(SessaoAtual().banco, QStringLiteral("11144477735"), usada);
         QVERIFY(r);
         QCOMPARE(r->texto, QStringLiteral("Impossível Excluir: ") + CR +
                                QStringLiteral("A pessoa consta de registros dos anexos e não pode "
                                               "ser excluída."));
         // The clean-up keeps the persons in use, removed or not, and no other.
-        QCOMPARE(LimpaPessoas(), 2);
+        QCOMPARE(LimpaPessoas(SessaoAtual().banco, Limpeza::Reimportacao), 2);
         QCOMPARE(lista({QStringLiteral("SELECT Nome FROM Pessoa"), {}}, 0), QStringList{"USADA"});
     }
 
@@ -434,7 +439,7 @@ private Q_SLOTS:
                         {usada, livre});
         QString orgao;
         Estado().PastaDados = QStringLiteral("PMTESTE");
-        QVERIFY(ReimportaDados([&](const QString& o) {
+        QVERIFY(ReimportaDados(SessaoAtual(), [&](const QString& o) {
             orgao = o;
             // The links of persons that are gone were cleared before the refresh.
             QCOMPARE(banco()
@@ -455,7 +460,7 @@ private Q_SLOTS:
         banco().executa(QStringLiteral("INSERT INTO tabAnexo42ResponsavelAPI (id, idPessoa) "
                                        "VALUES (1, 999)"));
         Estado().ErroAPI = true; // a failure of an earlier run does not count
-        QVERIFY(!ReimportaDados([](const QString&) {
+        QVERIFY(!ReimportaDados(SessaoAtual(), [](const QString&) {
             pessoa(QStringLiteral("39053344705"), 0, QStringLiteral("METADE"));
             Estado().ErroAPI = true;
         }));
@@ -464,8 +469,9 @@ private Q_SLOTS:
                      .escalar(QStringLiteral("SELECT COUNT(*) FROM tabAnexo42ResponsavelAPI"))
                      .toInt(),
                  1);
-        QVERIFY_THROWS_EXCEPTION(
-            Erro, ReimportaDados([](const QString&) { throw Erro(QStringLiteral("falhou")); }));
+        QVERIFY_THROWS_EXCEPTION(Erro, ReimportaDados(SessaoAtual(), [](const QString&) {
+                                     throw Erro(QStringLiteral("falhou"));
+                                 }));
         QCOMPARE(quantidade(), 1);
     }
 
@@ -474,7 +480,7 @@ private Q_SLOTS:
     void relatorioVazio()
     {
         pessoa(QStringLiteral("11144477735"), 0, QStringLiteral("REMOVIDA"), true);
-        const QStringList l = LinhasRelatorio();
+        const QStringList l = LinhasRelatorio(SessaoAtual().banco);
         QVERIFY(l.first().contains(QStringLiteral("Rela&ccedil;&atilde;o de Pessoas Cadastradas "
                                                   "-  VADU Coleta")));
         QVERIFY(l.contains(QStringLiteral("<td class=\"vazio\" colspan=\"19\">N&atilde;o "
@@ -489,7 +495,7 @@ private Q_SLOTS:
         pessoa(QStringLiteral("11144477735"), 0, QStringLiteral("JOSÉ"), false, true);
         pessoa(QStringLiteral("11222333000181"), 1, QStringLiteral("EMPRESA"));
         pessoa(QStringLiteral("52998224725"), 0, QStringLiteral("REMOVIDA"), true);
-        const QStringList l = LinhasRelatorio();
+        const QStringList l = LinhasRelatorio(SessaoAtual().banco);
         const int primeira = l.indexOf(QStringLiteral("</thead></tbody>")) + 1;
         QCOMPARE(l.mid(primeira, 15),
                  (QStringList{"<tr>", "<td>1</td>", "<td>", "11144477735", "</td>", "<td>", "CPF",
@@ -505,7 +511,7 @@ private Q_SLOTS:
         QVERIFY(tudo.contains(QStringLiteral("<strong>Quantidade de Pessoas: 3\n") +
                               QStringLiteral("&nbsp;").repeated(8) +
                               QStringLiteral("\n         </strong></td>\n</tr></tfoot>")));
-        const QString caminho = GravaRelatorio();
+        const QString caminho = GravaRelatorio(SessaoAtual().banco);
         QCOMPARE(caminho, CaminhoRelatorio());
         QVERIFY(caminho.endsWith(QStringLiteral("/RelatoriosGerados/RelatorioPessoa.htm")));
         QFile f(caminho);
@@ -519,7 +525,7 @@ private Q_SLOTS:
         pessoa(QStringLiteral("11144477735"), 0,
                QStringLiteral(
                    "<script>alert('xss')</script><img src=x onerror=alert(1)>JOSÉ & \"FILHOS\""));
-        const QString tudo = LinhasRelatorio().join(QLatin1Char('\n'));
+        const QString tudo = LinhasRelatorio(SessaoAtual().banco).join(QLatin1Char('\n'));
         QVERIFY(!tudo.contains(QStringLiteral("<script")));
         QVERIFY(!tudo.contains(QStringLiteral("<img")));
         QVERIFY(tudo.contains(

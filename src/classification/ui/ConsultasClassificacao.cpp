@@ -4,6 +4,7 @@
 #include "platform/Mensagens.h"
 #include "platform/ui/Formulario.h"
 #include "platform/ui/Grade.h"
+#include "shell/Sessao.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -68,12 +69,12 @@ frmAnexo01_Fonte::frmAnexo01_Fonte(QWidget* pai)
     adicionaFiltro(QStringLiteral("txtOrgao"), QStringLiteral("Descrição:"));
     concluiFiltros(false);
     formataGrade(QStringLiteral("Fonte"), QStringLiteral("Descrição"));
-    carrega([] { return Seletores::FontesInicial(); });
+    carrega([] { return Seletores::FontesInicial(SessaoAtual()); });
 }
 
 Consulta frmAnexo01_Fonte::busca()
 {
-    return Seletores::FontesBusca(m_txtCodigo->text());
+    return Seletores::FontesBusca(SessaoAtual(), m_txtCodigo->text());
 }
 
 frmAnexo01_institucional::frmAnexo01_institucional(QWidget* pai)
@@ -84,12 +85,12 @@ frmAnexo01_institucional::frmAnexo01_institucional(QWidget* pai)
     m_txtOrgao = adicionaFiltro(QStringLiteral("txtOrgao"), QStringLiteral("Descrição:"));
     concluiFiltros(false);
     formataGrade(QStringLiteral("Codigo"), QStringLiteral("Descrição"));
-    carrega([] { return Seletores::UnidadesInicial(); });
+    carrega([] { return Seletores::UnidadesInicial(SessaoAtual().banco); });
 }
 
 Consulta frmAnexo01_institucional::busca()
 {
-    return Seletores::UnidadesBusca(m_txtCodigo->text(), m_txtOrgao->text());
+    return Seletores::UnidadesBusca(SessaoAtual().banco, m_txtCodigo->text(), m_txtOrgao->text());
 }
 
 frmAnexo01_Programatica::frmAnexo01_Programatica(QWidget* pai)
@@ -109,13 +110,13 @@ frmAnexo01_Programatica::frmAnexo01_Programatica(QWidget* pai)
     connect(grade(), &Grade::leituraLinha, this, [this](int linha, BufferLinha& valores) {
         valores.define(3, matriz().valor(2, linha));
     });
-    carrega([] { return Seletores::ProgramasInicial(); });
+    carrega([] { return Seletores::ProgramasInicial(SessaoAtual()); });
     resize(700, 420);
 }
 
 Consulta frmAnexo01_Programatica::busca()
 {
-    return Seletores::ProgramasBusca(m_txtPrograma->text(), m_txtProjeto->text(),
+    return Seletores::ProgramasBusca(SessaoAtual(), m_txtPrograma->text(), m_txtProjeto->text(),
                                      m_txtOrgao->text());
 }
 

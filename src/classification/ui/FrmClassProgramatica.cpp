@@ -1,10 +1,12 @@
 #include "FrmClassProgramatica.h"
 
+#include "AcoesClassificacao.h"
 #include "config/ui/JanelaConsulta.h"
 #include "platform/Mensagens.h"
 #include "platform/ui/Formulario.h"
 #include "platform/ui/Grade.h"
 #include "shell/Auxiliares.h"
+#include "shell/Sessao.h"
 #include "shell/ui/AuxiliaresForm.h"
 
 #include <QCloseEvent>
@@ -102,7 +104,7 @@ FrmClassProgramatica::FrmClassProgramatica(QWidget* pai) : QWidget(pai)
     connect(fechar, &QPushButton::clicked, this, &QWidget::close);
     connect(fecharProj, &QPushButton::clicked, this, &QWidget::close);
     connect(importar, &QPushButton::clicked, this, [this] {
-        if (Programatica::ImportaAnterior(m_programas.isEmpty())) {
+        if (AcoesProgramatica::ImportaAnterior(SessaoAtual(), m_programas.isEmpty())) {
             m_gradeProjeto->defineQuantidadeLinhas(0);
             PreencheGrid();
         }
@@ -135,7 +137,7 @@ void FrmClassProgramatica::ligaProgramas()
             [](int, EstadoTexto&, int& codigo) { BloqueiaApostrofo(codigo); });
     connect(g, &Grade::aposEdicao, this, [g](int) {
         const QString codigo = g->texto(int(ColProg::Codigo));
-        if (g->naLinhaNova() && Programatica::ProgramaExiste(codigo)) {
+        if (g->naLinhaNova() && Programatica::ProgramaExiste(SessaoAtual(), codigo)) {
             MsgBox(QStringLiteral("Este programa já existe"));
             return;
         }
@@ -144,7 +146,8 @@ void FrmClassProgramatica::ligaProgramas()
     });
     connect(g, &Grade::antesAtualizar, this, [g](const LinhaConfirmada& v, bool& cancelar) {
         const QString texto = Programatica::CriticaPrograma(
-            {v.texto(int(ColProg::Codigo)), v.texto(int(ColProg::Descricao))}, v.nova());
+            SessaoAtual(), {v.texto(int(ColProg::Codigo)), v.texto(int(ColProg::Descricao))},
+            v.nova());
         if (texto.isEmpty()) return;
         MostraMensagem(texto);
         g->setFocus();
@@ -159,17 +162,17 @@ void FrmClassProgramatica::ligaProgramas()
                                       v.texto(int(ColProg::Descricao))};
     };
     connect(g, &Grade::inclusao, this, [this, programa](const BufferLinha& v, bool& falhou) {
-        falhou = !Programatica::IncluiPrograma(programa(v));
+        falhou = !AcoesProgramatica::IncluiPrograma(SessaoAtual(), programa(v));
         if (!falhou) m_programas.append(programa(v));
     });
     connect(g, &Grade::atualizacao, this,
             [this, programa](int l, const BufferLinha& v, bool& falhou) {
-                falhou = !Programatica::AtualizaPrograma(programa(v));
+                falhou = !AcoesProgramatica::AtualizaPrograma(SessaoAtual(), programa(v));
                 if (!falhou) m_programas[l - 1] = programa(v);
             });
     // The grid asks "Confirma a Exclusão da Linha ?" itself.
     connect(g, &Grade::exclusao, this, [this](int l, bool& falhou) {
-        falhou = !Programatica::ExcluiPrograma(m_programas.at(l - 1).codigo);
+        falhou = !AcoesProgramatica::ExcluiPrograma(SessaoAtual(), m_programas.at(l - 1).codigo);
         if (!falhou) m_programas.removeAt(l - 1);
     });
     connect(g, &Grade::clique, this, [this] { selecionaPrograma(false); });
@@ -204,7 +207,7 @@ void FrmClassProgramatica::ligaProjetos()
     };
     connect(g, &Grade::inclusao, this, [this, projeto](const BufferLinha& v, bool& falhou) {
         Programatica::Projeto p = projeto(v);
-        p.id = Programatica::IncluiProjeto(m_selecionado, p);
+        p.id = AcoesProgramatica::IncluiProjeto(SessaoAtual(), m_selecionado, p);
         falhou = p.id == 0;
         if (!falhou) m_projetos.append(p);
     });
@@ -212,13 +215,13 @@ void FrmClassProgramatica::ligaProjetos()
             [this, projeto](int l, const BufferLinha& v, bool& falhou) {
                 Programatica::Projeto p = projeto(v);
                 p.id = m_projetos.at(l - 1).id;
-                falhou = !Programatica::AtualizaProjeto(m_selecionado, p);
+                falhou = !AcoesProgramatica::AtualizaProjeto(SessaoAtual(), m_selecionado, p);
                 if (!falhou) m_projetos[l - 1] = p;
             });
     connect(g, &Grade::antesExclusao, this, [](PedidoExclusao& p) { p.respondido = true; });
     connect(g, &Grade::exclusao, this, [this](int l, bool& falhou) {
         const QString codigo = m_projetos.at(l - 1).codigo;
-        falhou = !Programatica::ExcluiProjeto(m_selecionado, codigo);
+        falhou = !AcoesProgramatica::ExcluiProjeto(SessaoAtual(), m_selecionado, codigo);
         // Every project of the programme with that code goes.
         if (!falhou) PreencheGridProjeto();
     });
@@ -239,14 +242,14 @@ void FrmClassProgramatica::selecionaPrograma(bool duplo)
 
 void FrmClassProgramatica::PreencheGrid()
 {
-    m_programas = Programatica::Programas();
+    m_programas = AcoesProgramatica::Programas(SessaoAtual());
     m_gradePrograma->defineQuantidadeLinhas(0);
     m_gradePrograma->defineQuantidadeLinhas(int(m_programas.size()));
 }
 
 void FrmClassProgramatica::PreencheGridProjeto()
 {
-    m_projetos = Programatica::Projetos(m_selecionado);
+    m_projetos = AcoesProgramatica::Projetos(SessaoAtual(), m_selecionado);
     m_gradeProjeto->defineQuantidadeLinhas(0);
     m_gradeProjeto->defineQuantidadeLinhas(int(m_projetos.size()));
 }

@@ -4,6 +4,7 @@
 #include "platform/Mensagens.h"
 #include "platform/ui/Formulario.h"
 #include "shell/Ajuda.h"
+#include "shell/Sessao.h"
 #include "shell/ui/AuxiliaresForm.h"
 
 #include <QComboBox>
@@ -55,11 +56,13 @@ QComboBox* SeletorCodigo::adicionaLista(const QString& nome, const QString& lege
     return lista;
 }
 
-void SeletorCodigo::preenche(QComboBox& lista, const QList<Seletores::Item>& itens)
+void SeletorCodigo::preenche(QComboBox& lista, const Seletores::Lista& itens)
 {
+    // A list cut short by a failure keeps what was read.
+    if (itens.falhou) MsgBox(itens.falha, Botoes::Ok, Icone::Exclamacao, QStringLiteral("Erro"));
     const QSignalBlocker bloqueio(lista);
     lista.clear();
-    for (const Seletores::Item& i : itens)
+    for (const Seletores::Item& i : itens.itens)
         lista.addItem(i.texto(), i.id);
     lista.setCurrentIndex(-1);
 }
@@ -102,26 +105,28 @@ frmAnexo1D_Codigo::frmAnexo1D_Codigo(QWidget* pai)
         adicionaLista(QStringLiteral("cmbElemDesp"), QStringLiteral("Elemento de Despesa:"));
     m_desdobramento = adicionaLista(QStringLiteral("cmbDesdobrDesp"),
                                     QStringLiteral("Desdobramento de Despesa:"));
-    preenche(*m_categoria, Seletores::Categorias());
+    preenche(*m_categoria, Seletores::Categorias(SessaoAtual().banco));
     for (QComboBox* l : {m_grupo, m_modalidade, m_elemento, m_desdobramento})
         preenche(*l, {});
     connect(m_categoria, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (i < 0) return;
         const QString c = codigo(*m_categoria);
-        preenche(*m_grupo, Seletores::Grupos(c));
-        preenche(*m_modalidade, Seletores::Modalidades(c));
-        preenche(*m_elemento, Seletores::Elementos(c, {}));
+        preenche(*m_grupo, Seletores::Grupos(SessaoAtual().banco, c));
+        preenche(*m_modalidade, Seletores::Modalidades(SessaoAtual().banco, c));
+        preenche(*m_elemento, Seletores::Elementos(SessaoAtual().banco, c, {}));
         preenche(*m_desdobramento, {});
     });
     connect(m_modalidade, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (i < 0) return;
-        preenche(*m_elemento, Seletores::Elementos(codigo(*m_categoria), codigo(*m_modalidade)));
+        preenche(*m_elemento, Seletores::Elementos(SessaoAtual().banco, codigo(*m_categoria),
+                                                   codigo(*m_modalidade)));
         preenche(*m_desdobramento, {});
     });
     connect(m_elemento, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (i < 0) return;
         preenche(*m_desdobramento,
-                 Seletores::Desdobramentos(codigo(*m_elemento), codigo(*m_modalidade)));
+                 Seletores::Desdobramentos(SessaoAtual().banco, codigo(*m_elemento),
+                                           codigo(*m_modalidade)));
     });
     CentralizaForm(*this);
 }
@@ -145,8 +150,9 @@ frmAnexo02_Codigo::frmAnexo02_Codigo(QWidget* pai)
     m_ajuda = false;
     m_funcao = adicionaLista(QStringLiteral("cmbFuncao"), QStringLiteral("Função:"));
     m_subfuncao = adicionaLista(QStringLiteral("cmbSubFuncao"), QStringLiteral("Sub-Função:"));
-    preenche(*m_funcao, Seletores::Funcoes());
-    preenche(*m_subfuncao, Seletores::Subfuncoes());
+    const Banco banco = SessaoAtual().banco;
+    preenche(*m_funcao, Seletores::Funcoes(banco));
+    preenche(*m_subfuncao, Seletores::Subfuncoes(banco));
     CentralizaForm(*this);
 }
 

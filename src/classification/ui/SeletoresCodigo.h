@@ -24,7 +24,7 @@ protected:
     SeletorCodigo(const QString& nome, const QString& titulo, QWidget* pai);
     // A list under its caption, in the next row of the window.
     QComboBox* adicionaLista(const QString& nome, const QString& legenda);
-    static void preenche(QComboBox& lista, const QList<Seletores::Item>& itens);
+    static void preenche(QComboBox& lista, const Seletores::Lista& itens);
     // The code of the chosen entry ("" when none): the text before " - ".
     static QString codigo(const QComboBox& lista);
     // The first list left without a choice gets the focus and its message.

@@ -1,11 +1,12 @@
 #include "frmCadFontes.h"
 
+#include "AcoesClassificacao.h"
 #include "config/ui/JanelaConsulta.h"
 #include "platform/Mensagens.h"
 #include "platform/ui/Formulario.h"
 #include "platform/ui/Grade.h"
 #include "shell/Ajuda.h"
-#include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "shell/ui/AuxiliaresForm.h"
 
 #include <QCheckBox>
@@ -37,8 +38,24 @@ frmCadFontes::frmCadFontes(QWidget* pai) : QWidget(pai)
     const char* nomes[] = {"Combo1", "Combo2", "Combo3"};
     const char* rotulos[] = {"IDENTIFICADOR DE USO", "GRUPO DE DESTINAÇÃO DE RECURSOS",
                              "ESPECIFICAÇÃO DAS FONTES DE RECURSOS"};
+    const Sessao sessao = SessaoAtual();
+    const auto componentes = [&sessao](QList<Fontes::Componente> (*lista)(const Banco&),
+                                       const QString& erro) {
+        try {
+            return lista(sessao.banco);
+        } catch (...) {
+            MostraErro(erro);
+            return QList<Fontes::Componente>();
+        }
+    };
     const QList<Fontes::Componente> itens[] = {
-        Fontes::IdentificadoresUso(), Fontes::GruposDestinacao(), Fontes::Especificacoes()};
+        componentes(Fontes::IdentificadoresUso,
+                    QStringLiteral("Erro na montagem do combo Identificador de Uso")),
+        componentes(Fontes::GruposDestinacao,
+                    QStringLiteral("Erro na montagem do combo Grupo Destinação de Recursos")),
+        componentes(
+            Fontes::Especificacoes,
+            QStringLiteral("Erro na montagem do combo Especificação das Fontes de Recursos"))};
     for (int i = 0; i < 3; ++i) {
         m_combo[i] = new QComboBox(m_listas);
         m_combo[i]->setObjectName(QString::fromLatin1(nomes[i]));
@@ -120,7 +137,7 @@ frmCadFontes::frmCadFontes(QWidget* pai) : QWidget(pai)
             m_codigo->setText(Fontes::CompletaCodigoManual(m_codigo->text()));
     });
 
-    m_importar->setEnabled(Estado().BimestreAtual.toInt() != 1);
+    m_importar->setEnabled(sessao.periodo.numero() != 1);
     FormataGridsForm(*this);
     resize(900, 560);
     m_codigo->setText(QStringLiteral("00000"));
@@ -155,7 +172,7 @@ void frmCadFontes::modoManual()
 
 void frmCadFontes::PreencheGrid()
 {
-    m_linhas = Fontes::Lista();
+    m_linhas = AcoesFontes::Lista(SessaoAtual());
     m_grade->defineQuantidadeLinhas(0);
     m_grade->defineQuantidadeLinhas(int(m_linhas.size()));
 }
@@ -171,15 +188,17 @@ void frmCadFontes::LimpaCampos()
 
 void frmCadFontes::Gravar()
 {
+    const Sessao s = SessaoAtual();
     Fontes::Resultado r;
     if (m_chkManual->isChecked()) {
         m_codigo->setText(m_codigo->text().isEmpty()
                               ? QString()
                               : Fontes::CompletaCodigoManual(m_codigo->text()));
-        r = Fontes::GravaManual(m_codigo->text(), m_descricao->text());
+        r = AcoesFontes::GravaManual(s, m_codigo->text(), m_descricao->text());
     } else {
-        r = Fontes::GravaComposta(m_combo[0]->currentText(), m_combo[1]->currentText(),
-                                  m_combo[2]->currentText(), m_codigo->text(), m_descricao->text());
+        r = AcoesFontes::GravaComposta(s, m_combo[0]->currentText(), m_combo[1]->currentText(),
+                                       m_combo[2]->currentText(), m_codigo->text(),
+                                       m_descricao->text());
     }
     if (r == Fontes::Resultado::Parou) return;
     LimpaCampos();
@@ -191,7 +210,7 @@ void frmCadFontes::Excluir()
 {
     const int linha = m_grade->linhaAtual();
     if (linha < 1 || linha > m_linhas.size()) return;
-    if (Fontes::Exclui(m_linhas.at(linha - 1).codigo)) {
+    if (AcoesFontes::Exclui(SessaoAtual(), m_linhas.at(linha - 1).codigo)) {
         LimpaCampos();
         PreencheGrid();
         layoutModo();
@@ -200,5 +219,5 @@ void frmCadFontes::Excluir()
 
 void frmCadFontes::Importar()
 {
-    if (Fontes::ImportaAnterior(m_linhas.isEmpty())) PreencheGrid();
+    if (AcoesFontes::ImportaAnterior(SessaoAtual(), m_linhas.isEmpty())) PreencheGrid();
 }

@@ -1,5 +1,6 @@
 #include "frmCadInstitucional.h"
 
+#include "AcoesClassificacao.h"
 #include "config/ui/JanelaConsulta.h"
 #include "platform/Mensagens.h"
 #include "platform/ui/Formulario.h"
@@ -8,8 +9,8 @@
 #include "shell/Ajuda.h"
 #include "shell/Auxiliares.h"
 #include "shell/Conversoes.h"
-#include "shell/Estado.h"
 #include "shell/Rotinas.h"
+#include "shell/Sessao.h"
 #include "shell/ui/AuxiliaresForm.h"
 
 #include <QCloseEvent>
@@ -58,13 +59,13 @@ frmCadInstitucional::frmCadInstitucional(QWidget* pai) : QWidget(pai)
     connect(anexo42, &QPushButton::clicked, this, [this] {
         {
             Ampulheta ampulheta;
-            if (Rotinas().SincronizaAnexo42) Rotinas().SincronizaAnexo42(Estado().PastaDados);
+            if (Rotinas().SincronizaAnexo42) Rotinas().SincronizaAnexo42(SessaoAtual().pastaDados);
         }
         PreencheGrid();
     });
     connect(anexo38, &QPushButton::clicked, this, [this] {
         Ampulheta ampulheta;
-        if (Rotinas().SincronizaAnexo38) Rotinas().SincronizaAnexo38(Estado().PastaDados);
+        if (Rotinas().SincronizaAnexo38) Rotinas().SincronizaAnexo38(SessaoAtual().pastaDados);
         m_grade->atualiza();
     });
     connect(g, &Grade::antesEdicao, this, [g](int coluna, bool&) {
@@ -105,17 +106,17 @@ frmCadInstitucional::frmCadInstitucional(QWidget* pai) : QWidget(pai)
                                       v.texto(int(Col::Descricao))};
     };
     connect(g, &Grade::inclusao, this, [this, unidade](const BufferLinha& v, bool& falhou) {
-        falhou = !Institucional::Inclui(unidade(v));
+        falhou = !AcoesInstitucional::Inclui(SessaoAtual(), unidade(v));
         if (!falhou) m_unidades.append(unidade(v));
     });
     connect(g, &Grade::atualizacao, this,
             [this, unidade](int l, const BufferLinha& v, bool& falhou) {
-                falhou = !Institucional::Atualiza(unidade(v));
+                falhou = !AcoesInstitucional::Atualiza(SessaoAtual(), unidade(v));
                 if (!falhou) m_unidades[l - 1] = unidade(v);
             });
     // The grid asks "Confirma a Exclusão da Linha ?" itself.
     connect(g, &Grade::exclusao, this, [this](int l, bool& falhou) {
-        falhou = !Institucional::Exclui(m_unidades.at(l - 1).codigo);
+        falhou = !AcoesInstitucional::Exclui(SessaoAtual(), m_unidades.at(l - 1).codigo);
         if (!falhou) m_unidades.removeAt(l - 1);
     });
     FormataGridsForm(*this);
@@ -125,7 +126,7 @@ frmCadInstitucional::frmCadInstitucional(QWidget* pai) : QWidget(pai)
 
 void frmCadInstitucional::PreencheGrid()
 {
-    const QList<Institucional::Unidade> lidas = Institucional::Lista();
+    const QList<Institucional::Unidade> lidas = AcoesInstitucional::Lista(SessaoAtual());
     if (lidas.isEmpty() && !m_unidades.isEmpty()) return;
     m_unidades = lidas;
     m_grade->defineQuantidadeLinhas(0);

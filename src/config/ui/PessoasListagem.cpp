@@ -5,7 +5,7 @@
 #include "platform/ui/Grade.h"
 #include "platform/ui/Janelas.h"
 #include "shell/Auxiliares.h"
-#include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "shell/ui/AuxiliaresForm.h"
 
 #include <QComboBox>
@@ -98,7 +98,7 @@ void PessoasListagem::PreencheGrid(const Pessoas::Comando& comando)
 {
     try {
         Ampulheta ampulheta;
-        Consulta c = Estado().BancoOrgao.consulta(comando.sql, comando.parametros);
+        Consulta c = SessaoAtual().banco.consulta(comando.sql, comando.parametros);
         CarregaGridMatriz(c, matriz());
     } catch (...) {
         MostraErro(QStringLiteral("Erro na exibição dos dados"));

@@ -1,5 +1,6 @@
 #include "RegistraJanelasConfig3.h"
 
+#include "AtualizacaoOrgaos.h"
 #include "bancos.h"
 #include "config/ListaOrgaos.h"
 #include "frmConsultaGeral.h"

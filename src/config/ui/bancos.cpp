@@ -4,7 +4,7 @@
 #include "platform/Mensagens.h"
 #include "platform/ui/Formulario.h"
 #include "platform/ui/Grade.h"
-#include "shell/Estado.h"
+#include "shell/Sessao.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -49,7 +49,7 @@ bancos::bancos(QWidget* pai)
 
     try {
         formataGrade(QStringLiteral("Código"), QStringLiteral("Banco"));
-        carrega([] { return Consultas::ConsultaBancos(Estado().BancoOrgao); });
+        carrega([] { return Consultas::ConsultaBancos(SessaoAtual().banco); });
     } catch (const std::exception& e) {
         MostraErro(QStringLiteral("Erro ao tentar carregar formulário."), e);
     }
@@ -61,7 +61,7 @@ void bancos::Consultar()
     const QString codigo = m_txtCodigo->text();
     const QString nome = m_txtBanco->text();
     carrega(
-        [codigo, nome] { return Consultas::ConsultaBancos(Estado().BancoOrgao, codigo, nome); });
+        [codigo, nome] { return Consultas::ConsultaBancos(SessaoAtual().banco, codigo, nome); });
 }
 
 void bancos::NovaConsulta()

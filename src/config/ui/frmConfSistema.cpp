@@ -1,5 +1,6 @@
 #include "frmConfSistema.h"
 
+#include "AcoesConfiguracao.h"
 #include "config/ConfiguracaoAnterior.h"
 #include "platform/Bimestre.h"
 #include "platform/Encerramento.h"
@@ -10,6 +11,7 @@
 #include "shell/Conversoes.h"
 #include "shell/Documentos.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "shell/ui/AuxiliaresForm.h"
 #include "shell/ui/HabilitaMenuAnexos.h"
 #include "shell/ui/RegistroJanelas.h"
@@ -85,10 +87,10 @@ QString TextoCombo(const QComboBox* c)
 QStringList OrgaosNoComputador()
 {
     QStringList r;
-    if (!Estado().BancoData.aberto()) return r;
-    for (Consulta c =
-             Estado().BancoData.consulta(QStringLiteral("SELECT Codigo_Lrf FROM OrgaosCad"));
-         !c.eof(); c.proximo())
+    const Banco dados = SessaoAtual().bancoData;
+    if (!dados.aberto()) return r;
+    for (Consulta c = dados.consulta(QStringLiteral("SELECT Codigo_Lrf FROM OrgaosCad")); !c.eof();
+         c.proximo())
         r << c.texto(0).trimmed();
     return r;
 }
@@ -619,12 +621,12 @@ void frmConfSistema::Load()
 {
     CentralizaForm(*this);
     m_frame->setEnabled(false);
-    m_codigoNaCarga = Estado().CodigoOrgao;
+    m_codigoNaCarga = SessaoAtual().codigoOrgao;
     CarregaConfiguracao();
     if (!m_alteracoes) {
         m_alteracoes = new AlteracoesPendentes(*this, [this] {
             try {
-                GravaIntegradoSet(m_chkSet->isChecked());
+                GravaIntegradoSet(SessaoAtual().banco, m_chkSet->isChecked());
                 return true;
             } catch (const std::exception& e) {
                 MostraErro(TextoErroGravacao(), e);
@@ -639,13 +641,13 @@ void frmConfSistema::Load()
     m_cmdImportar->setText(ConfiguracaoAnterior::TextoCaptionImportar());
     m_cmdImportar->setToolTip(ConfiguracaoAnterior::TextoDicaImportar());
     // Last year's persons land in the open period: only the year's first bimester takes them.
-    m_cmdImportar->setEnabled(Bimestre::DaChave(Estado().BimReferenciaAtual).numero() == 1);
+    m_cmdImportar->setEnabled(SessaoAtual().periodo.numero() == 1);
 }
 
 void frmConfSistema::CarregaConfiguracao()
 {
     FormConfiguracao f = leForm();
-    Configuracao::CarregaConfiguracao(f);
+    AcoesConfiguracao::CarregaConfiguracao(SessaoAtual(), f);
     escreveForm(f);
 }
 
@@ -782,19 +784,20 @@ bool frmConfSistema::ValidaConfiguracao()
 
 bool frmConfSistema::GravaConfiguracao()
 {
-    return Configuracao::GravaConfiguracao(leForm()) != ResultadoGravacao::Falhou;
+    return AcoesConfiguracao::GravaConfiguracao(SessaoAtual(), leForm()) !=
+           ResultadoGravacao::Falhou;
 }
 
 void frmConfSistema::cmdAplicarConf_Click()
 {
     if (!ValidaConfiguracao()) return;
-    const ResultadoGravacao r = Configuracao::GravaConfiguracao(leForm());
+    const ResultadoGravacao r = AcoesConfiguracao::GravaConfiguracao(SessaoAtual(), leForm());
     if (r == ResultadoGravacao::Falhou) return;
     try {
         if (ReabreBancoDataSemOrgaos() && MsgBox(TextoPerguntaImportacao(), Botoes::SimNao,
                                                  Icone::Pergunta, TituloVadu) == Resposta::Sim)
             AbreJanela(QStringLiteral("frmImpDados2003"), ModoJanela::Modal);
-        GravaIntegradoSet(m_chkSet->isChecked());
+        GravaIntegradoSet(SessaoAtual().banco, m_chkSet->isChecked());
         m_alteracoes->limpa();
         // A save that could not keep the persons has said so already.
         if (r == ResultadoGravacao::Gravado) MostraMensagem(TextoSalvo);
@@ -817,8 +820,7 @@ bool frmConfSistema::PedidoFechar()
 {
     bool liberado = false;
     try {
-        EstadoExecucao& e = Estado();
-        if (e.CodigoOrgao.trimmed().isEmpty()) EncerraPrograma(0);
+        if (SessaoAtual().codigoOrgao.trimmed().isEmpty()) EncerraPrograma(0);
         if (ValidaConfiguracao()) return GravaConfiguracao();
         if (MsgBox(QStringLiteral("Foram encontrados erros na configuração do órgão.") + CrLf +
                        QStringLiteral("Deseja continuar com a digitação dos dados ?"),
@@ -834,9 +836,10 @@ bool frmConfSistema::PedidoFechar()
             // Kept as typed, faults included; a save that failed keeps the window open.
             return GravaConfiguracao();
 
-        const QString pasta = CaminhoPrograma(e.CaminhoDados);
+        const Sessao e = SessaoAtual();
+        const QString pasta = CaminhoPrograma(e.caminhoDados);
         liberado = true;
-        const ResultadoRenomeacao r = RemoveOrgao(e.CodigoOrgao, QDateTime::currentDateTime());
+        const ResultadoRenomeacao r = RemoveOrgao(e.codigoOrgao, QDateTime::currentDateTime());
         if (r == ResultadoRenomeacao::SemPermissao)
             MsgBox(QStringLiteral("Não foi permitida a exclusão dos arquivos.") + CrLf +
                        QStringLiteral("Tente apagar a pasta ") + QDir::toNativeSeparators(pasta) +
@@ -859,7 +862,7 @@ void frmConfSistema::done(int resultado)
 {
     QDialog::done(resultado);
     // Another body became current while the window was open.
-    if (Estado().CodigoOrgao != m_codigoNaCarga) {
+    if (SessaoAtual().codigoOrgao != m_codigoNaCarga) {
         ExibeAnexosdoBim(parentWidget());
         if (QWidget* principal = JanelaPrincipal()) HabilitaMenuAnexos(*principal);
     }
@@ -879,27 +882,14 @@ void frmConfSistema::cmdLoc_Click()
         }
         const QStringList antes = OrgaosNoComputador();
         AbreJanela(bodies, ModoJanela::Modal);
-        EstadoExecucao& e = Estado();
-        if (e.CaminhoDados.trimmed().isEmpty()) return;
-        const QString pasta = PastaDeCaminho(e.CaminhoDados);
-        if (!NomePastaSimples(pasta))
-            throw Erro(QStringLiteral("Configuracao"), 75,
-                       QStringLiteral("Pasta de dados inválida: \"%1\".").arg(pasta));
-        const QString caminho = CaminhoPrograma(
-            pasta + QLatin1Char('/') + (e.NomeBanco.isEmpty() ? NomeBancoPadrao : e.NomeBanco));
-        if (!QFileInfo(caminho).isFile())
-            throw Erro(QStringLiteral("Configuracao"), 3024,
-                       QStringLiteral("Não foi possível encontrar o arquivo '%1'.")
-                           .arg(QDir::toNativeSeparators(caminho)));
-        Banco novo = Banco::abre(caminho);
-        e.BancoOrgao.fecha();
-        e.BancoOrgao = novo;
+        if (!AbreOrgaoEscolhido()) return;
         CarregaConfiguracao();
         // No switch of body within a run: the next start takes the body chosen
         // there. The user is told, so that the end is no surprise.
-        AvisaReabertura(m_txtOrgao->text().trimmed().isEmpty() ? e.CodigoOrgao
+        const QString codigo = SessaoAtual().codigoOrgao;
+        AvisaReabertura(m_txtOrgao->text().trimmed().isEmpty() ? codigo
                                                                : m_txtOrgao->text().trimmed(),
-                        !antes.contains(e.CodigoOrgao.trimmed()));
+                        !antes.contains(codigo.trimmed()));
         EncerraPrograma(0);
     } catch (const ProgramaEncerrado&) {
         throw;
@@ -915,7 +905,7 @@ void frmConfSistema::cmdImportar_Click()
     using namespace ConfiguracaoAnterior;
     VerificaPastaPadrao();
     try {
-        if (Estado().CodigoOrgao.isEmpty()) {
+        if (SessaoAtual().codigoOrgao.isEmpty()) {
             MostraMensagem(TextoSemOrgao);
             return;
         }
@@ -927,7 +917,7 @@ void frmConfSistema::cmdImportar_Click()
             MostraMensagem(TextoNaoAbriu);
             return;
         }
-        const ResultadoImportacao r = Importa(m_bancoAnterior);
+        const ResultadoImportacao r = Importa(SessaoAtual(), m_bancoAnterior);
         if (r.recusa == Recusa::SemOrgao) {
             MsgBox(TextoOrgaoNaoIdentificado);
             return;
@@ -949,9 +939,10 @@ void frmConfSistema::VerificaPastaPadrao()
 {
     using namespace ConfiguracaoAnterior;
     try {
-        const LinhaOrgaoCad linha = LeOrgaoCad(Estado().CodigoOrgao);
+        const Sessao s = SessaoAtual();
+        const LinhaOrgaoCad linha = LeOrgaoCad(s.bancoData, s.codigoOrgao);
         if (linha.linhas == 0) {
-            Estado().CodigoOrgao.clear();
+            EsqueceOrgao();
             return;
         }
         if (linha.linhas > 1) return;

@@ -3,7 +3,7 @@
 #include "config/Consultas.h"
 #include "platform/Mensagens.h"
 #include "platform/ui/Grade.h"
-#include "shell/Estado.h"
+#include "shell/Sessao.h"
 
 #include <QShowEvent>
 
@@ -32,9 +32,9 @@ void frmConsultaGeral::Form_Load()
     m_carregada = true;
     selecionado.clear();
     formataGrade(QStringLiteral("Código"), QStringLiteral("Descrição"));
-    const QString bim = periodo.isEmpty() ? Estado().BimReferenciaAtual : periodo;
+    const QString bim = periodo.isEmpty() ? SessaoAtual().chavePeriodo() : periodo;
     carrega(
-        [this, bim] { return Consultas::ConsultaGeral(Estado().BancoOrgao, tabela, bim, anexo); });
+        [this, bim] { return Consultas::ConsultaGeral(SessaoAtual().banco, tabela, bim, anexo); });
 }
 
 void frmConsultaGeral::entrega(const QString& cod, const QString& desc)

@@ -8,6 +8,7 @@
 #include "shell/Ajuda.h"
 #include "shell/Estado.h"
 #include "shell/Periodo.h"
+#include "shell/Sessao.h"
 #include "shell/ui/AuxiliaresForm.h"
 #include "shell/ui/HabilitaMenuAnexos.h"
 #include "shell/ui/frmAnexosdoBim.h"
@@ -153,14 +154,14 @@ void frmControleMov::Load()
     m_grid->permiteExclusao(false);
     m_grid->adicionaEstilo(EstiloVerde, QColor(192, 255, 192));
     m_linhas.redimensiona(Periodos::QuantidadeColunas, 0);
-    m_periodoNaCarga = Estado().BimReferenciaAtual;
+    m_periodoNaCarga = SessaoAtual().chavePeriodo();
     CarregaMovimentos();
 }
 
 void frmControleMov::CarregaMovimentos()
 {
     try {
-        const QVector<Periodos::Movimento> movimentos = Periodos::Movimentos(Estado().BancoOrgao);
+        const QVector<Periodos::Movimento> movimentos = Periodos::Movimentos(SessaoAtual().banco);
         if (!movimentos.isEmpty()) {
             Periodos::PreencheMatriz(movimentos, m_linhas);
             m_linhaAberta = 0;
@@ -209,7 +210,7 @@ void frmControleMov::AtualizaCaixas()
         m_txtDtFechamento->setText(m_grid->texto(linha, int(C::DataFechamento)));
         m_txtDtReabertura->setText(m_grid->texto(linha, int(C::DataReabertura)));
         const std::optional<QVariant> motivo = Periodos::MotivoReabertura(
-            Estado().BancoOrgao,
+            SessaoAtual().banco,
             Periodos::BimReferenciaDaTela(m_grid->texto(linha, int(C::Bimestre))));
         if (!motivo) return;
         m_txtMotivo->setText(motivo->isNull() ? QString() : motivo->toString());
@@ -226,7 +227,7 @@ void frmControleMov::PeriodoAlterado()
 
 void frmControleMov::NovoMovimento()
 {
-    const Banco& banco = Estado().BancoOrgao;
+    const Banco banco = SessaoAtual().banco;
     try {
         const std::optional<QString> novo = Periodos::ProximoPeriodo(banco);
         if (!novo) {
@@ -282,7 +283,7 @@ void frmControleMov::FecharMovimento()
                    Botoes::Ok, Icone::Informacao, TituloErro);
             return;
         }
-        Periodos::FechaPeriodo(Estado().BancoOrgao, Periodos::BimReferenciaDaTela(bimestre),
+        Periodos::FechaPeriodo(SessaoAtual().banco, Periodos::BimReferenciaDaTela(bimestre),
                                QDate::currentDate());
         PeriodoAlterado();
         MsgBox(QStringLiteral("Fechamento efetuado com sucesso."), Botoes::Ok, Icone::Informacao,
@@ -300,7 +301,7 @@ void frmControleMov::ReabrirMovimento()
     if (linha < 1) return;
     using C = Periodos::Coluna;
     const QString bimestre = m_grid->texto(linha, int(C::Bimestre));
-    const Banco& banco = Estado().BancoOrgao;
+    const Banco banco = SessaoAtual().banco;
     try {
         if (MsgBox(QStringLiteral("Confirma reabertura do bimestre ") + bimestre +
                        QStringLiteral(" ?"),
@@ -349,7 +350,7 @@ void frmControleMov::done(int resultado)
     if (m_encerrada) return;
     m_encerrada = true;
     // A period opened and closed again in one visit changed the state too.
-    if (!m_alterou && Estado().BimReferenciaAtual == m_periodoNaCarga) return;
+    if (!m_alterou && SessaoAtual().chavePeriodo() == m_periodoNaCarga) return;
     QWidget* principal = janelaPrincipal();
     ExibeAnexosdoBim(principal);
     if (principal) HabilitaMenuAnexos(*principal);

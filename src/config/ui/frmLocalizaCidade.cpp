@@ -3,7 +3,7 @@
 #include "config/Consultas.h"
 #include "platform/ui/Formulario.h"
 #include "platform/ui/Grade.h"
-#include "shell/Estado.h"
+#include "shell/Sessao.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -47,7 +47,7 @@ frmLocalizaCidade::frmLocalizaCidade(QWidget* pai)
 void frmLocalizaCidade::Consultar()
 {
     const QString nome = m_txtCidade->text();
-    carrega([nome] { return Consultas::ConsultaCidades(Estado().BancoOrgao, nome); });
+    carrega([nome] { return Consultas::ConsultaCidades(SessaoAtual().banco, nome); });
 }
 
 void frmLocalizaCidade::NovaConsulta()

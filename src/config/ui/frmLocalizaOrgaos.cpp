@@ -1,12 +1,14 @@
 #include "frmLocalizaOrgaos.h"
 
+#include "AtualizacaoOrgaos.h"
+
 #include "config/Consultas.h"
 #include "platform/Desktop.h"
 #include "platform/Mensagens.h"
 #include "platform/ui/Formulario.h"
 #include "platform/ui/Grade.h"
 #include "platform/ui/Janelas.h"
-#include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "shell/ui/AuxiliaresForm.h"
 #include "shell/ui/ExecutaRelatorio.h"
 
@@ -103,8 +105,9 @@ void frmLocalizaOrgaos::FormataGrid()
 void frmLocalizaOrgaos::PreencheGrid(const QString& sigla, const QString& nome)
 {
     // An empty answer leaves the list as it was.
-    carrega([sigla, nome] { return ListaOrgaos::ConsultaOrgaos(Estado().BancoData, sigla, nome); },
-            true);
+    carrega(
+        [sigla, nome] { return ListaOrgaos::ConsultaOrgaos(SessaoAtual().bancoData, sigla, nome); },
+        true);
 }
 
 void frmLocalizaOrgaos::Consultar()
@@ -154,7 +157,7 @@ void frmLocalizaOrgaos::RelatorioHTML()
 {
     QString caminho;
     try {
-        caminho = ListaOrgaos::GravaRelatorioHTML(Estado().BancoData);
+        caminho = ListaOrgaos::GravaRelatorioHTML(SessaoAtual().bancoData);
     } catch (const std::exception& e) {
         MostraErro(QStringLiteral("Erro ao gerar a relação de órgãos em HTML."), e);
         return;

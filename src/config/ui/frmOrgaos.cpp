@@ -7,6 +7,7 @@
 #include "platform/ui/Formulario.h"
 #include "platform/ui/Janelas.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "shell/ui/AuxiliaresForm.h"
 
 #include <QCoreApplication>
@@ -29,9 +30,9 @@ QLabel* rotulo(QWidget* pai, const char* nome, const QString& texto = {})
     return l;
 }
 
-const Banco& bancoData()
+Banco bancoData()
 {
-    return Estado().BancoData;
+    return SessaoAtual().bancoData;
 }
 
 // The window's controls stay off while a creation runs: window events run
@@ -147,7 +148,9 @@ void frmOrgaos::Form_Load()
             // At start-up no body is current yet: the user only chooses.
             // From the set-up wizard no body is open, and a body listed but not
             // whole is set up again through New.
-            const bool atual = !Estado().CaminhoDados.trimmed().isEmpty() || Estado().SemOrgaos;
+            // The start-up's "no body yet" flag is no part of a session: read as it stands.
+            const bool atual =
+                !SessaoAtual().caminhoDados.trimmed().isEmpty() || Estado().SemOrgaos;
             m_novo->setEnabled(atual);
             m_excluir->setEnabled(atual);
         } else {

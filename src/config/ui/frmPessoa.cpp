@@ -8,6 +8,7 @@
 #include "platform/ui/Janelas.h"
 #include "provisioning/SincronizaAnexo42.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "shell/ui/AuxiliaresForm.h"
 
 #include <QCheckBox>
@@ -248,7 +249,7 @@ bool frmPessoa::Gravar()
     d.ordenador = m_checkOrdenador->isChecked();
     d.gerado = !m_numeroGerado.isEmpty() && d.numero == m_numeroGerado;
     try {
-        if (const auto recusa = Pessoas::CriticaGravacao(d)) {
+        if (const auto recusa = Pessoas::CriticaGravacao(SessaoAtual().banco, d)) {
             MsgBox(recusa->texto, Botoes::Ok, Icone::Informacao, TituloErro);
             // A number made here and taken meanwhile: the next free one is offered.
             if (d.gerado && recusa->foco == Pessoas::Foco::Numero)
@@ -266,7 +267,7 @@ bool frmPessoa::Gravar()
             }
             return false;
         }
-        Pessoas::GravaPessoa(d);
+        Pessoas::GravaPessoa(SessaoAtual().banco, d);
         // The number is stored now: a later search looks for it.
         m_numeroGerado.clear();
         m_alteracoes->limpa();
@@ -283,7 +284,8 @@ bool frmPessoa::Gravar()
 bool frmPessoa::Excluir(const QString& documento, qint64 idPessoa)
 {
     try {
-        if (const auto recusa = Pessoas::CriticaExclusao(documento, idPessoa)) {
+        if (const auto recusa =
+                Pessoas::CriticaExclusao(SessaoAtual().banco, documento, idPessoa)) {
             MsgBox(recusa->texto, Botoes::Ok, Icone::Informacao, TituloErro);
             if (recusa->foco == Pessoas::Foco::Numero)
                 m_txtNumero->setFocus();
@@ -291,7 +293,7 @@ bool frmPessoa::Excluir(const QString& documento, qint64 idPessoa)
                 m_txtNome->setFocus();
             return false;
         }
-        Pessoas::ExcluiPessoa(idPessoa);
+        Pessoas::ExcluiPessoa(SessaoAtual().banco, idPessoa);
         MsgBox(QStringLiteral("Usuário excluído com sucesso."), Botoes::Ok, Icone::Informacao,
                TituloVadu);
         return true;
@@ -312,7 +314,7 @@ void frmPessoa::antesExclusao(PedidoExclusao& pedido)
     try {
         const QString documento = m_linhas.texto(Col::Documento, linha);
         const qint64 id = m_linhas.inteiro(Col::IdPessoa, linha);
-        if (const auto recusa = Pessoas::CriticaExclusao(documento, id)) {
+        if (const auto recusa = Pessoas::CriticaExclusao(SessaoAtual().banco, documento, id)) {
             MsgBox(recusa->texto, Botoes::Ok, Icone::Informacao, TituloErro);
             if (recusa->foco == Pessoas::Foco::Numero)
                 m_txtNumero->setFocus();
@@ -347,7 +349,7 @@ void frmPessoa::RelatorioHTML()
     QString caminho;
     try {
         Ampulheta ampulheta;
-        caminho = Pessoas::GravaRelatorio();
+        caminho = Pessoas::GravaRelatorio(SessaoAtual().banco);
     } catch (...) {
         MostraErro(QStringLiteral("Erro ao tentar gerar a relação de pessoas em HTML."));
         return;
@@ -369,7 +371,7 @@ void frmPessoa::ReImport()
     bool ok = false;
     try {
         Ampulheta ampulheta;
-        ok = Pessoas::ReimportaDados(SincronizaAnexo42);
+        ok = Pessoas::ReimportaDados(SessaoAtual(), SincronizaAnexo42);
     } catch (...) {
         MostraErro(QStringLiteral("Erro ao tentar reimportar os dados de pessoas."));
         PreencheGrid();
