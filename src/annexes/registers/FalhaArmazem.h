@@ -8,7 +8,7 @@
 
 // What a register store routine found when it wrote nothing: the boxes its window
 // shows, in this order. An error box carries the routine's own text and what went
-// wrong (shown as MostraErro shows the error being handled); a notice (a delete
+// wrong (shown as the error box of the error being handled); a notice (a delete
 // refused while rows hang on the row) carries its text alone. Thrown by the store.
 struct FalhaArmazem
 {
