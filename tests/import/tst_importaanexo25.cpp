@@ -6,6 +6,7 @@
 #include "LinhasImportacao.h"
 #include "annexes/frames/ArquivoImportacao.h"
 #include "annexes/registers/ImportacaoAnexo25.h"
+#include "shell/Sessao.h"
 #include "support/EscritorJet.h"
 #include "support/Executor.h"
 
@@ -115,8 +116,8 @@ private Q_SLOTS:
             Concessao("P-2", "10/05/2016", "NE-7", "529.982.247"),
             "3 ignorada",
         });
-        QCOMPARE(VerificaArquivo(caminho, ImportadorAnexo25()).erro, QString());
-        const ResultadoImportacao r = Importa(ImportadorAnexo25(), caminho, false);
+        QCOMPARE(VerificaArquivo(caminho, ImportadorDoAnexo25(SessaoAtual())).erro, QString());
+        const ResultadoImportacao r = Importa(ImportadorDoAnexo25(SessaoAtual()), caminho, false);
         QCOMPARE(int(r.situacao), int(ResultadoImportacao::Situacao::Concluida));
         QVERIFY(r.houveErro);
         QCOMPARE(linhas(QStringLiteral(
@@ -148,7 +149,8 @@ private Q_SLOTS:
         p.replace(76, 20, "31/02/201699/99/2016");
         QByteArray q = Prestacao("ANTIGO");
         q.replace(76, 20, "1/2/2016  15/03/1899");
-        const ResultadoImportacao r = Importa(ImportadorAnexo25(), escreve({p, q}), false);
+        const ResultadoImportacao r =
+            Importa(ImportadorDoAnexo25(SessaoAtual()), escreve({p, q}), false);
         QCOMPARE(int(r.situacao), int(ResultadoImportacao::Situacao::Concluida));
         QVERIFY(!r.houveErro);
         QCOMPARE(linhas(QStringLiteral(
@@ -162,7 +164,8 @@ private Q_SLOTS:
     void bancoAnterior()
     {
         QFETCH(bool, jet);
-        const ResultadoImportacao r = ImportaBancoAnterior(ImportadorAnexo25(), anterior(jet, {}));
+        const ResultadoImportacao r =
+            ImportaBancoAnterior(ImportadorDoAnexo25(SessaoAtual()), anterior(jet, {}));
         QCOMPARE(r.mensagem, MensagemSucesso);
         QCOMPARE(linhas(QStringLiteral(
                      "SELECT idMovimento, NumeroProcesso, BimReferencia, Nome, ValorSuprimento, "
@@ -197,7 +200,7 @@ private Q_SLOTS:
         QFETCH(QString, ajuste);
         QFETCH(QString, mensagem);
         const ResultadoImportacao r =
-            ImportaBancoAnterior(ImportadorAnexo25(), anterior(jet, {ajuste}));
+            ImportaBancoAnterior(ImportadorDoAnexo25(SessaoAtual()), anterior(jet, {ajuste}));
         QCOMPARE(r.mensagem, mensagem);
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo25Movimento")), 1);
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo25PrestacaoContas")), 0);
@@ -206,7 +209,7 @@ private Q_SLOTS:
     void valorInvalidoDesfazTudo()
     {
         const ResultadoImportacao r =
-            Importa(ImportadorAnexo25(),
+            Importa(ImportadorDoAnexo25(SessaoAtual()),
                     escreve({Concessao("P-1"),
                              Concessao("P-2", "10/05/2016", "NE-7", "52998224725", "12,x")}),
                     false);

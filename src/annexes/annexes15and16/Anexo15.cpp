@@ -5,9 +5,6 @@
 #include "annexes/statements/descricao/DescricaoAnexo03.h"
 #include "platform/Banco.h"
 #include "platform/Bimestre.h"
-#include "platform/Mensagens.h"
-#include "shell/DadosOrgao.h"
-#include "shell/Estado.h"
 
 namespace Anexo15 {
 
@@ -497,6 +494,13 @@ QString mesmaLinha(const QString& a, const QString& b)
         .arg(a, b);
 }
 
+// The window folder's check, installed with its windows: it asks and tells through boxes.
+std::function<void()>& verificacaoClassificacao()
+{
+    static std::function<void()> v;
+    return v;
+}
+
 } // namespace
 
 int ContaOutraClassificacao(const Banco& banco, const QString& tipoMenu)
@@ -548,19 +552,13 @@ int DevolveFiltrados(const Banco& banco)
 
 void VerificaCamposClassificacao()
 {
-    try {
-        const QString tipoMenu = RetornaTipoMenu();
-        if (ContaOutraClassificacao(Estado().BancoOrgao, tipoMenu) == 0) return;
-        if (MsgBox(QStringLiteral(
-                       "Há registros com códigos para campos pertencentes a outra classificação de "
-                       "órgão. \rDeseja realizar uma filtragem para checagem dos campos válidos?"),
-                   Botoes::SimNao, Icone::Pergunta, QStringLiteral("Atenção")) != Resposta::Sim)
-            return;
-        MsgBox(QStringLiteral("Para remover o filtro, feche e abra novamente o anexo."));
-        AplicaFiltro(Estado().BancoOrgao, tipoMenu);
-    } catch (...) {
-        MostraErro(QStringLiteral("Erro ao checar campos e classifação de órgão."));
-    }
+    const std::function<void()>& v = verificacaoClassificacao();
+    if (v) v();
+}
+
+void InstalaVerificacaoClassificacao(std::function<void()> verificacao)
+{
+    verificacaoClassificacao() = std::move(verificacao);
 }
 
 } // namespace Anexo15

@@ -6,6 +6,7 @@
 #include <QMap>
 #include <QString>
 #include <QVariant>
+#include <functional>
 
 // The personnel-spending statement: the body's lines of its catalogue variant
 // (menu type "M" variant 2, "N" variant 4, every other variant 1), the limit
@@ -180,8 +181,19 @@ bool EmFiltro(const Banco& banco);
 // table, in one transaction; answers how many came back.
 int DevolveFiltrados(const Banco& banco);
 
-// Run by the menu before the window opens: offers to set aside the open body's
-// rows of another classification.
+// The question before the rows of another classification go aside, and the
+// notice that tells how they come back.
+inline const QString PerguntaFiltro =
+    QStringLiteral("Há registros com códigos para campos pertencentes a outra classificação de "
+                   "órgão. \rDeseja realizar uma filtragem para checagem dos campos válidos?");
+inline const QString AvisoFiltro =
+    QStringLiteral("Para remover o filtro, feche e abra novamente o anexo.");
+inline const QString ErroFiltro = QStringLiteral("Erro ao checar campos e classifação de órgão.");
+
+// Run by the menu before the window opens: the check the window folder installed
+// (it offers to set aside the open body's rows of another classification, through
+// its boxes); nothing while none is installed.
 void VerificaCamposClassificacao();
+void InstalaVerificacaoClassificacao(std::function<void()> verificacao);
 
 } // namespace Anexo15

@@ -6,7 +6,7 @@
 #include "descriptions/ComNomes.h"
 #include "platform/Valores.h"
 #include "shell/Documentos.h"
-#include "shell/Estado.h"
+#include "shell/Sessao.h"
 
 #include <optional>
 
@@ -14,21 +14,14 @@ namespace Anexo21 {
 
 namespace {
 
-void confere(bool ok)
-{
-    if (!ok) throw FalhaJaMostrada();
-}
-
 using Descricao21::Nivel;
 using Descricao21::Tabela;
 
 // The id the level's last row took.
-qint64 maior(Nivel n)
+qint64 maior(const Banco& b, Nivel n)
 {
     const TabelaAnexo& t = Tabela(n);
-    return Estado()
-        .BancoOrgao.escalar(QStringLiteral("SELECT MAX(%1) FROM %2").arg(t.campo(), t.nome))
-        .toLongLong();
+    return b.escalar(QStringLiteral("SELECT MAX(%1) FROM %2").arg(t.campo(), t.nome)).toLongLong();
 }
 
 // A level's rows: the period, the id, then every column in the table's order;
@@ -113,20 +106,20 @@ QString CriticaConvenio(const Convenio& c)
     return {};
 }
 
-qint64 InsereConvenio(const Convenio& c)
+qint64 InsereConvenio(const Sessao& s, const Convenio& c)
 {
-    confere(::InsereConvenio(c));
-    return maior(Nivel::Convenio);
+    ::InsereConvenio(s, c);
+    return maior(s.banco, Nivel::Convenio);
 }
 
-void AtualizaConvenio(const Convenio& c)
+void AtualizaConvenio(const Banco& b, const Convenio& c)
 {
-    confere(::AtualizaConvenio(c.idMovimento, c));
+    ::AtualizaConvenio(b, c.idMovimento, c);
 }
 
-void ExcluiConvenio(qint64 id)
+void ExcluiConvenio(const Banco& b, qint64 id)
 {
-    confere(::ExcluiConvenio(QString::number(id)));
+    ::ExcluiConvenio(b, QString::number(id));
 }
 
 QString Pendencias(const Banco& b, qint64 id)
@@ -174,21 +167,21 @@ QString CriticaAditivo(AditivoConvenio a, qint64 idMovimento)
     return {};
 }
 
-qint64 InsereAditivo(AditivoConvenio a, qint64 idMovimento)
+qint64 InsereAditivo(const Sessao& s, AditivoConvenio a, qint64 idMovimento)
 {
     a.idMovimento = idMovimento;
-    confere(::InsereAditivoConvenio(a));
-    return maior(Nivel::Aditivo);
+    ::InsereAditivoConvenio(s, a);
+    return maior(s.banco, Nivel::Aditivo);
 }
 
-void AtualizaAditivo(const AditivoConvenio& a)
+void AtualizaAditivo(const Banco& b, const AditivoConvenio& a)
 {
-    confere(::AtualizaAditivoConvenio(a.idAditivo, a));
+    ::AtualizaAditivoConvenio(b, a.idAditivo, a);
 }
 
-void ExcluiAditivo(qint64 id)
+void ExcluiAditivo(const Banco& b, qint64 id)
 {
-    confere(::ExcluiAditivoConvenio(QString::number(id)));
+    ::ExcluiAditivoConvenio(b, QString::number(id));
 }
 
 QList<ExecucaoConvenio> Execucoes(const Banco& b, const QString& bimestre, qint64 idMovimento)
@@ -226,21 +219,21 @@ QString CriticaExecucao(ExecucaoConvenio e, qint64 idMovimento)
     return {};
 }
 
-qint64 InsereExecucao(ExecucaoConvenio e, qint64 idMovimento)
+qint64 InsereExecucao(const Sessao& s, ExecucaoConvenio e, qint64 idMovimento)
 {
     e.idMovimento = idMovimento;
-    confere(::InsereExecucaoConvenio(e));
-    return maior(Nivel::Execucao);
+    ::InsereExecucaoConvenio(s, e);
+    return maior(s.banco, Nivel::Execucao);
 }
 
-void AtualizaExecucao(const ExecucaoConvenio& e)
+void AtualizaExecucao(const Banco& b, const ExecucaoConvenio& e)
 {
-    confere(::AtualizaExecucaoConvenio(e.idExecucao, e));
+    ::AtualizaExecucaoConvenio(b, e.idExecucao, e);
 }
 
-void ExcluiExecucao(qint64 id)
+void ExcluiExecucao(const Banco& b, qint64 id)
 {
-    confere(::ExcluiExecucaoConvenio(QString::number(id)));
+    ::ExcluiExecucaoConvenio(b, QString::number(id));
 }
 
 } // namespace Anexo21

@@ -7,11 +7,13 @@
 #include <QList>
 #include <QString>
 
+struct Sessao;
+
 // Annex 21 as its window shows it: the transfers of the bimester (and of the
 // earlier ones), and the amendments and executions of one transfer entered in the
 // bimester, as the store's typed rows (ArmazemAnexo21.h) with their ids and
 // periods; the checks of a row before it is written and the writes through the
-// store, which throw FalhaJaMostrada when the store has shown its error.
+// store, which throw its FalhaArmazem for the window to show.
 namespace Anexo21 {
 
 // The grids' columns; the window binds each to its field of the row.
@@ -65,25 +67,25 @@ QList<Convenio> Convenios(const Banco& b, const QString& bimestre, bool anterior
 Moeda Total(const Convenio& c);
 QString CriticaConvenio(const Convenio& c);
 // Answers the new transfer's id.
-qint64 InsereConvenio(const Convenio& c);
-void AtualizaConvenio(const Convenio& c);
-void ExcluiConvenio(qint64 id);
+qint64 InsereConvenio(const Sessao& s, const Convenio& c);
+void AtualizaConvenio(const Banco& b, const Convenio& c);
+void ExcluiConvenio(const Banco& b, qint64 id);
 // What hangs on a transfer, as the notice of a refused delete; empty: nothing.
 QString Pendencias(const Banco& b, qint64 id);
 
 // The rows of the transfer chosen; a new one is checked and written under it.
 QList<AditivoConvenio> Aditivos(const Banco& b, const QString& bimestre, qint64 idMovimento);
 QString CriticaAditivo(AditivoConvenio a, qint64 idMovimento);
-qint64 InsereAditivo(AditivoConvenio a, qint64 idMovimento);
-void AtualizaAditivo(const AditivoConvenio& a);
-void ExcluiAditivo(qint64 id);
+qint64 InsereAditivo(const Sessao& s, AditivoConvenio a, qint64 idMovimento);
+void AtualizaAditivo(const Banco& b, const AditivoConvenio& a);
+void ExcluiAditivo(const Banco& b, qint64 id);
 
 QList<ExecucaoConvenio> Execucoes(const Banco& b, const QString& bimestre, qint64 idMovimento);
 // Transfer plus investment revenue, less the amount spent.
 Moeda Saldo(const ExecucaoConvenio& e);
 QString CriticaExecucao(ExecucaoConvenio e, qint64 idMovimento);
-qint64 InsereExecucao(ExecucaoConvenio e, qint64 idMovimento);
-void AtualizaExecucao(const ExecucaoConvenio& e);
-void ExcluiExecucao(qint64 id);
+qint64 InsereExecucao(const Sessao& s, ExecucaoConvenio e, qint64 idMovimento);
+void AtualizaExecucao(const Banco& b, const ExecucaoConvenio& e);
+void ExcluiExecucao(const Banco& b, qint64 id);
 
 } // namespace Anexo21

@@ -7,7 +7,7 @@
 #include "platform/Valores.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Documentos.h"
-#include "shell/Estado.h"
+#include "shell/Sessao.h"
 
 #include <optional>
 
@@ -19,17 +19,10 @@ using Descricao25::Nivel;
 using Descricao25::Tabela;
 
 // The id the level's last row took.
-qint64 maior(Nivel n)
+qint64 maior(const Banco& b, Nivel n)
 {
     const TabelaAnexo& t = Tabela(n);
-    return Estado()
-        .BancoOrgao.escalar(QStringLiteral("SELECT MAX(%1) FROM %2").arg(t.campo(), t.nome))
-        .toLongLong();
-}
-
-void confere(bool ok)
-{
-    if (!ok) throw FalhaJaMostrada();
+    return b.escalar(QStringLiteral("SELECT MAX(%1) FROM %2").arg(t.campo(), t.nome)).toLongLong();
 }
 
 // The advance's columns as its grid lists them: id, process, period, then the
@@ -83,12 +76,11 @@ QList<ConcessaoAnexo25> Concessoes(const Banco& b, const QString& bimestre, bool
     return r;
 }
 
-QString CriticaConcessao(const ConcessaoAnexo25& c)
+QString CriticaConcessao(const Banco& b, const ConcessaoAnexo25& c)
 {
     if (ValoresRegistro::TemDataIlegivel({c.dataConcessao}))
         return ValoresRegistro::MsgDataIlegivel;
     if (const FaltasRegistro f = ValidaConcessaoAnexo25(c); !f) return f.texto;
-    const Banco& b = Estado().BancoOrgao;
     QString itens;
     if (b.escalar(QStringLiteral("SELECT 1 FROM %1 WHERE codigo = ? LIMIT 1")
                       .arg(Descricao25::TabelaBaseLegal()),
@@ -104,20 +96,20 @@ QString CriticaConcessao(const ConcessaoAnexo25& c)
     return itens;
 }
 
-qint64 InsereConcessao(const ConcessaoAnexo25& c)
+qint64 InsereConcessao(const Sessao& s, const ConcessaoAnexo25& c)
 {
-    confere(::InsereConcessao(c));
-    return maior(Nivel::Concessao);
+    ::InsereConcessao(s, c);
+    return maior(s.banco, Nivel::Concessao);
 }
 
-void AtualizaConcessao(const ConcessaoAnexo25& c)
+void AtualizaConcessao(const Banco& b, const ConcessaoAnexo25& c)
 {
-    confere(::AtualizaConcessao(c.idMovimento, c));
+    ::AtualizaConcessao(b, c.idMovimento, c);
 }
 
-void ExcluiConcessao(qint64 id)
+void ExcluiConcessao(const Banco& b, qint64 id)
 {
-    confere(::ExcluiConcessao(QString::number(id)));
+    ::ExcluiConcessao(b, QString::number(id));
 }
 
 QList<PrestacaoContasAnexo25> Prestacoes(const Banco& b, qint64 idMovimento)
@@ -169,22 +161,23 @@ QString CriticaPrestacao(const PrestacaoContasAnexo25& p, const QString& process
     return {};
 }
 
-qint64 InserePrestacao(PrestacaoContasAnexo25& p, qint64 idMovimento, const QString& processo)
+qint64 InserePrestacao(const Sessao& s, PrestacaoContasAnexo25& p, qint64 idMovimento,
+                       const QString& processo)
 {
     p.idMovimento = idMovimento;
     p.numeroProcesso = processo;
-    confere(::InserePrestacaoContas(p));
-    return maior(Nivel::Prestacao);
+    ::InserePrestacaoContas(s, p);
+    return maior(s.banco, Nivel::Prestacao);
 }
 
-void AtualizaPrestacao(const PrestacaoContasAnexo25& p)
+void AtualizaPrestacao(const Banco& b, const PrestacaoContasAnexo25& p)
 {
-    confere(::AtualizaPrestacaoContas(p.idPrestacao, p));
+    ::AtualizaPrestacaoContas(b, p.idPrestacao, p);
 }
 
-void ExcluiPrestacao(qint64 id)
+void ExcluiPrestacao(const Banco& b, qint64 id)
 {
-    confere(::ExcluiPrestacaoContas(QString::number(id)));
+    ::ExcluiPrestacaoContas(b, QString::number(id));
 }
 
 } // namespace Anexo25

@@ -58,11 +58,12 @@ QString CpfSemPontos(const QString& cpf);
 QList<ConcessaoAnexo25> Concessoes(const Banco& b, const QString& bimestre, bool anteriores);
 // The refusal of an advance's row (the record check's notice, or the unknown
 // legal basis and commitment); empty when it may be written.
-QString CriticaConcessao(const ConcessaoAnexo25& c);
-// Writes through the store; answers the new advance's id. Throws FalhaJaMostrada.
-qint64 InsereConcessao(const ConcessaoAnexo25& c);
-void AtualizaConcessao(const ConcessaoAnexo25& c);
-void ExcluiConcessao(qint64 id);
+QString CriticaConcessao(const Banco& b, const ConcessaoAnexo25& c);
+// Writes through the store; answers the new advance's id. Throws the store's
+// FalhaArmazem.
+qint64 InsereConcessao(const Sessao& s, const ConcessaoAnexo25& c);
+void AtualizaConcessao(const Banco& b, const ConcessaoAnexo25& c);
+void ExcluiConcessao(const Banco& b, qint64 id);
 
 // The accountings of an advance, of every bimester.
 QList<PrestacaoContasAnexo25> Prestacoes(const Banco& b, qint64 idMovimento);
@@ -72,8 +73,9 @@ qint64 QuantidadePrestacoes(const Banco& b, qint64 idMovimento);
 QDate DataLimite(const PrestacaoContasAnexo25& p);
 QString CriticaPrestacao(const PrestacaoContasAnexo25& p, const QString& processo);
 // A new accounting of the advance chosen, which takes its id and process number.
-qint64 InserePrestacao(PrestacaoContasAnexo25& p, qint64 idMovimento, const QString& processo);
-void AtualizaPrestacao(const PrestacaoContasAnexo25& p);
-void ExcluiPrestacao(qint64 id);
+qint64 InserePrestacao(const Sessao& s, PrestacaoContasAnexo25& p, qint64 idMovimento,
+                       const QString& processo);
+void AtualizaPrestacao(const Banco& b, const PrestacaoContasAnexo25& p);
+void ExcluiPrestacao(const Banco& b, qint64 id);
 
 } // namespace Anexo25

@@ -1,18 +1,12 @@
 #include "ArmazemAnexo21.h"
 
+#include "FalhaArmazem.h"
 #include "annexes/registers/descricao/DescricaoAnexo21.h"
 #include "platform/Erro.h"
-#include "platform/Mensagens.h"
-#include "shell/Auxiliares.h"
-#include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "store/ValoresBanco.h"
 
 namespace {
-
-const Banco& orgao()
-{
-    return Estado().BancoOrgao;
-}
 
 using Descricao21::Nivel;
 using Descricao21::Tabela;
@@ -88,9 +82,9 @@ QVariant movimentoExigido(qint64 idMovimento)
     return idMovimento;
 }
 
-bool temLinhas(const QString& tabela, const QVariant& idMovimento)
+bool temLinhas(const Banco& banco, const QString& tabela, const QVariant& idMovimento)
 {
-    return !orgao()
+    return !banco
                 .escalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
                              .arg(Identificador(tabela), IdMovimento),
                          {idMovimento})
@@ -100,138 +94,137 @@ bool temLinhas(const QString& tabela, const QVariant& idMovimento)
 // A new row of the open period: the table's next id under `chave`, BimReferencia, then
 // `colunas` with what `valores` gives. The values are asked for after the id.
 template <typename F>
-void insereNoPeriodo(const QString& tabela, const QString& chave, const QStringList& colunas,
-                     F&& valores)
+void insereNoPeriodo(const Sessao& sessao, const QString& tabela, const QString& chave,
+                     const QStringList& colunas, F&& valores)
 {
-    QVariantList todos{ProximoCodigoGravacao(tabela, chave), Estado().BimReferenciaAtual};
+    QVariantList todos{ProximoCodigoArmazem(sessao.banco, tabela, chave), sessao.chavePeriodo()};
     todos << valores();
-    orgao().executa(
+    sessao.banco.executa(
         SqlInsercao(tabela, QStringList{chave, Tabela(Nivel::Convenio).periodo} + colunas), todos);
 }
 
 // Writes what `valores` gives over `colunas` of the row whose `chave` is `id`.
 template <typename F>
-bool atualiza(const QString& textoErro, const QString& tabela, const QStringList& colunas,
-              const QString& chave, qint64 id, F&& valores)
+void atualiza(const Banco& banco, const QString& textoErro, const QString& tabela,
+              const QStringList& colunas, const QString& chave, qint64 id, F&& valores)
 {
-    return GravaOuMostraErro(textoErro, [&] {
+    ExecutaArmazem(textoErro, [&] {
         QVariantList v = valores();
         v << id;
-        orgao().executa(SqlAtualizacao(tabela, colunas, chave), v);
-        return true;
+        banco.executa(SqlAtualizacao(tabela, colunas, chave), v);
     });
 }
 
-void apaga(const QString& tabela, const QString& chave, const QVariant& id)
+void apaga(const Banco& banco, const QString& tabela, const QString& chave, const QVariant& id)
 {
-    orgao().executa(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
-                        .arg(Identificador(tabela), Identificador(chave)),
-                    {id});
+    banco.executa(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
+                      .arg(Identificador(tabela), Identificador(chave)),
+                  {id});
 }
 
-bool exclui(const QString& textoErro, const QString& tabela, const QString& chave,
-            const QString& id)
+void exclui(const Banco& banco, const QString& textoErro, const QString& tabela,
+            const QString& chave, const QString& id)
 {
-    return GravaOuMostraErro(textoErro, [&] {
-        apaga(tabela, chave, ParametroInteiro(id));
-        return true;
-    });
+    ExecutaArmazem(textoErro, [&] { apaga(banco, tabela, chave, ParametroInteiro(id)); });
 }
 
 } // namespace
 
-bool InsereConvenio(const Convenio& c)
+void InsereConvenio(const Sessao& s, const Convenio& c)
 {
-    return GravaOuMostraErro(
+    ExecutaArmazem(
         QStringLiteral("Erro Ao Tentar Inserir Dados da Formalização no Banco de Dados"), [&] {
-            insereNoPeriodo(TabelaConvenio, IdMovimento,
+            insereNoPeriodo(s, TabelaConvenio, IdMovimento,
                             Tabela(Nivel::Convenio).nomes(0, 1) + colunasConvenio(), [&] {
                                 return QVariantList{ParametroTexto(c.numeroProcesso)} +
                                        valoresConvenio(c);
                             });
-            return true;
         });
 }
 
-bool AtualizaConvenio(qint64 idMovimento, const Convenio& c)
+bool InsereConvenio(const Convenio& c)
 {
-    return atualiza(
-        QStringLiteral("Erro Ao Tentar Atualizar Dados da Formalização no Banco de Dados"),
-        TabelaConvenio, colunasConvenio(), IdMovimento, idMovimento,
-        [&] { return valoresConvenio(c); });
+    // transitional: callers outside this folder still use the run state
+    const Sessao s = SessaoAtual();
+    try {
+        InsereConvenio(s, c);
+        return true;
+    } catch (const FalhaArmazem& f) {
+        MostraFalhaArmazemTransitoria(f);
+        return false;
+    }
 }
 
-bool ExcluiConvenio(const QString& idMovimento)
+void AtualizaConvenio(const Banco& b, qint64 idMovimento, const Convenio& c)
 {
-    return GravaOuMostraErro(
-        QStringLiteral("Erro ao tentar deletar dados da formalização do Banco de Dados"), [&] {
-            const QVariant id = ParametroInteiro(idMovimento);
-            QString aviso;
-            if (temLinhas(TabelaAditivo, id)) aviso += AvisoAditivosConvenio;
-            if (temLinhas(TabelaExecucao, id)) aviso += AvisoExecucoesConvenio;
-            if (!aviso.isEmpty()) {
-                MostraMensagem(aviso);
-                return false;
-            }
-            apaga(TabelaConvenio, IdMovimento, id);
-            return true;
-        });
+    atualiza(b, QStringLiteral("Erro Ao Tentar Atualizar Dados da Formalização no Banco de Dados"),
+             TabelaConvenio, colunasConvenio(), IdMovimento, idMovimento,
+             [&] { return valoresConvenio(c); });
 }
 
-bool InsereAditivoConvenio(const AditivoConvenio& a)
+void ExcluiConvenio(const Banco& b, const QString& idMovimento)
 {
-    return GravaOuMostraErro(
-        QStringLiteral("Erro ao tentar inserir dados do aditvo no Banco de Dados"), [&] {
-            const QVariant movimento = movimentoExigido(a.idMovimento);
-            insereNoPeriodo(TabelaAditivo, Tabela(Nivel::Aditivo).campo(),
-                            Tabela(Nivel::Aditivo).nomes(0, 1) + colunasAditivo() +
-                                QStringList{IdMovimento},
-                            [&] {
-                                QVariantList v{ParametroTexto(a.numeroTermo)};
-                                v << valoresAditivo(a) << movimento;
-                                return v;
-                            });
-            return true;
-        });
+    ExecutaArmazem(QStringLiteral("Erro ao tentar deletar dados da formalização do Banco de Dados"),
+                   [&] {
+                       const QVariant id = ParametroInteiro(idMovimento);
+                       QString aviso;
+                       if (temLinhas(b, TabelaAditivo, id)) aviso += AvisoAditivosConvenio;
+                       if (temLinhas(b, TabelaExecucao, id)) aviso += AvisoExecucoesConvenio;
+                       if (!aviso.isEmpty()) RecusaArmazem(aviso);
+                       apaga(b, TabelaConvenio, IdMovimento, id);
+                   });
 }
 
-bool AtualizaAditivoConvenio(qint64 idAditivo, const AditivoConvenio& a)
+void InsereAditivoConvenio(const Sessao& s, const AditivoConvenio& a)
 {
-    return atualiza(QStringLiteral("Erro ao tentar atualizar dados do aditvo no Banco de Dados"),
-                    TabelaAditivo, colunasAditivo(), Tabela(Nivel::Aditivo).campo(), idAditivo,
-                    [&] { return valoresAditivo(a); });
+    ExecutaArmazem(QStringLiteral("Erro ao tentar inserir dados do aditvo no Banco de Dados"), [&] {
+        const QVariant movimento = movimentoExigido(a.idMovimento);
+        insereNoPeriodo(
+            s, TabelaAditivo, Tabela(Nivel::Aditivo).campo(),
+            Tabela(Nivel::Aditivo).nomes(0, 1) + colunasAditivo() + QStringList{IdMovimento}, [&] {
+                QVariantList v{ParametroTexto(a.numeroTermo)};
+                v << valoresAditivo(a) << movimento;
+                return v;
+            });
+    });
 }
 
-bool ExcluiAditivoConvenio(const QString& idAditivo)
+void AtualizaAditivoConvenio(const Banco& b, qint64 idAditivo, const AditivoConvenio& a)
 {
-    return exclui(QStringLiteral("Erro ao tentar deletar dados do aditivo do Banco de Dados"),
-                  TabelaAditivo, Tabela(Nivel::Aditivo).campo(), idAditivo);
+    atualiza(b, QStringLiteral("Erro ao tentar atualizar dados do aditvo no Banco de Dados"),
+             TabelaAditivo, colunasAditivo(), Tabela(Nivel::Aditivo).campo(), idAditivo,
+             [&] { return valoresAditivo(a); });
 }
 
-bool InsereExecucaoConvenio(const ExecucaoConvenio& e)
+void ExcluiAditivoConvenio(const Banco& b, const QString& idAditivo)
 {
-    return GravaOuMostraErro(
-        QStringLiteral("Erro ao tentar inserir dados da execução do Banco de Dados"), [&] {
-            const QVariant movimento = movimentoExigido(e.idMovimento);
-            insereNoPeriodo(TabelaExecucao, Tabela(Nivel::Execucao).campo(),
-                            colunasExecucao() + QStringList{IdMovimento}, [&] {
-                                QVariantList v = valoresExecucao(e);
-                                v << movimento;
-                                return v;
-                            });
-            return true;
-        });
+    exclui(b, QStringLiteral("Erro ao tentar deletar dados do aditivo do Banco de Dados"),
+           TabelaAditivo, Tabela(Nivel::Aditivo).campo(), idAditivo);
 }
 
-bool AtualizaExecucaoConvenio(qint64 idExecucao, const ExecucaoConvenio& e)
+void InsereExecucaoConvenio(const Sessao& s, const ExecucaoConvenio& e)
 {
-    return atualiza(QStringLiteral("Erro ao tentar atualizar dados da execução do Banco de Dados"),
-                    TabelaExecucao, colunasExecucao(), Tabela(Nivel::Execucao).campo(), idExecucao,
-                    [&] { return valoresExecucao(e); });
+    ExecutaArmazem(QStringLiteral("Erro ao tentar inserir dados da execução do Banco de Dados"),
+                   [&] {
+                       const QVariant movimento = movimentoExigido(e.idMovimento);
+                       insereNoPeriodo(s, TabelaExecucao, Tabela(Nivel::Execucao).campo(),
+                                       colunasExecucao() + QStringList{IdMovimento}, [&] {
+                                           QVariantList v = valoresExecucao(e);
+                                           v << movimento;
+                                           return v;
+                                       });
+                   });
 }
 
-bool ExcluiExecucaoConvenio(const QString& idExecucao)
+void AtualizaExecucaoConvenio(const Banco& b, qint64 idExecucao, const ExecucaoConvenio& e)
 {
-    return exclui(QStringLiteral("Erro ao tentar deletar dados da execução do Banco de Dados"),
-                  TabelaExecucao, Tabela(Nivel::Execucao).campo(), idExecucao);
+    atualiza(b, QStringLiteral("Erro ao tentar atualizar dados da execução do Banco de Dados"),
+             TabelaExecucao, colunasExecucao(), Tabela(Nivel::Execucao).campo(), idExecucao,
+             [&] { return valoresExecucao(e); });
+}
+
+void ExcluiExecucaoConvenio(const Banco& b, const QString& idExecucao)
+{
+    exclui(b, QStringLiteral("Erro ao tentar deletar dados da execução do Banco de Dados"),
+           TabelaExecucao, Tabela(Nivel::Execucao).campo(), idExecucao);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FalhaArmazem.h"
 #include "annexes/frames/ValoresRegistro.h"
 #include "platform/Moeda.h"
 
@@ -7,15 +8,17 @@
 #include <QString>
 #include <optional>
 
+struct Sessao;
+
 // Annex 21, voluntary transfers: the store of the agreements, their amendments and
 // their execution (tables as annexes/registers/descricao/DescricaoAnexo21.h names them).
 //
-// Each routine runs one statement on the body database with one typed row
-// (Convenio, AditivoConvenio, ExecucaoConvenio), shows the error box with its own
-// text on failure and answers whether it ran. The inserts take the new id
-// (ProximoCodigo) and the open period themselves; a caller that needs the id reads
-// ProximoCodigo minus one right after. An update or delete whose id matches no row
-// changes nothing and answers true.
+// Each routine runs one statement on the database it is handed with one typed row
+// (Convenio, AditivoConvenio, ExecucaoConvenio); on failure it throws FalhaArmazem
+// with the error box of its own text, which the window shows. The inserts take the
+// new id (the table's largest plus one) and the session's period themselves; a
+// caller that needs the id reads the largest right after. An update or delete whose
+// id matches no row changes nothing.
 // The window shows the hourglass around them.
 
 // One agreement, typed as the window's grid reads it: an invalid date is a date
@@ -41,12 +44,15 @@ struct Convenio
     QString bimReferencia{};
 };
 
+void InsereConvenio(const Sessao& sessao, const Convenio& convenio);
+// transitional: callers outside this folder still use the run state. Shows the
+// failure's boxes and answers whether the row was written.
 bool InsereConvenio(const Convenio& convenio);
 // NumeroProcesso and the period stay as inserted.
-bool AtualizaConvenio(qint64 idMovimento, const Convenio& convenio);
+void AtualizaConvenio(const Banco& banco, qint64 idMovimento, const Convenio& convenio);
 // Refused, with the notice naming them, while amendments or executions of any
 // period point at the agreement: they would be left without it.
-bool ExcluiConvenio(const QString& idMovimento);
+void ExcluiConvenio(const Banco& banco, const QString& idMovimento);
 
 // One amendment. The agreement's id is required (an id under 1 refuses the row);
 // an invalid date or a missing amount is stored empty.
@@ -64,10 +70,10 @@ struct AditivoConvenio
     QString bimReferencia{};
 };
 
-bool InsereAditivoConvenio(const AditivoConvenio& aditivo);
+void InsereAditivoConvenio(const Sessao& sessao, const AditivoConvenio& aditivo);
 // NumeroTermo, the period and the agreement stay as inserted.
-bool AtualizaAditivoConvenio(qint64 idAditivo, const AditivoConvenio& aditivo);
-bool ExcluiAditivoConvenio(const QString& idAditivo);
+void AtualizaAditivoConvenio(const Banco& banco, qint64 idAditivo, const AditivoConvenio& aditivo);
+void ExcluiAditivoConvenio(const Banco& banco, const QString& idAditivo);
 
 // One execution of an agreement: the transfer and the financial income are stored
 // as 0 when not given, the executed amount may be missing; invalid dates are stored
@@ -86,10 +92,11 @@ struct ExecucaoConvenio
     QString bimReferencia{};
 };
 
-bool InsereExecucaoConvenio(const ExecucaoConvenio& execucao);
+void InsereExecucaoConvenio(const Sessao& sessao, const ExecucaoConvenio& execucao);
 // The period and the agreement stay as inserted.
-bool AtualizaExecucaoConvenio(qint64 idExecucao, const ExecucaoConvenio& execucao);
-bool ExcluiExecucaoConvenio(const QString& idExecucao);
+void AtualizaExecucaoConvenio(const Banco& banco, qint64 idExecucao,
+                              const ExecucaoConvenio& execucao);
+void ExcluiExecucaoConvenio(const Banco& banco, const QString& idExecucao);
 
 // The notice of a refused agreement delete.
 inline const QString AvisoAditivosConvenio =

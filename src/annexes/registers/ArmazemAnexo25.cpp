@@ -1,16 +1,11 @@
 #include "ArmazemAnexo25.h"
 
+#include "FalhaArmazem.h"
 #include "annexes/registers/descricao/DescricaoAnexo25.h"
-#include "platform/Mensagens.h"
-#include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "store/ValoresBanco.h"
 
 namespace {
-
-const Banco& orgao()
-{
-    return Estado().BancoOrgao;
-}
 
 using Descricao25::Nivel;
 using Descricao25::Tabela;
@@ -67,96 +62,97 @@ QVariantList valoresPrestacao(const PrestacaoContasAnexo25& p)
 
 } // namespace
 
-bool InsereConcessao(const ConcessaoAnexo25& c)
+void InsereConcessao(const Sessao& s, const ConcessaoAnexo25& c)
 {
-    return GravaOuMostraErro(
+    ExecutaArmazem(
         QStringLiteral("Erro ao tentar inserir dados da Concessão no Banco de Dados"), [&] {
             const QVariantList valores = valoresConcessao(c);
-            QVariantList todos{ProximoCodigoGravacao(TabelaConcessao, IdMovimento),
-                               ParametroTexto(c.numeroProcesso), Estado().BimReferenciaAtual};
+            QVariantList todos{ProximoCodigoArmazem(s.banco, TabelaConcessao, IdMovimento),
+                               ParametroTexto(c.numeroProcesso), s.chavePeriodo()};
             todos << valores;
-            orgao().executa(
+            s.banco.executa(
                 SqlInsercao(TabelaConcessao,
                             QStringList{IdMovimento, Tabela(Nivel::Concessao).coluna(0), Periodo} +
                                 colunasConcessao()),
                 todos);
-            return true;
         });
 }
 
-bool AtualizaConcessao(qint64 idMovimento, const ConcessaoAnexo25& c)
+bool InsereConcessao(const ConcessaoAnexo25& c)
 {
-    return GravaOuMostraErro(
+    // transitional: callers outside this folder still use the run state
+    const Sessao s = SessaoAtual();
+    try {
+        InsereConcessao(s, c);
+        return true;
+    } catch (const FalhaArmazem& f) {
+        MostraFalhaArmazemTransitoria(f);
+        return false;
+    }
+}
+
+void AtualizaConcessao(const Banco& b, qint64 idMovimento, const ConcessaoAnexo25& c)
+{
+    ExecutaArmazem(
         QStringLiteral("Erro ao tentar atualizar dados da Concessão no Banco de Dados"), [&] {
             QVariantList valores = valoresConcessao(c);
             valores << idMovimento;
-            orgao().executa(SqlAtualizacao(TabelaConcessao, colunasConcessao(), IdMovimento),
-                            valores);
-            return true;
+            b.executa(SqlAtualizacao(TabelaConcessao, colunasConcessao(), IdMovimento), valores);
         });
 }
 
-bool ExcluiConcessao(const QString& idMovimento)
+void ExcluiConcessao(const Banco& b, const QString& idMovimento)
 {
-    return GravaOuMostraErro(
+    ExecutaArmazem(
         QStringLiteral("Erro ao tentar deletar dados da concessão do Banco de Dados"), [&] {
             const QVariant id = ParametroInteiro(idMovimento);
             const bool temPrestacoes =
-                !orgao()
-                     .escalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
-                                  .arg(TabelaPrestacao, IdMovimento),
-                              {id})
+                !b.escalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
+                               .arg(TabelaPrestacao, IdMovimento),
+                           {id})
                      .isNull();
-            if (temPrestacoes) {
-                MostraMensagem(AvisoPrestacoesConcessao);
-                return false;
-            }
-            orgao().executa(
+            if (temPrestacoes) RecusaArmazem(AvisoPrestacoesConcessao);
+            b.executa(
                 QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(TabelaConcessao, IdMovimento),
                 {id});
-            return true;
         });
 }
 
-bool InserePrestacaoContas(const PrestacaoContasAnexo25& p)
+void InserePrestacaoContas(const Sessao& s, const PrestacaoContasAnexo25& p)
 {
-    return GravaOuMostraErro(
+    ExecutaArmazem(
         QStringLiteral("Erro ao tentar inserir dados da prestação de contas no Banco de Dados"),
         [&] {
             const QVariantList valores = valoresPrestacao(p);
             if (p.idMovimento < 1) ErroTiposIncompativeis();
             const QVariant movimento = p.idMovimento;
-            QVariantList todos{ProximoCodigoGravacao(TabelaPrestacao, IdPrestacao), movimento,
-                               Estado().BimReferenciaAtual};
+            QVariantList todos{ProximoCodigoArmazem(s.banco, TabelaPrestacao, IdPrestacao),
+                               movimento, s.chavePeriodo()};
             todos << valores << ParametroTexto(p.numeroProcesso);
-            orgao().executa(
+            s.banco.executa(
                 SqlInsercao(TabelaPrestacao, QStringList{IdPrestacao, IdMovimento, Periodo} +
                                                  Tabela(Nivel::Prestacao).nomes()),
                 todos);
-            return true;
         });
 }
 
-bool AtualizaPrestacaoContas(qint64 idPrestacao, const PrestacaoContasAnexo25& p)
+void AtualizaPrestacaoContas(const Banco& b, qint64 idPrestacao, const PrestacaoContasAnexo25& p)
 {
-    return GravaOuMostraErro(
+    ExecutaArmazem(
         QStringLiteral("Erro ao tentar atualizar dados da prestação de contas no Banco de Dados"),
         [&] {
             QVariantList valores = valoresPrestacao(p);
             valores << idPrestacao;
-            orgao().executa(SqlAtualizacao(TabelaPrestacao, colunasPrestacao(), IdPrestacao),
-                            valores);
-            return true;
+            b.executa(SqlAtualizacao(TabelaPrestacao, colunasPrestacao(), IdPrestacao), valores);
         });
 }
 
-bool ExcluiPrestacaoContas(const QString& idPrestacao)
+void ExcluiPrestacaoContas(const Banco& b, const QString& idPrestacao)
 {
-    return GravaOuMostraErro(
+    ExecutaArmazem(
         QStringLiteral("Erro ao tentar deletar dados da prestação do Banco de Dados"), [&] {
-            orgao().executa(
+            b.executa(
                 QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(TabelaPrestacao, IdPrestacao),
                 {ParametroInteiro(idPrestacao)});
-            return true;
         });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FalhaArmazem.h"
 #include "annexes/frames/ValoresRegistro.h"
 #include "platform/Moeda.h"
 
@@ -7,13 +8,16 @@
 #include <QString>
 #include <optional>
 
+struct Sessao;
+
 // Annex 25, advances of funds: the store of the advances and of their accountings
 // (tables as annexes/registers/descricao/DescricaoAnexo25.h names them).
 //
-// Each routine runs one statement on the body database with one typed row, shows
-// the error box with its own text on failure and answers whether it ran. The
-// inserts take the new id (ProximoCodigo) and the open period themselves. An update
-// or delete whose id matches no row changes nothing and answers true. The window
+// Each routine runs one statement on the database it is handed with one typed row;
+// on failure it throws FalhaArmazem with the error box of its own text, which the
+// window shows. The inserts take the new id (the table's largest plus one) and the
+// session's period themselves. An update or delete whose id matches no row changes
+// nothing. The window
 // shows the hourglass around them. An invalid date or a missing amount is stored empty.
 // A row as listed (Anexo25.h) also carries its id and the period it was typed in,
 // which the writes leave alone.
@@ -37,12 +41,15 @@ struct ConcessaoAnexo25
     QString textoFundamento{};
 };
 
+void InsereConcessao(const Sessao& sessao, const ConcessaoAnexo25& concessao);
+// transitional: callers outside this folder still use the run state. Shows the
+// failure's boxes and answers whether the row was written.
 bool InsereConcessao(const ConcessaoAnexo25& concessao);
 // NumeroProcesso and the period stay as inserted.
-bool AtualizaConcessao(qint64 idMovimento, const ConcessaoAnexo25& concessao);
+void AtualizaConcessao(const Banco& banco, qint64 idMovimento, const ConcessaoAnexo25& concessao);
 // Refused, with the notice AvisoPrestacoesConcessao, while accountings of any period
 // point at the advance: they would be left without it.
-bool ExcluiConcessao(const QString& idMovimento);
+void ExcluiConcessao(const Banco& banco, const QString& idMovimento);
 
 // An accounting of an advance. The advance's id (from 1) and the term in days
 // (dataprazo) are required: without them the row is refused.
@@ -60,10 +67,11 @@ struct PrestacaoContasAnexo25
     QString bimReferencia{};
 };
 
-bool InserePrestacaoContas(const PrestacaoContasAnexo25& prestacao);
+void InserePrestacaoContas(const Sessao& sessao, const PrestacaoContasAnexo25& prestacao);
 // The advance, the period and the process number stay as inserted.
-bool AtualizaPrestacaoContas(qint64 idPrestacao, const PrestacaoContasAnexo25& prestacao);
-bool ExcluiPrestacaoContas(const QString& idPrestacao);
+void AtualizaPrestacaoContas(const Banco& banco, qint64 idPrestacao,
+                             const PrestacaoContasAnexo25& prestacao);
+void ExcluiPrestacaoContas(const Banco& banco, const QString& idPrestacao);
 
 inline const QString AvisoPrestacoesConcessao =
     QStringLiteral("Existem Prestações de Contas Referentes ao Registro.");

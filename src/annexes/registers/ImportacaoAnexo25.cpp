@@ -8,7 +8,7 @@
 #include "platform/Valores.h"
 #include "shell/Auxiliares.h"
 #include "shell/Documentos.h"
-#include "shell/Estado.h"
+#include "shell/Sessao.h"
 
 namespace {
 
@@ -93,12 +93,12 @@ const Comandos& comandos()
 }
 
 // The window stores the process trimmed and the file pads it: compared trimmed.
-QVariant idConcessao(const QString& processo)
+QVariant idConcessao(const Banco& b, const QString& processo)
 {
-    return Estado().BancoOrgao.escalar(comandos().idConcessao, {processo.trimmed()});
+    return b.escalar(comandos().idConcessao, {processo.trimmed()});
 }
 
-int Critica(const CamposLinha& c, QChar tipo, int numeroLinha, LogImportacao& log)
+int Critica(const Banco& b, const CamposLinha& c, QChar tipo, int numeroLinha, LogImportacao& log)
 {
     int codigo = 0;
     const auto falta = [&](int n) {
@@ -106,7 +106,6 @@ int Critica(const CamposLinha& c, QChar tipo, int numeroLinha, LogImportacao& lo
         log.grava(QStringLiteral("SUP. FUNDOS - Num. Linha : ") + QString::number(numeroLinha),
                   QString::number(n) + QStringLiteral(" - ") + RetornaMensagem(n));
     };
-    const Banco b = Estado().BancoOrgao;
     if (tipo == u'1') {
         if (v(c, "NumeroProcesso").trimmed().isEmpty()) falta(700);
         if (!dataValida(v(c, "DataConcessao"))) falta(702);
@@ -124,7 +123,7 @@ int Critica(const CamposLinha& c, QChar tipo, int numeroLinha, LogImportacao& lo
     } else if (tipo == u'2') {
         if (!TextoNumerico(v(c, "dataprazo"))) falta(732);
         if (!dataValida(v(c, "DataEntrega"))) falta(733);
-        if (idConcessao(v(c, "NumeroProcesso")).isNull()) falta(736);
+        if (idConcessao(b, v(c, "NumeroProcesso")).isNull()) falta(736);
     }
     return codigo;
 }
@@ -134,21 +133,21 @@ QVariant valor(const CamposLinha& c, const char* nome)
     return QVariant::fromValue(ValorRegra(v(c, nome)));
 }
 
-qint64 proximo(const QString& sql)
+qint64 proximo(const Banco& b, const QString& sql)
 {
-    return Estado().BancoOrgao.escalar(sql).toLongLong();
+    return b.escalar(sql).toLongLong();
 }
 
-void Grava(const CamposLinha& c, QChar tipo, ContextoLinha&)
+void Grava(const Sessao& s, const CamposLinha& c, QChar tipo)
 {
-    const Banco b = Estado().BancoOrgao;
-    const QString& bim = Estado().BimReferenciaAtual;
+    const Banco& b = s.banco;
+    const QString bim = s.chavePeriodo();
     if (tipo == u'1') {
         const QVariant existente =
             b.escalar(comandos().concessaoDoPeriodo, {v(c, "NumeroProcesso").trimmed(), bim});
         QVariant id = existente;
         if (existente.isNull()) {
-            id = proximo(comandos().proximaConcessao);
+            id = proximo(b, comandos().proximaConcessao);
             b.executa(comandos().insereConcessao, {id, v(c, "NumeroProcesso").trimmed(), bim});
         }
         // The file's fields in the order of the described columns after the process.
@@ -160,8 +159,8 @@ void Grava(const CamposLinha& c, QChar tipo, ContextoLinha&)
     } else if (tipo == u'2') {
         // The keys, the period, then the file's fields in the order of the described columns.
         b.executa(comandos().inserePrestacao,
-                  {proximo(comandos().proximaPrestacao), idConcessao(v(c, "NumeroProcesso")), bim,
-                   DataArquivo(v(c, "DataEntrega")), NumeroRegra(v(c, "dataprazo").trimmed()),
+                  {proximo(b, comandos().proximaPrestacao), idConcessao(b, v(c, "NumeroProcesso")),
+                   bim, DataArquivo(v(c, "DataEntrega")), NumeroRegra(v(c, "dataprazo").trimmed()),
                    CampoDoValor(valor(c, "valor")), CampoDoValor(valor(c, "saldoNaoAplicado")),
                    DataArquivo(v(c, "dataRecolhimento")), DataArquivo(v(c, "dataPrestacao")),
                    v(c, "NumeroProcesso").trimmed()});
@@ -171,6 +170,12 @@ void Grava(const CamposLinha& c, QChar tipo, ContextoLinha&)
 } // namespace
 
 ImportadorAnexo ImportadorAnexo25()
+{
+    // transitional: callers outside this folder still use the run state
+    return ImportadorDoAnexo25(SessaoAtual());
+}
+
+ImportadorAnexo ImportadorDoAnexo25(const Sessao& sessao)
 {
     ImportadorAnexo i;
     i.titulo = QStringLiteral("Importação de dados Anexo 25 - Suprimento de Fundos");
@@ -192,7 +197,12 @@ ImportadorAnexo ImportadorAnexo25()
     i.primeiraTipo1 = false;
     i.textoFalha = QStringLiteral("Erro Importando Dados do Anexo 25 - ");
     i.layout = LayoutDe;
-    i.critica = Critica;
-    i.grava = Grava;
+    i.critica = [b = sessao.banco](const CamposLinha& c, QChar tipo, int numeroLinha,
+                                   LogImportacao& log) {
+        return Critica(b, c, tipo, numeroLinha, log);
+    };
+    i.grava = [sessao](const CamposLinha& c, QChar tipo, ContextoLinha&) {
+        Grava(sessao, c, tipo);
+    };
     return i;
 }

@@ -3,7 +3,7 @@
 #include "annexes/registers/Anexo26.h"
 #include "annexes/registers/descricao/DescricaoAnexo26.h"
 #include "shell/Auxiliares.h"
-#include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "store/Pesquisas.h"
 
 namespace {
@@ -28,18 +28,23 @@ Anexo26::LinhaConta contaDa(const CamposLinha& c)
 
 } // namespace
 
+ImportadorAnexo ImportadorGenerico26()
+{
+    // transitional: callers outside this folder still use the run state
+    return ImportadorGenerico26(SessaoAtual());
+}
+
 // The body's bank accounts: one line an account and holder. An account named by
 // several lines is one account, holding the last of their holders.
-ImportadorAnexo ImportadorGenerico26()
+ImportadorAnexo ImportadorGenerico26(const Sessao& sessao)
 {
     ImportadorAnexo i = BaseGenerica(26, {});
     for (const TabelaAnexo* t : {&Descricao26::Conta(), &Descricao26::Responsavel()})
         i.apagadas.append({t->nome, t->periodo});
     i.movimento = i.apagadas.value(0);
     // Accounts that Annex 14 payments name are not replaced: the payments would lose them.
-    i.apagadasAgora = [tabelas = i.apagadas] {
-        const QString recusa =
-            Anexo26::RecusaSubstituicao(Estado().BancoOrgao, Estado().BimReferenciaAtual);
+    i.apagadasAgora = [tabelas = i.apagadas, sessao] {
+        const QString recusa = Anexo26::RecusaSubstituicao(sessao.banco, sessao.chavePeriodo());
         if (!recusa.isEmpty()) throw ImportacaoInterrompida(recusa);
         return tabelas;
     };
@@ -50,7 +55,7 @@ ImportadorAnexo ImportadorGenerico26()
                       {Descricao, 25, 50},
                       {Titular, 78, 14}};
     };
-    i.critica = [](const CamposLinha& c, QChar, int numeroLinha, LogImportacao& log) {
+    i.critica = [sessao](const CamposLinha& c, QChar, int numeroLinha, LogImportacao& log) {
         const QString rotulo = QStringLiteral("Cadastro de Contas Correntes - Num. Linha : ") +
                                QString::number(numeroLinha);
         int falha = 0;
@@ -71,16 +76,15 @@ ImportadorAnexo ImportadorGenerico26()
                                   QStringLiteral(" - ") + RetornaMensagem(971));
             falha = 971;
         }
-        if (l.idPessoa > 0 &&
-            Anexo26::VerificaChave(Estado().BancoOrgao, Estado().BimReferenciaAtual, l)) {
+        if (l.idPessoa > 0 && Anexo26::VerificaChave(sessao.banco, sessao.chavePeriodo(), l)) {
             log.grava(rotulo, QStringLiteral("Responsável já cadastrado para essa conta."));
             falha = -1;
         }
         return falha;
     };
-    i.grava = [](const CamposLinha& c, QChar, ContextoLinha& contexto) {
-        const Banco b = Estado().BancoOrgao;
-        const QString& bim = Estado().BimReferenciaAtual;
+    i.grava = [sessao](const CamposLinha& c, QChar, ContextoLinha& contexto) {
+        const Banco& b = sessao.banco;
+        const QString bim = sessao.chavePeriodo();
         Anexo26::LinhaConta l = contaDa(c);
         if (Anexo26::IdBancoDoTexto(b, l.banco) == 0)
             throw ImportacaoInterrompida(QStringLiteral(" Código de Banco('") + l.banco +

@@ -197,7 +197,7 @@ private Q_SLOTS:
         banco().executa(
             QStringLiteral("UPDATE tabOrgaos SET TipoMenu = 'A' WHERE codigo = 'P001'"));
         m_caixas->responde(Resposta::Sim);
-        Anexo15::VerificaCamposClassificacao();
+        frmAnexo15::VerificaCamposClassificacao();
         QCOMPARE(conta(QStringLiteral(
                      "SELECT COUNT(*) FROM tabAnexo15Movimento WHERE BimReferencia = '201601'")),
                  0);

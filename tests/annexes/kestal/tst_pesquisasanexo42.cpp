@@ -1,4 +1,5 @@
 #include "annexes/kestal/PesquisasAnexo42.h"
+#include "shell/Sessao.h"
 #include "support/BancoTesteAnexos.h"
 #include "support/Executor.h"
 
@@ -31,27 +32,39 @@ private Q_SLOTS:
 
     void movimento()
     {
-        QCOMPARE(RetornaIdMovimentoAPI(QStringLiteral("10")), QStringLiteral("5"));
-        QCOMPARE(RetornaIdMovimentoAPI(QStringLiteral("11")), QString());
-        QCOMPARE(RetornaIdMovimentoPorClassificacao(QStringLiteral(" 02001000000")), qint64(5));
-        QCOMPARE(RetornaIdMovimentoPorClassificacao(QStringLiteral("02001000001")), qint64(0));
-        QCOMPARE(RetornaIdMovimentoPorClassificacao(QStringLiteral("abc")), qint64(0));
-        QCOMPARE(RetornaIdMovimentoPorClassificacao(QString()), qint64(0));
+        QCOMPARE(Anexo42::RetornaIdMovimentoAPI(SessaoAtual().banco, QStringLiteral("10")),
+                 QStringLiteral("5"));
+        QCOMPARE(Anexo42::RetornaIdMovimentoAPI(SessaoAtual().banco, QStringLiteral("11")),
+                 QString());
+        QCOMPARE(Anexo42::RetornaIdMovimentoPorClassificacao(SessaoAtual().banco,
+                                                             QStringLiteral(" 02001000000")),
+                 qint64(5));
+        QCOMPARE(Anexo42::RetornaIdMovimentoPorClassificacao(SessaoAtual().banco,
+                                                             QStringLiteral("02001000001")),
+                 qint64(0));
+        QCOMPARE(
+            Anexo42::RetornaIdMovimentoPorClassificacao(SessaoAtual().banco, QStringLiteral("abc")),
+            qint64(0));
+        QCOMPARE(Anexo42::RetornaIdMovimentoPorClassificacao(SessaoAtual().banco, QString()),
+                 qint64(0));
     }
 
     void responsaveis()
     {
-        QVERIFY(ExisteResponsavelAnexo42(QStringLiteral("1")));
-        QVERIFY(!ExisteResponsavelAnexo42(QStringLiteral("4"))); // linked twice
-        QVERIFY(!ExisteResponsavelAnexo42(QStringLiteral("3")));
-        QVERIFY(!ExisteResponsavelAnexo42(QStringLiteral("abc")));
+        QVERIFY(Anexo42::ExisteResponsavel(SessaoAtual().banco, QStringLiteral("1")));
+        QVERIFY(
+            !Anexo42::ExisteResponsavel(SessaoAtual().banco, QStringLiteral("4"))); // linked twice
+        QVERIFY(!Anexo42::ExisteResponsavel(SessaoAtual().banco, QStringLiteral("3")));
+        QVERIFY(!Anexo42::ExisteResponsavel(SessaoAtual().banco, QStringLiteral("abc")));
     }
 
     void falhaDoBanco()
     {
         fechaBanco();
-        const bool responsavel = ExisteResponsavelAnexo42(QStringLiteral("1"));
-        const qint64 movimento = RetornaIdMovimentoPorClassificacao(QStringLiteral("02001000000"));
+        const bool responsavel =
+            Anexo42::ExisteResponsavel(SessaoAtual().banco, QStringLiteral("1"));
+        const qint64 movimento = Anexo42::RetornaIdMovimentoPorClassificacao(
+            SessaoAtual().banco, QStringLiteral("02001000000"));
         reabreBanco();
         QVERIFY(!responsavel);
         QCOMPARE(movimento, qint64(0));

@@ -1,6 +1,8 @@
 #include "annexes/registers/ArmazemAnexo21.h"
+#include "annexes/registers/ui/CaixasArmazem.h"
 #include "platform/Banco.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "support/Executor.h"
 #include "support/FixtureAnexos.h"
 
@@ -12,6 +14,12 @@ namespace {
 
 const QChar CR(13);
 
+// A store routine run as its window runs it: a failure shows its boxes.
+template <typename F> bool grava(F&& rotina)
+{
+    return GravaMostrando(rotina);
+}
+
 Moeda centavos(qint64 c)
 {
     return Moeda::deCentavos(c);
@@ -21,20 +29,22 @@ Moeda centavos(qint64 c)
 bool insereConvenio(std::optional<Moeda> valor1, Moeda valor2 = {}, Moeda valor3 = {},
                     QDate assinatura = QDate(2016, 1, 10))
 {
-    return InsereConvenio({.numeroProcesso = QStringLiteral("0001/2016"),
-                           .cnpjRecebedor = QStringLiteral("11222333000181"),
-                           .nomeRecebedor = QStringLiteral("Associação"),
-                           .objeto = QStringLiteral("Objeto"),
-                           .fonteRecurso01 = QStringLiteral("100"),
-                           .valorFonte01 = valor1,
-                           .fonteRecurso02 = QStringLiteral("200"),
-                           .valorFonte02 = valor2,
-                           .fonteRecurso03 = QStringLiteral("300"),
-                           .valorFonte03 = valor3,
-                           .inicioVigencia = QDate(2016, 1, 1),
-                           .terminoVigencia = QDate(2016, 12, 31),
-                           .dataAssinatura = assinatura,
-                           .dataPublicacao = QDate(2016, 1, 15)});
+    return grava([&] {
+        InsereConvenio(SessaoAtual(), {.numeroProcesso = QStringLiteral("0001/2016"),
+                                       .cnpjRecebedor = QStringLiteral("11222333000181"),
+                                       .nomeRecebedor = QStringLiteral("Associação"),
+                                       .objeto = QStringLiteral("Objeto"),
+                                       .fonteRecurso01 = QStringLiteral("100"),
+                                       .valorFonte01 = valor1,
+                                       .fonteRecurso02 = QStringLiteral("200"),
+                                       .valorFonte02 = valor2,
+                                       .fonteRecurso03 = QStringLiteral("300"),
+                                       .valorFonte03 = valor3,
+                                       .inicioVigencia = QDate(2016, 1, 1),
+                                       .terminoVigencia = QDate(2016, 12, 31),
+                                       .dataAssinatura = assinatura,
+                                       .dataPublicacao = QDate(2016, 1, 15)});
+    });
 }
 
 const QVariant Nulo = QVariant(QMetaType::fromType<QString>());
@@ -99,18 +109,21 @@ private Q_SLOTS:
     void atualizaConvenioNaoMudaProcessoNemPeriodo()
     {
         QVERIFY(::insereConvenio(centavos(100)));
-        QVERIFY(AtualizaConvenio(1, {.numeroProcesso = QStringLiteral("ignorado"),
-                                     .cnpjRecebedor = QStringLiteral("99"),
-                                     .nomeRecebedor = QStringLiteral("N2"),
-                                     .objeto = QStringLiteral("O2"),
-                                     .fonteRecurso01 = QStringLiteral("F1"),
-                                     .valorFonte01 = centavos(500),
-                                     .fonteRecurso02 = QStringLiteral("F2"),
-                                     .valorFonte02 = centavos(600),
-                                     .fonteRecurso03 = QStringLiteral("F3"),
-                                     .inicioVigencia = QDate(2016, 1, 2),
-                                     .terminoVigencia = QDate(2016, 11, 30),
-                                     .dataPublicacao = QDate(2016, 1, 16)}));
+        QVERIFY(grava([&] {
+            AtualizaConvenio(SessaoAtual().banco, 1,
+                             {.numeroProcesso = QStringLiteral("ignorado"),
+                              .cnpjRecebedor = QStringLiteral("99"),
+                              .nomeRecebedor = QStringLiteral("N2"),
+                              .objeto = QStringLiteral("O2"),
+                              .fonteRecurso01 = QStringLiteral("F1"),
+                              .valorFonte01 = centavos(500),
+                              .fonteRecurso02 = QStringLiteral("F2"),
+                              .valorFonte02 = centavos(600),
+                              .fonteRecurso03 = QStringLiteral("F3"),
+                              .inicioVigencia = QDate(2016, 1, 2),
+                              .terminoVigencia = QDate(2016, 11, 30),
+                              .dataPublicacao = QDate(2016, 1, 16)});
+        }));
         QCOMPARE(
             linha(QStringLiteral("SELECT * FROM tabAnexo21Movimento")),
             (QVariantList{1, QStringLiteral("201603"), QStringLiteral("0001/2016"),
@@ -119,20 +132,22 @@ private Q_SLOTS:
                           QStringLiteral("F3"), qint64(0), QStringLiteral("2016-01-02 00:00:00"),
                           QStringLiteral("2016-11-30 00:00:00"), Nulo,
                           QStringLiteral("2016-01-16 00:00:00")}));
-        QVERIFY(AtualizaConvenio(77, {}));
+        QVERIFY(grava([&] { AtualizaConvenio(SessaoAtual().banco, 77, {}); }));
         QCOMPARE(conta(QStringLiteral("tabAnexo21Movimento")), 1);
         QCOMPARE(m_caixas->caixas.size(), 0);
     }
 
     void aditivo()
     {
-        QVERIFY(InsereAditivoConvenio({.idMovimento = 3,
-                                       .numeroTermo = QStringLiteral("T-1"),
-                                       .objetivo = QStringLiteral("Prazo"),
-                                       .valorAditivo = centavos(1050),
-                                       .inicioVigencia = QDate(2016, 2, 1),
-                                       .terminoVigencia = QDate(2016, 3, 1),
-                                       .dataPublicacao = QDate(2016, 2, 2)}));
+        QVERIFY(grava([&] {
+            InsereAditivoConvenio(SessaoAtual(), {.idMovimento = 3,
+                                                  .numeroTermo = QStringLiteral("T-1"),
+                                                  .objetivo = QStringLiteral("Prazo"),
+                                                  .valorAditivo = centavos(1050),
+                                                  .inicioVigencia = QDate(2016, 2, 1),
+                                                  .terminoVigencia = QDate(2016, 3, 1),
+                                                  .dataPublicacao = QDate(2016, 2, 2)});
+        }));
         QCOMPARE(linha(QStringLiteral("SELECT * FROM tabAnexo21Aditivos")),
                  (QVariantList{1, QStringLiteral("201603"), QStringLiteral("T-1"),
                                QStringLiteral("Prazo"), qint64(105000),
@@ -140,55 +155,65 @@ private Q_SLOTS:
                                QStringLiteral("2016-03-01 00:00:00"), Nulo,
                                QStringLiteral("2016-02-02 00:00:00"), 3}));
         Estado().BimReferenciaAtual = QStringLiteral("201604");
-        QVERIFY(AtualizaAditivoConvenio(1, {.objetivo = QStringLiteral("Valor"),
-                                            .valorAditivo = centavos(2000),
-                                            .inicioVigencia = QDate(2016, 2, 5),
-                                            .terminoVigencia = QDate(2016, 3, 5),
-                                            .dataAssinatura = QDate(2016, 2, 3)}));
+        QVERIFY(grava([&] {
+            AtualizaAditivoConvenio(SessaoAtual().banco, 1,
+                                    {.objetivo = QStringLiteral("Valor"),
+                                     .valorAditivo = centavos(2000),
+                                     .inicioVigencia = QDate(2016, 2, 5),
+                                     .terminoVigencia = QDate(2016, 3, 5),
+                                     .dataAssinatura = QDate(2016, 2, 3)});
+        }));
         QCOMPARE(linha(QStringLiteral("SELECT * FROM tabAnexo21Aditivos")),
                  (QVariantList{1, QStringLiteral("201603"), QStringLiteral("T-1"),
                                QStringLiteral("Valor"), qint64(200000),
                                QStringLiteral("2016-02-05 00:00:00"),
                                QStringLiteral("2016-03-05 00:00:00"),
                                QStringLiteral("2016-02-03 00:00:00"), Nulo, 3}));
-        QVERIFY(ExcluiAditivoConvenio(QStringLiteral("1")));
+        QVERIFY(grava([&] { ExcluiAditivoConvenio(SessaoAtual().banco, QStringLiteral("1")); }));
         QCOMPARE(conta(QStringLiteral("tabAnexo21Aditivos")), 0);
         QCOMPARE(m_caixas->caixas.size(), 0);
     }
 
     void execucao()
     {
-        QVERIFY(InsereExecucaoConvenio({.idMovimento = 3,
-                                        .codigoContaEspecifica = QStringLiteral("001-2"),
-                                        .dataEntregaRecurso = QDate(2016, 2, 10),
-                                        .valoRepasse = centavos(100000),
-                                        .valorExecutado = centavos(90000),
-                                        .dataPrestContas = QDate(2016, 2, 28)}));
+        QVERIFY(grava([&] {
+            InsereExecucaoConvenio(SessaoAtual(), {.idMovimento = 3,
+                                                   .codigoContaEspecifica = QStringLiteral("001-2"),
+                                                   .dataEntregaRecurso = QDate(2016, 2, 10),
+                                                   .valoRepasse = centavos(100000),
+                                                   .valorExecutado = centavos(90000),
+                                                   .dataPrestContas = QDate(2016, 2, 28)});
+        }));
         QCOMPARE(linha(QStringLiteral("SELECT * FROM tabAnexo21Execucao")),
                  (QVariantList{1, QStringLiteral("201603"), QStringLiteral("001-2"),
                                QStringLiteral("2016-02-10 00:00:00"), qint64(10000000), qint64(0),
                                qint64(9000000), Nulo, QStringLiteral("2016-02-28 00:00:00"), 3}));
         // The agreement stays as inserted, whatever the row says.
-        QVERIFY(AtualizaExecucaoConvenio(1, {.idMovimento = 9,
-                                             .codigoContaEspecifica = QStringLiteral("001-3"),
-                                             .dataEntregaRecurso = QDate(2016, 2, 11),
-                                             .recApliFinanceira = centavos(500),
-                                             .dataRecSaldo = QDate(2016, 3, 1)}));
+        QVERIFY(grava([&] {
+            AtualizaExecucaoConvenio(SessaoAtual().banco, 1,
+                                     {.idMovimento = 9,
+                                      .codigoContaEspecifica = QStringLiteral("001-3"),
+                                      .dataEntregaRecurso = QDate(2016, 2, 11),
+                                      .recApliFinanceira = centavos(500),
+                                      .dataRecSaldo = QDate(2016, 3, 1)});
+        }));
         QCOMPARE(linha(QStringLiteral("SELECT * FROM tabAnexo21Execucao")),
                  (QVariantList{1, QStringLiteral("201603"), QStringLiteral("001-3"),
                                QStringLiteral("2016-02-11 00:00:00"), qint64(0), qint64(50000),
                                Nulo, QStringLiteral("2016-03-01 00:00:00"), Nulo, 3}));
-        QVERIFY(ExcluiExecucaoConvenio(QStringLiteral("1")));
+        QVERIFY(grava([&] { ExcluiExecucaoConvenio(SessaoAtual().banco, QStringLiteral("1")); }));
         QCOMPARE(conta(QStringLiteral("tabAnexo21Execucao")), 0);
     }
 
     void filhoSemConvenioValidoERecusado()
     {
-        QVERIFY(!InsereAditivoConvenio({.numeroTermo = QStringLiteral("T-1"),
-                                        .objetivo = QStringLiteral("P"),
-                                        .valorAditivo = centavos(100),
-                                        .inicioVigencia = QDate(2016, 2, 1),
-                                        .terminoVigencia = QDate(2016, 3, 1)}));
+        QVERIFY(!grava([&] {
+            InsereAditivoConvenio(SessaoAtual(), {.numeroTermo = QStringLiteral("T-1"),
+                                                  .objetivo = QStringLiteral("P"),
+                                                  .valorAditivo = centavos(100),
+                                                  .inicioVigencia = QDate(2016, 2, 1),
+                                                  .terminoVigencia = QDate(2016, 3, 1)});
+        }));
         QCOMPARE(m_caixas->ultima().texto.section(CR, 0, 0),
                  QStringLiteral("Erro ao tentar inserir dados do aditvo no Banco de Dados"));
         QCOMPARE(conta(QStringLiteral("tabAnexo21Aditivos")), 0);
@@ -218,19 +243,23 @@ private Q_SLOTS:
         // Children of another period point at the agreement all the same.
         Estado().BimReferenciaAtual = QStringLiteral("201604");
         if (aditivo)
-            QVERIFY(InsereAditivoConvenio({.idMovimento = 1,
-                                           .numeroTermo = QStringLiteral("T"),
-                                           .objetivo = QStringLiteral("O"),
-                                           .valorAditivo = centavos(100),
-                                           .inicioVigencia = QDate(2016, 2, 1),
-                                           .terminoVigencia = QDate(2016, 3, 1)}));
+            QVERIFY(grava([&] {
+                InsereAditivoConvenio(SessaoAtual(), {.idMovimento = 1,
+                                                      .numeroTermo = QStringLiteral("T"),
+                                                      .objetivo = QStringLiteral("O"),
+                                                      .valorAditivo = centavos(100),
+                                                      .inicioVigencia = QDate(2016, 2, 1),
+                                                      .terminoVigencia = QDate(2016, 3, 1)});
+            }));
         if (execucao)
-            QVERIFY(InsereExecucaoConvenio({.idMovimento = 1,
-                                            .codigoContaEspecifica = QStringLiteral("C"),
-                                            .dataEntregaRecurso = QDate(2016, 2, 1),
-                                            .valorExecutado = centavos(100)}));
+            QVERIFY(grava([&] {
+                InsereExecucaoConvenio(SessaoAtual(), {.idMovimento = 1,
+                                                       .codigoContaEspecifica = QStringLiteral("C"),
+                                                       .dataEntregaRecurso = QDate(2016, 2, 1),
+                                                       .valorExecutado = centavos(100)});
+            }));
         const bool excluir = aviso.isEmpty();
-        QCOMPARE(ExcluiConvenio(QStringLiteral("1")), excluir);
+        QCOMPARE(grava([&] { ExcluiConvenio(SessaoAtual().banco, QStringLiteral("1")); }), excluir);
         QCOMPARE(conta(QStringLiteral("tabAnexo21Movimento")), excluir ? 0 : 1);
         QCOMPARE(conta(QStringLiteral("tabAnexo21Aditivos")), aditivo ? 1 : 0);
         QCOMPARE(conta(QStringLiteral("tabAnexo21Execucao")), execucao ? 1 : 0);
@@ -249,33 +278,34 @@ private Q_SLOTS:
         QTest::newRow("InsereConvenio")
             << mo << Rotina([] { return ::insereConvenio(centavos(100)); })
             << QStringLiteral("Erro Ao Tentar Inserir Dados da Formalização no Banco de Dados");
-        QTest::newRow("AtualizaConvenio")
-            << mo << Rotina([] { return AtualizaConvenio(1, {}); })
-            << QStringLiteral("Erro Ao Tentar Atualizar Dados da Formalização no Banco de Dados");
-        QTest::newRow("ExcluiConvenio") << mo << Rotina([u] { return ExcluiConvenio(u); })
-                                        << QStringLiteral("Erro ao tentar deletar dados da "
-                                                          "formalização do Banco de Dados");
+        QTest::newRow("AtualizaConvenio") << mo << Rotina([] {
+            return grava([&] { AtualizaConvenio(SessaoAtual().banco, 1, {}); });
+        }) << QStringLiteral("Erro Ao Tentar Atualizar Dados da Formalização no Banco de Dados");
+        QTest::newRow("ExcluiConvenio")
+            << mo << Rotina([u] { return grava([&] { ExcluiConvenio(SessaoAtual().banco, u); }); })
+            << QStringLiteral("Erro ao tentar deletar dados da "
+                              "formalização do Banco de Dados");
         QTest::newRow("ExcluiConvenio sem aditivos")
-            << ad << Rotina([u] { return ExcluiConvenio(u); })
+            << ad << Rotina([u] { return grava([&] { ExcluiConvenio(SessaoAtual().banco, u); }); })
             << QStringLiteral("Erro ao tentar deletar dados da formalização do Banco de Dados");
-        QTest::newRow("InsereAditivoConvenio")
-            << ad << Rotina([] { return InsereAditivoConvenio({.idMovimento = 1}); })
-            << QStringLiteral("Erro ao tentar inserir dados do aditvo no Banco de Dados");
-        QTest::newRow("AtualizaAditivoConvenio")
-            << ad << Rotina([] { return AtualizaAditivoConvenio(1, {}); })
-            << QStringLiteral("Erro ao tentar atualizar dados do aditvo no Banco de Dados");
-        QTest::newRow("ExcluiAditivoConvenio")
-            << ad << Rotina([u] { return ExcluiAditivoConvenio(u); })
-            << QStringLiteral("Erro ao tentar deletar dados do aditivo do Banco de Dados");
-        QTest::newRow("InsereExecucaoConvenio")
-            << ex << Rotina([] { return InsereExecucaoConvenio({.idMovimento = 1}); })
-            << QStringLiteral("Erro ao tentar inserir dados da execução do Banco de Dados");
-        QTest::newRow("AtualizaExecucaoConvenio")
-            << ex << Rotina([] { return AtualizaExecucaoConvenio(1, {}); })
-            << QStringLiteral("Erro ao tentar atualizar dados da execução do Banco de Dados");
-        QTest::newRow("ExcluiExecucaoConvenio")
-            << ex << Rotina([u] { return ExcluiExecucaoConvenio(u); })
-            << QStringLiteral("Erro ao tentar deletar dados da execução do Banco de Dados");
+        QTest::newRow("InsereAditivoConvenio") << ad << Rotina([] {
+            return grava([&] { InsereAditivoConvenio(SessaoAtual(), {.idMovimento = 1}); });
+        }) << QStringLiteral("Erro ao tentar inserir dados do aditvo no Banco de Dados");
+        QTest::newRow("AtualizaAditivoConvenio") << ad << Rotina([] {
+            return grava([&] { AtualizaAditivoConvenio(SessaoAtual().banco, 1, {}); });
+        }) << QStringLiteral("Erro ao tentar atualizar dados do aditvo no Banco de Dados");
+        QTest::newRow("ExcluiAditivoConvenio") << ad << Rotina([u] {
+            return grava([&] { ExcluiAditivoConvenio(SessaoAtual().banco, u); });
+        }) << QStringLiteral("Erro ao tentar deletar dados do aditivo do Banco de Dados");
+        QTest::newRow("InsereExecucaoConvenio") << ex << Rotina([] {
+            return grava([&] { InsereExecucaoConvenio(SessaoAtual(), {.idMovimento = 1}); });
+        }) << QStringLiteral("Erro ao tentar inserir dados da execução do Banco de Dados");
+        QTest::newRow("AtualizaExecucaoConvenio") << ex << Rotina([] {
+            return grava([&] { AtualizaExecucaoConvenio(SessaoAtual().banco, 1, {}); });
+        }) << QStringLiteral("Erro ao tentar atualizar dados da execução do Banco de Dados");
+        QTest::newRow("ExcluiExecucaoConvenio") << ex << Rotina([u] {
+            return grava([&] { ExcluiExecucaoConvenio(SessaoAtual().banco, u); });
+        }) << QStringLiteral("Erro ao tentar deletar dados da execução do Banco de Dados");
     }
     void falhaDoBanco()
     {

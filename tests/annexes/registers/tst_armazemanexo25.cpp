@@ -1,6 +1,8 @@
 #include "annexes/registers/ArmazemAnexo25.h"
+#include "annexes/registers/ui/CaixasArmazem.h"
 #include "platform/Banco.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "support/Executor.h"
 #include "support/FixtureAnexos.h"
 
@@ -11,6 +13,12 @@
 namespace {
 
 const QChar CR(13);
+
+// A store routine run as its window runs it: a failure shows its boxes.
+template <typename F> bool grava(F&& rotina)
+{
+    return GravaMostrando(rotina);
+}
 const QVariant Nulo = QVariant(QMetaType::fromType<QString>());
 
 Moeda centavos(qint64 c)
@@ -20,29 +28,33 @@ Moeda centavos(qint64 c)
 
 bool insereConcessao(const QString& processo = QStringLiteral("S-1/2016"))
 {
-    return InsereConcessao({.numeroProcesso = processo,
-                            .orgaoBeneficiado = QStringLiteral("Secretaria"),
-                            .objetoSolicitacao = QStringLiteral("Material"),
-                            .fundamentoLegal = QStringLiteral("01"),
-                            .nome = QStringLiteral("Fulano"),
-                            .cpf = QStringLiteral("52998224725"),
-                            .matricula = QStringLiteral("123"),
-                            .funcao = QStringLiteral("Agente"),
-                            .dataConcessao = QDate(2016, 2, 3),
-                            .numeroEmpenho = QStringLiteral("00045"),
-                            .valorSuprimento = centavos(80000)});
+    return grava([&] {
+        InsereConcessao(SessaoAtual(), {.numeroProcesso = processo,
+                                        .orgaoBeneficiado = QStringLiteral("Secretaria"),
+                                        .objetoSolicitacao = QStringLiteral("Material"),
+                                        .fundamentoLegal = QStringLiteral("01"),
+                                        .nome = QStringLiteral("Fulano"),
+                                        .cpf = QStringLiteral("52998224725"),
+                                        .matricula = QStringLiteral("123"),
+                                        .funcao = QStringLiteral("Agente"),
+                                        .dataConcessao = QDate(2016, 2, 3),
+                                        .numeroEmpenho = QStringLiteral("00045"),
+                                        .valorSuprimento = centavos(80000)});
+    });
 }
 
 bool inserePrestacao(std::optional<qint64> prazo, const QDate& recolhimento, qint64 idMovimento = 1)
 {
-    return InserePrestacaoContas({.idMovimento = idMovimento,
-                                  .numeroProcesso = QStringLiteral("S-1/2016"),
-                                  .dataEntrega = QDate(2016, 2, 5),
-                                  .dataprazo = prazo,
-                                  .valor = centavos(70000),
-                                  .saldoNaoAplicado = centavos(10000),
-                                  .dataRecolhimento = recolhimento,
-                                  .dataPrestacao = QDate(2016, 4, 10)});
+    return grava([&] {
+        InserePrestacaoContas(SessaoAtual(), {.idMovimento = idMovimento,
+                                              .numeroProcesso = QStringLiteral("S-1/2016"),
+                                              .dataEntrega = QDate(2016, 2, 5),
+                                              .dataprazo = prazo,
+                                              .valor = centavos(70000),
+                                              .saldoNaoAplicado = centavos(10000),
+                                              .dataRecolhimento = recolhimento,
+                                              .dataPrestacao = QDate(2016, 4, 10)});
+    });
 }
 
 } // namespace
@@ -73,14 +85,17 @@ private Q_SLOTS:
                                QStringLiteral("Agente"), QStringLiteral("2016-02-03 00:00:00"),
                                QStringLiteral("00045"), qint64(8000000)}));
         Estado().BimReferenciaAtual = QStringLiteral("201603");
-        QVERIFY(AtualizaConcessao(1, {.orgaoBeneficiado = QStringLiteral("Gabinete"),
-                                      .objetoSolicitacao = QStringLiteral("Viagem"),
-                                      .fundamentoLegal = QStringLiteral("02"),
-                                      .nome = QStringLiteral("Beltrano"),
-                                      .cpf = QStringLiteral("11144477735"),
-                                      .dataConcessao = QDate(2016, 2, 4),
-                                      .numeroEmpenho = QStringLiteral("00046"),
-                                      .valorSuprimento = centavos(100050)}));
+        QVERIFY(grava([&] {
+            AtualizaConcessao(SessaoAtual().banco, 1,
+                              {.orgaoBeneficiado = QStringLiteral("Gabinete"),
+                               .objetoSolicitacao = QStringLiteral("Viagem"),
+                               .fundamentoLegal = QStringLiteral("02"),
+                               .nome = QStringLiteral("Beltrano"),
+                               .cpf = QStringLiteral("11144477735"),
+                               .dataConcessao = QDate(2016, 2, 4),
+                               .numeroEmpenho = QStringLiteral("00046"),
+                               .valorSuprimento = centavos(100050)});
+        }));
         QCOMPARE(linha(QStringLiteral("SELECT * FROM tabAnexo25Movimento")),
                  (QVariantList{1, QStringLiteral("S-1/2016"), QStringLiteral("201602"),
                                QStringLiteral("Gabinete"), QStringLiteral("Viagem"),
@@ -104,17 +119,20 @@ private Q_SLOTS:
             (QVariantList{1, 1, QStringLiteral("201602"), QStringLiteral("2016-02-05 00:00:00"), 30,
                           qint64(7000000), qint64(1000000), QStringLiteral("2016-04-01 00:00:00"),
                           QStringLiteral("2016-04-10 00:00:00"), QStringLiteral("S-1/2016")}));
-        QVERIFY(AtualizaPrestacaoContas(1, {.dataEntrega = QDate(2016, 2, 6),
-                                            .dataprazo = 45,
-                                            .valor = centavos(75000),
-                                            .saldoNaoAplicado = centavos(5000)}));
+        QVERIFY(grava([&] {
+            AtualizaPrestacaoContas(SessaoAtual().banco, 1,
+                                    {.dataEntrega = QDate(2016, 2, 6),
+                                     .dataprazo = 45,
+                                     .valor = centavos(75000),
+                                     .saldoNaoAplicado = centavos(5000)});
+        }));
         QCOMPARE(linha(QStringLiteral("SELECT * FROM tabAnexo25PrestacaoContas")),
                  (QVariantList{1, 1, QStringLiteral("201602"),
                                QStringLiteral("2016-02-06 00:00:00"), 45, qint64(7500000),
                                qint64(500000), Nulo, Nulo, QStringLiteral("S-1/2016")}));
-        QVERIFY(ExcluiPrestacaoContas(QStringLiteral("1")));
+        QVERIFY(grava([&] { ExcluiPrestacaoContas(SessaoAtual().banco, QStringLiteral("1")); }));
         QCOMPARE(conta(QStringLiteral("tabAnexo25PrestacaoContas")), 0);
-        QVERIFY(ExcluiPrestacaoContas(QStringLiteral("1")));
+        QVERIFY(grava([&] { ExcluiPrestacaoContas(SessaoAtual().banco, QStringLiteral("1")); }));
         QCOMPARE(m_caixas->caixas.size(), 0);
     }
 
@@ -152,12 +170,12 @@ private Q_SLOTS:
         Estado().BimReferenciaAtual = QStringLiteral("201603");
         QVERIFY(inserePrestacao(30, QDate()));
         // An accounting of another period keeps the advance from going.
-        QVERIFY(!ExcluiConcessao(QStringLiteral("1")));
+        QVERIFY(!grava([&] { ExcluiConcessao(SessaoAtual().banco, QStringLiteral("1")); }));
         QCOMPARE(m_caixas->textos(), QStringList{QStringLiteral(
                                          "Existem Prestações de Contas Referentes ao Registro.")});
         QCOMPARE(conta(QStringLiteral("tabAnexo25Movimento")), 1);
-        QVERIFY(ExcluiPrestacaoContas(QStringLiteral("1")));
-        QVERIFY(ExcluiConcessao(QStringLiteral("1")));
+        QVERIFY(grava([&] { ExcluiPrestacaoContas(SessaoAtual().banco, QStringLiteral("1")); }));
+        QVERIFY(grava([&] { ExcluiConcessao(SessaoAtual().banco, QStringLiteral("1")); }));
         QCOMPARE(conta(QStringLiteral("tabAnexo25Movimento")), 0);
         QCOMPARE(m_caixas->caixas.size(), 1);
     }
@@ -173,26 +191,29 @@ private Q_SLOTS:
         QTest::newRow("InsereConcessao")
             << mo << Rotina([] { return insereConcessao(); })
             << QStringLiteral("Erro ao tentar inserir dados da Concessão no Banco de Dados");
-        QTest::newRow("AtualizaConcessao")
-            << mo << Rotina([] { return AtualizaConcessao(1, {}); })
-            << QStringLiteral("Erro ao tentar atualizar dados da Concessão no Banco de Dados");
+        QTest::newRow("AtualizaConcessao") << mo << Rotina([] {
+            return grava([&] { AtualizaConcessao(SessaoAtual().banco, 1, {}); });
+        }) << QStringLiteral("Erro ao tentar atualizar dados da Concessão no Banco de Dados");
         QTest::newRow("ExcluiConcessao")
-            << mo << Rotina([u] { return ExcluiConcessao(u); })
+            << mo << Rotina([u] { return grava([&] { ExcluiConcessao(SessaoAtual().banco, u); }); })
             << QStringLiteral("Erro ao tentar deletar dados da concessão do Banco de Dados");
         QTest::newRow("ExcluiConcessao sem prestações")
-            << pr << Rotina([u] { return ExcluiConcessao(u); })
+            << pr << Rotina([u] { return grava([&] { ExcluiConcessao(SessaoAtual().banco, u); }); })
             << QStringLiteral("Erro ao tentar deletar dados da concessão do Banco de Dados");
         QTest::newRow("InserePrestacaoContas")
             << pr << Rotina([] { return inserePrestacao(30, QDate()); })
             << QStringLiteral("Erro ao tentar inserir dados da prestação de contas no Banco de "
                               "Dados");
         QTest::newRow("AtualizaPrestacaoContas")
-            << pr << Rotina([] { return AtualizaPrestacaoContas(1, {.dataprazo = 1}); })
+            << pr << Rotina([] {
+                   return grava(
+                       [&] { AtualizaPrestacaoContas(SessaoAtual().banco, 1, {.dataprazo = 1}); });
+               })
             << QStringLiteral("Erro ao tentar atualizar dados da prestação de contas no Banco de "
                               "Dados");
-        QTest::newRow("ExcluiPrestacaoContas")
-            << pr << Rotina([u] { return ExcluiPrestacaoContas(u); })
-            << QStringLiteral("Erro ao tentar deletar dados da prestação do Banco de Dados");
+        QTest::newRow("ExcluiPrestacaoContas") << pr << Rotina([u] {
+            return grava([&] { ExcluiPrestacaoContas(SessaoAtual().banco, u); });
+        }) << QStringLiteral("Erro ao tentar deletar dados da prestação do Banco de Dados");
     }
     void falhaDoBanco()
     {

@@ -1,4 +1,5 @@
 #include "annexes/registers/PesquisasRegistros.h"
+#include "shell/Sessao.h"
 #include "support/BancoTesteAnexos.h"
 #include "support/Executor.h"
 
@@ -37,8 +38,9 @@ private Q_SLOTS:
 
     void convenio()
     {
-        QCOMPARE(RetornaIdConvenio(QStringLiteral("123/2016")), QStringLiteral("8"));
-        QCOMPARE(RetornaIdConvenio(QStringLiteral("124/2016")), QString());
+        QCOMPARE(RetornaIdConvenio(SessaoAtual().banco, QStringLiteral("123/2016")),
+                 QStringLiteral("8"));
+        QCOMPARE(RetornaIdConvenio(SessaoAtual().banco, QStringLiteral("124/2016")), QString());
     }
 
     // Accounts of the open bimester.
@@ -61,7 +63,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, chave);
         QFETCH(QString, esperado);
-        QCOMPARE(RetornaIdContaBancaria(chave), esperado);
+        QCOMPARE(RetornaIdContaBancaria(SessaoAtual().banco, SessaoAtual().periodo, chave),
+                 esperado);
         QVERIFY(m_mensagens->caixas.isEmpty());
     }
 };

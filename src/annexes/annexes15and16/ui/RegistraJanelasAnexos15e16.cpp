@@ -11,6 +11,7 @@ void RegistraJanelasAnexos15e16()
                    [](QWidget* p) { return new frmAnexo16(true, p); });
     RegistraJanela(QStringLiteral("frmAnexo16mn"),
                    [](QWidget* p) { return new frmAnexo16(false, p); });
+    Anexo15::InstalaVerificacaoClassificacao(&frmAnexo15::VerificaCamposClassificacao);
 }
 
 // The build's list of annex folders calls this one.

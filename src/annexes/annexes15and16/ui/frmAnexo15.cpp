@@ -10,8 +10,8 @@
 #include "platform/ui/Grade.h"
 #include "shell/Ajuda.h"
 #include "shell/DadosOrgao.h"
-#include "shell/Estado.h"
 #include "shell/Rotinas.h"
+#include "shell/Sessao.h"
 #include "shell/ui/RegistroJanelas.h"
 
 #include <QCheckBox>
@@ -33,8 +33,8 @@ const QString TextoFiltro = QStringLiteral("Gravar / Aplicar resultado de filtro
 
 Contexto ContextoAtual()
 {
-    return {Estado().BimReferenciaAtual, RetornaTipoMenu(), Estado().CodigoOrgao.trimmed(),
-            Estado().DescricaoOrgao};
+    const Sessao s = SessaoAtual();
+    return {s.chavePeriodo(), RetornaTipoMenu(), s.codigoOrgao.trimmed(), s.descricaoOrgao};
 }
 
 int CampoBloco(int bloco, int linha)
@@ -223,12 +223,12 @@ frmAnexo15::frmAnexo15(QWidget* pai)
 frmAnexo15::~frmAnexo15()
 {
     // A window taken down without its close (the program ending) still returns them.
-    if (Estado().BancoOrgao.aberto()) devolveFiltrados();
+    if (SessaoAtual().banco.aberto()) devolveFiltrados();
 }
 
 void frmAnexo15::carregaDados()
 {
-    m_dados = Carrega(Estado().BancoOrgao, m_contexto);
+    m_dados = Carrega(SessaoAtual().banco, m_contexto);
     valores(0) = m_dados.valores;
     m_dtp = DtpInicial(m_dados.dtpGuardada, m_dados.valores);
     grade(0)->defineLinhas(m_dados.demonstrativo);
@@ -245,7 +245,7 @@ void frmAnexo15::carregaDados()
     m_notaGuardada.clear();
     m_semInformacao->setChecked(nota == SemInformacao);
     m_nota->setPlainText(nota);
-    botaoGravar()->setText(EmFiltro(Estado().BancoOrgao) ? TextoFiltro : QStringLiteral("&Gravar"));
+    botaoGravar()->setText(EmFiltro(SessaoAtual().banco) ? TextoFiltro : QStringLiteral("&Gravar"));
     somavalor();
 }
 
@@ -307,7 +307,7 @@ void frmAnexo15::preparaEntes()
             return;
         }
         try {
-            e.id = InsereEnte(Estado().BancoOrgao, m_contexto.bimReferencia, e);
+            e.id = InsereEnte(SessaoAtual().banco, m_contexto.bimReferencia, e);
             m_dados.entes.append(e);
             marcaGravado();
         } catch (...) {
@@ -320,7 +320,7 @@ void frmAnexo15::preparaEntes()
                 const Ente e = ente(b);
                 try {
                     if (e.idPessoa.isNull()) throw Erro(QStringLiteral("Ente sem pessoa."));
-                    AlteraEnte(Estado().BancoOrgao, e);
+                    AlteraEnte(SessaoAtual().banco, e);
                     m_dados.entes[l - 1] = e;
                     marcaGravado();
                 } catch (...) {
@@ -335,7 +335,7 @@ void frmAnexo15::preparaEntes()
     });
     connect(m_entes, &Grade::exclusao, this, [this](int l, bool& falhou) {
         try {
-            ExcluiEnte(Estado().BancoOrgao, m_dados.entes.at(l - 1).id);
+            ExcluiEnte(SessaoAtual().banco, m_dados.entes.at(l - 1).id);
             m_dados.entes.removeAt(l - 1);
             marcaGravado();
         } catch (...) {
@@ -386,7 +386,7 @@ void frmAnexo15::aposDigitar(int)
 void frmAnexo15::AdicionarParticipantes()
 {
     try {
-        if (!AdicionaConsorcio(Estado().BancoOrgao, m_contexto.bimReferencia, m_idConsorcio)) {
+        if (!AdicionaConsorcio(SessaoAtual().banco, m_contexto.bimReferencia, m_idConsorcio)) {
             MostraMensagem(
                 QStringLiteral("O consórcio público \"%1\" já está incluído neste bimestre.")
                     .arg(m_nomeConsorcio->text()));
@@ -395,7 +395,7 @@ void frmAnexo15::AdicionarParticipantes()
         // The typed amounts of the other blocks stay: only the new block is read.
         marcaGravado();
         const QList<Consorcio> lidos =
-            CarregaConsorcios(Estado().BancoOrgao, m_contexto.bimReferencia);
+            CarregaConsorcios(SessaoAtual().banco, m_contexto.bimReferencia);
         totaliza();
         QList<Consorcio> novos;
         for (const Consorcio& c : lidos) {
@@ -416,14 +416,14 @@ bool frmAnexo15::gravaDados()
     totaliza();
     m_dados.valores = valores(0);
     bool descarta = false;
-    if (EmFiltro(Estado().BancoOrgao))
+    if (EmFiltro(SessaoAtual().banco))
         descarta =
             MsgBox(QStringLiteral(
                        "Existem dados filtrados para campos que não pertencem a classificação do "
                        "órgão em execução que não estão sendo exibidos. \rDeseja confirmar a "
                        "exclusão?"),
                    Botoes::SimNao, Icone::Pergunta, QStringLiteral("Atenção")) == Resposta::Sim;
-    Grava(Estado().BancoOrgao, m_contexto, m_dados, descarta);
+    Grava(SessaoAtual().banco, m_contexto, m_dados, descarta);
     if (descarta) botaoGravar()->setText(QStringLiteral("&Gravar"));
     if (!GravaNotaExplicativa(m_contexto.bimReferencia, Descricao15::NomeNota(),
                               m_nota->toPlainText())) {
@@ -436,7 +436,7 @@ bool frmAnexo15::gravaDados()
 void frmAnexo15::devolveFiltrados()
 {
     try {
-        DevolveFiltrados(Estado().BancoOrgao);
+        DevolveFiltrados(SessaoAtual().banco);
     } catch (...) {
         MostraErro(QStringLiteral("Erro ao devolver os registros filtrados do Anexo 15."));
     }
@@ -446,4 +446,20 @@ bool frmAnexo15::aoFechar()
 {
     devolveFiltrados();
     return true;
+}
+
+void frmAnexo15::VerificaCamposClassificacao()
+{
+    try {
+        const Sessao s = SessaoAtual();
+        const QString tipoMenu = RetornaTipoMenu();
+        if (ContaOutraClassificacao(s.banco, tipoMenu) == 0) return;
+        if (MsgBox(PerguntaFiltro, Botoes::SimNao, Icone::Pergunta, QStringLiteral("Atenção")) !=
+            Resposta::Sim)
+            return;
+        MsgBox(AvisoFiltro);
+        AplicaFiltro(s.banco, tipoMenu);
+    } catch (...) {
+        MostraErro(ErroFiltro);
+    }
 }

@@ -29,6 +29,10 @@ public:
 
     void AdicionarParticipantes();
 
+    // What the menu runs before the window opens: the open body's rows of another
+    // classification are offered to go aside (Anexo15's filter), with its boxes.
+    static void VerificaCamposClassificacao();
+
 protected:
     void carregaDados() override;
     bool gravaDados() override;

@@ -3,7 +3,7 @@
 #include "platform/Bimestre.h"
 #include "platform/Mensagens.h"
 #include "shell/DadosOrgao.h"
-#include "shell/Estado.h"
+#include "shell/Sessao.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -16,9 +16,10 @@ namespace {
 using Item = JanelaDemonstrativo::Item;
 
 // The screen: the grids of the sections, tab by tab, each under the year's heading.
-JanelaDemonstrativo::Tela TelaAnexo16(const Bimestre& aberto)
+JanelaDemonstrativo::Tela TelaAnexo16(const Sessao& sessao)
 {
-    const bool semestral = Semestral(Estado().PeriodicidadeRGF);
+    const Bimestre& aberto = sessao.periodo;
+    const bool semestral = Semestral(sessao.periodicidadeRGF);
     const QString periodo = semestral ? QStringLiteral("Semestre") : QStringLiteral("Quadrimestre");
     const QList<ColunaDemonstrativo> colunas{
         {QStringLiteral("Saldo do Exercício Anterior"), SaldoExercAnt, 1900, true, true, 10},
@@ -65,7 +66,7 @@ frmAnexo16::frmAnexo16(bool formaGeral, QWidget* pai)
            .tamanho = {15000, 8400},
            .nomeLegenda = QStringLiteral("lblAll_0"),
            .nomeEmReais = QStringLiteral("lblAll_1")},
-          TelaAnexo16(Bimestre::DaChave(Estado().BimReferenciaAtual)), pai)
+          TelaAnexo16(SessaoAtual()), pai)
 {
     // Hook: the general form heads its tabs with two more texts.
     if (formaGeral) {
@@ -83,8 +84,8 @@ frmAnexo16::frmAnexo16(bool formaGeral, QWidget* pai)
 
 void frmAnexo16::carregaDados()
 {
-    const Dados d = Carrega(Estado().BancoOrgao, Estado().BimReferenciaAtual, RetornaTipoMenu(),
-                            Estado().PeriodicidadeRGF);
+    const Sessao s = SessaoAtual();
+    const Dados d = Carrega(s.banco, s.chavePeriodo(), RetornaTipoMenu(), s.periodicidadeRGF);
     valores() = d.valores;
     for (int i = 0; i < Secoes().size(); ++i) {
         QList<LinhaDemonstrativo> linhas;
@@ -100,7 +101,7 @@ void frmAnexo16::totaliza()
     // Line 43 is a deduction: a negative value there would add to the debt.
     for (Moeda& v : valores()[LinhaSemNegativo])
         if (v < Moeda()) v = Moeda();
-    Totaliza(valores(), RetornaTipoMenu(), Estado().PeriodicidadeRGF);
+    Totaliza(valores(), RetornaTipoMenu(), SessaoAtual().periodicidadeRGF);
 }
 
 void frmAnexo16::aposDigitar(int indice)
@@ -127,8 +128,8 @@ bool frmAnexo16::gravaDados()
     // Each step of the save has its own words for a failure.
     QString etapa = ErroExclusao;
     try {
-        Grava(Estado().BancoOrgao, Estado().BimReferenciaAtual, valores(), RetornaTipoMenu(),
-              Estado().PeriodicidadeRGF, &etapa);
+        const Sessao s = SessaoAtual();
+        Grava(s.banco, s.chavePeriodo(), valores(), RetornaTipoMenu(), s.periodicidadeRGF, &etapa);
     } catch (const std::exception& e) {
         MostraErro(etapa, e);
         return false;

@@ -5,7 +5,7 @@
 #include "platform/Mensagens.h"
 #include "platform/Valores.h"
 #include "shell/DadosOrgao.h"
-#include "shell/Estado.h"
+#include "shell/Sessao.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -211,7 +211,7 @@ JanelaCaixas::Tela TelaAnexo20()
                       .tabelas = {Descricao20::Saldos().nome}},
         .nomeAbas = QStringLiteral("SSTAB1"),
         .abaInicial = 1};
-    for (const QList<SecaoTela>& secoes : Tela(MinimoEnsino(Estado().CodigoOrgao))) {
+    for (const QList<SecaoTela>& secoes : Tela(MinimoEnsino(SessaoAtual().codigoOrgao))) {
         JanelaCaixas::Pagina p{.aba = QStringLiteral("RREO(%1)").arg(t.paginas.size() + 1),
                                .rola = true};
         for (const SecaoTela& s : secoes)
@@ -223,8 +223,8 @@ JanelaCaixas::Tela TelaAnexo20()
 
 Contexto contexto()
 {
-    const auto& e = Estado();
-    return {e.BimReferenciaAtual, e.CodigoOrgao, RetornaEsfera(), RetornaTipoMenu()};
+    const Sessao s = SessaoAtual();
+    return {s.chavePeriodo(), s.codigoOrgao, RetornaEsfera(), RetornaTipoMenu()};
 }
 
 } // namespace
@@ -240,7 +240,7 @@ frmAnexo22a::frmAnexo22a(QWidget* pai) : JanelaCaixas(TelaAnexo20(), pai)
         findChild<QLabel*>(c("lblbo01", i))->setText(QStringLiteral("-"));
     findChild<QLabel*>(c("lblrreo4b", 0))
         ->setText(FormataValor(Moeda::deInteiro(BaseComplementacao)));
-    findChild<QLabel*>(c("lblrreo4b", 1))->setText(MinimoEnsino(Estado().CodigoOrgao));
+    findChild<QLabel*>(c("lblrreo4b", 1))->setText(MinimoEnsino(SessaoAtual().codigoOrgao));
     findChild<QLabel*>(c("lblrreo4b", 2))->setText(QStringLiteral("60%"));
 
     m_aviso = new QLabel(this);
@@ -278,7 +278,7 @@ Figuras frmAnexo22a::daTela() const
 
 void frmAnexo22a::carregaDados()
 {
-    const Resumo r = Carrega(Estado().BancoOrgao, contexto());
+    const Resumo r = Carrega(SessaoAtual().banco, contexto());
     m_lidas = m_gravadas = r.figuras;
     mostra(r.figuras);
     m_aviso->setText(
@@ -292,7 +292,8 @@ void frmAnexo22a::carregaDados()
 bool frmAnexo22a::gravaDados()
 {
     const Figuras f = daTela();
-    Grava(Estado().BancoOrgao, Estado().BimReferenciaAtual, f);
+    const Sessao s = SessaoAtual();
+    Grava(s.banco, s.chavePeriodo(), f);
     m_gravadas = f;
     return true;
 }
@@ -302,7 +303,8 @@ bool frmAnexo22a::aoFechar()
     // The printed report follows what the window last read or stored; a
     // balance dropped at the question does not reach it.
     try {
-        GravaRelatorio(Estado().BancoOrgao, Estado().BimReferenciaAtual, m_gravadas);
+        const Sessao s = SessaoAtual();
+        GravaRelatorio(s.banco, s.chavePeriodo(), m_gravadas);
     } catch (const std::exception& e) {
         MostraErro(QStringLiteral("Erro ao Carregar Formulário."), e);
     }

@@ -3,6 +3,7 @@
 #include "annexes/annexes20and22/descricao/DescricoesAnexos20e22.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -16,9 +17,8 @@ using Item = JanelaCaixas::Item;
 
 Anexo22::Contexto contexto()
 {
-    const auto& e = Estado();
-    return {e.BimReferenciaAtual, e.CodigoOrgao, RetornaTipoMenu(), e.PastaDados,
-            e.AnexosHabilitados[3] == 1};
+    const Sessao s = SessaoAtual();
+    return {s.chavePeriodo(), s.codigoOrgao, RetornaTipoMenu(), s.pastaDados, s.anexoDevido(3)};
 }
 
 // A caption with the limit's rate, as the statement prints it.
@@ -36,7 +36,7 @@ Item Grupo(const char* titulo, const char* valor = "VALOR",
 
 JanelaCaixas::Tela TelaAnexo22()
 {
-    const std::optional<LimitesPessoal> limites = LimitesDoOrgao(Estado().CodigoOrgao);
+    const std::optional<LimitesPessoal> limites = LimitesDoOrgao(SessaoAtual().codigoOrgao);
     // Plain captions, indented under the revenue.
     const auto linha = [](int campo, const QString& legenda = {}) {
         return Item{
@@ -111,7 +111,7 @@ frmAnexo22b::frmAnexo22b(QWidget* pai)
 
 void frmAnexo22b::CarregaDemonstrativo()
 {
-    const Dados d = Calcula(Estado().BancoOrgao, contexto(), leValores());
+    const Dados d = Calcula(SessaoAtual().banco, contexto(), leValores());
     mostraValores(d.valores);
     m_aviso->setText(
         d.semMovimento.isEmpty()
@@ -129,7 +129,8 @@ void frmAnexo22b::carregaDados()
 
 bool frmAnexo22b::gravaDados()
 {
-    Grava(Estado().BancoOrgao, Estado().BimReferenciaAtual, leValores());
+    const Sessao s = SessaoAtual();
+    Grava(s.banco, s.chavePeriodo(), leValores());
     CarregaDemonstrativo();
     return true;
 }

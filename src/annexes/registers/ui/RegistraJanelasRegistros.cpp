@@ -6,6 +6,7 @@
 #include "frmAnexo25.h"
 #include "frmAnexo26.h"
 #include "frmLocalizaContaCorrente.h"
+#include "shell/Sessao.h"
 #include "shell/ui/RegistroJanelas.h"
 
 void RegistraJanelasRegistros()
@@ -15,7 +16,9 @@ void RegistraJanelasRegistros()
     RegistraJanela(QStringLiteral("frmAnexo26"), [](QWidget* p) { return new frmAnexo26(p); });
     RegistraJanela(QStringLiteral("frmLocalizaContaCorrente"),
                    [](QWidget* p) { return new frmLocalizaContaCorrente(p); });
-    JanelaImportacao::Registra(QStringLiteral("frmImpAnexo25"), ImportadorAnexo25);
+    // The import window takes the session of the moment it opens.
+    JanelaImportacao::Registra(QStringLiteral("frmImpAnexo25"),
+                               [] { return ImportadorDoAnexo25(SessaoAtual()); });
 }
 
 // The build's list of annex folders calls this one.

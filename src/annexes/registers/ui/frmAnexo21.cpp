@@ -4,12 +4,13 @@
 #include "annexes/frames/ui/RegistroPaiFilhos.h"
 #include "annexes/registers/Anexo21.h"
 #include "annexes/registers/descricao/DescricaoAnexo21.h"
+#include "annexes/registers/ui/CaixasArmazem.h"
 #include "config/ui/JanelaConsulta.h"
 #include "platform/Mensagens.h"
 #include "platform/ui/Formulario.h"
 #include "shell/Ajuda.h"
 #include "shell/Documentos.h"
-#include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "shell/ui/AuxiliaresForm.h"
 #include "shell/ui/RegistroJanelas.h"
 
@@ -161,7 +162,7 @@ frmAnexo21::frmAnexo21(QWidget* pai)
 {
     m_abas = new QTabWidget(this);
     m_abas->setObjectName(QStringLiteral("SSTab1"));
-    const QString bim = Estado().BimReferenciaAtual;
+    const QString bim = SessaoAtual().chavePeriodo();
 
     auto* aba0 = new QWidget(m_abas);
     m_anteriores =
@@ -173,11 +174,12 @@ frmAnexo21::frmAnexo21(QWidget* pai)
         .colunaPeriodo = int(ColT::Bim),
         .lista =
             [this, bim] {
-                return Anexo21::Convenios(Estado().BancoOrgao, bim, m_anteriores->isChecked());
+                return Anexo21::Convenios(SessaoAtual().banco, bim, m_anteriores->isChecked());
             },
-        .inclui = &Anexo21::InsereConvenio,
-        .atualiza = &Anexo21::AtualizaConvenio,
-        .exclui = &Anexo21::ExcluiConvenio};
+        .inclui = ComCaixas([](Convenio& c) { return Anexo21::InsereConvenio(SessaoAtual(), c); }),
+        .atualiza =
+            ComCaixas([](Convenio& c) { Anexo21::AtualizaConvenio(SessaoAtual().banco, c); }),
+        .exclui = ComCaixas([](qint64 id) { Anexo21::ExcluiConvenio(SessaoAtual().banco, id); })};
     m_convenios = new GradeRegistro(GradesRegistros::Armazem(convenios, bim), colunasConvenio(),
                                     ExclusaoDaLinha(), aba0);
     m_convenios->setObjectName(QStringLiteral("GridAnexo21"));
@@ -222,7 +224,7 @@ frmAnexo21::frmAnexo21(QWidget* pai)
     c.perguntaExclusao.clear();
     c.releAoMostrar = false;
     c.preenche = [this](qint64) { m_convenios->Preenche(); };
-    c.pendencias = [](qint64 id) { return Anexo21::Pendencias(Estado().BancoOrgao, id); };
+    c.pendencias = [](qint64 id) { return Anexo21::Pendencias(SessaoAtual().banco, id); };
     c.erroPendencias = m_convenios->erros.verificaExclusao;
     m_registro->defineNivel(Convenios, c);
     defineFilho(Aditivos, m_aditivos, 1);
@@ -310,17 +312,22 @@ void frmAnexo21::defineFilho(Nivel nivel, GradeRegistro* grade, int pagina)
     n.releAoMostrar = false;
     n.quantidade = [](qint64) { return qint64(0); }; // Pendencias says what hangs on a transfer
     n.preenche = [grade, nivel](qint64 id) {
-        const QString bim = Estado().BimReferenciaAtual;
+        const QString bim = SessaoAtual().chavePeriodo();
         if (nivel == Aditivos)
             grade->defineArmazem(GradesRegistros::Armazem(
                 GradesRegistros::Rotinas<AditivoConvenio>{
                     .linha = linhaAditivo(),
                     .colunaId = int(ColA::Id),
                     .colunaPeriodo = int(ColA::Bim),
-                    .lista = [id, bim] { return Anexo21::Aditivos(Estado().BancoOrgao, bim, id); },
-                    .inclui = [id](AditivoConvenio& a) { return Anexo21::InsereAditivo(a, id); },
-                    .atualiza = &Anexo21::AtualizaAditivo,
-                    .exclui = &Anexo21::ExcluiAditivo},
+                    .lista = [id, bim] { return Anexo21::Aditivos(SessaoAtual().banco, bim, id); },
+                    .inclui = ComCaixas([id](AditivoConvenio& a) {
+                        return Anexo21::InsereAditivo(SessaoAtual(), a, id);
+                    }),
+                    .atualiza = ComCaixas([](AditivoConvenio& a) {
+                        Anexo21::AtualizaAditivo(SessaoAtual().banco, a);
+                    }),
+                    .exclui = ComCaixas(
+                        [](qint64 i) { Anexo21::ExcluiAditivo(SessaoAtual().banco, i); })},
                 bim));
         else
             grade->defineArmazem(GradesRegistros::Armazem(
@@ -328,10 +335,15 @@ void frmAnexo21::defineFilho(Nivel nivel, GradeRegistro* grade, int pagina)
                     .linha = linhaExecucao(),
                     .colunaId = int(ColE::Id),
                     .colunaPeriodo = int(ColE::Bim),
-                    .lista = [id, bim] { return Anexo21::Execucoes(Estado().BancoOrgao, bim, id); },
-                    .inclui = [id](ExecucaoConvenio& e) { return Anexo21::InsereExecucao(e, id); },
-                    .atualiza = &Anexo21::AtualizaExecucao,
-                    .exclui = &Anexo21::ExcluiExecucao},
+                    .lista = [id, bim] { return Anexo21::Execucoes(SessaoAtual().banco, bim, id); },
+                    .inclui = ComCaixas([id](ExecucaoConvenio& e) {
+                        return Anexo21::InsereExecucao(SessaoAtual(), e, id);
+                    }),
+                    .atualiza = ComCaixas([](ExecucaoConvenio& e) {
+                        Anexo21::AtualizaExecucao(SessaoAtual().banco, e);
+                    }),
+                    .exclui = ComCaixas(
+                        [](qint64 i) { Anexo21::ExcluiExecucao(SessaoAtual().banco, i); })},
                 bim));
         grade->Preenche();
     };

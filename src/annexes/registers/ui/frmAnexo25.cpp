@@ -6,6 +6,7 @@
 #include "annexes/registers/Anexo25.h"
 #include "annexes/registers/ArmazemAnexo25.h"
 #include "annexes/registers/descricao/DescricaoAnexo25.h"
+#include "annexes/registers/ui/CaixasArmazem.h"
 #include "config/ui/frmConsultaGeral.h"
 #include "platform/Mensagens.h"
 #include "platform/Ponteiro.h"
@@ -13,7 +14,7 @@
 #include "platform/ui/Janelas.h"
 #include "shell/Ajuda.h"
 #include "shell/Documentos.h"
-#include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "shell/ui/AuxiliaresForm.h"
 #include "shell/ui/RegistroJanelas.h"
 
@@ -128,18 +129,20 @@ frmAnexo25::frmAnexo25(QWidget* pai)
     m_abas = new QTabWidget(this);
     m_abas->setObjectName(QStringLiteral("SSTab1"));
 
-    const QString bim = Estado().BimReferenciaAtual;
+    const QString bim = SessaoAtual().chavePeriodo();
     const GradesRegistros::Rotinas<ConcessaoAnexo25> concessoes{
         .linha = linhaConcessao(),
         .colunaId = int(ColC::Id),
         .colunaPeriodo = int(ColC::Bim),
         .lista =
             [this, bim] {
-                return Anexo25::Concessoes(Estado().BancoOrgao, bim, m_anteriores->isChecked());
+                return Anexo25::Concessoes(SessaoAtual().banco, bim, m_anteriores->isChecked());
             },
-        .inclui = &Anexo25::InsereConcessao,
-        .atualiza = &Anexo25::AtualizaConcessao,
-        .exclui = &Anexo25::ExcluiConcessao};
+        .inclui = ComCaixas(
+            [](ConcessaoAnexo25& c) { return Anexo25::InsereConcessao(SessaoAtual(), c); }),
+        .atualiza = ComCaixas(
+            [](ConcessaoAnexo25& c) { Anexo25::AtualizaConcessao(SessaoAtual().banco, c); }),
+        .exclui = ComCaixas([](qint64 id) { Anexo25::ExcluiConcessao(SessaoAtual().banco, id); })};
     auto* aba0 = new QWidget(m_abas);
     m_concessoes = new GradeRegistro(GradesRegistros::Armazem(concessoes, bim), colunasConcessao(),
                                      ExclusaoDaLinha(), aba0);
@@ -171,7 +174,7 @@ frmAnexo25::frmAnexo25(QWidget* pai)
 
     // Advances, and the accountings of the chosen one; an advance with
     // accountings is not deleted, one of another bimester not changed.
-    m_registro = new RegistroPaiFilhos(Estado().BimReferenciaAtual, m_abas, this);
+    m_registro = new RegistroPaiFilhos(SessaoAtual().chavePeriodo(), m_abas, this);
     RegistroPaiFilhos::Nivel c;
     c.grade = m_concessoes;
     c.colunaChave = int(ColC::Id);
@@ -191,21 +194,23 @@ frmAnexo25::frmAnexo25(QWidget* pai)
     p.perguntaExclusao.clear();
     p.releAoMostrar = false;
     p.pendencia = AvisoPrestacoesConcessao;
-    p.quantidade = [](qint64 id) { return Anexo25::QuantidadePrestacoes(Estado().BancoOrgao, id); };
+    p.quantidade = [](qint64 id) { return Anexo25::QuantidadePrestacoes(SessaoAtual().banco, id); };
     p.preenche = [this](qint64 id) {
         const QString processo = m_processo;
         const GradesRegistros::Rotinas<PrestacaoContasAnexo25> r{
             .linha = linhaPrestacao(),
             .colunaId = int(ColP::Id),
             .colunaPeriodo = int(ColP::Bim),
-            .lista = [id] { return Anexo25::Prestacoes(Estado().BancoOrgao, id); },
-            .inclui =
-                [id, processo](PrestacaoContasAnexo25& nova) {
-                    return Anexo25::InserePrestacao(nova, id, processo);
-                },
-            .atualiza = &Anexo25::AtualizaPrestacao,
-            .exclui = &Anexo25::ExcluiPrestacao};
-        const GradeRegistro::Armazem a = GradesRegistros::Armazem(r, Estado().BimReferenciaAtual);
+            .lista = [id] { return Anexo25::Prestacoes(SessaoAtual().banco, id); },
+            .inclui = ComCaixas([id, processo](PrestacaoContasAnexo25& nova) {
+                return Anexo25::InserePrestacao(SessaoAtual(), nova, id, processo);
+            }),
+            .atualiza = ComCaixas([](PrestacaoContasAnexo25& prestacao) {
+                Anexo25::AtualizaPrestacao(SessaoAtual().banco, prestacao);
+            }),
+            .exclui =
+                ComCaixas([](qint64 i) { Anexo25::ExcluiPrestacao(SessaoAtual().banco, i); })};
+        const GradeRegistro::Armazem a = GradesRegistros::Armazem(r, SessaoAtual().chavePeriodo());
         m_prestacoes->defineArmazem(a);
         m_prestacoes->Preenche();
     };
@@ -240,7 +245,7 @@ frmAnexo25::frmAnexo25(QWidget* pai)
     };
     g->critica = [](const LinhaConfirmada& linha) {
         try {
-            return Anexo25::CriticaConcessao(linhaConcessao().Le(linha));
+            return Anexo25::CriticaConcessao(SessaoAtual().banco, linhaConcessao().Le(linha));
         } catch (const std::exception& e) {
             MostraErro(QStringLiteral("Erro ao Verificar Dados."), e);
             return QStringLiteral(" ");

@@ -9,7 +9,7 @@
 #include "platform/ui/Formulario.h"
 #include "platform/ui/Janelas.h"
 #include "shell/Ajuda.h"
-#include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "shell/ui/AuxiliaresForm.h"
 
 #include <QGroupBox>
@@ -76,8 +76,9 @@ QList<GradeRegistro::Coluna> colunas()
 // and deleted with the ids of both.
 GradeRegistro::Armazem armazem()
 {
-    const Banco b = Estado().BancoOrgao;
-    const QString bim = Estado().BimReferenciaAtual;
+    const Sessao s = SessaoAtual();
+    const Banco b = s.banco;
+    const QString bim = s.chavePeriodo();
     return GradesRegistros::Armazem(
         GradesRegistros::Rotinas<LinhaConta>{
             .linha = linhaConta(),
@@ -126,7 +127,7 @@ frmAnexo26::frmAnexo26(QWidget* pai)
         if (texto.trimmed().isEmpty()) return;
         Ampulheta ampulheta;
         try {
-            const QString banco = Anexo26::BancoDoCodigo(Estado().BancoOrgao, texto);
+            const QString banco = Anexo26::BancoDoCodigo(SessaoAtual().banco, texto);
             if (banco.isEmpty()) {
                 MostraMensagem(Anexo26::MsgBancoInvalido);
                 g->defineValor(Col::Banco, QVariant());
@@ -139,8 +140,9 @@ frmAnexo26::frmAnexo26(QWidget* pai)
     };
     g->critica = [](const LinhaConfirmada& linha) {
         try {
-            return Anexo26::Critica(Estado().BancoOrgao, Estado().BimReferenciaAtual,
-                                    linhaConta().Le(linha), linha.nova());
+            const Sessao s = SessaoAtual();
+            return Anexo26::Critica(s.banco, s.chavePeriodo(), linhaConta().Le(linha),
+                                    linha.nova());
         } catch (const std::exception& e) {
             MostraErro(QStringLiteral("Erro ao Verificar Chave."), e);
             return QString();
@@ -168,7 +170,7 @@ frmAnexo26::frmAnexo26(QWidget* pai)
     vigia([] {
         QStringList r;
         for (const Anexo26::LinhaConta& l :
-             Anexo26::Lista(Estado().BancoOrgao, Estado().BimReferenciaAtual))
+             Anexo26::Lista(SessaoAtual().banco, SessaoAtual().chavePeriodo()))
             r << QStringLiteral("%1|%2|%3|%4|%5|%6")
                      .arg(l.idConta)
                      .arg(l.idResponsavel)
@@ -205,8 +207,9 @@ void frmAnexo26::botao(int coluna)
 
 void frmAnexo26::Importar()
 {
-    const Banco b = Estado().BancoOrgao;
-    const QString bim = Estado().BimReferenciaAtual;
+    const Sessao s = SessaoAtual();
+    const Banco b = s.banco;
+    const QString bim = s.chavePeriodo();
     // A row in edit is written first (or refused, with its notice): the copy reads the grid again.
     if (m_grade->emEdicao() && !m_grade->atualiza()) return;
     try {

@@ -5,7 +5,7 @@
 #include "platform/Ponteiro.h"
 #include "platform/ui/Formulario.h"
 #include "platform/ui/Grade.h"
-#include "shell/Estado.h"
+#include "shell/Sessao.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -65,9 +65,10 @@ void frmLocalizaContaCorrente::Consultar()
 {
     Ampulheta ampulheta;
     try {
-        const QList<Anexo26::ContaConsulta> l = Anexo26::ConsultaContas(
-            Estado().BancoOrgao, Estado().BimReferenciaAtual, m_txtDescricao->text(),
-            m_txtBanco->text(), m_txtContaCorrente->text());
+        const Sessao s = SessaoAtual();
+        const QList<Anexo26::ContaConsulta> l =
+            Anexo26::ConsultaContas(s.banco, s.chavePeriodo(), m_txtDescricao->text(),
+                                    m_txtBanco->text(), m_txtContaCorrente->text());
         MatrizGrid& m = matriz();
         m.redimensiona(int(Col::Descricao), int(l.size()));
         for (int r = 1; r <= l.size(); ++r) {
