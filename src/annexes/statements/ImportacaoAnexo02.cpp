@@ -30,6 +30,8 @@ Layout LayoutAnexo02()
     return l;
 }
 
+// The import frame hands its hooks no session yet: they read the run state, the
+// body and the open period the import window was opened on.
 QVariant ChaveExistente(const CamposLinha& c)
 {
     const TabelaAnexo& t = tabela();

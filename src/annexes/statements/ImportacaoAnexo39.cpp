@@ -46,7 +46,8 @@ ImportadorAnexo ImportadorGenerico39()
     i.critica = Aceita;
     i.grava = [](const CamposLinha& c, QChar, ContextoLinha&) {
         const TabelaAnexo& d = Descricao39::Despesas();
-        // The period's largest number plus one; 1 for a period without expenses.
+        // The period's largest number plus one; 1 for a period without expenses. The
+        // import frame hands its hooks no session yet: they read the run state.
         const qint64 id =
             Estado()
                 .BancoOrgao
