@@ -23,7 +23,7 @@ struct DialogoCriticas
 
 // The boxes the generation window has always shown: the question with Sim and
 // Não (Sim the default) under the program's title, and the error box.
-// transitional: callers outside this folder still use the run state
+// transitional: the generation window (and a check run alone) still takes its boxes from here
 DialogoCriticas DialogoPadraoCriticas();
 
 // What a check works on: the body database, the session (open period, body,

@@ -43,8 +43,9 @@ void AtualizaDespesaAnexo39(const Banco& banco, const Bimestre& periodo, qint64 
                             const DespesaAnexo39& despesa);
 void ExcluiDespesaAnexo39(const Banco& banco, const Bimestre& periodo, qint64 idDespesa);
 
+// The same in the open bimester; a failure shows its box (the texts above) and
+// answers nothing (false).
 // transitional: callers outside this folder still use the run state
-// (the open bimester; its id, or nothing after the error box).
 std::optional<qint64> InsereDespesaAnexo39(const DespesaAnexo39& despesa);
 // transitional: callers outside this folder still use the run state
 bool AtualizaDespesaAnexo39(qint64 idDespesa, const DespesaAnexo39& despesa);
