@@ -12,7 +12,7 @@ class Banco;
 struct Sessao;
 
 // What a run of the checks asks and tells the user as it goes, supplied by the
-// window that runs it: the boxes show in the order the checks reach them.
+// window that runs it (both set): the boxes show in the order the checks reach them.
 struct DialogoCriticas
 {
     // The missing-movement question (its whole text); true goes on without the row.
