@@ -160,6 +160,53 @@ private Q_SLOTS:
                            "geração dos dados ?"));
     }
 
+    // The generation window asks through the run's dialogue: its answer decides the
+    // row, and no box is shown by the check itself.
+    void anexo09PerguntaDoDialogo()
+    {
+        Estado().AnexosHabilitados[9] = 1;
+        QStringList perguntas;
+        bool resposta = true;
+        DialogoCriticas dialogo;
+        dialogo.prossegue = [&](const QString& texto) {
+            perguntas << texto;
+            return resposta;
+        };
+        dialogo.falha = [](const QString&, const std::exception&) {};
+        const QVector<DefinicaoCritica> registro{*BuscaCritica("Critica09")};
+        ListaProblemas lista;
+        ExecutaCriticas(SessaoAtual(), lista, {}, registro, dialogo);
+        QCOMPARE(lista.textos(), QStringList());
+        resposta = false;
+        ExecutaCriticas(SessaoAtual(), lista, {}, registro, dialogo);
+        QCOMPARE(lista.textos(), QStringList({semMovimento("09 - Regime de Previdência")}));
+        const QString pergunta =
+            QStringLiteral("Movimento não encontrado para o Anexo 09.\rDeseja prosseguir com a "
+                           "geração dos dados ?");
+        QCOMPARE(perguntas, QStringList({pergunta, pergunta}));
+        QCOMPARE(m_mensagens->caixas.size(), 0);
+    }
+
+    // A failed check hands its context text to the dialogue in place of a box.
+    void falhaPeloDialogo()
+    {
+        banco().executa("ALTER TABLE tabAnexo11MunCampos RENAME TO x_tabAnexo11MunCampos");
+        Estado().AnexosHabilitados[11] = 1;
+        QStringList contextos;
+        DialogoCriticas dialogo;
+        dialogo.prossegue = [](const QString&) { return true; };
+        dialogo.falha = [&](const QString& contexto, const std::exception&) {
+            contextos << contexto;
+        };
+        ListaProblemas lista;
+        const ResultadoCriticas r =
+            ExecutaCriticas(SessaoAtual(), lista, {}, {*BuscaCritica("Critica11")}, dialogo);
+        banco().executa("ALTER TABLE x_tabAnexo11MunCampos RENAME TO tabAnexo11MunCampos");
+        QVERIFY(r.encerrada);
+        QCOMPARE(contextos, QStringList({QStringLiteral("Erro ao Gerar arquivo.")}));
+        QCOMPARE(m_mensagens->caixas.size(), 0);
+    }
+
     void anexo10_data()
     {
         colunasDosCasos();

@@ -51,24 +51,53 @@ DefinicaoCritica ComPergunta(DefinicaoCritica d, const QString& pergunta)
     return d;
 }
 
-bool InformaMovimentoAusente(const DefinicaoCritica& critica, ListaProblemas& problemas)
+DialogoCriticas DialogoPadraoCriticas()
+{
+    DialogoCriticas d;
+    d.prossegue = [](const QString& pergunta) {
+        return MsgBox(pergunta, Botoes::SimNao, Icone::Pergunta, TituloPrograma, Resposta::Sim) !=
+               Resposta::Nao;
+    };
+    d.falha = [](const QString& contexto, const std::exception& erro) {
+        MostraErro(contexto, erro);
+    };
+    return d;
+}
+
+namespace {
+
+bool informaMovimento(const DefinicaoCritica& critica, ListaProblemas& problemas,
+                      const DialogoCriticas& dialogo)
 {
     if (critica.movimento == FormaMovimento::Nenhuma) return false;
     if (critica.movimento == FormaMovimento::Pergunta &&
-        MsgBox(critica.perguntaMovimento + QLatin1Char('\r') + PerguntaProsseguir, Botoes::SimNao,
-               Icone::Pergunta, TituloPrograma, Resposta::Sim) != Resposta::Nao)
+        dialogo.prossegue(critica.perguntaMovimento + QLatin1Char('\r') + PerguntaProsseguir))
         return false;
     problemas.InsereProblema(critica.tituloLinhaMovimento(), critica.problemaMovimento,
                              critica.solucaoMovimento);
     return true;
 }
 
+} // namespace
+
+bool InformaMovimentoAusente(const DefinicaoCritica& critica, ContextoCritica& contexto)
+{
+    return informaMovimento(critica, contexto.problemas, contexto.dialogo);
+}
+
+// transitional: callers outside this folder still use the run state
+bool InformaMovimentoAusente(const DefinicaoCritica& critica, ListaProblemas& problemas)
+{
+    return informaMovimento(critica, problemas, DialogoPadraoCriticas());
+}
+
 ResultadoCriticas ExecutaCriticas(const Sessao& sessao, ListaProblemas& problemas,
                                   const std::function<bool()>& conexao,
-                                  const QVector<DefinicaoCritica>& registro)
+                                  const QVector<DefinicaoCritica>& registro,
+                                  const DialogoCriticas& dialogo)
 {
     ResultadoCriticas r;
-    ContextoCritica c{sessao.banco, sessao, problemas};
+    ContextoCritica c{sessao.banco, sessao, problemas, dialogo};
     for (const DefinicaoCritica& d : registro) {
         switch (d.quando) {
         case Quando::Sempre:
@@ -89,11 +118,11 @@ ResultadoCriticas ExecutaCriticas(const Sessao& sessao, ListaProblemas& problema
             d.rotina(c);
         } catch (const std::exception& e) {
             if (d.erroEncerra) {
-                MostraErro(TextoErroGeracao, e);
+                dialogo.falha(TextoErroGeracao, e);
                 r.encerrada = true;
                 return r;
             }
-            MostraErro(d.textoErro, e);
+            dialogo.falha(d.textoErro, e);
             const auto* erro = dynamic_cast<const Erro*>(&e);
             problemas.InsereProblema(
                 titulo(d),

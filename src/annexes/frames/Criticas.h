@@ -5,10 +5,26 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <exception>
 #include <functional>
 
 class Banco;
 struct Sessao;
+
+// What a run of the checks asks and tells the user as it goes, supplied by the
+// window that runs it (both set): the boxes show in the order the checks reach them.
+struct DialogoCriticas
+{
+    // The missing-movement question (its whole text); true goes on without the row.
+    std::function<bool(const QString& pergunta)> prossegue;
+    // A check failed: the context text of its error box and the fault.
+    std::function<void(const QString& contexto, const std::exception& erro)> falha;
+};
+
+// The boxes the generation window has always shown: the question with Sim and
+// Não (Sim the default) under the program's title, and the error box.
+// transitional: the generation window (and a check run alone) still takes its boxes from here
+DialogoCriticas DialogoPadraoCriticas();
 
 // What a check works on: the body database, the session (open period, body,
 // due annexes) and the problems list it appends to. A check never touches a
@@ -18,6 +34,8 @@ struct ContextoCritica
     const Banco& banco;
     const Sessao& sessao;
     ListaProblemas& problemas;
+    // The run's questions and error boxes; a check run alone gets the usual boxes.
+    DialogoCriticas dialogo = DialogoPadraoCriticas();
 };
 
 using RotinaCritica = std::function<void(ContextoCritica&)>;
@@ -87,7 +105,10 @@ inline const QString SolucaoCriticaComErro =
     QStringLiteral("Corrigir o problema indicado na mensagem de erro e gerar o arquivo novamente.");
 
 // The missing-movement report of a check: the row form adds its row; the
-// question form asks and adds the row on No. Answers whether a row was added.
+// question form asks through the run's dialogue and adds the row on No.
+// Answers whether a row was added.
+bool InformaMovimentoAusente(const DefinicaoCritica& critica, ContextoCritica& contexto);
+// transitional: callers outside this folder still use the run state
 bool InformaMovimentoAusente(const DefinicaoCritica& critica, ListaProblemas& problemas);
 
 struct ResultadoCriticas
@@ -99,9 +120,10 @@ struct ResultadoCriticas
 
 // Runs the checks of the registry that take part in this run, in order,
 // appending their rows to the list. `conexao` is asked once, at the Annex 42
-// person check, whether the court's site answers. A check that fails shows its
-// error box, adds a row saying so and the run goes on; one whose failure ends
-// the run shows "Erro ao Gerar arquivo." and nothing after it runs.
+// person check, whether the court's site answers. A check that fails has the
+// dialogue show its error box, adds a row saying so and the run goes on; one whose
+// failure ends the run has it show "Erro ao Gerar arquivo." and nothing after it runs.
 ResultadoCriticas ExecutaCriticas(const Sessao& sessao, ListaProblemas& problemas,
                                   const std::function<bool()>& conexao,
-                                  const QVector<DefinicaoCritica>& registro);
+                                  const QVector<DefinicaoCritica>& registro,
+                                  const DialogoCriticas& dialogo = DialogoPadraoCriticas());

@@ -2,7 +2,7 @@
 
 #include "platform/Banco.h"
 #include "shell/Conversoes.h"
-#include "shell/Estado.h"
+#include "shell/Sessao.h"
 
 #include <QStringList>
 
@@ -42,9 +42,8 @@ QStringList ListaProblemas::textos() const
     return r;
 }
 
-void GravaProblemas(const ListaProblemas& lista)
+void GravaProblemas(const Banco& b, const ListaProblemas& lista)
 {
-    const Banco& b = Estado().BancoOrgao;
     Transacao t(b);
     b.executa(QStringLiteral("DELETE FROM tabProblemas"));
     for (const LinhaProblema& l : lista.linhas())
@@ -52,6 +51,12 @@ void GravaProblemas(const ListaProblemas& lista)
                                  "VALUES (?, ?, ?)"),
                   {l.anexo, l.problema, l.semSolucao ? QStringLiteral("") : l.solucao});
     t.confirma();
+}
+
+// transitional: callers outside this folder still use the run state
+void GravaProblemas(const ListaProblemas& lista)
+{
+    GravaProblemas(SessaoAtual().banco, lista);
 }
 
 QString PeriodoRelatorio(const QString& bimReferencia)

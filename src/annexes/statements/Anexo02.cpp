@@ -2,13 +2,15 @@
 
 #include "annexes/annex01/descricao/DescricaoAnexo01.h"
 #include "platform/Banco.h"
-#include "shell/Estado.h"
+#include "platform/Bimestre.h"
+#include "shell/Sessao.h"
 
 namespace Anexo02 {
 
-void Reconstroi(const QString& bimReferencia)
+namespace {
+
+void reconstroi(const Banco& banco, const QString& bimReferencia)
 {
-    const Banco banco = Estado().BancoOrgao;
     Transacao t(banco);
     banco.executa(ComTabelasAnexo01(QStringLiteral("DELETE FROM {despfunc} WHERE {periodo} = ?")),
                   {bimReferencia});
@@ -40,6 +42,19 @@ void Reconstroi(const QString& bimReferencia)
                  Identificador(despesa.periodo), modalidade, grupo.join(QStringLiteral(", "))),
         {QStringLiteral("2"), QStringLiteral("1"), bimReferencia});
     t.confirma();
+}
+
+} // namespace
+
+void Reconstroi(const Banco& banco, const Bimestre& periodo)
+{
+    reconstroi(banco, periodo.chave());
+}
+
+// transitional: callers outside this folder still use the run state
+void Reconstroi(const QString& bimReferencia)
+{
+    reconstroi(SessaoAtual().banco, bimReferencia);
 }
 
 QString Visao(const QString& esfera)

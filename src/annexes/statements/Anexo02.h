@@ -2,6 +2,9 @@
 
 #include <QString>
 
+class Banco;
+class Bimestre;
+
 // The spending by function and subfunction of a period: its rows are rebuilt
 // from the Annex 01 expenditure and read through the body database's saved
 // query of the body's sphere; the window only shows them.
@@ -12,6 +15,8 @@ namespace Anexo02 {
 // for the lines of modality "91", "1" for the others). All in one transaction:
 // on a failure the period's rows stay as they were and the error reaches the
 // caller.
+void Reconstroi(const Banco& banco, const Bimestre& periodo);
+// transitional: callers outside this folder still use the run state
 void Reconstroi(const QString& bimReferencia);
 
 // The saved query of a sphere: the municipal one for "M", the state one for

@@ -2,17 +2,13 @@
 
 #include "annexes/statements/descricao/DescricaoAnexo39.h"
 #include "platform/Banco.h"
+#include "platform/Bimestre.h"
 #include "platform/Mensagens.h"
 #include "platform/Percentual.h"
-#include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "store/ValoresBanco.h"
 
 namespace {
-
-const Banco& orgao()
-{
-    return Estado().BancoOrgao;
-}
 
 const TabelaAnexo& despesas()
 {
@@ -52,9 +48,9 @@ QString chaveLinha()
            Identificador(despesas().periodo) + QStringLiteral(" = ?");
 }
 
-bool existeNota(const QString& bimReferencia, const QString& anexo)
+bool existeNota(const Banco& banco, const QString& bimReferencia, const QString& anexo)
 {
-    return orgao()
+    return banco
                .escalar(QStringLiteral("SELECT count(*) FROM notaExplicativa WHERE anexo = ? AND "
                                        "BimReferencia = ?"),
                         {anexo.trimmed(), bimReferencia.trimmed()})
@@ -65,42 +61,63 @@ bool existeNota(const QString& bimReferencia, const QString& anexo)
 
 // --- Annex 39 ---
 
+qint64 InsereDespesaAnexo39(const Banco& banco, const Bimestre& periodo, const DespesaAnexo39& d)
+{
+    const TabelaAnexo& t = despesas();
+    const qint64 id = ProximoCodigoGravacao(t.nome, t.campo());
+    QVariantList v{id, periodo.chave(), ParametroTexto(d.despesa)};
+    v << anos(d.valores);
+    banco.executa(SqlInsercao(t.nome, QStringList{t.campo(), t.periodo} + colunasDespesa()), v);
+    return id;
+}
+
+void AtualizaDespesaAnexo39(const Banco& banco, const Bimestre& periodo, qint64 idDespesa,
+                            const DespesaAnexo39& d)
+{
+    const TabelaAnexo& t = despesas();
+    QVariantList v{ParametroTexto(d.despesa)};
+    v << anos(d.valores) << idDespesa << periodo.chave();
+    banco.executa(SqlAtualizacao(t.nome, colunasDespesa(), t.campo()) + QStringLiteral(" AND ") +
+                      Identificador(t.periodo) + QStringLiteral(" = ?"),
+                  v);
+}
+
+void ExcluiDespesaAnexo39(const Banco& banco, const Bimestre& periodo, qint64 idDespesa)
+{
+    banco.executa(
+        QStringLiteral("DELETE FROM %1 WHERE %2").arg(Identificador(despesas().nome), chaveLinha()),
+        {idDespesa, periodo.chave()});
+}
+
+// transitional: callers outside this folder still use the run state
 std::optional<qint64> InsereDespesaAnexo39(const DespesaAnexo39& d)
 {
+    const Sessao s = SessaoAtual();
     qint64 id = 0;
-    const bool gravou = GravaOuMostraErro(QStringLiteral("Erro Gravando Dados do Anexo 39"), [&] {
-        const TabelaAnexo& t = despesas();
-        id = ProximoCodigoGravacao(t.nome, t.campo());
-        QVariantList v{id, Estado().BimReferenciaAtual, ParametroTexto(d.despesa)};
-        v << anos(d.valores);
-        orgao().executa(SqlInsercao(t.nome, QStringList{t.campo(), t.periodo} + colunasDespesa()),
-                        v);
+    const bool gravou = GravaOuMostraErro(ErroGravandoAnexo39, [&] {
+        id = InsereDespesaAnexo39(s.banco, s.periodo, d);
         return true;
     });
     if (!gravou) return std::nullopt;
     return id;
 }
 
+// transitional: callers outside this folder still use the run state
 bool AtualizaDespesaAnexo39(qint64 idDespesa, const DespesaAnexo39& d)
 {
-    return GravaOuMostraErro(QStringLiteral("Erro Atualizando Anexo 39"), [&] {
-        const TabelaAnexo& t = despesas();
-        QVariantList v{ParametroTexto(d.despesa)};
-        v << anos(d.valores) << idDespesa << Estado().BimReferenciaAtual;
-        orgao().executa(SqlAtualizacao(t.nome, colunasDespesa(), t.campo()) +
-                            QStringLiteral(" AND ") + Identificador(t.periodo) +
-                            QStringLiteral(" = ?"),
-                        v);
+    const Sessao s = SessaoAtual();
+    return GravaOuMostraErro(ErroAtualizandoAnexo39, [&] {
+        AtualizaDespesaAnexo39(s.banco, s.periodo, idDespesa, d);
         return true;
     });
 }
 
+// transitional: callers outside this folder still use the run state
 bool ExcluiDespesaAnexo39(qint64 idDespesa)
 {
-    return GravaOuMostraErro(QStringLiteral("Erro Deletando Dados do Anexo 39"), [&] {
-        orgao().executa(QStringLiteral("DELETE FROM %1 WHERE %2")
-                            .arg(Identificador(despesas().nome), chaveLinha()),
-                        {idDespesa, Estado().BimReferenciaAtual});
+    const Sessao s = SessaoAtual();
+    return GravaOuMostraErro(ErroDeletandoAnexo39, [&] {
+        ExcluiDespesaAnexo39(s.banco, s.periodo, idDespesa);
         return true;
     });
 }
@@ -172,49 +189,77 @@ void GravaReceitaAnexo39(const Banco& banco, const QString& bimReferencia,
 
 // --- Notes ---
 
+bool GravaNotaExplicativa(const Banco& banco, const QString& bimReferencia, const QString& anexo,
+                          const QString& nota)
+{
+    const QString chave = anexo.trimmed();
+    const QString periodo = bimReferencia.trimmed();
+    qint64 gravadas = 0;
+    if (existeNota(banco, periodo, chave)) {
+        gravadas = banco.executa(QStringLiteral("UPDATE notaExplicativa SET nota = ? WHERE "
+                                                "anexo = ? AND BimReferencia = ?"),
+                                 {ParametroTexto(nota), chave, periodo});
+    } else {
+        gravadas = banco.executa(QStringLiteral("INSERT INTO notaExplicativa (BimReferencia, "
+                                                "anexo, nota) VALUES (?, ?, ?)"),
+                                 {periodo, chave, ParametroTexto(nota.trimmed())});
+    }
+    return gravadas > 0;
+}
+
+QString LeNotaExplicativa(const Banco& banco, const QString& bimReferencia, const QString& anexo)
+{
+    const QVariant nota = banco.escalar(
+        QStringLiteral("SELECT nota FROM notaExplicativa WHERE anexo = ? AND BimReferencia = ? "
+                       "LIMIT 1"),
+        {anexo.trimmed(), bimReferencia.trimmed()});
+    return nota.toString().trimmed();
+}
+
+bool ExisteNotaExplicativa(const Banco& banco, const QString& bimReferencia, const QString& anexo)
+{
+    return existeNota(banco, bimReferencia, anexo);
+}
+
+QString ErroGravandoNota(const QString& anexo)
+{
+    return QStringLiteral("Erro ao salvar a nota explicativa do ") + anexo;
+}
+
+QString ErroLendoNota(const QString& anexo)
+{
+    return QStringLiteral("Erro ao carregar a nota explicativa do ") + anexo;
+}
+
+// transitional: callers outside this folder still use the run state
 bool GravaNotaExplicativa(const QString& bimReferencia, const QString& anexo, const QString& nota)
 {
     try {
-        const QString chave = anexo.trimmed();
-        const QString periodo = bimReferencia.trimmed();
-        qint64 gravadas = 0;
-        if (existeNota(periodo, chave)) {
-            gravadas = orgao().executa(QStringLiteral("UPDATE notaExplicativa SET nota = ? WHERE "
-                                                      "anexo = ? AND BimReferencia = ?"),
-                                       {ParametroTexto(nota), chave, periodo});
-        } else {
-            gravadas = orgao().executa(QStringLiteral("INSERT INTO notaExplicativa (BimReferencia, "
-                                                      "anexo, nota) VALUES (?, ?, ?)"),
-                                       {periodo, chave, ParametroTexto(nota.trimmed())});
-        }
-        return gravadas > 0;
+        return GravaNotaExplicativa(SessaoAtual().banco, bimReferencia, anexo, nota);
     } catch (...) {
-        MostraErro(QStringLiteral("Erro ao salvar a nota explicativa do ") + anexo +
-                   QStringLiteral(". Detalhes: ") + DescricaoErroAtual());
+        MostraErro(ErroGravandoNota(anexo) + QStringLiteral(". Detalhes: ") + DescricaoErroAtual());
         return false;
     }
 }
 
+// transitional: callers outside this folder still use the run state
 QString LeNotaExplicativa(const QString& bimReferencia, const QString& anexo)
 {
     try {
-        const QVariant nota = orgao().escalar(
-            QStringLiteral("SELECT nota FROM notaExplicativa WHERE anexo = ? AND BimReferencia = ? "
-                           "LIMIT 1"),
-            {anexo.trimmed(), bimReferencia.trimmed()});
-        return nota.toString().trimmed();
+        return LeNotaExplicativa(SessaoAtual().banco, bimReferencia, anexo);
     } catch (...) {
-        MostraErro(QStringLiteral("Erro ao carregar a nota explicativa do ") + anexo);
+        MostraErro(ErroLendoNota(anexo));
         return QString();
     }
 }
 
+// transitional: callers outside this folder still use the run state
 bool ExisteNotaExplicativa(const QString& bimReferencia, const QString& anexo)
 {
     try {
-        return existeNota(bimReferencia, anexo);
+        return ExisteNotaExplicativa(SessaoAtual().banco, bimReferencia, anexo);
     } catch (...) {
-        MostraErro(QStringLiteral("Erro ao carregar a nota explicativa do ") + anexo);
+        MostraErro(ErroLendoNota(anexo));
         return false;
     }
 }

@@ -12,6 +12,7 @@
 // explanatory notes that annex windows keep per annex and period.
 
 class Banco;
+class Bimestre;
 
 // --- Annex 39 expenses (tabAnexo39Movimento) ---
 
@@ -26,13 +27,29 @@ struct DespesaAnexo39
     ValoresAnexo39 valores{};
 };
 
-// A new expense of the open bimester under the table's largest id (of any period)
-// plus one; answers its id, or nothing after the error box. The net-current-revenue
-// row (id 0) is the window's own.
+// The context texts of the store's error boxes, which its window shows.
+inline const QString ErroGravandoAnexo39 = QStringLiteral("Erro Gravando Dados do Anexo 39");
+inline const QString ErroAtualizandoAnexo39 = QStringLiteral("Erro Atualizando Anexo 39");
+inline const QString ErroDeletandoAnexo39 = QStringLiteral("Erro Deletando Dados do Anexo 39");
+
+// A new expense of the period under the table's largest id (of any period) plus
+// one; answers its id. The net-current-revenue row (id 0) is the window's own.
+// The three throw (ErroBanco, Erro).
+qint64 InsereDespesaAnexo39(const Banco& banco, const Bimestre& periodo,
+                            const DespesaAnexo39& despesa);
+// The expense with that id in the period; rows of other periods are never
+// touched. An id the period lacks changes nothing.
+void AtualizaDespesaAnexo39(const Banco& banco, const Bimestre& periodo, qint64 idDespesa,
+                            const DespesaAnexo39& despesa);
+void ExcluiDespesaAnexo39(const Banco& banco, const Bimestre& periodo, qint64 idDespesa);
+
+// The same in the open bimester; a failure shows its box (the texts above) and
+// answers nothing (false).
+// transitional: callers outside this folder still use the run state
 std::optional<qint64> InsereDespesaAnexo39(const DespesaAnexo39& despesa);
-// The expense with that id in the open bimester; rows of other periods are never
-// touched. An id the bimester lacks changes nothing and answers true.
+// transitional: callers outside this folder still use the run state
 bool AtualizaDespesaAnexo39(qint64 idDespesa, const DespesaAnexo39& despesa);
+// transitional: callers outside this folder still use the run state
 bool ExcluiDespesaAnexo39(qint64 idDespesa);
 
 // --- A bimester's Annex 39 figures, as the window, the report and Annex 20 read them ---
@@ -75,10 +92,23 @@ void GravaReceitaAnexo39(const Banco& banco, const QString& bimReferencia,
 // The annex key ("ANEXO15") and the period are compared without blanks at the ends.
 
 // Replaces the note of that annex and period (the text as given), or inserts the
-// first one (the text trimmed). True when a row was written.
+// first one (the text trimmed). True when a row was written. Throws ErroBanco.
+bool GravaNotaExplicativa(const Banco& banco, const QString& bimReferencia, const QString& anexo,
+                          const QString& nota);
+// The note, trimmed; empty when there is none. Throws ErroBanco.
+QString LeNotaExplicativa(const Banco& banco, const QString& bimReferencia, const QString& anexo);
+bool ExisteNotaExplicativa(const Banco& banco, const QString& bimReferencia, const QString& anexo);
+// The context texts of the notes' error boxes ("Erro ao carregar a nota explicativa
+// do ANEXO15"); the save's is followed by ". Detalhes: " and the fault.
+QString ErroGravandoNota(const QString& anexo);
+QString ErroLendoNota(const QString& anexo);
+
+// The same on the body database; a failure shows its box and answers false (empty).
+// transitional: callers outside this folder still use the run state
 bool GravaNotaExplicativa(const QString& bimReferencia, const QString& anexo, const QString& nota);
-// The note, trimmed; empty when there is none (or after the error box).
+// transitional: callers outside this folder still use the run state
 QString LeNotaExplicativa(const QString& bimReferencia, const QString& anexo);
+// transitional: callers outside this folder still use the run state
 bool ExisteNotaExplicativa(const QString& bimReferencia, const QString& anexo);
 
 // What the note editor of the annex windows (the text box and its check box "Anexo

@@ -2,7 +2,6 @@
 
 #include "annexes/statements/descricao/DescricoesDemonstrativos.h"
 #include "platform/Banco.h"
-#include "shell/Estado.h"
 #include "shell/Sessao.h"
 
 // Only whether the projection has rows in the open period: its values are the
@@ -16,7 +15,7 @@ void Critica09(ContextoCritica& c)
                       {c.sessao.chavePeriodo()})
              .isNull())
         return;
-    InformaMovimentoAusente(DefinicaoCritica09(), c.problemas);
+    InformaMovimentoAusente(DefinicaoCritica09(), c);
 }
 
 const DefinicaoCritica& DefinicaoCritica09()

@@ -3,7 +3,7 @@
 #include "annexes/annex01/descricao/DescricaoAnexo01.h"
 #include "platform/Banco.h"
 #include "shell/Auxiliares.h"
-#include "shell/Estado.h"
+#include "shell/Sessao.h"
 
 namespace {
 
@@ -30,19 +30,20 @@ Layout LayoutAnexo02()
     return l;
 }
 
-QVariant ChaveExistente(const CamposLinha& c)
+QVariant ChaveExistente(const Banco& banco, const QString& bimReferencia, const CamposLinha& c)
 {
     const TabelaAnexo& t = tabela();
-    return Estado().BancoOrgao.escalar(
+    return banco.escalar(
         QStringLiteral("SELECT rowid FROM %1 WHERE %2 = ? AND %3 = ? AND %4 = ? AND %5 = ?")
             .arg(Identificador(t.nome), Identificador(t.chaves.at(Funcao)),
                  Identificador(t.chaves.at(TipoOrcamento)), Identificador(t.chaves.at(SubFuncao)),
                  Identificador(t.periodo)),
         {c.value(QStringLiteral("CodigoFuncao")), c.value(QStringLiteral("TipoOrcamento")),
-         c.value(QStringLiteral("CodigoSubFuncao")), Estado().BimReferenciaAtual});
+         c.value(QStringLiteral("CodigoSubFuncao")), bimReferencia});
 }
 
-int Critica(const CamposLinha& c, QChar, int numeroLinha, LogImportacao& log)
+int Critica(const Banco& banco, const QString& bimReferencia, const CamposLinha& c, int numeroLinha,
+            LogImportacao& log)
 {
     int codigo = 0;
     const auto falta = [&](int n) {
@@ -50,7 +51,6 @@ int Critica(const CamposLinha& c, QChar, int numeroLinha, LogImportacao& log)
         log.grava(QStringLiteral("DESP. FUNÇÃO - Num. Linha : ") + QString::number(numeroLinha),
                   QString::number(n) + QStringLiteral(" - ") + RetornaMensagem(n));
     };
-    const Banco banco = Estado().BancoOrgao;
     const QString funcao = c.value(QStringLiteral("CodigoFuncao"));
     const QString subFuncao = c.value(QStringLiteral("CodigoSubFuncao"));
     const QString tipo = c.value(QStringLiteral("TipoOrcamento")).trimmed();
@@ -68,7 +68,7 @@ int Critica(const CamposLinha& c, QChar, int numeroLinha, LogImportacao& log)
                       {subFuncao})
              .isValid())
         falta(301);
-    if (ChaveExistente(c).isValid()) falta(305);
+    if (ChaveExistente(banco, bimReferencia, c).isValid()) falta(305);
     const QString dotacao = c.value(tabela().coluna(0)).trimmed();
     if (dotacao.isEmpty() || dotacao == u"0") falta(306);
     // Compared as amounts: a field padded with blanks is worth its figures, not its text order.
@@ -81,13 +81,12 @@ int Critica(const CamposLinha& c, QChar, int numeroLinha, LogImportacao& log)
     return codigo;
 }
 
-void Grava(const CamposLinha& c, QChar, ContextoLinha&)
+void Grava(const Banco& banco, const QString& bimReferencia, const CamposLinha& c)
 {
-    const Banco banco = Estado().BancoOrgao;
     const TabelaAnexo& t = tabela();
     QStringList colunas = Valores;
     colunas << t.chaves.at(TipoOrcamento);
-    const QVariant existente = ChaveExistente(c);
+    const QVariant existente = ChaveExistente(banco, bimReferencia, c);
     QVariantList valores;
     for (const QString& v : Valores)
         valores.append(QVariant::fromValue(ValorImportado(c.value(v))));
@@ -102,7 +101,7 @@ void Grava(const CamposLinha& c, QChar, ContextoLinha&)
                       valores);
         return;
     }
-    valores.append({Estado().BimReferenciaAtual, c.value(QStringLiteral("CodigoFuncao")),
+    valores.append({bimReferencia, c.value(QStringLiteral("CodigoFuncao")),
                     c.value(QStringLiteral("CodigoSubFuncao"))});
     colunas << t.periodo << t.chaves.at(Funcao) << t.chaves.at(SubFuncao);
     QStringList nomes, marcas;
@@ -118,14 +117,17 @@ void Grava(const CamposLinha& c, QChar, ContextoLinha&)
 
 } // namespace
 
-ImportadorAnexo ImportadorAnexo02()
+ImportadorAnexo ImportadorAnexo02(const Sessao& sessao)
 {
+    // The run works on the body and period of the window that opened it.
+    const Banco banco = sessao.banco;
+    const QString bim = sessao.chavePeriodo();
     ImportadorAnexo i;
     i.titulo = QStringLiteral("Importação de dados Anexo 02 - Despesa por Função");
     i.tituloDialogo = QStringLiteral("Localizar arquivo de dados de Despesa por Função");
     i.tagInicio = 2;
     i.tagFim = 11;
-    i.tag = [] { return QStringLiteral("A02_") + Estado().BimReferenciaAtual; };
+    i.tag = [bim] { return QStringLiteral("A02_") + bim; };
     i.mensagemConteudo =
         QStringLiteral("O Arquivo selecionado não contém dados de despesa por função.");
     i.movimento = {tabela().nome, tabela().periodo};
@@ -133,7 +135,15 @@ ImportadorAnexo ImportadorAnexo02()
     i.copiadasBancoAnterior = {i.movimento};
     i.prefixoLog = QStringLiteral("DF");
     i.layout = [](QChar) { return LayoutAnexo02(); };
-    i.critica = Critica;
-    i.grava = Grava;
+    i.critica = [banco, bim](const CamposLinha& c, QChar, int numeroLinha, LogImportacao& log) {
+        return Critica(banco, bim, c, numeroLinha, log);
+    };
+    i.grava = [banco, bim](const CamposLinha& c, QChar, ContextoLinha&) { Grava(banco, bim, c); };
     return i;
+}
+
+// transitional: callers outside this folder still use the run state
+ImportadorAnexo ImportadorAnexo02()
+{
+    return ImportadorAnexo02(SessaoAtual());
 }

@@ -7,7 +7,7 @@
 #include "annexes/statements/descricao/DescricaoAnexo39.h"
 #include "platform/Banco.h"
 #include "shell/Conversoes.h"
-#include "shell/Estado.h"
+#include "shell/Sessao.h"
 
 namespace {
 
@@ -30,9 +30,7 @@ QString CondicaoDespesas()
            QString::number(Descricao39::IdReceita);
 }
 
-} // namespace
-
-ImportadorAnexo ImportadorGenerico39()
+ImportadorAnexo importador39(const Sessao& sessao)
 {
     const TabelaAnexo& t = Descricao39::Despesas();
     ImportadorAnexo i = BaseGenerica(39, {t.nome});
@@ -44,17 +42,18 @@ ImportadorAnexo ImportadorGenerico39()
                Valores(258, d.nomes(Descricao39::IndiceAno(0)));
     };
     i.critica = Aceita;
-    i.grava = [](const CamposLinha& c, QChar, ContextoLinha&) {
+    // The run works on the body and period of the window that opened it.
+    i.grava = [banco = sessao.banco, bim = sessao.chavePeriodo()](const CamposLinha& c, QChar,
+                                                                  ContextoLinha&) {
         const TabelaAnexo& d = Descricao39::Despesas();
         // The period's largest number plus one; 1 for a period without expenses.
         const qint64 id =
-            Estado()
-                .BancoOrgao
+            banco
                 .escalar(
                     QStringLiteral("SELECT MAX(1, COALESCE(MAX(%1), 0) + 1) FROM %2 WHERE %3 = ?")
                         .arg(Identificador(d.campo()), Identificador(d.nome),
                              Identificador(d.periodo)),
-                    {Estado().BimReferenciaAtual})
+                    {bim})
                 .toLongLong();
         const QString descricao = d.coluna(Descricao39::IndiceDescricao);
         Colunas colunas{{d.campo(), id}, {descricao, c.value(descricao)}};
@@ -63,4 +62,12 @@ ImportadorAnexo ImportadorGenerico39()
         InsereDoPeriodo(d.nome, colunas);
     };
     return i;
+}
+
+} // namespace
+
+// transitional: callers outside this folder still use the run state
+ImportadorAnexo ImportadorGenerico39()
+{
+    return importador39(SessaoAtual());
 }

@@ -190,6 +190,65 @@ private Q_SLOTS:
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo39Movimento")), 3);
     }
 
+    // A refused write of an expense row shows the store's own error box, once.
+    void despesaRecusadaMostraSuaCaixa()
+    {
+        auto j = Demonstrativo::abre<frmAnexo39>();
+        Grade* g = grade(*j, "GridAnexo");
+        j->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(2);
+        const auto primeiras = [this] {
+            QStringList r;
+            for (const QString& t : textos())
+                r << t.section(QChar(13), 0, 0);
+            return r;
+        };
+        const auto recusa = [](const char* quando) {
+            banco().executa(QStringLiteral("CREATE TRIGGER falha BEFORE %1 ON tabAnexo39Movimento "
+                                           "BEGIN SELECT RAISE(ABORT, 'recusado'); END")
+                                .arg(QLatin1String(quando)));
+        };
+        const auto aceita = [] { banco().executa(QStringLiteral("DROP TRIGGER falha")); };
+
+        recusa("INSERT");
+        m_caixas->caixas.clear();
+        QVERIFY(digita(*g, Grade::LinhaNova, 2, QStringLiteral("Hospital")));
+        QVERIFY(!g->atualiza());
+        aceita();
+        QCOMPARE(primeiras(), QStringList{QStringLiteral("Erro Gravando Dados do Anexo 39")});
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT COUNT(*) FROM tabAnexo39Movimento WHERE despesa = 'Hospital'")),
+                 0);
+        QVERIFY(g->atualiza());
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT COUNT(*) FROM tabAnexo39Movimento WHERE despesa = 'Hospital'")),
+                 1);
+
+        recusa("UPDATE");
+        m_caixas->caixas.clear();
+        QVERIFY(digita(*g, 1, 2, QStringLiteral("Escola")));
+        QVERIFY(!g->atualiza());
+        aceita();
+        QCOMPARE(primeiras(), QStringList{QStringLiteral("Erro Atualizando Anexo 39")});
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT COUNT(*) FROM tabAnexo39Movimento WHERE despesa = 'Hospital'")),
+                 1);
+        g->cancelaEdicao();
+
+        recusa("DELETE");
+        g->setFocus();
+        QTRY_VERIFY(g->hasFocus());
+        g->defineLinhaAtual(1);
+        m_caixas->caixas.clear();
+        m_caixas->responde(Resposta::Sim);
+        clica(*j, "cmdExcluir");
+        aceita();
+        QCOMPARE(primeiras(), (QStringList{QStringLiteral("Deseja Realmente Excluir?"),
+                                           QStringLiteral("Erro Deletando Dados do Anexo 39")}));
+        QCOMPARE(conta(QStringLiteral(
+                     "SELECT COUNT(*) FROM tabAnexo39Movimento WHERE despesa = 'Hospital'")),
+                 1);
+    }
+
     // The revenue and the balances are kept until "&Gravar": closing asks first.
     void fecharPerguntaAntesDePerderAReceitaEOsSaldos_data()
     {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/Sessao.h"
+
 #include <QSize>
 #include <QStringList>
 #include <QWidget>
@@ -76,6 +78,9 @@ public:
     bool carregado() const { return m_carregado; }
     // Typed values not yet stored.
     bool alterado() const;
+    // The session the window works on, taken from the run state each time the
+    // window loads, saves or acts: the one place its logic gets it from.
+    Sessao sessao() const { return SessaoAtual(); }
 
 protected:
     // The window's load and save; they throw, and the frame shows the context text.

@@ -1,7 +1,6 @@
 #include "JanelaCaixas.h"
 
 #include "annexes/frames/Demonstrativo.h"
-#include "shell/Estado.h"
 
 #include <QLabel>
 #include <QScrollArea>
@@ -20,7 +19,7 @@ JanelaCaixas::JanelaCaixas(const Tela& tela, QWidget* pai) : JanelaAnexo(tela.de
     QHash<int, QString> legendas;
     if (tela.catalogo) {
         try {
-            legendas = CarregaLegendas(Estado().BancoOrgao, *tela.catalogo);
+            legendas = CarregaLegendas(sessao().banco, *tela.catalogo);
         } catch (...) {
         }
     }

@@ -36,7 +36,7 @@ class QTabWidget;
 //    again or emptied, never dropped without a question.
 //
 // Use over registers (annexes/frames/RegistroLivre.h):
-//   m_registro = new RegistroPaiFilhos(Estado().BimReferenciaAtual, abas, this);
+//   m_registro = new RegistroPaiFilhos(sessao().chavePeriodo(), abas, this);
 //   m_registro->adicionaRegistro(Contratos, -1, gradeContratos);
 //   m_registro->adicionaRegistro(Aditivos, Contratos, gradeAditivos,
 //                                QStringLiteral("idContrato"),

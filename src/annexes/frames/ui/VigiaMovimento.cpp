@@ -2,7 +2,7 @@
 
 #include "annexes/frames/Movimento.h"
 #include "platform/Mensagens.h"
-#include "shell/Estado.h"
+#include "shell/Sessao.h"
 
 #include <QEvent>
 #include <QWidget>
@@ -12,9 +12,10 @@ VigiaMovimento::VigiaMovimento(QWidget* janela, QStringList tabelas,
     : VigiaMovimento(
           janela,
           [tabelas = std::move(tabelas)] {
+              const Sessao s = SessaoAtual();
               QStringList r;
               for (const QString& t : tabelas)
-                  r << AssinaturaMovimento(Estado().BancoOrgao, t, Estado().BimReferenciaAtual);
+                  r << AssinaturaMovimento(s.banco, t, s.chavePeriodo());
               return r.join(QLatin1Char('#'));
           },
           std::move(recarrega))

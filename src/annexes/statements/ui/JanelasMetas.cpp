@@ -295,12 +295,12 @@ JanelaMetas::JanelaMetas(const Tela& tela, QWidget* pai)
 
 void JanelaMetas::carregaDados()
 {
-    Metas::Dados d =
-        Metas::Carrega(Estado().BancoOrgao, *m_tela.anexo, Estado().BimReferenciaAtual);
+    const Sessao s = sessao();
+    Metas::Dados d = Metas::Carrega(s.banco, *m_tela.anexo, s.chavePeriodo());
     m_valores = d.valores;
     if (m_abas) m_abas->setCurrentIndex(0);
-    const bool cinza = m_tela.cinzaParaTodos ||
-                       Estado().CodigoOrgao.startsWith(QLatin1Char('P'), Qt::CaseInsensitive);
+    const bool cinza =
+        m_tela.cinzaParaTodos || s.codigoOrgao.startsWith(QLatin1Char('P'), Qt::CaseInsensitive);
     for (int i = 0; i < m_grades.size(); ++i) {
         QList<LinhaDemonstrativo> linhas;
         for (const LinhaDemonstrativo& l : d.linhas)
@@ -320,7 +320,8 @@ void JanelaMetas::somavalor()
 
 bool JanelaMetas::gravaDados()
 {
-    Metas::Grava(Estado().BancoOrgao, *m_tela.anexo, Estado().BimReferenciaAtual, m_valores);
+    const Sessao s = sessao();
+    Metas::Grava(s.banco, *m_tela.anexo, s.chavePeriodo(), m_valores);
     somavalor();
     return true;
 }
@@ -347,8 +348,8 @@ JanelaCaixasMetas::JanelaCaixasMetas(const Tela& tela, const Metas::Anexo& anexo
 
 void JanelaCaixasMetas::carregaDados()
 {
-    mostraValores(
-        Metas::Carrega(Estado().BancoOrgao, m_anexo, Estado().BimReferenciaAtual).valores);
+    const Sessao s = sessao();
+    mostraValores(Metas::Carrega(s.banco, m_anexo, s.chavePeriodo()).valores);
 }
 
 void JanelaCaixasMetas::totaliza()
@@ -360,7 +361,8 @@ void JanelaCaixasMetas::totaliza()
 
 bool JanelaCaixasMetas::gravaDados()
 {
-    Metas::Grava(Estado().BancoOrgao, m_anexo, Estado().BimReferenciaAtual, leValores());
+    const Sessao s = sessao();
+    Metas::Grava(s.banco, m_anexo, s.chavePeriodo(), leValores());
     totaliza();
     return true;
 }
@@ -401,9 +403,9 @@ JanelaRegistroMetas::JanelaRegistroMetas(const Tela& tela, QWidget* pai)
     : JanelaAnexo(tela.definicao, pai)
 {
     AdicionaRotulos(this, corpo(), tela.rotulos);
-    m_grade = new GradeRegistro(
-        RegistroLivre(Estado().BancoOrgao, tela.registro, Estado().BimReferenciaAtual),
-        tela.colunas, ExclusaoDaLinha(), this);
+    m_grade =
+        new GradeRegistro(RegistroLivre(sessao().banco, tela.registro, sessao().chavePeriodo()),
+                          tela.colunas, ExclusaoDaLinha(), this);
     m_grade->setObjectName(QStringLiteral("GridAnexo"));
     if (tela.critica) DefineCritica(m_grade, int(tela.registro.campos.size()), tela.critica);
     QPushButton* excluir = Botao(this, QStringLiteral("cmdExcluir"), QStringLiteral("E&xcluir"));
@@ -589,7 +591,7 @@ frmAnexo34::frmAnexo34(QWidget* pai) : JanelaMetas(Tela34(), pai)
     lei->setObjectName(QStringLiteral("Label7"));
     p->addWidget(lei);
     m_projecao = new GradeRegistro(
-        RegistroLivre(Estado().BancoOrgao, Metas::Projecao34(), Estado().BimReferenciaAtual),
+        RegistroLivre(sessao().banco, Metas::Projecao34(), sessao().chavePeriodo()),
         ColunasProjecao(), ExclusaoDaLinha(), this);
     m_projecao->setObjectName(QStringLiteral("GridAnexo"));
     GradeRegistro* g = m_projecao;

@@ -45,7 +45,8 @@ void RegistraJanelasDemonstrativos()
     RegistraJanela(QStringLiteral("frmAnexo36"), [](QWidget* p) { return new frmAnexo36(p); });
     RegistraJanela(QStringLiteral("frmAnexo37"), [](QWidget* p) { return new frmAnexo37(p); });
     RegistraJanela(QStringLiteral("frmAnexo39"), [](QWidget* p) { return new frmAnexo39(p); });
-    JanelaImportacao::Registra(QStringLiteral("frmImpAnexo02"), ImportadorAnexo02);
+    JanelaImportacao::Registra(QStringLiteral("frmImpAnexo02"),
+                               [] { return ImportadorAnexo02(SessaoAtual()); });
 }
 
 // The build's list of annex folders calls this one.

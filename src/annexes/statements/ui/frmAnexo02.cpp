@@ -9,7 +9,6 @@
 #include "platform/ui/Grade.h"
 #include "shell/Ajuda.h"
 #include "shell/DadosOrgao.h"
-#include "shell/Estado.h"
 #include "shell/ui/AuxiliaresForm.h"
 
 #include <QHBoxLayout>
@@ -83,7 +82,7 @@ void frmAnexo02::FormataGrid()
     valor(QStringLiteral("Liq. Até o Bimestre"), 1500);
     valor(QStringLiteral("Despesas Pagas Até o Bimestre"), 2500);
     valor(QStringLiteral("Inscrita em Resto a Pagar Não Processado"), 3200,
-          Bimestre::DaChave(Estado().BimReferenciaAtual).numero() == 6);
+          sessao().periodo.numero() == 6);
     m_grade->defineQuantidadeLinhas(0);
 }
 
@@ -91,6 +90,6 @@ void frmAnexo02::carregaDados()
 {
     FormataGrid();
     if (!CarregaGridMatriz(Anexo02::Consulta(RetornaEsfera()), m_matriz, *m_grade,
-                           {Estado().BimReferenciaAtual}))
+                           {sessao().chavePeriodo()}))
         m_grade->defineQuantidadeLinhas(0);
 }

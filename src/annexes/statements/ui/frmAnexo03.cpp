@@ -3,7 +3,6 @@
 #include "annexes/statements/descricao/DescricaoAnexo03.h"
 #include "platform/Mensagens.h"
 #include "platform/ui/Formulario.h"
-#include "shell/Estado.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,11 +13,11 @@ using namespace Anexo03;
 namespace {
 
 // The screen: one grid, the body's sphere's lines by twelve months, the total and the forecast.
-JanelaDemonstrativo::Tela TelaAnexo03()
+JanelaDemonstrativo::Tela TelaAnexo03(const Sessao& sessao)
 {
     QList<ColunaDemonstrativo> colunas;
     // The month captions are the months of the open bimester's twelve months.
-    const QStringList meses = TitulosMeses(Estado().BimReferenciaAtual);
+    const QStringList meses = TitulosMeses(sessao.chavePeriodo());
     for (int m = PrimeiroMes; m <= UltimoMes; ++m)
         colunas << ColunaDemonstrativo{meses.value(m), m, 1500, true, true, 20};
     colunas << ColunaDemonstrativo{QStringLiteral("Total (Últ. 12 meses)"),
@@ -54,7 +53,7 @@ frmAnexo03::frmAnexo03(QWidget* pai)
            .erroGravacao = QStringLiteral("Erro ao tentar Atualizar Dados."),
            .tabelas = {Descricao03::Tabela().nome},
            .tamanho = {15000, 8000}},
-          TelaAnexo03(), pai)
+          TelaAnexo03(SessaoAtual()), pai)
 {
     grade(0)->defineEstiloColuna(grade(0)->colunaDoIndice(Total), EstiloCinza);
     QPushButton* limpar =
@@ -68,7 +67,8 @@ frmAnexo03::frmAnexo03(QWidget* pai)
 
 void frmAnexo03::carregaDados()
 {
-    Dados d = Carrega(Estado().BancoOrgao, Estado().BimReferenciaAtual, Estado().CodigoOrgao);
+    const Sessao s = sessao();
+    Dados d = Carrega(s.banco, s.chavePeriodo(), s.codigoOrgao);
     m_linhas = d.linhas;
     valores() = d.valores;
     grade(0)->defineLinhas(m_linhas);
@@ -76,9 +76,9 @@ void frmAnexo03::carregaDados()
 
 void frmAnexo03::GravaColuna(int indice)
 {
+    const Sessao s = sessao();
     try {
-        Anexo03::GravaColuna(Estado().BancoOrgao, Estado().BimReferenciaAtual, m_linhas, valores(),
-                             indice);
+        Anexo03::GravaColuna(s.banco, s.chavePeriodo(), m_linhas, valores(), indice);
         marcaGravado();
     } catch (...) {
         // The typed value stays on the screen; the next edit or opening stores it.
@@ -89,9 +89,9 @@ void frmAnexo03::GravaColuna(int indice)
 
 void frmAnexo03::LimpaOutraEsfera()
 {
+    const Sessao s = sessao();
     try {
-        const int n = ContaOutraEsfera(Estado().BancoOrgao, Estado().BimReferenciaAtual,
-                                       Estado().CodigoOrgao);
+        const int n = ContaOutraEsfera(s.banco, s.chavePeriodo(), s.codigoOrgao);
         if (n == 0) {
             MostraMensagem(
                 QStringLiteral("Não há valores de campos da outra esfera no bimestre aberto."));
@@ -103,8 +103,7 @@ void frmAnexo03::LimpaOutraEsfera()
                        .arg(n),
                    Botoes::SimNao, Icone::Pergunta) != Resposta::Sim)
             return;
-        Anexo03::LimpaOutraEsfera(Estado().BancoOrgao, Estado().BimReferenciaAtual,
-                                  Estado().CodigoOrgao);
+        Anexo03::LimpaOutraEsfera(s.banco, s.chavePeriodo(), s.codigoOrgao);
         marcaGravado();
     } catch (...) {
         MostraErro(QStringLiteral("Erro ao tentar excluir os campos da outra esfera."));

@@ -36,9 +36,9 @@ QList<ColunaDemonstrativo> GradeReceita(bool inicialAberta, int largura)
              largura}};
 }
 
-QList<ColunaDemonstrativo> GradeDespesa(bool inicialAberta, int largura)
+QList<ColunaDemonstrativo> GradeDespesa(const Bimestre& periodo, bool inicialAberta, int largura)
 {
-    const bool bim06 = Bimestre::DaChave(Estado().BimReferenciaAtual).numero() == 6;
+    const bool bim06 = periodo.numero() == 6;
     return {
         {QStringLiteral("Dotação Inicial"), DotacaoInicial, largura, true, inicialAberta},
         {QStringLiteral("Dotação Atualizada"), DotacaoAtualizada, largura},
@@ -56,18 +56,19 @@ using Item = JanelaDemonstrativo::Item;
 
 // The screen: five grids on four tabs over the revenue (0) and spending (1)
 // values; the fifth tab holds the boxes the window adds.
-JanelaDemonstrativo::Tela TelaAnexo04()
+JanelaDemonstrativo::Tela TelaAnexo04(const Sessao& sessao)
 {
-    const bool inicial = InicialEditavel(Estado().BimReferenciaAtual, TipoMenu());
+    const Bimestre periodo = sessao.periodo;
+    const bool inicial = InicialEditavel(sessao.chavePeriodo(), TipoMenu());
     JanelaDemonstrativo::Tela t;
     t.conjuntos = 2;
     t.grades = {
         {"GridRecPrev", QStringLiteral("Receitas"), 6000, GradeReceita(inicial, 3500)},
         {"GridReceitaIntra", QStringLiteral("Receitas Previdenciárias Intra-Orçamentárias - RPPS"),
          6500, GradeReceita(inicial, 3000)},
-        {"GridDespPrev", QStringLiteral("Despesas"), 6000, GradeDespesa(inicial, 2000), 1},
+        {"GridDespPrev", QStringLiteral("Despesas"), 6000, GradeDespesa(periodo, inicial, 2000), 1},
         {"GridDespPrevIntra", QStringLiteral("Despesas Previdenciárias Intra-Orçamentárias - RPPS"),
-         6000, GradeDespesa(inicial, 1500), 1},
+         6000, GradeDespesa(periodo, inicial, 1500), 1},
         {"GridAporte",
          QStringLiteral("Aportes de recursos para o RPPS"),
          6000,
@@ -108,7 +109,7 @@ frmAnexo04::frmAnexo04(QWidget* pai)
            .erroGravacao = QStringLiteral("Erro ao TenTar Gravar Dados"),
            .tabelas = {Anexo04::TabelaReceita().tabela, Anexo04::TabelaDespesa().tabela},
            .tamanho = {15000, 8400}},
-          TelaAnexo04(), pai)
+          TelaAnexo04(SessaoAtual()), pai)
 {
     // Hook: the scheme's assets and budget reserve are boxes, not a grid.
     QWidget* saldo = abas()->widget(4);
@@ -144,7 +145,8 @@ frmAnexo04::frmAnexo04(QWidget* pai)
 
 void frmAnexo04::carregaDados()
 {
-    Dados d = Carrega(Estado().BancoOrgao, Estado().BimReferenciaAtual, TipoMenu());
+    const Sessao s = sessao();
+    Dados d = Carrega(s.banco, s.chavePeriodo(), TipoMenu());
     valores(0) = d.receita;
     valores(1) = d.despesa;
     for (int i = 0; i < 5; ++i)
@@ -161,11 +163,12 @@ void frmAnexo04::totaliza()
 
 bool frmAnexo04::gravaDados()
 {
+    const Sessao s = sessao();
     ValoresLinhas caixas;
     m_bens->leValores(caixas);
     m_reserva->leValores(caixas);
     DefineCaixas(valores(0), caixas);
-    Grava(Estado().BancoOrgao, Estado().BimReferenciaAtual, valores(0), valores(1));
+    Grava(s.banco, s.chavePeriodo(), valores(0), valores(1));
     somavalor();
     return true;
 }

@@ -3,7 +3,6 @@
 #include "annexes/statements/Anexo05.h"
 #include "annexes/statements/descricao/DescricoesDemonstrativos.h"
 #include "shell/DadosOrgao.h"
-#include "shell/Estado.h"
 
 #include <QLabel>
 
@@ -98,15 +97,16 @@ frmAnexo05::frmAnexo05(QWidget* pai) : JanelaCaixas(TelaAnexo05(), pai)
         m_titulos << findChild<QLabel*>(n);
     PreencheGrid();
     habilita(Anexo05::LinhaMeta, 2,
-             Anexo05::MetaEditavel(Estado().BimReferenciaAtual, RetornaTipoMenu()));
+             Anexo05::MetaEditavel(sessao().chavePeriodo(), RetornaTipoMenu()));
 }
 
 void frmAnexo05::carregaDados()
 {
-    const QStringList titulos = Anexo05::TitulosColunas(Estado().BimReferenciaAtual);
+    const Sessao s = sessao();
+    const QStringList titulos = Anexo05::TitulosColunas(s.chavePeriodo());
     for (int i = 0; i < m_titulos.size(); ++i)
         m_titulos[i]->setText(titulos.value(i % 3));
-    mostraValores(Anexo05::Carrega(Estado().BancoOrgao, Estado().BimReferenciaAtual));
+    mostraValores(Anexo05::Carrega(s.banco, s.chavePeriodo()));
 }
 
 void frmAnexo05::totaliza()
@@ -118,8 +118,9 @@ void frmAnexo05::totaliza()
 
 bool frmAnexo05::gravaDados()
 {
+    const Sessao s = sessao();
     totaliza();
-    Anexo05::Grava(Estado().BancoOrgao, Estado().BimReferenciaAtual, leValores());
+    Anexo05::Grava(s.banco, s.chavePeriodo(), leValores());
     carregaDados();
     return true;
 }

@@ -23,9 +23,9 @@ namespace {
 const QString Ano = QString::number(AnoExercicio);
 const QString Anterior = QString::number(AnoAnterior);
 
-QList<ColunaDemonstrativo> ColunasDespesa(int largura)
+QList<ColunaDemonstrativo> ColunasDespesa(const Bimestre& periodo, int largura)
 {
-    const bool bim06 = Bimestre::DaChave(Estado().BimReferenciaAtual).numero() == 6;
+    const bool bim06 = periodo.numero() == 6;
     return {{QStringLiteral("Desp.Emp. até o Bim. ") + Ano, DEExercicio, largura},
             {QStringLiteral("Desp.Emp. até o Bim. ") + Anterior, DEExercicioAnt, largura},
             {QStringLiteral("Desp.Liq. até o Bimestre") + Ano, DLExercicio, largura},
@@ -38,14 +38,14 @@ QList<ColunaDemonstrativo> ColunasDespesa(int largura)
 using Item = JanelaDemonstrativo::Item;
 
 // The screen: revenue, spending and result, a grid a tab, all over one set of values.
-JanelaDemonstrativo::Tela TelaAnexo06()
+JanelaDemonstrativo::Tela TelaAnexo06(const Bimestre& periodo)
 {
     QList<ColunaDemonstrativo> despesa{
         {QStringLiteral("Dotação. Atualizada "), DotacaoAtualizada, 1500}};
-    despesa << ColunasDespesa(2000);
+    despesa << ColunasDespesa(periodo, 2000);
     QList<ColunaDemonstrativo> resultado{
         {QStringLiteral("Dotação Atualizada "), DotacaoAtualizada, 3000, true, false}};
-    resultado << ColunasDespesa(3000);
+    resultado << ColunasDespesa(periodo, 3000);
     const QString descricao = QStringLiteral("Descrição");
     JanelaDemonstrativo::Tela t;
     t.nomeAbas = QStringLiteral("SSTAB1");
@@ -78,7 +78,7 @@ frmAnexo06::frmAnexo06(QWidget* pai)
            .erroCarga = QStringLiteral("Erro ao carregar formulário."),
            .tabelas = {Anexo06::Tabela().tabela},
            .tamanho = {14000, 8400}},
-          TelaAnexo06(), pai)
+          TelaAnexo06(SessaoAtual().periodo), pai)
 {
     // Hook: the fiscal target is a box under the result grid.
     QWidget* aba = abas()->widget(2);
@@ -111,14 +111,15 @@ frmAnexo06::frmAnexo06(QWidget* pai)
 
 void frmAnexo06::carregaDados()
 {
+    const Sessao s = sessao();
     const QString tipoMenu = RetornaTipoMenu();
-    Dados d = Carrega(Estado().BancoOrgao, Estado().BimReferenciaAtual, tipoMenu);
+    Dados d = Carrega(s.banco, s.chavePeriodo(), tipoMenu);
     valores() = d.valores;
     grade(0)->defineLinhas(d.receita);
     grade(1)->defineLinhas(d.despesa);
     grade(2)->defineLinhas(d.resultado);
     m_meta->setText(FormataValor(d.meta));
-    m_meta->setEnabled(MetaEditavel(Estado().BimReferenciaAtual, tipoMenu));
+    m_meta->setEnabled(MetaEditavel(s.chavePeriodo(), tipoMenu));
     somavalor();
 }
 
@@ -134,8 +135,9 @@ void frmAnexo06::totaliza()
 
 bool frmAnexo06::gravaDados()
 {
+    const Sessao s = sessao();
     const Moeda meta = LeValor(m_meta->text()).value_or(Moeda());
-    Grava(Estado().BancoOrgao, Estado().BimReferenciaAtual, valores(), meta);
+    Grava(s.banco, s.chavePeriodo(), valores(), meta);
     somavalor();
     return true;
 }
@@ -143,7 +145,7 @@ bool frmAnexo06::gravaDados()
 void frmAnexo06::ExcluirCamposDuplicados()
 {
     try {
-        const int n = ContaCamposDuplicados(Estado().BancoOrgao);
+        const int n = ContaCamposDuplicados(sessao().banco);
         if (n == 0) {
             MostraMensagem(QStringLiteral("Não há campos duplicados no catálogo do Anexo 06."));
             return;
@@ -154,7 +156,7 @@ void frmAnexo06::ExcluirCamposDuplicados()
                        .arg(n),
                    Botoes::SimNao, Icone::Pergunta) != Resposta::Sim)
             return;
-        ExcluiCamposDuplicados(Estado().BancoOrgao);
+        ExcluiCamposDuplicados(sessao().banco);
         MostraMensagem(QStringLiteral(
             "Campos duplicados excluídos. A correção vale na próxima abertura do anexo."));
     } catch (...) {

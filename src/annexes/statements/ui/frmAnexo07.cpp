@@ -118,8 +118,7 @@ frmAnexo07::frmAnexo07(QWidget* pai)
     for (int i = 0; i < Anexo07::Poderes; ++i) {
         const int poder = i + 1;
         auto* g = new GradeRegistro(
-            RegistroLivre(Estado().BancoOrgao, Anexo07::Definicao(poder),
-                          Estado().BimReferenciaAtual),
+            RegistroLivre(sessao().banco, Anexo07::Definicao(poder), sessao().chavePeriodo()),
             Colunas(Abas[i].legendasB),
             {.pergunta = QStringLiteral("Confirma a exclusão do Resto a Pagar ?")}, m_abas);
         g->setObjectName(QString::fromLatin1(Abas[i].grade));
@@ -215,8 +214,9 @@ void frmAnexo07::Excluir()
 
 void frmAnexo07::Importar()
 {
-    const Banco banco = Estado().BancoOrgao;
-    const QString bim = Estado().BimReferenciaAtual;
+    const Sessao s = sessao();
+    const Banco banco = s.banco;
+    const QString bim = s.chavePeriodo();
     QString origem;
     try {
         origem = Anexo07::PeriodoAnterior(banco, bim);

@@ -3,7 +3,6 @@
 #include "annexes/statements/Anexo08.h"
 #include "annexes/statements/descricao/DescricoesDemonstrativos.h"
 #include "platform/Mensagens.h"
-#include "shell/Estado.h"
 
 #include <QLineEdit>
 
@@ -79,7 +78,8 @@ frmAnexo08::frmAnexo08(QWidget* pai) : JanelaCaixas(TelaAnexo08(), pai)
 
 void frmAnexo08::carregaDados()
 {
-    mostraValores(Anexo08::Carrega(Estado().BancoOrgao, Estado().BimReferenciaAtual));
+    const Sessao s = sessao();
+    mostraValores(Anexo08::Carrega(s.banco, s.chavePeriodo()));
     totaliza();
 }
 
@@ -100,7 +100,8 @@ void frmAnexo08::totaliza()
 
 bool frmAnexo08::gravaDados()
 {
-    Anexo08::Grava(Estado().BancoOrgao, Estado().BimReferenciaAtual, leValores());
+    const Sessao s = sessao();
+    Anexo08::Grava(s.banco, s.chavePeriodo(), leValores());
     totaliza();
     return true;
 }

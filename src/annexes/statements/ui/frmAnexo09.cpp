@@ -4,7 +4,6 @@
 #include "annexes/statements/Anexo09.h"
 #include "platform/ui/Formulario.h"
 #include "shell/Ajuda.h"
-#include "shell/Estado.h"
 #include "shell/ui/AuxiliaresForm.h"
 
 #include <QCloseEvent>
@@ -66,8 +65,8 @@ frmAnexo09::frmAnexo09(QWidget* pai)
                   pai)
 {
     m_grade = new GradeRegistro(
-        RegistroLivre(Estado().BancoOrgao, Anexo09::Definicao(), Estado().BimReferenciaAtual),
-        Colunas(), ExclusaoDaLinha(), this);
+        RegistroLivre(sessao().banco, Anexo09::Definicao(), sessao().chavePeriodo()), Colunas(),
+        ExclusaoDaLinha(), this);
     m_grade->setObjectName(QStringLiteral("GridAnexo"));
     GradeRegistro* g = m_grade;
     g->aposEditar = [this, g](int coluna) {
@@ -105,7 +104,7 @@ void frmAnexo09::Calcula()
     Anexo09::Linha l{g->valor(Col::Exercicio), g->valor(Col::RecValor), g->valor(Col::DespValor),
                      g->valor(Col::ResultadoValor), g->valor(Col::SaldoFinanceiroExercicio)};
     try {
-        Anexo09::Calcula(Estado().BancoOrgao, g->registro().bimReferencia(), l);
+        Anexo09::Calcula(sessao().banco, g->registro().bimReferencia(), l);
     } catch (...) {
         MostraErro(QStringLiteral("Erro ao tentar calcular o saldo financeiro."));
         return;

@@ -3,7 +3,6 @@
 #include "annexes/statements/Anexo10.h"
 #include "annexes/statements/descricao/DescricoesDemonstrativos.h"
 #include "platform/Bimestre.h"
-#include "shell/Estado.h"
 
 namespace {
 
@@ -75,15 +74,15 @@ JanelaCaixas::Tela TelaAnexo10(int ano)
 
 } // namespace
 
-frmAnexo10::frmAnexo10(QWidget* pai)
-    : JanelaCaixas(TelaAnexo10(Bimestre::DaChave(Estado().BimReferenciaAtual).ano()), pai)
+frmAnexo10::frmAnexo10(QWidget* pai) : JanelaCaixas(TelaAnexo10(SessaoAtual().periodo.ano()), pai)
 {
     PreencheGrid();
 }
 
 void frmAnexo10::carregaDados()
 {
-    mostraValores(Anexo10::Carrega(Estado().BancoOrgao, Estado().BimReferenciaAtual));
+    const Sessao s = sessao();
+    mostraValores(Anexo10::Carrega(s.banco, s.chavePeriodo()));
 }
 
 void frmAnexo10::totaliza()
@@ -95,7 +94,8 @@ void frmAnexo10::totaliza()
 
 bool frmAnexo10::gravaDados()
 {
-    Anexo10::Grava(Estado().BancoOrgao, Estado().BimReferenciaAtual, leValores());
+    const Sessao s = sessao();
+    Anexo10::Grava(s.banco, s.chavePeriodo(), leValores());
     carregaDados();
     return true;
 }

@@ -108,7 +108,8 @@ void frmAnexo17::mostra(const ValoresLinhas& valores)
 
 void frmAnexo17::carregaDados()
 {
-    const Dados d = Carrega(Estado().BancoOrgao, Estado().BimReferenciaAtual, m_forma);
+    const Sessao s = sessao();
+    const Dados d = Carrega(s.banco, s.chavePeriodo(), m_forma);
     mostra(d.valores);
     // The revenue taken from Annex 03 is not typed over.
     if (d.colunaRcl >= 0) habilita(LinhaRcl, d.colunaRcl, false);
@@ -123,7 +124,8 @@ void frmAnexo17::totaliza()
 
 bool frmAnexo17::gravaDados()
 {
-    Grava(Estado().BancoOrgao, Estado().BimReferenciaAtual, m_forma, leValores());
+    const Sessao s = sessao();
+    Grava(s.banco, s.chavePeriodo(), m_forma, leValores());
     carregaDados();
     return true;
 }

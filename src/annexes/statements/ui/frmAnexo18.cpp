@@ -1,7 +1,6 @@
 #include "frmAnexo18.h"
 
 #include "annexes/statements/descricao/DescricoesAnexos17a19.h"
-#include "shell/Estado.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -122,7 +121,8 @@ void frmAnexo18::escolheTipo(int tipo)
 
 void frmAnexo18::carregaDados()
 {
-    m_dados = Carrega(Estado().BancoOrgao, Estado().BimReferenciaAtual);
+    const Sessao s = sessao();
+    m_dados = Carrega(s.banco, s.chavePeriodo());
     const QSignalBlocker bloqueio(m_tipo);
     m_tipo->setCurrentIndex(m_dados.tipo);
     mostraValores(m_dados.valores);
@@ -137,8 +137,9 @@ void frmAnexo18::totaliza()
 
 bool frmAnexo18::gravaDados()
 {
+    const Sessao s = sessao();
     leCaixas();
-    Grava(Estado().BancoOrgao, Estado().BimReferenciaAtual, m_dados);
+    Grava(s.banco, s.chavePeriodo(), m_dados);
     carregaDados();
     return true;
 }

@@ -5,7 +5,6 @@
 #include "annexes/statements/descricao/DescricoesAnexos17a19.h"
 #include "platform/Mensagens.h"
 #include "platform/ui/Formulario.h"
-#include "shell/Estado.h"
 #include "shell/ui/AuxiliaresForm.h"
 
 #include <QHBoxLayout>
@@ -119,13 +118,13 @@ frmAnexo19::frmAnexo19(QWidget* pai)
 
 GradeRegistro* frmAnexo19::grade(int tipo, const QString& nome, bool confere)
 {
-    auto* g = new GradeRegistro(
-        RegistroLivre(Estado().BancoOrgao, Anexo19::Definicao(tipo), Estado().BimReferenciaAtual),
-        Colunas(tipo),
-        {.pergunta = QStringLiteral("Confirma a Exclusão da Linha ?"),
-         .titulo = QStringLiteral("Atenção"),
-         .icone = Icone::Pergunta},
-        this);
+    const Sessao s = sessao();
+    auto* g = new GradeRegistro(RegistroLivre(s.banco, Anexo19::Definicao(tipo), s.chavePeriodo()),
+                                Colunas(tipo),
+                                {.pergunta = QStringLiteral("Confirma a Exclusão da Linha ?"),
+                                 .titulo = QStringLiteral("Atenção"),
+                                 .icone = Icone::Pergunta},
+                                this);
     g->setObjectName(nome);
     g->aposEditar = [g](int coluna) {
         if (coluna < int(Col::Bruta) || coluna > int(Col::Obrigacoes)) return;
@@ -160,8 +159,9 @@ GradeRegistro* frmAnexo19::grade(int tipo, const QString& nome, bool confere)
 
 void frmAnexo19::mostraTotais()
 {
-    const Banco& banco = Estado().BancoOrgao;
-    const QString& bim = Estado().BimReferenciaAtual;
+    const Sessao s = sessao();
+    const Banco banco = s.banco;
+    const QString bim = s.chavePeriodo();
     try {
         Anexo19::RefazTotais(banco, bim);
         // The window wrote these rows itself: no import changed them under it.
@@ -185,7 +185,8 @@ void frmAnexo19::mostraTotais()
 void frmAnexo19::carregaDados()
 {
     // The period's totals and pension-scheme row stand before the grids read it.
-    Anexo19::RefazTotais(Estado().BancoOrgao, Estado().BimReferenciaAtual);
+    const Sessao s = sessao();
+    Anexo19::RefazTotais(s.banco, s.chavePeriodo());
     for (GradeRegistro* g : m_grades)
         g->Preenche();
     mostraTotais();
@@ -193,8 +194,9 @@ void frmAnexo19::carregaDados()
 
 bool frmAnexo19::gravaDados()
 {
+    const Sessao s = sessao();
     // The rows were stored as they were written; the totals follow them.
-    Anexo19::RefazTotais(Estado().BancoOrgao, Estado().BimReferenciaAtual);
+    Anexo19::RefazTotais(s.banco, s.chavePeriodo());
     marcaGravado();
     mostraTotais();
     return true;

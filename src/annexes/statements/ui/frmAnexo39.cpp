@@ -7,6 +7,7 @@
 #include "annexes/statements/Metas.h"
 #include "annexes/statements/descricao/DescricaoAnexo39.h"
 #include "platform/Banco.h"
+#include "platform/Mensagens.h"
 #include "platform/ui/Formulario.h"
 #include "shell/Estado.h"
 #include "shell/ui/AuxiliaresForm.h"
@@ -32,8 +33,8 @@ QString TituloAno(int k)
 
 // One balance tab: its heading rows, then its lines, each with the boxes txta to
 // txtd; a total line is bold and wholly computed, the first tab's column d too.
-MatrizValores* Saldos(QWidget* pai, const QList<QStringList>& titulos, int primeira, int ultima,
-                      bool totalD)
+MatrizValores* Saldos(QWidget* pai, const Banco& banco, const QList<QStringList>& titulos,
+                      int primeira, int ultima, bool totalD)
 {
     // A total is a line its formulas compute in every column; the captions are the
     // catalogue's, and without it the lines still show their boxes.
@@ -42,7 +43,7 @@ MatrizValores* Saldos(QWidget* pai, const QList<QStringList>& titulos, int prime
         if (f.coluna < 0) totais.insert(f.campo);
     QHash<int, QString> legendas;
     try {
-        for (const LinhaDemonstrativo& l : CarregaLinhas(Estado().BancoOrgao, D::Catalogo()))
+        for (const LinhaDemonstrativo& l : CarregaLinhas(banco, D::Catalogo()))
             legendas.insert(l.campo, l.descricao);
     } catch (...) {
     }
@@ -64,8 +65,8 @@ MatrizValores* Saldos(QWidget* pai, const QList<QStringList>& titulos, int prime
 }
 
 // The store of the expense rows: the open bimester's rows through the Annex 39
-// routines, each of which shows its own error box.
-GradeRegistro::Armazem Despesas()
+// routines, each failure of which shows its own error box.
+GradeRegistro::Armazem Despesas(const std::function<Sessao()>& sessao)
 {
     const auto despesa = [](const QVector<QVariant>& v) {
         DespesaAnexo39 d{v.value(0).toString(), {}};
@@ -74,28 +75,44 @@ GradeRegistro::Armazem Despesas()
         return d;
     };
     GradeRegistro::Armazem a;
-    a.periodo = Estado().BimReferenciaAtual;
-    a.lista = [] {
+    a.periodo = sessao().chavePeriodo();
+    a.lista = [sessao] {
+        const Sessao s = sessao();
         QList<LinhaRegistro> r;
-        for (const LinhaDespesaAnexo39& l :
-             LeFigurasAnexo39(Estado().BancoOrgao, Estado().BimReferenciaAtual).despesas) {
+        for (const LinhaDespesaAnexo39& l : LeFigurasAnexo39(s.banco, s.chavePeriodo()).despesas) {
             QVector<QVariant> v{l.despesa.despesa};
             for (const Moeda& m : l.despesa.valores)
                 v << QVariant::fromValue(m);
-            r << LinhaRegistro{l.idDespesa, v, Estado().BimReferenciaAtual};
+            r << LinhaRegistro{l.idDespesa, v, s.chavePeriodo()};
         }
         return r;
     };
-    a.inclui = [despesa](QVector<QVariant>& v) {
-        const std::optional<qint64> id = InsereDespesaAnexo39(despesa(v));
-        if (!id) throw FalhaJaMostrada();
-        return *id;
+    a.inclui = [sessao, despesa](QVector<QVariant>& v) {
+        const Sessao s = sessao();
+        try {
+            return InsereDespesaAnexo39(s.banco, s.periodo, despesa(v));
+        } catch (...) {
+            MostraErro(ErroGravandoAnexo39);
+            throw FalhaJaMostrada();
+        }
     };
-    a.atualiza = [despesa](LinhaRegistro& l) {
-        if (!AtualizaDespesaAnexo39(l.seq, despesa(l.valores))) throw FalhaJaMostrada();
+    a.atualiza = [sessao, despesa](LinhaRegistro& l) {
+        const Sessao s = sessao();
+        try {
+            AtualizaDespesaAnexo39(s.banco, s.periodo, l.seq, despesa(l.valores));
+        } catch (...) {
+            MostraErro(ErroAtualizandoAnexo39);
+            throw FalhaJaMostrada();
+        }
     };
-    a.exclui = [](const LinhaRegistro& l) {
-        if (!ExcluiDespesaAnexo39(l.seq)) throw FalhaJaMostrada();
+    a.exclui = [sessao](const LinhaRegistro& l) {
+        const Sessao s = sessao();
+        try {
+            ExcluiDespesaAnexo39(s.banco, s.periodo, l.seq);
+        } catch (...) {
+            MostraErro(ErroDeletandoAnexo39);
+            throw FalhaJaMostrada();
+        }
         return QString();
     };
     return a;
@@ -140,8 +157,9 @@ frmAnexo39::frmAnexo39(QWidget* pai)
     m_abas->setObjectName(QStringLiteral("SSTab1"));
 
     const QStringList especificacoes{QStringLiteral("ESPECIFICAÇÕES")};
+    const Banco banco = sessao().banco;
     m_ativos =
-        Saldos(this,
+        Saldos(this, banco,
                {{QString(), QString(), QStringLiteral("Registro Efetuado no Exercicio"), QString(),
                  QString()},
                 especificacoes + QStringList{QStringLiteral("SALDO DO EXERCICIO ANTERIOR (a)"),
@@ -152,7 +170,7 @@ frmAnexo39::frmAnexo39(QWidget* pai)
                1, D::UltimaLinhaAtivos, true);
     // The heading names the exercise year it stands over.
     m_contingentes = Saldos(
-        this,
+        this, banco,
         {{QString(), QString(), QStringLiteral("SALDO DO EXERCÍCIO DE %1").arg(AnoExercicio)},
          especificacoes + QStringList{QStringLiteral("SALDO DO EXERCICIO ANTERIOR"),
                                       QStringLiteral("Até o 1º Quadrimestre"),
@@ -173,7 +191,7 @@ frmAnexo39::frmAnexo39(QWidget* pai)
 
     auto* aba = new QWidget(m_abas);
     auto* l = new QVBoxLayout(aba);
-    m_grade = new GradeRegistro(Despesas(), ColunasDespesas(),
+    m_grade = new GradeRegistro(Despesas([this] { return sessao(); }), ColunasDespesas(),
                                 {.pergunta = QStringLiteral("Deseja Realmente Excluir?")}, aba);
     m_grade->setObjectName(QStringLiteral("GridAnexo"));
     m_grade->erros = D::ErrosDespesas();
@@ -252,8 +270,9 @@ frmAnexo39::~frmAnexo39()
 
 void frmAnexo39::carregaDados()
 {
-    const Banco& b = Estado().BancoOrgao;
-    const QString& bim = Estado().BimReferenciaAtual;
+    const Sessao s = sessao();
+    const Banco& b = s.banco;
+    const QString bim = s.chavePeriodo();
     const ValoresLinhas saldos = Metas::Carrega(b, Metas::Anexo39Saldos(), bim).valores;
     m_ativos->mostraValores(saldos);
     m_contingentes->mostraValores(saldos);
@@ -276,7 +295,8 @@ void frmAnexo39::carregaDados()
 void frmAnexo39::releTotais()
 {
     try {
-        const FigurasAnexo39 f = LeFigurasAnexo39(Estado().BancoOrgao, Estado().BimReferenciaAtual);
+        const Sessao s = sessao();
+        const FigurasAnexo39 f = LeFigurasAnexo39(s.banco, s.chavePeriodo());
         for (int k = 0; k < D::Anos; ++k)
             m_valores[TotalDespesas][k] = f.totais[size_t(k)];
     } catch (...) {
@@ -320,8 +340,9 @@ bool frmAnexo39::gravaDados()
     ValoresAnexo39 rcl;
     for (int k = 0; k < D::Anos; ++k)
         rcl[size_t(k)] = ValorLinha(m_valores, Receita, k);
-    const Banco& b = Estado().BancoOrgao;
-    const QString& bim = Estado().BimReferenciaAtual;
+    const Sessao s = sessao();
+    const Banco& b = s.banco;
+    const QString bim = s.chavePeriodo();
     // The balances and the revenue together, or neither.
     Transacao t(b);
     Metas::Grava(b, Metas::Anexo39Saldos(), bim, v);
