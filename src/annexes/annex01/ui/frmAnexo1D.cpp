@@ -14,7 +14,7 @@
 #include "shell/Ajuda.h"
 #include "shell/Auxiliares.h"
 #include "shell/DadosOrgao.h"
-#include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "shell/ui/AuxiliaresForm.h"
 #include "shell/ui/RegistroJanelas.h"
 #include "store/Pesquisas.h"
@@ -147,7 +147,7 @@ void frmAnexo1D::formataGrid()
         }
         m_grade->adicionaColuna(col);
     }
-    m_grade->defineVisivel(Col::Rpnp, Estado().BimestreAtual.toInt() == 6);
+    m_grade->defineVisivel(Col::Rpnp, SessaoAtual().periodo.numero() == 6);
     m_grade->permiteInclusao(true);
     m_grade->defineQuantidadeLinhas(0);
 }
@@ -202,7 +202,7 @@ void frmAnexo1D::ligaGrade()
     connect(g, &Grade::antesEdicao, this, [g](int coluna, bool&) {
         if (ehCodigo(coluna)) g->defineEditavel(coluna, false);
         if (coluna == n(Col::DotInicial))
-            g->defineEditavel(coluna, Bimestre::DaChave(Estado().BimReferenciaAtual).numero() == 1);
+            g->defineEditavel(coluna, SessaoAtual().periodo.numero() == 1);
     });
     connect(g, &Grade::aposEdicao, this, &frmAnexo1D::aposEdicao);
     connect(g, &Grade::botaoCelula, this, &frmAnexo1D::botao);
@@ -226,7 +226,7 @@ void frmAnexo1D::ligaGrade()
         GravaLinha(QStringLiteral("Erro ao tentar Incluir dados."), falhou, [&] {
             LinhaDespesa l = linhaDe(v);
             Despesa::Inclui(l);
-            if (Bimestre::DaChave(Estado().BimReferenciaAtual).numero() != 6) l.rpnp = Moeda();
+            if (SessaoAtual().periodo.numero() != 6) l.rpnp = Moeda();
             m_linhas.append(l);
         });
     });
@@ -305,7 +305,7 @@ void frmAnexo1D::aposEdicao(int coluna)
             if (!d.isEmpty()) g->defineValor(Col::DescricaoNatureza, d);
             g->defineValor(Col::EmpExercicio, CelulaMoeda(m_anteriores.empenhado));
             g->defineValor(Col::LiqExercicio, CelulaMoeda(m_anteriores.liquidado));
-            if (Estado().BimestreAtual.toInt() != 1) {
+            if (SessaoAtual().periodo.numero() != 1) {
                 m_bimestre01 = Despesa::VerificaInicial(natureza, m_bimestre01);
                 g->defineValor(Col::DotInicial, CelulaMoeda(m_bimestre01.inicial));
                 g->defineValor(Col::DotAtualizada, CelulaMoeda(m_bimestre01.atualizada));
@@ -411,7 +411,7 @@ void frmAnexo1D::botao(int coluna)
 bool frmAnexo1D::aoFechar()
 {
     try {
-        Anexo02::Reconstroi(Estado().BimReferenciaAtual);
+        Anexo02::Reconstroi(SessaoAtual().chavePeriodo());
     } catch (...) {
         MostraErro(QStringLiteral("Erro ao tentar carregar formulário."));
         return false;
