@@ -10,6 +10,7 @@
 #include "shell/Ajuda.h"
 #include "shell/Conversoes.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "shell/ui/AuxiliaresForm.h"
 #include "shell/ui/RegistroJanelas.h"
 
@@ -236,7 +237,7 @@ TipoOrigemAnexo28 tipoOrigem(int s, QList<GradeRegistro::Coluna> colunas,
                 .linha = linha,
                 .colunaId = int(ColOrigem::Id),
                 .colunaPeriodo = int(ColOrigem::Bim),
-                .lista = [lista, bim] { return lista(Estado().BancoOrgao, bim); },
+                .lista = [lista, bim] { return lista(SessaoAtual().banco, bim); },
                 .inclui = [](T& o) { return Anexo28::IncluiOrigem(o); },
                 .atualiza = [](const T& o) { Anexo28::AtualizaOrigem(o); },
                 .exclui =
@@ -250,7 +251,7 @@ TipoOrigemAnexo28 tipoOrigem(int s, QList<GradeRegistro::Coluna> colunas,
         return Anexo28::CriticaOrigem(linha.Le(l), l.nova());
     };
     t.pendencia = [&linha](const Grade& g, int l) {
-        return Anexo28::PendenciaOrigem(Estado().BancoOrgao, linha.Le(g, l));
+        return Anexo28::PendenciaOrigem(SessaoAtual().banco, linha.Le(g, l));
     };
     return t;
 }
@@ -270,7 +271,7 @@ frmAnexo28::frmAnexo28(QWidget* pai)
     m_abas = new QTabWidget(this);
     m_abas->setObjectName(QStringLiteral("SSTab1"));
     // The tabs are followed by the window's own rule (mudaAba), not the frame's.
-    m_registro = new RegistroPaiFilhos(Estado().BimReferenciaAtual, nullptr, this);
+    m_registro = new RegistroPaiFilhos(SessaoAtual().chavePeriodo(), nullptr, this);
     criaOrigem(Aquisicoes, "GridAquisicao", "Dados da Aquisição",
                tipoOrigem(situacao(Aquisicoes), colunasAquisicao(), linhaAquisicao(),
                           &Anexo28::Aquisicoes));
@@ -318,7 +319,7 @@ void frmAnexo28::criaOrigem(Nivel nivel, const char* nomeGrade, const char* titu
 {
     const int s = situacao(nivel);
     const GradeRegistro::Armazem armazem =
-        tipo.armazem(Estado().BimReferenciaAtual, [this, nivel](qint64 id) {
+        tipo.armazem(SessaoAtual().chavePeriodo(), [this, nivel](qint64 id) {
             // A deleted origin is chosen no more: no vehicle can be typed for it.
             if (m_registro->escolhida(nivel) == id) m_registro->escolhe(nivel, 0);
         });
@@ -432,13 +433,13 @@ void frmAnexo28::criaVeiculos()
     n.quantidade = [](qint64) { return qint64(0); };
     n.preenche = [this, g](qint64) {
         const Anexo28::OrigemEscolhida o = origemEscolhida();
-        const QString bim = Estado().BimReferenciaAtual;
+        const QString bim = SessaoAtual().chavePeriodo();
         const GradesRegistros::Rotinas<VeiculoAnexo28> rotinas{
             .linha = linhaVeiculo(),
             .colunaId = int(ColVeiculo::Id),
             .colunaPeriodo = int(ColVeiculo::Bim),
             .lista =
-                [o, bim] { return Anexo28::Veiculos(Estado().BancoOrgao, o.situacao, o.id, bim); },
+                [o, bim] { return Anexo28::Veiculos(SessaoAtual().banco, o.situacao, o.id, bim); },
             .inclui = [o](VeiculoAnexo28& v) { return Anexo28::IncluiVeiculo(v, o); },
             .atualiza = &Anexo28::AtualizaVeiculo,
             .exclui = &Anexo28::ExcluiVeiculo};
@@ -495,7 +496,7 @@ void frmAnexo28::mudaAba(int aba)
         escolheOrigem(aba);
     }
     // In bimester 01 the button stays as it is (on the vehicle tab it does nothing).
-    if (Bimestre::DaChave(Estado().BimReferenciaAtual).numero() != 1)
+    if (Bimestre::DaChave(SessaoAtual().chavePeriodo()).numero() != 1)
         m_importar->setEnabled(aba != Veiculos);
 }
 
