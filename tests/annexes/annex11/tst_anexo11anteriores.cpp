@@ -1,4 +1,5 @@
 #include "annexes/annex11/Anexo11.h"
+#include "shell/Sessao.h"
 #include "support/Executor.h"
 #include "support/FixtureAnexos.h"
 
@@ -46,10 +47,11 @@ private Q_SLOTS:
     void somaBimestresAnteriores()
     {
         anteriores();
-        QCOMPARE(Anexo11::SomaBimestresAnteriores(QStringLiteral("5")), Moeda::deBruto(30003));
-        QCOMPARE(Anexo11::SomaBimestresAnteriores(QStringLiteral("7")), Moeda());
+        QCOMPARE(Anexo11::SomaBimestresAnteriores(SessaoAtual(), QStringLiteral("5")),
+                 Moeda::deBruto(30003));
+        QCOMPARE(Anexo11::SomaBimestresAnteriores(SessaoAtual(), QStringLiteral("7")), Moeda());
         Estado().BimReferenciaAtual = QStringLiteral("201601");
-        QCOMPARE(Anexo11::SomaBimestresAnteriores(QStringLiteral("5")), Moeda());
+        QCOMPARE(Anexo11::SomaBimestresAnteriores(SessaoAtual(), QStringLiteral("5")), Moeda());
         QCOMPARE(m_caixas->caixas.size(), 0);
     }
 
@@ -69,7 +71,7 @@ private Q_SLOTS:
         anexo11(QStringLiteral("201601"), 5, 1);
         std::optional<TabelaAusente> fora;
         if (!tabela.isEmpty()) fora.emplace(tabela);
-        QCOMPARE(Anexo11::SomaBimestresAnteriores(codigo), Moeda());
+        QCOMPARE(Anexo11::SomaBimestresAnteriores(SessaoAtual(), codigo), Moeda());
         fora.reset();
         QCOMPARE(m_caixas->caixas.size(), 1);
         QVERIFY(m_caixas->ultima().texto.startsWith(QStringLiteral("Erro ao formatar valor.")));

@@ -1,5 +1,6 @@
 #include "frmAnexo28.h"
 
+#include "annexes/frames/RegistroLivre.h"
 #include "annexes/frames/ui/GradesRegistros.h"
 #include "annexes/frames/ui/RegistroPaiFilhos.h"
 #include "frmAnexo28Codigo.h"
@@ -223,6 +224,27 @@ struct TipoOrigemAnexo28
 
 namespace {
 
+// A store routine run for a grid: its failure shows the store's error box, and the
+// grid then keeps the row without a second one.
+template <typename F> auto MostraFalha(F&& rotina)
+{
+    try {
+        return rotina();
+    } catch (const FalhaArmazem28& f) {
+        MostraFalhaArmazem28(f);
+        throw FalhaJaMostrada();
+    }
+}
+
+} // namespace
+
+void MostraFalhaArmazem28(const FalhaArmazem28& falha)
+{
+    MostraErro(falha.contexto(), falha.causa());
+}
+
+namespace {
+
 template <typename T>
 TipoOrigemAnexo28 tipoOrigem(int s, QList<GradeRegistro::Coluna> colunas,
                              const LinhaTipada<T>& linha,
@@ -238,17 +260,28 @@ TipoOrigemAnexo28 tipoOrigem(int s, QList<GradeRegistro::Coluna> colunas,
                 .colunaId = int(ColOrigem::Id),
                 .colunaPeriodo = int(ColOrigem::Bim),
                 .lista = [lista, bim] { return lista(SessaoAtual().banco, bim); },
-                .inclui = [](T& o) { return Anexo28::IncluiOrigem(o); },
-                .atualiza = [](const T& o) { Anexo28::AtualizaOrigem(o); },
+                .inclui =
+                    [](T& o) {
+                        return MostraFalha([&] { return Anexo28::IncluiOrigem(SessaoAtual(), o); });
+                    },
+                .atualiza =
+                    [](const T& o) {
+                        MostraFalha([&] { Anexo28::AtualizaOrigem(SessaoAtual(), o); });
+                    },
                 .exclui =
                     [s, excluida](qint64 id) {
-                        Anexo28::ExcluiOrigem(s, id);
+                        const QString recusa = MostraFalha(
+                            [&] { return Anexo28::ExcluiOrigem(SessaoAtual(), s, id); });
+                        if (!recusa.isEmpty()) {
+                            MostraMensagem(recusa);
+                            throw FalhaJaMostrada();
+                        }
                         excluida(id);
                     }},
             bim);
     };
     t.critica = [&linha](const LinhaConfirmada& l) {
-        return Anexo28::CriticaOrigem(linha.Le(l), l.nova());
+        return Anexo28::CriticaOrigem(SessaoAtual(), linha.Le(l), l.nova());
     };
     t.pendencia = [&linha](const Grade& g, int l) {
         return Anexo28::PendenciaOrigem(SessaoAtual().banco, linha.Le(g, l));
@@ -418,7 +451,8 @@ void frmAnexo28::criaVeiculos()
 
     GradeRegistro* g = m_veiculos;
     g->critica = [this](const LinhaConfirmada& linha) {
-        return Anexo28::CriticaVeiculo(linhaVeiculo().Le(linha), linha.nova(), origemEscolhida());
+        return Anexo28::CriticaVeiculo(SessaoAtual(), linhaVeiculo().Le(linha), linha.nova(),
+                                       origemEscolhida());
     };
     connect(g, &Grade::botaoCelula, this, &frmAnexo28::escolheCodigo);
 
@@ -440,9 +474,16 @@ void frmAnexo28::criaVeiculos()
             .colunaPeriodo = int(ColVeiculo::Bim),
             .lista =
                 [o, bim] { return Anexo28::Veiculos(SessaoAtual().banco, o.situacao, o.id, bim); },
-            .inclui = [o](VeiculoAnexo28& v) { return Anexo28::IncluiVeiculo(v, o); },
-            .atualiza = &Anexo28::AtualizaVeiculo,
-            .exclui = &Anexo28::ExcluiVeiculo};
+            .inclui =
+                [o](VeiculoAnexo28& v) {
+                    return MostraFalha([&] { return Anexo28::IncluiVeiculo(SessaoAtual(), v, o); });
+                },
+            .atualiza =
+                [](const VeiculoAnexo28& v) {
+                    MostraFalha([&] { Anexo28::AtualizaVeiculo(SessaoAtual(), v); });
+                },
+            .exclui =
+                [](qint64 id) { MostraFalha([&] { Anexo28::ExcluiVeiculo(SessaoAtual(), id); }); }};
         g->defineArmazem(GradesRegistros::Armazem(rotinas, bim));
         // The new row shows the origin it will belong to while it is typed.
         const QList<std::pair<ColVeiculo, QVariant>> origem{
@@ -504,7 +545,13 @@ void frmAnexo28::copia()
 {
     const int aba = m_abas->currentIndex();
     if (aba == Veiculos || !m_registro->gravaPendentes(aba)) return;
-    const ResultadoCopiaAnexo28 r = Anexo28::CopiaBimestreAnterior(situacao(aba));
+    ResultadoCopiaAnexo28 r;
+    try {
+        r = Anexo28::CopiaBimestreAnterior(SessaoAtual(), situacao(aba));
+    } catch (const FalhaArmazem28& f) {
+        MostraFalhaArmazem28(f);
+        r = ResultadoCopiaAnexo28{false, 0, 0, 0};
+    }
     m_origens[aba]->Preenche();
     marcaGravado();
     if (const QString aviso = Anexo28::AvisoCopia(r); !aviso.isEmpty()) MostraMensagem(aviso);
