@@ -287,7 +287,7 @@ QString CriticaCampos(const LinhaDespesa& l)
     return QString();
 }
 
-QString Valida(const LinhaDespesa& l)
+QString Valida(const LinhaDespesa& l, const MostraFalha& mostraFalha)
 {
     Ponteiro::Ampulheta ampulheta;
     const QString crlf = QStringLiteral("\r\n");
@@ -343,11 +343,17 @@ QString Valida(const LinhaDespesa& l)
             falta = QStringLiteral(
                 "Valor Empenhado até o bimestre não pode ser maior que Valor Atualizado.");
     } catch (...) {
-        MostraErro(QStringLiteral("Erro ao tentar validar dados."));
+        mostraFalha(QStringLiteral("Erro ao tentar validar dados."));
         return falta;
     }
     if (!falta.isEmpty()) falta += crlf + QStringLiteral(" Pressione 'Esc' para cancelar!");
     return falta;
+}
+
+// transitional: callers outside this folder still have the logic show its box
+QString Valida(const LinhaDespesa& l)
+{
+    return Valida(l, [](const QString& contexto) { MostraErro(contexto); });
 }
 
 QString CriticaRepetida(const LinhaDespesa& l, const ChaveDespesa* antiga)
@@ -358,7 +364,8 @@ QString CriticaRepetida(const LinhaDespesa& l, const ChaveDespesa* antiga)
     return QString();
 }
 
-Anteriores CalculaAcumulado(const LinhaDespesa& l, const Anteriores& anterior)
+Anteriores CalculaAcumulado(const LinhaDespesa& l, const Anteriores& anterior,
+                            const MostraFalha& mostraFalha)
 {
     try {
         const Consulta c = banco().consulta(
@@ -369,12 +376,13 @@ Anteriores CalculaAcumulado(const LinhaDespesa& l, const Anteriores& anterior)
             QVariantList{periodo()} + valoresChave(ChaveDespesa::De(l)));
         return {Moeda::deBruto(c.inteiro(0)), Moeda::deBruto(c.inteiro(1))};
     } catch (...) {
-        MostraErro(QStringLiteral("Erro ao tentar calcular acumulado."));
+        mostraFalha(QStringLiteral("Erro ao tentar calcular acumulado."));
         return anterior;
     }
 }
 
-DotacaoBimestre01 VerificaInicial(const QString& natureza, const DotacaoBimestre01& anterior)
+DotacaoBimestre01 VerificaInicial(const QString& natureza, const DotacaoBimestre01& anterior,
+                                  const MostraFalha& mostraFalha)
 {
     try {
         const Consulta c = banco().consulta(
@@ -389,7 +397,7 @@ DotacaoBimestre01 VerificaInicial(const QString& natureza, const DotacaoBimestre
         if (c.eof()) return {};
         return {Moeda::deBruto(c.inteiro(0)), Moeda::deBruto(c.inteiro(1))};
     } catch (...) {
-        MostraErro(QStringLiteral("Erro ao tentar realizar veirificação inicial."));
+        mostraFalha(QStringLiteral("Erro ao tentar realizar veirificação inicial."));
         return anterior;
     }
 }

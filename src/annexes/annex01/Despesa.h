@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 
 class Banco;
 
@@ -88,19 +89,27 @@ bool Existe(const ChaveDespesa& chave, const ChaveDespesa* exceto = nullptr);
 
 // "Preencha Todos os Campos." when a code or description cell is blank; empty otherwise.
 QString CriticaCampos(const LinhaDespesa& l);
+// Shows the error box of the error being handled under the routine's own text: the
+// window's, called inside the routine's catch block.
+using MostraFalha = std::function<void(const QString& contexto)>;
+
 // The row check: the text of the last failing check with the closing line,
-// empty when the row is valid. A failing lookup shows "Erro ao tentar validar
-// dados." and answers what it had so far.
+// empty when the row is valid. A failing lookup has "Erro ao tentar validar
+// dados." shown and answers what it had so far.
+QString Valida(const LinhaDespesa& l, const MostraFalha& mostraFalha);
+// transitional: callers outside this folder still have the logic show its box
 QString Valida(const LinhaDespesa& l);
 // The text refusing a line whose key another line of the period has.
 QString CriticaRepetida(const LinhaDespesa& l, const ChaveDespesa* antiga);
 
-// Sums of the same key's lines of the earlier periods; a failure shows "Erro
-// ao tentar calcular acumulado." and answers `anterior`.
-Anteriores CalculaAcumulado(const LinhaDespesa& l, const Anteriores& anterior = {});
-// Bimester 01 appropriations of the first line with that nature code; a
-// failure shows "Erro ao tentar realizar veirificação inicial." and answers `anterior`.
-DotacaoBimestre01 VerificaInicial(const QString& natureza, const DotacaoBimestre01& anterior = {});
+// Sums of the same key's lines of the earlier periods; a failure has "Erro ao
+// tentar calcular acumulado." shown and answers `anterior`.
+Anteriores CalculaAcumulado(const LinhaDespesa& l, const Anteriores& anterior,
+                            const MostraFalha& mostraFalha);
+// Bimester 01 appropriations of the first line with that nature code; a failure
+// has "Erro ao tentar realizar veirificação inicial." shown and answers `anterior`.
+DotacaoBimestre01 VerificaInicial(const QString& natureza, const DotacaoBimestre01& anterior,
+                                  const MostraFalha& mostraFalha);
 
 // Descriptions used by the cell checks and the pickers (empty when not found).
 QString DescricaoNatureza(const QString& natureza);

@@ -158,12 +158,14 @@ QString CriticaLinha(const LinhaReceita& l)
     return QString();
 }
 
-Moeda Acumulado(const Sessao& s, const QString& codigo, const QString& fonte, Moeda noBimestre)
+Moeda Acumulado(const Sessao& s, const QString& codigo, const QString& fonte, Moeda noBimestre,
+                const MostraFalha& mostraFalha)
 {
-    return SomaBimestresAnteriores(s, codigo, fonte) + noBimestre;
+    return SomaBimestresAnteriores(s, codigo, fonte, mostraFalha) + noBimestre;
 }
 
-Moeda SomaBimestresAnteriores(const Sessao& s, const QString& codigo, const QString& fonte)
+Moeda SomaBimestresAnteriores(const Sessao& s, const QString& codigo, const QString& fonte,
+                              const MostraFalha& mostraFalha)
 {
     try {
         return Moeda::deBruto(
@@ -174,7 +176,7 @@ Moeda SomaBimestresAnteriores(const Sessao& s, const QString& codigo, const QStr
                          {s.chavePeriodo(), codigo, fonte})
                 .toLongLong());
     } catch (...) {
-        MostraErro(QStringLiteral("Erro ao formatar valor."));
+        mostraFalha(QStringLiteral("Erro ao formatar valor."));
         return Moeda();
     }
 }
@@ -255,7 +257,7 @@ void Consolida(QList<LinhaResumo>& linhas, bool bimestre01)
     }
 }
 
-bool TransportaAnterior(const Sessao& s, bool incluiNovas)
+bool TransportaAnterior(const Sessao& s, bool incluiNovas, const MostraFalha& mostraFalha)
 {
     Ponteiro::Ampulheta ampulheta;
     try {
@@ -304,7 +306,7 @@ bool TransportaAnterior(const Sessao& s, bool incluiNovas)
         t.confirma();
         return true;
     } catch (...) {
-        MostraErro(QStringLiteral("Erro ao tentar importar dados."));
+        mostraFalha(QStringLiteral("Erro ao tentar importar dados."));
         return false;
     }
 }

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 
 // The revenue lines of Annex 01 (Descricao01::Receita) of the open period, one
 // per revenue code and funding source, the per-code summary with the synthetic
@@ -39,6 +40,10 @@ struct LinhaResumo : ValoresReceita
 };
 
 namespace Receita {
+
+// Shows the error box of the error being handled under the routine's own text: the
+// window's, called inside the routine's catch block.
+using MostraFalha = std::function<void(const QString& contexto)>;
 
 // The sums of the period's lines over every code and source: the revenue the
 // budget summary shows. linhas is zero for a period without lines.
@@ -76,10 +81,12 @@ bool Existe(const Sessao& s, const QString& codigo, const QString& fonte);
 // "Ainda existem campos brancos a preencher" when the code or the source is empty.
 QString CriticaLinha(const LinhaReceita& l);
 // The realised amount of the earlier periods plus the one typed.
-Moeda Acumulado(const Sessao& s, const QString& codigo, const QString& fonte, Moeda noBimestre);
+Moeda Acumulado(const Sessao& s, const QString& codigo, const QString& fonte, Moeda noBimestre,
+                const MostraFalha& mostraFalha);
 // The realised revenue of that code and source in the periods before the open one;
-// a failure shows "Erro ao formatar valor." and answers 0.
-Moeda SomaBimestresAnteriores(const Sessao& s, const QString& codigo, const QString& fonte);
+// a failure has "Erro ao formatar valor." shown and answers 0.
+Moeda SomaBimestresAnteriores(const Sessao& s, const QString& codigo, const QString& fonte,
+                              const MostraFalha& mostraFalha);
 // Sum over the lines of the period whose code begins with the prefix: 1 the initial
 // forecast, 2 the updated one, 3 realised in the bimester, 4 realised in the exercise;
 // 0 for no line and for any other choice. A failing read throws to the caller.
@@ -100,8 +107,8 @@ void Consolida(QList<LinhaResumo>& linhas, bool bimestre01);
 // both gets the previous initial forecast and its accumulated value again; the
 // lines are inserted only while the open period has none (incluiNovas), so a
 // line the user deleted does not come back. Running it twice changes nothing
-// more. All or nothing; a failure shows "Erro ao tentar importar dados.".
-bool TransportaAnterior(const Sessao& s, bool incluiNovas);
+// more. All or nothing; a failure has "Erro ao tentar importar dados." shown.
+bool TransportaAnterior(const Sessao& s, bool incluiNovas, const MostraFalha& mostraFalha);
 
 // The revenue code lookup: the body's analytic codes, or a search over the whole
 // plan by code and description (both "contains").

@@ -242,7 +242,8 @@ Moeda ateobimestreA11(const Banco& banco, const QString& bim, int campo)
     return Moeda::deBruto(s.toLongLong());
 }
 
-Moeda SomaBimestresAnteriores(const Sessao& s, const QString& linha)
+Moeda SomaBimestresAnteriores(const Sessao& s, const QString& linha,
+                              const std::function<void(const QString& contexto)>& mostraFalha)
 {
     try {
         const double campo = NumeroArredondado(linha);
@@ -251,7 +252,7 @@ Moeda SomaBimestresAnteriores(const Sessao& s, const QString& linha)
             return Moeda();
         return ateobimestreA11(s.banco, s.chavePeriodo(), int(campo));
     } catch (...) {
-        MostraErro(QStringLiteral("Erro ao formatar valor."));
+        mostraFalha(QStringLiteral("Erro ao formatar valor."));
         return Moeda();
     }
 }

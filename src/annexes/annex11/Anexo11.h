@@ -159,8 +159,10 @@ QString Assinatura(const Banco& banco, const QString& bim);
 // Sum of the line's ateoBimestre over the periods before the open one.
 Moeda ateobimestreA11(const Banco& banco, const QString& bim, int campo);
 // The same for a line given as text (read as a rounded number) and the session's open
-// period; a failure shows "Erro ao formatar valor." and answers 0.
-Moeda SomaBimestresAnteriores(const Sessao& s, const QString& linha);
+// period; a failure has "Erro ao formatar valor." shown by `mostraFalha` (called inside
+// the catch block, it shows the error being handled under that text) and answers 0.
+Moeda SomaBimestresAnteriores(const Sessao& s, const QString& linha,
+                              const std::function<void(const QString& contexto)>& mostraFalha);
 
 // --- Building blocks of the statement (Totaliza) ---
 // Each formula over the given values of its lines, in order.

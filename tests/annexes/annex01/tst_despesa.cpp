@@ -1,6 +1,7 @@
 // Expenditure lines: row check, earlier-period sums, keys, and the Annex 02 rebuild.
 #include "../../classification/CorpoTeste.h"
 #include "annexes/annex01/Despesa.h"
+#include "annexes/annex01/ui/MostraFalha.h"
 #include "annexes/statements/Anexo02.h"
 #include "support/Executor.h"
 
@@ -95,7 +96,7 @@ private Q_SLOTS:
     {
         QFETCH(LinhaDespesa, l);
         QFETCH(QString, texto);
-        QCOMPARE(Despesa::Valida(l), texto);
+        QCOMPARE(Despesa::Valida(l, MostraErroAtual), texto);
     }
 
     void camposObrigatorios()
@@ -125,15 +126,17 @@ private Q_SLOTS:
         outra.projeto = QStringLiteral("00002");
         grava(QStringLiteral("201603"), outra, 7, 7, 0);
         Estado().BimReferenciaAtual = QStringLiteral("201604");
-        const Anteriores a = Despesa::CalculaAcumulado(linha());
+        const Anteriores a = Despesa::CalculaAcumulado(linha(), {}, MostraErroAtual);
         QCOMPARE(a.empenhado, Moeda::deInteiro(250));
         QCOMPARE(a.liquidado, Moeda::deInteiro(100));
         Estado().BimReferenciaAtual = QStringLiteral("201601");
-        QCOMPARE(Despesa::CalculaAcumulado(linha()).empenhado, Moeda());
+        QCOMPARE(Despesa::CalculaAcumulado(linha(), {}, MostraErroAtual).empenhado, Moeda());
         Estado().BimReferenciaAtual = QStringLiteral("201603");
-        QCOMPARE(Despesa::VerificaInicial(QStringLiteral("31900100")).inicial,
+        QCOMPARE(Despesa::VerificaInicial(QStringLiteral("31900100"), {}, MostraErroAtual).inicial,
                  Moeda::deInteiro(1000));
-        QCOMPARE(Despesa::VerificaInicial(QStringLiteral("31900300")).atualizada, Moeda());
+        QCOMPARE(
+            Despesa::VerificaInicial(QStringLiteral("31900300"), {}, MostraErroAtual).atualizada,
+            Moeda());
     }
 
     void gravaSobNovaChave()

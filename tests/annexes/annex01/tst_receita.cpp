@@ -1,6 +1,7 @@
 // Revenue lines: the roll-up of the summary, the carry-forward and the code lookup.
 #include "../../classification/CorpoTeste.h"
 #include "annexes/annex01/Receita.h"
+#include "annexes/annex01/ui/MostraFalha.h"
 #include "shell/Sessao.h"
 #include "support/Executor.h"
 
@@ -138,7 +139,7 @@ private Q_SLOTS:
         QVERIFY(r[0].reconhecida);
         QVERIFY(!r[1].reconhecida); // listed, marked
         QCOMPARE(Receita::Acumulado(SessaoAtual(), QStringLiteral("11120200"), QStringLiteral("1"),
-                                    Moeda::deInteiro(70)),
+                                    Moeda::deInteiro(70), MostraErroAtual),
                  Moeda::deInteiro(270));
         Estado().BimReferenciaAtual = QStringLiteral("201605");
         r = Receita::Carrega(SessaoAtual());
@@ -156,20 +157,20 @@ private Q_SLOTS:
         insere("201602", "11130500", "1", 300, 10);
         insere("201601", "11120200", "1", 500, 120);
         Estado().BimReferenciaAtual = QStringLiteral("201603");
-        QVERIFY(Receita::TransportaAnterior(SessaoAtual(), true));
+        QVERIFY(Receita::TransportaAnterior(SessaoAtual(), true, MostraErroAtual));
         const QStringList esperado{QStringLiteral("11120200|1|500|0|200"),
                                    QStringLiteral("11130500|1|300|0|10")};
         QCOMPARE(linhasPeriodo("201603"), esperado);
-        QVERIFY(Receita::TransportaAnterior(SessaoAtual(), true));
-        QVERIFY(Receita::TransportaAnterior(SessaoAtual(), false));
+        QVERIFY(Receita::TransportaAnterior(SessaoAtual(), true, MostraErroAtual));
+        QVERIFY(Receita::TransportaAnterior(SessaoAtual(), false, MostraErroAtual));
         QCOMPARE(linhasPeriodo("201603"), esperado);
         // A deleted line does not come back.
         Receita::Exclui(SessaoAtual(), QStringLiteral("11130500"), QStringLiteral("1"));
-        QVERIFY(Receita::TransportaAnterior(SessaoAtual(), true));
+        QVERIFY(Receita::TransportaAnterior(SessaoAtual(), true, MostraErroAtual));
         QCOMPARE(linhasPeriodo("201603"), QStringList{esperado.first()});
         // Bimester 01 has nothing before it.
         Estado().BimReferenciaAtual = QStringLiteral("201601");
-        QVERIFY(Receita::TransportaAnterior(SessaoAtual(), true));
+        QVERIFY(Receita::TransportaAnterior(SessaoAtual(), true, MostraErroAtual));
         QCOMPARE(linhasPeriodo("201601"), QStringList{QStringLiteral("11120200|1|500|120|0")});
     }
 

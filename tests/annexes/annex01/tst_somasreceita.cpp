@@ -1,4 +1,5 @@
 #include "annexes/annex01/Receita.h"
+#include "annexes/annex01/ui/MostraFalha.h"
 #include "shell/Sessao.h"
 #include "support/Executor.h"
 #include "support/FixtureAnexos.h"
@@ -85,13 +86,16 @@ private Q_SLOTS:
         anteriores();
         const QString c = QStringLiteral("1112");
         const QString f = QStringLiteral("100");
-        QCOMPARE(Receita::SomaBimestresAnteriores(SessaoAtual(), c, f), Moeda::deBruto(12346));
-        QCOMPARE(Receita::Acumulado(SessaoAtual(), c, f, Moeda::deBruto(777)),
+        QCOMPARE(Receita::SomaBimestresAnteriores(SessaoAtual(), c, f, MostraErroAtual),
+                 Moeda::deBruto(12346));
+        QCOMPARE(Receita::Acumulado(SessaoAtual(), c, f, Moeda::deBruto(777), MostraErroAtual),
                  Moeda::deBruto(12346 + 777));
         // The education lines of that number are not revenue.
-        QCOMPARE(Receita::SomaBimestresAnteriores(SessaoAtual(), QStringLiteral("5"), f), Moeda());
+        QCOMPARE(Receita::SomaBimestresAnteriores(SessaoAtual(), QStringLiteral("5"), f,
+                                                  MostraErroAtual),
+                 Moeda());
         Estado().BimReferenciaAtual = QStringLiteral("201601");
-        QCOMPARE(Receita::SomaBimestresAnteriores(SessaoAtual(), c, f), Moeda());
+        QCOMPARE(Receita::SomaBimestresAnteriores(SessaoAtual(), c, f, MostraErroAtual), Moeda());
         QCOMPARE(m_caixas->caixas.size(), 0);
     }
 
@@ -103,7 +107,7 @@ private Q_SLOTS:
         {
             TabelaAusente fora(QStringLiteral("tabReceitaMovimento"));
             r = Receita::SomaBimestresAnteriores(SessaoAtual(), QStringLiteral("1112"),
-                                                 QStringLiteral("100"));
+                                                 QStringLiteral("100"), MostraErroAtual);
         }
         QCOMPARE(r, Moeda());
         QCOMPARE(m_caixas->caixas.size(), 1);

@@ -1,5 +1,6 @@
 #include "frmAnexo1D.h"
 
+#include "MostraFalha.h"
 #include "annexes/annex01/Celulas.h"
 #include "annexes/statements/Anexo02.h"
 #include "classification/Seletores.h"
@@ -209,7 +210,7 @@ void frmAnexo1D::ligaGrade()
     connect(g, &Grade::antesAtualizar, this, [this, g](const LinhaConfirmada& v, bool& cancelar) {
         const LinhaDespesa l = linhaDe(v);
         QString texto = Despesa::CriticaCampos(l);
-        if (texto.isEmpty()) texto = Despesa::Valida(l);
+        if (texto.isEmpty()) texto = Despesa::Valida(l, MostraErroAtual);
         if (texto.isEmpty()) {
             const int r = v.linha();
             const ChaveDespesa antiga = r >= 1 && r <= m_linhas.size()
@@ -255,7 +256,7 @@ void frmAnexo1D::ligaGrade()
 void frmAnexo1D::aposEdicao(int coluna)
 {
     Grade* g = m_grade;
-    m_anteriores = Despesa::CalculaAcumulado(linhaAtual(), m_anteriores);
+    m_anteriores = Despesa::CalculaAcumulado(linhaAtual(), m_anteriores, MostraErroAtual);
     try {
         const auto moeda = [g](Col c) { return MoedaCelula(g->valor(n(c))); };
         switch (Col(coluna)) {
@@ -306,7 +307,7 @@ void frmAnexo1D::aposEdicao(int coluna)
             g->defineValor(Col::EmpExercicio, CelulaMoeda(m_anteriores.empenhado));
             g->defineValor(Col::LiqExercicio, CelulaMoeda(m_anteriores.liquidado));
             if (SessaoAtual().periodo.numero() != 1) {
-                m_bimestre01 = Despesa::VerificaInicial(natureza, m_bimestre01);
+                m_bimestre01 = Despesa::VerificaInicial(natureza, m_bimestre01, MostraErroAtual);
                 g->defineValor(Col::DotInicial, CelulaMoeda(m_bimestre01.inicial));
                 g->defineValor(Col::DotAtualizada, CelulaMoeda(m_bimestre01.atualizada));
             }

@@ -1,5 +1,6 @@
 #include "frmAnexo1R.h"
 
+#include "MostraFalha.h"
 #include "annexes/annex01/Celulas.h"
 #include "classification/ui/LinhasGrade.h"
 #include "platform/Bimestre.h"
@@ -96,7 +97,7 @@ frmAnexo1R::frmAnexo1R(QWidget* pai)
     connect(gravar, &QPushButton::clicked, this, &frmAnexo1R::Gravar);
     connect(m_abas, &QTabWidget::currentChanged, this, [this] { PreencheGrid(); });
 
-    if (!bimestre01()) Receita::TransportaAnterior(SessaoAtual(), true);
+    if (!bimestre01()) Receita::TransportaAnterior(SessaoAtual(), true, MostraErroAtual);
     try {
         FormataGridsForm(*this);
     } catch (...) {
@@ -281,8 +282,9 @@ void frmAnexo1R::aposEdicao(int coluna)
             g->setFocus();
         }
         if (coluna == n(Col::NoBimestre))
-            g->defineValor(Col::AteBimestre, CelulaMoeda(Receita::Acumulado(
-                                                 s, codigo, fonte, MoedaCelula(g->valor(coluna)))));
+            g->defineValor(Col::AteBimestre,
+                           CelulaMoeda(Receita::Acumulado(
+                               s, codigo, fonte, MoedaCelula(g->valor(coluna)), MostraErroAtual)));
     } catch (...) {
         MostraErro(QStringLiteral("Erro ao tentar verificar célula."));
     }
@@ -316,7 +318,7 @@ void frmAnexo1R::botao(int coluna)
 
 bool frmAnexo1R::aoFechar()
 {
-    Receita::TransportaAnterior(SessaoAtual(), false);
+    Receita::TransportaAnterior(SessaoAtual(), false, MostraErroAtual);
     return true;
 }
 
