@@ -16,7 +16,7 @@
 namespace {
 
 // Runs a store routine's work; a failure throws FalhaArmazem28 with the routine's own
-// text and the error as MostraErro names it.
+// text and the error as the error box names it.
 template <typename F> void grava(const QString& texto, F&& trabalho)
 {
     try {

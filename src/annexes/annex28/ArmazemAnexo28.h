@@ -23,7 +23,7 @@
 // window shows the hourglass around them.
 
 // A store routine that failed: its own text (the error box's context) and the error
-// that stopped it, as MostraErro would name it.
+// that stopped it, as the error box names it.
 class FalhaArmazem28 : public Erro
 {
 public:

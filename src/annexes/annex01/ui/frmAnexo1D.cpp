@@ -155,8 +155,9 @@ void frmAnexo1D::formataGrid()
 
 void frmAnexo1D::carregaDados()
 {
-    CarregaLinhas(m_linhas, *m_grade, &Despesa::Carrega,
-                  QStringLiteral("Erro na exibição dos Dados"));
+    CarregaLinhas(
+        m_linhas, *m_grade, [] { return Despesa::Carrega(SessaoAtual()); },
+        QStringLiteral("Erro na exibição dos Dados"));
 }
 
 LinhaDespesa frmAnexo1D::linhaAtual() const
@@ -210,13 +211,13 @@ void frmAnexo1D::ligaGrade()
     connect(g, &Grade::antesAtualizar, this, [this, g](const LinhaConfirmada& v, bool& cancelar) {
         const LinhaDespesa l = linhaDe(v);
         QString texto = Despesa::CriticaCampos(l);
-        if (texto.isEmpty()) texto = Despesa::Valida(l, MostraErroAtual);
+        if (texto.isEmpty()) texto = Despesa::Valida(SessaoAtual(), l, MostraErroAtual);
         if (texto.isEmpty()) {
             const int r = v.linha();
             const ChaveDespesa antiga = r >= 1 && r <= m_linhas.size()
                                             ? ChaveDespesa::De(m_linhas.at(r - 1))
                                             : ChaveDespesa();
-            texto = Despesa::CriticaRepetida(l, r >= 1 ? &antiga : nullptr);
+            texto = Despesa::CriticaRepetida(SessaoAtual(), l, r >= 1 ? &antiga : nullptr);
         }
         if (texto.isEmpty()) return;
         MostraMensagem(texto);
@@ -226,7 +227,7 @@ void frmAnexo1D::ligaGrade()
     connect(g, &Grade::inclusao, this, [this](const BufferLinha& v, bool& falhou) {
         GravaLinha(QStringLiteral("Erro ao tentar Incluir dados."), falhou, [&] {
             LinhaDespesa l = linhaDe(v);
-            Despesa::Inclui(l);
+            Despesa::Inclui(SessaoAtual(), l);
             if (SessaoAtual().periodo.numero() != 6) l.rpnp = Moeda();
             m_linhas.append(l);
         });
@@ -234,7 +235,7 @@ void frmAnexo1D::ligaGrade()
     connect(g, &Grade::atualizacao, this, [this](int linha, const BufferLinha& v, bool& falhou) {
         GravaLinha(QStringLiteral("Erro ao tentar Atualizar dados."), falhou, [&] {
             const LinhaDespesa l = linhaDe(v);
-            Despesa::Atualiza(ChaveDespesa::De(m_linhas.at(linha - 1)), l);
+            Despesa::Atualiza(SessaoAtual(), ChaveDespesa::De(m_linhas.at(linha - 1)), l);
             m_linhas[linha - 1] = l;
         });
     });
@@ -247,7 +248,7 @@ void frmAnexo1D::ligaGrade()
     });
     connect(g, &Grade::exclusao, this, [this](int linha, bool& falhou) {
         GravaLinha(QStringLiteral("Erro na Exclusão"), falhou, [&] {
-            Despesa::Exclui(ChaveDespesa::De(m_linhas.at(linha - 1)));
+            Despesa::Exclui(SessaoAtual(), ChaveDespesa::De(m_linhas.at(linha - 1)));
             m_linhas.removeAt(linha - 1);
         });
     });
@@ -256,15 +257,16 @@ void frmAnexo1D::ligaGrade()
 void frmAnexo1D::aposEdicao(int coluna)
 {
     Grade* g = m_grade;
-    m_anteriores = Despesa::CalculaAcumulado(linhaAtual(), m_anteriores, MostraErroAtual);
+    m_anteriores =
+        Despesa::CalculaAcumulado(SessaoAtual(), linhaAtual(), m_anteriores, MostraErroAtual);
     try {
         const auto moeda = [g](Col c) { return MoedaCelula(g->valor(n(c))); };
         switch (Col(coluna)) {
         case Col::Fonte:
             if (!g->texto(coluna).isEmpty() && RetornaEsfera() == QLatin1String("M")) {
                 bool achou = false;
-                const QString d =
-                    Despesa::DescricaoFonteMunicipal(g->valor(coluna).toString(), &achou);
+                const QString d = Despesa::DescricaoFonteMunicipal(
+                    SessaoAtual(), g->valor(coluna).toString(), &achou);
                 if (!achou)
                     MsgBox(QStringLiteral("Fonte não cadastrada no período."), Botoes::Ok,
                            Icone::Critico, QStringLiteral("Erro de Validação"));
@@ -289,14 +291,15 @@ void frmAnexo1D::aposEdicao(int coluna)
             break;
         }
         case Col::Funcional: {
-            const QString d = Despesa::DescricaoSubfuncao(g->valor(coluna).toString());
+            const QString d =
+                Despesa::DescricaoSubfuncao(SessaoAtual().banco, g->valor(coluna).toString());
             if (!d.isEmpty()) g->defineValor(Col::DescricaoFuncional, d);
             break;
         }
         case Col::Projeto:
             if (!g->texto(Col::Programa).isEmpty() && !g->texto(coluna).isEmpty()) {
-                const QString d =
-                    Despesa::DescricaoProjeto(g->texto(Col::Programa), g->texto(coluna));
+                const QString d = Despesa::DescricaoProjeto(SessaoAtual(), g->texto(Col::Programa),
+                                                            g->texto(coluna));
                 if (!d.isEmpty()) g->defineValor(Col::DescricaoProjeto, d);
             }
             break;
@@ -307,7 +310,8 @@ void frmAnexo1D::aposEdicao(int coluna)
             g->defineValor(Col::EmpExercicio, CelulaMoeda(m_anteriores.empenhado));
             g->defineValor(Col::LiqExercicio, CelulaMoeda(m_anteriores.liquidado));
             if (SessaoAtual().periodo.numero() != 1) {
-                m_bimestre01 = Despesa::VerificaInicial(natureza, m_bimestre01, MostraErroAtual);
+                m_bimestre01 = Despesa::VerificaInicial(SessaoAtual(), natureza, m_bimestre01,
+                                                        MostraErroAtual);
                 g->defineValor(Col::DotInicial, CelulaMoeda(m_bimestre01.inicial));
                 g->defineValor(Col::DotAtualizada, CelulaMoeda(m_bimestre01.atualizada));
             }
@@ -368,7 +372,8 @@ void frmAnexo1D::botao(int coluna)
                            connect(static_cast<SeletorCodigo*>(&w), &SeletorCodigo::escolhido, this,
                                    [g](const QString& cod) {
                                        g->defineValor(Col::Funcional, cod);
-                                       const QString d = Despesa::DescricaoSubfuncao(cod);
+                                       const QString d =
+                                           Despesa::DescricaoSubfuncao(SessaoAtual().banco, cod);
                                        if (!d.isEmpty()) g->defineValor(Col::DescricaoFuncional, d);
                                    });
                        });
