@@ -2,12 +2,21 @@
 #include "../classification/CorpoTeste.h"
 #include "ArquivosImportacao.h"
 #include "annexes/annex01/ImportacaoAnexo01Receita.h"
+#include "platform/Mensagens.h"
 #include "platform/Valores.h"
+#include "shell/Sessao.h"
 #include "support/Executor.h"
 
 #include <QTest>
 
 namespace {
+
+// The importer as the window makes it: the session at hand and the window's notice.
+ImportadorAnexo ImportadorReceita01()
+{
+    return ImportadorAnexo01ReceitaDaSessao(SessaoAtual(),
+                                            [](const QString& texto) { MostraMensagem(texto); });
+}
 
 const QByteArray Cabecalho =
     QByteArray(" A1R       201604").leftJustified(36, ' ').append("P001").leftJustified(160, ' ');
@@ -124,7 +133,7 @@ private Q_SLOTS:
         QFETCH(QStringList, linhas);
         QFETCH(QStringList, faltas);
         QFETCH(int, falhas);
-        const ResultadoImportacao r = Importa(ImportadorAnexo01Receita(), escreve(detalhes), false);
+        const ResultadoImportacao r = Importa(ImportadorReceita01(), escreve(detalhes), false);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);
         QCOMPARE(receitas(), linhas);
         QCOMPARE(log(r), faltas);
@@ -145,8 +154,8 @@ private Q_SLOTS:
         const QString arquivo =
             EscreveArquivo(m_programa->caminho(QStringLiteral("receita.txt")), linhas);
         const QString texto = MensagemLinhasAposFinal.arg(14);
-        QCOMPARE(VerificaArquivo(arquivo, ImportadorAnexo01Receita()).erro, texto);
-        const ResultadoImportacao r = Importa(ImportadorAnexo01Receita(), arquivo, false);
+        QCOMPARE(VerificaArquivo(arquivo, ImportadorReceita01()).erro, texto);
+        const ResultadoImportacao r = Importa(ImportadorReceita01(), arquivo, false);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Recusada);
         QCOMPARE(r.mensagem, texto);
         QCOMPARE(receitas(), QStringList());
@@ -169,7 +178,7 @@ private Q_SLOTS:
                 "FonteRecursos, ValorRealizadoBimestre) VALUES ('201604', '11130000', ?, ?)"),
             {QString::fromLatin1(Padrao), m(5)});
         const ResultadoImportacao r = Importa(
-            ImportadorAnexo01Receita(),
+            ImportadorReceita01(),
             escreve({Fonte(), Receita(), Receita(), Receita({1, 2, 3, 4}, "11130000")}), false);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);
         // 30,00 of the line, 10,00, 1,00 and 2,00 of the earlier bimesters.
@@ -220,7 +229,7 @@ private Q_SLOTS:
                           {QString::fromLatin1(fonte)})
                 .moeda(QStringLiteral("s"));
         const ResultadoImportacao r = Importa(
-            ImportadorAnexo01Receita(),
+            ImportadorReceita01(),
             escreve({Fonte(fonte), Receita({100000, 120000, 3000, 9000}, "11120200", fonte)}),
             false);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);
@@ -248,7 +257,7 @@ private Q_SLOTS:
         banco().executa(QStringLiteral("INSERT OR IGNORE INTO tabReceitaCodigoNovo (codigo, "
                                        "descricao) VALUES ('1112ABCD', 'Teste')"));
         const ResultadoImportacao r = Importa(
-            ImportadorAnexo01Receita(), escreve({Fonte(), Receita({1, 2, 3, 4}, codigo)}), false);
+            ImportadorReceita01(), escreve({Fonte(), Receita({1, 2, 3, 4}, codigo)}), false);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);
         QCOMPARE(receitas().size(), existe ? 1 : 0);
         QCOMPARE(log(r).size(), existe ? 0 : 1);
@@ -295,7 +304,7 @@ private Q_SLOTS:
                 detalhes << linha;
             }
         }
-        const ResultadoImportacao r = Importa(ImportadorAnexo01Receita(), escreve(detalhes), false);
+        const ResultadoImportacao r = Importa(ImportadorReceita01(), escreve(detalhes), false);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);
         QCOMPARE(r.linhasComFalha, 1);
         QCOMPARE(log(r).size(), 1);
@@ -313,7 +322,7 @@ private Q_SLOTS:
     void fonteDuplicada()
     {
         const ResultadoImportacao r =
-            Importa(ImportadorAnexo01Receita(), escreve({Fonte(), Fonte()}), false);
+            Importa(ImportadorReceita01(), escreve({Fonte(), Fonte()}), false);
         QVERIFY(!r.houveErro);
         QCOMPARE(textos(), QStringList{QStringLiteral(
                                "Fonte de recursos 0100100000 duplicada no arquivo de importação. "
@@ -334,8 +343,8 @@ private Q_SLOTS:
     // A replace that brings a source again gives it back its id: the Annex 14 rows name it.
     void substituicaoMantemOIdDaFonte()
     {
-        QVERIFY(!Importa(ImportadorAnexo01Receita(),
-                         escreve({Fonte(), Fonte("0100200000"), Receita()}), false)
+        QVERIFY(!Importa(ImportadorReceita01(), escreve({Fonte(), Fonte("0100200000"), Receita()}),
+                         false)
                      .houveErro);
         const auto id = [](const char* codigo) {
             return banco()
@@ -349,8 +358,8 @@ private Q_SLOTS:
         };
         const qint64 antes = id("0100100000");
         QVERIFY(antes > 0);
-        QVERIFY(!Importa(ImportadorAnexo01Receita(),
-                         escreve({Fonte("0100300000"), Fonte(), Receita()}), true)
+        QVERIFY(!Importa(ImportadorReceita01(), escreve({Fonte("0100300000"), Fonte(), Receita()}),
+                         true)
                      .houveErro);
         QCOMPARE(id("0100100000"), antes);
         QCOMPARE(id("0100200000"), 0); // left out of the file: gone with the replace
@@ -362,11 +371,9 @@ private Q_SLOTS:
     // Replace, then a first line of another type: the period's rows and links are back.
     void desfaz()
     {
-        QVERIFY(
-            !Importa(ImportadorAnexo01Receita(), escreve({Fonte(), Receita()}), false).houveErro);
+        QVERIFY(!Importa(ImportadorReceita01(), escreve({Fonte(), Receita()}), false).houveErro);
         const QByteArray antes = BytesDoArquivo(CaminhoBancoOrgao());
-        const ResultadoImportacao r =
-            Importa(ImportadorAnexo01Receita(), escreve({Receita()}), true);
+        const ResultadoImportacao r = Importa(ImportadorReceita01(), escreve({Receita()}), true);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Recusada);
         QCOMPARE(r.mensagem, QStringLiteral("O Arquivo selecionado não contém dados de receita."));
         QVERIFY(BytesDoArquivo(CaminhoBancoOrgao()) == antes);

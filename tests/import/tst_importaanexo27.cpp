@@ -5,7 +5,9 @@
 #include "annexes/annex27/ImportacaoAnexo27.h"
 #include "annexes/frames/ArquivoImportacao.h"
 #include "annexes/frames/ui/JanelaImportacao.h"
+#include "platform/Mensagens.h"
 #include "shell/DadosOrgao.h"
+#include "shell/Sessao.h"
 #include "support/Executor.h"
 
 #include <QFile>
@@ -14,6 +16,13 @@
 #include <QTest>
 
 namespace {
+
+// The importer as the window makes it: the session at hand and the window's error box.
+ImportadorAnexo ImportadorPessoal27()
+{
+    return ImportadorAnexo27DaSessao(SessaoAtual(),
+                                     [](const QString& contexto) { MostraErro(contexto); });
+}
 
 QByteArray Cabecalho(const QByteArray& tag = "A27", const QByteArray& orgao = "P001")
 {
@@ -103,14 +112,14 @@ private Q_SLOTS:
         QFETCH(QString, erro);
         const QString c = EscreveArquivo(m_programa->caminho(QStringLiteral("c.txt")),
                                          {Cabecalho(tag, orgao), "9"});
-        QCOMPARE(VerificaArquivo(c, ImportadorAnexo27()).erro, erro);
+        QCOMPARE(VerificaArquivo(c, ImportadorPessoal27()).erro, erro);
     }
 
     // Every record type into its table; the log lines of the refused ones.
     void linhas()
     {
         const ResultadoImportacao r =
-            Importa(ImportadorAnexo27(),
+            Importa(ImportadorPessoal27(),
                     escreve({Cargo("C1", "Professor", "1 "), Cargo("C2", "Outro", " 1"),
                              Cargo("", "Sem código", "01"), Codigo('3', "L1", "Escola d'Água"),
                              Codigo('4', "0001", "Nível d'um"), Pessoa(Cpf1, "Ana d'Arc"),
@@ -158,7 +167,7 @@ private Q_SLOTS:
         QByteArray desconhecida = Folha(Cpf1, "M2");
         desconhecida.replace(66, 2, "ZZ");
         const ResultadoImportacao r =
-            Importa(ImportadorAnexo27(),
+            Importa(ImportadorPessoal27(),
                     escreve({Cargo("C1", "Professor", "01"), Codigo('3', "L1", "Escola"),
                              Codigo('4', "0001", "Nível"), Pessoa(Cpf1, "Ana"), Folha(Cpf1, "M1"),
                              desconhecida}),
@@ -173,14 +182,14 @@ private Q_SLOTS:
     // The five questions, each table on its own; a No keeps that table's rows.
     void perguntasDeSubstituicao()
     {
-        QVERIFY(!Importa(ImportadorAnexo27(),
+        QVERIFY(!Importa(ImportadorPessoal27(),
                          escreve({Codigo('3', "L1", "A"), Codigo('4', "0001", "B")}), false)
                      .houveErro);
-        QVERIFY(PerguntaSubstituicao(ImportadorAnexo27(), QString::fromLatin1(Cabecalho())));
+        QVERIFY(PerguntaSubstituicao(ImportadorPessoal27(), QString::fromLatin1(Cabecalho())));
         for (Resposta r :
              {Resposta::Nao, Resposta::Nao, Resposta::Nao, Resposta::Sim, Resposta::Nao})
             m_caixas->responde(r);
-        QVERIFY(!Importa(ImportadorAnexo27(),
+        QVERIFY(!Importa(ImportadorPessoal27(),
                          escreve({Codigo('3', "L2", "C"), Codigo('4', "0002", "D")}), true)
                      .houveErro);
         QCOMPARE(textos().size(), 5);
@@ -212,7 +221,7 @@ private Q_SLOTS:
                 QStringLiteral("ALTER TABLE tabAnexo27LotacaoFora RENAME TO tabAnexo27Lotacao"));
         });
         QCOMPARE(
-            PerguntaSubstituicao(ImportadorAnexo27(), QString::fromLatin1(Cabecalho(substitui))),
+            PerguntaSubstituicao(ImportadorPessoal27(), QString::fromLatin1(Cabecalho(substitui))),
             pergunta);
         QCOMPARE(textos().size(), 1);
         QVERIFY(textos().first().startsWith(
@@ -230,7 +239,7 @@ private Q_SLOTS:
                 "ALTER TABLE tabAnexo27TipoCargoFora RENAME TO tabAnexo27TipoCargo"));
         });
         const ResultadoImportacao r =
-            Importa(ImportadorAnexo27(),
+            Importa(ImportadorPessoal27(),
                     escreve({Cargo("C1", "Professor", "01"), Codigo('3', "L1", "Escola")}), false);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);
         QVERIFY(r.houveErro);
@@ -245,7 +254,7 @@ private Q_SLOTS:
     // A chosen file that cannot be read: the window's own notice.
     void falhaAoAbrirArquivo()
     {
-        JanelaImportacao j(ImportadorAnexo27(), QStringLiteral("frmImpAnexo27Pessoal"));
+        JanelaImportacao j(ImportadorPessoal27(), QStringLiteral("frmImpAnexo27Pessoal"));
         j.abreArquivo(m_programa->caminho(QStringLiteral("nenhum.txt")));
         QCOMPARE(textos(), QStringList{QStringLiteral("Erro ao tentar abrir Arquivo.")});
         QVERIFY(!j.findChild<QPushButton*>(QStringLiteral("cmdOk"))->isEnabled());
@@ -255,15 +264,15 @@ private Q_SLOTS:
     // deletions answered Yes included.
     void falhaDesfazTudo()
     {
-        QVERIFY(
-            !Importa(ImportadorAnexo27(), escreve({Pessoa(Cpf1, "Ana"), Folha(Cpf1, "M1")}), false)
-                 .houveErro);
+        QVERIFY(!Importa(ImportadorPessoal27(), escreve({Pessoa(Cpf1, "Ana"), Folha(Cpf1, "M1")}),
+                         false)
+                     .houveErro);
         banco().executa(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
         const QByteArray antes = BytesDoArquivo(CaminhoBancoOrgao());
         for (int i = 0; i < 5; ++i)
             m_caixas->responde(Resposta::Sim);
         const ResultadoImportacao r =
-            Importa(ImportadorAnexo27(),
+            Importa(ImportadorPessoal27(),
                     escreve({Pessoa(Cpf2, "Bia"), Folha(Cpf2, "M2")}, "A27", false), true);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Falhou);
         QVERIFY(r.mensagem.startsWith(QStringLiteral("Erro ao tentar importar Registros.")));

@@ -5,7 +5,9 @@
 #include "ArquivosImportacao.h"
 #include "annexes/annex27/ImportacaoPessoalAnterior.h"
 #include "annexes/frames/ArquivoImportacao.h"
+#include "platform/Mensagens.h"
 #include "shell/DadosOrgao.h"
+#include "shell/Sessao.h"
 #include "support/EscritorJet.h"
 #include "support/Executor.h"
 
@@ -14,6 +16,12 @@
 #include <QTest>
 
 namespace {
+
+// The importer as the window makes it, with the session at hand.
+ImportadorAnexo ImportadorAnterior27()
+{
+    return ImportadorPessoalAnteriorDaSessao(SessaoAtual());
+}
 
 QByteArray Cabecalho()
 {
@@ -72,7 +80,7 @@ private Q_SLOTS:
         banco().executa(QStringLiteral(
             "INSERT INTO tabPessoalFuncionarios (CPF, Nome) VALUES ('11144477735', 'Velho')"));
         const ResultadoImportacao r =
-            Importa(ImportadorPessoalAnterior(),
+            Importa(ImportadorAnterior27(),
                     escreve({Pessoa("11144477735", "Novo"), Pessoa("52998224725", "Ana", ""),
                              Folha("11144477735", "M1"), Folha("11144477735", "M2", ' '),
                              Folha("111", "M3"), "5 52998224725"}),
@@ -104,16 +112,16 @@ private Q_SLOTS:
     void logDoPeriodo()
     {
         const QString arquivo = escreve({Pessoa("52998224725", "Ana", "")});
-        const ResultadoImportacao r = Importa(ImportadorPessoalAnterior(), arquivo, false);
+        const ResultadoImportacao r = Importa(ImportadorAnterior27(), arquivo, false);
         QCOMPARE(r.arquivoLog, CaminhoPrograma(QStringLiteral("PE032016.LOG")));
-        QVERIFY(Importa(ImportadorPessoalAnterior(), arquivo, false).houveErro);
+        QVERIFY(Importa(ImportadorAnterior27(), arquivo, false).houveErro);
         QCOMPARE(LinhasDoLog(r.arquivoLog).size(), 2);
     }
 
     void primeiraLinhaDeFolhaRecusaOArquivo()
     {
         const ResultadoImportacao r =
-            Importa(ImportadorPessoalAnterior(), escreve({Folha("11144477735", "M1")}), false);
+            Importa(ImportadorAnterior27(), escreve({Folha("11144477735", "M1")}), false);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Recusada);
         QCOMPARE(r.mensagem, QStringLiteral("O Arquivo selecionado não contém dados de pessoal."));
     }
@@ -132,7 +140,7 @@ private Q_SLOTS:
         QVERIFY(QFile::copy(CaminhoBancoOrgao(), anterior));
         if (jet) EscritorJet::ConverteParaJet(anterior);
         banco().executa(QStringLiteral("DELETE FROM tabPessoalMovimento"));
-        const ResultadoImportacao r = ImportaBancoAnterior(ImportadorPessoalAnterior(), anterior);
+        const ResultadoImportacao r = ImportaBancoAnterior(ImportadorAnterior27(), anterior);
         QCOMPARE(r.mensagem,
                  QStringLiteral("Importação a partir de banco de dados efetuada com sucesso."));
         QCOMPARE(tudo("SELECT GROUP_CONCAT(Matricula) FROM tabPessoalMovimento"),
@@ -188,7 +196,7 @@ private Q_SLOTS:
             c.fecha();
         }
         if (jet) EscritorJet::ConverteParaJet(caminho);
-        const ResultadoImportacao r = ImportaBancoAnterior(ImportadorPessoalAnterior(), caminho);
+        const ResultadoImportacao r = ImportaBancoAnterior(ImportadorAnterior27(), caminho);
         if (orgao != QLatin1String("P001")) {
             QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Recusada);
             QCOMPARE(r.mensagem, MensagemOrgao);
@@ -278,7 +286,7 @@ private Q_SLOTS:
                 QStringLiteral("CREATE TABLE %1 (Codigo_tabColetaOrgao TEXT)").arg(tabela));
             outro.fecha();
         }
-        const ResultadoImportacao r = ImportaBancoAnterior(ImportadorPessoalAnterior(), caminho);
+        const ResultadoImportacao r = ImportaBancoAnterior(ImportadorAnterior27(), caminho);
         QFile::remove(trava);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Recusada);
         QCOMPARE(r.mensagem,

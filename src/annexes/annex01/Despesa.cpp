@@ -7,7 +7,7 @@
 #include "platform/Mensagens.h"
 #include "platform/Ponteiro.h"
 #include "shell/DadosOrgao.h"
-#include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "store/Pesquisas.h"
 
 #include <QStringList>
@@ -32,13 +32,9 @@ ChaveDespesa ChaveDespesa::De(const LinhaDespesa& l)
 namespace Despesa {
 namespace {
 
-const auto banco = Classificacao::BancoAtual;
-
-const auto periodo = Classificacao::PeriodoAtual;
-
-bool bimestre06()
+bool bimestre06(const Sessao& s)
 {
-    return Bimestre::DaChave(periodo()).numero() == 6;
+    return Bimestre::DaChave(s.chavePeriodo()).numero() == 6;
 }
 
 // The eleven columns of a line's key besides the period, in one order.
@@ -74,9 +70,9 @@ QVariant moeda(Moeda m)
     return QVariant::fromValue(m);
 }
 
-bool existeCodigo(const QString& tabela, const QString& codigo)
+bool existeCodigo(const Sessao& s, const QString& tabela, const QString& codigo)
 {
-    return !banco()
+    return !s.banco
                 .escalar(QStringLiteral("SELECT 1 FROM %1 WHERE Codigo = ? LIMIT 1")
                              .arg(Identificador(tabela)),
                          {codigo})
@@ -97,7 +93,7 @@ Totais TotaisDoPeriodo(const Banco& b, const QString& bimReferencia)
     return {c.inteiro(0), v(1), v(2), v(3), v(4), v(5), v(6)};
 }
 
-QList<LinhaDespesa> Carrega()
+QList<LinhaDespesa> Carrega(const Sessao& s)
 {
     const bool municipal = RetornaEsfera() == QLatin1String("M");
     const QString fonte =
@@ -155,7 +151,7 @@ QList<LinhaDespesa> Carrega()
             "|| COALESCE(d.{modalidadeDespesa}, '') || "
             "COALESCE(d.{elementoDespesa}, '')"));
     QList<LinhaDespesa> r;
-    Consulta c = banco().consulta(sql, {periodo()});
+    Consulta c = s.banco.consulta(sql, {s.chavePeriodo()});
     Ponteiro::Ampulheta ampulheta;
     for (; !c.eof(); c.proximo()) {
         LinhaDespesa l;
@@ -180,11 +176,11 @@ QList<LinhaDespesa> Carrega()
     return r;
 }
 
-void Inclui(const LinhaDespesa& l)
+void Inclui(const Sessao& s, const LinhaDespesa& l)
 {
     Ponteiro::Ampulheta ampulheta;
     const ChaveDespesa c = ChaveDespesa::De(l);
-    banco().executa(
+    s.banco.executa(
         ComTabelasAnexo01(QStringLiteral(
             "INSERT INTO {despesa} ({periodo}, {fonteDespesa}, "
             "{institucionalDespesa}, {funcaoDespesa}, {subfuncaoDespesa}, {programaDespesa}, "
@@ -195,7 +191,7 @@ void Inclui(const LinhaDespesa& l)
             "{pagoExercicio}, {rpnpDespesa}) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
             "?, ?, "
             "?, ?, ?)")),
-        {periodo(),
+        {s.chavePeriodo(),
          l.fonte,
          l.institucional,
          c.funcao,
@@ -214,10 +210,16 @@ void Inclui(const LinhaDespesa& l)
          moeda(l.liqBimestre),
          moeda(l.liqExercicio),
          moeda(l.pagoExercicio),
-         moeda(bimestre06() ? l.rpnp : Moeda())});
+         moeda(bimestre06(s) ? l.rpnp : Moeda())});
 }
 
-void Atualiza(const ChaveDespesa& antiga, const LinhaDespesa& l)
+// transitional: callers outside this folder still use the run state
+void Inclui(const LinhaDespesa& l)
+{
+    Inclui(SessaoAtual(), l);
+}
+
+void Atualiza(const Sessao& s, const ChaveDespesa& antiga, const LinhaDespesa& l)
 {
     Ponteiro::Ampulheta ampulheta;
     const ChaveDespesa c = ChaveDespesa::De(l);
@@ -240,9 +242,9 @@ void Atualiza(const ChaveDespesa& antiga, const LinhaDespesa& l)
                    moeda(l.liqExercicio),
                    moeda(l.pagoExercicio),
                    moeda(l.rpnp),
-                   periodo()};
+                   s.chavePeriodo()};
     p += valoresChave(antiga);
-    banco().executa(
+    s.banco.executa(
         ComTabelasAnexo01(QStringLiteral(
             "UPDATE {despesa} SET {fonteDespesa} = ?, {institucionalDespesa} = ?, "
             "{funcaoDespesa} = ?, {subfuncaoDespesa} = ?, {programaDespesa} = ?, "
@@ -257,23 +259,23 @@ void Atualiza(const ChaveDespesa& antiga, const LinhaDespesa& l)
         p);
 }
 
-void Exclui(const ChaveDespesa& chave)
+void Exclui(const Sessao& s, const ChaveDespesa& chave)
 {
     Ponteiro::Ampulheta ampulheta;
-    banco().executa(
+    s.banco.executa(
         ComTabelasAnexo01(QStringLiteral("DELETE FROM {despesa} WHERE {periodo} = ? AND ")) +
             condicaoChave(),
-        QVariantList{periodo()} + valoresChave(chave));
+        QVariantList{s.chavePeriodo()} + valoresChave(chave));
 }
 
-bool Existe(const ChaveDespesa& chave, const ChaveDespesa* exceto)
+bool Existe(const Sessao& s, const ChaveDespesa& chave, const ChaveDespesa* exceto)
 {
     if (exceto && *exceto == chave) return false;
-    return !banco()
+    return !s.banco
                 .escalar(ComTabelasAnexo01(
                              QStringLiteral("SELECT 1 FROM {despesa} WHERE {periodo} = ? AND ")) +
                              condicaoChave() + QStringLiteral(" LIMIT 1"),
-                         QVariantList{periodo()} + valoresChave(chave))
+                         QVariantList{s.chavePeriodo()} + valoresChave(chave))
                 .isNull();
 }
 
@@ -287,7 +289,7 @@ QString CriticaCampos(const LinhaDespesa& l)
     return QString();
 }
 
-QString Valida(const LinhaDespesa& l)
+QString Valida(const Sessao& s, const LinhaDespesa& l, const MostraFalha& mostraFalha)
 {
     Ponteiro::Ampulheta ampulheta;
     const QString crlf = QStringLiteral("\r\n");
@@ -312,7 +314,7 @@ QString Valida(const LinhaDespesa& l)
              "Código do Desdobramento de Despesa inválido."},
         };
         for (const auto& p : partes)
-            if (!existeCodigo(QString::fromLatin1(p.tabela), p.codigo))
+            if (!existeCodigo(s, QString::fromLatin1(p.tabela), p.codigo))
                 falta = QString::fromUtf8(p.texto) + crlf;
         const bool reserva = c.categoria == QLatin1String("9");
         const auto regra = [&](bool falha, const char* texto) {
@@ -343,53 +345,61 @@ QString Valida(const LinhaDespesa& l)
             falta = QStringLiteral(
                 "Valor Empenhado até o bimestre não pode ser maior que Valor Atualizado.");
     } catch (...) {
-        MostraErro(QStringLiteral("Erro ao tentar validar dados."));
+        mostraFalha(QStringLiteral("Erro ao tentar validar dados."));
         return falta;
     }
     if (!falta.isEmpty()) falta += crlf + QStringLiteral(" Pressione 'Esc' para cancelar!");
     return falta;
 }
 
-QString CriticaRepetida(const LinhaDespesa& l, const ChaveDespesa* antiga)
+// transitional: callers outside this folder still have the logic show its box
+QString Valida(const LinhaDespesa& l)
 {
-    if (Existe(ChaveDespesa::De(l), antiga))
+    return Valida(SessaoAtual(), l, [](const QString& contexto) { MostraErro(contexto); });
+}
+
+QString CriticaRepetida(const Sessao& s, const LinhaDespesa& l, const ChaveDespesa* antiga)
+{
+    if (Existe(s, ChaveDespesa::De(l), antiga))
         return QStringLiteral(
             "Já existe uma linha de despesa com esta classificação neste bimestre.");
     return QString();
 }
 
-Anteriores CalculaAcumulado(const LinhaDespesa& l, const Anteriores& anterior)
+Anteriores CalculaAcumulado(const Sessao& s, const LinhaDespesa& l, const Anteriores& anterior,
+                            const MostraFalha& mostraFalha)
 {
     try {
-        const Consulta c = banco().consulta(
+        const Consulta c = s.banco.consulta(
             ComTabelasAnexo01(QStringLiteral(
                 "SELECT COALESCE(SUM({empBimestre}), 0), COALESCE(SUM({liqBimestre}), 0) FROM "
                 "{despesa} WHERE {periodo} < ? AND ")) +
                 condicaoChave(),
-            QVariantList{periodo()} + valoresChave(ChaveDespesa::De(l)));
+            QVariantList{s.chavePeriodo()} + valoresChave(ChaveDespesa::De(l)));
         return {Moeda::deBruto(c.inteiro(0)), Moeda::deBruto(c.inteiro(1))};
     } catch (...) {
-        MostraErro(QStringLiteral("Erro ao tentar calcular acumulado."));
+        mostraFalha(QStringLiteral("Erro ao tentar calcular acumulado."));
         return anterior;
     }
 }
 
-DotacaoBimestre01 VerificaInicial(const QString& natureza, const DotacaoBimestre01& anterior)
+DotacaoBimestre01 VerificaInicial(const Sessao& s, const QString& natureza,
+                                  const DotacaoBimestre01& anterior, const MostraFalha& mostraFalha)
 {
     try {
-        const Consulta c = banco().consulta(
+        const Consulta c = s.banco.consulta(
             ComTabelasAnexo01(
                 QStringLiteral("SELECT {dotInicial}, {dotAtualizada} FROM {despesa} WHERE "
                                "{periodo} = ? AND {categoriaDespesa} = ? AND "
                                "{grupoDespesa} = ? AND {modalidadeDespesa} = ? AND "
                                "{elementoDespesa} = ? AND {desdobramentoDespesa} = ? "
                                "LIMIT 1")),
-            {Bimestre::DaChave(periodo()).doAno(1).chave(), natureza.mid(0, 1), natureza.mid(1, 1),
-             natureza.mid(2, 2), natureza.mid(4, 2), natureza.mid(6, 2)});
+            {Bimestre::DaChave(s.chavePeriodo()).doAno(1).chave(), natureza.mid(0, 1),
+             natureza.mid(1, 1), natureza.mid(2, 2), natureza.mid(4, 2), natureza.mid(6, 2)});
         if (c.eof()) return {};
         return {Moeda::deBruto(c.inteiro(0)), Moeda::deBruto(c.inteiro(1))};
     } catch (...) {
-        MostraErro(QStringLiteral("Erro ao tentar realizar veirificação inicial."));
+        mostraFalha(QStringLiteral("Erro ao tentar realizar veirificação inicial."));
         return anterior;
     }
 }
@@ -401,10 +411,10 @@ QString DescricaoNatureza(const QString& natureza)
                                                      : RetornaDescricaoDesdobramento(natureza);
 }
 
-QString DescricaoSubfuncao(const QString& funcional)
+QString DescricaoSubfuncao(const Banco& banco, const QString& funcional)
 {
     if (funcional.size() < 3) return QString();
-    return banco()
+    return banco
         .escalar(
             QStringLiteral(
                 "SELECT Descricao FROM ClassificacaoFuncionalSubfuncao WHERE Codigo = ? LIMIT 1"),
@@ -412,22 +422,22 @@ QString DescricaoSubfuncao(const QString& funcional)
         .toString();
 }
 
-QString DescricaoProjeto(const QString& programa, const QString& projeto)
+QString DescricaoProjeto(const Sessao& s, const QString& programa, const QString& projeto)
 {
-    return banco()
+    return s.banco
         .escalar(
             QStringLiteral(
                 "SELECT j.descricao FROM ClassificacaoProgramaticaProjeto j INNER JOIN "
                 "ClassificacaoProgramaticaPrograma p ON p.idClassificacaoProgramaticaPrograma = "
                 "j.ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma WHERE j.codigo = "
                 "? AND j.bimestre_referencia = ? AND p.codigo = ? LIMIT 1"),
-            {projeto, periodo(), programa})
+            {projeto, s.chavePeriodo(), programa})
         .toString();
 }
 
-QString DescricaoFonteMunicipal(const QString& codigo, bool* encontrada)
+QString DescricaoFonteMunicipal(const Sessao& s, const QString& codigo, bool* encontrada)
 {
-    const Consulta c = banco().consulta(
+    const Consulta c = s.banco.consulta(
         QStringLiteral(
             "SELECT m.descricao, COALESCE(u.descricao, '') || '. ' || COALESCE(g.Codificacao, '') "
             "|| "
@@ -441,7 +451,7 @@ QString DescricaoFonteMunicipal(const QString& codigo, bool* encontrada)
             "FontesGovernoMunicipalEspecificacaoFonte e ON e.codigo = "
             "m.FontesGovMunEspecontesRecursosidFontesGovMunEspecFontesRecursos WHERE "
             "f.BimReferencia = ? AND m.codigo = ? ORDER BY m.codigo LIMIT 1"),
-        {periodo(), codigo});
+        {s.chavePeriodo(), codigo});
     if (encontrada) *encontrada = !c.eof();
     if (c.eof()) return QString();
     return c.texto(0).isEmpty() ? c.texto(1) : c.texto(0);

@@ -4,6 +4,9 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
+
+#include "shell/Sessao.h"
 
 class Banco;
 
@@ -75,40 +78,52 @@ Totais TotaisDoPeriodo(const Banco& banco, const QString& bimReferencia);
 
 // The lines of the open period, ordered by the first six characters of the
 // nature code. Failures reach the caller.
-QList<LinhaDespesa> Carrega();
+QList<LinhaDespesa> Carrega(const Sessao& s);
 
 // Stores a new line; ValorRPNP only in bimester 06 (0 otherwise).
+void Inclui(const Sessao& s, const LinhaDespesa& l);
+// transitional: callers outside this folder still use the run state
 void Inclui(const LinhaDespesa& l);
 // Writes the line that was stored under `antiga` with the row's values and
 // key: a picker may have changed a key cell of a stored row.
-void Atualiza(const ChaveDespesa& antiga, const LinhaDespesa& l);
-void Exclui(const ChaveDespesa& chave);
+void Atualiza(const Sessao& s, const ChaveDespesa& antiga, const LinhaDespesa& l);
+void Exclui(const Sessao& s, const ChaveDespesa& chave);
 // Whether the period holds a line with that key (other than `exceto`).
-bool Existe(const ChaveDespesa& chave, const ChaveDespesa* exceto = nullptr);
+bool Existe(const Sessao& s, const ChaveDespesa& chave, const ChaveDespesa* exceto = nullptr);
 
 // "Preencha Todos os Campos." when a code or description cell is blank; empty otherwise.
 QString CriticaCampos(const LinhaDespesa& l);
+// Shows the error box of the error being handled under the routine's own text: the
+// window's, called inside the routine's catch block.
+using MostraFalha = std::function<void(const QString& contexto)>;
+
 // The row check: the text of the last failing check with the closing line,
-// empty when the row is valid. A failing lookup shows "Erro ao tentar validar
-// dados." and answers what it had so far.
+// empty when the row is valid. A failing lookup has "Erro ao tentar validar
+// dados." shown and answers what it had so far.
+QString Valida(const Sessao& s, const LinhaDespesa& l, const MostraFalha& mostraFalha);
+// transitional: callers outside this folder still use the run state and have the
+// logic show its box
 QString Valida(const LinhaDespesa& l);
 // The text refusing a line whose key another line of the period has.
-QString CriticaRepetida(const LinhaDespesa& l, const ChaveDespesa* antiga);
+QString CriticaRepetida(const Sessao& s, const LinhaDespesa& l, const ChaveDespesa* antiga);
 
-// Sums of the same key's lines of the earlier periods; a failure shows "Erro
-// ao tentar calcular acumulado." and answers `anterior`.
-Anteriores CalculaAcumulado(const LinhaDespesa& l, const Anteriores& anterior = {});
-// Bimester 01 appropriations of the first line with that nature code; a
-// failure shows "Erro ao tentar realizar veirificação inicial." and answers `anterior`.
-DotacaoBimestre01 VerificaInicial(const QString& natureza, const DotacaoBimestre01& anterior = {});
+// Sums of the same key's lines of the earlier periods; a failure has "Erro ao
+// tentar calcular acumulado." shown and answers `anterior`.
+Anteriores CalculaAcumulado(const Sessao& s, const LinhaDespesa& l, const Anteriores& anterior,
+                            const MostraFalha& mostraFalha);
+// Bimester 01 appropriations of the first line with that nature code; a failure
+// has "Erro ao tentar realizar veirificação inicial." shown and answers `anterior`.
+DotacaoBimestre01 VerificaInicial(const Sessao& s, const QString& natureza,
+                                  const DotacaoBimestre01& anterior,
+                                  const MostraFalha& mostraFalha);
 
 // Descriptions used by the cell checks and the pickers (empty when not found).
 QString DescricaoNatureza(const QString& natureza);
-QString DescricaoSubfuncao(const QString& funcional);
-QString DescricaoProjeto(const QString& programa, const QString& projeto);
+QString DescricaoSubfuncao(const Banco& banco, const QString& funcional);
+QString DescricaoProjeto(const Sessao& s, const QString& programa, const QString& projeto);
 // A municipal source of the open period: its description, or its composed one
 // ("use. group. detail") when its own is empty; nullopt-like empty
 // `encontrada` when the period has no such source.
-QString DescricaoFonteMunicipal(const QString& codigo, bool* encontrada);
+QString DescricaoFonteMunicipal(const Sessao& s, const QString& codigo, bool* encontrada);
 
 } // namespace Despesa

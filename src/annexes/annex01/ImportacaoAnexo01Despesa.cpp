@@ -8,8 +8,8 @@
 #include "shell/Auxiliares.h"
 #include "shell/Conversoes.h"
 #include "shell/DadosOrgao.h"
-#include "shell/Estado.h"
 #include "shell/Logs.h"
+#include "shell/Sessao.h"
 #include "store/Pesquisas.h"
 
 #include <QSet>
@@ -201,12 +201,26 @@ struct Memoria
         IdsAnteriores projetos;  // by the programme's and the project's codes, "programa|projeto"
     };
     std::shared_ptr<Anteriores> anteriores = std::make_shared<Anteriores>();
+    // The session's database and open period ("201603"), taken once for the run.
+    Banco banco;
+    QString bim;
+    // Asks whether to go on; false stops the run.
+    std::function<bool(const QString&)> pergunta;
+
+    Memoria() = default;
+    Memoria(const Sessao& s, std::function<bool(const QString&)> p)
+        : banco(s.banco), bim(s.chavePeriodo()), pergunta(std::move(p))
+    {
+    }
 
     void reinicia()
     {
-        auto guardados = anteriores;
-        *this = Memoria();
-        anteriores = std::move(guardados);
+        Memoria nova;
+        nova.anteriores = std::move(anteriores);
+        nova.banco = std::move(banco);
+        nova.bim = std::move(bim);
+        nova.pergunta = std::move(pergunta);
+        *this = std::move(nova);
     }
     void esqueceRegistros()
     {
@@ -222,7 +236,7 @@ bool Pergunta(Memoria& m, Verificacao v, const QString& chave, const QVariantLis
     QHash<QString, bool>& respostas = m.existe[v];
     const auto achado = respostas.constFind(chave);
     if (achado != respostas.constEnd()) return *achado;
-    const bool existe = Estado().BancoOrgao.escalar(SqlVerificacao[v], p).isValid();
+    const bool existe = m.banco.escalar(SqlVerificacao[v], p).isValid();
     respostas.insert(chave, existe);
     return existe;
 }
@@ -265,10 +279,10 @@ QString ParDeCodigos(const QString& programa, const QString& projeto)
 
 // Texts a statement's rows give in their first column into a set, as NOCASE
 // compares them (`semCaixa`) or exactly.
-void Acrescenta(QSet<QString>& conjunto, const QString& sql, const QVariantList& parametros,
-                bool semCaixa)
+void Acrescenta(const Banco& b, QSet<QString>& conjunto, const QString& sql,
+                const QVariantList& parametros, bool semCaixa)
 {
-    for (Consulta c = Estado().BancoOrgao.consulta(sql, parametros); !c.eof(); c.proximo())
+    for (Consulta c = b.consulta(sql, parametros); !c.eof(); c.proximo())
         conjunto.insert(semCaixa ? SemCaixa(c.texto(0)) : c.texto(0));
 }
 
@@ -283,7 +297,7 @@ bool ProjetoRegistrado(Memoria& m, const QString& projeto, const QString& progra
 {
     if (!m.pares) {
         m.pares.emplace();
-        Acrescenta(*m.pares, SqlPares, {}, true);
+        Acrescenta(m.banco, *m.pares, SqlPares, {}, true);
     }
     return m.pares->contains(ParDeCodigos(programa, projeto));
 }
@@ -292,7 +306,7 @@ bool ProjetoRegistrado(Memoria& m, const QString& projeto, const QString& progra
 void ProgramaAcrescentado(Memoria& m, const QVariant& id)
 {
     if (m.pares)
-        Acrescenta(*m.pares,
+        Acrescenta(m.banco, *m.pares,
                    SqlPares + QStringLiteral(" AND p.idClassificacaoProgramaticaPrograma = ?"),
                    {id}, true);
 }
@@ -308,7 +322,7 @@ QVariant ProjetoDoPeriodo(Memoria& m, const QVariant& idPrograma, const QString&
     if (!m.projetos) {
         m.projetos.emplace();
         // The first of a key in the order its programme's index keeps them.
-        for (Consulta c = Estado().BancoOrgao.consulta(
+        for (Consulta c = m.banco.consulta(
                  QStringLiteral(
                      "SELECT idClassificacaoProgramaticaProjeto, "
                      "ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma, codigo FROM "
@@ -317,7 +331,7 @@ QVariant ProjetoDoPeriodo(Memoria& m, const QVariant& idPrograma, const QString&
                      "AND typeof(ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma) = "
                      "'integer' "
                      "ORDER BY idClassificacaoProgramaticaProjeto"),
-                 {Estado().BimReferenciaAtual});
+                 {m.bim});
              !c.eof(); c.proximo())
             if (const QString chave = ChaveProjeto(c.valor(1), c.texto(2));
                 !m.projetos->contains(chave))
@@ -338,7 +352,7 @@ bool UnidadeRegistrada(Memoria& m, const QString& codigo)
 {
     if (!m.codigosUnidades) {
         m.codigosUnidades.emplace();
-        Acrescenta(*m.codigosUnidades, SqlUnidades, {}, false);
+        Acrescenta(m.banco, *m.codigosUnidades, SqlUnidades, {}, false);
     }
     return m.codigosUnidades->contains(codigo);
 }
@@ -347,8 +361,8 @@ bool UnidadeRegistrada(Memoria& m, const QString& codigo)
 void UnidadesAcrescentadas(Memoria& m, const QString& condicao, const QVariant& id)
 {
     if (m.codigosUnidades)
-        Acrescenta(*m.codigosUnidades, SqlUnidades + QStringLiteral(" AND ") + condicao, {id},
-                   false);
+        Acrescenta(m.banco, *m.codigosUnidades, SqlUnidades + QStringLiteral(" AND ") + condicao,
+                   {id}, false);
 }
 
 QString Natureza(const CamposLinha& c)
@@ -432,7 +446,7 @@ int Critica(Memoria& m, const CamposLinha& c, QChar tipo, int numeroLinha, LogIm
         codigo = n;
         log.grava(rotulo(), texto);
     };
-    const QString& bim = Estado().BimReferenciaAtual;
+    const QString& bim = m.bim;
     switch (tipo.unicode()) {
     case u'1':
         if (!Numero(c.value(QStringLiteral("CodigoPrograma")))) espacado(211);
@@ -496,8 +510,8 @@ int Critica(Memoria& m, const CamposLinha& c, QChar tipo, int numeroLinha, LogIm
 
 void GravaPrograma(Memoria& m, const CamposLinha& c, const IdsAnteriores& anteriores)
 {
-    const Banco b = Estado().BancoOrgao;
-    const QString bim = Estado().BimReferenciaAtual;
+    const Banco& b = m.banco;
+    const QString& bim = m.bim;
     const QVariant id =
         b.escalar(QStringLiteral("SELECT idClassificacaoProgramaticaPrograma FROM "
                                  "ClassificacaoProgramaticaPrograma WHERE codigo = ? AND "
@@ -529,8 +543,8 @@ void GravaPrograma(Memoria& m, const CamposLinha& c, const IdsAnteriores& anteri
 
 void GravaProjeto(Memoria& m, const CamposLinha& c, const IdsAnteriores& anteriores)
 {
-    const Banco b = Estado().BancoOrgao;
-    const QString bim = Estado().BimReferenciaAtual;
+    const Banco& b = m.banco;
+    const QString& bim = m.bim;
     const QString programa = c.value(QStringLiteral("CodigoPrograma"));
     const QString projeto = c.value(QStringLiteral("CodigoProjeto"));
     const QString descricao = c.value(QStringLiteral("DescricaoProjeto"));
@@ -576,16 +590,15 @@ void GravaProjeto(Memoria& m, const CamposLinha& c, const IdsAnteriores& anterio
 
 void GravaUnidade(Memoria& m, const CamposLinha& c)
 {
-    const Banco b = Estado().BancoOrgao;
+    const Banco& b = m.banco;
     const QString codigo = c.value(QStringLiteral("CodigoUnidade"));
     const QString nome = c.value(QStringLiteral("NomeUnidade"));
     bool nomeNumerico = false;
     nome.left(14).toLongLong(&nomeNumerico);
     if (QStringLiteral("349").contains(codigo.left(1)) && !codigo.isEmpty() && nome.size() >= 14 &&
         nomeNumerico &&
-        MsgBox(QStringLiteral(
-                   "Talvez o Layout esteja com modelo antigo. Deseja continuar com a importação."),
-               Botoes::SimNao, Icone::Nenhum, TituloPrograma) == Resposta::Nao)
+        !m.pergunta(QStringLiteral(
+            "Talvez o Layout esteja com modelo antigo. Deseja continuar com a importação.")))
         throw ImportacaoInterrompida(QString());
     const QString orgao = codigo.left(2);
     const QString unidade = codigo.mid(2, 9);
@@ -705,11 +718,11 @@ const Guardadas& DespesasDoPeriodo(Memoria& m)
     if (m.despesas) return *m.despesas;
     Guardadas linhas;
     QSet<QString> vistas;
-    Consulta c = Estado().BancoOrgao.consulta(
-        ComTabelasAnexo01(QStringLiteral("SELECT rowid, %1 FROM {despesa} WHERE "
-                                         "{periodo} = ? ORDER BY rowid"))
-            .arg(ColunasChave.join(QStringLiteral(", "))),
-        {Estado().BimReferenciaAtual});
+    Consulta c =
+        m.banco.consulta(ComTabelasAnexo01(QStringLiteral("SELECT rowid, %1 FROM {despesa} WHERE "
+                                                          "{periodo} = ? ORDER BY rowid"))
+                             .arg(ColunasChave.join(QStringLiteral(", "))),
+                         {m.bim});
     for (; !c.eof(); c.proximo()) {
         const std::optional<QString> chave = ChaveGuardada(c, 1);
         // The first row of a key is the one the run adds to, as a search in rowid order finds it.
@@ -757,7 +770,7 @@ QString SqlInsereDespesas(qsizetype linhas)
 void GravaPendentes(Memoria& m)
 {
     if (m.pendentes.isEmpty()) return;
-    const Banco b = Estado().BancoOrgao;
+    const Banco& b = m.banco;
     const qsizetype n = m.pendentes.size();
     const qint64 maior =
         b.escalar(ComTabelasAnexo01(QStringLiteral("SELECT max(rowid) FROM {despesa}")))
@@ -786,7 +799,7 @@ void GravaPendentes(Memoria& m)
 
 void GravaDespesa(Memoria& m, const CamposLinha& c, ContextoLinha& ctx)
 {
-    const Banco b = Estado().BancoOrgao;
+    const Banco& b = m.banco;
     const QString fonte = CodigoFonte(c);
     if (!Existe(m, Esfera(m) == u"E" ? VerRegistroEstadual : VerRegistroMunicipal, fonte))
         throw ImportacaoInterrompida(
@@ -853,7 +866,7 @@ void GravaDespesa(Memoria& m, const CamposLinha& c, ContextoLinha& ctx)
     }
     QVariantList linha;
     linha.reserve(ColunasInseridas);
-    linha.append(Estado().BimReferenciaAtual);
+    linha.append(m.bim);
     for (const QString& p : partes)
         linha.append(p);
     linha.append(valores);
@@ -886,7 +899,9 @@ void Grava(Memoria& m, const CamposLinha& c, QChar tipo, ContextoLinha& ctx)
 
 } // namespace
 
-ImportadorAnexo ImportadorAnexo01Despesa()
+ImportadorAnexo
+ImportadorAnexo01DespesaDaSessao(const Sessao& sessao,
+                                 const std::function<bool(const QString&)>& continua)
 {
     ImportadorAnexo i;
     i.titulo = QStringLiteral("Importação de dados Anexo 01 - Despesa");
@@ -905,11 +920,11 @@ ImportadorAnexo ImportadorAnexo01Despesa()
     i.copiadasBancoAnterior = {{Descricao01::Despesa().nome, Descricao01::Despesa().periodo}};
     i.prefixoLog = QStringLiteral("DE");
     i.prefixoLogAtualizacoes = QStringLiteral("DE_ATT");
-    auto memoria = std::make_shared<Memoria>();
+    auto memoria = std::make_shared<Memoria>(sessao, continua);
     // A programme or project the file brings again keeps the id the replace took from it.
     i.apagadasAgora = [memoria, apagadas = i.apagadas] {
-        const Banco b = Estado().BancoOrgao;
-        const QString bim = Estado().BimReferenciaAtual;
+        const Banco& b = memoria->banco;
+        const QString& bim = memoria->bim;
         memoria->anteriores->programas.le(
             b,
             QStringLiteral("SELECT codigo, idClassificacaoProgramaticaPrograma FROM "
@@ -937,6 +952,14 @@ ImportadorAnexo ImportadorAnexo01Despesa()
     };
     // The rows still waiting go in at the trailer, before the Annex 02 rebuild reads them.
     i.aoConcluir = [memoria](ContextoLinha&) { GravaPendentes(*memoria); };
-    i.aoConcluirSemErro = [] { Anexo02::Reconstroi(Estado().BimReferenciaAtual); };
+    i.aoConcluirSemErro = [memoria] { Anexo02::Reconstroi(memoria->bim); };
     return i;
+}
+
+// transitional: callers outside this folder still use the run state
+ImportadorAnexo ImportadorAnexo01Despesa()
+{
+    return ImportadorAnexo01DespesaDaSessao(SessaoAtual(), [](const QString& texto) {
+        return MsgBox(texto, Botoes::SimNao, Icone::Nenhum, TituloPrograma) != Resposta::Nao;
+    });
 }

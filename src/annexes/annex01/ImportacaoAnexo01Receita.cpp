@@ -12,7 +12,7 @@
 #include "shell/Auxiliares.h"
 #include "shell/Conversoes.h"
 #include "shell/DadosOrgao.h"
-#include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "store/Pesquisas.h"
 
 namespace {
@@ -68,6 +68,20 @@ struct Memoria
     // The catalogue's revenue codes, as its NOCASE key compares them; the run
     // writes no code.
     std::optional<QSet<QString>> codigos;
+    // The session's database and open period ("201603"), taken once for the run,
+    // and the notice of a source the file brings twice.
+    Banco banco;
+    QString bim;
+    std::function<void(const QString&)> avisa;
+
+    void reinicia()
+    {
+        Memoria nova;
+        nova.banco = std::move(banco);
+        nova.bim = std::move(bim);
+        nova.avisa = std::move(avisa);
+        *this = std::move(nova);
+    }
 };
 
 bool Municipal(Memoria& m)
@@ -87,12 +101,12 @@ QSet<QString>& FontesDoPeriodo(Memoria& m)
 {
     if (!m.fontes) {
         m.fontes.emplace();
-        for (Consulta c = Estado().BancoOrgao.consulta(
-                 QStringLiteral("SELECT r.codigo FROM Fontes f JOIN %1 r ON "
-                                "f.%1_id%1 = r.id%1 WHERE f.BimReferencia = ? "
-                                "AND r.codigo IS NOT NULL")
-                     .arg(Registro(m)),
-                 {Estado().BimReferenciaAtual});
+        for (Consulta c =
+                 m.banco.consulta(QStringLiteral("SELECT r.codigo FROM Fontes f JOIN %1 r ON "
+                                                 "f.%1_id%1 = r.id%1 WHERE f.BimReferencia = ? "
+                                                 "AND r.codigo IS NOT NULL")
+                                      .arg(Registro(m)),
+                                  {m.bim});
              !c.eof(); c.proximo())
             m.fontes->insert(SemCaixa(c.texto(0)));
     }
@@ -109,12 +123,12 @@ QSet<QString>& ReceitasDoPeriodo(Memoria& m)
 {
     if (!m.receitas) {
         m.receitas.emplace();
-        for (Consulta c = Estado().BancoOrgao.consulta(
+        for (Consulta c = m.banco.consulta(
                  ComTabelasAnexo01(QStringLiteral(
                      "SELECT TRIM({codigoReceita}), {fonteReceita} FROM {receita} WHERE "
                      "{periodo} = ? AND {codigoReceita} IS NOT NULL AND {fonteReceita} "
                      "IS NOT NULL")),
-                 {Estado().BimReferenciaAtual});
+                 {m.bim});
              !c.eof(); c.proximo())
             m.receitas->insert(ChaveReceita(c.texto(0), c.texto(1)));
     }
@@ -124,8 +138,8 @@ QSet<QString>& ReceitasDoPeriodo(Memoria& m)
 const QHash<QString, Moeda>& Anteriores(Memoria& m)
 {
     if (m.anteriores) return *m.anteriores;
-    const Banco b = Estado().BancoOrgao;
-    const QVariantList periodo = {Estado().BimReferenciaAtual};
+    const Banco& b = m.banco;
+    const QVariantList periodo = {m.bim};
     // The year's rows are many: summed here as they are read, none kept and none
     // sorted. SUM adds whole numbers exactly as this does; a key or amount stored
     // otherwise, or a sum past the whole numbers, is left to SUM itself.
@@ -173,7 +187,7 @@ bool CodigoDoCatalogo(Memoria& m, const QString& codigo)
     if (!m.codigos) {
         m.codigos.emplace();
         // A code stored other than as a text equals no text.
-        Estado().BancoOrgao.percorre(
+        m.banco.percorre(
             QStringLiteral("SELECT codigo FROM tabReceitaCodigoNovo WHERE typeof(codigo) = 'text'"),
             {}, [&m](const Consulta& c) { m.codigos->insert(SemCaixa(c.texto(0))); });
     }
@@ -234,7 +248,7 @@ int Critica(Memoria& m, const CamposLinha& c, QChar tipo, int numeroLinha, LogIm
 
 void GravaFonte(Memoria& m, const CamposLinha& c, const IdsAnteriores& anteriores)
 {
-    const Banco b = Estado().BancoOrgao;
+    const Banco& b = m.banco;
     const QString fonte = CodigoFonte(c);
     const QString descricao = c.value(QStringLiteral("DescricaoFonte"));
     const QString tipo = c.value(QStringLiteral("TipoFonte"));
@@ -271,7 +285,7 @@ void GravaFonte(Memoria& m, const CamposLinha& c, const IdsAnteriores& anteriore
             {fonte, tipo == u"1" ? QString() : descricao});
     }
     if (FonteDoPeriodo(m, fonte)) {
-        MostraMensagem(
+        m.avisa(
             QStringLiteral("Fonte de recursos ") + fonte +
             QStringLiteral(
                 " duplicada no arquivo de importação. Favor rever dados e refazer a importação."));
@@ -284,19 +298,19 @@ void GravaFonte(Memoria& m, const CamposLinha& c, const IdsAnteriores& anteriore
         b.executa(
             QStringLiteral("INSERT INTO Fontes (idFontes, BimReferencia, %1_id%1) VALUES (?, ?, ?)")
                 .arg(registro),
-            {antigo, Estado().BimReferenciaAtual, id});
+            {antigo, m.bim, id});
     else
         b.executa(QStringLiteral("INSERT INTO Fontes (BimReferencia, %1_id%1) VALUES (?, ?)")
                       .arg(registro),
-                  {Estado().BimReferenciaAtual, id});
+                  {m.bim, id});
     // The register row's code, as the period's sources are matched.
     if (!id.isEmpty()) FontesDoPeriodo(m).insert(SemCaixa(fonte));
 }
 
 void GravaReceita(Memoria& m, const CamposLinha& c)
 {
-    const Banco b = Estado().BancoOrgao;
-    const QString bim = Estado().BimReferenciaAtual;
+    const Banco& b = m.banco;
+    const QString& bim = m.bim;
     const QString receita = c.value(QStringLiteral("CodigoReceita")).trimmed();
     const QString fonte = CodigoFonte(c);
     const QString chave = ChaveReceita(receita, fonte);
@@ -345,7 +359,8 @@ void GravaReceita(Memoria& m, const CamposLinha& c)
 
 } // namespace
 
-ImportadorAnexo ImportadorAnexo01Receita()
+ImportadorAnexo ImportadorAnexo01ReceitaDaSessao(const Sessao& sessao,
+                                                 const std::function<void(const QString&)>& avisa)
 {
     ImportadorAnexo i;
     i.titulo = QStringLiteral("Importação de dados Anexo 01 - Receita");
@@ -359,14 +374,18 @@ ImportadorAnexo ImportadorAnexo01Receita()
     i.apagadas = {i.movimento, {QStringLiteral("Fontes"), QStringLiteral("BimReferencia")}};
     // A source the file brings again keeps the id the replace took from it.
     auto anteriores = std::make_shared<IdsAnteriores>();
-    i.apagadasAgora = [anteriores, apagadas = i.apagadas] {
+    auto memoria = std::make_shared<Memoria>();
+    memoria->banco = sessao.banco;
+    memoria->bim = sessao.chavePeriodo();
+    memoria->avisa = avisa;
+    i.apagadasAgora = [anteriores, memoria, apagadas = i.apagadas] {
         const QString registro = Municipal() ? QStringLiteral("FontesGovernoMunicipal")
                                              : QStringLiteral("FontesGovernoEstadual");
-        anteriores->le(Estado().BancoOrgao,
+        anteriores->le(memoria->banco,
                        QStringLiteral("SELECT %1_id%1, idFontes FROM Fontes WHERE BimReferencia = "
                                       "? AND %1_id%1 IS NOT NULL")
                            .arg(registro),
-                       {Estado().BimReferenciaAtual});
+                       {memoria->bim});
         return apagadas;
     };
     i.copiadasBancoAnterior = {{Descricao01::Receita().nome, Descricao01::Receita().periodo}};
@@ -375,8 +394,7 @@ ImportadorAnexo ImportadorAnexo01Receita()
     // A revenue line adds one row that waits with the next ones, or rewrites one,
     // after its amounts are read; a source line writes the register and the link.
     i.tiposSemPonto = QStringLiteral("2");
-    auto memoria = std::make_shared<Memoria>();
-    i.aoIniciar = [memoria] { *memoria = Memoria(); };
+    i.aoIniciar = [memoria] { memoria->reinicia(); };
     i.layout = LayoutDe;
     i.critica = [memoria](const CamposLinha& c, QChar tipo, int numeroLinha, LogImportacao& log) {
         return Critica(*memoria, c, tipo, numeroLinha, log);
@@ -388,4 +406,11 @@ ImportadorAnexo ImportadorAnexo01Receita()
             GravaReceita(*memoria, c);
     };
     return i;
+}
+
+// transitional: callers outside this folder still use the run state
+ImportadorAnexo ImportadorAnexo01Receita()
+{
+    return ImportadorAnexo01ReceitaDaSessao(SessaoAtual(),
+                                            [](const QString& texto) { MostraMensagem(texto); });
 }

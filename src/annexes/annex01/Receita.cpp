@@ -7,14 +7,10 @@
 #include "platform/Mensagens.h"
 #include "platform/Ponteiro.h"
 #include "shell/DadosOrgao.h"
-#include "shell/Estado.h"
+#include "shell/Sessao.h"
 
 namespace Receita {
 namespace {
-
-const auto banco = Classificacao::BancoAtual;
-
-const auto periodo = Classificacao::PeriodoAtual;
 
 QVariant moeda(Moeda m)
 {
@@ -23,7 +19,7 @@ QVariant moeda(Moeda m)
 
 const QString CondicaoLista = QStringLiteral("(c.competencia = 'EM' OR c.competencia = ?)");
 
-QList<LinhaReceita> linhas(const QString& bim, bool soInicial)
+QList<LinhaReceita> linhas(const Sessao& s, const QString& bim, bool soInicial)
 {
     const QString sql =
         ComTabelasAnexo01(QStringLiteral(
@@ -37,7 +33,7 @@ QList<LinhaReceita> linhas(const QString& bim, bool soInicial)
             " THEN 1 ELSE 0 END FROM {receita} r LEFT JOIN tabReceitaCodigoNovo c ON c.codigo "
             "= r.{codigoReceita} WHERE r.{periodo} = ? ORDER BY r.{codigoReceita}"));
     QList<LinhaReceita> r;
-    for (Consulta c = banco().consulta(sql, {periodo(), Competencia(), bim}); !c.eof();
+    for (Consulta c = s.banco.consulta(sql, {s.chavePeriodo(), Competencia(s), bim}); !c.eof();
          c.proximo()) {
         LinhaReceita l;
         l.codigo = c.texto(0);
@@ -60,10 +56,9 @@ QList<LinhaReceita> linhas(const QString& bim, bool soInicial)
 
 } // namespace
 
-QString Competencia()
+QString Competencia(const Sessao& s)
 {
-    return Estado().CodigoOrgao.startsWith(QLatin1Char('P')) ? QStringLiteral("M")
-                                                             : QStringLiteral("E");
+    return s.municipal() ? QStringLiteral("M") : QStringLiteral("E");
 }
 
 Totais TotaisDoPeriodo(const Banco& b, const QString& bimReferencia)
@@ -78,81 +73,81 @@ Totais TotaisDoPeriodo(const Banco& b, const QString& bimReferencia)
     return {c.inteiro(0), v(1), v(2), v(3), v(4)};
 }
 
-QList<LinhaReceita> Carrega()
+QList<LinhaReceita> Carrega(const Sessao& s)
 {
-    QList<LinhaReceita> r = linhas(periodo(), false);
-    if (r.isEmpty() && Estado().CodigoOrgao.startsWith(QLatin1Char('P')) &&
-        Bimestre::DaChave(periodo()).numero() > 1) {
-        r = linhas(Bimestre::DaChave(periodo()).doAno(1).chave(), true);
+    QList<LinhaReceita> r = linhas(s, s.chavePeriodo(), false);
+    if (r.isEmpty() && s.municipal() && Bimestre::DaChave(s.chavePeriodo()).numero() > 1) {
+        r = linhas(s, Bimestre::DaChave(s.chavePeriodo()).doAno(1).chave(), true);
         // Only the lines of the body's list come from bimester 01.
         r.removeIf([](const LinhaReceita& l) { return !l.reconhecida; });
     }
     return r;
 }
 
-void Inclui(const LinhaReceita& l)
+void Inclui(const Sessao& s, const LinhaReceita& l)
 {
     Ponteiro::Ampulheta ampulheta;
-    if (Existe(l.codigo.trimmed(), l.fonte))
+    if (Existe(s, l.codigo.trimmed(), l.fonte))
         throw Erro(
             QStringLiteral("Este código ja existe com essa fonte de receita nesse bimestre"));
-    banco().executa(ComTabelasAnexo01(QStringLiteral(
+    s.banco.executa(ComTabelasAnexo01(QStringLiteral(
                         "INSERT INTO {receita} ({periodo}, {codigoReceita}, "
                         "{fonteReceita}, {previstoInicial}, {previstoAtualizado}, "
                         "{realizadoBimestre}, {realizadoExercicio}) VALUES (?, ?, ?, ?, ?, ?, ?)")),
-                    {periodo(), l.codigo.trimmed(), l.fonte, moeda(l.inicial), moeda(l.atualizada),
-                     moeda(l.noBimestre), moeda(l.ateBimestre)});
+                    {s.chavePeriodo(), l.codigo.trimmed(), l.fonte, moeda(l.inicial),
+                     moeda(l.atualizada), moeda(l.noBimestre), moeda(l.ateBimestre)});
 }
 
-void Atualiza(const QString& codigoAntigo, const QString& fonteAntiga, const LinhaReceita& l)
+void Atualiza(const Sessao& s, const QString& codigoAntigo, const QString& fonteAntiga,
+              const LinhaReceita& l)
 {
     Ponteiro::Ampulheta ampulheta;
     const bool mudouChave = codigoAntigo.trimmed() != l.codigo.trimmed() || fonteAntiga != l.fonte;
-    if (mudouChave && Existe(l.codigo.trimmed(), l.fonte))
+    if (mudouChave && Existe(s, l.codigo.trimmed(), l.fonte))
         throw Erro(
             QStringLiteral("Este código ja existe com essa fonte de receita nesse bimestre"));
-    banco().executa(ComTabelasAnexo01(QStringLiteral(
+    s.banco.executa(ComTabelasAnexo01(QStringLiteral(
                         "UPDATE {receita} SET {codigoReceita} = ?, {fonteReceita} = ?, "
                         "{previstoInicial} = ?, {previstoAtualizado} = ?, "
                         "{realizadoBimestre} = ?, {realizadoExercicio} = ? WHERE {periodo} = ? "
                         "AND TRIM({codigoReceita}) = ? AND {fonteReceita} = ?")),
                     {l.codigo.trimmed(), l.fonte, moeda(l.inicial), moeda(l.atualizada),
-                     moeda(l.noBimestre), moeda(l.ateBimestre), periodo(), codigoAntigo.trimmed(),
-                     fonteAntiga});
+                     moeda(l.noBimestre), moeda(l.ateBimestre), s.chavePeriodo(),
+                     codigoAntigo.trimmed(), fonteAntiga});
 }
 
-void Exclui(const QString& codigo, const QString& fonte)
+void Exclui(const Sessao& s, const QString& codigo, const QString& fonte)
 {
     Ponteiro::Ampulheta ampulheta;
-    banco().executa(
+    s.banco.executa(
         ComTabelasAnexo01(QStringLiteral("DELETE FROM {receita} WHERE {periodo} = ? AND "
                                          "TRIM({codigoReceita}) = ? AND {fonteReceita} = ?")),
-        {periodo(), codigo.trimmed(), fonte});
+        {s.chavePeriodo(), codigo.trimmed(), fonte});
 }
 
-bool ExisteRepetida(const QString& codigo, const QString& fonte)
+bool ExisteRepetida(const Sessao& s, const QString& codigo, const QString& fonte)
 {
     const QString registro = RetornaEsfera() == QLatin1String("M")
                                  ? QStringLiteral("FontesGovernoMunicipal")
                                  : QStringLiteral("FontesGovernoEstadual");
-    return !banco()
+    return !s.banco
                 .escalar(ComTabelasAnexo01(
                              QStringLiteral(
                                  "SELECT 1 FROM {receita} r WHERE r.{periodo} = ? AND "
                                  "r.{codigoReceita} = ? AND r.{fonteReceita} = ? AND EXISTS "
                                  "(SELECT 1 FROM %1 s WHERE s.codigo = r.{fonteReceita}) LIMIT 1"))
                              .arg(registro),
-                         {periodo(), codigo, fonte})
+                         {s.chavePeriodo(), codigo, fonte})
                 .isNull();
 }
 
-bool Existe(const QString& codigo, const QString& fonte)
+bool Existe(const Sessao& s, const QString& codigo, const QString& fonte)
 {
-    return !banco()
+    return !s.banco
                 .escalar(ComTabelasAnexo01(QStringLiteral(
                              "SELECT 1 FROM {receita} WHERE {periodo} = ? AND "
                              "TRIM({codigoReceita}) = ? AND {fonteReceita} = ? LIMIT 1")),
-                         {periodo(), codigo.trimmed(), fonte})
+                         {s.chavePeriodo(), codigo.trimmed(), fonte})
                 .isNull();
 }
 
@@ -163,34 +158,35 @@ QString CriticaLinha(const LinhaReceita& l)
     return QString();
 }
 
-Moeda Acumulado(const QString& codigo, const QString& fonte, Moeda noBimestre)
+Moeda Acumulado(const Sessao& s, const QString& codigo, const QString& fonte, Moeda noBimestre,
+                const MostraFalha& mostraFalha)
 {
-    return SomaBimestresAnteriores(codigo, fonte) + noBimestre;
+    return SomaBimestresAnteriores(s, codigo, fonte, mostraFalha) + noBimestre;
 }
 
-Moeda SomaBimestresAnteriores(const QString& codigo, const QString& fonte)
+Moeda SomaBimestresAnteriores(const Sessao& s, const QString& codigo, const QString& fonte,
+                              const MostraFalha& mostraFalha)
 {
     try {
         return Moeda::deBruto(
-            Estado()
-                .BancoOrgao
+            s.banco
                 .escalar(ComTabelasAnexo01(QStringLiteral(
                              "SELECT COALESCE(SUM({realizadoBimestre}), 0) FROM {receita} WHERE "
                              "{periodo} < ? AND {codigoReceita} = ? AND {fonteReceita} = ?")),
-                         {Estado().BimReferenciaAtual, codigo, fonte})
+                         {s.chavePeriodo(), codigo, fonte})
                 .toLongLong());
     } catch (...) {
-        MostraErro(QStringLiteral("Erro ao formatar valor."));
+        mostraFalha(QStringLiteral("Erro ao formatar valor."));
         return Moeda();
     }
 }
 
-Moeda SomaPorPrefixo(const QString& bimReferencia, const QString& prefixo, qint16 qual)
+Moeda SomaPorPrefixo(const Banco& banco, const QString& bimReferencia, const QString& prefixo,
+                     qint16 qual)
 {
     if (qual < 1 || qual > 4) return Moeda();
     return Moeda::deBruto(
-        Estado()
-            .BancoOrgao
+        banco
             .escalar(ComTabelasAnexo01(QStringLiteral("SELECT COALESCE(SUM(%1), 0) FROM {receita} "
                                                       "WHERE {periodo} = ? AND "
                                                       "substr({codigoReceita}, 1, length(?)) = ?"))
@@ -199,11 +195,11 @@ Moeda SomaPorPrefixo(const QString& bimReferencia, const QString& prefixo, qint1
             .toLongLong());
 }
 
-QList<LinhaResumo> Resumo()
+QList<LinhaResumo> Resumo(const Sessao& s)
 {
     QList<LinhaResumo> r;
-    const bool bim01 = Bimestre::DaChave(periodo()).numero() == 1;
-    for (Consulta c = banco().consulta(
+    const bool bim01 = Bimestre::DaChave(s.chavePeriodo()).numero() == 1;
+    for (Consulta c = s.banco.consulta(
              ComTabelasAnexo01(
                  QStringLiteral("SELECT c.codigo, c.IndRecebeMovimento, c.descricao, c.grupo_stn, "
                                 "SUM(r.{previstoInicial}), SUM(r.{previstoAtualizado}), "
@@ -212,7 +208,7 @@ QList<LinhaResumo> Resumo()
                                 "LEFT JOIN {receita} r ON r.{codigoReceita} = c.codigo AND "
                                 "r.{periodo} = ? WHERE ")) +
                  CondicaoLista + QStringLiteral(" GROUP BY c.codigo ORDER BY c.codigo"),
-             {periodo(), Competencia()});
+             {s.chavePeriodo(), Competencia(s)});
          !c.eof(); c.proximo()) {
         LinhaResumo l;
         l.codigo = c.texto(0);
@@ -261,17 +257,17 @@ void Consolida(QList<LinhaResumo>& linhas, bool bimestre01)
     }
 }
 
-bool TransportaAnterior(bool incluiNovas)
+bool TransportaAnterior(const Sessao& s, bool incluiNovas, const MostraFalha& mostraFalha)
 {
     Ponteiro::Ampulheta ampulheta;
     try {
-        const Banco b = banco();
-        const QString anterior = Classificacao::PeriodoAnterior(periodo());
+        const Banco& b = s.banco;
+        const QString anterior = Classificacao::PeriodoAnterior(s.chavePeriodo());
         Transacao t(b);
         const bool periodoVazio =
             b.escalar(ComTabelasAnexo01(
                           QStringLiteral("SELECT 1 FROM {receita} WHERE {periodo} = ? LIMIT 1")),
-                      {periodo()})
+                      {s.chavePeriodo()})
                 .isNull();
         for (Consulta c = b.consulta(
                  ComTabelasAnexo01(QStringLiteral("SELECT {codigoReceita}, {fonteReceita}, "
@@ -285,46 +281,46 @@ bool TransportaAnterior(bool incluiNovas)
                 b.escalar(ComTabelasAnexo01(QStringLiteral(
                               "SELECT COALESCE(SUM({realizadoBimestre}), 0) FROM {receita} WHERE "
                               "{codigoReceita} = ? AND {fonteReceita} = ? AND {periodo} <= ?")),
-                          chave + QVariantList{periodo()});
+                          chave + QVariantList{s.chavePeriodo()});
             const bool existe =
                 !b.escalar(ComTabelasAnexo01(QStringLiteral(
                                "SELECT 1 FROM {receita} WHERE {periodo} = ? AND "
                                "{codigoReceita} = ? AND {fonteReceita} = ? LIMIT 1")),
-                           QVariantList{periodo()} + chave)
+                           QVariantList{s.chavePeriodo()} + chave)
                      .isNull();
             if (existe)
                 b.executa(ComTabelasAnexo01(
                               QStringLiteral("UPDATE {receita} SET {previstoInicial} = ?, "
                                              "{realizadoExercicio} = ? WHERE {periodo} = ? AND "
                                              "{codigoReceita} = ? AND {fonteReceita} = ?")),
-                          QVariantList{c.valor(2), acumulado, periodo()} + chave);
+                          QVariantList{c.valor(2), acumulado, s.chavePeriodo()} + chave);
             else if (incluiNovas && periodoVazio)
                 b.executa(
                     ComTabelasAnexo01(QStringLiteral(
                         "INSERT INTO {receita} ({periodo}, {codigoReceita}, "
                         "{fonteReceita}, {previstoInicial}, {previstoAtualizado}, "
                         "{realizadoBimestre}, {realizadoExercicio}) VALUES (?, ?, ?, ?, ?, 0, ?)")),
-                    QVariantList{periodo()} + chave +
+                    QVariantList{s.chavePeriodo()} + chave +
                         QVariantList{c.valor(2), c.valor(3), acumulado});
         }
         t.confirma();
         return true;
     } catch (...) {
-        MostraErro(QStringLiteral("Erro ao tentar importar dados."));
+        mostraFalha(QStringLiteral("Erro ao tentar importar dados."));
         return false;
     }
 }
 
-Consulta CodigosIniciais()
+Consulta CodigosIniciais(const Sessao& s)
 {
-    return banco().consulta(
+    return s.banco.consulta(
         QStringLiteral("SELECT c.codigo, c.descricao FROM tabReceitaCodigoNovo c WHERE "
                        "c.IndRecebeMovimento <> 0 AND ") +
             CondicaoLista + QStringLiteral(" ORDER BY c.codigo"),
-        {Competencia()});
+        {Competencia(s)});
 }
 
-Consulta CodigosBusca(const QString& codigo, const QString& descricao)
+Consulta CodigosBusca(const Banco& banco, const QString& codigo, const QString& descricao)
 {
     QStringList condicoes;
     QVariantList p;
@@ -340,7 +336,19 @@ Consulta CodigosBusca(const QString& codigo, const QString& descricao)
     if (!condicoes.isEmpty())
         sql +=
             QStringLiteral("WHERE ") + condicoes.join(QStringLiteral(" AND ")) + QLatin1Char(' ');
-    return banco().consulta(sql + QStringLiteral("ORDER BY codigo"), p);
+    return banco.consulta(sql + QStringLiteral("ORDER BY codigo"), p);
+}
+
+// transitional: callers outside this folder still use the run state
+void Inclui(const LinhaReceita& l)
+{
+    Inclui(SessaoAtual(), l);
+}
+
+// transitional: callers outside this folder still use the run state
+QList<LinhaResumo> Resumo()
+{
+    return Resumo(SessaoAtual());
 }
 
 } // namespace Receita

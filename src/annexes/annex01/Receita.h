@@ -2,9 +2,11 @@
 
 #include "platform/Banco.h"
 #include "platform/Moeda.h"
+#include "shell/Sessao.h"
 
 #include <QList>
 #include <QString>
+#include <functional>
 
 // The revenue lines of Annex 01 (Descricao01::Receita) of the open period, one
 // per revenue code and funding source, the per-code summary with the synthetic
@@ -39,6 +41,10 @@ struct LinhaResumo : ValoresReceita
 
 namespace Receita {
 
+// Shows the error box of the error being handled under the routine's own text: the
+// window's, called inside the routine's catch block.
+using MostraFalha = std::function<void(const QString& contexto)>;
+
 // The sums of the period's lines over every code and source: the revenue the
 // budget summary shows. linhas is zero for a period without lines.
 struct Totais
@@ -50,39 +56,47 @@ Totais TotaisDoPeriodo(const Banco& banco, const QString& bimReferencia);
 
 // The competences of the body's code list: "M" for a body whose code begins
 // with "P", "E" for any other (always with "EM").
-QString Competencia();
+QString Competencia(const Sessao& s);
 
 // The lines of the open period with their accumulated realised values; a
 // municipal body whose later bimester has no line yet sees bimester 01's lines
 // with their initial forecast. Lines whose code is not in the body's list are
 // listed too, marked. Failures reach the caller.
-QList<LinhaReceita> Carrega();
+QList<LinhaReceita> Carrega(const Sessao& s);
 
 // Writing refuses a line that repeats another's code and source in the period.
+void Inclui(const Sessao& s, const LinhaReceita& l);
+// transitional: callers outside this folder still use the run state
 void Inclui(const LinhaReceita& l);
 // Writes the line stored under (codigoAntigo, fonteAntiga) with the row's key
 // and amounts: a lookup may have changed the code or the source.
-void Atualiza(const QString& codigoAntigo, const QString& fonteAntiga, const LinhaReceita& l);
-void Exclui(const QString& codigo, const QString& fonte);
+void Atualiza(const Sessao& s, const QString& codigoAntigo, const QString& fonteAntiga,
+              const LinhaReceita& l);
+void Exclui(const Sessao& s, const QString& codigo, const QString& fonte);
 
 // A stored line of the period with that code and a source of the sphere's register.
-bool ExisteRepetida(const QString& codigo, const QString& fonte);
+bool ExisteRepetida(const Sessao& s, const QString& codigo, const QString& fonte);
 // Any line of the period with that key (the other key excepted).
-bool Existe(const QString& codigo, const QString& fonte);
+bool Existe(const Sessao& s, const QString& codigo, const QString& fonte);
 // "Ainda existem campos brancos a preencher" when the code or the source is empty.
 QString CriticaLinha(const LinhaReceita& l);
 // The realised amount of the earlier periods plus the one typed.
-Moeda Acumulado(const QString& codigo, const QString& fonte, Moeda noBimestre);
+Moeda Acumulado(const Sessao& s, const QString& codigo, const QString& fonte, Moeda noBimestre,
+                const MostraFalha& mostraFalha);
 // The realised revenue of that code and source in the periods before the open one;
-// a failure shows "Erro ao formatar valor." and answers 0.
-Moeda SomaBimestresAnteriores(const QString& codigo, const QString& fonte);
+// a failure has "Erro ao formatar valor." shown and answers 0.
+Moeda SomaBimestresAnteriores(const Sessao& s, const QString& codigo, const QString& fonte,
+                              const MostraFalha& mostraFalha);
 // Sum over the lines of the period whose code begins with the prefix: 1 the initial
 // forecast, 2 the updated one, 3 realised in the bimester, 4 realised in the exercise;
 // 0 for no line and for any other choice. A failing read throws to the caller.
-Moeda SomaPorPrefixo(const QString& bimReferencia, const QString& prefixo, qint16 qual);
+Moeda SomaPorPrefixo(const Banco& banco, const QString& bimReferencia, const QString& prefixo,
+                     qint16 qual);
 
 // The summary: one row per code of the body's list, amounts of the period over
 // every source, codes beginning with "9" negated, then the roll-up.
+QList<LinhaResumo> Resumo(const Sessao& s);
+// transitional: callers outside this folder still use the run state
 QList<LinhaResumo> Resumo();
 // Synthetic rows total the analytic rows whose code begins with their group;
 // "Até o Bimestre" is the period's realised amount in bimester 01 and the
@@ -93,12 +107,12 @@ void Consolida(QList<LinhaResumo>& linhas, bool bimestre01);
 // both gets the previous initial forecast and its accumulated value again; the
 // lines are inserted only while the open period has none (incluiNovas), so a
 // line the user deleted does not come back. Running it twice changes nothing
-// more. All or nothing; a failure shows "Erro ao tentar importar dados.".
-bool TransportaAnterior(bool incluiNovas);
+// more. All or nothing; a failure has "Erro ao tentar importar dados." shown.
+bool TransportaAnterior(const Sessao& s, bool incluiNovas, const MostraFalha& mostraFalha);
 
 // The revenue code lookup: the body's analytic codes, or a search over the whole
 // plan by code and description (both "contains").
-Consulta CodigosIniciais();
-Consulta CodigosBusca(const QString& codigo, const QString& descricao);
+Consulta CodigosIniciais(const Sessao& s);
+Consulta CodigosBusca(const Banco& banco, const QString& codigo, const QString& descricao);
 
 } // namespace Receita

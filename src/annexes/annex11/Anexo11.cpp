@@ -6,7 +6,6 @@
 #include "platform/Banco.h"
 #include "platform/Mensagens.h"
 #include "platform/Percentual.h"
-#include "shell/Estado.h"
 #include "store/ValoresBanco.h"
 
 #include <QSet>
@@ -243,16 +242,17 @@ Moeda ateobimestreA11(const Banco& banco, const QString& bim, int campo)
     return Moeda::deBruto(s.toLongLong());
 }
 
-Moeda SomaBimestresAnteriores(const QString& linha)
+Moeda SomaBimestresAnteriores(const Sessao& s, const QString& linha,
+                              const std::function<void(const QString& contexto)>& mostraFalha)
 {
     try {
         const double campo = NumeroArredondado(linha);
         // No line lies beyond the range of a line number.
         if (campo < std::numeric_limits<int>::min() || campo > std::numeric_limits<int>::max())
             return Moeda();
-        return ateobimestreA11(Estado().BancoOrgao, Estado().BimReferenciaAtual, int(campo));
+        return ateobimestreA11(s.banco, s.chavePeriodo(), int(campo));
     } catch (...) {
-        MostraErro(QStringLiteral("Erro ao formatar valor."));
+        mostraFalha(QStringLiteral("Erro ao formatar valor."));
         return Moeda();
     }
 }

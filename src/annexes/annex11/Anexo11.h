@@ -3,6 +3,7 @@
 #include "annexes/frames/Formulas.h"
 
 #include "platform/Bimestre.h"
+#include "shell/Sessao.h"
 
 #include <QList>
 #include <QMap>
@@ -157,9 +158,11 @@ QString Assinatura(const Banco& banco, const QString& bim);
 
 // Sum of the line's ateoBimestre over the periods before the open one.
 Moeda ateobimestreA11(const Banco& banco, const QString& bim, int campo);
-// The same for a line given as text (read as a rounded number) and the open period
-// of the body; a failure shows "Erro ao formatar valor." and answers 0.
-Moeda SomaBimestresAnteriores(const QString& linha);
+// The same for a line given as text (read as a rounded number) and the session's open
+// period; a failure has "Erro ao formatar valor." shown by `mostraFalha` (called inside
+// the catch block, it shows the error being handled under that text) and answers 0.
+Moeda SomaBimestresAnteriores(const Sessao& s, const QString& linha,
+                              const std::function<void(const QString& contexto)>& mostraFalha);
 
 // --- Building blocks of the statement (Totaliza) ---
 // Each formula over the given values of its lines, in order.

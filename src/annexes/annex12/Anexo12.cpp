@@ -5,6 +5,7 @@
 #include "platform/Bimestre.h"
 #include "platform/Percentual.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "store/Somas.h"
 #include "store/ValoresBanco.h"
 
@@ -311,11 +312,10 @@ QString Assinatura(const Banco& banco, const QString& bimReferencia)
     return r.join(QLatin1Char('\n'));
 }
 
-QString RotuloControle(const QString& linha, qint16 tipo)
+QString RotuloControle(const QString& linha, qint16 tipo, bool prefeitura)
 {
     const int n = Inteiro16(NumeroArredondado(linha));
     const int ano = AnoExercicio;
-    const bool prefeitura = Estado().CodigoOrgao.startsWith(QLatin1Char('P'));
     QString prefixo;
     switch (tipo) {
     case 2:
@@ -350,6 +350,13 @@ QString RotuloControle(const QString& linha, qint16 tipo)
         }
     }
     return QString();
+}
+
+// transitional: callers outside this folder still use the run state (the import, and the
+// frame's load through the control tables' labels)
+QString RotuloControle(const QString& linha, qint16 tipo)
+{
+    return RotuloControle(linha, tipo, SessaoAtual().municipal());
 }
 
 } // namespace Anexo12

@@ -92,6 +92,9 @@ QString Assinatura(const Banco& banco, const QString& bimReferencia);
 // commitments inscribed, 3 cancelled or prescribed, 4 minimum percentage not met.
 // Empty for rows and kinds without a label. A row text that is no number throws to
 // the caller.
+// `prefeitura`: a municipal body ("P" codes), whose totals are numbered otherwise.
+QString RotuloControle(const QString& linha, qint16 tipo, bool prefeitura);
+// transitional: callers outside this folder still use the run state
 QString RotuloControle(const QString& linha, qint16 tipo);
 
 } // namespace Anexo12

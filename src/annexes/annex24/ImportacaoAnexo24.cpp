@@ -3,7 +3,7 @@
 
 #include "annexes/annex24/Anexo24.h"
 #include "annexes/annex24/descricao/DescricaoAnexo24.h"
-#include "shell/Estado.h"
+#include "shell/Sessao.h"
 
 #include <algorithm>
 
@@ -54,7 +54,7 @@ Moeda valor(const CamposLinha& c, int coluna)
 
 // A field that is not a count or an amount refuses the line, and with it the
 // whole file: the period keeps what it had.
-ImportadorAnexo ImportadorGenerico24()
+ImportadorAnexo ImportadorGenerico24DaSessao(const Sessao& sessao)
 {
     ImportadorAnexo i = BaseGenerica(24, {tabela().nome});
     i.recusaComLinhaRecusada =
@@ -85,7 +85,8 @@ ImportadorAnexo ImportadorGenerico24()
         }
         return falha;
     };
-    i.grava = [](const CamposLinha& c, QChar, ContextoLinha&) {
+    i.grava = [banco = sessao.banco, bim = sessao.chavePeriodo()](const CamposLinha& c, QChar,
+                                                                  ContextoLinha&) {
         Anexo24::Dados d;
         d.habitantes = NumeroRegra(c.value(tabela().coluna(Descricao24::Habitantes)));
         d.vereadores = NumeroRegra(c.value(tabela().coluna(Descricao24::Vereadores)));
@@ -99,7 +100,14 @@ ImportadorAnexo ImportadorGenerico24()
             d.limites[k].valor = valor(c, l.valor);
             d.limites[k].atingido = valor(c, l.atingido);
         }
-        Anexo24::Grava(Estado().BancoOrgao, Estado().BimReferenciaAtual, d);
+        Anexo24::Grava(banco, bim, d);
     };
     return i;
+}
+
+// transitional: callers outside this folder still use the run state (the generic import
+// window makes the importer through the folder's register)
+ImportadorAnexo ImportadorGenerico24()
+{
+    return ImportadorGenerico24DaSessao(SessaoAtual());
 }

@@ -5,7 +5,7 @@
 #include "platform/Valores.h"
 #include "shell/Conversoes.h"
 #include "shell/Documentos.h"
-#include "shell/Estado.h"
+#include "shell/Sessao.h"
 
 #include <QHash>
 #include <QSet>
@@ -128,16 +128,16 @@ const QString& CpfEmAlgumPeriodo()
     return sql;
 }
 
-bool Existe(const QString& sql, const QVariantList& p)
+bool Existe(const Banco& b, const QString& sql, const QVariantList& p)
 {
-    return !Estado().BancoOrgao.escalar(sql, p).isNull();
+    return !b.escalar(sql, p).isNull();
 }
 
-bool CodigoEm(const QString& tabela, const QString& codigo)
+bool CodigoEm(const Banco& b, const QString& tabela, const QString& codigo)
 {
     static const QString sql =
         ComNomesAnexo27(QStringLiteral("SELECT 1 FROM %1 WHERE {codigo} = ? LIMIT 1"));
-    return Existe(sql.arg(Identificador(tabela)), {codigo});
+    return Existe(b, sql.arg(Identificador(tabela)), {codigo});
 }
 
 QVariant Data(const QString& texto)
@@ -161,15 +161,26 @@ struct Memoria
     QSet<QString> cpfsDoPeriodo;            // the open period's staff, read at the start
     bool cpfsLidos = false;
     qint64 proximoId = 0; // the next payroll id of the run
+    // The session's database and open period ("201603"), kept over the run's restarts.
+    Banco banco;
+    QString bim;
+
+    void reinicia()
+    {
+        Memoria nova;
+        nova.banco = std::move(banco);
+        nova.bim = std::move(bim);
+        *this = std::move(nova);
+    }
 };
 
 bool CpfNoPeriodo(Memoria& m, const QString& cpf)
 {
     if (!m.cpfsLidos) {
-        for (Consulta c = Estado().BancoOrgao.consulta(
-                 ComNomesAnexo27(
-                     QStringLiteral("SELECT {cpfPessoa} FROM {pessoal} WHERE {periodo} = ?")),
-                 {Estado().BimReferenciaAtual});
+        for (Consulta c =
+                 m.banco.consulta(ComNomesAnexo27(QStringLiteral(
+                                      "SELECT {cpfPessoa} FROM {pessoal} WHERE {periodo} = ?")),
+                                  {m.bim});
              !c.eof(); c.proximo())
             m.cpfsDoPeriodo.insert(c.texto(0));
         m.cpfsLidos = true;
@@ -186,7 +197,7 @@ bool CodigoConhecido(Memoria& m, const QString& tabela, const QString& codigo)
     const bool fixa = tabela == N.tipoCargo || tabela == N.ingresso || tabela == N.afastamento;
     QSet<QString>& ausentes = m.ausentes[tabela];
     if (fixa && ausentes.contains(codigo)) return false;
-    if (!CodigoEm(tabela, codigo)) {
+    if (!CodigoEm(m.banco, tabela, codigo)) {
         if (fixa) ausentes.insert(codigo);
         return false;
     }
@@ -201,7 +212,6 @@ int Critica(Memoria& m, const CamposLinha& c, QChar tipo, int numero, LogImporta
         return int(tipo.unicode() - u'0');
     };
     const auto branco = [&](const QString& campo) { return c.value(campo).isEmpty(); };
-    const QString bim = Estado().BimReferenciaAtual;
     switch (tipo.unicode()) {
     case u'2':
         if (branco(F::Codigo)) return falta(QStringLiteral("Código do Cargo em Branco :  Linha "));
@@ -235,7 +245,7 @@ int Critica(Memoria& m, const CamposLinha& c, QChar tipo, int numero, LogImporta
             if (branco(F::Nome)) return falta(QStringLiteral("Nome da Pessoa em Branco :  Linha "));
             return 0;
         }
-        if (!CpfNoPeriodo(m, cpf) && !Existe(CpfEmAlgumPeriodo(), {cpf}))
+        if (!CpfNoPeriodo(m, cpf) && !Existe(m.banco, CpfEmAlgumPeriodo(), {cpf}))
             return falta(QStringLiteral("CPF = ") + cpf +
                          QStringLiteral(" Não Cadastrado em Pessoal:  Linha "));
         if (branco(F::Matricula)) return falta(QStringLiteral("Matrícula em Branco:  Linha "));
@@ -266,7 +276,8 @@ QVariant FormaAfastamentoDaFolha(Memoria& m, const QString& codigo)
 
 } // namespace
 
-ImportadorAnexo ImportadorAnexo27()
+ImportadorAnexo ImportadorAnexo27DaSessao(const Sessao& sessao,
+                                          const std::function<void(const QString&)>& mostraErro)
 {
     ImportadorAnexo i;
     i.titulo = QStringLiteral("Importação de dados Anexo 27 - Despesa com Pessoal");
@@ -303,23 +314,26 @@ ImportadorAnexo ImportadorAnexo27()
     i.falhaComLinha = true;
     // The next payroll id of the run: the whole table's largest plus one, then one more a row.
     auto memoria = std::make_shared<Memoria>();
-    i.aoIniciar = [memoria] { *memoria = Memoria(); };
+    memoria->banco = sessao.banco;
+    memoria->bim = sessao.chavePeriodo();
+    i.aoIniciar = [memoria] { memoria->reinicia(); };
     i.layout = LayoutDe;
-    i.critica = [memoria](const CamposLinha& c, QChar tipo, int numero, LogImportacao& log) {
+    i.critica = [memoria, mostraErro](const CamposLinha& c, QChar tipo, int numero,
+                                      LogImportacao& log) {
         try {
             return Critica(*memoria, c, tipo, numero, log);
         } catch (const std::exception&) {
             // A lookup the database refused: said, the line counts as refused
             // (with no log line) and the run goes on.
-            MostraErro(QStringLiteral("Erro ao tentar carregar dados do Arquivo."));
+            mostraErro(QStringLiteral("Erro ao tentar carregar dados do Arquivo."));
             return 999;
         }
     };
     i.grava = [memoria](const CamposLinha& c, QChar tipo, ContextoLinha&) {
         Memoria& m = *memoria;
         qint64* proximoId = &m.proximoId;
-        const Banco b = Estado().BancoOrgao;
-        const QString bim = Estado().BimReferenciaAtual;
+        const Banco& b = m.banco;
+        const QString& bim = m.bim;
         const auto v = [&c](const QString& nome) { return c.value(nome); };
         switch (tipo.unicode()) {
         case u'2':
@@ -379,4 +393,12 @@ ImportadorAnexo ImportadorAnexo27()
         }
     };
     return i;
+}
+
+// transitional: callers outside this folder still use the run state
+ImportadorAnexo ImportadorAnexo27()
+{
+    // Called inside the catch block: the box names the error being handled.
+    return ImportadorAnexo27DaSessao(SessaoAtual(),
+                                     [](const QString& contexto) { MostraErro(contexto); });
 }

@@ -4,6 +4,7 @@
 #include "shell/Conversoes.h"
 #include "shell/Documentos.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 
 namespace {
 
@@ -46,15 +47,22 @@ QVariant Data(const QString& t)
     return d && d->isValid() ? QVariant(d->toString(QStringLiteral("yyyy-MM-dd"))) : QVariant();
 }
 
-bool Existe(const QString& sql, const QVariantList& p)
+// The session's database and open period ("201603"), taken when the importer is made.
+struct Execucao
 {
-    return !Estado().BancoOrgao.escalar(sql, p).isNull();
+    Banco banco;
+    QString bim;
+};
+
+bool Existe(const Execucao& e, const QString& sql, const QVariantList& p)
+{
+    return !e.banco.escalar(sql, p).isNull();
 }
 
-QVariantList ChaveFolha(const CamposLinha& c)
+QVariantList ChaveFolha(const Execucao& e, const CamposLinha& c)
 {
-    return {Estado().BimReferenciaAtual, c.value(QStringLiteral("CPF")),
-            c.value(QStringLiteral("Matricula")), c.value(QStringLiteral("Vinculo")).toLongLong()};
+    return {e.bim, c.value(QStringLiteral("CPF")), c.value(QStringLiteral("Matricula")),
+            c.value(QStringLiteral("Vinculo")).toLongLong()};
 }
 
 const QString CondicaoFolha =
@@ -62,7 +70,7 @@ const QString CondicaoFolha =
 
 // Every check of the line's type runs; each fault is one log line; the answer is the last fault's
 // code.
-int Critica(const CamposLinha& c, QChar tipo, int numero, LogImportacao& log)
+int Critica(const Execucao& e, const CamposLinha& c, QChar tipo, int numero, LogImportacao& log)
 {
     int ultimo = 0;
     const auto falta = [&](int codigo) {
@@ -89,11 +97,12 @@ int Critica(const CamposLinha& c, QChar tipo, int numero, LogImportacao& log)
     } else if (tipo == u'2') {
         if (vazio("Matricula")) falta(502);
         if (vazio("Vinculo")) falta(503);
-        if (Existe(QStringLiteral("SELECT 1 FROM tabPessoalMovimento WHERE ") + CondicaoFolha,
-                   ChaveFolha(c)))
+        if (Existe(e, QStringLiteral("SELECT 1 FROM tabPessoalMovimento WHERE ") + CondicaoFolha,
+                   ChaveFolha(e, c)))
             falta(504);
         const auto semCodigo = [&](const char* tabela, const char* campo) {
-            return !Existe(QStringLiteral("SELECT 1 FROM %1 WHERE Codigo = ? LIMIT 1")
+            return !Existe(e,
+                           QStringLiteral("SELECT 1 FROM %1 WHERE Codigo = ? LIMIT 1")
                                .arg(QLatin1String(tabela)),
                            {c.value(QString::fromLatin1(campo))});
         };
@@ -107,9 +116,9 @@ int Critica(const CamposLinha& c, QChar tipo, int numero, LogImportacao& log)
     return ultimo;
 }
 
-void Grava(const CamposLinha& c, QChar tipo, ContextoLinha&)
+void Grava(const Execucao& e, const CamposLinha& c, QChar tipo)
 {
-    const Banco b = Estado().BancoOrgao;
+    const Banco& b = e.banco;
     const auto v = [&c](const char* nome) { return c.value(QString::fromLatin1(nome)); };
     if (tipo == u'1') {
         // A person already registered takes the file's data.
@@ -131,8 +140,8 @@ void Grava(const CamposLinha& c, QChar tipo, ContextoLinha&)
                     "Sexo, Codigo_tabPessoalGrauInstrucao, CPF) VALUES (?, ?, ?, ?, ?, ?, ?)"),
                 dados);
     } else if (tipo == u'2') {
-        const QVariantList chave = ChaveFolha(c);
-        if (!Existe(QStringLiteral("SELECT 1 FROM tabPessoalMovimento WHERE ") + CondicaoFolha,
+        const QVariantList chave = ChaveFolha(e, c);
+        if (!Existe(e, QStringLiteral("SELECT 1 FROM tabPessoalMovimento WHERE ") + CondicaoFolha,
                     chave))
             b.executa(
                 QStringLiteral(
@@ -172,7 +181,7 @@ namespace {
 // posts, places and levels as they are, the payroll of its month 200106 into the open
 // period with the codes written as this layout keeps them. A row the body database
 // refuses (a key already stored) is left out.
-qint64 CopiaColeta(const Banco& banco, const QString& apelido)
+qint64 CopiaColeta(const QString& bim, const Banco& banco, const QString& apelido)
 {
     const QString a = Identificador(apelido);
     qint64 n = 0;
@@ -209,14 +218,15 @@ qint64 CopiaColeta(const Banco& banco, const QString& apelido)
             "RemuneracaoTotal, DescontoTotal FROM %1.tabColetaMovimentoPessoal "
             "WHERE MesReferencia_tabColetaControleMovto = ? ORDER BY rowid")
             .arg(a),
-        {Estado().BimReferenciaAtual, QStringLiteral("200106")});
+        {bim, QStringLiteral("200106")});
     return n;
 }
 
 } // namespace
 
-ImportadorAnexo ImportadorPessoalAnterior()
+ImportadorAnexo ImportadorPessoalAnteriorDaSessao(const Sessao& sessao)
 {
+    const auto e = std::make_shared<const Execucao>(Execucao{sessao.banco, sessao.chavePeriodo()});
     ImportadorAnexo i;
     i.titulo = QStringLiteral("Importação de dados Anexo XVIII - Despesa com Pessoal");
     i.tituloDialogo = QStringLiteral("Localizar arquivo de dados de Pessoal");
@@ -229,9 +239,8 @@ ImportadorAnexo ImportadorPessoalAnterior()
     i.apagadas = {i.movimento};
     i.prefixoLog = QStringLiteral("PE");
     // One log a period ("PE032016.LOG"): the faults of every run of the period gather there.
-    i.nomeLog = [] {
-        return CaminhoPrograma(QStringLiteral("PE") +
-                               FormataBimestreTela(Estado().BimReferenciaAtual) +
+    i.nomeLog = [e] {
+        return CaminhoPrograma(QStringLiteral("PE") + FormataBimestreTela(e->bim) +
                                QStringLiteral(".LOG"));
     };
     i.sucessoBancoAnterior =
@@ -247,9 +256,19 @@ ImportadorAnexo ImportadorPessoalAnterior()
                        QStringLiteral("tabColetaLotacao"),
                        QStringLiteral("tabColetaNivelFuncional"),
                        QStringLiteral("tabColetaMovimentoPessoal")};
-    i.copiaColeta = CopiaColeta;
+    i.copiaColeta = [e](const Banco& banco, const QString& apelido) {
+        return CopiaColeta(e->bim, banco, apelido);
+    };
     i.layout = LayoutDe;
-    i.critica = Critica;
-    i.grava = Grava;
+    i.critica = [e](const CamposLinha& c, QChar tipo, int numero, LogImportacao& log) {
+        return Critica(*e, c, tipo, numero, log);
+    };
+    i.grava = [e](const CamposLinha& c, QChar tipo, ContextoLinha&) { Grava(*e, c, tipo); };
     return i;
+}
+
+// transitional: callers outside this folder still use the run state
+ImportadorAnexo ImportadorPessoalAnterior()
+{
+    return ImportadorPessoalAnteriorDaSessao(SessaoAtual());
 }

@@ -1,11 +1,9 @@
 #include "Anexo28.h"
 
-#include "annexes/frames/RegistroLivre.h"
 #include "annexes/frames/ValoresRegistro.h"
 #include "platform/Valores.h"
 #include "shell/Auxiliares.h"
 #include "shell/Documentos.h"
-#include "shell/Estado.h"
 #include "store/ValoresBanco.h"
 
 #include <QStringList>
@@ -20,11 +18,6 @@ const QChar CR(13);
 QString texto(const QVariant& v)
 {
     return ValoresRegistro::Texto(v);
-}
-
-void confere(bool ok)
-{
-    if (!ok) throw FalhaJaMostrada();
 }
 
 const TabelaAnexo& tabela(int situacao)
@@ -96,12 +89,12 @@ std::optional<Moeda> vl(const Consulta& c, int i)
 // The check of an origin of any kind: a new row is checked under the id and the
 // period it is about to take.
 template <typename T>
-QString criticaOrigem(T o, bool nova, int situacao, const QString& documento,
+QString criticaOrigem(const Sessao& s, T o, bool nova, int situacao, const QString& documento,
                       FaltasRegistro (*valida)(const T&))
 {
     const TabelaAnexo& t = tabela(situacao);
     if (nova) {
-        o.bimReferencia = Estado().BimReferenciaAtual;
+        o.bimReferencia = s.chavePeriodo();
         o.id = ProximoCodigo(t.nome, t.campo());
     }
     const FaltasRegistro f = valida(o);
@@ -119,12 +112,13 @@ QString criticaOrigem(T o, bool nova, int situacao, const QString& documento,
 }
 
 // A new origin of the open bimester, under the next id.
-template <typename T> qint64 incluiOrigem(T& o, int situacao, bool (*insere)(const T&))
+template <typename T>
+qint64 incluiOrigem(const Sessao& s, T& o, int situacao, void (*insere)(const Banco&, const T&))
 {
     const TabelaAnexo& t = tabela(situacao);
-    o.bimReferencia = Estado().BimReferenciaAtual;
+    o.bimReferencia = s.chavePeriodo();
     o.id = ProximoCodigoGravacao(t.nome, t.campo());
-    confere(insere(o));
+    insere(s.banco, o);
     return o.id;
 }
 
@@ -144,10 +138,10 @@ QString pendenciaOrigem(const Banco& banco, int situacao, qint64 id, const QStri
 }
 
 // A new vehicle belongs to the chosen origin of the open bimester.
-void daOrigem(VeiculoAnexo28& v, const OrigemEscolhida& o)
+void daOrigem(VeiculoAnexo28& v, const OrigemEscolhida& o, const QString& bimReferencia)
 {
     v.idOrigem = o.id;
-    v.bimReferencia = Estado().BimReferenciaAtual;
+    v.bimReferencia = bimReferencia;
     v.situacao = o.situacao;
     v.processoOrigem = texto(o.processo);
 }
@@ -206,63 +200,60 @@ QList<CessaoAnexo28> Cessoes(const Banco& banco, const QString& bimReferencia)
     return r;
 }
 
-QString CriticaOrigem(const AquisicaoAnexo28& a, bool nova)
+QString CriticaOrigem(const Sessao& s, const AquisicaoAnexo28& a, bool nova)
 {
-    return criticaOrigem(a, nova, SituacaoVeiculo::Aquisicao, a.cnpj, &ValidaAquisicaoAnexo28);
+    return criticaOrigem(s, a, nova, SituacaoVeiculo::Aquisicao, a.cnpj, &ValidaAquisicaoAnexo28);
 }
 
-QString CriticaOrigem(const LocacaoAnexo28& l, bool nova)
+QString CriticaOrigem(const Sessao& s, const LocacaoAnexo28& l, bool nova)
 {
-    return criticaOrigem(l, nova, SituacaoVeiculo::Locacao, l.cnpj, &ValidaLocacaoAnexo28);
+    return criticaOrigem(s, l, nova, SituacaoVeiculo::Locacao, l.cnpj, &ValidaLocacaoAnexo28);
 }
 
-QString CriticaOrigem(const CessaoAnexo28& c, bool nova)
+QString CriticaOrigem(const Sessao& s, const CessaoAnexo28& c, bool nova)
 {
-    return criticaOrigem(c, nova, SituacaoVeiculo::Cessao, c.cnpjCedente, &ValidaCessaoAnexo28);
+    return criticaOrigem(s, c, nova, SituacaoVeiculo::Cessao, c.cnpjCedente, &ValidaCessaoAnexo28);
 }
 
-qint64 IncluiOrigem(AquisicaoAnexo28& a)
+qint64 IncluiOrigem(const Sessao& s, AquisicaoAnexo28& a)
 {
-    return incluiOrigem(a, SituacaoVeiculo::Aquisicao, &InsereAquisicao);
+    return incluiOrigem(s, a, SituacaoVeiculo::Aquisicao, &InsereAquisicao);
 }
 
-qint64 IncluiOrigem(LocacaoAnexo28& l)
+qint64 IncluiOrigem(const Sessao& s, LocacaoAnexo28& l)
 {
-    return incluiOrigem(l, SituacaoVeiculo::Locacao, &InsereLocacao);
+    return incluiOrigem(s, l, SituacaoVeiculo::Locacao, &InsereLocacao);
 }
 
-qint64 IncluiOrigem(CessaoAnexo28& c)
+qint64 IncluiOrigem(const Sessao& s, CessaoAnexo28& c)
 {
-    return incluiOrigem(c, SituacaoVeiculo::Cessao, &InsereCessao);
+    return incluiOrigem(s, c, SituacaoVeiculo::Cessao, &InsereCessao);
 }
 
-void AtualizaOrigem(const AquisicaoAnexo28& a)
+void AtualizaOrigem(const Sessao& s, const AquisicaoAnexo28& a)
 {
-    confere(AtualizaAquisicao(a));
+    AtualizaAquisicao(s.banco, a);
 }
 
-void AtualizaOrigem(const LocacaoAnexo28& l)
+void AtualizaOrigem(const Sessao& s, const LocacaoAnexo28& l)
 {
-    confere(AtualizaLocacao(l));
+    AtualizaLocacao(s.banco, l);
 }
 
-void AtualizaOrigem(const CessaoAnexo28& c)
+void AtualizaOrigem(const Sessao& s, const CessaoAnexo28& c)
 {
-    confere(AtualizaCessao(c));
+    AtualizaCessao(s.banco, c);
 }
 
-void ExcluiOrigem(int situacao, qint64 id)
+QString ExcluiOrigem(const Sessao& s, int situacao, qint64 id)
 {
     switch (situacao) {
     case SituacaoVeiculo::Locacao:
-        confere(ExcluiLocacao(id));
-        break;
+        return ExcluiLocacao(s.banco, id);
     case SituacaoVeiculo::Cessao:
-        confere(ExcluiCessao(id));
-        break;
+        return ExcluiCessao(s.banco, id);
     default:
-        confere(ExcluiAquisicao(id));
-        break;
+        return ExcluiAquisicao(s.banco, id);
     }
 }
 
@@ -294,15 +285,15 @@ QString DocumentoGuardado(int situacao, const QString& mostrado)
     return guardaDigitos(situacao) ? semPontuacao(t) : t;
 }
 
-ResultadoCopiaAnexo28 CopiaBimestreAnterior(int situacao)
+ResultadoCopiaAnexo28 CopiaBimestreAnterior(const Sessao& s, int situacao)
 {
     switch (situacao) {
     case SituacaoVeiculo::Locacao:
-        return ImportaLocacoesBimestreAnterior();
+        return ImportaLocacoesBimestreAnterior(s.banco, s.chavePeriodo());
     case SituacaoVeiculo::Cessao:
-        return ImportaCessoesBimestreAnterior();
+        return ImportaCessoesBimestreAnterior(s.banco, s.chavePeriodo());
     default:
-        return ImportaAquisicoesBimestreAnterior();
+        return ImportaAquisicoesBimestreAnterior(s.banco, s.chavePeriodo());
     }
 }
 
@@ -418,32 +409,32 @@ std::optional<double> Litros(const QString& digitado)
     return d;
 }
 
-QString CriticaVeiculo(VeiculoAnexo28 v, bool nova, const OrigemEscolhida& origem)
+QString CriticaVeiculo(const Sessao& s, VeiculoAnexo28 v, bool nova, const OrigemEscolhida& origem)
 {
     if (nova) {
-        daOrigem(v, origem);
+        daOrigem(v, origem, s.chavePeriodo());
         v.id = ProximoCodigo(Descricao28::Veiculos().nome, Descricao28::Veiculos().campo());
     }
     const FaltasRegistro f = ValidaVeiculoAnexo28(v);
     return f ? QString() : f.texto;
 }
 
-qint64 IncluiVeiculo(VeiculoAnexo28& v, const OrigemEscolhida& origem)
+qint64 IncluiVeiculo(const Sessao& s, VeiculoAnexo28& v, const OrigemEscolhida& origem)
 {
-    daOrigem(v, origem);
+    daOrigem(v, origem, s.chavePeriodo());
     v.id = ProximoCodigoGravacao(Descricao28::Veiculos().nome, Descricao28::Veiculos().campo());
-    confere(InsereVeiculo(v));
+    InsereVeiculo(s.banco, v);
     return v.id;
 }
 
-void AtualizaVeiculo(const VeiculoAnexo28& v)
+void AtualizaVeiculo(const Sessao& s, const VeiculoAnexo28& v)
 {
-    confere(::AtualizaVeiculo(v));
+    ::AtualizaVeiculo(s.banco, v);
 }
 
-void ExcluiVeiculo(qint64 id)
+void ExcluiVeiculo(const Sessao& s, qint64 id)
 {
-    confere(::ExcluiVeiculo(id));
+    ::ExcluiVeiculo(s.banco, id);
 }
 
 QString TextoSituacao(int situacao)

@@ -3,6 +3,7 @@
 #include "ArmazemAnexo28.h"
 #include "annexes/annex28/descricao/DescricaoAnexo28.h"
 #include "platform/Banco.h"
+#include "shell/Sessao.h"
 
 #include <QList>
 #include <QString>
@@ -11,8 +12,8 @@
 // Annex 28 as its window shows it: the open bimester's acquisitions, leases and
 // cessions (the origins) and the vehicles of one origin, as the store's typed rows
 // (ArmazemAnexo28.h); the checks of a row before it is written, and the writes
-// through the Annex 28 store, which throw FalhaJaMostrada when the store has shown
-// its own box. The five code lists a vehicle's codes are picked from.
+// through the Annex 28 store, which throw FalhaArmazem28 for the window to show. The
+// five code lists a vehicle's codes are picked from.
 namespace Anexo28 {
 
 // The grids' columns; the window binds each to its field of the row. Every origin
@@ -52,18 +53,19 @@ QList<LocacaoAnexo28> Locacoes(const Banco& banco, const QString& bimReferencia)
 QList<CessaoAnexo28> Cessoes(const Banco& banco, const QString& bimReferencia);
 // The check before an origin row is written: the fault list, or empty. A new row
 // is checked under the id and period it is about to take.
-QString CriticaOrigem(const AquisicaoAnexo28& a, bool nova);
-QString CriticaOrigem(const LocacaoAnexo28& l, bool nova);
-QString CriticaOrigem(const CessaoAnexo28& c, bool nova);
+QString CriticaOrigem(const Sessao& s, const AquisicaoAnexo28& a, bool nova);
+QString CriticaOrigem(const Sessao& s, const LocacaoAnexo28& l, bool nova);
+QString CriticaOrigem(const Sessao& s, const CessaoAnexo28& c, bool nova);
 // Stores a new origin of the open bimester under the next id, which it answers
 // and gives the row with the period.
-qint64 IncluiOrigem(AquisicaoAnexo28& a);
-qint64 IncluiOrigem(LocacaoAnexo28& l);
-qint64 IncluiOrigem(CessaoAnexo28& c);
-void AtualizaOrigem(const AquisicaoAnexo28& a);
-void AtualizaOrigem(const LocacaoAnexo28& l);
-void AtualizaOrigem(const CessaoAnexo28& c);
-void ExcluiOrigem(int situacao, qint64 id);
+qint64 IncluiOrigem(const Sessao& s, AquisicaoAnexo28& a);
+qint64 IncluiOrigem(const Sessao& s, LocacaoAnexo28& l);
+qint64 IncluiOrigem(const Sessao& s, CessaoAnexo28& c);
+void AtualizaOrigem(const Sessao& s, const AquisicaoAnexo28& a);
+void AtualizaOrigem(const Sessao& s, const LocacaoAnexo28& l);
+void AtualizaOrigem(const Sessao& s, const CessaoAnexo28& c);
+// The notice of an origin that vehicles point at, left in place; empty when deleted.
+QString ExcluiOrigem(const Sessao& s, int situacao, qint64 id);
 // The refusal of an origin's delete while a vehicle of any period points at it
 // (ending with the process number of an acquisition, the period of a lease or a
 // cession); empty: nothing hangs on it.
@@ -76,7 +78,7 @@ QString DocumentoMostrado(int situacao, const QString& guardado);
 QString DocumentoGuardado(int situacao, const QString& mostrado);
 // The previous bimester's origins of a kind, with their vehicles, copied into the
 // open one (all or nothing; those already there are left out).
-ResultadoCopiaAnexo28 CopiaBimestreAnterior(int situacao);
+ResultadoCopiaAnexo28 CopiaBimestreAnterior(const Sessao& s, int situacao);
 // What the window says after a copy; empty: nothing to say.
 QString AvisoCopia(const ResultadoCopiaAnexo28& r);
 
@@ -108,11 +110,11 @@ struct OrigemEscolhida
     QString processo{};
 };
 // The check before a vehicle row is written; a new row takes the chosen origin.
-QString CriticaVeiculo(VeiculoAnexo28 v, bool nova, const OrigemEscolhida& origem);
+QString CriticaVeiculo(const Sessao& s, VeiculoAnexo28 v, bool nova, const OrigemEscolhida& origem);
 // A new vehicle takes the chosen origin, the open period and the next id, which it answers.
-qint64 IncluiVeiculo(VeiculoAnexo28& v, const OrigemEscolhida& origem);
-void AtualizaVeiculo(const VeiculoAnexo28& v);
-void ExcluiVeiculo(qint64 id);
+qint64 IncluiVeiculo(const Sessao& s, VeiculoAnexo28& v, const OrigemEscolhida& origem);
+void AtualizaVeiculo(const Sessao& s, const VeiculoAnexo28& v);
+void ExcluiVeiculo(const Sessao& s, qint64 id);
 
 // The captions a vehicle's situation is shown by.
 QString TextoSituacao(int situacao);

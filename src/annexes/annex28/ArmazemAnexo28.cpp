@@ -6,7 +6,7 @@
 #include "platform/Mensagens.h"
 #include "shell/Auxiliares.h"
 #include "shell/Documentos.h"
-#include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "store/ValoresBanco.h"
 
 #include <QDate>
@@ -15,9 +15,21 @@
 
 namespace {
 
-const Banco& orgao()
+// Runs a store routine's work; a failure throws FalhaArmazem28 with the routine's own
+// text and the error as the error box names it.
+template <typename F> void grava(const QString& texto, F&& trabalho)
 {
-    return Estado().BancoOrgao;
+    try {
+        trabalho();
+    } catch (const FalhaArmazem28&) {
+        throw;
+    } catch (const Erro& e) {
+        throw FalhaArmazem28(texto, e);
+    } catch (const std::exception& e) {
+        throw FalhaArmazem28(texto, Erro(TituloPrograma, 0, QString::fromLocal8Bit(e.what())));
+    } catch (...) {
+        throw FalhaArmazem28(texto, Erro(TituloPrograma, 0, QStringLiteral("Erro desconhecido.")));
+    }
 }
 
 const QChar CR(13);
@@ -143,46 +155,45 @@ QVariantList proprios(const VeiculoAnexo28& v)
 }
 
 // The insert of an origin row: `valores` gives every column, in table order.
-template <typename F> bool insere(const Origem& o, F&& valores)
+template <typename F> void insere(const Banco& banco, const Origem& o, F&& valores)
 {
-    return GravaOuMostraErro(o.erroInsere, [&] {
-        orgao().executa(SqlInsercao(o.tabela, o.colunas), valores());
-        return true;
-    });
+    grava(o.erroInsere, [&] { banco.executa(SqlInsercao(o.tabela, o.colunas), valores()); });
 }
 
 // The update of an origin row: `valores` gives the columns an update writes, and
 // the id closes the list for the WHERE.
-template <typename F> bool atualiza(const Origem& o, qint64 id, F&& valores)
+template <typename F> void atualiza(const Banco& banco, const Origem& o, qint64 id, F&& valores)
 {
-    return GravaOuMostraErro(o.erroAtualiza, [&] {
+    grava(o.erroAtualiza, [&] {
         QVariantList v = valores();
         v << idObrigatorio(id);
-        orgao().executa(SqlAtualizacao(o.tabela, o.atualizadas, o.colunaId), v);
-        return true;
+        banco.executa(SqlAtualizacao(o.tabela, o.atualizadas, o.colunaId), v);
     });
 }
 
-bool exclui(const Origem& o, qint64 id)
+// The notice of an origin that vehicles point at, left in place; empty when deleted.
+QString exclui(const Banco& banco, const Origem& o, qint64 id)
 {
-    return GravaOuMostraErro(o.erroExclui, [&] {
+    QString recusa;
+    grava(o.erroExclui, [&] {
         const QVariant chave = idObrigatorio(id);
-        if (OrigemTemVeiculos(orgao(), o.situacao, chave)) {
-            MostraMensagem(o.avisoVeiculos);
-            return false;
+        if (OrigemTemVeiculos(banco, o.situacao, chave)) {
+            recusa = o.avisoVeiculos;
+            return;
         }
-        orgao().executa(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
-                            .arg(Identificador(o.tabela), Identificador(o.colunaId)),
-                        {chave});
-        return true;
+        banco.executa(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
+                          .arg(Identificador(o.tabela), Identificador(o.colunaId)),
+                      {chave});
     });
+    return recusa;
 }
 
-Consulta veiculosDaOrigem(const QVariant& idOrigem, const QString& periodo, int situacao)
+Consulta veiculosDaOrigem(const Banco& banco, const QVariant& idOrigem, const QString& periodo,
+                          int situacao)
 {
     static const QString sql = ComNomesAnexo28(QStringLiteral(
         "SELECT * FROM {veiculos} WHERE {idOrigem} = ? AND {periodo} = ? AND {situacao} = ?"));
-    return orgao().consulta(sql, {idOrigem, periodo, situacao});
+    return banco.consulta(sql, {idOrigem, periodo, situacao});
 }
 
 // Process numbers compare as the stored texts do: blanks at the ends and letter
@@ -192,17 +203,16 @@ QString chaveProcesso(const QString& processo)
     return processo.trimmed().toCaseFolded();
 }
 
-ResultadoCopiaAnexo28 importa(const Origem& o)
+ResultadoCopiaAnexo28 importa(const Banco& banco, const Origem& o, const QString& atual)
 {
     ResultadoCopiaAnexo28 r;
-    const QString atual = Estado().BimReferenciaAtual;
     const QString anterior = BimestreAnteriorAnexo28(atual);
-    try {
-        Transacao transacao(orgao());
+    grava(o.erroImporta, [&] {
+        Transacao transacao(banco);
         // What the open bimester held before this copy: origins copied earlier (or
         // typed again) are left out, and so are their vehicles.
         QSet<QString> existentes;
-        Consulta ja = orgao().consulta(
+        Consulta ja = banco.consulta(
             QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
                 .arg(Identificador(o.processo), Identificador(o.tabela), Identificador(o.periodo)),
             {atual});
@@ -212,9 +222,9 @@ ResultadoCopiaAnexo28 importa(const Origem& o)
         const QString sqlOrigem = SqlInsercao(o.tabela, o.colunas);
         const QString sqlVeiculo = SqlInsercao(Veiculos().nome, colunasVeiculo());
         Consulta origens =
-            orgao().consulta(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?")
-                                 .arg(Identificador(o.tabela), Identificador(o.periodo)),
-                             {anterior});
+            banco.consulta(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?")
+                               .arg(Identificador(o.tabela), Identificador(o.periodo)),
+                           {anterior});
         for (; !origens.eof(); origens.proximo()) {
             if (existentes.contains(chaveProcesso(origens.texto(o.processo)))) {
                 ++r.origensJaExistentes;
@@ -224,25 +234,22 @@ ResultadoCopiaAnexo28 importa(const Origem& o)
             QVariantList valores{novaOrigem, atual};
             for (const QString& c : o.colunas.mid(2))
                 valores << origens.valor(c);
-            orgao().executa(sqlOrigem, valores);
+            banco.executa(sqlOrigem, valores);
             ++r.origensCopiadas;
 
-            Consulta veiculos = veiculosDaOrigem(origens.valor(o.colunaId),
+            Consulta veiculos = veiculosDaOrigem(banco, origens.valor(o.colunaId),
                                                  origens.valor(o.periodo).toString(), o.situacao);
             for (; !veiculos.eof(); veiculos.proximo()) {
                 QVariantList v{ProximoCodigoGravacao(Veiculos().nome, Veiculos().campo()),
                                novaOrigem, atual};
                 for (const QString& c : colunasVeiculo().mid(3))
                     v << veiculos.valor(c);
-                orgao().executa(sqlVeiculo, v);
+                banco.executa(sqlVeiculo, v);
                 ++r.veiculosCopiados;
             }
         }
         transacao.confirma();
-    } catch (...) {
-        MostraErro(o.erroImporta);
-        return ResultadoCopiaAnexo28{false, 0, 0, 0};
-    }
+    });
     return r;
 }
 
@@ -299,9 +306,9 @@ void criticaOrigem(QString& m, qint64 id, const QString& itemId, const QString& 
 
 // --- Store ---
 
-bool InsereAquisicao(const AquisicaoAnexo28& a)
+void InsereAquisicao(const Banco& banco, const AquisicaoAnexo28& a)
 {
-    return insere(aquisicao(), [&] {
+    insere(banco, aquisicao(), [&] {
         return QVariantList{idObrigatorio(a.id),
                             ParametroTexto(a.bimReferencia),
                             ParametroTexto(a.processoOrigem),
@@ -312,22 +319,34 @@ bool InsereAquisicao(const AquisicaoAnexo28& a)
     });
 }
 
-bool AtualizaAquisicao(const AquisicaoAnexo28& a)
+void AtualizaAquisicao(const Banco& banco, const AquisicaoAnexo28& a)
 {
-    return atualiza(aquisicao(), a.id, [&] {
+    atualiza(banco, aquisicao(), a.id, [&] {
         return QVariantList{ParametroTexto(a.cnpj), ParametroTexto(a.nomeContratado),
                             ParametroData(a.dataAquisicao), ParametroValor(a.valorAquisicao)};
     });
 }
 
-bool ExcluiAquisicao(qint64 idAquisicao)
+// transitional: callers outside this folder still use the run state
+bool InsereAquisicao(const AquisicaoAnexo28& a)
 {
-    return exclui(aquisicao(), idAquisicao);
+    try {
+        InsereAquisicao(SessaoAtual().banco, a);
+        return true;
+    } catch (const FalhaArmazem28& f) {
+        MostraErro(f.contexto(), f.causa());
+        return false;
+    }
 }
 
-bool InsereLocacao(const LocacaoAnexo28& l)
+QString ExcluiAquisicao(const Banco& banco, qint64 idAquisicao)
 {
-    return insere(locacao(), [&] {
+    return exclui(banco, aquisicao(), idAquisicao);
+}
+
+void InsereLocacao(const Banco& banco, const LocacaoAnexo28& l)
+{
+    insere(banco, locacao(), [&] {
         return QVariantList{idObrigatorio(l.id),
                             ParametroTexto(l.bimReferencia),
                             ParametroTexto(l.processoOrigem),
@@ -340,23 +359,23 @@ bool InsereLocacao(const LocacaoAnexo28& l)
     });
 }
 
-bool AtualizaLocacao(const LocacaoAnexo28& l)
+void AtualizaLocacao(const Banco& banco, const LocacaoAnexo28& l)
 {
-    return atualiza(locacao(), l.id, [&] {
+    atualiza(banco, locacao(), l.id, [&] {
         return QVariantList{ParametroTexto(l.cnpj),          ParametroTexto(l.nomeLocatario),
                             ParametroData(l.dataContrato),   ParametroData(l.inicioLocacao),
                             ParametroData(l.terminoLocacao), ParametroValor(l.valorLocacao)};
     });
 }
 
-bool ExcluiLocacao(qint64 idLocacao)
+QString ExcluiLocacao(const Banco& banco, qint64 idLocacao)
 {
-    return exclui(locacao(), idLocacao);
+    return exclui(banco, locacao(), idLocacao);
 }
 
-bool InsereCessao(const CessaoAnexo28& c)
+void InsereCessao(const Banco& banco, const CessaoAnexo28& c)
 {
-    return insere(cessao(), [&] {
+    insere(banco, cessao(), [&] {
         return QVariantList{idObrigatorio(c.id),
                             ParametroTexto(c.bimReferencia),
                             ParametroTexto(c.processoOrigem),
@@ -367,53 +386,59 @@ bool InsereCessao(const CessaoAnexo28& c)
     });
 }
 
-bool AtualizaCessao(const CessaoAnexo28& c)
+void AtualizaCessao(const Banco& banco, const CessaoAnexo28& c)
 {
-    return atualiza(cessao(), c.id, [&] {
+    atualiza(banco, cessao(), c.id, [&] {
         return QVariantList{ParametroTexto(c.cnpjCedente), ParametroTexto(c.orgaoCedente),
                             ParametroData(c.inicioCessao), ParametroData(c.terminoCessao)};
     });
 }
 
-bool ExcluiCessao(qint64 idCessao)
+QString ExcluiCessao(const Banco& banco, qint64 idCessao)
 {
-    return exclui(cessao(), idCessao);
+    return exclui(banco, cessao(), idCessao);
 }
 
+void InsereVeiculo(const Banco& banco, const VeiculoAnexo28& v)
+{
+    grava(QStringLiteral("Erro ao tentar Inserir Dados do Veiculo no Banco de Dados."), [&] {
+        QVariantList valores{idObrigatorio(v.id), idObrigatorio(v.idOrigem),
+                             ParametroTexto(v.bimReferencia), idObrigatorio(v.situacao),
+                             ParametroTexto(v.processoOrigem)};
+        valores << proprios(v);
+        banco.executa(SqlInsercao(Veiculos().nome, colunasVeiculo()), valores);
+    });
+}
+
+// transitional: callers outside this folder still use the run state
 bool InsereVeiculo(const VeiculoAnexo28& v)
 {
-    return GravaOuMostraErro(
-        QStringLiteral("Erro ao tentar Inserir Dados do Veiculo no Banco de Dados."), [&] {
-            QVariantList valores{idObrigatorio(v.id), idObrigatorio(v.idOrigem),
-                                 ParametroTexto(v.bimReferencia), idObrigatorio(v.situacao),
-                                 ParametroTexto(v.processoOrigem)};
-            valores << proprios(v);
-            orgao().executa(SqlInsercao(Veiculos().nome, colunasVeiculo()), valores);
-            return true;
-        });
+    try {
+        InsereVeiculo(SessaoAtual().banco, v);
+        return true;
+    } catch (const FalhaArmazem28& f) {
+        MostraErro(f.contexto(), f.causa());
+        return false;
+    }
 }
 
-bool AtualizaVeiculo(const VeiculoAnexo28& v)
+void AtualizaVeiculo(const Banco& banco, const VeiculoAnexo28& v)
 {
-    return GravaOuMostraErro(
-        QStringLiteral("Erro ao tentar Atualizar Dados do Veiculo no Banco de Dados."), [&] {
-            QVariantList valores = proprios(v);
-            valores << idObrigatorio(v.id);
-            orgao().executa(SqlAtualizacao(Veiculos().nome, colunasProprias(), Veiculos().campo()),
-                            valores);
-            return true;
-        });
+    grava(QStringLiteral("Erro ao tentar Atualizar Dados do Veiculo no Banco de Dados."), [&] {
+        QVariantList valores = proprios(v);
+        valores << idObrigatorio(v.id);
+        banco.executa(SqlAtualizacao(Veiculos().nome, colunasProprias(), Veiculos().campo()),
+                      valores);
+    });
 }
 
-bool ExcluiVeiculo(qint64 idVeiculo)
+void ExcluiVeiculo(const Banco& banco, qint64 idVeiculo)
 {
-    return GravaOuMostraErro(
-        QStringLiteral("Erro ao tentar Excluir Dados do Veiculo no Banco de Dados."), [&] {
-            orgao().executa(
-                ComNomesAnexo28(QStringLiteral("DELETE FROM {veiculos} WHERE {idVeiculo} = ?")),
-                {idObrigatorio(idVeiculo)});
-            return true;
-        });
+    grava(QStringLiteral("Erro ao tentar Excluir Dados do Veiculo no Banco de Dados."), [&] {
+        banco.executa(
+            ComNomesAnexo28(QStringLiteral("DELETE FROM {veiculos} WHERE {idVeiculo} = ?")),
+            {idObrigatorio(idVeiculo)});
+    });
 }
 
 bool OrigemTemVeiculos(const Banco& banco, int situacao, const QVariant& idOrigem)
@@ -433,31 +458,31 @@ QString BimestreAnteriorAnexo28(const QString& periodo)
     return Bimestre::DaChave(periodo).anterior().chave();
 }
 
-std::optional<Consulta> LocalizaVeiculosOrigem(qint64 idOrigem, const QString& bimReferencia,
-                                               int situacao)
+Consulta LocalizaVeiculosOrigem(const Banco& banco, qint64 idOrigem, const QString& bimReferencia,
+                                int situacao)
 {
-    try {
-        return veiculosDaOrigem(idOrigem, bimReferencia, situacao);
-    } catch (...) {
-        MostraErro(
-            QStringLiteral("Erro ao tentar Localizar Dados das Aquisições do Bimestre Anteriror"));
-        return std::nullopt;
-    }
+    Consulta c;
+    grava(QStringLiteral("Erro ao tentar Localizar Dados das Aquisições do Bimestre Anteriror"),
+          [&] { c = veiculosDaOrigem(banco, idOrigem, bimReferencia, situacao); });
+    return c;
 }
 
-ResultadoCopiaAnexo28 ImportaAquisicoesBimestreAnterior()
+ResultadoCopiaAnexo28 ImportaAquisicoesBimestreAnterior(const Banco& banco,
+                                                        const QString& bimReferencia)
 {
-    return importa(aquisicao());
+    return importa(banco, aquisicao(), bimReferencia);
 }
 
-ResultadoCopiaAnexo28 ImportaLocacoesBimestreAnterior()
+ResultadoCopiaAnexo28 ImportaLocacoesBimestreAnterior(const Banco& banco,
+                                                      const QString& bimReferencia)
 {
-    return importa(locacao());
+    return importa(banco, locacao(), bimReferencia);
 }
 
-ResultadoCopiaAnexo28 ImportaCessoesBimestreAnterior()
+ResultadoCopiaAnexo28 ImportaCessoesBimestreAnterior(const Banco& banco,
+                                                     const QString& bimReferencia)
 {
-    return importa(cessao());
+    return importa(banco, cessao(), bimReferencia);
 }
 
 // --- Checks ---

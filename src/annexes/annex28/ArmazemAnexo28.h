@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Banco.h"
+#include "platform/Erro.h"
 #include "platform/Moeda.h"
 #include "store/CriticasRegistros.h"
 
@@ -13,13 +14,30 @@
 // leases, cessions and vehicles), the copy of the previous bimester's origins with
 // their vehicles, and the record checks of the four kinds of row.
 //
-// Every routine works on the body database (Estado().BancoOrgao) and takes the
-// row as typed values: ids and counts as whole numbers (0 is "none"), dates as
-// QDate (invalid is "none"), amounts as Moeda (absent is "none"). The year of
-// manufacture, the plate and the process numbers are texts, as the tables keep
-// them. A failing statement shows the error box with the routine's own text and
-// answers false; the caller changes its row array only on true. The window shows
-// the hourglass around them.
+// Every routine works on the body database it is handed and takes the row as typed
+// values: ids and counts as whole numbers (0 is "none"), dates as QDate (invalid is
+// "none"), amounts as Moeda (absent is "none"). The year of manufacture, the plate
+// and the process numbers are texts, as the tables keep them. A failing statement
+// throws FalhaArmazem28 with the routine's own text, which the window shows as the
+// error box; the caller changes its row array only when nothing was thrown. The
+// window shows the hourglass around them.
+
+// A store routine that failed: its own text (the error box's context) and the error
+// that stopped it, as the error box names it.
+class FalhaArmazem28 : public Erro
+{
+public:
+    FalhaArmazem28(QString contexto, Erro causa)
+        : Erro(causa), m_contexto(std::move(contexto)), m_causa(std::move(causa))
+    {
+    }
+    const QString& contexto() const { return m_contexto; }
+    const Erro& causa() const { return m_causa; }
+
+private:
+    QString m_contexto;
+    Erro m_causa;
+};
 
 // Kinds of origin, as a vehicle's situacao keeps them.
 namespace SituacaoVeiculo {
@@ -94,29 +112,36 @@ struct VeiculoAnexo28
 // and a row without one is refused. An update or delete whose id matches no row
 // changes nothing and answers true.
 
+void InsereAquisicao(const Banco& banco, const AquisicaoAnexo28& aquisicao);
+// transitional: callers outside this folder still use the run state (a failure
+// shows its error box and answers false)
 bool InsereAquisicao(const AquisicaoAnexo28& aquisicao);
 // Writes cnpj, nomeContratado, dataAquisicao and valorAquisicao; the period and the
 // process number stay as inserted.
-bool AtualizaAquisicao(const AquisicaoAnexo28& aquisicao);
-// Refused, with a notice, while a vehicle of any period points at the acquisition.
-bool ExcluiAquisicao(qint64 idAquisicao);
+void AtualizaAquisicao(const Banco& banco, const AquisicaoAnexo28& aquisicao);
+// Refused while a vehicle of any period points at the acquisition: answers the
+// notice to show (empty when the row was deleted).
+QString ExcluiAquisicao(const Banco& banco, qint64 idAquisicao);
 
-bool InsereLocacao(const LocacaoAnexo28& locacao);
+void InsereLocacao(const Banco& banco, const LocacaoAnexo28& locacao);
 // Writes cnpj, nomeLocatario, the three dates and valorLocacao.
-bool AtualizaLocacao(const LocacaoAnexo28& locacao);
-bool ExcluiLocacao(qint64 idLocacao);
+void AtualizaLocacao(const Banco& banco, const LocacaoAnexo28& locacao);
+QString ExcluiLocacao(const Banco& banco, qint64 idLocacao);
 
-bool InsereCessao(const CessaoAnexo28& cessao);
+void InsereCessao(const Banco& banco, const CessaoAnexo28& cessao);
 // Writes CNPJCedente, orgaoCedente, inicioCessao and terminoCessao, like the other
 // two kinds write their party's number.
-bool AtualizaCessao(const CessaoAnexo28& cessao);
-bool ExcluiCessao(qint64 idCessao);
+void AtualizaCessao(const Banco& banco, const CessaoAnexo28& cessao);
+QString ExcluiCessao(const Banco& banco, qint64 idCessao);
 
+void InsereVeiculo(const Banco& banco, const VeiculoAnexo28& veiculo);
+// transitional: callers outside this folder still use the run state (a failure
+// shows its error box and answers false)
 bool InsereVeiculo(const VeiculoAnexo28& veiculo);
 // Writes the vehicle's own columns (species to category); its origin, period,
 // situation and process number stay as inserted.
-bool AtualizaVeiculo(const VeiculoAnexo28& veiculo);
-bool ExcluiVeiculo(qint64 idVeiculo);
+void AtualizaVeiculo(const Banco& banco, const VeiculoAnexo28& veiculo);
+void ExcluiVeiculo(const Banco& banco, qint64 idVeiculo);
 // Whether an origin of the situation has vehicles: such an origin is not deleted.
 bool OrigemTemVeiculos(const Banco& banco, int situacao, const QVariant& idOrigem);
 
@@ -126,14 +151,14 @@ bool OrigemTemVeiculos(const Banco& banco, int situacao, const QVariant& idOrige
 // before ("201601" -> "201506"), any other one step ("201604" -> "201603").
 QString BimestreAnteriorAnexo28(const QString& periodo);
 
-// Every column of the vehicles with that origin, period and situation. On failure
-// the error box, and no result.
-std::optional<Consulta> LocalizaVeiculosOrigem(qint64 idOrigem, const QString& bimReferencia,
-                                               int situacao);
+// Every column of the vehicles with that origin, period and situation. A failure
+// throws FalhaArmazem28.
+Consulta LocalizaVeiculosOrigem(const Banco& banco, qint64 idOrigem, const QString& bimReferencia,
+                                int situacao);
 
 struct ResultadoCopiaAnexo28
 {
-    bool ok = true; // false: nothing was written (error box shown)
+    bool ok = true; // false: nothing was written (FalhaArmazem28 thrown)
     int origensCopiadas = 0;
     int veiculosCopiados = 0;
     // Origins of the previous bimester whose process number the open bimester
@@ -141,13 +166,17 @@ struct ResultadoCopiaAnexo28
     int origensJaExistentes = 0;
 };
 
-// Copy the previous bimester's origins of one kind into the open one, each under a
-// new id with its vehicles (new ids, pointing at the copy). All or nothing. An
-// origin whose process number the open bimester already holds for that kind is
-// skipped, so that running the copy again adds nothing twice.
-ResultadoCopiaAnexo28 ImportaAquisicoesBimestreAnterior();
-ResultadoCopiaAnexo28 ImportaLocacoesBimestreAnterior();
-ResultadoCopiaAnexo28 ImportaCessoesBimestreAnterior();
+// Copy the previous bimester's origins of one kind into the open one (`bimReferencia`),
+// each under a new id with its vehicles (new ids, pointing at the copy). All or
+// nothing: a failure throws FalhaArmazem28. An origin whose process number the open
+// bimester already holds for that kind is skipped, so that running the copy again
+// adds nothing twice.
+ResultadoCopiaAnexo28 ImportaAquisicoesBimestreAnterior(const Banco& banco,
+                                                        const QString& bimReferencia);
+ResultadoCopiaAnexo28 ImportaLocacoesBimestreAnterior(const Banco& banco,
+                                                      const QString& bimReferencia);
+ResultadoCopiaAnexo28 ImportaCessoesBimestreAnterior(const Banco& banco,
+                                                     const QString& bimReferencia);
 
 // --- Record checks ---------------------------------------------------------------
 // Each runs every test and answers valido when none failed; otherwise the text is

@@ -1,7 +1,9 @@
 // Expenditure lines: row check, earlier-period sums, keys, and the Annex 02 rebuild.
 #include "../../classification/CorpoTeste.h"
 #include "annexes/annex01/Despesa.h"
+#include "annexes/annex01/ui/MostraFalha.h"
 #include "annexes/statements/Anexo02.h"
+#include "shell/Sessao.h"
 #include "support/Executor.h"
 
 #include <QTest>
@@ -95,7 +97,7 @@ private Q_SLOTS:
     {
         QFETCH(LinhaDespesa, l);
         QFETCH(QString, texto);
-        QCOMPARE(Despesa::Valida(l), texto);
+        QCOMPARE(Despesa::Valida(SessaoAtual(), l, MostraErroAtual), texto);
     }
 
     void camposObrigatorios()
@@ -116,7 +118,7 @@ private Q_SLOTS:
             l.empBimestre = Moeda::deInteiro(emp);
             l.liqBimestre = Moeda::deInteiro(liq);
             l.dotInicial = l.dotAtualizada = Moeda::deInteiro(dot);
-            Despesa::Inclui(l);
+            Despesa::Inclui(SessaoAtual(), l);
         };
         grava(QStringLiteral("201601"), linha(), 100, 40, 1000);
         grava(QStringLiteral("201602"), linha(), 150, 60, 0);
@@ -125,36 +127,42 @@ private Q_SLOTS:
         outra.projeto = QStringLiteral("00002");
         grava(QStringLiteral("201603"), outra, 7, 7, 0);
         Estado().BimReferenciaAtual = QStringLiteral("201604");
-        const Anteriores a = Despesa::CalculaAcumulado(linha());
+        const Anteriores a = Despesa::CalculaAcumulado(SessaoAtual(), linha(), {}, MostraErroAtual);
         QCOMPARE(a.empenhado, Moeda::deInteiro(250));
         QCOMPARE(a.liquidado, Moeda::deInteiro(100));
         Estado().BimReferenciaAtual = QStringLiteral("201601");
-        QCOMPARE(Despesa::CalculaAcumulado(linha()).empenhado, Moeda());
+        QCOMPARE(Despesa::CalculaAcumulado(SessaoAtual(), linha(), {}, MostraErroAtual).empenhado,
+                 Moeda());
         Estado().BimReferenciaAtual = QStringLiteral("201603");
-        QCOMPARE(Despesa::VerificaInicial(QStringLiteral("31900100")).inicial,
-                 Moeda::deInteiro(1000));
-        QCOMPARE(Despesa::VerificaInicial(QStringLiteral("31900300")).atualizada, Moeda());
+        QCOMPARE(
+            Despesa::VerificaInicial(SessaoAtual(), QStringLiteral("31900100"), {}, MostraErroAtual)
+                .inicial,
+            Moeda::deInteiro(1000));
+        QCOMPARE(
+            Despesa::VerificaInicial(SessaoAtual(), QStringLiteral("31900300"), {}, MostraErroAtual)
+                .atualizada,
+            Moeda());
     }
 
     void gravaSobNovaChave()
     {
         LinhaDespesa l = linha();
         l.institucional = QStringLiteral("020100  ");
-        Despesa::Inclui(l);
-        QVERIFY(Despesa::Existe(ChaveDespesa::De(linha())));
+        Despesa::Inclui(SessaoAtual(), l);
+        QVERIFY(Despesa::Existe(SessaoAtual(), ChaveDespesa::De(linha())));
         const ChaveDespesa antiga = ChaveDespesa::De(l);
         l.projeto = QStringLiteral("00002");
         l.empBimestre = Moeda::deInteiro(5);
         l.empExercicio = Moeda::deInteiro(5);
-        QVERIFY(Despesa::CriticaRepetida(l, &antiga).isEmpty());
-        Despesa::Atualiza(antiga, l);
-        QVERIFY(!Despesa::Existe(antiga));
+        QVERIFY(Despesa::CriticaRepetida(SessaoAtual(), l, &antiga).isEmpty());
+        Despesa::Atualiza(SessaoAtual(), antiga, l);
+        QVERIFY(!Despesa::Existe(SessaoAtual(), antiga));
         QCOMPARE(conta(QStringLiteral("SELECT ValorEmpBimestre FROM tabDespesaMovimento WHERE "
                                       "Codigo_Atividade = '00002'")),
                  Moeda::deInteiro(5).bruto());
         // Another line under the same key is refused.
-        QVERIFY(!Despesa::CriticaRepetida(l, nullptr).isEmpty());
-        Despesa::Exclui(ChaveDespesa::De(l));
+        QVERIFY(!Despesa::CriticaRepetida(SessaoAtual(), l, nullptr).isEmpty());
+        Despesa::Exclui(SessaoAtual(), ChaveDespesa::De(l));
         QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM tabDespesaMovimento")), 0);
     }
 
@@ -162,9 +170,9 @@ private Q_SLOTS:
     {
         LinhaDespesa l = linha();
         l.rpnp = Moeda::deInteiro(9);
-        Despesa::Inclui(l);
+        Despesa::Inclui(SessaoAtual(), l);
         Estado().BimReferenciaAtual = QStringLiteral("201606");
-        Despesa::Inclui(l);
+        Despesa::Inclui(SessaoAtual(), l);
         QCOMPARE(conta(QStringLiteral(
                      "SELECT ValorRPNP FROM tabDespesaMovimento WHERE BimReferencia = '201604'")),
                  0);
@@ -178,18 +186,18 @@ private Q_SLOTS:
         banco().executa(QStringLiteral("DELETE FROM Fontes"));
         LinhaDespesa l = linha();
         l.fonte = QStringLiteral("0100000000"); // a state source: unknown to a municipal body
-        Despesa::Inclui(l);
+        Despesa::Inclui(SessaoAtual(), l);
         l.natureza = QStringLiteral("31900177");
-        Despesa::Inclui(l);
+        Despesa::Inclui(SessaoAtual(), l);
         Estado().CodigoOrgao = QStringLiteral("G001");
-        QList<LinhaDespesa> r = Despesa::Carrega();
+        QList<LinhaDespesa> r = Despesa::Carrega(SessaoAtual());
         QCOMPARE(r.size(), 2);
         QVERIFY(r[0].reconhecida);
         QVERIFY(!r[1].reconhecida);
         QVERIFY(r[0].descricaoFonte.startsWith(QStringLiteral("Recursos Ordinários")));
         QVERIFY(r[0].descricaoNatureza.startsWith(QStringLiteral("Aposentadorias")));
         Estado().CodigoOrgao = QStringLiteral("P001");
-        r = Despesa::Carrega();
+        r = Despesa::Carrega(SessaoAtual());
         QCOMPARE(r.size(), 2);
         QVERIFY(!r[0].reconhecida);
     }
@@ -202,7 +210,7 @@ private Q_SLOTS:
             l.projeto = projeto;
             l.dotInicial = l.dotAtualizada = l.empBimestre = l.empExercicio =
                 Moeda::deInteiro(valor);
-            Despesa::Inclui(l);
+            Despesa::Inclui(SessaoAtual(), l);
         };
         grava(QStringLiteral("31900100"), 10);
         grava(QStringLiteral("31900300"), 5);

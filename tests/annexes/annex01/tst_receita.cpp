@@ -1,6 +1,8 @@
 // Revenue lines: the roll-up of the summary, the carry-forward and the code lookup.
 #include "../../classification/CorpoTeste.h"
 #include "annexes/annex01/Receita.h"
+#include "annexes/annex01/ui/MostraFalha.h"
+#include "shell/Sessao.h"
 #include "support/Executor.h"
 
 #include <QTest>
@@ -109,7 +111,7 @@ private Q_SLOTS:
         insere("201602", "11120200", "1", 0, 100);
         insere("201602", "97210102", "1", 0, 30);
         insere("201602", "11120500", "1", 0, 70); // a state code: not in the list
-        const QList<LinhaResumo> r = Receita::Resumo();
+        const QList<LinhaResumo> r = Receita::Resumo(SessaoAtual());
         const auto de = [&](const char* c) {
             for (const LinhaResumo& l : r)
                 if (l.codigo == QLatin1String(c)) return l.noBimestre.bruto() / 10000;
@@ -131,22 +133,22 @@ private Q_SLOTS:
         insere("201603", "11120200", "1", 500, 50);
         insere("201603", "11120500", "1", 0, 1);
         Estado().BimReferenciaAtual = QStringLiteral("201603");
-        QList<LinhaReceita> r = Receita::Carrega();
+        QList<LinhaReceita> r = Receita::Carrega(SessaoAtual());
         QCOMPARE(r.size(), 2);
         QCOMPARE(r[0].ateBimestre, Moeda::deInteiro(250));
         QVERIFY(r[0].reconhecida);
         QVERIFY(!r[1].reconhecida); // listed, marked
-        QCOMPARE(Receita::Acumulado(QStringLiteral("11120200"), QStringLiteral("1"),
-                                    Moeda::deInteiro(70)),
+        QCOMPARE(Receita::Acumulado(SessaoAtual(), QStringLiteral("11120200"), QStringLiteral("1"),
+                                    Moeda::deInteiro(70), MostraErroAtual),
                  Moeda::deInteiro(270));
         Estado().BimReferenciaAtual = QStringLiteral("201605");
-        r = Receita::Carrega();
+        r = Receita::Carrega(SessaoAtual());
         QCOMPARE(r.size(), 1);
         QVERIFY(!r[0].armazenada);
         QCOMPARE(r[0].inicial, Moeda::deInteiro(500));
         QCOMPARE(r[0].noBimestre, Moeda());
         Estado().CodigoOrgao = QStringLiteral("G001");
-        QVERIFY(Receita::Carrega().isEmpty());
+        QVERIFY(Receita::Carrega(SessaoAtual()).isEmpty());
     }
 
     void transporteIdempotente()
@@ -155,20 +157,20 @@ private Q_SLOTS:
         insere("201602", "11130500", "1", 300, 10);
         insere("201601", "11120200", "1", 500, 120);
         Estado().BimReferenciaAtual = QStringLiteral("201603");
-        QVERIFY(Receita::TransportaAnterior(true));
+        QVERIFY(Receita::TransportaAnterior(SessaoAtual(), true, MostraErroAtual));
         const QStringList esperado{QStringLiteral("11120200|1|500|0|200"),
                                    QStringLiteral("11130500|1|300|0|10")};
         QCOMPARE(linhasPeriodo("201603"), esperado);
-        QVERIFY(Receita::TransportaAnterior(true));
-        QVERIFY(Receita::TransportaAnterior(false));
+        QVERIFY(Receita::TransportaAnterior(SessaoAtual(), true, MostraErroAtual));
+        QVERIFY(Receita::TransportaAnterior(SessaoAtual(), false, MostraErroAtual));
         QCOMPARE(linhasPeriodo("201603"), esperado);
         // A deleted line does not come back.
-        Receita::Exclui(QStringLiteral("11130500"), QStringLiteral("1"));
-        QVERIFY(Receita::TransportaAnterior(true));
+        Receita::Exclui(SessaoAtual(), QStringLiteral("11130500"), QStringLiteral("1"));
+        QVERIFY(Receita::TransportaAnterior(SessaoAtual(), true, MostraErroAtual));
         QCOMPARE(linhasPeriodo("201603"), QStringList{esperado.first()});
         // Bimester 01 has nothing before it.
         Estado().BimReferenciaAtual = QStringLiteral("201601");
-        QVERIFY(Receita::TransportaAnterior(true));
+        QVERIFY(Receita::TransportaAnterior(SessaoAtual(), true, MostraErroAtual));
         QCOMPARE(linhasPeriodo("201601"), QStringList{QStringLiteral("11120200|1|500|120|0")});
     }
 
@@ -179,32 +181,33 @@ private Q_SLOTS:
         l.fonte = QStringLiteral("1000000000");
         QVERIFY(Receita::CriticaLinha(LinhaReceita()) ==
                 QStringLiteral("Ainda existem campos brancos a preencher"));
-        Receita::Inclui(l);
-        QVERIFY(Receita::Existe(QStringLiteral("11120200"), l.fonte));
-        QVERIFY(!Receita::ExisteRepetida(QStringLiteral("11120200"),
+        Receita::Inclui(SessaoAtual(), l);
+        QVERIFY(Receita::Existe(SessaoAtual(), QStringLiteral("11120200"), l.fonte));
+        QVERIFY(!Receita::ExisteRepetida(SessaoAtual(), QStringLiteral("11120200"),
                                          l.fonte)); // no such source registered
-        QVERIFY_THROWS_EXCEPTION(Erro, Receita::Inclui(l));
+        QVERIFY_THROWS_EXCEPTION(Erro, Receita::Inclui(SessaoAtual(), l));
         LinhaReceita nova = l;
         nova.codigo = QStringLiteral("11130500");
         nova.noBimestre = Moeda::deInteiro(3);
-        Receita::Atualiza(l.codigo, l.fonte, nova);
+        Receita::Atualiza(SessaoAtual(), l.codigo, l.fonte, nova);
         QCOMPARE(linhasPeriodo("201601"), QStringList{QStringLiteral("11130500|1000000000|0|3|0")});
     }
 
     void codigos()
     {
         QStringList inicial;
-        for (Consulta c = Receita::CodigosIniciais(); !c.eof(); c.proximo())
+        for (Consulta c = Receita::CodigosIniciais(SessaoAtual()); !c.eof(); c.proximo())
             inicial << c.texto(0);
         QVERIFY(inicial.contains(QStringLiteral("11120200")));
         QVERIFY(!inicial.contains(QStringLiteral("11120500")));
         QVERIFY(!inicial.contains(QStringLiteral("11100000")));
         QStringList busca;
-        for (Consulta c = Receita::CodigosBusca(QStringLiteral("1112"), QStringLiteral("imposto"));
+        for (Consulta c = Receita::CodigosBusca(SessaoAtual().banco, QStringLiteral("1112"),
+                                                QStringLiteral("imposto"));
              !c.eof(); c.proximo())
             busca << c.texto(0);
         QVERIFY(busca.contains(QStringLiteral("11120500")));
-        QVERIFY(Receita::CodigosBusca(QStringLiteral("%"), {}).eof());
+        QVERIFY(Receita::CodigosBusca(SessaoAtual().banco, QStringLiteral("%"), {}).eof());
     }
 };
 

@@ -1,4 +1,6 @@
 #include "annexes/annex01/Receita.h"
+#include "annexes/annex01/ui/MostraFalha.h"
+#include "shell/Sessao.h"
 #include "support/Executor.h"
 #include "support/FixtureAnexos.h"
 
@@ -74,7 +76,8 @@ private Q_SLOTS:
                 999, 999);
         receita(QStringLiteral("201602"), QStringLiteral("1112"), QStringLiteral("100"), 888, 888,
                 888, 888);
-        QCOMPARE(Receita::SomaPorPrefixo(QStringLiteral("201603"), prefixo, qint16(qual)),
+        QCOMPARE(Receita::SomaPorPrefixo(SessaoAtual().banco, QStringLiteral("201603"), prefixo,
+                                         qint16(qual)),
                  Moeda::deBruto(soma));
     }
 
@@ -83,12 +86,16 @@ private Q_SLOTS:
         anteriores();
         const QString c = QStringLiteral("1112");
         const QString f = QStringLiteral("100");
-        QCOMPARE(Receita::SomaBimestresAnteriores(c, f), Moeda::deBruto(12346));
-        QCOMPARE(Receita::Acumulado(c, f, Moeda::deBruto(777)), Moeda::deBruto(12346 + 777));
+        QCOMPARE(Receita::SomaBimestresAnteriores(SessaoAtual(), c, f, MostraErroAtual),
+                 Moeda::deBruto(12346));
+        QCOMPARE(Receita::Acumulado(SessaoAtual(), c, f, Moeda::deBruto(777), MostraErroAtual),
+                 Moeda::deBruto(12346 + 777));
         // The education lines of that number are not revenue.
-        QCOMPARE(Receita::SomaBimestresAnteriores(QStringLiteral("5"), f), Moeda());
+        QCOMPARE(Receita::SomaBimestresAnteriores(SessaoAtual(), QStringLiteral("5"), f,
+                                                  MostraErroAtual),
+                 Moeda());
         Estado().BimReferenciaAtual = QStringLiteral("201601");
-        QCOMPARE(Receita::SomaBimestresAnteriores(c, f), Moeda());
+        QCOMPARE(Receita::SomaBimestresAnteriores(SessaoAtual(), c, f, MostraErroAtual), Moeda());
         QCOMPARE(m_caixas->caixas.size(), 0);
     }
 
@@ -99,7 +106,8 @@ private Q_SLOTS:
         Moeda r = Moeda::deBruto(-1);
         {
             TabelaAusente fora(QStringLiteral("tabReceitaMovimento"));
-            r = Receita::SomaBimestresAnteriores(QStringLiteral("1112"), QStringLiteral("100"));
+            r = Receita::SomaBimestresAnteriores(SessaoAtual(), QStringLiteral("1112"),
+                                                 QStringLiteral("100"), MostraErroAtual);
         }
         QCOMPARE(r, Moeda());
         QCOMPARE(m_caixas->caixas.size(), 1);

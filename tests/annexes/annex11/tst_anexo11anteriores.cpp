@@ -1,4 +1,6 @@
 #include "annexes/annex11/Anexo11.h"
+#include "platform/Mensagens.h"
+#include "shell/Sessao.h"
 #include "support/Executor.h"
 #include "support/FixtureAnexos.h"
 
@@ -6,6 +8,11 @@
 #include <optional>
 
 namespace {
+
+void MostraErroAtual(const QString& contexto)
+{
+    MostraErro(contexto);
+}
 
 void anexo11(const QString& bim, int campo, qint64 ateoBimestre)
 {
@@ -46,10 +53,16 @@ private Q_SLOTS:
     void somaBimestresAnteriores()
     {
         anteriores();
-        QCOMPARE(Anexo11::SomaBimestresAnteriores(QStringLiteral("5")), Moeda::deBruto(30003));
-        QCOMPARE(Anexo11::SomaBimestresAnteriores(QStringLiteral("7")), Moeda());
+        QCOMPARE(
+            Anexo11::SomaBimestresAnteriores(SessaoAtual(), QStringLiteral("5"), MostraErroAtual),
+            Moeda::deBruto(30003));
+        QCOMPARE(
+            Anexo11::SomaBimestresAnteriores(SessaoAtual(), QStringLiteral("7"), MostraErroAtual),
+            Moeda());
         Estado().BimReferenciaAtual = QStringLiteral("201601");
-        QCOMPARE(Anexo11::SomaBimestresAnteriores(QStringLiteral("5")), Moeda());
+        QCOMPARE(
+            Anexo11::SomaBimestresAnteriores(SessaoAtual(), QStringLiteral("5"), MostraErroAtual),
+            Moeda());
         QCOMPARE(m_caixas->caixas.size(), 0);
     }
 
@@ -69,7 +82,7 @@ private Q_SLOTS:
         anexo11(QStringLiteral("201601"), 5, 1);
         std::optional<TabelaAusente> fora;
         if (!tabela.isEmpty()) fora.emplace(tabela);
-        QCOMPARE(Anexo11::SomaBimestresAnteriores(codigo), Moeda());
+        QCOMPARE(Anexo11::SomaBimestresAnteriores(SessaoAtual(), codigo, MostraErroAtual), Moeda());
         fora.reset();
         QCOMPARE(m_caixas->caixas.size(), 1);
         QVERIFY(m_caixas->ultima().texto.startsWith(QStringLiteral("Erro ao formatar valor.")));

@@ -1,6 +1,7 @@
 // The labels of the control tables' lines.
 #include "annexes/annex12/Anexo12.h"
 #include "platform/Erro.h"
+#include "shell/Sessao.h"
 #include "support/Executor.h"
 #include "support/FixtureAnexos.h"
 
@@ -64,12 +65,14 @@ private Q_SLOTS:
         QFETCH(QString, orgao);
         QFETCH(QString, descricao);
         Estado().CodigoOrgao = orgao;
-        QCOMPARE(Anexo12::RotuloControle(linha, qint16(tipo)), descricao);
+        QCOMPARE(Anexo12::RotuloControle(linha, qint16(tipo), SessaoAtual().municipal()),
+                 descricao);
     }
 
     void linhaQueNaoENumeroVaiAoChamador()
     {
-        QVERIFY_THROWS_EXCEPTION(Erro, Anexo12::RotuloControle(QStringLiteral("um"), 2));
+        QVERIFY_THROWS_EXCEPTION(
+            Erro, Anexo12::RotuloControle(QStringLiteral("um"), 2, SessaoAtual().municipal()));
         QCOMPARE(m_caixas->caixas.size(), 0);
     }
 };

@@ -1,6 +1,9 @@
 #include "annexes/annex28/ArmazemAnexo28.h"
+#include "annexes/annex28/ui/frmAnexo28.h"
 #include "platform/Banco.h"
+#include "platform/Mensagens.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "support/Executor.h"
 #include "support/FixtureAnexos.h"
 
@@ -53,6 +56,45 @@ void veiculo(int id, int idOrigem, const QString& bim, int situacao, const QStri
 QDate d(int dia, int mes, int ano = 2016)
 {
     return QDate(ano, mes, dia);
+}
+
+// The store's routines as the window runs them: a failure shows the window's error
+// box; each answers whether it wrote.
+template <typename F> bool Roda(F&& rotina)
+{
+    try {
+        rotina();
+        return true;
+    } catch (const FalhaArmazem28& f) {
+        MostraFalhaArmazem28(f);
+        return false;
+    }
+}
+
+// An origin's delete: the notice of one that vehicles point at, as the window shows it.
+template <typename F> bool RodaExclusao(F&& rotina)
+{
+    QString recusa;
+    if (!Roda([&] { recusa = rotina(); })) return false;
+    if (recusa.isEmpty()) return true;
+    MostraMensagem(recusa);
+    return false;
+}
+
+ResultadoCopiaAnexo28 Copia(ResultadoCopiaAnexo28 (*copia)(const Banco&, const QString&))
+{
+    const Sessao s = SessaoAtual();
+    ResultadoCopiaAnexo28 r;
+    if (!Roda([&] { r = copia(s.banco, s.chavePeriodo()); })) return ResultadoCopiaAnexo28{false};
+    return r;
+}
+
+std::optional<Consulta> Localiza(qint64 idOrigem, const QString& bimReferencia, int situacao)
+{
+    std::optional<Consulta> c;
+    if (!Roda([&] { c = LocalizaVeiculosOrigem(banco(), idOrigem, bimReferencia, situacao); }))
+        return std::nullopt;
+    return c;
 }
 
 Moeda reais(qint64 centavos)
@@ -142,17 +184,26 @@ private Q_SLOTS:
 
     void insereConverteDatasEValores()
     {
-        QVERIFY(
-            InsereAquisicao({7, QStringLiteral("201603"), QStringLiteral("0012/2016"), CnpjValido,
-                             QStringLiteral("Revenda Ltda"), d(5, 3), reais(258075)}));
-        QVERIFY(InsereLocacao({7, QStringLiteral("201603"), QStringLiteral("L-1"), CpfValido,
-                               QStringLiteral("Locadora"), d(1, 2), d(2, 2), d(31, 12), reais(1)}));
-        QVERIFY(InsereCessao({7, QStringLiteral("201603"), QStringLiteral("C-1"),
-                              QStringLiteral("11.222.333/0001-81"), QStringLiteral("Cedente"),
-                              d(1, 1), QDate()}));
-        QVERIFY(InsereVeiculo({3, 7, QStringLiteral("201603"), 2, QStringLiteral("L-1"), 1, 2, 3,
-                               QStringLiteral("2014"), QStringLiteral("ABC1234"),
-                               QStringLiteral("00123456789"), 4, 55.5, 5}));
+        QVERIFY(Roda([&] {
+            InsereAquisicao(banco(),
+                            {7, QStringLiteral("201603"), QStringLiteral("0012/2016"), CnpjValido,
+                             QStringLiteral("Revenda Ltda"), d(5, 3), reais(258075)});
+        }));
+        QVERIFY(Roda([&] {
+            InsereLocacao(banco(),
+                          {7, QStringLiteral("201603"), QStringLiteral("L-1"), CpfValido,
+                           QStringLiteral("Locadora"), d(1, 2), d(2, 2), d(31, 12), reais(1)});
+        }));
+        QVERIFY(Roda([&] {
+            InsereCessao(banco(), {7, QStringLiteral("201603"), QStringLiteral("C-1"),
+                                   QStringLiteral("11.222.333/0001-81"), QStringLiteral("Cedente"),
+                                   d(1, 1), QDate()});
+        }));
+        QVERIFY(Roda([&] {
+            InsereVeiculo(banco(), {3, 7, QStringLiteral("201603"), 2, QStringLiteral("L-1"), 1, 2,
+                                    3, QStringLiteral("2014"), QStringLiteral("ABC1234"),
+                                    QStringLiteral("00123456789"), 4, 55.5, 5});
+        }));
         QCOMPARE(m_caixas->caixas.size(), 0);
 
         QCOMPARE(linha(QStringLiteral("SELECT * FROM tabAnexo28Aquisicao")),
@@ -182,34 +233,43 @@ private Q_SLOTS:
         cessao(4, QStringLiteral("201602"), QStringLiteral("C-4"));
         veiculo(9, 7, QStringLiteral("201602"), 1, QStringLiteral("AAA1111"));
 
-        QVERIFY(AtualizaAquisicao({7, QStringLiteral("201603"), QStringLiteral("OUTRO"), CpfValido,
-                                   QStringLiteral("Novo Nome"), d(1, 3), reais(100000)}));
+        QVERIFY(Roda([&] {
+            AtualizaAquisicao(banco(),
+                              {7, QStringLiteral("201603"), QStringLiteral("OUTRO"), CpfValido,
+                               QStringLiteral("Novo Nome"), d(1, 3), reais(100000)});
+        }));
         QCOMPARE(linha(QStringLiteral("SELECT * FROM tabAnexo28Aquisicao")),
                  (QVariantList{7, QStringLiteral("201602"), QStringLiteral("A-7"), CpfValido,
                                QStringLiteral("Novo Nome"), QStringLiteral("2016-03-01 00:00:00"),
                                qint64(10000000)}));
 
         // The ceding party's number is written like the other kinds' parties.
-        QVERIFY(AtualizaCessao({4, QStringLiteral("201603"), QStringLiteral("OUTRO"), CpfValido,
-                                QStringLiteral("Nova Cedente"), d(2, 1), d(30, 6)}));
+        QVERIFY(Roda([&] {
+            AtualizaCessao(banco(), {4, QStringLiteral("201603"), QStringLiteral("OUTRO"),
+                                     CpfValido, QStringLiteral("Nova Cedente"), d(2, 1), d(30, 6)});
+        }));
         QCOMPARE(
             linha(QStringLiteral("SELECT * FROM tabAnexo28Cessao")),
             (QVariantList{4, QStringLiteral("201602"), QStringLiteral("C-4"), CpfValido,
                           QStringLiteral("Nova Cedente"), QStringLiteral("2016-01-02 00:00:00"),
                           QStringLiteral("2016-06-30 00:00:00")}));
 
-        QVERIFY(AtualizaVeiculo({9, 99, QStringLiteral("201603"), 3, QStringLiteral("OUTRO"), 5, 6,
-                                 7, QStringLiteral("2015"), QStringLiteral("BBB2222"),
-                                 QStringLiteral("999"), 8, 40, 9}));
+        QVERIFY(Roda([&] {
+            AtualizaVeiculo(banco(), {9, 99, QStringLiteral("201603"), 3, QStringLiteral("OUTRO"),
+                                      5, 6, 7, QStringLiteral("2015"), QStringLiteral("BBB2222"),
+                                      QStringLiteral("999"), 8, 40, 9});
+        }));
         QCOMPARE(linha(QStringLiteral("SELECT * FROM tabAnexo28Veiculo")),
                  (QVariantList{9, 7, QStringLiteral("201602"), 1, QStringLiteral("P-7"), 5, 6, 7,
                                QStringLiteral("2015"), QStringLiteral("BBB2222"),
                                QStringLiteral("999"), 8, 40.0, 9}));
 
         // An id that no longer exists: nothing changes, and that is no failure.
-        QVERIFY(AtualizaLocacao({55, QString(), QString(), CpfValido, QStringLiteral("X"), d(1, 1),
-                                 d(1, 1), d(1, 1), reais(100)}));
-        QVERIFY(ExcluiVeiculo(55));
+        QVERIFY(Roda([&] {
+            AtualizaLocacao(banco(), {55, QString(), QString(), CpfValido, QStringLiteral("X"),
+                                      d(1, 1), d(1, 1), d(1, 1), reais(100)});
+        }));
+        QVERIFY(Roda([&] { ExcluiVeiculo(banco(), 55); }));
         QCOMPARE(conta(QStringLiteral("tabAnexo28Locacao")), 0);
         QCOMPARE(conta(QStringLiteral("tabAnexo28Veiculo")), 1);
         QCOMPARE(m_caixas->caixas.size(), 0);
@@ -222,27 +282,27 @@ private Q_SLOTS:
         QTest::newRow("aquisição sem id") << Rotina([] {
             AquisicaoAnexo28 a = AquisicaoValida;
             a.id = 0;
-            return InsereAquisicao(a);
+            return Roda([&] { InsereAquisicao(banco(), a); });
         }) << QStringLiteral("Erro ao tentar Inserir Dados da Aquisição no Banco de Dados.");
         QTest::newRow("cessão sem id") << Rotina([] {
             CessaoAnexo28 c = CessaoValida;
             c.id = 0;
-            return InsereCessao(c);
+            return Roda([&] { InsereCessao(banco(), c); });
         }) << QStringLiteral("Erro ao tentar Inserir Dados da Cessão no Banco de Dados.");
         QTest::newRow("veículo sem situação") << Rotina([] {
             VeiculoAnexo28 v = veiculoValido();
             v.situacao = 0;
-            return InsereVeiculo(v);
+            return Roda([&] { InsereVeiculo(banco(), v); });
         }) << QStringLiteral("Erro ao tentar Inserir Dados do Veiculo no Banco de Dados.");
         QTest::newRow("veículo sem origem") << Rotina([] {
             VeiculoAnexo28 v = veiculoValido();
             v.idOrigem = 0;
-            return InsereVeiculo(v);
+            return Roda([&] { InsereVeiculo(banco(), v); });
         }) << QStringLiteral("Erro ao tentar Inserir Dados do Veiculo no Banco de Dados.");
         QTest::newRow("atualização sem id") << Rotina([] {
             VeiculoAnexo28 v = veiculoValido();
             v.id = 0;
-            return AtualizaVeiculo(v);
+            return Roda([&] { AtualizaVeiculo(banco(), v); });
         }) << QStringLiteral("Erro ao tentar Atualizar Dados do Veiculo no Banco de Dados.");
     }
     void linhaSemIdERecusada()
@@ -266,7 +326,7 @@ private Q_SLOTS:
     void idRepetidoERecusado()
     {
         aquisicao(1, QStringLiteral("201601"), QStringLiteral("A-1"));
-        QVERIFY(!InsereAquisicao(AquisicaoValida));
+        QVERIFY(!Roda([&] { InsereAquisicao(banco(), AquisicaoValida); }));
         QCOMPARE(m_caixas->ultima().texto.section(CR, 0, 0),
                  QStringLiteral("Erro ao tentar Inserir Dados da Aquisição no Banco de Dados."));
         QCOMPARE(linha(QStringLiteral("SELECT BimReferencia FROM tabAnexo28Aquisicao")),
@@ -309,13 +369,13 @@ private Q_SLOTS:
         bool r = false;
         switch (situacaoOrigem) {
         case 1:
-            r = ExcluiAquisicao(7);
+            r = RodaExclusao([&] { return ExcluiAquisicao(banco(), 7); });
             break;
         case 2:
-            r = ExcluiLocacao(7);
+            r = RodaExclusao([&] { return ExcluiLocacao(banco(), 7); });
             break;
         default:
-            r = ExcluiCessao(7);
+            r = RodaExclusao([&] { return ExcluiCessao(banco(), 7); });
             break;
         }
         QCOMPARE(r, excluida);
@@ -333,11 +393,11 @@ private Q_SLOTS:
     {
         aquisicao(7, QStringLiteral("201603"), QStringLiteral("A-7"));
         veiculo(1, 7, QStringLiteral("201603"), 1, QStringLiteral("ABC1234"));
-        QVERIFY(ExcluiVeiculo(1));
+        QVERIFY(Roda([&] { ExcluiVeiculo(banco(), 1); }));
         QCOMPARE(conta(QStringLiteral("tabAnexo28Veiculo")), 0);
         QCOMPARE(conta(QStringLiteral("tabAnexo28Aquisicao")), 1);
         // Without vehicles the origin can go.
-        QVERIFY(ExcluiAquisicao(7));
+        QVERIFY(RodaExclusao([&] { return ExcluiAquisicao(banco(), 7); }));
         QCOMPARE(conta(QStringLiteral("tabAnexo28Aquisicao")), 0);
     }
 
@@ -352,43 +412,43 @@ private Q_SLOTS:
         const QString ve = QStringLiteral("tabAnexo28Veiculo");
         auto t = [](const char* s) { return QString::fromUtf8(s); };
         QTest::newRow("InsereAquisicao")
-            << aq << Rotina([] { return InsereAquisicao({.id = 1}); })
+            << aq << Rotina([] { return Roda([&] { InsereAquisicao(banco(), {.id = 1}); }); })
             << t("Erro ao tentar Inserir Dados da Aquisição no Banco de Dados.");
         QTest::newRow("AtualizaAquisicao")
-            << aq << Rotina([] { return AtualizaAquisicao({.id = 1}); })
+            << aq << Rotina([] { return Roda([&] { AtualizaAquisicao(banco(), {.id = 1}); }); })
             << t("Erro ao tentar Atualizar Dados da Aquisição no Banco de Dados.");
-        QTest::newRow("ExcluiAquisicao")
-            << aq << Rotina([] { return ExcluiAquisicao(1); })
-            << t("Erro ao tentar Excluir Dados da Aquisição no Banco de Dados.");
-        QTest::newRow("ExcluiAquisicao sem veículos")
-            << ve << Rotina([] { return ExcluiAquisicao(1); })
-            << t("Erro ao tentar Excluir Dados da Aquisição no Banco de Dados.");
+        QTest::newRow("ExcluiAquisicao") << aq << Rotina([] {
+            return RodaExclusao([&] { return ExcluiAquisicao(banco(), 1); });
+        }) << t("Erro ao tentar Excluir Dados da Aquisição no Banco de Dados.");
+        QTest::newRow("ExcluiAquisicao sem veículos") << ve << Rotina([] {
+            return RodaExclusao([&] { return ExcluiAquisicao(banco(), 1); });
+        }) << t("Erro ao tentar Excluir Dados da Aquisição no Banco de Dados.");
         QTest::newRow("InsereLocacao")
-            << lo << Rotina([] { return InsereLocacao({.id = 1}); })
+            << lo << Rotina([] { return Roda([&] { InsereLocacao(banco(), {.id = 1}); }); })
             << t("Erro ao tentar Inserir Dados da Locação no Banco de Dados.");
         QTest::newRow("AtualizaLocacao")
-            << lo << Rotina([] { return AtualizaLocacao({.id = 1}); })
+            << lo << Rotina([] { return Roda([&] { AtualizaLocacao(banco(), {.id = 1}); }); })
             << t("Erro ao tentar Atualizar Dados da Locação no Banco de Dados.");
         QTest::newRow("ExcluiLocacao")
-            << lo << Rotina([] { return ExcluiLocacao(1); })
+            << lo << Rotina([] { return RodaExclusao([&] { return ExcluiLocacao(banco(), 1); }); })
             << t("Erro ao tentar Delete Dados da Locação no Banco de Dados.");
         QTest::newRow("InsereCessao")
-            << ce << Rotina([] { return InsereCessao({.id = 1}); })
+            << ce << Rotina([] { return Roda([&] { InsereCessao(banco(), {.id = 1}); }); })
             << t("Erro ao tentar Inserir Dados da Cessão no Banco de Dados.");
         QTest::newRow("AtualizaCessao")
-            << ce << Rotina([] { return AtualizaCessao({.id = 1}); })
+            << ce << Rotina([] { return Roda([&] { AtualizaCessao(banco(), {.id = 1}); }); })
             << t("Erro ao tentar Atualizar Dados da Cessão no Banco de Dados.");
         QTest::newRow("ExcluiCessao")
-            << ce << Rotina([] { return ExcluiCessao(1); })
+            << ce << Rotina([] { return RodaExclusao([&] { return ExcluiCessao(banco(), 1); }); })
             << t("Erro ao tentar Excluir Dados da Cessão no Banco de Dados.");
         QTest::newRow("InsereVeiculo")
-            << ve << Rotina([] { return InsereVeiculo(veiculoValido()); })
+            << ve << Rotina([] { return Roda([&] { InsereVeiculo(banco(), veiculoValido()); }); })
             << t("Erro ao tentar Inserir Dados do Veiculo no Banco de Dados.");
         QTest::newRow("AtualizaVeiculo")
-            << ve << Rotina([] { return AtualizaVeiculo(veiculoValido()); })
+            << ve << Rotina([] { return Roda([&] { AtualizaVeiculo(banco(), veiculoValido()); }); })
             << t("Erro ao tentar Atualizar Dados do Veiculo no Banco de Dados.");
         QTest::newRow("ExcluiVeiculo")
-            << ve << Rotina([] { return ExcluiVeiculo(1); })
+            << ve << Rotina([] { return Roda([&] { ExcluiVeiculo(banco(), 1); }); })
             << t("Erro ao tentar Excluir Dados do Veiculo no Banco de Dados.");
     }
     void falhaDoBancoMostraOTextoDaRotina()
@@ -439,7 +499,7 @@ private Q_SLOTS:
         veiculo(14, 4, QStringLiteral("201601"), 1, QStringLiteral("OUT0005")); // other period
         veiculo(15, 33, anterior, 1, QStringLiteral("SEM0006")); // its origin is missing
 
-        const ResultadoCopiaAnexo28 r = ImportaAquisicoesBimestreAnterior();
+        const ResultadoCopiaAnexo28 r = Copia(&ImportaAquisicoesBimestreAnterior);
         QVERIFY(r.ok);
         QCOMPARE(r.origensCopiadas, 2);
         QCOMPARE(r.veiculosCopiados, 3);
@@ -482,13 +542,13 @@ private Q_SLOTS:
         // Typed again in the open bimester before the copy, in other letter case.
         locacao(3, QStringLiteral("201603"), QStringLiteral(" l-2 "));
 
-        ResultadoCopiaAnexo28 r = ImportaLocacoesBimestreAnterior();
+        ResultadoCopiaAnexo28 r = Copia(&ImportaLocacoesBimestreAnterior);
         QVERIFY(r.ok);
         QCOMPARE(r.origensCopiadas, 1);
         QCOMPARE(r.veiculosCopiados, 1);
         QCOMPARE(r.origensJaExistentes, 1);
 
-        r = ImportaLocacoesBimestreAnterior();
+        r = Copia(&ImportaLocacoesBimestreAnterior);
         QVERIFY(r.ok);
         QCOMPARE(r.origensCopiadas, 0);
         QCOMPARE(r.veiculosCopiados, 0);
@@ -508,7 +568,7 @@ private Q_SLOTS:
         cessao(5, QStringLiteral("201506"), QStringLiteral("C-5"));
         cessao(6, QStringLiteral("201505"), QStringLiteral("C-6"));
         veiculo(1, 5, QStringLiteral("201506"), 3, QStringLiteral("CES0001"));
-        const ResultadoCopiaAnexo28 r = ImportaCessoesBimestreAnterior();
+        const ResultadoCopiaAnexo28 r = Copia(&ImportaCessoesBimestreAnterior);
         QVERIFY(r.ok);
         QCOMPARE(r.origensCopiadas, 1);
         QCOMPARE(r.veiculosCopiados, 1);
@@ -527,7 +587,7 @@ private Q_SLOTS:
     void soOBimestreImediatamenteAnteriorECopiado()
     {
         aquisicao(1, QStringLiteral("201601"), QStringLiteral("A-1"));
-        const ResultadoCopiaAnexo28 r = ImportaAquisicoesBimestreAnterior();
+        const ResultadoCopiaAnexo28 r = Copia(&ImportaAquisicoesBimestreAnterior);
         QVERIFY(r.ok);
         QCOMPARE(r.origensCopiadas, 0);
         QCOMPARE(conta(QStringLiteral("tabAnexo28Aquisicao")), 1);
@@ -544,7 +604,7 @@ private Q_SLOTS:
         banco().executa(QStringLiteral(
             "CREATE TEMP TRIGGER recusa BEFORE INSERT ON tabAnexo28Veiculo WHEN NEW.placa = "
             "'FALHA02' BEGIN SELECT RAISE(ABORT, 'placa recusada'); END"));
-        const ResultadoCopiaAnexo28 r = ImportaAquisicoesBimestreAnterior();
+        const ResultadoCopiaAnexo28 r = Copia(&ImportaAquisicoesBimestreAnterior);
         banco().executa(QStringLiteral("DROP TRIGGER recusa"));
         QVERIFY(!r.ok);
         QCOMPARE(m_caixas->caixas.size(), 1);
@@ -578,7 +638,8 @@ private Q_SLOTS:
         {
             TabelaAusente fora(tipo == 2 ? QStringLiteral("tabAnexo28Locacao")
                                          : QStringLiteral("tabAnexo28Cessao"));
-            r = tipo == 2 ? ImportaLocacoesBimestreAnterior() : ImportaCessoesBimestreAnterior();
+            r = tipo == 2 ? Copia(&ImportaLocacoesBimestreAnterior)
+                          : Copia(&ImportaCessoesBimestreAnterior);
         }
         QVERIFY(!r.ok);
         QCOMPARE(m_caixas->caixas.size(), 1);
@@ -590,7 +651,7 @@ private Q_SLOTS:
         veiculo(1, 4, QStringLiteral("201602"), 1, QStringLiteral("AAA0001"));
         veiculo(2, 4, QStringLiteral("201602"), 2, QStringLiteral("AAA0002"));
         veiculo(3, 4, QStringLiteral("201603"), 1, QStringLiteral("AAA0003"));
-        auto c = LocalizaVeiculosOrigem(4, QStringLiteral("201602"), 1);
+        auto c = Localiza(4, QStringLiteral("201602"), 1);
         QVERIFY(c);
         QCOMPARE(c->quantidade(), 1);
         QCOMPARE(c->colunas(), 14);
@@ -598,7 +659,7 @@ private Q_SLOTS:
 
         {
             TabelaAusente fora(QStringLiteral("tabAnexo28Veiculo"));
-            c = LocalizaVeiculosOrigem(4, QStringLiteral("201602"), 1);
+            c = Localiza(4, QStringLiteral("201602"), 1);
         }
         QVERIFY(!c);
         QCOMPARE(m_caixas->ultima().texto.section(CR, 0, 0),

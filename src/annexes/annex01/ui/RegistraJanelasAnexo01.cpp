@@ -5,6 +5,8 @@
 #include "annexes/frames/ui/JanelaImportacao.h"
 #include "frmAnexo1D.h"
 #include "frmAnexo1R.h"
+#include "platform/Mensagens.h"
+#include "shell/Sessao.h"
 #include "shell/ui/RegistroJanelas.h"
 
 void RegistraJanelasAnexo01()
@@ -13,8 +15,15 @@ void RegistraJanelasAnexo01()
     RegistraJanela(QStringLiteral("frmAnexo1R"), [](QWidget* p) { return new frmAnexo1R(p); });
     RegistraJanela(QStringLiteral("frmAnexo1R_Codigo"),
                    [](QWidget* p) { return new frmAnexo1R_Codigo(p); });
-    JanelaImportacao::Registra(QStringLiteral("frmImpAnexo1D"), ImportadorAnexo01Despesa);
-    JanelaImportacao::Registra(QStringLiteral("frmImpAnexo1R"), ImportadorAnexo01Receita);
+    JanelaImportacao::Registra(QStringLiteral("frmImpAnexo1D"), [] {
+        return ImportadorAnexo01DespesaDaSessao(SessaoAtual(), [](const QString& texto) {
+            return MsgBox(texto, Botoes::SimNao, Icone::Nenhum, TituloPrograma) != Resposta::Nao;
+        });
+    });
+    JanelaImportacao::Registra(QStringLiteral("frmImpAnexo1R"), [] {
+        return ImportadorAnexo01ReceitaDaSessao(
+            SessaoAtual(), [](const QString& texto) { MostraMensagem(texto); });
+    });
 }
 
 // The build's list of annex folders calls this one.

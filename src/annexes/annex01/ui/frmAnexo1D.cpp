@@ -1,5 +1,6 @@
 #include "frmAnexo1D.h"
 
+#include "MostraFalha.h"
 #include "annexes/annex01/Celulas.h"
 #include "annexes/statements/Anexo02.h"
 #include "classification/Seletores.h"
@@ -14,7 +15,7 @@
 #include "shell/Ajuda.h"
 #include "shell/Auxiliares.h"
 #include "shell/DadosOrgao.h"
-#include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "shell/ui/AuxiliaresForm.h"
 #include "shell/ui/RegistroJanelas.h"
 #include "store/Pesquisas.h"
@@ -147,15 +148,16 @@ void frmAnexo1D::formataGrid()
         }
         m_grade->adicionaColuna(col);
     }
-    m_grade->defineVisivel(Col::Rpnp, Estado().BimestreAtual.toInt() == 6);
+    m_grade->defineVisivel(Col::Rpnp, SessaoAtual().periodo.numero() == 6);
     m_grade->permiteInclusao(true);
     m_grade->defineQuantidadeLinhas(0);
 }
 
 void frmAnexo1D::carregaDados()
 {
-    CarregaLinhas(m_linhas, *m_grade, &Despesa::Carrega,
-                  QStringLiteral("Erro na exibição dos Dados"));
+    CarregaLinhas(
+        m_linhas, *m_grade, [] { return Despesa::Carrega(SessaoAtual()); },
+        QStringLiteral("Erro na exibição dos Dados"));
 }
 
 LinhaDespesa frmAnexo1D::linhaAtual() const
@@ -202,20 +204,20 @@ void frmAnexo1D::ligaGrade()
     connect(g, &Grade::antesEdicao, this, [g](int coluna, bool&) {
         if (ehCodigo(coluna)) g->defineEditavel(coluna, false);
         if (coluna == n(Col::DotInicial))
-            g->defineEditavel(coluna, Bimestre::DaChave(Estado().BimReferenciaAtual).numero() == 1);
+            g->defineEditavel(coluna, SessaoAtual().periodo.numero() == 1);
     });
     connect(g, &Grade::aposEdicao, this, &frmAnexo1D::aposEdicao);
     connect(g, &Grade::botaoCelula, this, &frmAnexo1D::botao);
     connect(g, &Grade::antesAtualizar, this, [this, g](const LinhaConfirmada& v, bool& cancelar) {
         const LinhaDespesa l = linhaDe(v);
         QString texto = Despesa::CriticaCampos(l);
-        if (texto.isEmpty()) texto = Despesa::Valida(l);
+        if (texto.isEmpty()) texto = Despesa::Valida(SessaoAtual(), l, MostraErroAtual);
         if (texto.isEmpty()) {
             const int r = v.linha();
             const ChaveDespesa antiga = r >= 1 && r <= m_linhas.size()
                                             ? ChaveDespesa::De(m_linhas.at(r - 1))
                                             : ChaveDespesa();
-            texto = Despesa::CriticaRepetida(l, r >= 1 ? &antiga : nullptr);
+            texto = Despesa::CriticaRepetida(SessaoAtual(), l, r >= 1 ? &antiga : nullptr);
         }
         if (texto.isEmpty()) return;
         MostraMensagem(texto);
@@ -225,15 +227,15 @@ void frmAnexo1D::ligaGrade()
     connect(g, &Grade::inclusao, this, [this](const BufferLinha& v, bool& falhou) {
         GravaLinha(QStringLiteral("Erro ao tentar Incluir dados."), falhou, [&] {
             LinhaDespesa l = linhaDe(v);
-            Despesa::Inclui(l);
-            if (Bimestre::DaChave(Estado().BimReferenciaAtual).numero() != 6) l.rpnp = Moeda();
+            Despesa::Inclui(SessaoAtual(), l);
+            if (SessaoAtual().periodo.numero() != 6) l.rpnp = Moeda();
             m_linhas.append(l);
         });
     });
     connect(g, &Grade::atualizacao, this, [this](int linha, const BufferLinha& v, bool& falhou) {
         GravaLinha(QStringLiteral("Erro ao tentar Atualizar dados."), falhou, [&] {
             const LinhaDespesa l = linhaDe(v);
-            Despesa::Atualiza(ChaveDespesa::De(m_linhas.at(linha - 1)), l);
+            Despesa::Atualiza(SessaoAtual(), ChaveDespesa::De(m_linhas.at(linha - 1)), l);
             m_linhas[linha - 1] = l;
         });
     });
@@ -246,7 +248,7 @@ void frmAnexo1D::ligaGrade()
     });
     connect(g, &Grade::exclusao, this, [this](int linha, bool& falhou) {
         GravaLinha(QStringLiteral("Erro na Exclusão"), falhou, [&] {
-            Despesa::Exclui(ChaveDespesa::De(m_linhas.at(linha - 1)));
+            Despesa::Exclui(SessaoAtual(), ChaveDespesa::De(m_linhas.at(linha - 1)));
             m_linhas.removeAt(linha - 1);
         });
     });
@@ -255,15 +257,16 @@ void frmAnexo1D::ligaGrade()
 void frmAnexo1D::aposEdicao(int coluna)
 {
     Grade* g = m_grade;
-    m_anteriores = Despesa::CalculaAcumulado(linhaAtual(), m_anteriores);
+    m_anteriores =
+        Despesa::CalculaAcumulado(SessaoAtual(), linhaAtual(), m_anteriores, MostraErroAtual);
     try {
         const auto moeda = [g](Col c) { return MoedaCelula(g->valor(n(c))); };
         switch (Col(coluna)) {
         case Col::Fonte:
             if (!g->texto(coluna).isEmpty() && RetornaEsfera() == QLatin1String("M")) {
                 bool achou = false;
-                const QString d =
-                    Despesa::DescricaoFonteMunicipal(g->valor(coluna).toString(), &achou);
+                const QString d = Despesa::DescricaoFonteMunicipal(
+                    SessaoAtual(), g->valor(coluna).toString(), &achou);
                 if (!achou)
                     MsgBox(QStringLiteral("Fonte não cadastrada no período."), Botoes::Ok,
                            Icone::Critico, QStringLiteral("Erro de Validação"));
@@ -288,14 +291,15 @@ void frmAnexo1D::aposEdicao(int coluna)
             break;
         }
         case Col::Funcional: {
-            const QString d = Despesa::DescricaoSubfuncao(g->valor(coluna).toString());
+            const QString d =
+                Despesa::DescricaoSubfuncao(SessaoAtual().banco, g->valor(coluna).toString());
             if (!d.isEmpty()) g->defineValor(Col::DescricaoFuncional, d);
             break;
         }
         case Col::Projeto:
             if (!g->texto(Col::Programa).isEmpty() && !g->texto(coluna).isEmpty()) {
-                const QString d =
-                    Despesa::DescricaoProjeto(g->texto(Col::Programa), g->texto(coluna));
+                const QString d = Despesa::DescricaoProjeto(SessaoAtual(), g->texto(Col::Programa),
+                                                            g->texto(coluna));
                 if (!d.isEmpty()) g->defineValor(Col::DescricaoProjeto, d);
             }
             break;
@@ -305,8 +309,9 @@ void frmAnexo1D::aposEdicao(int coluna)
             if (!d.isEmpty()) g->defineValor(Col::DescricaoNatureza, d);
             g->defineValor(Col::EmpExercicio, CelulaMoeda(m_anteriores.empenhado));
             g->defineValor(Col::LiqExercicio, CelulaMoeda(m_anteriores.liquidado));
-            if (Estado().BimestreAtual.toInt() != 1) {
-                m_bimestre01 = Despesa::VerificaInicial(natureza, m_bimestre01);
+            if (SessaoAtual().periodo.numero() != 1) {
+                m_bimestre01 = Despesa::VerificaInicial(SessaoAtual(), natureza, m_bimestre01,
+                                                        MostraErroAtual);
                 g->defineValor(Col::DotInicial, CelulaMoeda(m_bimestre01.inicial));
                 g->defineValor(Col::DotAtualizada, CelulaMoeda(m_bimestre01.atualizada));
             }
@@ -367,7 +372,8 @@ void frmAnexo1D::botao(int coluna)
                            connect(static_cast<SeletorCodigo*>(&w), &SeletorCodigo::escolhido, this,
                                    [g](const QString& cod) {
                                        g->defineValor(Col::Funcional, cod);
-                                       const QString d = Despesa::DescricaoSubfuncao(cod);
+                                       const QString d =
+                                           Despesa::DescricaoSubfuncao(SessaoAtual().banco, cod);
                                        if (!d.isEmpty()) g->defineValor(Col::DescricaoFuncional, d);
                                    });
                        });
@@ -411,7 +417,7 @@ void frmAnexo1D::botao(int coluna)
 bool frmAnexo1D::aoFechar()
 {
     try {
-        Anexo02::Reconstroi(Estado().BimReferenciaAtual);
+        Anexo02::Reconstroi(SessaoAtual().chavePeriodo());
     } catch (...) {
         MostraErro(QStringLiteral("Erro ao tentar carregar formulário."));
         return false;

@@ -1,5 +1,6 @@
 #include "frmAnexo1R.h"
 
+#include "MostraFalha.h"
 #include "annexes/annex01/Celulas.h"
 #include "classification/ui/LinhasGrade.h"
 #include "platform/Bimestre.h"
@@ -8,7 +9,7 @@
 #include "platform/ui/Grade.h"
 #include "shell/Ajuda.h"
 #include "shell/Auxiliares.h"
-#include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "shell/ui/AuxiliaresForm.h"
 #include "shell/ui/RegistroJanelas.h"
 
@@ -36,7 +37,7 @@ const QString EstiloCodigo = QStringLiteral("CinzaCodigo");
 
 bool bimestre01()
 {
-    return Bimestre::DaChave(Estado().BimReferenciaAtual).numero() == 1;
+    return SessaoAtual().periodo.numero() == 1;
 }
 
 void colunas(Grade& g, const QStringList& titulos, const QList<int>& larguras, int primeiraMoeda)
@@ -96,7 +97,7 @@ frmAnexo1R::frmAnexo1R(QWidget* pai)
     connect(gravar, &QPushButton::clicked, this, &frmAnexo1R::Gravar);
     connect(m_abas, &QTabWidget::currentChanged, this, [this] { PreencheGrid(); });
 
-    if (!bimestre01()) Receita::TransportaAnterior(true);
+    if (!bimestre01()) Receita::TransportaAnterior(SessaoAtual(), true, MostraErroAtual);
     try {
         FormataGridsForm(*this);
     } catch (...) {
@@ -149,14 +150,16 @@ void frmAnexo1R::formataGrid()
 
 void frmAnexo1R::PreencheGrid()
 {
-    CarregaLinhas(m_linhasResumo, *m_resumo, &Receita::Resumo,
-                  QStringLiteral("Erro na exibição dos Dados"));
+    CarregaLinhas(
+        m_linhasResumo, *m_resumo, [] { return Receita::Resumo(SessaoAtual()); },
+        QStringLiteral("Erro na exibição dos Dados"));
 }
 
 void frmAnexo1R::PreencheGridReceita()
 {
-    CarregaLinhas(m_linhas, *m_grade, &Receita::Carrega,
-                  QStringLiteral("Erro na exibição dos Dados"));
+    CarregaLinhas(
+        m_linhas, *m_grade, [] { return Receita::Carrega(SessaoAtual()); },
+        QStringLiteral("Erro na exibição dos Dados"));
 }
 
 LinhaReceita frmAnexo1R::linhaDe(const BufferLinha& v) const
@@ -218,7 +221,7 @@ void frmAnexo1R::ligaGrade()
                                    ? (m_linhas.at(r - 1).codigo.trimmed() != l.codigo.trimmed() ||
                                       m_linhas.at(r - 1).fonte != l.fonte)
                                    : true;
-            if (outra && Receita::Existe(l.codigo, l.fonte))
+            if (outra && Receita::Existe(SessaoAtual(), l.codigo, l.fonte))
                 texto = QStringLiteral(
                     "Este código ja existe com essa fonte de receita nesse bimestre");
         }
@@ -229,7 +232,7 @@ void frmAnexo1R::ligaGrade()
     connect(g, &Grade::inclusao, this, [this](const BufferLinha& v, bool& falhou) {
         GravaLinha(QStringLiteral("Erro ao tentar Incluir dados."), falhou, [&] {
             const LinhaReceita l = linhaDe(v);
-            Receita::Inclui(l);
+            Receita::Inclui(SessaoAtual(), l);
             m_linhas.append(l);
         });
     });
@@ -237,11 +240,12 @@ void frmAnexo1R::ligaGrade()
         GravaLinha(QStringLiteral("Erro ao tentar Atualizar dados."), falhou, [&] {
             const LinhaReceita& antiga = m_linhas.at(linha - 1);
             const LinhaReceita l = linhaDe(v);
+            const Sessao s = SessaoAtual();
             // A line shown from bimester 01 is stored in the open period when written.
             if (antiga.armazenada)
-                Receita::Atualiza(antiga.codigo, antiga.fonte, l);
+                Receita::Atualiza(s, antiga.codigo, antiga.fonte, l);
             else
-                Receita::Inclui(l);
+                Receita::Inclui(s, l);
             m_linhas[linha - 1] = l;
         });
     });
@@ -249,7 +253,7 @@ void frmAnexo1R::ligaGrade()
     connect(g, &Grade::exclusao, this, [this](int linha, bool& falhou) {
         GravaLinha(QStringLiteral("Erro ao tentar Atualizar dados."), falhou, [&] {
             const LinhaReceita& l = m_linhas.at(linha - 1);
-            if (l.armazenada) Receita::Exclui(l.codigo, l.fonte);
+            if (l.armazenada) Receita::Exclui(SessaoAtual(), l.codigo, l.fonte);
             m_linhas.removeAt(linha - 1);
         });
     });
@@ -259,6 +263,7 @@ void frmAnexo1R::aposEdicao(int coluna)
 {
     Grade* g = m_grade;
     try {
+        const Sessao s = SessaoAtual();
         if (coluna != n(Col::Codigo) && coluna != n(Col::Fonte) && coluna != n(Col::Descricao) &&
             g->valor(coluna).isNull())
             g->defineValor(coluna, CelulaMoeda(Moeda()));
@@ -271,14 +276,15 @@ void frmAnexo1R::aposEdicao(int coluna)
         const QString codigo = g->texto(Col::Codigo);
         const QString fonte = g->texto(Col::Fonte);
         if (!codigo.isEmpty() && !fonte.isEmpty() && g->naLinhaNova() &&
-            Receita::ExisteRepetida(codigo, fonte)) {
+            Receita::ExisteRepetida(s, codigo, fonte)) {
             MostraMensagem(
                 QStringLiteral("Este código ja existe com essa fonte de receita nesse bimestre"));
             g->setFocus();
         }
         if (coluna == n(Col::NoBimestre))
-            g->defineValor(Col::AteBimestre, CelulaMoeda(Receita::Acumulado(
-                                                 codigo, fonte, MoedaCelula(g->valor(coluna)))));
+            g->defineValor(Col::AteBimestre,
+                           CelulaMoeda(Receita::Acumulado(
+                               s, codigo, fonte, MoedaCelula(g->valor(coluna)), MostraErroAtual)));
     } catch (...) {
         MostraErro(QStringLiteral("Erro ao tentar verificar célula."));
     }
@@ -312,7 +318,7 @@ void frmAnexo1R::botao(int coluna)
 
 bool frmAnexo1R::aoFechar()
 {
-    Receita::TransportaAnterior(false);
+    Receita::TransportaAnterior(SessaoAtual(), false, MostraErroAtual);
     return true;
 }
 
@@ -347,7 +353,7 @@ frmAnexo1R_Codigo::frmAnexo1R_Codigo(QWidget* pai)
     connect(grade(), &Grade::exclusao, this, [](int, bool& falhou) { falhou = true; });
     try {
         formataGrade(QStringLiteral("Codigo"), QStringLiteral("Descrição"));
-        carrega([] { return Receita::CodigosIniciais(); });
+        carrega([] { return Receita::CodigosIniciais(SessaoAtual()); });
     } catch (...) {
         MostraErro(QStringLiteral("Erro ao tentar carregar formulário."));
     }
@@ -358,5 +364,7 @@ void frmAnexo1R_Codigo::Consultar()
     grade()->defineQuantidadeLinhas(0);
     const QString codigo = m_txtCodigo->text();
     const QString descricao = m_txtOrgao->text();
-    carrega([codigo, descricao] { return Receita::CodigosBusca(codigo, descricao); });
+    carrega([codigo, descricao] {
+        return Receita::CodigosBusca(SessaoAtual().banco, codigo, descricao);
+    });
 }

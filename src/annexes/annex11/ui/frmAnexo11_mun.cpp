@@ -5,7 +5,7 @@
 #include "platform/Mensagens.h"
 #include "platform/ui/Formulario.h"
 #include "shell/DadosOrgao.h"
-#include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "shell/ui/RegistroJanelas.h"
 
 #include <QPushButton>
@@ -144,8 +144,9 @@ QList<JanelaDemonstrativo::Aba> AbasSeguintes(int s)
 Contexto ContextoAtual()
 {
     Contexto c;
-    c.bim = Estado().BimReferenciaAtual;
-    c.codigo = Estado().CodigoOrgao.trimmed();
+    const Sessao s = SessaoAtual();
+    c.bim = s.chavePeriodo();
+    c.codigo = s.codigoOrgao.trimmed();
     try {
         c.esfera = RetornaEsfera();
     } catch (...) {
@@ -247,7 +248,7 @@ frmAnexo11::frmAnexo11(const Forma& forma, const QString& nome, const Tela& tela
       m_forma(forma), m_ctx(ContextoAtual())
 {
     // Rows an import stored while the window is open are read as it is brought forward.
-    vigia([this] { return Assinatura(Estado().BancoOrgao, m_ctx.bim); });
+    vigia([this] { return Assinatura(SessaoAtual().banco, m_ctx.bim); });
     for (int i = 0; i < forma.secoes.size(); ++i) {
         GradeDemonstrativo* g = grade(i);
         digitacaoPorCelula(i);
@@ -275,7 +276,7 @@ void frmAnexo11::mostraAcumulado(GradeDemonstrativo* g)
     Moeda total = g->valor(ate).value<Moeda>();
     if (!m_ctx.primeiroPeriodo()) {
         try {
-            total = total + ateobimestreA11(Estado().BancoOrgao, m_ctx.bim,
+            total = total + ateobimestreA11(SessaoAtual().banco, m_ctx.bim,
                                             g->linhas().at(linha - 1).campo);
         } catch (const std::exception& e) {
             MostraErro(QStringLiteral("Erro ao formatar valor."), e);
@@ -302,7 +303,7 @@ void frmAnexo11::carregaDados()
     m_secoes = {};
     valores().clear();
     mostraSecoes();
-    Dados d = Carrega(Estado().BancoOrgao, m_forma, m_ctx);
+    Dados d = Carrega(SessaoAtual().banco, m_forma, m_ctx);
     m_forma.somaValores(d.valores);
     valores() = d.valores;
     m_secoes.linhas = d.linhas;
@@ -312,7 +313,7 @@ void frmAnexo11::carregaDados()
 bool frmAnexo11::gravaDados()
 {
     Dados d{m_secoes.linhas, valores()};
-    Grava(Estado().BancoOrgao, m_forma, m_ctx, d);
+    Grava(SessaoAtual().banco, m_forma, m_ctx, d);
     valores() = d.valores;
     somavalor();
     return true;
@@ -327,7 +328,7 @@ frmAnexo11_mun::frmAnexo11_mun(QWidget* pai)
     duplicados->hide();
     connect(duplicados, &QPushButton::clicked, this, [] {
         try {
-            Anexo11Municipal::ExcluiCamposDuplicados(Estado().BancoOrgao);
+            Anexo11Municipal::ExcluiCamposDuplicados(SessaoAtual().banco);
         } catch (const std::exception& e) {
             MostraErro(QStringLiteral("Erro ao tentar excluir campos duplicados."), e);
         }

@@ -2,7 +2,7 @@
 
 #include "platform/Mensagens.h"
 #include "platform/Ponteiro.h"
-#include "shell/Estado.h"
+#include "shell/Sessao.h"
 
 #include <QTabWidget>
 
@@ -56,7 +56,7 @@ GradeTela Grade_(const char* nome, int secao, const QString& descricao, int larg
 
 GradeTela Receita(const char* nome, int secao)
 {
-    const bool inicial = Anexo12::InicialEditavel(Estado().BimReferenciaAtual);
+    const bool inicial = Anexo12::InicialEditavel(SessaoAtual().chavePeriodo());
     return Grade_(nome, secao, QStringLiteral("Receitas"), 5000,
                   Colunas(secao,
                           {{QStringLiteral("Previsão Inicial"), 2000},
@@ -69,7 +69,7 @@ GradeTela Receita(const char* nome, int secao)
 // t: the line caption, then the captions of the columns from the updated appropriation on.
 GradeTela Despesa(const char* nome, int secao, const QStringList& t, bool inicialSempre)
 {
-    const QString bim = Estado().BimReferenciaAtual;
+    const QString bim = SessaoAtual().chavePeriodo();
     GradeTela g = Grade_(nome, secao, t[0], 4000,
                          Colunas(secao,
                                  {{QStringLiteral("Dotação Inicial"), 2000},
@@ -207,7 +207,7 @@ frmAnexo12::frmAnexo12(QWidget* pai)
                 [this, n](int coluna) { proximaLinha(n, coluna); });
     // Rows written by someone else (an import) while the window was open are
     // shown instead of being overwritten by the next save.
-    vigia([] { return Anexo12::Assinatura(Estado().BancoOrgao, Estado().BimReferenciaAtual); });
+    vigia([] { return Anexo12::Assinatura(SessaoAtual().banco, SessaoAtual().chavePeriodo()); });
     PreencheGrid();
 }
 
@@ -226,8 +226,8 @@ void frmAnexo12::proximaLinha(int n, int coluna)
     else if (Anexo12::ColunasDaSecao(n).size() == 4)
         fim = int(ColR::AteBimestre);
     else
-        fim = Anexo12::RpnpVisivel(Estado().BimReferenciaAtual) ? int(Col::Rpnp)
-                                                                : int(Col::Liquidadas);
+        fim = Anexo12::RpnpVisivel(SessaoAtual().chavePeriodo()) ? int(Col::Rpnp)
+                                                                 : int(Col::Liquidadas);
     if (coluna != fim) return;
     // On to the first amount of the next typed line.
     for (int l = g->linhaAtual() + 1; l <= g->linhas().size(); ++l)
@@ -255,10 +255,10 @@ void frmAnexo12::defineDados(const Anexo12::Dados& d)
 
 void frmAnexo12::totaliza()
 {
-    const EstadoExecucao& e = Estado();
+    const Sessao s = SessaoAtual();
     Anexo12::Dados d = dados();
     try {
-        Anexo12::Totaliza(d, e.CodigoOrgao, e.BimReferenciaAtual);
+        Anexo12::Totaliza(d, s.codigoOrgao, s.chavePeriodo());
     } catch (...) {
         MostraErro(QStringLiteral("Erro ao tentar somar valores. "));
         return;
@@ -268,12 +268,12 @@ void frmAnexo12::totaliza()
 
 void frmAnexo12::carregaDados()
 {
-    const EstadoExecucao& e = Estado();
+    const Sessao s = SessaoAtual();
     Ampulheta espera;
     const QList<LinhaCatalogo> catalogo =
-        CarregaCatalogo(e.BancoOrgao, Anexo12::Catalogo(e.CodigoOrgao), QStringLiteral("grupo"),
+        CarregaCatalogo(s.banco, Anexo12::Catalogo(s.codigoOrgao), QStringLiteral("grupo"),
                         QStringLiteral("tipocampo"));
-    defineDados(Anexo12::Carrega(e.BancoOrgao, e.CodigoOrgao, e.BimReferenciaAtual));
+    defineDados(Anexo12::Carrega(s.banco, s.codigoOrgao, s.chavePeriodo()));
     for (int n = 1; n <= 9; ++n) {
         QList<LinhaDemonstrativo> linhas;
         if (Controle(n)) {
@@ -297,8 +297,8 @@ void frmAnexo12::carregaDados()
 
 bool frmAnexo12::gravaDados()
 {
-    const EstadoExecucao& e = Estado();
-    Anexo12::Grava(e.BancoOrgao, e.CodigoOrgao, e.BimReferenciaAtual, dados());
+    const Sessao s = SessaoAtual();
+    Anexo12::Grava(s.banco, s.codigoOrgao, s.chavePeriodo(), dados());
     somavalor();
     return true;
 }

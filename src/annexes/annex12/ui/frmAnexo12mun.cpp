@@ -1,7 +1,7 @@
 #include "frmAnexo12mun.h"
 
 #include "annexes/annex12/Anexo12Mun.h"
-#include "shell/Estado.h"
+#include "shell/Sessao.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -242,13 +242,13 @@ frmAnexo12mun::frmAnexo12mun(QWidget* pai) : JanelaCaixas(TelaAnexo12mun(), pai)
     corpo()->insertWidget(0, aviso);
     for (int periodo = 1; periodo <= 4; ++periodo)
         findChild<QLabel*>(QStringLiteral("lblateosem%1").arg(periodo))
-            ->setText(TituloPeriodo(Estado().BimReferenciaAtual));
+            ->setText(TituloPeriodo(SessaoAtual().chavePeriodo()));
     PreencheGrid();
 }
 
 void frmAnexo12mun::carregaDados()
 {
-    mostraValores(Carrega(Estado().BancoOrgao, Estado().BimReferenciaAtual));
+    mostraValores(Carrega(SessaoAtual().banco, SessaoAtual().chavePeriodo()));
 }
 
 void frmAnexo12mun::totaliza()
@@ -260,6 +260,6 @@ void frmAnexo12mun::totaliza()
 
 bool frmAnexo12mun::gravaDados()
 {
-    Grava(Estado().BancoOrgao, Estado().BimReferenciaAtual, leValores());
+    Grava(SessaoAtual().banco, SessaoAtual().chavePeriodo(), leValores());
     return true;
 }

@@ -10,8 +10,8 @@
 #include "platform/Bimestre.h"
 #include "platform/ui/Formulario.h"
 #include "platform/ui/Janelas.h"
-#include "shell/Estado.h"
 #include "shell/Rotinas.h"
+#include "shell/Sessao.h"
 #include "shell/ui/AuxiliaresForm.h"
 
 #include <QHBoxLayout>
@@ -106,7 +106,7 @@ frmAnexo13::frmAnexo13(QWidget* pai)
         if (!Disponivel(Rotinas().SincronizaAnexo38, QStringLiteral("A atualização do Anexo 38")))
             return;
         Ampulheta a;
-        Rotinas().SincronizaAnexo38(Estado().PastaDados);
+        Rotinas().SincronizaAnexo38(SessaoAtual().pastaDados);
     });
     QPushButton* excluir = Botao(this, QStringLiteral("cmdExcluir"), QStringLiteral("E&xcluir"),
                                  QStringLiteral("Excluir linha selecionada"));
@@ -120,7 +120,7 @@ frmAnexo13::frmAnexo13(QWidget* pai)
         const qint64 chave = m_registro->chaveAtual(Contratos);
         if (pagina == 1 && chave > 0) m_registro->escolhe(Contratos, chave);
     });
-    m_registro = new RegistroPaiFilhos(Estado().BimReferenciaAtual, m_abas, this);
+    m_registro = new RegistroPaiFilhos(SessaoAtual().chavePeriodo(), m_abas, this);
     m_registro->adicionaRegistro(Contratos, -1, m_contratos);
     m_registro->nivel(Contratos).pagina = 0;
     m_registro->nivel(Contratos).colunaPeriodo = int(ColContrato::Bim);
@@ -177,7 +177,7 @@ void frmAnexo13::criaContratos()
          P::Nada},
     };
     m_contratos = new GradeRegistro(
-        RegistroLivre(Estado().BancoOrgao, Anexo13::Contratos(), Estado().BimReferenciaAtual),
+        RegistroLivre(SessaoAtual().banco, Anexo13::Contratos(), SessaoAtual().chavePeriodo()),
         colunas, exclusao(QStringLiteral("Confirma exclusão da Linha ?")), pagina);
     m_contratos->setObjectName(QStringLiteral("GridContrato"));
     GradeRegistro* g = m_contratos;
@@ -185,7 +185,7 @@ void frmAnexo13::criaContratos()
     // the table).
     g->completaLinha = [](BufferLinha& b) {
         b.define(int(ColContrato::Pessoa),
-                 Anexo13::RotuloPessoa(Estado().BancoOrgao,
+                 Anexo13::RotuloPessoa(SessaoAtual().banco,
                                        b.valor(int(ColContrato::IdPessoa)).toLongLong()));
     };
     connect(g, &Grade::botaoCelula, this, [this](int coluna) {
@@ -239,7 +239,7 @@ void frmAnexo13::criaAditivos()
     m_lblAditivo = new QLabel(QStringLiteral("Contrato:"), pagina);
     m_lblAditivo->setObjectName(QStringLiteral("lblAditivo"));
     leiaute->addWidget(m_lblAditivo);
-    const Banco banco = Estado().BancoOrgao;
+    const Banco banco = SessaoAtual().banco;
     GradeRegistro::Coluna fundamento = texto("Fundamento Legal", 4500, 150);
     fundamento.grade.botao = true;
     // Stored as its code; shown with its description.
@@ -271,7 +271,7 @@ void frmAnexo13::criaAditivos()
         oculta("Bimestre", P::Periodo, TipoValor::Texto),
     };
     m_aditivos =
-        new GradeRegistro(RegistroLivre(banco, Anexo13::Aditivos(), Estado().BimReferenciaAtual),
+        new GradeRegistro(RegistroLivre(banco, Anexo13::Aditivos(), SessaoAtual().chavePeriodo()),
                           colunas, exclusao(QStringLiteral("Confirma exclusão da Linha?")), pagina);
     m_aditivos->setObjectName(QStringLiteral("GridAditivo"));
     GradeRegistro* g = m_aditivos;
@@ -323,9 +323,10 @@ void frmAnexo13::aposEditarContrato(int coluna)
 {
     GradeRegistro* g = m_contratos;
     // Numbers of an earlier year's contract stay as they were typed then.
-    const QString bim = g->naLinhaNova() ? Estado().BimReferenciaAtual : g->texto(ColContrato::Bim);
+    const QString bim =
+        g->naLinhaNova() ? SessaoAtual().chavePeriodo() : g->texto(ColContrato::Bim);
     const bool doAno =
-        Bimestre::DaChave(bim).ano() == Bimestre::DaChave(Estado().BimReferenciaAtual).ano();
+        Bimestre::DaChave(bim).ano() == Bimestre::DaChave(SessaoAtual().chavePeriodo()).ano();
     if (coluna == int(ColContrato::Processo)) {
         if (g->texto(ColContrato::Processo).trimmed().isEmpty()) {
             MostraMensagem(QStringLiteral("Valor inserido para processo de despesa inválido."));
@@ -345,7 +346,7 @@ void frmAnexo13::aposEditarAditivo(int coluna)
     if (coluna != int(ColAditivo::Fundamento)) return;
     QString t;
     try {
-        t = Anexo13::BaseLegal(Estado().BancoOrgao, g->texto(ColAditivo::Fundamento));
+        t = Anexo13::BaseLegal(SessaoAtual().banco, g->texto(ColAditivo::Fundamento));
     } catch (...) {
         MostraErro(QStringLiteral("Erro ao tentar validar celulas."));
         return;

@@ -4,7 +4,7 @@
 #include "platform/Mensagens.h"
 #include "platform/Valores.h"
 #include "platform/ui/Formulario.h"
-#include "shell/Estado.h"
+#include "shell/Sessao.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -270,9 +270,9 @@ void frmAnexo24::mostraVazio()
 
 void frmAnexo24::carregaDados()
 {
-    m_faixas = CarregaFaixas(Estado().BancoOrgao);
+    m_faixas = CarregaFaixas(SessaoAtual().banco);
     const std::optional<Dados> d =
-        Carrega(Estado().BancoOrgao, Estado().BimReferenciaAtual, m_faixas);
+        Carrega(SessaoAtual().banco, SessaoAtual().chavePeriodo(), m_faixas);
     m_dados = d.value_or(Dados());
     if (d) {
         mostraCaixas();
@@ -290,7 +290,7 @@ bool frmAnexo24::gravaDados()
         MsgBox(recusa);
         return false;
     }
-    Grava(Estado().BancoOrgao, Estado().BimReferenciaAtual, m_dados);
+    Grava(SessaoAtual().banco, SessaoAtual().chavePeriodo(), m_dados);
     carregaDados();
     return true;
 }

@@ -16,7 +16,7 @@
 #include "platform/ui/Formulario.h"
 #include "platform/ui/Janelas.h"
 #include "shell/Conversoes.h"
-#include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "shell/ui/RegistroJanelas.h"
 
 #include <QHBoxLayout>
@@ -39,8 +39,8 @@ QString ConsultaCodigo(QWidget* pai, const QString& tabela, const QString& titul
 bool CopiaDoPeriodoAnterior(GradeRegistro& grade, const QString& tabela,
                             const QString& perguntaExtra)
 {
-    const Banco banco = Estado().BancoOrgao;
-    const QString bim = Estado().BimReferenciaAtual;
+    const Banco banco = SessaoAtual().banco;
+    const QString bim = SessaoAtual().chavePeriodo();
     try {
         const QString origem = Anexo27::PeriodoAnterior(banco, tabela, bim);
         if (origem.isEmpty()) {
@@ -128,9 +128,13 @@ void RegistraJanelasAnexo27()
     RegistraJanela(QStringLiteral("frmAnexo27Pessoal"),
                    [](QWidget* p) { return new frmAnexo27Pessoal(p); });
     RegistraJanela(QStringLiteral("frmAnexo27"), [](QWidget* p) { return new frmAnexo27(p); });
-    JanelaImportacao::Registra(QStringLiteral("frmImpAnexo27Pessoal"), ImportadorAnexo27);
+    JanelaImportacao::Registra(QStringLiteral("frmImpAnexo27Pessoal"), [] {
+        return ImportadorAnexo27DaSessao(SessaoAtual(),
+                                         [](const QString& contexto) { MostraErro(contexto); });
+    });
     // No menu opens it: the Annex 18 import item goes to the generic window.
-    JanelaImportacao::Registra(QStringLiteral("frmImpAnexo18"), ImportadorPessoalAnterior);
+    JanelaImportacao::Registra(QStringLiteral("frmImpAnexo18"),
+                               [] { return ImportadorPessoalAnteriorDaSessao(SessaoAtual()); });
 }
 
 } // namespace JanelasAnexo27

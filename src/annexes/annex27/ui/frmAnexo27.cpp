@@ -11,7 +11,7 @@
 #include "platform/ui/Formulario.h"
 #include "shell/Conversoes.h"
 #include "shell/Documentos.h"
-#include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "shell/ui/AuxiliaresForm.h"
 
 #include <QLabel>
@@ -86,7 +86,7 @@ frmAnexo27::frmAnexo27(QWidget* pai)
                   pai)
 {
     m_grade = new GradeRegistro(
-        RegistroLivre(Estado().BancoOrgao, Anexo27::DefinicaoFolha(), Estado().BimReferenciaAtual),
+        RegistroLivre(SessaoAtual().banco, Anexo27::DefinicaoFolha(), SessaoAtual().chavePeriodo()),
         Colunas(),
         {.pergunta = QStringLiteral("Confirma a Exclusão da Linha ?"),
          .titulo = QStringLiteral("Atenção"),
@@ -99,7 +99,7 @@ frmAnexo27::frmAnexo27(QWidget* pai)
         if (!linha.nova()) return true;
         try {
             if (!Anexo27::ExisteChaveFolha(
-                    Estado().BancoOrgao, Estado().BimReferenciaAtual, linha.texto(Col::Matricula),
+                    SessaoAtual().banco, SessaoAtual().chavePeriodo(), linha.texto(Col::Matricula),
                     Anexo27::CpfDaCelula(linha.texto(Col::CPF)), linha.texto(Col::Vinculo)))
                 return true;
         } catch (...) {
@@ -183,8 +183,8 @@ bool frmAnexo27::aoFechar()
 
 void frmAnexo27::aposEditar(int coluna)
 {
-    const Banco banco = Estado().BancoOrgao;
-    const QString bim = Estado().BimReferenciaAtual;
+    const Banco banco = SessaoAtual().banco;
+    const QString bim = SessaoAtual().chavePeriodo();
     const Col c = Col(coluna);
     const QString texto = m_grade->texto(coluna).trimmed();
     if (texto.isEmpty()) return;
@@ -300,7 +300,7 @@ void frmAnexo27::Importar()
 bool frmAnexo27::verifica(const QString& filtro, const QString& pergunta, bool avisa)
 {
     try {
-        if (!Anexo27::ExisteNoFiltro(Estado().BancoOrgao, N.folha, Estado().BimReferenciaAtual,
+        if (!Anexo27::ExisteNoFiltro(SessaoAtual().banco, N.folha, SessaoAtual().chavePeriodo(),
                                      filtro))
             return false;
     } catch (...) {

@@ -5,7 +5,7 @@
 #include "annexes/frames/ui/GradeRegistro.h"
 #include "platform/Mensagens.h"
 #include "platform/ui/Formulario.h"
-#include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "shell/ui/AuxiliaresForm.h"
 
 #include <QVBoxLayout>
@@ -44,8 +44,8 @@ frmAnexo27Cadastro::frmAnexo27Cadastro(const Anexo27::Cadastro& cadastro, QWidge
     : JanelaAnexo(JanelasAnexo27::Janela(cadastro.janela, cadastro.titulo, {12500, 6000}), pai),
       m_cadastro(cadastro)
 {
-    m_grade = new GradeRegistro(RegistroLivre(Estado().BancoOrgao, Anexo27::Definicao(cadastro),
-                                              Estado().BimReferenciaAtual),
+    m_grade = new GradeRegistro(RegistroLivre(SessaoAtual().banco, Anexo27::Definicao(cadastro),
+                                              SessaoAtual().chavePeriodo()),
                                 Colunas(cadastro),
                                 {.pergunta = QStringLiteral("Confirma a Exclusão da Linha ?"),
                                  .titulo = QStringLiteral("Atenção"),
@@ -86,8 +86,8 @@ void frmAnexo27Cadastro::carregaDados()
 
 void frmAnexo27Cadastro::aposEditar(int coluna)
 {
-    const Banco banco = Estado().BancoOrgao;
-    const QString bim = Estado().BimReferenciaAtual;
+    const Banco banco = SessaoAtual().banco;
+    const QString bim = SessaoAtual().chavePeriodo();
     try {
         if (coluna == int(Col::Codigo) && m_grade->naLinhaNova()) {
             if (m_cadastro.zeros > 0)

@@ -11,7 +11,7 @@
 #include "platform/ui/Formulario.h"
 #include "shell/Conversoes.h"
 #include "shell/Documentos.h"
-#include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "shell/ui/AuxiliaresForm.h"
 
 #include <QVBoxLayout>
@@ -66,8 +66,8 @@ frmAnexo27Pessoal::frmAnexo27Pessoal(QWidget* pai)
                                          {14500, 6500}),
                   pai)
 {
-    m_grade = new GradeRegistro(RegistroLivre(Estado().BancoOrgao, Anexo27::DefinicaoPessoal(),
-                                              Estado().BimReferenciaAtual),
+    m_grade = new GradeRegistro(RegistroLivre(SessaoAtual().banco, Anexo27::DefinicaoPessoal(),
+                                              SessaoAtual().chavePeriodo()),
                                 Colunas(),
                                 {.pergunta = QStringLiteral("Confirma a Exclusão da Linha ?"),
                                  .titulo = QStringLiteral("Atenção"),
@@ -79,7 +79,7 @@ frmAnexo27Pessoal::frmAnexo27Pessoal(QWidget* pai)
         return Anexo27::CriticaPessoa(linha.texto(Col::CPF), linha.texto(Col::Nome));
     };
     m_grade->antesExcluir = [](const LinhaRegistro& l) {
-        return Anexo27::PessoaNaFolha(Estado().BancoOrgao, Estado().BimReferenciaAtual,
+        return Anexo27::PessoaNaFolha(SessaoAtual().banco, SessaoAtual().chavePeriodo(),
                                       l.valores.value(0).toString())
                    ? Anexo27::AvisoPessoaNaFolha
                    : QString();
@@ -150,7 +150,7 @@ void frmAnexo27Pessoal::aposEditar(int coluna)
 bool frmAnexo27Pessoal::cpfCadastrado(const QString& cpf)
 {
     try {
-        return Anexo27::CPFCadastrado(Estado().BancoOrgao, Estado().BimReferenciaAtual, cpf);
+        return Anexo27::CPFCadastrado(SessaoAtual().banco, SessaoAtual().chavePeriodo(), cpf);
     } catch (...) {
         // Not found when the register cannot say: the insert's key then decides.
         MostraErro(QStringLiteral("Erro ao verificar Chave Primárira"));
@@ -167,7 +167,7 @@ bool frmAnexo27Pessoal::VerificaSexoNaoInformado()
 {
     const QString filtro = Anexo27::FiltroSexoNaoInformado();
     try {
-        if (!Anexo27::ExisteNoFiltro(Estado().BancoOrgao, N.pessoal, Estado().BimReferenciaAtual,
+        if (!Anexo27::ExisteNoFiltro(SessaoAtual().banco, N.pessoal, SessaoAtual().chavePeriodo(),
                                      filtro))
             return false;
     } catch (...) {

@@ -1,5 +1,6 @@
 #include "frmAnexo28.h"
 
+#include "annexes/frames/RegistroLivre.h"
 #include "annexes/frames/ui/GradesRegistros.h"
 #include "annexes/frames/ui/RegistroPaiFilhos.h"
 #include "frmAnexo28Codigo.h"
@@ -10,6 +11,7 @@
 #include "shell/Ajuda.h"
 #include "shell/Conversoes.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "shell/ui/AuxiliaresForm.h"
 #include "shell/ui/RegistroJanelas.h"
 
@@ -222,6 +224,27 @@ struct TipoOrigemAnexo28
 
 namespace {
 
+// A store routine run for a grid: its failure shows the store's error box, and the
+// grid then keeps the row without a second one.
+template <typename F> auto MostraFalha(F&& rotina)
+{
+    try {
+        return rotina();
+    } catch (const FalhaArmazem28& f) {
+        MostraFalhaArmazem28(f);
+        throw FalhaJaMostrada();
+    }
+}
+
+} // namespace
+
+void MostraFalhaArmazem28(const FalhaArmazem28& falha)
+{
+    MostraErro(falha.contexto(), falha.causa());
+}
+
+namespace {
+
 template <typename T>
 TipoOrigemAnexo28 tipoOrigem(int s, QList<GradeRegistro::Coluna> colunas,
                              const LinhaTipada<T>& linha,
@@ -236,21 +259,32 @@ TipoOrigemAnexo28 tipoOrigem(int s, QList<GradeRegistro::Coluna> colunas,
                 .linha = linha,
                 .colunaId = int(ColOrigem::Id),
                 .colunaPeriodo = int(ColOrigem::Bim),
-                .lista = [lista, bim] { return lista(Estado().BancoOrgao, bim); },
-                .inclui = [](T& o) { return Anexo28::IncluiOrigem(o); },
-                .atualiza = [](const T& o) { Anexo28::AtualizaOrigem(o); },
+                .lista = [lista, bim] { return lista(SessaoAtual().banco, bim); },
+                .inclui =
+                    [](T& o) {
+                        return MostraFalha([&] { return Anexo28::IncluiOrigem(SessaoAtual(), o); });
+                    },
+                .atualiza =
+                    [](const T& o) {
+                        MostraFalha([&] { Anexo28::AtualizaOrigem(SessaoAtual(), o); });
+                    },
                 .exclui =
                     [s, excluida](qint64 id) {
-                        Anexo28::ExcluiOrigem(s, id);
+                        const QString recusa = MostraFalha(
+                            [&] { return Anexo28::ExcluiOrigem(SessaoAtual(), s, id); });
+                        if (!recusa.isEmpty()) {
+                            MostraMensagem(recusa);
+                            throw FalhaJaMostrada();
+                        }
                         excluida(id);
                     }},
             bim);
     };
     t.critica = [&linha](const LinhaConfirmada& l) {
-        return Anexo28::CriticaOrigem(linha.Le(l), l.nova());
+        return Anexo28::CriticaOrigem(SessaoAtual(), linha.Le(l), l.nova());
     };
     t.pendencia = [&linha](const Grade& g, int l) {
-        return Anexo28::PendenciaOrigem(Estado().BancoOrgao, linha.Le(g, l));
+        return Anexo28::PendenciaOrigem(SessaoAtual().banco, linha.Le(g, l));
     };
     return t;
 }
@@ -270,7 +304,7 @@ frmAnexo28::frmAnexo28(QWidget* pai)
     m_abas = new QTabWidget(this);
     m_abas->setObjectName(QStringLiteral("SSTab1"));
     // The tabs are followed by the window's own rule (mudaAba), not the frame's.
-    m_registro = new RegistroPaiFilhos(Estado().BimReferenciaAtual, nullptr, this);
+    m_registro = new RegistroPaiFilhos(SessaoAtual().chavePeriodo(), nullptr, this);
     criaOrigem(Aquisicoes, "GridAquisicao", "Dados da Aquisição",
                tipoOrigem(situacao(Aquisicoes), colunasAquisicao(), linhaAquisicao(),
                           &Anexo28::Aquisicoes));
@@ -318,7 +352,7 @@ void frmAnexo28::criaOrigem(Nivel nivel, const char* nomeGrade, const char* titu
 {
     const int s = situacao(nivel);
     const GradeRegistro::Armazem armazem =
-        tipo.armazem(Estado().BimReferenciaAtual, [this, nivel](qint64 id) {
+        tipo.armazem(SessaoAtual().chavePeriodo(), [this, nivel](qint64 id) {
             // A deleted origin is chosen no more: no vehicle can be typed for it.
             if (m_registro->escolhida(nivel) == id) m_registro->escolhe(nivel, 0);
         });
@@ -417,7 +451,8 @@ void frmAnexo28::criaVeiculos()
 
     GradeRegistro* g = m_veiculos;
     g->critica = [this](const LinhaConfirmada& linha) {
-        return Anexo28::CriticaVeiculo(linhaVeiculo().Le(linha), linha.nova(), origemEscolhida());
+        return Anexo28::CriticaVeiculo(SessaoAtual(), linhaVeiculo().Le(linha), linha.nova(),
+                                       origemEscolhida());
     };
     connect(g, &Grade::botaoCelula, this, &frmAnexo28::escolheCodigo);
 
@@ -432,16 +467,23 @@ void frmAnexo28::criaVeiculos()
     n.quantidade = [](qint64) { return qint64(0); };
     n.preenche = [this, g](qint64) {
         const Anexo28::OrigemEscolhida o = origemEscolhida();
-        const QString bim = Estado().BimReferenciaAtual;
+        const QString bim = SessaoAtual().chavePeriodo();
         const GradesRegistros::Rotinas<VeiculoAnexo28> rotinas{
             .linha = linhaVeiculo(),
             .colunaId = int(ColVeiculo::Id),
             .colunaPeriodo = int(ColVeiculo::Bim),
             .lista =
-                [o, bim] { return Anexo28::Veiculos(Estado().BancoOrgao, o.situacao, o.id, bim); },
-            .inclui = [o](VeiculoAnexo28& v) { return Anexo28::IncluiVeiculo(v, o); },
-            .atualiza = &Anexo28::AtualizaVeiculo,
-            .exclui = &Anexo28::ExcluiVeiculo};
+                [o, bim] { return Anexo28::Veiculos(SessaoAtual().banco, o.situacao, o.id, bim); },
+            .inclui =
+                [o](VeiculoAnexo28& v) {
+                    return MostraFalha([&] { return Anexo28::IncluiVeiculo(SessaoAtual(), v, o); });
+                },
+            .atualiza =
+                [](const VeiculoAnexo28& v) {
+                    MostraFalha([&] { Anexo28::AtualizaVeiculo(SessaoAtual(), v); });
+                },
+            .exclui =
+                [](qint64 id) { MostraFalha([&] { Anexo28::ExcluiVeiculo(SessaoAtual(), id); }); }};
         g->defineArmazem(GradesRegistros::Armazem(rotinas, bim));
         // The new row shows the origin it will belong to while it is typed.
         const QList<std::pair<ColVeiculo, QVariant>> origem{
@@ -495,7 +537,7 @@ void frmAnexo28::mudaAba(int aba)
         escolheOrigem(aba);
     }
     // In bimester 01 the button stays as it is (on the vehicle tab it does nothing).
-    if (Bimestre::DaChave(Estado().BimReferenciaAtual).numero() != 1)
+    if (Bimestre::DaChave(SessaoAtual().chavePeriodo()).numero() != 1)
         m_importar->setEnabled(aba != Veiculos);
 }
 
@@ -503,7 +545,13 @@ void frmAnexo28::copia()
 {
     const int aba = m_abas->currentIndex();
     if (aba == Veiculos || !m_registro->gravaPendentes(aba)) return;
-    const ResultadoCopiaAnexo28 r = Anexo28::CopiaBimestreAnterior(situacao(aba));
+    ResultadoCopiaAnexo28 r;
+    try {
+        r = Anexo28::CopiaBimestreAnterior(SessaoAtual(), situacao(aba));
+    } catch (const FalhaArmazem28& f) {
+        MostraFalhaArmazem28(f);
+        r = ResultadoCopiaAnexo28{false, 0, 0, 0};
+    }
     m_origens[aba]->Preenche();
     marcaGravado();
     if (const QString aviso = Anexo28::AvisoCopia(r); !aviso.isEmpty()) MostraMensagem(aviso);

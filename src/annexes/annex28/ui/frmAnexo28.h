@@ -4,6 +4,9 @@
 #include "annexes/frames/ui/GradeRegistro.h"
 #include "annexes/frames/ui/JanelaAnexo.h"
 
+// The error box of a store routine that failed (its own text, then the error).
+void MostraFalhaArmazem28(const FalhaArmazem28& falha);
+
 class QPushButton;
 class QTabWidget;
 class RegistroPaiFilhos;

@@ -3,7 +3,7 @@
 #include "platform/Mensagens.h"
 #include "platform/ui/Formulario.h"
 #include "platform/ui/Grade.h"
-#include "shell/Estado.h"
+#include "shell/Sessao.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -61,7 +61,7 @@ void frmAnexo28Codigo::Consultar()
     grade()->defineQuantidadeLinhas(0);
     const QString texto = m_texto->text();
     const Anexo28::ListaCodigo lista = m_lista;
-    carrega([lista, texto] { return Anexo28::ConsultaCodigos(Estado().BancoOrgao, lista, texto); });
+    carrega([lista, texto] { return Anexo28::ConsultaCodigos(SessaoAtual().banco, lista, texto); });
 }
 
 void frmAnexo28Codigo::NovaConsulta()
