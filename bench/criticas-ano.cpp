@@ -10,7 +10,7 @@
 
 #include "annexes/frames/Criticas.h"
 #include "platform/Banco.h"
-#include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "submission/RegistroCriticas.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
@@ -150,14 +150,15 @@ int main(int argc, char** argv)
     return Medida::Executa(argc, argv, "criticas-ano", [](ProgramaTeste& p, MensagensGravadas&) {
         const double feito = Medida::cronometra([&] { CorpoAno::Cria(p); });
         std::printf("criticas-ano: %s\n", qPrintable(CorpoAno::Descricao(feito)));
-        const Banco& b = Estado().BancoOrgao;
+        const Sessao sessao = SessaoAtual();
+        const Banco& b = sessao.banco;
         qsizetype problemas = 0;
         auto nossa = [&] {
             ListaProblemas lista;
             // The court's site answers: the Annex 42 person check runs too.
             const double s = Medida::cronometra([&] {
                 ExecutaCriticas(
-                    lista, [] { return true; }, RegistroCriticas());
+                    sessao, lista, [] { return true; }, RegistroCriticas());
             });
             problemas = lista.textos().size();
             if (qEnvironmentVariableIsSet("VADU_BENCH_PROBLEMAS"))
@@ -171,7 +172,7 @@ int main(int argc, char** argv)
                     if (DoPeriodo.contains(QLatin1String(t)))
                         b.consulta(QStringLiteral("SELECT * FROM %1 WHERE BimReferencia = ?")
                                        .arg(QLatin1String(t)),
-                                   {Estado().BimReferenciaAtual});
+                                   {sessao.chavePeriodo()});
                     else
                         b.consulta(QStringLiteral("SELECT * FROM ") + QLatin1String(t));
             });
@@ -179,12 +180,12 @@ int main(int argc, char** argv)
         Medida::compara("criticas-ano", nossa, leitura);
         // One more run, check by check, for the share of each.
         ListaProblemas lista;
-        ContextoCritica c{b, Estado(), lista};
+        ContextoCritica c{b, sessao, lista};
         double anexo14 = 0, todas = 0;
         QStringList maiores;
         for (const DefinicaoCritica& d : RegistroCriticas()) {
             if (!d.disponivel() || (d.quando == Quando::AnexoDevido &&
-                                    Estado().AnexosHabilitados[size_t(d.anexo)] != 1))
+                                    !sessao.anexoDevido(d.anexo)))
                 continue;
             const double s = Medida::cronometra([&] { d.rotina(c); });
             todas += s;
