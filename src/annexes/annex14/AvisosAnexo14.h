@@ -3,6 +3,7 @@
 #include <QString>
 
 class Banco;
+struct Sessao;
 
 // What the menu says before the Annex 14 import opens.
 namespace AvisosAnexo14 {
@@ -12,7 +13,10 @@ namespace AvisosAnexo14 {
 QString PendenciasImportacao(const Banco& banco, const QString& bimestre);
 
 // The two notices on the order of the imports, then the pending faults of the
-// open period: true when the import window may open.
+// session's period: true when the import window may open. The menu's gate, run
+// by the main window before the import window exists, shows them itself.
+bool AntesDaImportacao(const Sessao& s);
+// transitional: callers outside this folder still use the run state
 bool AntesDaImportacao();
 
 } // namespace AvisosAnexo14

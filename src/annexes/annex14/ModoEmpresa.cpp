@@ -6,7 +6,8 @@
 #include "platform/Erro.h"
 #include "platform/Moeda.h"
 #include "provisioning/Orgaos.h"
-#include "shell/Estado.h"
+#include "shell/Estado.h" // CaminhoPrograma
+#include "shell/Sessao.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -155,9 +156,9 @@ void GravaChkPortaria(const Banco& banco, const QString& codigoOrgao, const QStr
     transacao.confirma();
 }
 
-void GravaChkPortaria()
+void GravaChkPortaria(const Sessao& s)
 {
-    GravaChkPortaria(Estado().BancoOrgao, Estado().CodigoOrgao, Estado().BimReferenciaAtual,
+    GravaChkPortaria(s.banco, s.codigoOrgao, s.chavePeriodo(),
                      CaminhoPrograma(QStringLiteral("ScriptSQL/CreateTable")));
 }
 

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class Banco;
+struct Sessao;
 
 // Company mode of Annex 14: public companies report only payments. The switch
 // keeps the body's former Annex 14 rows under "_Bkp" names, recreates the six
@@ -22,8 +23,8 @@ inline const QString JustificativaEmpresa = QStringLiteral("Órgão regido pela 
 // table scripts; `bimestre` stamps the placeholder commitment.
 void GravaChkPortaria(const Banco& banco, const QString& codigoOrgao, const QString& bimestre,
                       const QString& pastaCreateTable);
-// The running program's body database, body, open period and script folder.
-void GravaChkPortaria();
+// The session's body database, body and open period, and the program's script folder.
+void GravaChkPortaria(const Sessao& s);
 
 // The placeholder liquidation written before each payment of a company; a blank
 // process number is stored as null. Answers the new liquidation's id.

@@ -15,6 +15,7 @@
 #include "platform/ui/Grade.h"
 #include "platform/ui/Janelas.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "shell/ui/RegistroJanelas.h"
 #include "support/Executor.h"
 #include "support/MensagensGravadas.h"
@@ -709,7 +710,7 @@ private Q_SLOTS:
             l.serieDocumentoFiscal.clear();
             l.chave.clear();
         }
-        QCOMPARE(CriticaLiquidacao(l, true, {true, true}).texto, recusa);
+        QCOMPARE(CriticaLiquidacao(banco(), l, true, {true, true}).texto, recusa);
     }
 
     void pdfAbreORelatorioDaAba_data()
@@ -1001,7 +1002,7 @@ private Q_SLOTS:
             "idClassificacaoNaturezaDesdobramentoDespesa FROM "
             "ClassificacaoNaturezaDesdobramentoDespesa WHERE "
             "Codigo = '00'), 3, 901, 1, 'Material & <serviço>'"));
-        const QStringList l = LinhasRelatorioHtml();
+        const QStringList l = LinhasRelatorioHtml(SessaoAtual());
         const int i = int(l.indexOf(QStringLiteral("<td>1</td>")));
         QVERIFY(i > 0);
         const QStringList esperadas = {
@@ -1077,7 +1078,7 @@ private Q_SLOTS:
     {
         // The commitments have no classification and the payment no account: both
         // lists come with their empty row.
-        const QStringList l = LinhasRelatorioHtml();
+        const QStringList l = LinhasRelatorioHtml(SessaoAtual());
         QCOMPARE(l.last(), QStringLiteral("</body></html>"));
         const int i = int(l.indexOf(
             QStringLiteral("<td class=\"vazio\" colspan=\"19\">N&atilde;o h&aacute; valores de "
@@ -1103,7 +1104,7 @@ private Q_SLOTS:
         banco().executa(
             QStringLiteral("UPDATE tabAnexo14_Liquidacao SET numero_processo_pagamento = "
                            "'<script>x</script> & ção'"));
-        const QStringList e = LinhasRelatorioHtml();
+        const QStringList e = LinhasRelatorioHtml(SessaoAtual());
         QVERIFY(
             e.contains(QStringLiteral("&lt;script&gt;x&lt;/script&gt; &amp; &ccedil;&atilde;o")));
         QVERIFY(!e.join(QString()).contains(QStringLiteral("<script>")));
@@ -1150,7 +1151,7 @@ private Q_SLOTS:
         r.valor = Moeda::deInteiro(300);
         r.unidade = 10;
         QVERIFY(aceito(Cadeia().insere(r)) > 0);
-        QCOMPARE(RetornaValorAtualEmpenho(QString::number(id)), QStringLiteral("1534,56"));
+        QCOMPARE(RetornaValorAtualEmpenho(banco(), QString::number(id)), QStringLiteral("1534,56"));
         frmAnexo14 w;
         QCOMPARE(rotulo(w, "Label17_3"), QStringLiteral("3.034,56"));
     }

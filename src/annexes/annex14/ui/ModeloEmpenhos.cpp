@@ -3,7 +3,6 @@
 #include "annexes/annex14/EntradaAnexo14.h"
 #include "platform/Valores.h"
 #include "platform/ui/GradeTipos.h"
-#include "shell/Estado.h"
 
 #include <QBrush>
 
@@ -187,9 +186,9 @@ QVariant ModeloEmpenhos::data(const QModelIndex& indice, int papel) const
     if (papel == Qt::TextAlignmentRole && Col(coluna) == Col::Valor)
         return QVariant(Qt::AlignRight | Qt::AlignVCenter);
     if (papel == Qt::BackgroundRole) {
-        // Commitments of other periods are drawn grey.
+        // Commitments of other periods than the list's (the open one) are drawn grey.
         const QVariant bim = valor(indice.row(), Col::Bim);
-        if (!bim.isNull() && bim.toString() != Estado().BimReferenciaAtual) return QBrush(CorCinza);
+        if (!bim.isNull() && bim.toString() != m_filtro.bimestre) return QBrush(CorCinza);
     }
     return {};
 }

@@ -103,7 +103,8 @@ void frmAnexo14::formataAnulacoes()
         };
         n.grava = [this, a](const BufferLinha& v, bool nova) {
             const Anulacao x = anulacaoDe(a, v, nova);
-            return nova ? Cadeia().insere(nivelDaAba(a), x) : Cadeia().atualiza(nivelDaAba(a), x);
+            return nova ? CadeiaAtual().insere(nivelDaAba(a), x)
+                        : CadeiaAtual().atualiza(nivelDaAba(a), x);
         };
     }
     m_niveis[AbaAnulacoesEmpenho].consulta = [this] {
@@ -146,10 +147,11 @@ void frmAnexo14::ligaAnulacoes(int aba)
             const qint64 pai = m_registro->chavePai(aba);
             if (ColA(coluna) == ColA::Nota)
                 mostraAviso(*g, coluna,
-                            CriticaNotaAnulacao(nivelDaAba(aba), pai, g->texto(coluna).trimmed()));
+                            CriticaNotaAnulacao(SessaoAtual().banco, nivelDaAba(aba), pai,
+                                                g->texto(coluna).trimmed()));
             if (ColA(coluna) == ColA::Valor)
                 mostraAviso(*g, coluna,
-                            CriticaValorAnulacao(nivelDaAba(aba), pai,
+                            CriticaValorAnulacao(SessaoAtual().banco, nivelDaAba(aba), pai,
                                                  g->valor(coluna).value<Moeda>(),
                                                  m_niveis[aba].somaMostrada));
         } catch (const std::exception& e) {

@@ -63,16 +63,16 @@ void frmAnexo14::formataLiquidacoes()
     // The commitment's liquidated amount is net of what was annulled of it.
     n.aposLer = [this] {
         m_niveis[AbaLiquidacoes].total->setText(
-            RetornaLiquidadoEmpenho(QString::number(IdEmpenhoSelecionado())));
+            RetornaLiquidadoEmpenho(SessaoAtual().banco, QString::number(IdEmpenhoSelecionado())));
     };
     n.critica = [this](const BufferLinha& v, bool nova) {
         return CriticaLiquidacao(
-            liquidacaoDe(v, nova), nova,
+            SessaoAtual().banco, liquidacaoDe(v, nova), nova,
             {!v.valor(ColL::ValorFaturado).isNull(), !v.valor(ColL::Valor).isNull()});
     };
     n.grava = [this](const BufferLinha& v, bool nova) {
         const Liquidacao l = liquidacaoDe(v, nova);
-        return nova ? Cadeia().insere(l) : Cadeia().atualiza(l);
+        return nova ? CadeiaAtual().insere(l) : CadeiaAtual().atualiza(l);
     };
     n.aoVincular = [this](qint64 idEmpenho) {
         const CabecalhoEmpenho c = CabecalhoDoEmpenho(idEmpenho);

@@ -1,12 +1,12 @@
 #include "frmLocalizaEmpenho.h"
 
 #include "annexes/annex14/ListaAnexo14.h"
-#include "shell/Estado.h"
+#include "shell/Sessao.h"
 
 frmLocalizaEmpenho::frmLocalizaEmpenho(QWidget* pai)
     : LocalizaEmpenho(
           [](const QString& credor, const QString& nota) {
-              return Anexo14::ConsultaLocalizaEmpenho(Estado().BimReferenciaAtual, credor, nota);
+              return Anexo14::ConsultaLocalizaEmpenho(SessaoAtual().chavePeriodo(), credor, nota);
           },
           25, pai)
 {
