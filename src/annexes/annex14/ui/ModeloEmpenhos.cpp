@@ -3,6 +3,7 @@
 #include "annexes/annex14/EntradaAnexo14.h"
 #include "platform/Valores.h"
 #include "platform/ui/GradeTipos.h"
+#include "shell/Sessao.h"
 
 #include <QBrush>
 
@@ -68,7 +69,7 @@ bool ModeloEmpenhos::oculta(Col c)
 
 void ModeloEmpenhos::carrega(const Anexo14::FiltroEmpenhos& filtro)
 {
-    const int quantidade = int(Anexo14::ContaEmpenhos(filtro));
+    const int quantidade = int(Anexo14::ContaEmpenhos(SessaoAtual().banco, filtro));
     beginResetModel();
     m_filtro = filtro;
     m_quantidade = quantidade;
@@ -106,7 +107,8 @@ const QVector<QVector<QVariant>>& ModeloEmpenhos::bloco(int numero) const
     }
     QVector<QVector<QVariant>> linhas;
     try {
-        Consulta c = Anexo14::PaginaEmpenhos(m_filtro, numero * TamanhoBloco, TamanhoBloco);
+        Consulta c = Anexo14::PaginaEmpenhos(SessaoAtual().banco, m_filtro, numero * TamanhoBloco,
+                                             TamanhoBloco);
         linhas.reserve(c.quantidade());
         for (; !c.eof(); c.proximo()) {
             QVector<QVariant> l(Colunas);

@@ -8,10 +8,7 @@
 #include "shell/Sessao.h"
 #include "shell/ui/RegistroJanelas.h"
 
-namespace {
-
-// The import window asks the company-mode questions of a type 8 line.
-ImportadorAnexo ImportadorDaJanela()
+ImportadorAnexo ImportadorJanelaAnexo14()
 {
     PerguntasAnexo14 p;
     p.mudaParaEmpresa = [] {
@@ -25,14 +22,12 @@ ImportadorAnexo ImportadorDaJanela()
     return ImportadorAnexo14DaSessao(SessaoAtual(), p);
 }
 
-} // namespace
-
 void RegistraJanelasAnexo14()
 {
     RegistraJanela(QStringLiteral("frmAnexo14"), [](QWidget* p) { return new frmAnexo14(p); });
     RegistraJanela(QStringLiteral("frmLocalizaEmpenho"),
                    [](QWidget* p) { return new frmLocalizaEmpenho(p); });
-    JanelaImportacao::Registra(QStringLiteral("frmImpAnexo14"), ImportadorDaJanela);
+    JanelaImportacao::Registra(QStringLiteral("frmImpAnexo14"), ImportadorJanelaAnexo14);
 }
 
 // The build's list of annex folders calls this one.

@@ -480,7 +480,7 @@ void frmAnexo14::cliqueChkPortaria(bool marcado)
         return;
     }
     try {
-        if (QuantidadeEmpenhos() > 0 &&
+        if (QuantidadeEmpenhos(SessaoAtual().banco) > 0 &&
             MsgBox(QStringLiteral(
                        " Existem informações já cadastradas. \r Deseja proceder com a exclusão dos "
                        "Registros?"),

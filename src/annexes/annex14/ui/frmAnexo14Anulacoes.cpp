@@ -108,13 +108,13 @@ void frmAnexo14::formataAnulacoes()
         };
     }
     m_niveis[AbaAnulacoesEmpenho].consulta = [this] {
-        return AnulacoesEmpenho(IdEmpenhoSelecionado());
+        return AnulacoesEmpenho(SessaoAtual().banco, IdEmpenhoSelecionado());
     };
     m_niveis[AbaAnulacoesLiquidacao].consulta = [this] {
-        return AnulacoesLiquidacao(IdLiquidacaoSelecionada());
+        return AnulacoesLiquidacao(SessaoAtual().banco, IdLiquidacaoSelecionada());
     };
     m_niveis[AbaAnulacoesPagamento].consulta = [this] {
-        return AnulacoesPagamento(IdPagamentoSelecionado());
+        return AnulacoesPagamento(SessaoAtual().banco, IdPagamentoSelecionado());
     };
 }
 
@@ -166,7 +166,8 @@ void frmAnexo14::mostraPai(int aba)
     try {
         QStringList valores;
         if (aba == AbaAnulacoesEmpenho) {
-            const CabecalhoEmpenho c = CabecalhoDoEmpenho(IdEmpenhoSelecionado());
+            const CabecalhoEmpenho c =
+                CabecalhoDoEmpenho(SessaoAtual().banco, IdEmpenhoSelecionado());
             valores = {c.nota,      c.processo,     c.institucional,
                        c.funcional, c.programatica, c.natureza};
         } else {
@@ -174,9 +175,12 @@ void frmAnexo14::mostraPai(int aba)
             if (empresa()) return;
             const CabecalhoPagamento p =
                 aba == AbaAnulacoesPagamento
-                    ? CabecalhoDoPagamento(IdPagamentoSelecionado())
+                    ? CabecalhoDoPagamento(SessaoAtual().banco, IdPagamentoSelecionado())
                     : CabecalhoPagamento{
-                          CabecalhoDaLiquidacao(IdLiquidacaoSelecionada()), {}, {}, {}};
+                          CabecalhoDaLiquidacao(SessaoAtual().banco, IdLiquidacaoSelecionada()),
+                          {},
+                          {},
+                          {}};
             const CabecalhoLiquidacao& l = p.liquidacao;
             const CabecalhoEmpenho& c = l.empenho;
             valores = {c.processo, l.processoPagamento, c.nota};

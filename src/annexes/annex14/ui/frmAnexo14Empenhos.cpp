@@ -120,17 +120,19 @@ void frmAnexo14::formataGradeEmpenho()
         case ColE::TipoProcedimento:
             d.tipo = TipoValor::Inteiro;
             d.lista = itens(
-                TiposProcedimento(),
+                TiposProcedimento(SessaoAtual().banco),
                 QStringLiteral(
                     "NÃO HÁ TIPO DE PROCEDIMENTO LICITATÓRIO DISPONÍVEL, PROCEDER COM CORREÇÃO"));
             break;
         case ColE::TipoEmpenho:
             d.tipo = TipoValor::Inteiro;
-            d.lista = itens(TiposEmpenho(), QStringLiteral("SEM TIPO DISPONÍVEL"));
+            d.lista =
+                itens(TiposEmpenho(SessaoAtual().banco), QStringLiteral("SEM TIPO DISPONÍVEL"));
             break;
         case ColE::RecursoVinculado:
             d.tipo = TipoValor::Inteiro;
-            d.lista = itens(RecursosVinculados(), QStringLiteral("NÃO HÁ RECURSO VINCULADO"));
+            d.lista = itens(RecursosVinculados(SessaoAtual().banco),
+                            QStringLiteral("NÃO HÁ RECURSO VINCULADO"));
             break;
         case ColE::Credor:
         case ColE::Ordenador:
@@ -151,7 +153,9 @@ void frmAnexo14::formataGradeEmpenho()
     g->permiteInclusao(true);
     m_matrizEdicao = MatrizGrid(ModeloEmpenhos::Colunas, 0);
     g->defineQuantidadeLinhas(0);
-    m_modelo->defineListas(TiposProcedimento(), TiposEmpenho(), RecursosVinculados());
+    m_modelo->defineListas(TiposProcedimento(SessaoAtual().banco),
+                           TiposEmpenho(SessaoAtual().banco),
+                           RecursosVinculados(SessaoAtual().banco));
 }
 
 void frmAnexo14::PreencheGrid()
@@ -161,7 +165,7 @@ void frmAnexo14::PreencheGrid()
         const FiltroEmpenhos f{SessaoAtual().chavePeriodo(), m_chkBimAnteriores->isChecked()};
         m_modelo->carrega(f);
         m_qtdEmpenhos->setText(QString::number(m_modelo->rowCount()));
-        m_valorEmpenhado->setText(FormataValor(TotalEmpenhado(f)));
+        m_valorEmpenhado->setText(FormataValor(TotalEmpenhado(SessaoAtual().banco, f)));
         m_matrizEdicao = MatrizGrid(ModeloEmpenhos::Colunas, 0);
         m_edicao->defineQuantidadeLinhas(0);
         if (m_modelo->rowCount() > 0) m_lista->selectRow(0);
@@ -305,7 +309,7 @@ void frmAnexo14::ligaEdicaoEmpenho()
             const FiltroEmpenhos f = m_modelo->filtro();
             m_modelo->carrega(f);
             m_qtdEmpenhos->setText(QString::number(m_modelo->rowCount()));
-            m_valorEmpenhado->setText(FormataValor(TotalEmpenhado(f)));
+            m_valorEmpenhado->setText(FormataValor(TotalEmpenhado(SessaoAtual().banco, f)));
         });
     });
     connect(g, &Grade::atualizacao, this,
@@ -315,7 +319,8 @@ void frmAnexo14::ligaEdicaoEmpenho()
                 v.copiaParaMatriz(m_matrizEdicao, linha);
                 QTimer::singleShot(0, this, [this] {
                     m_modelo->carrega(m_modelo->filtro());
-                    m_valorEmpenhado->setText(FormataValor(TotalEmpenhado(m_modelo->filtro())));
+                    m_valorEmpenhado->setText(
+                        FormataValor(TotalEmpenhado(SessaoAtual().banco, m_modelo->filtro())));
                 });
             });
     connect(g, &Grade::antesExclusao, this, [](PedidoExclusao& p) { p.respondido = false; });

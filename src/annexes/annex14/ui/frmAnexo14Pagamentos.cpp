@@ -59,13 +59,13 @@ void frmAnexo14::formataPagamentos()
     tipo.lista = itens(TiposDocumentoPagamento(), {});
     g->defineColuna(ColP::TipoDocumento, tipo);
     ColunaGrade ret = g->coluna(ColP::Retencao);
-    ret.lista = itens(Retencoes(), {});
+    ret.lista = itens(Retencoes(SessaoAtual().banco), {});
     g->defineColuna(ColP::Retencao, ret);
 
     n.colunaValor = int(ColP::Valor);
     n.consulta = [this] {
-        return empresa() ? PagamentosEmpresa(SessaoAtual().chavePeriodo())
-                         : Pagamentos(IdLiquidacaoSelecionada());
+        return empresa() ? PagamentosEmpresa(SessaoAtual().banco, SessaoAtual().chavePeriodo())
+                         : Pagamentos(SessaoAtual().banco, IdLiquidacaoSelecionada());
     };
     n.antesDeLer = [this] {
         if (!empresa() &&
@@ -107,7 +107,7 @@ void frmAnexo14::formataPagamentos()
                          : CadeiaAtual().exclui(Anexo14::Nivel::Pagamento, id);
     };
     n.aoVincular = [this](qint64 idLiquidacao) {
-        const CabecalhoLiquidacao c = CabecalhoDaLiquidacao(idLiquidacao);
+        const CabecalhoLiquidacao c = CabecalhoDaLiquidacao(SessaoAtual().banco, idLiquidacao);
         findChild<QLabel*>(QStringLiteral("Label19_5"))->setText(c.empenho.processo);
         findChild<QLabel*>(QStringLiteral("Label18_5"))->setText(c.empenho.nota);
         findChild<QLabel*>(QStringLiteral("Label19_6"))->setText(c.empenho.institucional);

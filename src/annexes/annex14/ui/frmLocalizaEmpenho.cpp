@@ -6,7 +6,8 @@
 frmLocalizaEmpenho::frmLocalizaEmpenho(QWidget* pai)
     : LocalizaEmpenho(
           [](const QString& credor, const QString& nota) {
-              return Anexo14::ConsultaLocalizaEmpenho(SessaoAtual().chavePeriodo(), credor, nota);
+              return Anexo14::ConsultaLocalizaEmpenho(SessaoAtual().banco,
+                                                      SessaoAtual().chavePeriodo(), credor, nota);
           },
           25, pai)
 {
