@@ -7,12 +7,12 @@
 
 namespace AvisosAnexo14 {
 
-QString PendenciasImportacao(const Banco& b, const QString& bimestre)
+QString PendenciasImportacao(const Banco& b, const Bimestre& periodo)
 {
     QString pendente;
     const qint64 contas =
         b.escalar(Descricao26::Sql("SELECT count(*) FROM {TabelaConta} WHERE {Periodo} = ?"),
-                  {bimestre})
+                  {periodo.chave()})
             .toLongLong();
     if (contas == 0) pendente = QStringLiteral("O Anexo 26 deve ser preenchido primeiramente.");
     const qint64 ordenadores =
@@ -62,7 +62,7 @@ bool AntesDaImportacao(const Sessao& s)
                            "interna e por isso faz-se necessário realizar a reimportarão do "
                            "Anexo 14.'"),
         Botoes::Ok, Icone::Informacao, titulo);
-    const QString pendente = PendenciasImportacao(s.banco, s.chavePeriodo());
+    const QString pendente = PendenciasImportacao(s.banco, s.periodo);
     if (!pendente.trimmed().isEmpty()) {
         MsgBox(pendente, Botoes::Ok, Icone::Informacao,
                QStringLiteral("Pendências para informações do Anexo 14"));

@@ -3,6 +3,7 @@
 #include <QString>
 
 class Banco;
+class Bimestre;
 struct Sessao;
 
 // What the menu says before the Annex 14 import opens.
@@ -10,7 +11,7 @@ namespace AvisosAnexo14 {
 
 // The faults that stop the import in that period: no Annex 26 account, no
 // spending officer among the persons. Empty when there are none.
-QString PendenciasImportacao(const Banco& banco, const QString& bimestre);
+QString PendenciasImportacao(const Banco& banco, const Bimestre& periodo);
 
 // The two notices on the order of the imports, then the pending faults of the
 // session's period: true when the import window may open. The menu's gate, run

@@ -60,7 +60,7 @@ Resultado InserePagamentoEmpresa(const Sessao& s, Pagamento p, const QString& pr
 {
     const Banco& b = s.banco;
     Transacao t(b);
-    p.idLiquidacao = InsereLiquidacaoEmpresa(b, s.chavePeriodo(), processo);
+    p.idLiquidacao = InsereLiquidacaoEmpresa(b, s.periodo, processo);
     const QVariant valor = QVariant::fromValue(p.valor);
     b.executa(
         ComTabelasAnexo14(QStringLiteral("UPDATE {liquidacao} SET {valorLiquidacao} = ? WHERE "

@@ -1287,7 +1287,7 @@ private:
         // a payment the chain refuses takes its liquidation back with it.
         Anexo14::Pagamento p = pagamentoDe(0, true);
         Transacao t(b);
-        p.idLiquidacao = Anexo14::InsereLiquidacaoEmpresa(b, m.sessao.chavePeriodo(),
+        p.idLiquidacao = Anexo14::InsereLiquidacaoEmpresa(b, m.sessao.periodo,
                                                           V(c, "numero_processo_pagamento"));
         m.razao->registraLiquidacao(p.idLiquidacao);
         const Anexo14::Resultado r = cadeia.insere(p);

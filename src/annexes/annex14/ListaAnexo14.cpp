@@ -242,9 +242,9 @@ Consulta Pagamentos(const Banco& b, qint64 idLiquidacao)
     return pagamentos(b, QStringLiteral("p.{liquidacaoDoFilho} = ?"), idLiquidacao, false);
 }
 
-Consulta PagamentosEmpresa(const Banco& b, const QString& bimestre)
+Consulta PagamentosEmpresa(const Banco& b, const Bimestre& periodo)
 {
-    return pagamentos(b, QStringLiteral("p.{periodo} = ?"), bimestre, true);
+    return pagamentos(b, QStringLiteral("p.{periodo} = ?"), periodo.chave(), true);
 }
 
 Consulta AnulacoesEmpenho(const Banco& b, qint64 idEmpenho)
@@ -367,7 +367,7 @@ CabecalhoPagamento CabecalhoDoPagamento(const Banco& b, qint64 idPagamento)
     return p;
 }
 
-Consulta ConsultaLocalizaEmpenho(const Banco& b, const QString& bimestre, const QString& credor,
+Consulta ConsultaLocalizaEmpenho(const Banco& b, const Bimestre& periodo, const QString& credor,
                                  const QString& nota)
 {
     QString sql =
@@ -375,7 +375,7 @@ Consulta ConsultaLocalizaEmpenho(const Banco& b, const QString& bimestre, const 
         ComTabelasAnexo14(QStringLiteral(", m.{valorEmpenho} FROM {empenho} m LEFT JOIN Pessoa p "
                                          "ON p.idPessoa = m.{credor} WHERE "
                                          "m.{periodo} <= ?"));
-    QVariantList parametros{bimestre};
+    QVariantList parametros{periodo.chave()};
     if (!credor.trimmed().isEmpty()) {
         sql += QStringLiteral(" AND m.{credor} = ?");
         parametros << BuscaPessoaPorNome(credor.trimmed()).toLongLong();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Banco.h"
+#include "platform/Bimestre.h"
 #include "platform/Moeda.h"
 
 #include <QDate>
@@ -46,7 +47,7 @@ Consulta EmpenhoPorId(const Banco& b, qint64 id);
 Consulta Liquidacoes(const Banco& b, qint64 idEmpenho);
 Consulta Pagamentos(const Banco& b, qint64 idLiquidacao);
 // Company mode: every payment of the period (each on its placeholder liquidation).
-Consulta PagamentosEmpresa(const Banco& b, const QString& bimestre);
+Consulta PagamentosEmpresa(const Banco& b, const Bimestre& periodo);
 Consulta AnulacoesEmpenho(const Banco& b, qint64 idEmpenho);
 Consulta AnulacoesLiquidacao(const Banco& b, qint64 idLiquidacao);
 Consulta AnulacoesPagamento(const Banco& b, qint64 idPagamento);
@@ -107,7 +108,7 @@ CabecalhoPagamento CabecalhoDoPagamento(const Banco& b, qint64 idPagamento);
 // The commitment lookup: commitments up to the period, by note, creditor text and
 // value. A creditor text keeps those of the first person whose name holds it (none
 // when no name does); a note keeps that exact note.
-Consulta ConsultaLocalizaEmpenho(const Banco& b, const QString& bimestre, const QString& credor,
+Consulta ConsultaLocalizaEmpenho(const Banco& b, const Bimestre& periodo, const QString& credor,
                                  const QString& nota);
 
 // What the six tables of the chain hold, in short: two readings differ when rows

@@ -158,8 +158,8 @@ private Q_SLOTS:
             pasta = vazia.path();
         else
             banco().executa(QStringLiteral("DELETE FROM tabChave"));
-        QVERIFY_THROWS_EXCEPTION(Erro, GravaChkPortaria(banco(), QStringLiteral("P001"),
-                                                        QStringLiteral("201603"), pasta));
+        QVERIFY_THROWS_EXCEPTION(
+            Erro, GravaChkPortaria(banco(), QStringLiteral("P001"), Bimestre(2016, 3), pasta));
         QCOMPARE(conta(QStringLiteral("tabAnexo14Movimento")), 2);
         QCOMPARE(conta(QStringLiteral("tabAnexo14_Pagamento")), 1);
         QVERIFY(!banco().existeTabela(QStringLiteral("tabAnexo14Movimento_Bkp")));
@@ -185,7 +185,7 @@ private Q_SLOTS:
         QFETCH(QString, processo);
         QFETCH(QVariant, gravado);
         GravaChkPortaria(SessaoAtual());
-        const qint64 id = InsereLiquidacaoEmpresa(banco(), QStringLiteral("201603"), processo);
+        const qint64 id = InsereLiquidacaoEmpresa(banco(), Bimestre(2016, 3), processo);
         Consulta l =
             banco().consulta(QStringLiteral("SELECT Anexo14Empenho_idAnexo14Empenho, "
                                             "numero_processo_pagamento, valor_liquidacao FROM "

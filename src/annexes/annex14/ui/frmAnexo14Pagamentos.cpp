@@ -64,7 +64,7 @@ void frmAnexo14::formataPagamentos()
 
     n.colunaValor = int(ColP::Valor);
     n.consulta = [this] {
-        return empresa() ? PagamentosEmpresa(SessaoAtual().banco, SessaoAtual().chavePeriodo())
+        return empresa() ? PagamentosEmpresa(SessaoAtual().banco, SessaoAtual().periodo)
                          : Pagamentos(SessaoAtual().banco, IdLiquidacaoSelecionada());
     };
     n.antesDeLer = [this] {

@@ -6,8 +6,8 @@
 frmLocalizaEmpenho::frmLocalizaEmpenho(QWidget* pai)
     : LocalizaEmpenho(
           [](const QString& credor, const QString& nota) {
-              return Anexo14::ConsultaLocalizaEmpenho(SessaoAtual().banco,
-                                                      SessaoAtual().chavePeriodo(), credor, nota);
+              const Sessao s = SessaoAtual();
+              return Anexo14::ConsultaLocalizaEmpenho(s.banco, s.periodo, credor, nota);
           },
           25, pai)
 {
