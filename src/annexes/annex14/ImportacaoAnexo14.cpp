@@ -16,6 +16,7 @@
 #include "shell/Conversoes.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Documentos.h"
+#include "shell/Estado.h"
 #include "shell/Sessao.h"
 #include "store/Pesquisas.h"
 
@@ -1379,5 +1380,9 @@ ImportadorAnexo ImportadorAnexo14()
         return MsgBox(MsgExisteCadastro, Botoes::SimNao, Icone::Critico,
                       QStringLiteral("Confirmação de Exclusão")) == Resposta::Sim;
     };
-    return ImportadorAnexo14DaSessao(SessaoAtual(), p);
+    ImportadorAnexo i = ImportadorAnexo14DaSessao(SessaoAtual(), p);
+    // The tag as the run state's period text stands when it is asked (the help's
+    // layout page asks it of a placeholder text that is no period).
+    i.tag = [] { return QStringLiteral("A14_") + Estado().BimReferenciaAtual; };
+    return i;
 }
