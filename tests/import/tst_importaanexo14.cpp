@@ -158,7 +158,7 @@ private Q_SLOTS:
         QFETCH(QList<QByteArray>, detalhes);
         QFETCH(QList<int>, gravadas);
         QFETCH(QStringList, log);
-        const ResultadoImportacao r = Importa(ImportadorAnexo14(), escreve(detalhes), false);
+        const ResultadoImportacao r = Importa(ImportadorJanelaAnexo14(), escreve(detalhes), false);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);
         QCOMPARE(LinhasDoLog(r.arquivoLog), log);
         QCOMPARE(linhas(), gravadas);
@@ -226,11 +226,11 @@ private Q_SLOTS:
         QFETCH(QList<QByteArray>, depois);
         QFETCH(QList<int>, gravadas);
         QFETCH(QStringList, log);
-        QVERIFY(!Importa(ImportadorAnexo14(), escreve(antes), false).houveErro);
+        QVERIFY(!Importa(ImportadorJanelaAnexo14(), escreve(antes), false).houveErro);
         for (const char* t : Tabelas)
             banco().executa(QStringLiteral("UPDATE %1 SET bimestre_referencia = '201603'")
                                 .arg(QLatin1String(t)));
-        const ResultadoImportacao r = Importa(ImportadorAnexo14(), escreve(depois), false);
+        const ResultadoImportacao r = Importa(ImportadorJanelaAnexo14(), escreve(depois), false);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);
         QCOMPARE(LinhasDoLog(r.arquivoLog), log);
         QCOMPARE(linhas(), gravadas);
@@ -239,8 +239,8 @@ private Q_SLOTS:
     // What a stored commitment and its payment hold, as the file gave them.
     void valores()
     {
-        QVERIFY(!Importa(ImportadorAnexo14(), escreve({Empenho(98765), Liquidacao(), Pagamento()}),
-                         false)
+        QVERIFY(!Importa(ImportadorJanelaAnexo14(),
+                         escreve({Empenho(98765), Liquidacao(), Pagamento()}), false)
                      .houveErro);
         Consulta e = banco().consulta(
             QStringLiteral("SELECT bimestre_referencia, valor_empenho, data_empenho, nota_empenho, "
@@ -268,13 +268,13 @@ private Q_SLOTS:
     // a second run of the same commitment is refused as a duplicate.
     void empenhoGuardadoAntes()
     {
-        QVERIFY(!Importa(ImportadorAnexo14(), escreve({Empenho()}), false).houveErro);
+        QVERIFY(!Importa(ImportadorJanelaAnexo14(), escreve({Empenho()}), false).houveErro);
         banco().executa(
             QStringLiteral("UPDATE tabAnexo14Movimento SET bimestre_referencia = '201603'"));
-        ResultadoImportacao r = Importa(ImportadorAnexo14(), escreve({Liquidacao()}), false);
+        ResultadoImportacao r = Importa(ImportadorJanelaAnexo14(), escreve({Liquidacao()}), false);
         QVERIFY(!r.houveErro);
         QCOMPARE(linhas(), (QList<int>{1, 1, 0, 0, 0, 0}));
-        r = Importa(ImportadorAnexo14(), escreve({Empenho()}), false);
+        r = Importa(ImportadorJanelaAnexo14(), escreve({Empenho()}), false);
         QVERIFY(r.houveErro);
         QCOMPARE(linhas(), (QList<int>{1, 1, 0, 0, 0, 0}));
     }
@@ -285,7 +285,7 @@ private Q_SLOTS:
         QByteArray l = Pagamento();
         l.insert(113, '7'); // column 114 of the state layout
         prepara(QStringLiteral("G001"), QStringLiteral("201604"), {});
-        const ImportadorAnexo imp = ImportadorAnexo14();
+        const ImportadorAnexo imp = ImportadorJanelaAnexo14();
         imp.aoIniciar();
         CamposLinha c = CortaLinha(l, imp.layout(u'3'));
         QCOMPARE(c.value(QStringLiteral("documento_pagamento_numero")), QStringLiteral("OB1"));
@@ -302,11 +302,11 @@ private Q_SLOTS:
     // the run starts again and stores the whole file into the rebuilt tables.
     void modoEmpresa()
     {
-        QVERIFY(!Importa(ImportadorAnexo14(), escreve({Empenho()}), false).houveErro);
+        QVERIFY(!Importa(ImportadorJanelaAnexo14(), escreve({Empenho()}), false).houveErro);
         m_caixas->responde(Resposta::Sim);
         m_caixas->responde(Resposta::Sim);
         const ResultadoImportacao r =
-            Importa(ImportadorAnexo14(),
+            Importa(ImportadorJanelaAnexo14(),
                     escreve({PagamentoEmpresa("OB8"), PagamentoEmpresa("OB9")}), false);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);
         QVERIFY(!r.houveErro);
@@ -331,7 +331,7 @@ private Q_SLOTS:
                                              {92, Valor(1000)},
                                              {106, "Erro"},
                                              {156, "08/07/2016"}});
-        QVERIFY(!Importa(ImportadorAnexo14(), escreve({anula}), false).houveErro);
+        QVERIFY(!Importa(ImportadorJanelaAnexo14(), escreve({anula}), false).houveErro);
         QCOMPARE(linhas(), (QList<int>{1, 2, 2, 0, 0, 1}));
         QCOMPARE(textos(), QStringList());
     }
@@ -350,8 +350,8 @@ private Q_SLOTS:
                                              {92, Valor(3000)},
                                              {106, "Erro"},
                                              {156, "08/07/2016"}});
-        const ResultadoImportacao r =
-            Importa(ImportadorAnexo14(), escreve({deducao, PagamentoEmpresa("OB9"), anula}), false);
+        const ResultadoImportacao r = Importa(
+            ImportadorJanelaAnexo14(), escreve({deducao, PagamentoEmpresa("OB9"), anula}), false);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);
         QCOMPARE(RetornaOrgaoSas(), QVariant(true));
         QCOMPARE(m_caixas->caixas.size(), 1); // no commitment stored: one question
@@ -375,7 +375,7 @@ private Q_SLOTS:
         m_caixas->responde(Resposta::Nao);
         m_caixas->responde(Resposta::Nao);
         const ResultadoImportacao r =
-            Importa(ImportadorAnexo14(),
+            Importa(ImportadorJanelaAnexo14(),
                     escreve({PagamentoEmpresa("OB8"), PagamentoEmpresa("OB9")}), false);
         QVERIFY(!r.houveErro);
         QCOMPARE(m_caixas->caixas.size(), 2);
@@ -386,11 +386,12 @@ private Q_SLOTS:
     // A run that fails after its replace leaves the database file byte for byte as it was.
     void desfaz()
     {
-        QVERIFY(!Importa(ImportadorAnexo14(), escreve({Empenho(), Liquidacao()}), false).houveErro);
+        QVERIFY(!Importa(ImportadorJanelaAnexo14(), escreve({Empenho(), Liquidacao()}), false)
+                     .houveErro);
         const QByteArray antes = BytesDoArquivo(CaminhoBancoOrgao());
         const QString semFinal = EscreveArquivo(m_programa->caminho(QStringLiteral("em.txt")),
                                                 {Cabecalho('R'), Empenho(), Liquidacao()});
-        const ResultadoImportacao r = Importa(ImportadorAnexo14(), semFinal, true);
+        const ResultadoImportacao r = Importa(ImportadorJanelaAnexo14(), semFinal, true);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Falhou);
         QVERIFY(r.mensagem.startsWith(QStringLiteral("Erro Importando Dados do Anexo 14 - ")));
         QVERIFY(BytesDoArquivo(CaminhoBancoOrgao()) == antes);
@@ -399,14 +400,17 @@ private Q_SLOTS:
     // The replace keeps a company's placeholder commitment and empties the rest of the period.
     void substituicao()
     {
-        QVERIFY(PerguntaSubstituicao(ImportadorAnexo14(), QString::fromLatin1(Cabecalho('R'))));
-        QVERIFY(!PerguntaSubstituicao(ImportadorAnexo14(), QString::fromLatin1(Cabecalho())));
-        QVERIFY(!Importa(ImportadorAnexo14(), escreve({Empenho(), Liquidacao()}), false).houveErro);
-        QVERIFY(PerguntaSubstituicao(ImportadorAnexo14(), QString::fromLatin1(Cabecalho())));
-        QVERIFY(!Importa(ImportadorAnexo14(), escreve({Empenho(100000, "NE2")}), true).houveErro);
+        QVERIFY(
+            PerguntaSubstituicao(ImportadorJanelaAnexo14(), QString::fromLatin1(Cabecalho('R'))));
+        QVERIFY(!PerguntaSubstituicao(ImportadorJanelaAnexo14(), QString::fromLatin1(Cabecalho())));
+        QVERIFY(!Importa(ImportadorJanelaAnexo14(), escreve({Empenho(), Liquidacao()}), false)
+                     .houveErro);
+        QVERIFY(PerguntaSubstituicao(ImportadorJanelaAnexo14(), QString::fromLatin1(Cabecalho())));
+        QVERIFY(
+            !Importa(ImportadorJanelaAnexo14(), escreve({Empenho(100000, "NE2")}), true).houveErro);
         QCOMPARE(linhas(), (QList<int>{1, 0, 0, 0, 0, 0}));
         banco().executa(QStringLiteral("UPDATE tabChave SET Orgao_Sas = 1"));
-        QVERIFY(!Importa(ImportadorAnexo14(), escreve({}), true).houveErro);
+        QVERIFY(!Importa(ImportadorJanelaAnexo14(), escreve({}), true).houveErro);
         QCOMPARE(linhas(), (QList<int>{1, 0, 0, 0, 0, 0}));
     }
 
@@ -417,8 +421,8 @@ private Q_SLOTS:
         const QList<QByteArray> cadeia{Empenho(),       Reforco(),      Liquidacao(),
                                        Pagamento(),     AnulaEmpenho(), AnulaLiquidacao(),
                                        AnulaPagamento()};
-        QVERIFY(!Importa(ImportadorAnexo14(), escreve(cadeia), false).houveErro);
-        const ResultadoImportacao r = Importa(ImportadorAnexo14(), escreve(cadeia), true);
+        QVERIFY(!Importa(ImportadorJanelaAnexo14(), escreve(cadeia), false).houveErro);
+        const ResultadoImportacao r = Importa(ImportadorJanelaAnexo14(), escreve(cadeia), true);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);
         QCOMPARE(LinhasDoLog(r.arquivoLog), QStringList());
         QCOMPARE(linhas(), (QList<int>{2, 1, 1, 1, 1, 1}));
@@ -438,7 +442,8 @@ private Q_SLOTS:
     void bancoAnterior()
     {
         QFETCH(bool, jet);
-        QVERIFY(!Importa(ImportadorAnexo14(), escreve({Empenho(), Liquidacao()}), false).houveErro);
+        QVERIFY(!Importa(ImportadorJanelaAnexo14(), escreve({Empenho(), Liquidacao()}), false)
+                     .houveErro);
         banco().executa(
             QStringLiteral("UPDATE tabAnexo14_Liquidacao SET bimestre_referencia = '201603'"));
         const QString anterior = m_programa->caminho(QStringLiteral("anterior.mdb"));
@@ -449,7 +454,7 @@ private Q_SLOTS:
         QVERIFY(QFile::copy(anterior, sqlite));
         if (jet) EscritorJet::ConverteParaJet(anterior);
         banco().executa(QStringLiteral("DELETE FROM tabAnexo14_Liquidacao"));
-        ResultadoImportacao r = ImportaBancoAnterior(ImportadorAnexo14(), anterior);
+        ResultadoImportacao r = ImportaBancoAnterior(ImportadorJanelaAnexo14(), anterior);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);
         QCOMPARE(r.gravadas, 1); // the commitment is stored already
         QCOMPARE(linhas(), (QList<int>{1, 1, 0, 0, 0, 0}));
@@ -463,7 +468,7 @@ private Q_SLOTS:
             if (jet) EscritorJet::ConverteParaJet(anterior);
         }
         const QByteArray antes = BytesDoArquivo(CaminhoBancoOrgao());
-        r = ImportaBancoAnterior(ImportadorAnexo14(), anterior);
+        r = ImportaBancoAnterior(ImportadorJanelaAnexo14(), anterior);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Recusada);
         QCOMPARE(r.mensagem,
                  QStringLiteral(
@@ -477,7 +482,7 @@ private Q_SLOTS:
         if (jet) EscritorJet::ConverteParaJet(maiusculas);
         banco().executa(QStringLiteral("DELETE FROM tabAnexo14_Liquidacao"));
         m_escolhido = maiusculas;
-        JanelaImportacao w(ImportadorAnexo14(), QStringLiteral("frmImpAnexo14"));
+        JanelaImportacao w(ImportadorJanelaAnexo14(), QStringLiteral("frmImpAnexo14"));
         QTest::mouseClick(Filho<QPushButton>(w, "cmdAbrir"), Qt::LeftButton);
         QCOMPARE(textos(), QStringList{QStringLiteral("Importação efetuada com sucesso.")});
         QVERIFY(!Filho<QPushButton>(w, "cmdOk")->isEnabled());
@@ -489,7 +494,8 @@ private Q_SLOTS:
     // rows gone), and the row typed and not stored gives way with a word.
     void janelaAbertaLeDeNovoAposImportacao()
     {
-        QVERIFY(!Importa(ImportadorAnexo14(), escreve({Empenho(), Liquidacao()}), false).houveErro);
+        QVERIFY(!Importa(ImportadorJanelaAnexo14(), escreve({Empenho(), Liquidacao()}), false)
+                     .houveErro);
         frmAnexo14 w;
         w.show();
         QCOMPARE(w.modeloEmpenhos()->rowCount(), 1);
@@ -498,7 +504,7 @@ private Q_SLOTS:
         QCOMPARE(liq->quantidadeLinhas(), 1);
         QVERIFY(liq->defineLinhaAtual(Grade::LinhaNova));
         QVERIFY(liq->defineValor(6, QStringLiteral("PP-9")));
-        QVERIFY(!Importa(ImportadorAnexo14(),
+        QVERIFY(!Importa(ImportadorJanelaAnexo14(),
                          escreve({Empenho(), Empenho(100000, "NE2"), Liquidacao()}), true)
                      .houveErro);
         m_caixas->limpa();

@@ -3,16 +3,16 @@
 #include "annexes/registers/descricao/DescricaoAnexo26.h"
 #include "platform/Banco.h"
 #include "platform/Mensagens.h"
-#include "shell/Estado.h"
+#include "shell/Sessao.h"
 
 namespace AvisosAnexo14 {
 
-QString PendenciasImportacao(const Banco& b, const QString& bimestre)
+QString PendenciasImportacao(const Banco& b, const Bimestre& periodo)
 {
     QString pendente;
     const qint64 contas =
         b.escalar(Descricao26::Sql("SELECT count(*) FROM {TabelaConta} WHERE {Periodo} = ?"),
-                  {bimestre})
+                  {periodo.chave()})
             .toLongLong();
     if (contas == 0) pendente = QStringLiteral("O Anexo 26 deve ser preenchido primeiramente.");
     const qint64 ordenadores =
@@ -29,7 +29,7 @@ QString PendenciasImportacao(const Banco& b, const QString& bimestre)
     return pendente;
 }
 
-bool AntesDaImportacao()
+bool AntesDaImportacao(const Sessao& s)
 {
     const QString titulo =
         QStringLiteral("Informativo para o correto procedimento da importação do Anexo 14");
@@ -62,13 +62,19 @@ bool AntesDaImportacao()
                            "interna e por isso faz-se necessário realizar a reimportarão do "
                            "Anexo 14.'"),
         Botoes::Ok, Icone::Informacao, titulo);
-    const QString pendente = PendenciasImportacao(Estado().BancoOrgao, Estado().BimReferenciaAtual);
+    const QString pendente = PendenciasImportacao(s.banco, s.periodo);
     if (!pendente.trimmed().isEmpty()) {
         MsgBox(pendente, Botoes::Ok, Icone::Informacao,
                QStringLiteral("Pendências para informações do Anexo 14"));
         return false;
     }
     return true;
+}
+
+// transitional: callers outside this folder still use the run state
+bool AntesDaImportacao()
+{
+    return AntesDaImportacao(SessaoAtual());
 }
 
 } // namespace AvisosAnexo14

@@ -4,77 +4,78 @@
 #include "platform/Banco.h"
 #include "platform/Erro.h"
 #include "shell/DadosOrgao.h"
-#include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "store/VerificaCadastros.h"
 
 namespace {
 
-bool existe(const QString& sql, const QVariantList& parametros = {})
+bool existe(const Sessao& s, const QString& sql, const QVariantList& parametros = {})
 {
-    return !Estado().BancoOrgao.escalar(sql, parametros).isNull();
+    return !s.banco.escalar(sql, parametros).isNull();
 }
 
 struct Teste
 {
     QString mensagem;
-    bool (*passa)();
+    bool (*passa)(const Sessao&);
 };
 
-bool temPessoaAtiva()
+bool temPessoaAtiva(const Sessao& s)
 {
-    return existe(QStringLiteral("SELECT 1 FROM Pessoa WHERE Deletado = 0 LIMIT 1"));
+    return existe(s, QStringLiteral("SELECT 1 FROM Pessoa WHERE Deletado = 0 LIMIT 1"));
 }
 
-bool temFonteDaEsfera()
+bool temFonteDaEsfera(const Sessao& s)
 {
     if (RetornaEsfera() == QLatin1String("E"))
-        return existe(QStringLiteral("SELECT 1 FROM Fontes f INNER JOIN FontesGovernoEstadual e "
-                                     "ON e.idFontesGovernoEstadual = "
-                                     "f.FontesGovernoEstadual_idFontesGovernoEstadual LIMIT 1"));
-    return existe(QStringLiteral("SELECT 1 FROM Fontes f INNER JOIN FontesGovernoMunicipal m "
-                                 "ON m.idFontesGovernoMunicipal = "
-                                 "f.FontesGovernoMunicipal_idFontesGovernoMunicipal LIMIT 1"));
+        return existe(s, QStringLiteral("SELECT 1 FROM Fontes f INNER JOIN FontesGovernoEstadual e "
+                                        "ON e.idFontesGovernoEstadual = "
+                                        "f.FontesGovernoEstadual_idFontesGovernoEstadual LIMIT 1"));
+    return existe(s, QStringLiteral("SELECT 1 FROM Fontes f INNER JOIN FontesGovernoMunicipal m "
+                                    "ON m.idFontesGovernoMunicipal = "
+                                    "f.FontesGovernoMunicipal_idFontesGovernoMunicipal LIMIT 1"));
 }
 
-bool temPrograma()
+bool temPrograma(const Sessao& s)
 {
-    return existe(QStringLiteral("SELECT 1 FROM ClassificacaoProgramaticaPrograma LIMIT 1"));
+    return existe(s, QStringLiteral("SELECT 1 FROM ClassificacaoProgramaticaPrograma LIMIT 1"));
 }
 
-bool temProjeto()
+bool temProjeto(const Sessao& s)
 {
-    return existe(QStringLiteral("SELECT 1 FROM ClassificacaoProgramaticaProjeto LIMIT 1"));
+    return existe(s, QStringLiteral("SELECT 1 FROM ClassificacaoProgramaticaProjeto LIMIT 1"));
 }
 
-bool temUnidadeComOrgao()
+bool temUnidadeComOrgao(const Sessao& s)
 {
-    return existe(QStringLiteral("SELECT 1 FROM ClassificacaoInstitucionalUnidadeOrcamentaria u "
-                                 "INNER JOIN ClassificacaoInstitucionalOrgao o ON "
-                                 "o.idClassificacaoInstitucionalOrgao = "
-                                 "u.ClassificacaoInstitucionalOrgao_idClassInstOrgao LIMIT 1"));
+    return existe(s, QStringLiteral("SELECT 1 FROM ClassificacaoInstitucionalUnidadeOrcamentaria u "
+                                    "INNER JOIN ClassificacaoInstitucionalOrgao o ON "
+                                    "o.idClassificacaoInstitucionalOrgao = "
+                                    "u.ClassificacaoInstitucionalOrgao_idClassInstOrgao LIMIT 1"));
 }
 
-bool temConta()
+bool temConta(const Sessao& s)
 {
-    return existe(Descricao26::Sql("SELECT 1 FROM {TabelaConta} LIMIT 1"));
+    return existe(s, Descricao26::Sql("SELECT 1 FROM {TabelaConta} LIMIT 1"));
 }
 
 // A holder row of any bimester counts; one holder row without a person is enough
 // to refuse, even beside another one with a person.
-bool contasDoBimestreComTitular()
+bool contasDoBimestreComTitular(const Sessao& s)
 {
     return !existe(
+        s,
         Descricao26::Sql("SELECT 1 FROM {TabelaConta} c LEFT JOIN {TabelaResponsavel} r ON "
                          "r.{IdConta} = c.{IdConta} WHERE c.{Periodo} = ? AND "
                          "r.{IdPessoa} IS NULL LIMIT 1"),
-        {Estado().BimReferenciaAtual});
+        {s.chavePeriodo()});
 }
 
 } // namespace
 
 // The texts name the menus where each register is kept (persons, sources, programmes,
 // units, the accounts), so they stay as they are.
-bool VerificaCadastrosBasicos()
+bool VerificaCadastrosBasicos(const Sessao& s)
 {
     static const Teste testes[] = {
         {QStringLiteral("É preciso realizar o cadastro de pessoas pelo atalho 'Arquivo > "
@@ -104,7 +105,7 @@ bool VerificaCadastrosBasicos()
     for (const Teste& teste : testes) {
         bool passou = false;
         try {
-            passou = teste.passa();
+            passou = teste.passa(s);
         } catch (const std::exception& e) {
             const auto* erro = dynamic_cast<const Erro*>(&e);
             AvisaAbertura(
@@ -119,4 +120,10 @@ bool VerificaCadastrosBasicos()
         }
     }
     return true;
+}
+
+// transitional: callers outside this folder still use the run state
+bool VerificaCadastrosBasicos()
+{
+    return VerificaCadastrosBasicos(SessaoAtual());
 }

@@ -5,4 +5,7 @@
 // bank accounts, and a holder for every account of the open bimester; the first
 // register missing refuses, with a warning titled "Erro de Abertura". Reads the body
 // database and changes nothing.
+struct Sessao;
+bool VerificaCadastrosBasicos(const Sessao& s);
+// transitional: callers outside this folder still use the run state
 bool VerificaCadastrosBasicos();

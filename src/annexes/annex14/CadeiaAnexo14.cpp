@@ -8,7 +8,7 @@
 #include "platform/Banco.h"
 #include "platform/Valores.h"
 #include "shell/DadosOrgao.h"
-#include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "store/ValoresBanco.h"
 
 #include <QDateTime>
@@ -20,11 +20,6 @@
 namespace Anexo14 {
 
 namespace {
-
-const Banco& banco()
-{
-    return Estado().BancoOrgao;
-}
 
 QVariant id(qint64 v)
 {
@@ -133,7 +128,7 @@ struct Guardado
     Moeda valor;
 };
 
-std::optional<Guardado> guardado(Nivel nivel, qint64 chave)
+std::optional<Guardado> guardado(const Banco& b, Nivel nivel, qint64 chave)
 {
     // Made once a level: an import reads rows back one after another.
     static const std::array<QString, 6> sql = [] {
@@ -147,38 +142,37 @@ std::optional<Guardado> guardado(Nivel nivel, qint64 chave)
         }
         return a;
     }();
-    const Consulta c = banco().consulta(sql[size_t(nivel)], {chave});
+    const Consulta c = b.consulta(sql[size_t(nivel)], {chave});
     if (c.eof()) return std::nullopt;
     return Guardado{c.texto(0), c.inteiro(1), Moeda::deBruto(c.valor(2).toLongLong())};
 }
 
-bool bimestreFechado(const QString& bimestre)
+bool bimestreFechado(const Banco& b, const QString& bimestre)
 {
-    return banco()
-               .escalar(QStringLiteral("SELECT count(*) FROM tabControleMovimento WHERE "
-                                       "BimReferencia = ? AND Situacao = ?"),
-                        {bimestre, Periodos::Fechado})
+    return b.escalar(QStringLiteral("SELECT count(*) FROM tabControleMovimento WHERE "
+                                    "BimReferencia = ? AND Situacao = ?"),
+                     {bimestre, Periodos::Fechado})
                .toLongLong() > 0;
 }
 
 // Whether a stored row may be changed; the refusal's text otherwise.
-QString podeAlterar(Nivel nivel, const Guardado& g)
+QString podeAlterar(const Banco& b, const QString& bim, Nivel nivel, const Guardado& g)
 {
-    if (bimestreFechado(g.bimestre)) return MsgBimestreFechado;
+    if (bimestreFechado(b, g.bimestre)) return MsgBimestreFechado;
     const QString msg = tabela(nivel).msgOutroBimestre;
-    if (!msg.isEmpty() && g.bimestre != Estado().BimReferenciaAtual) return msg;
+    if (!msg.isEmpty() && g.bimestre != bim) return msg;
     return {};
 }
 
-QString podeInserir()
+QString podeInserir(const Banco& b, const QString& bim)
 {
-    return bimestreFechado(Estado().BimReferenciaAtual) ? MsgBimestreFechado : QString();
+    return bimestreFechado(b, bim) ? MsgBimestreFechado : QString();
 }
 
 // --- The invariants, read back inside the operation's transaction: from the
 // tables, or from the run's ledger when the Cadeia has one.
 
-QString notaEmpenho(qint64 idEmpenho);
+QString notaEmpenho(const Banco& b, qint64 idEmpenho);
 
 // Where the checks read the sums that bound a row.
 class Somas
@@ -204,25 +198,26 @@ public:
 class SomasBanco final : public Somas
 {
 public:
+    explicit SomasBanco(const Banco& banco) : b(banco) {}
     std::optional<LimitesEmpenho> limites(qint64 idEmpenho) override
     {
-        return LeLimitesEmpenho(idEmpenho);
+        return LeLimitesEmpenho(b, idEmpenho);
     }
-    Moeda valorAtual(const LimitesEmpenho& l) override { return ValorAtualEmpenho(l); }
+    Moeda valorAtual(const LimitesEmpenho& l) override { return ValorAtualEmpenho(b, l); }
     QSet<qint64> grupo(qint64 idEmpenho)
     {
         QSet<qint64> ids{idEmpenho};
         // No note and an empty one are alike; written so that the note's index serves
         // both halves.
         const Consulta c =
-            banco().consulta(ComTabelasAnexo14(QStringLiteral(
-                                 "WITH n(nota) AS (SELECT COALESCE({notaEmpenho}, '') FROM "
-                                 "{empenho} WHERE {idEmpenho} = ?) "
-                                 "SELECT m.{idEmpenho} FROM n, {empenho} m WHERE "
-                                 "m.{notaEmpenho} = n.nota UNION ALL "
-                                 "SELECT m.{idEmpenho} FROM n, {empenho} m WHERE "
-                                 "n.nota = '' AND m.{notaEmpenho} IS NULL")),
-                             {idEmpenho});
+            b.consulta(ComTabelasAnexo14(QStringLiteral(
+                           "WITH n(nota) AS (SELECT COALESCE({notaEmpenho}, '') FROM "
+                           "{empenho} WHERE {idEmpenho} = ?) "
+                           "SELECT m.{idEmpenho} FROM n, {empenho} m WHERE "
+                           "m.{notaEmpenho} = n.nota UNION ALL "
+                           "SELECT m.{idEmpenho} FROM n, {empenho} m WHERE "
+                           "n.nota = '' AND m.{notaEmpenho} IS NULL")),
+                       {idEmpenho});
         for (Consulta l = c; !l.eof(); l.proximo())
             ids.insert(l.inteiro(0));
         return ids;
@@ -230,27 +225,33 @@ public:
     QList<qint64> membros(qint64 idEmpenho) override { return grupo(idEmpenho).values(); }
     std::optional<Guardado> guardado(Nivel nivel, qint64 chave) override
     {
-        return Anexo14::guardado(nivel, chave);
+        return Anexo14::guardado(b, nivel, chave);
     }
     Moeda anulacoesLiquidacao(qint64 id) override
     {
-        return valorDe(SomaAnulacoesLiquidacao(n(id)));
+        return valorDe(SomaAnulacoesLiquidacao(b, n(id)));
     }
     Moeda liquidadoLiquidacao(qint64 id) override
     {
-        return valorDe(RetornaLiquidadoLiquidacao(n(id)));
+        return valorDe(RetornaLiquidadoLiquidacao(b, n(id)));
     }
-    Moeda anulacoesPagamento(qint64 id) override { return valorDe(SomaAnulacoesPagamento(n(id))); }
+    Moeda anulacoesPagamento(qint64 id) override
+    {
+        return valorDe(SomaAnulacoesPagamento(b, n(id)));
+    }
     QList<Moeda> parcelas(qint64 id) override
     {
         QList<Moeda> p;
-        for (const QString& t : SomasPagamentosLiquidacao(n(id)))
+        for (const QString& t : SomasPagamentosLiquidacao(b, n(id)))
             p.append(valorDe(t));
         while (p.size() < 7)
             p.append(Moeda());
         return p;
     }
     bool empresa() override { return RetornaOrgaoSas() == QVariant(true); }
+
+private:
+    const Banco& b;
 };
 
 class SomasRazao final : public Somas
@@ -403,19 +404,19 @@ QString verifica(Somas& s, Nivel nivel, qint64 chave, Nivel origem)
 }
 
 // The checks over the tables.
-QSet<qint64> grupoEmpenho(qint64 idEmpenho)
+QSet<qint64> grupoEmpenho(const Banco& b, qint64 idEmpenho)
 {
-    SomasBanco s;
+    SomasBanco s(b);
     return s.grupo(idEmpenho);
 }
-QString verificaGrupo(const QSet<qint64>& ids, Nivel origem)
+QString verificaGrupoNoBanco(const Banco& b, const QSet<qint64>& ids, Nivel origem)
 {
-    SomasBanco s;
+    SomasBanco s(b);
     return verificaGrupo(s, ids, origem);
 }
-QString verifica(Nivel nivel, qint64 chave, Nivel origem)
+QString verificaNoBanco(const Banco& b, Nivel nivel, qint64 chave, Nivel origem)
 {
-    SomasBanco s;
+    SomasBanco s(b);
     return verifica(s, nivel, chave, origem);
 }
 
@@ -441,17 +442,17 @@ QString anulacaoMaiorQuePai(Somas& s, Nivel nivel, const Anulacao& a)
 }
 
 // Runs the write and the checks in one transaction; commits only when all hold.
-template <typename Escrita> Resultado executa(Escrita escrita)
+template <typename Escrita> Resultado executa(const Banco& b, Escrita escrita)
 {
-    Transacao transacao(banco());
+    Transacao transacao(b);
     Resultado r = escrita();
     if (r.aceito) transacao.confirma();
     return r;
 }
 
-QString notaEmpenho(qint64 idEmpenho)
+QString notaEmpenho(const Banco& b, qint64 idEmpenho)
 {
-    return banco()
+    return b
         .escalar(ComTabelasAnexo14(QStringLiteral("SELECT {notaEmpenho} FROM {empenho} WHERE "
                                                   "{idEmpenho} = ?")),
                  {idEmpenho})
@@ -514,22 +515,21 @@ QString sqlAtualizacao(const QString& tabela, const QString& colunas, const QStr
 
 // Many commitments share a procurement type, a unit and a type: the "+" keeps
 // the search on the note's index.
-bool duplicado(const Empenho& e, qint64 alemDe)
+bool duplicado(const Banco& b, const Empenho& e, qint64 alemDe)
 {
     if (e.tipoEmpenho == 4) return false;
-    return banco()
-               .escalar(ComTabelasAnexo14(
-                            QStringLiteral("SELECT count(*) FROM {empenho} WHERE "
-                                           "COALESCE({processoDespesa}, '') = ? COLLATE NOCASE AND "
-                                           "+{procedimento} IS ? AND "
-                                           "+{unidade} IS ? "
-                                           "AND +{tipoDoEmpenho} IS ? AND "
-                                           "COALESCE({tipoDoEmpenho}, 0) <> 4 AND "
-                                           "{idEmpenho} <> ? AND ({notaEmpenho} = ? OR (? = '' AND "
-                                           "{notaEmpenho} IS NULL))")),
-                        {texto(e.processoDespesa).toString(), id(e.tipoProcedimento), id(e.unidade),
-                         id(e.tipoEmpenho), alemDe, texto(e.nota).toString(),
-                         texto(e.nota).toString()})
+    return b.escalar(ComTabelasAnexo14(
+                         QStringLiteral("SELECT count(*) FROM {empenho} WHERE "
+                                        "COALESCE({processoDespesa}, '') = ? COLLATE NOCASE AND "
+                                        "+{procedimento} IS ? AND "
+                                        "+{unidade} IS ? "
+                                        "AND +{tipoDoEmpenho} IS ? AND "
+                                        "COALESCE({tipoDoEmpenho}, 0) <> 4 AND "
+                                        "{idEmpenho} <> ? AND ({notaEmpenho} = ? OR (? = '' AND "
+                                        "{notaEmpenho} IS NULL))")),
+                     {texto(e.processoDespesa).toString(), id(e.tipoProcedimento), id(e.unidade),
+                      id(e.tipoEmpenho), alemDe, texto(e.nota).toString(),
+                      texto(e.nota).toString()})
                .toLongLong() > 0;
 }
 
@@ -615,10 +615,10 @@ const QString& sqlInsercao(Nivel nivel)
 }
 
 // A row the ledger accepted: it waits to be written with the next ones of its table.
-qint64 insereAceito(Nivel nivel, const QVariantList& valores)
+qint64 insereAceito(const Banco& b, Nivel nivel, const QVariantList& valores)
 {
     const Tabela t = tabela(nivel);
-    return banco().insereAgrupado(t.nome, t.chave, colunasInsercao(nivel), valores);
+    return b.insereAgrupado(t.nome, t.chave, colunasInsercao(nivel), valores);
 }
 
 QVariantList valoresAnulacao(Nivel nivel, const Anulacao& a)
@@ -631,14 +631,14 @@ QVariantList valoresAnulacao(Nivel nivel, const Anulacao& a)
 
 } // namespace
 
-QString Pendencias(Nivel nivel, qint64 chave)
+QString Pendencias(const Banco& b, Nivel nivel, qint64 chave)
 {
-    auto existe = [](const QString& sql, qint64 c) {
-        return banco().escalar(sql, {c}).toLongLong() > 0;
+    auto existe = [&b](const QString& sql, qint64 c) {
+        return b.escalar(sql, {c}).toLongLong() > 0;
     };
     switch (nivel) {
     case Nivel::Empenho: {
-        const QString nota = notaEmpenho(chave);
+        const QString nota = notaEmpenho(b, chave);
         if (existe(ComTabelasAnexo14(QStringLiteral("SELECT count(*) FROM {anulacao} WHERE "
                                                     "{empenhoDaAnulacao} = ?")),
                    chave))
@@ -657,10 +657,9 @@ QString Pendencias(Nivel nivel, qint64 chave)
     }
     case Nivel::Liquidacao: {
         const QString doc =
-            banco()
-                .escalar(ComTabelasAnexo14(QStringLiteral("SELECT {documentoLiquidacao} FROM "
-                                                          "{liquidacao} WHERE {idLiquidacao} = ?")),
-                         {chave})
+            b.escalar(ComTabelasAnexo14(QStringLiteral("SELECT {documentoLiquidacao} FROM "
+                                                       "{liquidacao} WHERE {idLiquidacao} = ?")),
+                      {chave})
                 .toString();
         if (existe(
                 ComTabelasAnexo14(QStringLiteral("SELECT count(*) FROM {anulacaoLiquidacao} WHERE "
@@ -679,11 +678,10 @@ QString Pendencias(Nivel nivel, qint64 chave)
                                                  "{pagamentoDaAnulacao} = ?")),
                 chave))
             return QStringLiteral("Existem anulações referentes ao pagamento : ") +
-                   banco()
-                       .escalar(ComTabelasAnexo14(QStringLiteral("SELECT {documentoPagamento} FROM "
-                                                                 "{pagamento} WHERE "
-                                                                 "{idPagamento} = ?")),
-                                {chave})
+                   b.escalar(ComTabelasAnexo14(QStringLiteral("SELECT {documentoPagamento} FROM "
+                                                              "{pagamento} WHERE "
+                                                              "{idPagamento} = ?")),
+                             {chave})
                        .toString();
         return {};
     default:
@@ -694,47 +692,49 @@ QString Pendencias(Nivel nivel, qint64 chave)
 namespace {
 
 // Inserts a row under its parent, then checks the parent's chain.
-Resultado insereFilho(Nivel nivel, qint64 idPai, QVariantList valores)
+Resultado insereFilho(const Banco& b, const QString& bim, Nivel nivel, qint64 idPai,
+                      QVariantList valores)
 {
-    return executa([&] {
-        if (const QString m = podeInserir(); !m.isEmpty()) return recusa(m);
-        if (!guardado(nivelPai(nivel), idPai)) return recusa(MsgPaiInexistente);
+    return executa(b, [&] {
+        if (const QString m = podeInserir(b, bim); !m.isEmpty()) return recusa(m);
+        if (!guardado(b, nivelPai(nivel), idPai)) return recusa(MsgPaiInexistente);
         const Tabela t = tabela(nivel);
         valores.prepend(idPai);
-        valores.prepend(Estado().BimReferenciaAtual);
-        banco().executa(sqlInsercao(nivel), valores);
-        const qint64 novo = banco().ultimoId();
-        const QString m = verifica(nivelPai(nivel), idPai, nivel);
+        valores.prepend(bim);
+        b.executa(sqlInsercao(nivel), valores);
+        const qint64 novo = b.ultimoId();
+        const QString m = verificaNoBanco(b, nivelPai(nivel), idPai, nivel);
         if (!m.isEmpty()) return recusa(m);
         return aceita(novo);
     });
 }
 
 // Rewrites a stored row (never its parent or period), then checks its chain.
-Resultado atualizaFilho(Nivel nivel, qint64 chave, const QString& colunas, QVariantList valores)
+Resultado atualizaFilho(const Banco& b, const QString& bim, Nivel nivel, qint64 chave,
+                        const QString& colunas, QVariantList valores)
 {
-    return executa([&] {
-        const auto g = guardado(nivel, chave);
+    return executa(b, [&] {
+        const auto g = guardado(b, nivel, chave);
         if (!g) return recusa(MsgRegistroInexistente);
-        if (const QString m = podeAlterar(nivel, *g); !m.isEmpty()) return recusa(m);
+        if (const QString m = podeAlterar(b, bim, nivel, *g); !m.isEmpty()) return recusa(m);
         const Tabela t = tabela(nivel);
         valores << chave;
-        banco().executa(sqlAtualizacao(t.nome, colunas, t.chave), valores);
-        QString m = verifica(nivel, chave, nivel);
-        if (m.isEmpty()) m = verifica(nivelPai(nivel), g->pai, nivel);
+        b.executa(sqlAtualizacao(t.nome, colunas, t.chave), valores);
+        QString m = verificaNoBanco(b, nivel, chave, nivel);
+        if (m.isEmpty()) m = verificaNoBanco(b, nivelPai(nivel), g->pai, nivel);
         if (!m.isEmpty()) return recusa(m);
         return aceita(chave);
     });
 }
 
 // A liquidation is not dated before its commitment (the same day passes).
-QString dataAntesDoEmpenho(qint64 idEmpenho, const QDate& dataLiquidacao)
+QString dataAntesDoEmpenho(const Banco& b, qint64 idEmpenho, const QDate& dataLiquidacao)
 {
     const QDate empenhado =
         DataDoBanco(
-            banco().escalar(ComTabelasAnexo14(QStringLiteral("SELECT {dataEmpenho} FROM {empenho} "
-                                                             "WHERE {idEmpenho} = ?")),
-                            {idEmpenho}))
+            b.escalar(ComTabelasAnexo14(QStringLiteral("SELECT {dataEmpenho} FROM {empenho} "
+                                                       "WHERE {idEmpenho} = ?")),
+                      {idEmpenho}))
             .date();
     if (empenhado.isValid() && dataLiquidacao.isValid() && empenhado > dataLiquidacao)
         return QStringLiteral("Data da liquidação não pode ser anterior à data do empenho.");
@@ -748,14 +748,14 @@ QString dataAntesDoEmpenho(qint64 idEmpenho, const QDate& dataLiquidacao)
 
 constexpr qint64 Provisorio = 0; // no row has it
 
-QString podeInserir(Razao& r)
+QString podeInserir(const QString& bim, Razao& r)
 {
-    return r.bimestreFechado(Estado().BimReferenciaAtual) ? MsgBimestreFechado : QString();
+    return r.bimestreFechado(bim) ? MsgBimestreFechado : QString();
 }
 
-Resultado insereEmpenhoNaRazao(Razao& r, const Empenho& e)
+Resultado insereEmpenhoNaRazao(const Banco& b, const QString& bim, Razao& r, const Empenho& e)
 {
-    if (const QString m = podeInserir(r); !m.isEmpty()) return recusa(m);
+    if (const QString m = podeInserir(bim, r); !m.isEmpty()) return recusa(m);
     const Razao::RegistroEmpenho registro = Razao::registro(e);
     if (r.duplicado(registro))
         return recusa(QStringLiteral("Já existe um empenho único com estes parâmetros"));
@@ -769,8 +769,8 @@ Resultado insereEmpenhoNaRazao(Razao& r, const Empenho& e)
         if (!m.isEmpty()) return recusa(m);
     }
     QVariantList valores = colunasEmpenho(e);
-    valores.prepend(Estado().BimReferenciaAtual);
-    const qint64 novo = insereAceito(Nivel::Empenho, valores);
+    valores.prepend(bim);
+    const qint64 novo = insereAceito(b, Nivel::Empenho, valores);
     r.lembra(novo, registro);
     return aceita(novo);
 }
@@ -778,10 +778,11 @@ Resultado insereEmpenhoNaRazao(Razao& r, const Empenho& e)
 // The row's amount is added to the sums above it while it is judged
 // (Razao::pendente), and the row is taken into the ledger once written (`toma`).
 template <typename Toma>
-Resultado insereFilhoNaRazao(Razao& r, Nivel nivel, qint64 idPai, Moeda valor, qint64 idRetencao,
-                             QVariantList valores, Toma toma)
+Resultado insereFilhoNaRazao(const Banco& b, const QString& bim, Razao& r, Nivel nivel,
+                             qint64 idPai, Moeda valor, qint64 idRetencao, QVariantList valores,
+                             Toma toma)
 {
-    if (const QString m = podeInserir(r); !m.isEmpty()) return recusa(m);
+    if (const QString m = podeInserir(bim, r); !m.isEmpty()) return recusa(m);
     SomasRazao s(r);
     if (!s.guardado(nivelPai(nivel), idPai)) return recusa(MsgPaiInexistente);
     r.pendente(nivel, idPai, valor, idRetencao, 1);
@@ -789,18 +790,19 @@ Resultado insereFilhoNaRazao(Razao& r, Nivel nivel, qint64 idPai, Moeda valor, q
     r.pendente(nivel, idPai, valor, idRetencao, -1);
     if (!m.isEmpty()) return recusa(m);
     valores.prepend(idPai);
-    valores.prepend(Estado().BimReferenciaAtual);
-    const qint64 novo = insereAceito(nivel, valores);
+    valores.prepend(bim);
+    const qint64 novo = insereAceito(b, nivel, valores);
     toma(novo);
     return aceita(novo);
 }
 
-Resultado insereAnulacaoNaRazao(Razao& r, Nivel nivel, const Anulacao& a)
+Resultado insereAnulacaoNaRazao(const Banco& b, const QString& bim, Razao& r, Nivel nivel,
+                                const Anulacao& a)
 {
     SomasRazao s(r);
     if (const QString m = anulacaoMaiorQuePai(s, nivel, a); !m.isEmpty()) return recusa(m);
     // An annulment is only a sum of the row it annuls.
-    return insereFilhoNaRazao(r, nivel, a.idPai, a.valor, 0, valoresAnulacao(nivel, a),
+    return insereFilhoNaRazao(b, bim, r, nivel, a.idPai, a.valor, 0, valoresAnulacao(nivel, a),
                               [&](qint64) { r.anula(nivel, a.idPai, a.valor, 1); });
 }
 
@@ -815,6 +817,20 @@ QString dataAntesDoEmpenho(Razao& r, qint64 idEmpenho, const QDate& dataLiquidac
 
 } // namespace
 
+// transitional: callers outside this folder still use the run state
+Cadeia::Cadeia()
+{
+    const Sessao s = SessaoAtual();
+    m_banco = s.banco;
+    m_bimestre = s.chavePeriodo();
+}
+
+Cadeia::Cadeia(const Banco& banco, const Bimestre& periodo, Razao* razao, bool importada)
+    : m_banco(banco), m_bimestre(periodo.ano() > 0 ? periodo.chave() : QString()), m_razao(razao),
+      m_importada(importada)
+{
+}
+
 Razao* Cadeia::razao() const
 {
     return m_razao && m_razao->usavel() ? m_razao : nullptr;
@@ -828,17 +844,20 @@ QString Cadeia::recusaValor(const Moeda& valor) const
 
 Resultado Cadeia::insere(const Empenho& e)
 {
+    const Banco& b = m_banco;
+    const QString& bim = m_bimestre;
     if (const QString m = recusaValor(e.valor); !m.isEmpty()) return recusa(m);
-    if (Razao* r = razao()) return insereEmpenhoNaRazao(*r, e);
-    return executa([&] {
-        if (const QString m = podeInserir(); !m.isEmpty()) return recusa(m);
-        if (duplicado(e, 0))
+    if (Razao* r = razao()) return insereEmpenhoNaRazao(b, bim, *r, e);
+    return executa(b, [&] {
+        if (const QString m = podeInserir(b, bim); !m.isEmpty()) return recusa(m);
+        if (duplicado(b, e, 0))
             return recusa(QStringLiteral("Já existe um empenho único com estes parâmetros"));
         QVariantList valores = colunasEmpenho(e);
-        valores.prepend(Estado().BimReferenciaAtual);
-        banco().executa(sqlInsercao(Nivel::Empenho), valores);
-        const qint64 novo = banco().ultimoId();
-        if (const QString m = verifica(Nivel::Empenho, novo, Nivel::Empenho); !m.isEmpty())
+        valores.prepend(bim);
+        b.executa(sqlInsercao(Nivel::Empenho), valores);
+        const qint64 novo = b.ultimoId();
+        if (const QString m = verificaNoBanco(b, Nivel::Empenho, novo, Nivel::Empenho);
+            !m.isEmpty())
             return recusa(m);
         return aceita(novo);
     });
@@ -846,24 +865,27 @@ Resultado Cadeia::insere(const Empenho& e)
 
 Resultado Cadeia::atualiza(const Empenho& e)
 {
+    const Banco& b = m_banco;
+    const QString& bim = m_bimestre;
     if (m_razao) m_razao->invalida(); // the tables change beside it
     if (const QString m = recusaValor(e.valor); !m.isEmpty()) return recusa(m);
-    return executa([&] {
-        const auto g = guardado(Nivel::Empenho, e.id);
+    return executa(b, [&] {
+        const auto g = guardado(b, Nivel::Empenho, e.id);
         if (!g) return recusa(MsgRegistroInexistente);
-        if (const QString m = podeAlterar(Nivel::Empenho, *g); !m.isEmpty()) return recusa(m);
-        if (duplicado(e, e.id))
+        if (const QString m = podeAlterar(b, bim, Nivel::Empenho, *g); !m.isEmpty())
+            return recusa(m);
+        if (duplicado(b, e, e.id))
             return recusa(QStringLiteral("Já existe um empenho único com estes parâmetros"));
         // The group of the old note too: a reinforcement moved away lowers it.
-        QSet<qint64> afetados = grupoEmpenho(e.id);
+        QSet<qint64> afetados = grupoEmpenho(b, e.id);
         QVariantList valores = colunasEmpenho(e);
         valores << e.id;
-        banco().executa(sqlAtualizacao(Descricao14::Tabela(Descricao14::Nivel::Empenho).nome,
-                                       ColunasEmpenho,
-                                       Descricao14::Tabela(Descricao14::Nivel::Empenho).campo()),
-                        valores);
-        afetados.unite(grupoEmpenho(e.id));
-        if (const QString m = verificaGrupo(afetados, Nivel::Empenho); !m.isEmpty())
+        b.executa(sqlAtualizacao(Descricao14::Tabela(Descricao14::Nivel::Empenho).nome,
+                                 ColunasEmpenho,
+                                 Descricao14::Tabela(Descricao14::Nivel::Empenho).campo()),
+                  valores);
+        afetados.unite(grupoEmpenho(b, e.id));
+        if (const QString m = verificaGrupoNoBanco(b, afetados, Nivel::Empenho); !m.isEmpty())
             return recusa(m);
         return aceita(e.id);
     });
@@ -871,82 +893,96 @@ Resultado Cadeia::atualiza(const Empenho& e)
 
 Resultado Cadeia::insere(const Liquidacao& l)
 {
+    const Banco& b = m_banco;
+    const QString& bim = m_bimestre;
     if (const QString m = recusaValor(l.valor); !m.isEmpty()) return recusa(m);
     if (Razao* r = razao()) {
         if (const QString m = dataAntesDoEmpenho(*r, l.idEmpenho, l.dataLiquidacao); !m.isEmpty())
             return recusa(m);
-        return insereFilhoNaRazao(*r, Nivel::Liquidacao, l.idEmpenho, l.valor, 0,
+        return insereFilhoNaRazao(b, bim, *r, Nivel::Liquidacao, l.idEmpenho, l.valor, 0,
                                   colunasLiquidacao(l), [&](qint64 id) { r->lembra(id, l); });
     }
-    if (const QString m = dataAntesDoEmpenho(l.idEmpenho, l.dataLiquidacao); !m.isEmpty())
+    if (const QString m = dataAntesDoEmpenho(b, l.idEmpenho, l.dataLiquidacao); !m.isEmpty())
         return recusa(m);
-    return insereFilho(Nivel::Liquidacao, l.idEmpenho, colunasLiquidacao(l));
+    return insereFilho(b, bim, Nivel::Liquidacao, l.idEmpenho, colunasLiquidacao(l));
 }
 
 Resultado Cadeia::atualiza(const Liquidacao& l)
 {
+    const Banco& b = m_banco;
+    const QString& bim = m_bimestre;
     if (m_razao) m_razao->invalida(); // the tables change beside it
     if (const QString m = recusaValor(l.valor); !m.isEmpty()) return recusa(m);
-    if (const auto g = guardado(Nivel::Liquidacao, l.id)) {
-        if (const QString m = dataAntesDoEmpenho(g->pai, l.dataLiquidacao); !m.isEmpty())
+    if (const auto g = guardado(b, Nivel::Liquidacao, l.id)) {
+        if (const QString m = dataAntesDoEmpenho(b, g->pai, l.dataLiquidacao); !m.isEmpty())
             return recusa(m);
     }
-    return atualizaFilho(Nivel::Liquidacao, l.id, ColunasLiquidacao, colunasLiquidacao(l));
+    return atualizaFilho(b, bim, Nivel::Liquidacao, l.id, ColunasLiquidacao, colunasLiquidacao(l));
 }
 
 Resultado Cadeia::insere(const Pagamento& p)
 {
+    const Banco& b = m_banco;
+    const QString& bim = m_bimestre;
     if (const QString m = recusaValor(p.valor); !m.isEmpty()) return recusa(m);
     if (Razao* r = razao())
-        return insereFilhoNaRazao(*r, Nivel::Pagamento, p.idLiquidacao, p.valor, p.retencao,
+        return insereFilhoNaRazao(b, bim, *r, Nivel::Pagamento, p.idLiquidacao, p.valor, p.retencao,
                                   colunasPagamento(p), [&](qint64 id) { r->lembra(id, p); });
-    return insereFilho(Nivel::Pagamento, p.idLiquidacao, colunasPagamento(p));
+    return insereFilho(b, bim, Nivel::Pagamento, p.idLiquidacao, colunasPagamento(p));
 }
 
 Resultado Cadeia::atualiza(const Pagamento& p)
 {
+    const Banco& b = m_banco;
+    const QString& bim = m_bimestre;
     if (m_razao) m_razao->invalida(); // the tables change beside it
     if (const QString m = recusaValor(p.valor); !m.isEmpty()) return recusa(m);
-    return atualizaFilho(Nivel::Pagamento, p.id, ColunasPagamento, colunasPagamento(p));
+    return atualizaFilho(b, bim, Nivel::Pagamento, p.id, ColunasPagamento, colunasPagamento(p));
 }
 
 Resultado Cadeia::insere(Nivel nivel, const Anulacao& a)
 {
+    const Banco& b = m_banco;
+    const QString& bim = m_bimestre;
     if (const QString m = recusaValor(a.valor); !m.isEmpty()) return recusa(m);
-    if (Razao* r = razao()) return insereAnulacaoNaRazao(*r, nivel, a);
-    SomasBanco s;
+    if (Razao* r = razao()) return insereAnulacaoNaRazao(b, bim, *r, nivel, a);
+    SomasBanco s(b);
     if (const QString m = anulacaoMaiorQuePai(s, nivel, a); !m.isEmpty()) return recusa(m);
-    return insereFilho(nivel, a.idPai, valoresAnulacao(nivel, a));
+    return insereFilho(b, bim, nivel, a.idPai, valoresAnulacao(nivel, a));
 }
 
 Resultado Cadeia::atualiza(Nivel nivel, const Anulacao& a)
 {
+    const Banco& b = m_banco;
+    const QString& bim = m_bimestre;
     if (m_razao) m_razao->invalida(); // the tables change beside it
     if (const QString m = recusaValor(a.valor); !m.isEmpty()) return recusa(m);
-    const auto g = guardado(nivel, a.id);
+    const auto g = guardado(b, nivel, a.id);
     if (!g) return recusa(MsgRegistroInexistente);
     Anulacao comPai = a;
     comPai.idPai = g->pai;
-    SomasBanco s;
+    SomasBanco s(b);
     if (const QString m = anulacaoMaiorQuePai(s, nivel, comPai); !m.isEmpty()) return recusa(m);
-    return atualizaFilho(nivel, a.id, colunasAnulacao(nivel), valoresAnulacao(nivel, a));
+    return atualizaFilho(b, bim, nivel, a.id, colunasAnulacao(nivel), valoresAnulacao(nivel, a));
 }
 
 Resultado Cadeia::exclui(Nivel nivel, qint64 chave)
 {
+    const Banco& b = m_banco;
     if (m_razao) m_razao->invalida(); // the tables change beside it
-    return executa([&] {
-        const auto g = guardado(nivel, chave);
+    return executa(b, [&] {
+        const auto g = guardado(b, nivel, chave);
         if (!g) return recusa(MsgRegistroInexistente);
-        if (bimestreFechado(g->bimestre)) return recusa(MsgBimestreFechado);
-        if (const QString m = Pendencias(nivel, chave); !m.isEmpty()) return recusa(m);
+        if (bimestreFechado(b, g->bimestre)) return recusa(MsgBimestreFechado);
+        if (const QString m = Pendencias(b, nivel, chave); !m.isEmpty()) return recusa(m);
         // A deleted reinforcement lowers the others of its note.
-        const QSet<qint64> grupo = nivel == Nivel::Empenho ? grupoEmpenho(chave) : QSet<qint64>{};
+        const QSet<qint64> grupo =
+            nivel == Nivel::Empenho ? grupoEmpenho(b, chave) : QSet<qint64>{};
         const Tabela t = tabela(nivel);
-        banco().executa(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(t.nome, t.chave),
-                        {chave});
-        const QString m = nivel == Nivel::Empenho ? verificaGrupo(grupo, nivel)
-                                                  : verifica(nivelPai(nivel), g->pai, nivel);
+        b.executa(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(t.nome, t.chave), {chave});
+        const QString m = nivel == Nivel::Empenho
+                              ? verificaGrupoNoBanco(b, grupo, nivel)
+                              : verificaNoBanco(b, nivelPai(nivel), g->pai, nivel);
         if (!m.isEmpty()) return recusa(m);
         return aceita(chave);
     });

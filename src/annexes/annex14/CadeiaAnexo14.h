@@ -1,6 +1,8 @@
 #pragma once
 
 #include "annexes/annex14/descricao/DescricaoAnexo14.h"
+#include "platform/Banco.h"
+#include "platform/Bimestre.h"
 #include "platform/Moeda.h"
 
 #include <QDate>
@@ -116,28 +118,27 @@ inline const QString MsgAnulacaoDeixaLiquidacaoMenor =
 
 // What still hangs on a row (its annulments, payments or liquidations), as the
 // refusal of its delete; empty when nothing.
-QString Pendencias(Nivel nivel, qint64 chave);
+QString Pendencias(const Banco& b, Nivel nivel, qint64 chave);
 
 class Razao;
 
 class Cadeia
 {
 public:
-    Cadeia() = default;
-    // A Cadeia of a long run of inserts: it judges each insert on the run's ledger
-    // (RazaoAnexo14.h), with the same checks and texts, and keeps the ledger up with
-    // what it writes; its updates and deletes go to the tables and make the ledger
-    // read them again. Without a transaction of the caller's around the run, each
-    // insert is still all or nothing (one statement).
+    // transitional: callers outside this folder still use the run state
+    Cadeia();
+    // Works on the body database `banco`, in the open period `periodo`. A Cadeia of a
+    // long run of inserts is given the run's ledger (`razao`, RazaoAnexo14.h): it
+    // judges each insert on it, with the same checks and texts, and keeps the ledger
+    // up with what it writes; its updates and deletes go to the tables and make the
+    // ledger read them again. Without a transaction of the caller's around the run,
+    // each insert is still all or nothing (one statement).
     // An import's Cadeia (`importada`) stores an amount of zero as the file gives
     // it; a typed entry must be above zero.
-    explicit Cadeia(Razao* razao, bool importada = false) : m_razao(razao), m_importada(importada)
-    {
-    }
+    Cadeia(const Banco& banco, const Bimestre& periodo, Razao* razao = nullptr,
+           bool importada = false);
 
-    // Works on the body database of the run (Estado().BancoOrgao), in the open
-    // period (Estado().BimReferenciaAtual). A database failure reaches the caller
-    // (ErroBanco) with nothing written.
+    // A database failure reaches the caller (ErroBanco) with nothing written.
     Resultado insere(const Empenho& e);
     Resultado atualiza(const Empenho& e);
     Resultado insere(const Liquidacao& l);
@@ -152,6 +153,8 @@ private:
     Razao* razao() const;
     // The refusal of an amount, empty when it may be stored.
     QString recusaValor(const Moeda& valor) const;
+    Banco m_banco;
+    QString m_bimestre; // the period's stored key; empty while none is open
     Razao* m_razao = nullptr;
     bool m_importada = false;
 };

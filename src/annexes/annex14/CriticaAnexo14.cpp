@@ -13,7 +13,6 @@
 #include "shell/Conversoes.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Documentos.h"
-#include "shell/Estado.h"
 #include "shell/Sessao.h"
 #include "store/Pesquisas.h"
 
@@ -348,17 +347,18 @@ int liquidacoes(ContextoCritica& c)
         const QString processo = t(r, "processoPagamento");
         const QString idEmpenho = t(r, "empenhoDaLiquidacao");
         if (const FaltasRegistro f = ValidaLiquidacoesAnexo14(
-                idEmpenho, t(r, "tipoDoDocumentoFiscal"), processo, t(r, "documentoFiscal"),
-                t(r, "serieDocumentoFiscal"), texto(r, {"emissaoDocumentoFiscal", Tipo::Data}),
-                t(r, "chaveAcesso"), texto(r, {"valorFaturado", Tipo::Valor}),
-                t(r, "documentoLiquidacao"), texto(r, {"dataLiquidacao", Tipo::Data}),
+                c.banco, idEmpenho, t(r, "tipoDoDocumentoFiscal"), processo,
+                t(r, "documentoFiscal"), t(r, "serieDocumentoFiscal"),
+                texto(r, {"emissaoDocumentoFiscal", Tipo::Data}), t(r, "chaveAcesso"),
+                texto(r, {"valorFaturado", Tipo::Valor}), t(r, "documentoLiquidacao"),
+                texto(r, {"dataLiquidacao", Tipo::Data}),
                 texto(r, {"valorLiquidacao", Tipo::Valor}), t(r, "credor"), t(r, "responsavel"),
                 t(r, "periodo"));
             !f)
             p.InsereProblema(QStringLiteral("14 - Liquidações"), QStringLiteral("Liquidação: "),
                              processo + f.texto,
                              QStringLiteral("Preencha os Dados da Liquidação Corretamente "));
-        if (RetornaTipoProcedimento(idEmpenho) < 39 &&
+        if (RetornaTipoProcedimento(c.banco, idEmpenho) < 39 &&
             DataCampoInvalida(r.valor("emissaoDocumentoFiscal")))
             p.InsereProblema(QStringLiteral("14 - Liquidações "), QStringLiteral("Anexo 14 "),
                              QStringLiteral(" - Data da emissão do documento fiscal em formato "
@@ -370,7 +370,7 @@ int liquidacoes(ContextoCritica& c)
 }
 
 // The four sections that pass each row to its record check.
-using Validacao = FaltasRegistro (*)(const QStringList&);
+using Validacao = FaltasRegistro (*)(const Banco&, const QStringList&);
 struct SecaoValidacao
 {
     Descricao14::Nivel nivel;
@@ -404,7 +404,7 @@ void validaSecao(ContextoCritica& c, const SecaoValidacao& s)
                  v.clear();
                  for (const Campo& k : s.campos)
                      v << texto(r, k);
-                 const FaltasRegistro f = s.valida(v);
+                 const FaltasRegistro f = s.valida(c.banco, v);
                  if (f) return;
                  QString detalhe = inicioDetalhe + t(r, s.nomeDetalhe);
                  if (s.detalheComPeriodo)
@@ -427,8 +427,8 @@ void pagamentos(ContextoCritica& c)
                      {"valorPagamento", Tipo::Valor},
                      {"retencao"},
                      {"periodo"}},
-                    [](const QStringList& v) {
-                        return ValidaPagamentosAnexo14(v[0], v[1], v[2], v[3], v[4], v[5], v[6],
+                    [](const Banco& b, const QStringList& v) {
+                        return ValidaPagamentosAnexo14(b, v[0], v[1], v[2], v[3], v[4], v[5], v[6],
                                                        v[7], v[8]);
                     },
                     "14 - Pagamentos",
@@ -443,8 +443,9 @@ void pagamentos(ContextoCritica& c)
                      {"dataAnulacao", Tipo::Data},
                      {"motivoAnulacao"},
                      {"periodo"}},
-                    [](const QStringList& v) {
-                        return ValidaAnulacoesPagamentoAnexo14(v[0], v[1], v[2], v[3], v[4], v[5]);
+                    [](const Banco& b, const QStringList& v) {
+                        return ValidaAnulacoesPagamentoAnexo14(b, v[0], v[1], v[2], v[3], v[4],
+                                                               v[5]);
                     },
                     "14 - Anulação de Pagamentos",
                     "Anulação: ",
@@ -463,14 +464,14 @@ void anulacoes(ContextoCritica& c)
                                    {"periodo"}};
     validaSecao(
         c, {Descricao14::Nivel::AnulacaoEmpenho, QVector<Campo>{{"empenhoDaAnulacao"}} + campos,
-            [](const QStringList& v) {
-                return ValidaAnulacoesEmpenhoAnexo14(v[0], v[1], v[2], v[3], v[4], v[5]);
+            [](const Banco& b, const QStringList& v) {
+                return ValidaAnulacoesEmpenhoAnexo14(b, v[0], v[1], v[2], v[3], v[4], v[5]);
             },
             "14 - Anulação de Empenhos", "Anulação: ", "notaAnulacao", true, SolucaoAnulacao});
     validaSecao(
         c, {Descricao14::Nivel::AnulacaoLiquidacao, QVector<Campo>{{"liquidacaoDoFilho"}} + campos,
-            [](const QStringList& v) {
-                return ValidaAnulacoesLiquidacaoAnexo14(v[0], v[1], v[2], v[3], v[4], v[5]);
+            [](const Banco& b, const QStringList& v) {
+                return ValidaAnulacoesLiquidacaoAnexo14(b, v[0], v[1], v[2], v[3], v[4], v[5]);
             },
             "14 - Anulação de Liquidação", "Anulação: ", "notaAnulacao", true, SolucaoAnulacao});
 }
@@ -808,7 +809,7 @@ void Critica14(ContextoCritica& c)
     // many small statements and gives them one view of the chain.
     Transacao leitura(c.banco);
     // The record checks of every section look the chain up in its tables read once.
-    LeituraAnexo14 lidos;
+    LeituraAnexo14 lidos(c.banco);
     if (RetornaOrgaoSas() == QVariant(true)) {
         // A company records only payments here.
         pagamentos(c);

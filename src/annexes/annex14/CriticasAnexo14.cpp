@@ -7,7 +7,6 @@
 #include "platform/Mensagens.h"
 #include "shell/Conversoes.h"
 #include "shell/Documentos.h"
-#include "shell/Estado.h"
 #include "store/Pesquisas.h"
 #include "store/PesquisasNumeros.h"
 #include "store/ValoresBanco.h"
@@ -31,11 +30,6 @@ const QString& IdTipoDocumentoFiscal()
 }
 
 const QString CR = QStringLiteral("\r");
-
-const Banco& banco()
-{
-    return Estado().BancoOrgao;
-}
 
 bool vazio(const QString& texto)
 {
@@ -161,8 +155,8 @@ FaltasRegistro executaCritica(const QString& contexto, const std::function<void(
 
 } // namespace
 
-QString ValidaEmpenhoAnexo14(const QString&, const QString& acao, const QString&, const QString&,
-                             const QString& tipoProcedimento, const QString&,
+QString ValidaEmpenhoAnexo14(const Banco& b, const QString&, const QString& acao, const QString&,
+                             const QString&, const QString& tipoProcedimento, const QString&,
                              const QString& dataProcedimento, const QString& notaEmpenho,
                              const QString&, const QString& dataEmpenho,
                              const QString& valorEmpenho, const QString& idCredor,
@@ -241,22 +235,22 @@ QString ValidaEmpenhoAnexo14(const QString&, const QString& acao, const QString&
                                   "esta(ão) incompletas/incorretas;");
 
         if (acao.trimmed() == QLatin1String("I")) {
-            const QVariant duplicado = banco().escalar(
-                ComTabelasAnexo14(
-                    QStringLiteral("SELECT 1 FROM {empenho} WHERE {notaEmpenho} = ? AND "
-                                   "{unidade} = ? AND "
-                                   "{subfuncao} = ? AND "
-                                   "{projeto} = ? AND "
-                                   "{categoria} = ? AND "
-                                   "{grupo} = ? AND "
-                                   "{modalidade} = ? AND "
-                                   "{elemento} = ? AND "
-                                   "{desdobramento} = ? AND "
-                                   "{fonte} = ? LIMIT 1")),
-                {notaEmpenho.trimmed(), idUnidade.toLongLong(), idSubfuncao.toLongLong(),
-                 idProjeto.toLongLong(), idCategoria.toLongLong(), idGrupo.toLongLong(),
-                 idModalidade.toLongLong(), idElemento.toLongLong(), idDesdobramento.toLongLong(),
-                 idFonte.toLongLong()});
+            const QVariant duplicado =
+                b.escalar(ComTabelasAnexo14(
+                              QStringLiteral("SELECT 1 FROM {empenho} WHERE {notaEmpenho} = ? AND "
+                                             "{unidade} = ? AND "
+                                             "{subfuncao} = ? AND "
+                                             "{projeto} = ? AND "
+                                             "{categoria} = ? AND "
+                                             "{grupo} = ? AND "
+                                             "{modalidade} = ? AND "
+                                             "{elemento} = ? AND "
+                                             "{desdobramento} = ? AND "
+                                             "{fonte} = ? LIMIT 1")),
+                          {notaEmpenho.trimmed(), idUnidade.toLongLong(), idSubfuncao.toLongLong(),
+                           idProjeto.toLongLong(), idCategoria.toLongLong(), idGrupo.toLongLong(),
+                           idModalidade.toLongLong(), idElemento.toLongLong(),
+                           idDesdobramento.toLongLong(), idFonte.toLongLong()});
             if (!duplicado.isNull())
                 return QStringLiteral(" Um empenho com mesma Nota de Empenho, Classificação "
                                       "Institucional, Funcional e Programática já foi lançado;");
@@ -334,7 +328,7 @@ FaltasRegistro ValidaEmpenhosAnexo14(const QString& notaEmpenho, const QString& 
 }
 
 FaltasRegistro ValidaLiquidacoesAnexo14(
-    const QString& idEmpenho, const QString& idTipoDocumentoFiscal,
+    const Banco& b, const QString& idEmpenho, const QString& idTipoDocumentoFiscal,
     const QString& processoPagamento, const QString& numeroDocumentoFiscal,
     const QString& serieDocumentoFiscal, const QString& dataEmissaoDocumentoFiscal,
     const QString& chave, const QString& valorFaturado, const QString& numeroDocumentoLiquidacao,
@@ -348,15 +342,15 @@ FaltasRegistro ValidaLiquidacoesAnexo14(
                 m += QStringLiteral("*Sem empenho relacionado.") + CR;
             } else {
                 const std::optional<QVariant> procedimento =
-                    LeituraAnexo14::TipoProcedimentoEmpenho(idEmpenho);
+                    LeituraAnexo14::TipoProcedimentoEmpenho(b, idEmpenho);
                 if (!procedimento) {
                     m += QStringLiteral("* empenho não encontrado.");
                     m += QStringLiteral("*Liquidacao não relacionado.") + CR;
                 } else if (!procedimento->isNull() &&
-                           LeituraAnexo14::ExigeEntrega(procedimento->toString())) {
+                           LeituraAnexo14::ExigeEntrega(b, procedimento->toString())) {
                     if (vazio(idTipoDocumentoFiscal))
                         m += QStringLiteral("*Tipo documento fiscal.") + CR;
-                    else if (!LeituraAnexo14::Existe(Descricao14::TabelaTipoDocumentoFiscal(),
+                    else if (!LeituraAnexo14::Existe(b, Descricao14::TabelaTipoDocumentoFiscal(),
                                                      IdTipoDocumentoFiscal(),
                                                      idTipoDocumentoFiscal))
                         m += QStringLiteral("* Tipo Documento Fiscal não encontrado.");
@@ -398,23 +392,23 @@ FaltasRegistro ValidaLiquidacoesAnexo14(
         });
 }
 
-FaltasRegistro ValidaPagamentosAnexo14(const QString& idLiquidacao, const QString& idContaBancaria,
-                                       const QString& tipoDocumento, const QString& numeroDocumento,
-                                       const QString& dataDocumento, const QString& idCredor,
-                                       const QString& valorPagamento, const QString& idRetencao,
-                                       const QString& bimestreReferencia)
+FaltasRegistro ValidaPagamentosAnexo14(const Banco& b, const QString& idLiquidacao,
+                                       const QString& idContaBancaria, const QString& tipoDocumento,
+                                       const QString& numeroDocumento, const QString& dataDocumento,
+                                       const QString& idCredor, const QString& valorPagamento,
+                                       const QString& idRetencao, const QString& bimestreReferencia)
 {
     return executaCritica(
         QStringLiteral("Erro Ao tentar validar dados do Anexo 14 - Pagamentos"), [&](QString& m) {
             if (vazio(idLiquidacao))
                 m += QStringLiteral("* Sem liquidação relacionada.");
-            else if (!LeituraAnexo14::Existe(Descricao14::Nivel::Liquidacao, idLiquidacao))
+            else if (!LeituraAnexo14::Existe(b, Descricao14::Nivel::Liquidacao, idLiquidacao))
                 m += QStringLiteral("* liquidação não encontrada.");
             testaPeriodo(m, bimestreReferencia);
 
             const auto contaExiste = [&] {
                 const TabelaAnexo& conta = Descricao26::Conta();
-                return LeituraAnexo14::Existe(conta.nome, conta.campo(), idContaBancaria);
+                return LeituraAnexo14::Existe(b, conta.nome, conta.campo(), idContaBancaria);
             };
             if (vazio(idRetencao)) {
                 m += QStringLiteral("*Nenhuma retenção selecionada.");
@@ -455,7 +449,8 @@ FaltasRegistro ValidaPagamentosAnexo14(const QString& idLiquidacao, const QStrin
         });
 }
 
-FaltasRegistro ValidaAnulacoesEmpenhoAnexo14(const QString& idEmpenho, const QString& notaAnulacao,
+FaltasRegistro ValidaAnulacoesEmpenhoAnexo14(const Banco& b, const QString& idEmpenho,
+                                             const QString& notaAnulacao,
                                              const QString& valorAnulado, const QString& motivo,
                                              const QString& dataAnulacao,
                                              const QString& bimestreReferencia)
@@ -465,7 +460,7 @@ FaltasRegistro ValidaAnulacoesEmpenhoAnexo14(const QString& idEmpenho, const QSt
         [&](QString& m) {
             if (vazio(idEmpenho))
                 m += QStringLiteral("*Sem Empenho Relacionado.") + CR;
-            else if (!LeituraAnexo14::Existe(Descricao14::Nivel::Empenho, idEmpenho))
+            else if (!LeituraAnexo14::Existe(b, Descricao14::Nivel::Empenho, idEmpenho))
                 m += QStringLiteral("* Empenho não encontrado.");
             testaPeriodo(m, bimestreReferencia);
             if (vazio(notaAnulacao)) m += QStringLiteral("*Nota Anulacao do Empenho.") + CR;
@@ -477,7 +472,7 @@ FaltasRegistro ValidaAnulacoesEmpenhoAnexo14(const QString& idEmpenho, const QSt
         });
 }
 
-FaltasRegistro ValidaAnulacoesLiquidacaoAnexo14(const QString& idLiquidacao,
+FaltasRegistro ValidaAnulacoesLiquidacaoAnexo14(const Banco& b, const QString& idLiquidacao,
                                                 const QString& notaAnulacao,
                                                 const QString& valorAnulado, const QString& motivo,
                                                 const QString& dataAnulacao,
@@ -488,7 +483,7 @@ FaltasRegistro ValidaAnulacoesLiquidacaoAnexo14(const QString& idLiquidacao,
         [&](QString& m) {
             if (vazio(idLiquidacao))
                 m += QStringLiteral("*Sem Liquidação relacionada.") + CR;
-            else if (!LeituraAnexo14::Existe(Descricao14::Nivel::Liquidacao, idLiquidacao))
+            else if (!LeituraAnexo14::Existe(b, Descricao14::Nivel::Liquidacao, idLiquidacao))
                 m += QStringLiteral("* Liquidação não encontrada.");
             testaPeriodo(m, bimestreReferencia);
             if (vazio(notaAnulacao)) m += QStringLiteral("*Nota da Anulação de Liquidação.") + CR;
@@ -500,7 +495,7 @@ FaltasRegistro ValidaAnulacoesLiquidacaoAnexo14(const QString& idLiquidacao,
         });
 }
 
-FaltasRegistro ValidaAnulacoesPagamentoAnexo14(const QString& idPagamento,
+FaltasRegistro ValidaAnulacoesPagamentoAnexo14(const Banco& b, const QString& idPagamento,
                                                const QString& notaAnulacao,
                                                const QString& valorAnulado,
                                                const QString& dataAnulacao, const QString& motivo,
@@ -511,7 +506,7 @@ FaltasRegistro ValidaAnulacoesPagamentoAnexo14(const QString& idPagamento,
         [&](QString& m) {
             if (vazio(idPagamento))
                 m += QStringLiteral("*Sem Pagamento relacionado.") + CR;
-            else if (!LeituraAnexo14::Existe(Descricao14::Nivel::Pagamento, idPagamento))
+            else if (!LeituraAnexo14::Existe(b, Descricao14::Nivel::Pagamento, idPagamento))
                 m += QStringLiteral("* Pagamento não encontrado.");
             testaPeriodo(m, bimestreReferencia);
             if (vazio(notaAnulacao)) m += QStringLiteral("*Nota da Anulação de Pagamento.") + CR;
@@ -523,10 +518,10 @@ FaltasRegistro ValidaAnulacoesPagamentoAnexo14(const QString& idPagamento,
         });
 }
 
-bool ExigeEntregaLicitacao(const QString& idTipoProcedimento)
+bool ExigeEntregaLicitacao(const Banco& b, const QString& idTipoProcedimento)
 {
     const QVariant id = ParametroInteiro(idTipoProcedimento);
-    const Consulta c = Estado().BancoOrgao.consulta(
+    const Consulta c = b.consulta(
         ComTabelasAnexo14(QStringLiteral("SELECT {entregaLicitacao} FROM "
                                          "{tipoProcedimento} WHERE {idTipoProcedimento} = ?")),
         {id});

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class Banco;
+
 // Checks of Annex 14 records. They read the body database (parents, types, persons)
 // and write nothing. Dates arrive as dd/mm/yyyy, amounts in the body's number form.
 
@@ -14,14 +16,17 @@
 // taken for the grid's sake and not examined. The duplicate search runs for the
 // action "I" only. A failure of its own (a lookup that cannot be read) answers a
 // text naming the error, never the empty text, so that the row is refused.
-QString ValidaEmpenhoAnexo14(
-    const QString& numeroProcesso, const QString& acao, const QString& bimestreReferencia,
-    const QString& processoDespesa, const QString& tipoProcedimento, const QString& reciboLicitacao,
-    const QString& dataProcedimento, const QString& notaEmpenho, const QString& tipoEmpenho,
-    const QString& dataEmpenho, const QString& valorEmpenho, const QString& idCredor,
-    const QString& codigoUnidadeOrcamentaria, const QString& codigoFuncional,
-    const QString& codigoProgramatico, const QString& codigoNatureza, const QString& codigoFonte,
-    const QString& idOrdenador, const QString& recursoVinculado, const QString& justificativa);
+QString ValidaEmpenhoAnexo14(const Banco& b, const QString& numeroProcesso, const QString& acao,
+                             const QString& bimestreReferencia, const QString& processoDespesa,
+                             const QString& tipoProcedimento, const QString& reciboLicitacao,
+                             const QString& dataProcedimento, const QString& notaEmpenho,
+                             const QString& tipoEmpenho, const QString& dataEmpenho,
+                             const QString& valorEmpenho, const QString& idCredor,
+                             const QString& codigoUnidadeOrcamentaria,
+                             const QString& codigoFuncional, const QString& codigoProgramatico,
+                             const QString& codigoNatureza, const QString& codigoFonte,
+                             const QString& idOrdenador, const QString& recursoVinculado,
+                             const QString& justificativa);
 
 // The pre-submission checks, one per kind of record. Each lists one item per fault
 // in the order of its tests (no header; some items end with a carriage return) and
@@ -38,7 +43,7 @@ FaltasRegistro ValidaEmpenhosAnexo14(const QString& notaEmpenho, const QString& 
                                      const QString& bimestreReferencia);
 
 FaltasRegistro ValidaLiquidacoesAnexo14(
-    const QString& idEmpenho, const QString& idTipoDocumentoFiscal,
+    const Banco& b, const QString& idEmpenho, const QString& idTipoDocumentoFiscal,
     const QString& processoPagamento, const QString& numeroDocumentoFiscal,
     const QString& serieDocumentoFiscal, const QString& dataEmissaoDocumentoFiscal,
     const QString& chave, const QString& valorFaturado, const QString& numeroDocumentoLiquidacao,
@@ -47,25 +52,27 @@ FaltasRegistro ValidaLiquidacoesAnexo14(
 
 // With faults the list is headed "Doc. Pagamento: <number> de <date> do Movimento
 // <period> ".
-FaltasRegistro ValidaPagamentosAnexo14(const QString& idLiquidacao, const QString& idContaBancaria,
-                                       const QString& tipoDocumento, const QString& numeroDocumento,
-                                       const QString& dataDocumento, const QString& idCredor,
-                                       const QString& valorPagamento, const QString& idRetencao,
+FaltasRegistro ValidaPagamentosAnexo14(const Banco& b, const QString& idLiquidacao,
+                                       const QString& idContaBancaria, const QString& tipoDocumento,
+                                       const QString& numeroDocumento, const QString& dataDocumento,
+                                       const QString& idCredor, const QString& valorPagamento,
+                                       const QString& idRetencao,
                                        const QString& bimestreReferencia);
 
-FaltasRegistro ValidaAnulacoesEmpenhoAnexo14(const QString& idEmpenho, const QString& notaAnulacao,
+FaltasRegistro ValidaAnulacoesEmpenhoAnexo14(const Banco& b, const QString& idEmpenho,
+                                             const QString& notaAnulacao,
                                              const QString& valorAnulado, const QString& motivo,
                                              const QString& dataAnulacao,
                                              const QString& bimestreReferencia);
 
-FaltasRegistro ValidaAnulacoesLiquidacaoAnexo14(const QString& idLiquidacao,
+FaltasRegistro ValidaAnulacoesLiquidacaoAnexo14(const Banco& b, const QString& idLiquidacao,
                                                 const QString& notaAnulacao,
                                                 const QString& valorAnulado, const QString& motivo,
                                                 const QString& dataAnulacao,
                                                 const QString& bimestreReferencia);
 
 // Note the order: the date comes before the reason here.
-FaltasRegistro ValidaAnulacoesPagamentoAnexo14(const QString& idPagamento,
+FaltasRegistro ValidaAnulacoesPagamentoAnexo14(const Banco& b, const QString& idPagamento,
                                                const QString& notaAnulacao,
                                                const QString& valorAnulado,
                                                const QString& dataAnulacao, const QString& motivo,
@@ -74,4 +81,4 @@ FaltasRegistro ValidaAnulacoesPagamentoAnexo14(const QString& idPagamento,
 // Whether the procurement type requires the delivery of the procurement documents;
 // false when no type has the id. A failing read, an id that is no whole number and
 // a type whose flag is missing throw to the caller.
-bool ExigeEntregaLicitacao(const QString& idTipoProcedimento);
+bool ExigeEntregaLicitacao(const Banco& b, const QString& idTipoProcedimento);

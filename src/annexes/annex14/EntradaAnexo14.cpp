@@ -8,7 +8,7 @@
 #include "annexes/annex14/descricao/DescricaoAnexo14.h"
 #include "platform/Banco.h"
 #include "platform/Valores.h"
-#include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "store/Pesquisas.h"
 
 namespace Anexo14 {
@@ -31,7 +31,7 @@ QString chaveProjeto(const QString& codigo)
 
 // Whether an unfolding of that code belongs to the element; "00" stands for none.
 // Under element 13 only the unfoldings tied to an application modality count.
-bool elementoTemDesdobramento(const QString& elemento, const QString& desdobramento)
+bool elementoTemDesdobramento(const Banco& b, const QString& elemento, const QString& desdobramento)
 {
     if (desdobramento == QLatin1String("00")) return true;
     QString sql = QStringLiteral(
@@ -43,7 +43,7 @@ bool elementoTemDesdobramento(const QString& elemento, const QString& desdobrame
                               "m.idClassificacaoNaturezaModalidadeAplicacao = "
                               "d.ClassNatModAplicacao_idClassificacaoNaturezaModAplicacao ");
     sql += QStringLiteral("WHERE d.Codigo = ? AND e.Codigo = ?");
-    return Estado().BancoOrgao.escalar(sql, {desdobramento, elemento}).toLongLong() > 0;
+    return b.escalar(sql, {desdobramento, elemento}).toLongLong() > 0;
 }
 
 struct Codigo
@@ -56,11 +56,11 @@ struct Codigo
 
 } // namespace
 
-Resultado InserePagamentoEmpresa(Pagamento p, const QString& processo)
+Resultado InserePagamentoEmpresa(const Sessao& s, Pagamento p, const QString& processo)
 {
-    const Banco& b = Estado().BancoOrgao;
+    const Banco& b = s.banco;
     Transacao t(b);
-    p.idLiquidacao = InsereLiquidacaoEmpresa(b, Estado().BimReferenciaAtual, processo);
+    p.idLiquidacao = InsereLiquidacaoEmpresa(b, s.periodo, processo);
     const QVariant valor = QVariant::fromValue(p.valor);
     b.executa(
         ComTabelasAnexo14(QStringLiteral("UPDATE {liquidacao} SET {valorLiquidacao} = ? WHERE "
@@ -70,18 +70,18 @@ Resultado InserePagamentoEmpresa(Pagamento p, const QString& processo)
                   "UPDATE {empenho} SET {valorEmpenho} = COALESCE({valorEmpenho}, 0) "
                   "+ ? WHERE {idEmpenho} = ?")),
               {valor, IdEmpenhoEmpresa});
-    Resultado r = Cadeia().insere(p);
+    Resultado r = Cadeia(s.banco, s.periodo).insere(p);
     if (r.aceito) t.confirma();
     return r;
 }
 
-Recusa CriticaLiquidacao(const Liquidacao& l, bool nova, const DadosLiquidacao& dados)
+Recusa CriticaLiquidacao(const Banco& b, const Liquidacao& l, bool nova,
+                         const DadosLiquidacao& dados)
 {
-    Consulta e = Estado().BancoOrgao.consulta(
-        ComTabelasAnexo14(QStringLiteral("SELECT {dataProcedimento}, "
-                                         "{procedimento} FROM "
-                                         "{empenho} WHERE {idEmpenho} = ?")),
-        {l.idEmpenho});
+    Consulta e = b.consulta(ComTabelasAnexo14(QStringLiteral("SELECT {dataProcedimento}, "
+                                                             "{procedimento} FROM "
+                                                             "{empenho} WHERE {idEmpenho} = ?")),
+                            {l.idEmpenho});
     const QDate procedimento = e.eof() ? QDate() : DataDoBanco(e.valor(0)).date();
     const qint64 tipo = e.eof() ? 0 : e.inteiro(1);
     if (l.tipoDocumentoFiscal == 0 && procedimento.isValid() && procedimento > DataCorteRecibo)
@@ -103,7 +103,7 @@ Recusa CriticaLiquidacao(const Liquidacao& l, bool nova, const DadosLiquidacao& 
     };
     for (bool v : vazio)
         if (v) return {MsgCamposLiquidacao, false};
-    if (nova && ExisteLiquidacao(QString::number(l.idEmpenho), l.numeroDocumentoLiquidacao))
+    if (nova && ExisteLiquidacao(b, QString::number(l.idEmpenho), l.numeroDocumentoLiquidacao))
         return {MsgLiquidacaoRepetida, false};
     return {};
 }
@@ -161,30 +161,30 @@ void moveReserva(const Banco& b, qint64 liquidacao, Moeda novo, Moeda diferenca)
 
 } // namespace
 
-Resultado AtualizaPagamentoEmpresa(const Pagamento& p)
+Resultado AtualizaPagamentoEmpresa(const Sessao& s, const Pagamento& p)
 {
-    const Banco& b = Estado().BancoOrgao;
+    const Banco& b = s.banco;
     Transacao t(b);
     const PagamentoGuardado g = guardado(b, p.id);
     if (!g.existe) return Resultado{false, MsgRegistroInexistente, 0};
     Pagamento novo = p;
     novo.idLiquidacao = g.liquidacao;
     moveReserva(b, g.liquidacao, p.valor, p.valor - g.valor);
-    Resultado r = Cadeia().atualiza(novo);
+    Resultado r = Cadeia(s.banco, s.periodo).atualiza(novo);
     if (r.aceito) t.confirma();
     return r;
 }
 
-Resultado ExcluiPagamentoEmpresa(qint64 idPagamento)
+Resultado ExcluiPagamentoEmpresa(const Sessao& s, qint64 idPagamento)
 {
-    const Banco& b = Estado().BancoOrgao;
+    const Banco& b = s.banco;
     Transacao t(b);
     const PagamentoGuardado g = guardado(b, idPagamento);
     if (!g.existe) return Resultado{false, MsgRegistroInexistente, 0};
-    Resultado r = Cadeia().exclui(Nivel::Pagamento, idPagamento);
+    Resultado r = Cadeia(s.banco, s.periodo).exclui(Nivel::Pagamento, idPagamento);
     if (!r.aceito) return r;
     moveReserva(b, g.liquidacao, Moeda(), Moeda() - g.valor);
-    r = Cadeia().exclui(Nivel::Liquidacao, g.liquidacao);
+    r = Cadeia(s.banco, s.periodo).exclui(Nivel::Liquidacao, g.liquidacao);
     if (r.aceito) t.confirma();
     return r;
 }
@@ -203,11 +203,6 @@ AvisoCelula CriticaDataPagamento(const QDate& data)
 
 namespace {
 
-const Banco& banco()
-{
-    return Estado().BancoOrgao;
-}
-
 Moeda valorDe(const QString& t)
 {
     return LeValor(t).value_or(Moeda());
@@ -215,11 +210,11 @@ Moeda valorDe(const QString& t)
 
 // What is left to pay of a liquidation: its value net of annulments less what it
 // has paid (principal and retentions less deductions, each net of annulments).
-Moeda saldoLiquidacao(qint64 idLiquidacao)
+Moeda saldoLiquidacao(const Banco& b, qint64 idLiquidacao)
 {
     const QString id = QString::number(idLiquidacao);
-    return valorDe(RetornaLiquidadoLiquidacao(id)) -
-           valorDe(SomaPagamentosLiquidacao(id, ParcelaPagamento::Liquido));
+    return valorDe(RetornaLiquidadoLiquidacao(b, id)) -
+           valorDe(SomaPagamentosLiquidacao(b, id, ParcelaPagamento::Liquido));
 }
 
 bool deducao(qint64 retencao)
@@ -262,25 +257,26 @@ PaiAnulado paiAnulado(Nivel nivel)
 
 } // namespace
 
-AvisoCelula CriticaValorPagamento(Moeda valor, qint64 idLiquidacao, qint64 retencao, bool empresa)
+AvisoCelula CriticaValorPagamento(const Banco& b, Moeda valor, qint64 idLiquidacao, qint64 retencao,
+                                  bool empresa)
 {
     if (empresa) return {};
     if (valor <= Moeda())
         return {QStringLiteral("Informe o Valor do Pagamento. "), AvisoCelula::Celula::Volta};
     // A deduction lowers what is paid: the retentions bound it, at the row check.
     if (deducao(retencao)) return {};
-    if (valor > saldoLiquidacao(idLiquidacao))
+    if (valor > saldoLiquidacao(b, idLiquidacao))
         return {QStringLiteral("Saldo insuficiente para o Valor Informado."),
                 AvisoCelula::Celula::Volta};
     return {};
 }
 
-bool PagamentosExcedemLiquidado(qint64 idLiquidacao)
+bool PagamentosExcedemLiquidado(const Banco& b, qint64 idLiquidacao)
 {
-    return saldoLiquidacao(idLiquidacao) < Moeda();
+    return saldoLiquidacao(b, idLiquidacao) < Moeda();
 }
 
-AvisoCelula CriticaNotaAnulacao(Nivel nivel, qint64 idPai, const QString& nota)
+AvisoCelula CriticaNotaAnulacao(const Banco& b, Nivel nivel, qint64 idPai, const QString& nota)
 {
     if (nota.trimmed().isEmpty()) return {};
     const PaiAnulado p = paiAnulado(nivel);
@@ -288,35 +284,34 @@ AvisoCelula CriticaNotaAnulacao(Nivel nivel, qint64 idPai, const QString& nota)
     // A commitment's annulments are known by its note, which its reinforcements share.
     const bool existe =
         nivel == Nivel::AnulacaoEmpenho
-            ? banco().escalar(ComTabelasAnexo14(
-                                  QStringLiteral("SELECT count(*) FROM {anulacao} WHERE "
-                                                 "{notaAnulada} = (SELECT {notaEmpenho} FROM "
-                                                 "{empenho} WHERE {idEmpenho} = ?) "
-                                                 "AND {notaAnulacao} = ?")),
-                              {idPai, nota})
+            ? b.escalar(
+                   ComTabelasAnexo14(QStringLiteral("SELECT count(*) FROM {anulacao} WHERE "
+                                                    "{notaAnulada} = (SELECT {notaEmpenho} FROM "
+                                                    "{empenho} WHERE {idEmpenho} = ?) "
+                                                    "AND {notaAnulacao} = ?")),
+                   {idPai, nota})
                       .toLongLong() > 0
-            : banco().escalar(ComTabelasAnexo14(
-                                  QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ? AND "
-                                                 "{notaAnulacao} = ?"))
-                                  .arg(Identificador(anulacoes.nome),
-                                       Identificador(anulacoes.chaves.at(1))),
-                              {idPai, nota})
+            : b.escalar(
+                   ComTabelasAnexo14(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ? AND "
+                                                    "{notaAnulacao} = ?"))
+                       .arg(Identificador(anulacoes.nome), Identificador(anulacoes.chaves.at(1))),
+                   {idPai, nota})
                       .toLongLong() > 0;
     if (!existe) return {};
     return {QString::fromUtf8(p.notaExistente), AvisoCelula::Celula::Esvazia};
 }
 
-AvisoCelula CriticaValorAnulacao(Nivel nivel, qint64 idPai, Moeda valor, Moeda anulado)
+AvisoCelula CriticaValorAnulacao(const Banco& b, Nivel nivel, qint64 idPai, Moeda valor,
+                                 Moeda anulado)
 {
     if (valor < Moeda()) return {MsgValoresNegativos, AvisoCelula::Celula::Esvazia};
     const PaiAnulado p = paiAnulado(nivel);
     const TabelaAnexo& anulada = Descricao14::Tabela(Descricao14::Pai(nivel));
     const Moeda pai = Moeda::deBruto(
-        banco()
-            .escalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
-                         .arg(Identificador(anulada.coluna(0)), Identificador(anulada.nome),
-                              Identificador(anulada.campo())),
-                     {idPai})
+        b.escalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                      .arg(Identificador(anulada.coluna(0)), Identificador(anulada.nome),
+                           Identificador(anulada.campo())),
+                  {idPai})
             .toLongLong());
     // A payment of no value bounds nothing but the total.
     const bool primeiro = nivel != Nivel::AnulacaoPagamento || pai != Moeda();
@@ -339,17 +334,15 @@ Recusa CriticaAnulacao(Nivel nivel, const Anulacao& a, const DadosAnulacao& dado
     return {};
 }
 
-bool NotaExistente(const QString& nota)
+bool NotaExistente(const Banco& b, const QString& nota)
 {
-    return Estado()
-               .BancoOrgao
-               .escalar(ComTabelasAnexo14(QStringLiteral(
-                            "SELECT count(*) FROM {empenho} WHERE {notaEmpenho} = ?")),
-                        {nota})
+    return b.escalar(ComTabelasAnexo14(
+                         QStringLiteral("SELECT count(*) FROM {empenho} WHERE {notaEmpenho} = ?")),
+                     {nota})
                .toLongLong() > 0;
 }
 
-Recusa CriticaEmpenho(const LinhaEmpenho& l, Empenho& e)
+Recusa CriticaEmpenho(const Banco& b, const LinhaEmpenho& l, Empenho& e)
 {
     const bool reforco = l.tipoEmpenho == TipoReforco;
     // Columns 3 to 20 in their order; the receipt stands where column 5 does.
@@ -428,16 +421,17 @@ Recusa CriticaEmpenho(const LinhaEmpenho& l, Empenho& e)
     }
 
     if (l.id != 0) return {};
-    if (!reforco && !elementoTemDesdobramento(nat.mid(4, 2), nat.mid(6, 2)))
+    if (!reforco && !elementoTemDesdobramento(b, nat.mid(4, 2), nat.mid(6, 2)))
         return {QStringLiteral("Elemento da Despesa não possui este desdobramento."), false, true};
     const QString texto = ValidaEmpenhoAnexo14(
-        l.processo, QStringLiteral("I"), l.bimestre, l.processo, n(l.tipoProcedimento), l.recibo,
+        b, l.processo, QStringLiteral("I"), l.bimestre, l.processo, n(l.tipoProcedimento), l.recibo,
         FormataDataTela(l.dataProcedimento), l.nota, n(l.tipoEmpenho),
         FormataDataTela(l.dataEmpenho), FormataValor(l.valor), n(l.idCredor), l.institucional,
         l.funcional, l.programatica, l.natureza, l.fonte, n(l.idOrdenador), n(l.recursoVinculado),
         l.justificativa);
     if (!texto.trimmed().isEmpty()) return {texto, false};
-    if (ExisteEmpenho(l.processo, n(l.tipoProcedimento), l.nota, l.institucional, n(l.tipoEmpenho)))
+    if (ExisteEmpenho(b, l.processo, n(l.tipoProcedimento), l.nota, l.institucional,
+                      n(l.tipoEmpenho)))
         return {MsgEmpenhoRepetido, false};
     return {};
 }

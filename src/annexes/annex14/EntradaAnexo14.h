@@ -5,6 +5,8 @@
 #include <QDate>
 #include <QString>
 
+struct Sessao;
+
 // The commitment typed into the first tab, as the grid hands it over (codes as
 // shown, amounts and dates already read), its row check and its translation into
 // the writer's row. Nothing here writes.
@@ -58,7 +60,7 @@ inline const QDate DataCorteRecibo = QDate(2016, 8, 8);
 // The row check: blank cells and the receipt rule; then the codes resolved into
 // `saida` (ids of the body's tables) with the message of the first not found; for a
 // new row also the record check and the repeat of another commitment.
-Recusa CriticaEmpenho(const LinhaEmpenho& linha, Empenho& saida);
+Recusa CriticaEmpenho(const Banco& b, const LinhaEmpenho& linha, Empenho& saida);
 
 // The row checks of the liquidations and payments tabs, before the writer (which
 // holds the limits). `dados` tells the person cells and amounts that were given.
@@ -67,7 +69,8 @@ struct DadosLiquidacao
     bool temValorFaturado = false;
     bool temValor = false;
 };
-Recusa CriticaLiquidacao(const Liquidacao& l, bool nova, const DadosLiquidacao& dados);
+Recusa CriticaLiquidacao(const Banco& b, const Liquidacao& l, bool nova,
+                         const DadosLiquidacao& dados);
 
 struct DadosPagamento
 {
@@ -105,19 +108,21 @@ inline const QString ChaveZerada = QString(44, QLatin1Char('0'));
 // zero and, outside company mode and for all but a deduction, within what is
 // left to pay of the liquidation (its value net of annulments, less what is paid).
 AvisoCelula CriticaDataPagamento(const QDate& data);
-AvisoCelula CriticaValorPagamento(Moeda valor, qint64 idLiquidacao, qint64 retencao, bool empresa);
+AvisoCelula CriticaValorPagamento(const Banco& b, Moeda valor, qint64 idLiquidacao, qint64 retencao,
+                                  bool empresa);
 
 // Whether the liquidation has paid more than its value net of annulments (rows
 // stored before the limits held, or brought by an import): the payments tab says
 // so when it shows them.
-bool PagamentosExcedemLiquidado(qint64 idLiquidacao);
+bool PagamentosExcedemLiquidado(const Banco& b, qint64 idLiquidacao);
 inline const QString MsgPagamentosExcedem = QStringLiteral(
     "Somatório de Pagamentos maior que o valor liquidado. Verificar preenchimento de dados.");
 
 // A new annulment's note and amount as they are typed, against the row annulled
 // (`idPai`, of the level's parent) and the annulled total the tab shows.
-AvisoCelula CriticaNotaAnulacao(Nivel nivel, qint64 idPai, const QString& nota);
-AvisoCelula CriticaValorAnulacao(Nivel nivel, qint64 idPai, Moeda valor, Moeda anulado);
+AvisoCelula CriticaNotaAnulacao(const Banco& b, Nivel nivel, qint64 idPai, const QString& nota);
+AvisoCelula CriticaValorAnulacao(const Banco& b, Nivel nivel, qint64 idPai, Moeda valor,
+                                 Moeda anulado);
 // The annulment row check (blank cells, a chosen parent, the date, the amount).
 struct DadosAnulacao
 {
@@ -133,13 +138,13 @@ inline const QString MsgValoresNegativos =
 // Company mode: a payment on a placeholder liquidation of its own (process number
 // `processo`), in one transaction. The placeholders carry the payment's value so
 // that the chain's limits hold; a refusal of the writer leaves nothing behind.
-Resultado InserePagamentoEmpresa(Pagamento p, const QString& processo);
+Resultado InserePagamentoEmpresa(const Sessao& s, Pagamento p, const QString& processo);
 // The same for a change of the payment and for its delete (which takes its
 // placeholder liquidation with it).
-Resultado AtualizaPagamentoEmpresa(const Pagamento& p);
-Resultado ExcluiPagamentoEmpresa(qint64 idPagamento);
+Resultado AtualizaPagamentoEmpresa(const Sessao& s, const Pagamento& p);
+Resultado ExcluiPagamentoEmpresa(const Sessao& s, qint64 idPagamento);
 
 // Whether any commitment of the year bears the note.
-bool NotaExistente(const QString& nota);
+bool NotaExistente(const Banco& b, const QString& nota);
 
 } // namespace Anexo14

@@ -17,6 +17,7 @@
 #include "shell/DadosOrgao.h"
 #include "shell/Documentos.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "store/Pesquisas.h"
 
 #include <QDate>
@@ -40,6 +41,13 @@ struct Classificacao
 // ledger, which every write of the run's chain keeps up.
 struct Memoria
 {
+    Memoria(const Sessao& s, const PerguntasAnexo14& p)
+        : sessao(s), perguntas(p), razao(std::make_unique<Anexo14::Razao>(s.banco)),
+          cadeia(s.banco, s.periodo, razao.get(), true)
+    {
+    }
+    Sessao sessao;
+    PerguntasAnexo14 perguntas;
     // By lookup (the code's own literal), then by key; the last key asked of each
     // lookup is answered without its hash, as the lines that follow each other
     // mostly ask the same.
@@ -60,7 +68,9 @@ struct Memoria
         Classificacao classificacao;
     };
     UltimaClassificacao ultimaClassificacao;
-    std::unique_ptr<Anexo14::Razao> razao = std::make_unique<Anexo14::Razao>();
+    std::unique_ptr<Anexo14::Razao> razao;
+    // The run's one writer, judging on the ledger.
+    Anexo14::Cadeia cadeia;
     // The commitment the last line found, by its fields as the file writes them.
     struct UltimoEmpenho
     {
@@ -127,7 +137,7 @@ Memoria::Empenhos& Empenhos(Memoria& m)
 {
     if (m.empenhos) return *m.empenhos;
     Memoria::Empenhos e;
-    for (Consulta c = Estado().BancoOrgao.consulta(ComTabelasAnexo14(
+    for (Consulta c = m.sessao.banco.consulta(ComTabelasAnexo14(
              QStringLiteral("SELECT {idEmpenho}, {processoDespesa}, {notaEmpenho}, "
                             "{unidade}, "
                             "{procedimento}, {tipoDoEmpenho} "
@@ -170,8 +180,8 @@ bool Empresa(Memoria& m)
 bool RegraEstadual(Memoria& m)
 {
     if (!m.regraEstadual)
-        m.regraEstadual =
-            RetornaEsfera() == u"E" && !OrgaoSociedadeAnonima() && !OrgaoEstadualExcecao();
+        m.regraEstadual = RetornaEsfera() == u"E" && !OrgaoSociedadeAnonima() &&
+                          !OrgaoEstadualExcecao(m.sessao.pastaDados);
     return *m.regraEstadual;
 }
 
@@ -462,13 +472,14 @@ QString IdTipoDocumentoFiscal(Memoria& m, const QString& codigo)
 qint64 IdTipoProcedimento(Memoria& m, const QString& texto)
 {
     return Lembra(m, "procedimento", texto,
-                  [&] { return QString::number(RetornaIdTipoProcedimento(texto)); })
+                  [&] { return QString::number(RetornaIdTipoProcedimento(m.sessao.banco, texto)); })
         .toLongLong();
 }
 bool ExigeEntrega(Memoria& m, const QString& idTipo)
 {
     return Lembra(m, "entrega", idTipo, [&] {
-               return ExigeEntregaLicitacao(idTipo) ? QStringLiteral("1") : QString();
+               return ExigeEntregaLicitacao(m.sessao.banco, idTipo) ? QStringLiteral("1")
+                                                                    : QString();
            }) == u"1";
 }
 QString Mensagem(Memoria& m, int codigo)
@@ -568,8 +579,8 @@ void RetiraDeletado(Memoria& m, const QString& idPessoa)
 {
     if (idPessoa.isEmpty() || m.pessoasAtivas.contains(idPessoa)) return;
     if (VerificaPessoaDeletada(idPessoa))
-        Estado().BancoOrgao.executa(
-            QStringLiteral("UPDATE Pessoa SET Deletado = 0 WHERE idPessoa = ?"), {idPessoa});
+        m.sessao.banco.executa(QStringLiteral("UPDATE Pessoa SET Deletado = 0 WHERE idPessoa = ?"),
+                               {idPessoa});
     m.pessoasAtivas.insert(idPessoa);
 }
 
@@ -608,7 +619,7 @@ qint64 TipoProcedimento(Memoria& m, const QString& idEmpenho)
         if (!tipo) return 0;
         if (!tipo->isNull()) return tipo->toLongLong();
     }
-    return RetornaTipoProcedimento(idEmpenho);
+    return RetornaTipoProcedimento(m.sessao.banco, idEmpenho);
 }
 
 // --- The line check.
@@ -1024,16 +1035,6 @@ void Aceita(const Anexo14::Resultado& r, ContextoLinha& ctx, QChar tipo)
     if (ctx.log) ctx.log->grava(RotuloAnexo14(tipo) + QString::number(ctx.numeroLinha), r.mensagem);
 }
 
-const QString MsgTipo8 =
-    QStringLiteral(" A importação de dados para o tipo 8 (Pagamentos) só é permitida a Empresas "
-                   "Públicas que são regidas pela Lei "
-                   "6.404/76 (Ex. Merigás, Obrisa).\r Após a mudança não será possível retornar as "
-                   "informações de Empenho e "
-                   "Liquidação.\r Quaisquer informações anteriormente gravadas serão excluídas.\r "
-                   "Deseja continuar assim mesmo ?");
-const QString MsgExisteCadastro = QStringLiteral(
-    " Existem informações já cadastradas. \r Deseja proceder com a exclusão dos Registros?");
-
 class Gravacao
 {
 public:
@@ -1080,7 +1081,7 @@ private:
     const CamposLinha& c;
     QChar tipo;
     ContextoLinha& ctx;
-    Anexo14::Cadeia cadeia{m.razao.get(), true};
+    Anexo14::Cadeia& cadeia = m.cadeia;
 
     void insereEmpenho(const Anexo14::Empenho& e)
     {
@@ -1261,8 +1262,7 @@ private:
                                "l.{idLiquidacao} WHERE TRIM(l.{processoPagamento}) = ? AND "
                                "p.{documentoPagamento} = ? ORDER BY "
                                "l.{idLiquidacao}, p.{idPagamento} LIMIT 1"));
-            idPagamento = Estado()
-                              .BancoOrgao
+            idPagamento = m.sessao.banco
                               .escalar(sql, {V(c, "numero_processo_despesa"),
                                              V(c, "documento_pagamento_numero")})
                               .toString();
@@ -1274,26 +1274,21 @@ private:
     void pagamentoEmpresa()
     {
         if (!Empresa(m)) {
-            if (MsgBox(MsgTipo8, Botoes::SimNao, Icone::Exclamacao,
-                       QStringLiteral("Confirmação de Exclusão de Dados")) != Resposta::Sim)
-                return;
+            if (!m.perguntas.mudaParaEmpresa()) return;
             const bool haEmpenhos =
-                Estado()
-                    .BancoOrgao
+                m.sessao.banco
                     .escalar(ComTabelasAnexo14(QStringLiteral("SELECT 1 FROM {empenho} LIMIT 1")))
                     .isValid();
-            if (haEmpenhos && MsgBox(MsgExisteCadastro, Botoes::SimNao, Icone::Critico,
-                                     QStringLiteral("Confirmação de Exclusão")) != Resposta::Sim)
-                return;
-            Anexo14::GravaChkPortaria();
+            if (haEmpenhos && !m.perguntas.excluiCadastro()) return;
+            Anexo14::GravaChkPortaria(m.sessao);
             throw ImportacaoReiniciada();
         }
-        const Banco& b = Estado().BancoOrgao;
+        const Banco& b = m.sessao.banco;
         // Every payment of a company hangs on a liquidation of its own, of no value;
         // a payment the chain refuses takes its liquidation back with it.
         Anexo14::Pagamento p = pagamentoDe(0, true);
         Transacao t(b);
-        p.idLiquidacao = Anexo14::InsereLiquidacaoEmpresa(b, Estado().BimReferenciaAtual,
+        p.idLiquidacao = Anexo14::InsereLiquidacaoEmpresa(b, m.sessao.periodo,
                                                           V(c, "numero_processo_pagamento"));
         m.razao->registraLiquidacao(p.idLiquidacao);
         const Anexo14::Resultado r = cadeia.insere(p);
@@ -1330,14 +1325,14 @@ QString RotuloAnexo14(QChar tipo)
     }
 }
 
-ImportadorAnexo ImportadorAnexo14()
+ImportadorAnexo ImportadorAnexo14DaSessao(const Sessao& s, const PerguntasAnexo14& perguntas)
 {
     ImportadorAnexo i;
     i.titulo = QStringLiteral("Importação de dados Anexo 14 - Empenhos");
     i.tituloDialogo = QStringLiteral("Localizar arquivo de dados de Empenho");
     i.tagInicio = 2;
     i.tagFim = 11;
-    i.tag = [] { return QStringLiteral("A14_") + Estado().BimReferenciaAtual; };
+    i.tag = [chave = s.chavePeriodo()] { return QStringLiteral("A14_") + chave; };
     i.mensagemConteudo = QStringLiteral("O Arquivo selecionado não contém dados de empenho.");
     i.colunaSubstituir = 18;
     i.movimento = {Descricao14::Tabela(Descricao14::Nivel::Empenho).nome,
@@ -1361,8 +1356,8 @@ ImportadorAnexo ImportadorAnexo14()
         "1) O campo autenticador pode ser resgatado automaticamente do site da Secretaria "
         "do Estado da Tributação, para saber mais click aqui...");
     i.textoFalha = QStringLiteral("Erro Importando Dados do Anexo 14 - ");
-    auto memoria = std::make_shared<Memoria>();
-    i.aoIniciar = [memoria] { *memoria = Memoria(); };
+    auto memoria = std::make_shared<Memoria>(s, perguntas);
+    i.aoIniciar = [memoria, s, perguntas] { *memoria = Memoria(s, perguntas); };
     i.layout = [memoria](QChar tipo) { return LayoutDe(*memoria, tipo); };
     i.critica = [memoria](const CamposLinha& c, QChar tipo, int numeroLinha, LogImportacao& log) {
         return Critica(*memoria, c, tipo, numeroLinha, log).executa();
@@ -1370,5 +1365,24 @@ ImportadorAnexo ImportadorAnexo14()
     i.grava = [memoria](const CamposLinha& c, QChar tipo, ContextoLinha& ctx) {
         Gravacao(*memoria, c, tipo, ctx).executa();
     };
+    return i;
+}
+
+// transitional: callers outside this folder still use the run state
+ImportadorAnexo ImportadorAnexo14()
+{
+    PerguntasAnexo14 p;
+    p.mudaParaEmpresa = [] {
+        return MsgBox(MsgTipo8, Botoes::SimNao, Icone::Exclamacao,
+                      QStringLiteral("Confirmação de Exclusão de Dados")) == Resposta::Sim;
+    };
+    p.excluiCadastro = [] {
+        return MsgBox(MsgExisteCadastro, Botoes::SimNao, Icone::Critico,
+                      QStringLiteral("Confirmação de Exclusão")) == Resposta::Sim;
+    };
+    ImportadorAnexo i = ImportadorAnexo14DaSessao(SessaoAtual(), p);
+    // The tag as the run state's period text stands when it is asked (the help's
+    // layout page asks it of a placeholder text that is no period).
+    i.tag = [] { return QStringLiteral("A14_") + Estado().BimReferenciaAtual; };
     return i;
 }

@@ -4,7 +4,6 @@
 #include "annexes/annex14/descricao/DescricaoAnexo14.h"
 #include "platform/Banco.h"
 #include "shell/Documentos.h"
-#include "shell/Estado.h"
 #include "store/Pesquisas.h"
 #include "store/PesquisasNumeros.h"
 
@@ -21,11 +20,6 @@ LeituraAnexo14*& corrente()
     return leitura;
 }
 
-const Banco& banco()
-{
-    return Estado().BancoOrgao;
-}
-
 // The whole number an id holds, when it holds one (a fraction matches no id).
 std::optional<qint64> idInteiro(const std::optional<QVariant>& id)
 {
@@ -35,9 +29,10 @@ std::optional<qint64> idInteiro(const std::optional<QVariant>& id)
 
 } // namespace
 
-LeituraAnexo14::LeituraAnexo14()
-    : m_documentoPessoa(&RetornaDocumentoPessoa), m_idPessoa(&RetornaIdPessoa),
-      m_ugPermitida(&VerificaUGPermitida), m_exigeEntrega(&ExigeEntregaLicitacao),
+LeituraAnexo14::LeituraAnexo14(const Banco& banco)
+    : m_banco(banco), m_documentoPessoa(&RetornaDocumentoPessoa), m_idPessoa(&RetornaIdPessoa),
+      m_ugPermitida(&VerificaUGPermitida),
+      m_exigeEntrega([banco](const QString& id) { return ExigeEntregaLicitacao(banco, id); }),
       m_anterior(corrente())
 {
     corrente() = this;
@@ -63,7 +58,7 @@ const LeituraAnexo14::IdsOrdenados& LeituraAnexo14::ids(const QString& tabela,
     const QString c = Identificador(coluna);
     // An integer primary key holds whole numbers only, never null.
     IdsOrdenados lidos;
-    banco().percorre(QStringLiteral("SELECT %1 FROM %2 ORDER BY %1").arg(c, t), {},
+    m_banco.percorre(QStringLiteral("SELECT %1 FROM %2 ORDER BY %1").arg(c, t), {},
                      [&](const Consulta& r) { lidos.ids.push_back(r.inteiro(0)); });
     m_ids.push_back({tabela, coluna, std::move(lidos)});
     return m_ids.back().ids;
@@ -83,7 +78,7 @@ const LeituraAnexo14::TiposEmpenho& LeituraAnexo14::tiposEmpenho()
 {
     if (!m_tiposEmpenho) {
         TiposEmpenho t;
-        banco().percorre(
+        m_banco.percorre(
             ComTabelasAnexo14(QStringLiteral(
                 "SELECT {idEmpenho}, {procedimento} FROM {empenho} ORDER BY {idEmpenho}")),
             {}, [&](const Consulta& r) {
@@ -95,7 +90,8 @@ const LeituraAnexo14::TiposEmpenho& LeituraAnexo14::tiposEmpenho()
     return *m_tiposEmpenho;
 }
 
-bool LeituraAnexo14::Existe(const QString& tabela, const QString& coluna, const QString& id)
+bool LeituraAnexo14::Existe(const Banco& b, const QString& tabela, const QString& coluna,
+                            const QString& id)
 {
     LeituraAnexo14* l = atual();
     // A year's rows ask this of every link, nearly always plain digits.
@@ -104,20 +100,20 @@ bool LeituraAnexo14::Existe(const QString& tabela, const QString& coluna, const 
     const auto numero = IdParaConsulta(id);
     if (!numero) return false;
     if (l && idInteiro(numero)) return l->ids(tabela, coluna).lugar(*idInteiro(numero)).has_value();
-    return !banco()
-                .escalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
-                             .arg(Identificador(tabela), Identificador(coluna)),
-                         {*numero})
+    return !b.escalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
+                          .arg(Identificador(tabela), Identificador(coluna)),
+                      {*numero})
                 .isNull();
 }
 
-bool LeituraAnexo14::Existe(Descricao14::Nivel nivel, const QString& id)
+bool LeituraAnexo14::Existe(const Banco& b, Descricao14::Nivel nivel, const QString& id)
 {
     const TabelaAnexo& t = Descricao14::Tabela(nivel);
-    return Existe(t.nome, t.campo(), id);
+    return Existe(b, t.nome, t.campo(), id);
 }
 
-std::optional<QVariant> LeituraAnexo14::TipoProcedimentoEmpenho(const QString& idEmpenho)
+std::optional<QVariant> LeituraAnexo14::TipoProcedimentoEmpenho(const Banco& b,
+                                                                const QString& idEmpenho)
 {
     LeituraAnexo14* l = atual();
     const auto simples = l ? IdSimples(idEmpenho) : std::nullopt;
@@ -135,9 +131,9 @@ std::optional<QVariant> LeituraAnexo14::TipoProcedimentoEmpenho(const QString& i
         return tipo;
     }
     const Consulta c =
-        banco().consulta(ComTabelasAnexo14(QStringLiteral("SELECT {procedimento} FROM "
-                                                          "{empenho} WHERE {idEmpenho} = ?")),
-                         {*numero});
+        b.consulta(ComTabelasAnexo14(QStringLiteral("SELECT {procedimento} FROM "
+                                                    "{empenho} WHERE {idEmpenho} = ?")),
+                   {*numero});
     if (c.eof()) return std::nullopt;
     return c.valor(0);
 }
@@ -165,9 +161,10 @@ bool LeituraAnexo14::UGPermitida(const QString& codigo)
     return pergunta(&LeituraAnexo14::m_ugPermitida, &VerificaUGPermitida, codigo);
 }
 
-bool LeituraAnexo14::ExigeEntrega(const QString& idTipoProcedimento)
+bool LeituraAnexo14::ExigeEntrega(const Banco& b, const QString& idTipoProcedimento)
 {
-    return pergunta(&LeituraAnexo14::m_exigeEntrega, &ExigeEntregaLicitacao, idTipoProcedimento);
+    LeituraAnexo14* l = atual();
+    return l ? l->m_exigeEntrega(idTipoProcedimento) : ExigeEntregaLicitacao(b, idTipoProcedimento);
 }
 
 QString LeituraAnexo14::Lembra(int qual, QString (*calcula)(const QString&), const QString& chave)

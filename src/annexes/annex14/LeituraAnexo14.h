@@ -1,6 +1,7 @@
 #pragma once
 
 #include "annexes/annex14/descricao/DescricaoAnexo14.h"
+#include "platform/Banco.h"
 
 #include <QHash>
 #include <QSet>
@@ -59,7 +60,8 @@ private:
 class LeituraAnexo14
 {
 public:
-    LeituraAnexo14();
+    // The run's tables are read from `banco`.
+    explicit LeituraAnexo14(const Banco& banco);
     ~LeituraAnexo14();
     LeituraAnexo14(const LeituraAnexo14&) = delete;
     LeituraAnexo14& operator=(const LeituraAnexo14&) = delete;
@@ -69,18 +71,20 @@ public:
 
     // Whether the integer primary key `coluna` of `tabela` holds the id typed; an
     // id that is not a number is in no table. Throws ErroBanco.
-    static bool Existe(const QString& tabela, const QString& coluna, const QString& id);
+    static bool Existe(const Banco& b, const QString& tabela, const QString& coluna,
+                       const QString& id);
     // Whether a row of the Annex 14 level has the id typed.
-    static bool Existe(Descricao14::Nivel nivel, const QString& id);
+    static bool Existe(const Banco& b, Descricao14::Nivel nivel, const QString& id);
     // The procurement type cell of the commitment (null included), or nothing when
     // there is no commitment of that id. Throws ErroBanco.
-    static std::optional<QVariant> TipoProcedimentoEmpenho(const QString& idEmpenho);
+    static std::optional<QVariant> TipoProcedimentoEmpenho(const Banco& b,
+                                                           const QString& idEmpenho);
     // As RetornaDocumentoPessoa, RetornaIdPessoa, VerificaUGPermitida and
     // ExigeEntregaLicitacao.
     static QString DocumentoPessoa(const QString& idPessoa);
     static QString IdPessoa(const QString& documento);
     static bool UGPermitida(const QString& codigo);
-    static bool ExigeEntrega(const QString& idTipoProcedimento);
+    static bool ExigeEntrega(const Banco& b, const QString& idTipoProcedimento);
     // What a check works out from one key alone through the lookups above (the
     // faults of a person as creditor, say): while a reader lives, `calcula` is
     // asked once a key and kind (`qual`, one a function); without one, each time.
@@ -109,6 +113,7 @@ private:
     const IdsOrdenados& ids(const QString& tabela, const QString& coluna);
     const TiposEmpenho& tiposEmpenho();
 
+    Banco m_banco;
     MemoPesquisa<QString> m_documentoPessoa;
     MemoPesquisa<QString> m_idPessoa;
     MemoPesquisa<bool> m_ugPermitida;

@@ -4,31 +4,26 @@
 #include "SaldosAnexo14.h"
 #include "annexes/annex14/descricao/DescricaoAnexo14.h"
 #include "annexes/registers/descricao/DescricaoAnexo26.h"
+#include "platform/Banco.h"
 #include "platform/Valores.h"
 #include "shell/DadosOrgao.h"
-#include "shell/Estado.h"
 #include "store/Pesquisas.h"
 
 namespace Anexo14 {
 
 namespace {
 
-const Banco& banco()
-{
-    return Estado().BancoOrgao;
-}
-
 // The statements of the lists are put together from pieces with the Annex 14
 // marks and those of the Annex 26 accounts the payments name
 // (ComNomesAnexos14e26), named once the whole text stands.
-Consulta consulta(const QString& sql, const QVariantList& parametros = {})
+Consulta consulta(const Banco& b, const QString& sql, const QVariantList& parametros = {})
 {
-    return banco().consulta(ComNomesAnexos14e26(sql), parametros);
+    return b.consulta(ComNomesAnexos14e26(sql), parametros);
 }
 
-QVariant escalar(const QString& sql, const QVariantList& parametros = {})
+QVariant escalar(const Banco& b, const QString& sql, const QVariantList& parametros = {})
 {
-    return banco().escalar(ComNomesAnexos14e26(sql), parametros);
+    return b.escalar(ComNomesAnexos14e26(sql), parametros);
 }
 
 QString condicao(const FiltroEmpenhos& f)
@@ -42,10 +37,10 @@ QString pessoa(const QString& apelido)
     return QStringLiteral("%1.Nome || ' (' || %1.numeroDocumentoIdentificador || ')'").arg(apelido);
 }
 
-QList<Opcao> opcoes(const QString& sql)
+QList<Opcao> opcoes(const Banco& b, const QString& sql)
 {
     QList<Opcao> lista;
-    Consulta c = consulta(sql);
+    Consulta c = consulta(b, sql);
     for (; !c.eof(); c.proximo())
         lista.append({c.valor(0), c.texto(1)});
     return lista;
@@ -121,27 +116,28 @@ ComandoLista ComandoEmpenhos(const FiltroEmpenhos& filtro, int deslocamento, int
     return c;
 }
 
-Consulta PaginaEmpenhos(const FiltroEmpenhos& filtro, int deslocamento, int limite)
+Consulta PaginaEmpenhos(const Banco& b, const FiltroEmpenhos& filtro, int deslocamento, int limite)
 {
     const ComandoLista c = ComandoEmpenhos(filtro, deslocamento, limite);
-    return consulta(c.sql, c.parametros);
+    return consulta(b, c.sql, c.parametros);
 }
 
-qint64 ContaEmpenhos(const FiltroEmpenhos& filtro)
+qint64 ContaEmpenhos(const Banco& b, const FiltroEmpenhos& filtro)
 {
-    return escalar(ComTabelasAnexo14(QStringLiteral("SELECT count(*) FROM {empenho} WHERE ")) +
+    return escalar(b,
+                   ComTabelasAnexo14(QStringLiteral("SELECT count(*) FROM {empenho} WHERE ")) +
                        condicao(filtro),
                    {filtro.bimestre})
         .toLongLong();
 }
 
-qint64 QuantidadeEmpenhos()
+qint64 QuantidadeEmpenhos(const Banco& b)
 {
-    return escalar(ComTabelasAnexo14(QStringLiteral("SELECT count(*) FROM {empenho}")))
+    return escalar(b, ComTabelasAnexo14(QStringLiteral("SELECT count(*) FROM {empenho}")))
         .toLongLong();
 }
 
-Moeda TotalEmpenhado(const FiltroEmpenhos& filtro)
+Moeda TotalEmpenhado(const Banco& b, const FiltroEmpenhos& filtro)
 {
     const QString c = condicao(filtro);
     const QString anulado = ComTabelasAnexo14(
@@ -164,20 +160,22 @@ Moeda TotalEmpenhado(const FiltroEmpenhos& filtro)
             .arg(ReciboComparadoSql(QStringLiteral("r.{reciboLicitacao}")),
                  ReciboComparadoSql(QStringLiteral("m.{reciboLicitacao}"))) +
         c + QStringLiteral(" AND m.{tipoDoEmpenho} IS NOT NULL AND m.{tipoDoEmpenho} <> 4");
-    return Moeda::deBruto(escalar(sql, {filtro.bimestre}).toLongLong());
+    return Moeda::deBruto(escalar(b, sql, {filtro.bimestre}).toLongLong());
 }
 
-Consulta EmpenhoPorId(qint64 id)
+Consulta EmpenhoPorId(const Banco& b, qint64 id)
 {
-    return consulta(QStringLiteral("SELECT ") + camposEmpenho() +
+    return consulta(b,
+                    QStringLiteral("SELECT ") + camposEmpenho() +
                         ComTabelasAnexo14(QStringLiteral(" FROM {empenho} m")) + JuncoesEmpenho +
                         QStringLiteral(" WHERE m.{idEmpenho} = ?"),
                     {RetornaEsfera(), id});
 }
 
-Consulta Liquidacoes(qint64 idEmpenho)
+Consulta Liquidacoes(const Banco& b, qint64 idEmpenho)
 {
     return consulta(
+        b,
         QStringLiteral("SELECT l.{idLiquidacao}, l.{periodo}, "
                        "l.{empenhoDaLiquidacao}, m.{processoDespesa}, m.{notaEmpenho}, "
                        "l.{processoPagamento}, l.{tipoDoDocumentoFiscal}, "
@@ -198,11 +196,12 @@ Consulta Liquidacoes(qint64 idEmpenho)
 
 namespace {
 
-Consulta pagamentos(const QString& condicao, const QVariant& valor, bool empresa)
+Consulta pagamentos(const Banco& b, const QString& condicao, const QVariant& valor, bool empresa)
 {
     const QString processo =
         empresa ? QStringLiteral("l.{processoPagamento}") : QStringLiteral("m.{processoDespesa}");
-    return consulta(QStringLiteral("SELECT p.{idPagamento}, p.{periodo}, "
+    return consulta(b,
+                    QStringLiteral("SELECT p.{idPagamento}, p.{periodo}, "
                                    "p.{liquidacaoDoFilho}, ") +
                         processo +
                         QStringLiteral(", m.{notaEmpenho}, l.{processoPagamento}, "
@@ -224,10 +223,11 @@ Consulta pagamentos(const QString& condicao, const QVariant& valor, bool empresa
                     {valor});
 }
 
-Consulta anulacoes(Descricao14::Nivel nivel, qint64 id)
+Consulta anulacoes(const Banco& b, Descricao14::Nivel nivel, qint64 id)
 {
     const TabelaAnexo& t = Descricao14::Tabela(nivel);
     return consulta(
+        b,
         QStringLiteral("SELECT {periodo}, %1, {notaAnulacao}, {valorAnulado}, "
                        "{motivoAnulacao}, {dataAnulacao} FROM %2 WHERE %3 = ? "
                        "ORDER BY %1")
@@ -237,29 +237,29 @@ Consulta anulacoes(Descricao14::Nivel nivel, qint64 id)
 
 } // namespace
 
-Consulta Pagamentos(qint64 idLiquidacao)
+Consulta Pagamentos(const Banco& b, qint64 idLiquidacao)
 {
-    return pagamentos(QStringLiteral("p.{liquidacaoDoFilho} = ?"), idLiquidacao, false);
+    return pagamentos(b, QStringLiteral("p.{liquidacaoDoFilho} = ?"), idLiquidacao, false);
 }
 
-Consulta PagamentosEmpresa(const QString& bimestre)
+Consulta PagamentosEmpresa(const Banco& b, const Bimestre& periodo)
 {
-    return pagamentos(QStringLiteral("p.{periodo} = ?"), bimestre, true);
+    return pagamentos(b, QStringLiteral("p.{periodo} = ?"), periodo.chave(), true);
 }
 
-Consulta AnulacoesEmpenho(qint64 idEmpenho)
+Consulta AnulacoesEmpenho(const Banco& b, qint64 idEmpenho)
 {
-    return anulacoes(Descricao14::Nivel::AnulacaoEmpenho, idEmpenho);
+    return anulacoes(b, Descricao14::Nivel::AnulacaoEmpenho, idEmpenho);
 }
 
-Consulta AnulacoesLiquidacao(qint64 idLiquidacao)
+Consulta AnulacoesLiquidacao(const Banco& b, qint64 idLiquidacao)
 {
-    return anulacoes(Descricao14::Nivel::AnulacaoLiquidacao, idLiquidacao);
+    return anulacoes(b, Descricao14::Nivel::AnulacaoLiquidacao, idLiquidacao);
 }
 
-Consulta AnulacoesPagamento(qint64 idPagamento)
+Consulta AnulacoesPagamento(const Banco& b, qint64 idPagamento)
 {
-    return anulacoes(Descricao14::Nivel::AnulacaoPagamento, idPagamento);
+    return anulacoes(b, Descricao14::Nivel::AnulacaoPagamento, idPagamento);
 }
 
 Resumo ResumoDe(const Consulta& c, int colunaValor)
@@ -273,37 +273,41 @@ Resumo ResumoDe(const Consulta& c, int colunaValor)
     return r;
 }
 
-QList<Opcao> TiposProcedimento()
+QList<Opcao> TiposProcedimento(const Banco& b)
 {
-    return opcoes(ComTabelasAnexo14(
-        QStringLiteral("SELECT DISTINCT {idTipoProcedimento}, {descricaoConsulta} FROM "
-                       "{tipoProcedimento}")));
+    return opcoes(b, ComTabelasAnexo14(QStringLiteral(
+                         "SELECT DISTINCT {idTipoProcedimento}, {descricaoConsulta} FROM "
+                         "{tipoProcedimento}")));
 }
 
-QList<Opcao> TiposEmpenho()
-{
-    return opcoes(ComTabelasAnexo14(QStringLiteral(
-        "SELECT DISTINCT {idDoTipoEmpenho}, {descricaoConsulta} FROM {tipoEmpenho}")));
-}
-
-QList<Opcao> RecursosVinculados()
+QList<Opcao> TiposEmpenho(const Banco& b)
 {
     return opcoes(
-        ComTabelasAnexo14(QStringLiteral("SELECT DISTINCT {idDoRecurso}, {idDoRecurso} || ' - ' || "
-                                         "{descricaoConsulta} FROM {recursoVinculado}")));
+        b, ComTabelasAnexo14(QStringLiteral(
+               "SELECT DISTINCT {idDoTipoEmpenho}, {descricaoConsulta} FROM {tipoEmpenho}")));
 }
 
-QList<Opcao> TiposDocumentoFiscal()
+QList<Opcao> RecursosVinculados(const Banco& b)
 {
-    return opcoes(ComTabelasAnexo14(QStringLiteral(
-        "SELECT {idDoTipoDocumentoFiscal}, {descricaoConsulta} FROM {tipoDocumentoFiscal}")));
+    return opcoes(b, ComTabelasAnexo14(
+                         QStringLiteral("SELECT DISTINCT {idDoRecurso}, {idDoRecurso} || ' - ' || "
+                                        "{descricaoConsulta} FROM {recursoVinculado}")));
 }
 
-QList<Opcao> Retencoes()
+QList<Opcao> TiposDocumentoFiscal(const Banco& b)
 {
-    return opcoes(ComTabelasAnexo14(QStringLiteral(
-        "SELECT {idDaRetencao}, {descricaoConsulta} || ' (' || {codigoConsulta} || ')' FROM "
-        "{retencoes} ORDER BY {codigoConsulta}")));
+    return opcoes(
+        b,
+        ComTabelasAnexo14(QStringLiteral(
+            "SELECT {idDoTipoDocumentoFiscal}, {descricaoConsulta} FROM {tipoDocumentoFiscal}")));
+}
+
+QList<Opcao> Retencoes(const Banco& b)
+{
+    return opcoes(
+        b, ComTabelasAnexo14(QStringLiteral(
+               "SELECT {idDaRetencao}, {descricaoConsulta} || ' (' || {codigoConsulta} || ')' FROM "
+               "{retencoes} ORDER BY {codigoConsulta}")));
 }
 
 QList<Opcao> TiposDocumentoPagamento()
@@ -314,44 +318,47 @@ QList<Opcao> TiposDocumentoPagamento()
             {QStringLiteral("999"), QStringLiteral("Outros")}};
 }
 
-CabecalhoEmpenho CabecalhoDoEmpenho(qint64 idEmpenho)
+CabecalhoEmpenho CabecalhoDoEmpenho(const Banco& b, qint64 idEmpenho)
 {
     // The codes as the commitments list shows them.
-    Consulta c = EmpenhoPorId(idEmpenho);
+    Consulta c = EmpenhoPorId(b, idEmpenho);
     if (c.eof()) return {};
     return {c.texto(2), c.texto(6), c.texto(11), c.texto(12), c.texto(13), c.texto(14)};
 }
 
-CabecalhoLiquidacao CabecalhoDaLiquidacao(qint64 idLiquidacao)
+CabecalhoLiquidacao CabecalhoDaLiquidacao(const Banco& b, qint64 idLiquidacao)
 {
     Consulta c = consulta(
+        b,
         ComTabelasAnexo14(QStringLiteral("SELECT {empenhoDaLiquidacao}, {processoPagamento}, "
                                          "{documentoLiquidacao} FROM {liquidacao} WHERE "
                                          "{idLiquidacao} = ?")),
         {idLiquidacao});
     if (c.eof()) return {};
-    return {CabecalhoDoEmpenho(c.inteiro(0)), c.texto(1), c.texto(2)};
+    return {CabecalhoDoEmpenho(b, c.inteiro(0)), c.texto(1), c.texto(2)};
 }
 
-qint64 LiquidacaoDoPagamento(qint64 idPagamento)
+qint64 LiquidacaoDoPagamento(const Banco& b, qint64 idPagamento)
 {
     return escalar(
+               b,
                ComTabelasAnexo14(QStringLiteral("SELECT {liquidacaoDoFilho} FROM {pagamento} WHERE "
                                                 "{idPagamento} = ?")),
                {idPagamento})
         .toLongLong();
 }
 
-CabecalhoPagamento CabecalhoDoPagamento(qint64 idPagamento)
+CabecalhoPagamento CabecalhoDoPagamento(const Banco& b, qint64 idPagamento)
 {
     Consulta c =
-        consulta(ComTabelasAnexo14(QStringLiteral("SELECT {liquidacaoDoFilho}, {especiePagamento}, "
+        consulta(b,
+                 ComTabelasAnexo14(QStringLiteral("SELECT {liquidacaoDoFilho}, {especiePagamento}, "
                                                   "{documentoPagamento}, {dataPagamento} FROM "
                                                   "{pagamento} WHERE {idPagamento} = ?")),
                  {idPagamento});
     if (c.eof()) return {};
     CabecalhoPagamento p;
-    p.liquidacao = CabecalhoDaLiquidacao(c.inteiro(0));
+    p.liquidacao = CabecalhoDaLiquidacao(b, c.inteiro(0));
     p.tipoDocumento = c.texto(1);
     for (const Opcao& o : TiposDocumentoPagamento())
         if (o.valor.toString() == p.tipoDocumento) p.tipoDocumento = o.texto;
@@ -360,7 +367,7 @@ CabecalhoPagamento CabecalhoDoPagamento(qint64 idPagamento)
     return p;
 }
 
-Consulta ConsultaLocalizaEmpenho(const QString& bimestre, const QString& credor,
+Consulta ConsultaLocalizaEmpenho(const Banco& b, const Bimestre& periodo, const QString& credor,
                                  const QString& nota)
 {
     QString sql =
@@ -368,7 +375,7 @@ Consulta ConsultaLocalizaEmpenho(const QString& bimestre, const QString& credor,
         ComTabelasAnexo14(QStringLiteral(", m.{valorEmpenho} FROM {empenho} m LEFT JOIN Pessoa p "
                                          "ON p.idPessoa = m.{credor} WHERE "
                                          "m.{periodo} <= ?"));
-    QVariantList parametros{bimestre};
+    QVariantList parametros{periodo.chave()};
     if (!credor.trimmed().isEmpty()) {
         sql += QStringLiteral(" AND m.{credor} = ?");
         parametros << BuscaPessoaPorNome(credor.trimmed()).toLongLong();
@@ -377,7 +384,7 @@ Consulta ConsultaLocalizaEmpenho(const QString& bimestre, const QString& credor,
         sql += QStringLiteral(" AND m.{notaEmpenho} = ?");
         parametros << nota.trimmed();
     }
-    return consulta(sql, parametros);
+    return consulta(b, sql, parametros);
 }
 
 QString AssinaturaCadeia(const Banco& b)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Banco.h"
+#include "platform/Bimestre.h"
 #include "platform/Moeda.h"
 
 #include <QDate>
@@ -32,24 +33,24 @@ struct ComandoLista
     QVariantList parametros;
 };
 ComandoLista ComandoEmpenhos(const FiltroEmpenhos& filtro, int deslocamento, int limite);
-Consulta PaginaEmpenhos(const FiltroEmpenhos& filtro, int deslocamento, int limite);
-qint64 ContaEmpenhos(const FiltroEmpenhos& filtro);
+Consulta PaginaEmpenhos(const Banco& b, const FiltroEmpenhos& filtro, int deslocamento, int limite);
+qint64 ContaEmpenhos(const Banco& b, const FiltroEmpenhos& filtro);
 // Every commitment of the table, of any period.
-qint64 QuantidadeEmpenhos();
+qint64 QuantidadeEmpenhos(const Banco& b);
 // The committed total of the list: the current value (value less annulments plus
 // reinforcements) of every listed commitment that is not itself a reinforcement.
-Moeda TotalEmpenhado(const FiltroEmpenhos& filtro);
+Moeda TotalEmpenhado(const Banco& b, const FiltroEmpenhos& filtro);
 // The commitment by id in the list's columns (no row when it does not exist).
-Consulta EmpenhoPorId(qint64 id);
+Consulta EmpenhoPorId(const Banco& b, qint64 id);
 
 // The children of one parent, in their grids' column order.
-Consulta Liquidacoes(qint64 idEmpenho);
-Consulta Pagamentos(qint64 idLiquidacao);
+Consulta Liquidacoes(const Banco& b, qint64 idEmpenho);
+Consulta Pagamentos(const Banco& b, qint64 idLiquidacao);
 // Company mode: every payment of the period (each on its placeholder liquidation).
-Consulta PagamentosEmpresa(const QString& bimestre);
-Consulta AnulacoesEmpenho(qint64 idEmpenho);
-Consulta AnulacoesLiquidacao(qint64 idLiquidacao);
-Consulta AnulacoesPagamento(qint64 idPagamento);
+Consulta PagamentosEmpresa(const Banco& b, const Bimestre& periodo);
+Consulta AnulacoesEmpenho(const Banco& b, qint64 idEmpenho);
+Consulta AnulacoesLiquidacao(const Banco& b, qint64 idLiquidacao);
+Consulta AnulacoesPagamento(const Banco& b, qint64 idPagamento);
 
 // Count and total of what a lower tab shows (the summed amount column is the
 // one given, from 0).
@@ -66,11 +67,11 @@ struct Opcao
     QVariant valor;
     QString texto;
 };
-QList<Opcao> TiposProcedimento();
-QList<Opcao> TiposEmpenho();
-QList<Opcao> RecursosVinculados(); // "id - descricao"
-QList<Opcao> TiposDocumentoFiscal();
-QList<Opcao> Retencoes(); // "descricao (codigo)", by code
+QList<Opcao> TiposProcedimento(const Banco& b);
+QList<Opcao> TiposEmpenho(const Banco& b);
+QList<Opcao> RecursosVinculados(const Banco& b); // "id - descricao"
+QList<Opcao> TiposDocumentoFiscal(const Banco& b);
+QList<Opcao> Retencoes(const Banco& b); // "descricao (codigo)", by code
 QList<Opcao> TiposDocumentoPagamento();
 
 // The strip of the commitment whose children are shown.
@@ -83,16 +84,16 @@ struct CabecalhoEmpenho
     QString programatica;
     QString natureza;
 };
-CabecalhoEmpenho CabecalhoDoEmpenho(qint64 idEmpenho);
+CabecalhoEmpenho CabecalhoDoEmpenho(const Banco& b, qint64 idEmpenho);
 struct CabecalhoLiquidacao
 {
     CabecalhoEmpenho empenho;
     QString processoPagamento;
     QString documentoLiquidacao;
 };
-CabecalhoLiquidacao CabecalhoDaLiquidacao(qint64 idLiquidacao);
+CabecalhoLiquidacao CabecalhoDaLiquidacao(const Banco& b, qint64 idLiquidacao);
 // The liquidation a payment belongs to (0 when there is no such payment).
-qint64 LiquidacaoDoPagamento(qint64 idPagamento);
+qint64 LiquidacaoDoPagamento(const Banco& b, qint64 idPagamento);
 // The strip of the payment whose annulments are shown: its liquidation and
 // commitment, and its document (the type as the payments grid names it).
 struct CabecalhoPagamento
@@ -102,12 +103,12 @@ struct CabecalhoPagamento
     QString numeroDocumento;
     QDate dataDocumento;
 };
-CabecalhoPagamento CabecalhoDoPagamento(qint64 idPagamento);
+CabecalhoPagamento CabecalhoDoPagamento(const Banco& b, qint64 idPagamento);
 
 // The commitment lookup: commitments up to the period, by note, creditor text and
 // value. A creditor text keeps those of the first person whose name holds it (none
 // when no name does); a note keeps that exact note.
-Consulta ConsultaLocalizaEmpenho(const QString& bimestre, const QString& credor,
+Consulta ConsultaLocalizaEmpenho(const Banco& b, const Bimestre& periodo, const QString& credor,
                                  const QString& nota);
 
 // What the six tables of the chain hold, in short: two readings differ when rows

@@ -6,7 +6,8 @@
 #include "platform/Erro.h"
 #include "platform/Moeda.h"
 #include "provisioning/Orgaos.h"
-#include "shell/Estado.h"
+#include "shell/Estado.h" // CaminhoPrograma
+#include "shell/Sessao.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -110,7 +111,7 @@ void guardaTabela(const Banco& banco, const QString& tabela)
 
 } // namespace
 
-void GravaChkPortaria(const Banco& banco, const QString& codigoOrgao, const QString& bimestre,
+void GravaChkPortaria(const Banco& banco, const QString& codigoOrgao, const Bimestre& periodo,
                       const QString& pastaCreateTable)
 {
     const QStringList scripts = Arquivos::ArquivosDaPasta(pastaCreateTable);
@@ -145,7 +146,7 @@ void GravaChkPortaria(const Banco& banco, const QString& codigoOrgao, const QStr
         ComTabelasAnexo14(QStringLiteral("INSERT INTO {empenho} ({periodo}, {dataEmpenho}, "
                                          "{valorEmpenho}, {justificativaEmpenho}, {horaRegistro}) "
                                          "VALUES (?, ?, ?, ?, ?)")),
-        {bimestre, momento, QVariant::fromValue(Moeda()), JustificativaEmpresa, momento});
+        {periodo.chave(), momento, QVariant::fromValue(Moeda()), JustificativaEmpresa, momento});
     if (banco.executa(
             QStringLiteral("UPDATE tabChave SET Orgao_Sas = 1 WHERE Codigo_tabOrgaos = ?"),
             {codigoOrgao}) == 0)
@@ -155,13 +156,13 @@ void GravaChkPortaria(const Banco& banco, const QString& codigoOrgao, const QStr
     transacao.confirma();
 }
 
-void GravaChkPortaria()
+void GravaChkPortaria(const Sessao& s)
 {
-    GravaChkPortaria(Estado().BancoOrgao, Estado().CodigoOrgao, Estado().BimReferenciaAtual,
+    GravaChkPortaria(s.banco, s.codigoOrgao, s.periodo,
                      CaminhoPrograma(QStringLiteral("ScriptSQL/CreateTable")));
 }
 
-qint64 InsereLiquidacaoEmpresa(const Banco& banco, const QString& bimestre,
+qint64 InsereLiquidacaoEmpresa(const Banco& banco, const Bimestre& periodo,
                                const QString& processoPagamento)
 {
     const QString processo = processoPagamento.trimmed();
@@ -169,7 +170,7 @@ qint64 InsereLiquidacaoEmpresa(const Banco& banco, const QString& bimestre,
                       QStringLiteral("INSERT INTO {liquidacao} ({periodo}, "
                                      "{empenhoDaLiquidacao}, {processoPagamento}, "
                                      "{valorLiquidacao}, {registrado}) VALUES (?, ?, ?, ?, ?)")),
-                  {bimestre, IdEmpenhoEmpresa,
+                  {periodo.chave(), IdEmpenhoEmpresa,
                    processo.isEmpty() ? QVariant() : QVariant(processoPagamento),
                    QVariant::fromValue(Moeda()), agora()});
     return banco.ultimoId();

@@ -1,17 +1,15 @@
 #include "OrgaosAnexo14.h"
 
-#include "shell/Estado.h"
-
 #include <QStringList>
 
-bool OrgaoEstadualExcecao()
+bool OrgaoEstadualExcecao(const QString& pastaDados)
 {
     static const QStringList pastas = {
         QStringLiteral("TJ"),      QStringLiteral("VX"),       QStringLiteral("DPGE"),
         QStringLiteral("PGJ"),     QStringLiteral("PL"),       QStringLiteral("FDM"),
         QStringLiteral("ESMAQZ"),  QStringLiteral("TAVINERO"), QStringLiteral("OBRISA"),
         QStringLiteral("MERIGAS"), QStringLiteral("FEK")};
-    return pastas.contains(Estado().PastaDados, Qt::CaseSensitive);
+    return pastas.contains(pastaDados, Qt::CaseSensitive);
 }
 
 QString ChaveRelatorioAnexo14(int aba)

@@ -2,7 +2,6 @@
 
 #include "annexes/annex14/descricao/DescricaoAnexo14.h"
 #include "platform/Banco.h"
-#include "shell/Estado.h"
 #include "store/Pesquisas.h"
 #include "store/PesquisasNumeros.h"
 
@@ -95,12 +94,12 @@ QString RetornaIdPagamento(const QString& idLiquidacao, const QString& numeroDoc
         {*id, numeroDocumento});
 }
 
-qint64 RetornaIdTipoProcedimento(const QString& texto)
+qint64 RetornaIdTipoProcedimento(const Banco& b, const QString& texto)
 {
     const QString codigo = texto.trimmed();
     if (!PesquisasNumeros::EhNumerico(codigo)) return 0;
     try {
-        const QVariant id = Estado().BancoOrgao.escalar(
+        const QVariant id = b.escalar(
             ComTabelasAnexo14(QStringLiteral("SELECT {idTipoProcedimento} FROM {tipoProcedimento} "
                                              "WHERE {idTipoProcedimento} = ? LIMIT 1")),
             {*IdParaConsulta(codigo)});

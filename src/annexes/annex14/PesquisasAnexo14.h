@@ -2,10 +2,11 @@
 
 #include <QString>
 
+class Banco;
+
 // The commitment chain's lookups: its code tables and its rows by their keys. Each
-// reads the body database (Estado().BancoOrgao) at the call, keeps nothing and
-// writes nothing; as the shared lookups (store/Pesquisas.h), each answers the value
-// found as text and the empty text when no row matches.
+// reads the body database at the call, keeps nothing and writes nothing; as the shared lookups
+// (store/Pesquisas.h), each answers the value found as text and the empty text when no row matches.
 
 // The letters "O", "G", "E" and "R" stand for the codes "1" to "4".
 QString RetornaIdTipoEmpenho(const QString& tipo);
@@ -23,4 +24,4 @@ QString RetornaIdLiquidacao(const QString& idEmpenho, const QString& numeroDocum
 QString RetornaIdPagamento(const QString& idLiquidacao, const QString& numeroDocumento);
 // The procurement type with that number (trimmed); 0 when the text is no number,
 // nothing matches or the database fails.
-qint64 RetornaIdTipoProcedimento(const QString& texto);
+qint64 RetornaIdTipoProcedimento(const Banco& b, const QString& texto);

@@ -9,7 +9,6 @@
 #include "platform/TabelaTexto.h"
 #include "platform/Valores.h"
 #include "shell/DadosOrgao.h"
-#include "shell/Estado.h"
 #include "store/Pesquisas.h"
 
 #include <QSet>
@@ -18,11 +17,6 @@
 namespace Anexo14 {
 
 namespace {
-
-const Banco& banco()
-{
-    return Estado().BancoOrgao;
-}
 
 // The parts of a key, each followed by a separator; a number cell compared with
 // IS, so null is a value of its own.
@@ -130,7 +124,7 @@ struct Razao::Dados
     std::optional<bool> empresa;
 };
 
-Razao::Razao() = default;
+Razao::Razao(const Banco& banco) : m_banco(banco) {}
 Razao::~Razao() = default;
 
 void Razao::invalida()
@@ -149,7 +143,7 @@ Razao::Dados& Razao::dados()
     auto d = std::make_unique<Dados>();
     m = std::move(d);
     try {
-        const Banco& b = banco();
+        const Banco& b = m_banco;
         // A row without its amount fails the tables' sums in ways kept to them.
         if (b.escalar(ComTabelasAnexo14(QStringLiteral(
                           "SELECT 1 FROM {empenho} WHERE {valorEmpenho} IS NULL UNION ALL "
@@ -398,7 +392,7 @@ void Razao::lembra(qint64 id, const Pagamento& p)
 void Razao::registraLiquidacao(qint64 id)
 {
     dados();
-    const Consulta c = banco().consulta(
+    const Consulta c = m_banco.consulta(
         ComTabelasAnexo14(QStringLiteral("SELECT {empenhoDaLiquidacao}, {valorLiquidacao}, "
                                          "{documentoLiquidacao} FROM {liquidacao} "
                                          "WHERE {idLiquidacao} = ?")),
@@ -504,7 +498,7 @@ bool Razao::bimestreFechado(const QString& bimestre)
         return *it;
     }
     const bool fechado =
-        banco()
+        m_banco
             .escalar(QStringLiteral("SELECT count(*) FROM tabControleMovimento WHERE "
                                     "BimReferencia = ? AND Situacao = ?"),
                      {bimestre, Periodos::Fechado})

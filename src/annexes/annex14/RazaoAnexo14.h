@@ -2,6 +2,7 @@
 
 #include "CadeiaAnexo14.h"
 #include "SaldosAnexo14.h"
+#include "platform/Banco.h"
 
 #include <QHash>
 #include <QList>
@@ -23,7 +24,7 @@ namespace Anexo14 {
 class Razao
 {
 public:
-    Razao();
+    explicit Razao(const Banco& banco);
     ~Razao();
     Razao(const Razao&) = delete;
     Razao& operator=(const Razao&) = delete;
@@ -123,6 +124,7 @@ private:
     void lembraEmpenho(qint64 id, RegistroEmpenho r);
     void lembraLiquidacao(qint64 id, RegistroLiquidacao r);
     void lembraPagamento(qint64 id, RegistroPagamento r);
+    Banco m_banco;
     std::unique_ptr<Dados> m;
 };
 

@@ -9,7 +9,7 @@
 #include "shell/Auxiliares.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Documentos.h"
-#include "shell/Estado.h"
+#include "shell/Sessao.h"
 
 #include <QDir>
 #include <QFile>
@@ -92,9 +92,8 @@ const QString CamposClassificacao =
     QStringLiteral("o.codigo || u.codigo, fu.Codigo || sf.Codigo, pg.codigo || pj.codigo, "
                    "ca.Codigo || gr.Codigo || mo.Codigo || el.Codigo");
 
-QList<Lista> listas()
+QList<Lista> listas(const QString& bim)
 {
-    const QString bim = Estado().BimReferenciaAtual;
     const bool municipal = RetornaEsfera() == QLatin1String("M");
     const QString fonte =
         municipal
@@ -304,7 +303,7 @@ QString documento(const QString& numero, const QString& tipo)
     return FormataCPFCNPJ(numero, true) + QStringLiteral(" (") + tipo + QStringLiteral(")");
 }
 
-void escreveLista(QStringList& saida, const Lista& l)
+void escreveLista(const Banco& b, QStringList& saida, const Lista& l)
 {
     const int n = int(l.colunas.size());
     saida << QStringLiteral("<table class=\"table table-striped table-hover\"><caption><h3 "
@@ -317,7 +316,7 @@ void escreveLista(QStringList& saida, const Lista& l)
     saida << QStringLiteral("</tr>") << QStringLiteral("</thead>");
 
     // The lists' statements are put together from pieces with the Annex 14 marks.
-    Consulta q = Estado().BancoOrgao.consulta(ComNomesAnexos14e26(l.sql), l.parametros);
+    Consulta q = b.consulta(ComNomesAnexos14e26(l.sql), l.parametros);
     int linhas = 0;
     Moeda total;
     for (; !q.eof(); q.proximo()) {
@@ -374,18 +373,18 @@ void escreveLista(QStringList& saida, const Lista& l)
 
 } // namespace
 
-QStringList LinhasRelatorioHtml()
+QStringList LinhasRelatorioHtml(const Sessao& s)
 {
     QStringList saida{MontaCabecalhoHTML(QStringLiteral(" Anexo 14"))};
-    for (const Lista& l : listas())
-        escreveLista(saida, l);
+    for (const Lista& l : listas(s.chavePeriodo()))
+        escreveLista(s.banco, saida, l);
     saida << QStringLiteral("</body></html>");
     return saida;
 }
 
-QString GravaRelatorioHtml(const QString& pasta)
+QString GravaRelatorioHtml(const Sessao& s, const QString& pasta)
 {
-    const QStringList linhas = LinhasRelatorioHtml();
+    const QStringList linhas = LinhasRelatorioHtml(s);
     if (!QDir().mkpath(pasta))
         throw Erro(QStringLiteral("Não foi possível criar a pasta ") + pasta);
     const QString caminho = QDir(pasta).filePath(NomeRelatorioHtml);

@@ -6,7 +6,6 @@
 #include "platform/Banco.h"
 #include "platform/Mensagens.h"
 #include "shell/Conversoes.h"
-#include "shell/Estado.h"
 #include "store/Pesquisas.h"
 #include "store/PesquisasNumeros.h"
 
@@ -15,11 +14,6 @@
 using PesquisasNumeros::IdParaConsulta;
 
 namespace {
-
-const Banco& banco()
-{
-    return Estado().BancoOrgao;
-}
 
 QString agrupaMilhares(quint64 inteiros)
 {
@@ -85,11 +79,11 @@ Erro erroNulo()
 
 // One sum over the id, a missing sum counting as 0, as an amount text; the empty
 // text when the id is not numeric.
-QString somaSimples(const QString& id, const QString& sql)
+QString somaSimples(const Banco& b, const QString& id, const QString& sql)
 {
     const auto numero = IdParaConsulta(id);
     if (!numero) return QString();
-    const QVariant soma = banco().escalar(sql, {*numero});
+    const QVariant soma = b.escalar(sql, {*numero});
     return textoValor(Moeda::deBruto(soma.isNull() ? 0 : soma.toLongLong()));
 }
 
@@ -131,38 +125,39 @@ Moeda ValorDuasCasas(Moeda valor)
     return arredonda(valor, 100);
 }
 
-QString RetornaValorEmpenho(const QString& idEmpenho)
+QString RetornaValorEmpenho(const Banco& b, const QString& idEmpenho)
 {
-    return somaSimples(idEmpenho,
+    return somaSimples(b, idEmpenho,
                        ComTabelasAnexo14(QStringLiteral("SELECT SUM({valorEmpenho}) FROM "
                                                         "{empenho} WHERE {idEmpenho} = ?")));
 }
 
-QString SomaAnulacoesEmpenho(const QString& idEmpenho)
+QString SomaAnulacoesEmpenho(const Banco& b, const QString& idEmpenho)
 {
-    return somaSimples(idEmpenho, ComTabelasAnexo14(QStringLiteral(
-                                      "SELECT SUM({valorAnulado}) FROM {anulacao} WHERE "
-                                      "{empenhoDaAnulacao} = ?")));
+    return somaSimples(
+        b, idEmpenho,
+        ComTabelasAnexo14(QStringLiteral("SELECT SUM({valorAnulado}) FROM {anulacao} WHERE "
+                                         "{empenhoDaAnulacao} = ?")));
 }
 
-QString SomaReforcosEmpenho(const QString& idEmpenho)
+QString SomaReforcosEmpenho(const Banco& b, const QString& idEmpenho)
 {
     const auto id = IdParaConsulta(idEmpenho);
     if (!id) return QString();
     const Consulta empenho =
-        banco().consulta(ComTabelasAnexo14(QStringLiteral("SELECT {processoDespesa}, "
-                                                          "{procedimento}, "
-                                                          "{reciboLicitacao}, {notaEmpenho}, "
-                                                          "{unidade}, "
-                                                          "{tipoDoEmpenho} FROM {empenho} "
-                                                          "WHERE {idEmpenho} = ?")),
-                         {*id});
+        b.consulta(ComTabelasAnexo14(QStringLiteral("SELECT {processoDespesa}, "
+                                                    "{procedimento}, "
+                                                    "{reciboLicitacao}, {notaEmpenho}, "
+                                                    "{unidade}, "
+                                                    "{tipoDoEmpenho} FROM {empenho} "
+                                                    "WHERE {idEmpenho} = ?")),
+                   {*id});
     const QString zero = textoValor(Moeda());
     // A reinforcement has no reinforcements of its own.
     if (empenho.eof() || empenho.inteiro(5) == 4) return zero;
     // Texts compared as the empty text when missing; the numbers compared null-safe,
     // so that a commitment without procurement type still finds its reinforcements.
-    const Consulta reforcos = banco().consulta(
+    const Consulta reforcos = b.consulta(
         ComTabelasAnexo14(QStringLiteral("SELECT {idEmpenho}, {valorEmpenho} FROM {empenho} WHERE "
                                          "COALESCE({processoDespesa}, '') = ? COLLATE NOCASE AND "
                                          "{procedimento} IS ? AND "
@@ -177,7 +172,7 @@ QString SomaReforcosEmpenho(const QString& idEmpenho)
     for (Consulta c = reforcos; !c.eof(); c.proximo()) {
         if (c.valor(1).isNull()) throw erroNulo();
         total += Moeda::deBruto(c.inteiro(1));
-        total -= leTexto(SomaAnulacoesEmpenho(c.texto(0)));
+        total -= leTexto(SomaAnulacoesEmpenho(b, c.texto(0)));
     }
     return textoValor(total);
 }
@@ -190,22 +185,22 @@ Moeda somaOuZero(const QVariant& soma)
 }
 
 // The reinforcements' total as SomaReforcosEmpenho reads it back.
-Moeda reforcos(const LimitesEmpenho& l)
+Moeda reforcos(const Banco& b, const LimitesEmpenho& l)
 {
     if (l.tipo == 4) return Moeda();
-    const Consulta c = banco().consulta(
-        ComTabelasAnexo14(
-            QStringLiteral("SELECT r.{valorEmpenho}, (SELECT SUM(a.{valorAnulado}) FROM "
-                           "{anulacao} a WHERE a.{empenhoDaAnulacao} = "
-                           "r.{idEmpenho}) FROM {empenho} r WHERE "
-                           "COALESCE(r.{processoDespesa}, '') = ? COLLATE NOCASE AND "
-                           "r.{procedimento} IS ? AND "
-                           "%1 = ? COLLATE NOCASE AND "
-                           "COALESCE(r.{notaEmpenho}, '') = ? COLLATE NOCASE AND "
-                           "r.{unidade} IS ? AND "
-                           "r.{tipoDoEmpenho} = 4 AND r.{idEmpenho} <> ?"))
-            .arg(ReciboComparadoSql(QStringLiteral("r.{reciboLicitacao}"))),
-        {l.processo, l.tipoProcedimento, l.recibo, l.nota, l.unidade, l.id});
+    const Consulta c =
+        b.consulta(ComTabelasAnexo14(
+                       QStringLiteral("SELECT r.{valorEmpenho}, (SELECT SUM(a.{valorAnulado}) FROM "
+                                      "{anulacao} a WHERE a.{empenhoDaAnulacao} = "
+                                      "r.{idEmpenho}) FROM {empenho} r WHERE "
+                                      "COALESCE(r.{processoDespesa}, '') = ? COLLATE NOCASE AND "
+                                      "r.{procedimento} IS ? AND "
+                                      "%1 = ? COLLATE NOCASE AND "
+                                      "COALESCE(r.{notaEmpenho}, '') = ? COLLATE NOCASE AND "
+                                      "r.{unidade} IS ? AND "
+                                      "r.{tipoDoEmpenho} = 4 AND r.{idEmpenho} <> ?"))
+                       .arg(ReciboComparadoSql(QStringLiteral("r.{reciboLicitacao}"))),
+                   {l.processo, l.tipoProcedimento, l.recibo, l.nota, l.unidade, l.id});
     QList<SomaReforco> lista;
     for (Consulta r = c; !r.eof(); r.proximo()) {
         if (r.valor(0).isNull()) throw erroNulo();
@@ -216,23 +211,23 @@ Moeda reforcos(const LimitesEmpenho& l)
 
 } // namespace
 
-std::optional<LimitesEmpenho> LeLimitesEmpenho(qint64 idEmpenho)
+std::optional<LimitesEmpenho> LeLimitesEmpenho(const Banco& b, qint64 idEmpenho)
 {
     const Consulta c =
-        banco().consulta(ComTabelasAnexo14(QStringLiteral(
-                             "SELECT m.{valorEmpenho}, m.{tipoDoEmpenho}, m.{processoDespesa}, "
-                             "m.{procedimento}, "
-                             "m.{reciboLicitacao}, m.{notaEmpenho}, "
-                             "m.{unidade}, "
-                             "(SELECT SUM(a.{valorAnulado}) FROM {anulacao} a WHERE "
-                             "a.{empenhoDaAnulacao} = m.{idEmpenho}), "
-                             "(SELECT SUM(l.{valorLiquidacao}) FROM {liquidacao} l WHERE "
-                             "l.{empenhoDaLiquidacao} = m.{idEmpenho}), "
-                             "(SELECT SUM(a.{valorAnulado}) FROM {anulacaoLiquidacao} a INNER JOIN "
-                             "{liquidacao} l ON l.{idLiquidacao} = "
-                             "a.{liquidacaoDoFilho} WHERE l.{empenhoDaLiquidacao} = "
-                             "m.{idEmpenho}) FROM {empenho} m WHERE m.{idEmpenho} = ?")),
-                         {idEmpenho});
+        b.consulta(ComTabelasAnexo14(QStringLiteral(
+                       "SELECT m.{valorEmpenho}, m.{tipoDoEmpenho}, m.{processoDespesa}, "
+                       "m.{procedimento}, "
+                       "m.{reciboLicitacao}, m.{notaEmpenho}, "
+                       "m.{unidade}, "
+                       "(SELECT SUM(a.{valorAnulado}) FROM {anulacao} a WHERE "
+                       "a.{empenhoDaAnulacao} = m.{idEmpenho}), "
+                       "(SELECT SUM(l.{valorLiquidacao}) FROM {liquidacao} l WHERE "
+                       "l.{empenhoDaLiquidacao} = m.{idEmpenho}), "
+                       "(SELECT SUM(a.{valorAnulado}) FROM {anulacaoLiquidacao} a INNER JOIN "
+                       "{liquidacao} l ON l.{idLiquidacao} = "
+                       "a.{liquidacaoDoFilho} WHERE l.{empenhoDaLiquidacao} = "
+                       "m.{idEmpenho}) FROM {empenho} m WHERE m.{idEmpenho} = ?")),
+                   {idEmpenho});
     if (c.eof()) return std::nullopt;
     LimitesEmpenho l;
     l.id = idEmpenho;
@@ -247,9 +242,9 @@ std::optional<LimitesEmpenho> LeLimitesEmpenho(qint64 idEmpenho)
     return l;
 }
 
-Moeda ValorAtualEmpenho(const LimitesEmpenho& l)
+Moeda ValorAtualEmpenho(const Banco& b, const LimitesEmpenho& l)
 {
-    return ValorAtualEmpenho(l, reforcos(l));
+    return ValorAtualEmpenho(l, reforcos(b, l));
 }
 
 Moeda ValorAtualEmpenho(const LimitesEmpenho& l, Moeda totalReforcos)
@@ -278,24 +273,25 @@ Moeda LiquidadoLiquidacao(Moeda valor, Moeda anulado)
     return ValorDuasCasas(SomaComoTexto(valor) - SomaComoTexto(anulado));
 }
 
-QString RetornaValorAtualEmpenho(const QString& idEmpenho)
+QString RetornaValorAtualEmpenho(const Banco& b, const QString& idEmpenho)
 {
     // The value net of annulments is taken at two decimals, as the grid shows it.
-    const Moeda liquido = leTexto(FormataValor(leTexto(RetornaValorEmpenho(idEmpenho)) -
-                                               leTexto(SomaAnulacoesEmpenho(idEmpenho))));
-    return textoNumero(liquido + leTexto(SomaReforcosEmpenho(idEmpenho)));
+    const Moeda liquido = leTexto(FormataValor(leTexto(RetornaValorEmpenho(b, idEmpenho)) -
+                                               leTexto(SomaAnulacoesEmpenho(b, idEmpenho))));
+    return textoNumero(liquido + leTexto(SomaReforcosEmpenho(b, idEmpenho)));
 }
 
-QString SomaLiquidacoesEmpenho(const QString& idEmpenho)
+QString SomaLiquidacoesEmpenho(const Banco& b, const QString& idEmpenho)
 {
-    return somaSimples(idEmpenho, ComTabelasAnexo14(QStringLiteral(
-                                      "SELECT SUM({valorLiquidacao}) FROM {liquidacao} "
-                                      "WHERE {empenhoDaLiquidacao} = ?")));
+    return somaSimples(
+        b, idEmpenho,
+        ComTabelasAnexo14(QStringLiteral("SELECT SUM({valorLiquidacao}) FROM {liquidacao} "
+                                         "WHERE {empenhoDaLiquidacao} = ?")));
 }
 
-QString SomaAnulacoesLiquidacoesEmpenho(const QString& idEmpenho)
+QString SomaAnulacoesLiquidacoesEmpenho(const Banco& b, const QString& idEmpenho)
 {
-    return somaSimples(idEmpenho,
+    return somaSimples(b, idEmpenho,
                        ComTabelasAnexo14(QStringLiteral("SELECT SUM(a.{valorAnulado}) FROM "
                                                         "{anulacaoLiquidacao} a INNER JOIN "
                                                         "{liquidacao} l ON l.{idLiquidacao} = "
@@ -303,46 +299,47 @@ QString SomaAnulacoesLiquidacoesEmpenho(const QString& idEmpenho)
                                                         "l.{empenhoDaLiquidacao} = ?")));
 }
 
-QString RetornaLiquidadoEmpenho(const QString& idEmpenho)
+QString RetornaLiquidadoEmpenho(const Banco& b, const QString& idEmpenho)
 {
-    return FormataValor(leTexto(SomaLiquidacoesEmpenho(idEmpenho)) -
-                        leTexto(SomaAnulacoesLiquidacoesEmpenho(idEmpenho)));
+    return FormataValor(leTexto(SomaLiquidacoesEmpenho(b, idEmpenho)) -
+                        leTexto(SomaAnulacoesLiquidacoesEmpenho(b, idEmpenho)));
 }
 
-QString RetornaValorLiquidacao(const QString& idLiquidacao)
+QString RetornaValorLiquidacao(const Banco& b, const QString& idLiquidacao)
 {
-    return somaSimples(idLiquidacao, ComTabelasAnexo14(QStringLiteral(
-                                         "SELECT SUM({valorLiquidacao}) FROM {liquidacao} "
+    return somaSimples(
+        b, idLiquidacao,
+        ComTabelasAnexo14(QStringLiteral("SELECT SUM({valorLiquidacao}) FROM {liquidacao} "
                                          "WHERE {idLiquidacao} = ?")));
 }
 
-QString SomaAnulacoesLiquidacao(const QString& idLiquidacao)
+QString SomaAnulacoesLiquidacao(const Banco& b, const QString& idLiquidacao)
 {
-    return somaSimples(idLiquidacao,
+    return somaSimples(b, idLiquidacao,
                        ComTabelasAnexo14(QStringLiteral("SELECT SUM({valorAnulado}) FROM "
                                                         "{anulacaoLiquidacao} WHERE "
                                                         "{liquidacaoDoFilho} = ?")));
 }
 
-QString RetornaLiquidadoLiquidacao(const QString& idLiquidacao)
+QString RetornaLiquidadoLiquidacao(const Banco& b, const QString& idLiquidacao)
 {
-    return FormataValor(leTexto(RetornaValorLiquidacao(idLiquidacao)) -
-                        leTexto(SomaAnulacoesLiquidacao(idLiquidacao)));
+    return FormataValor(leTexto(RetornaValorLiquidacao(b, idLiquidacao)) -
+                        leTexto(SomaAnulacoesLiquidacao(b, idLiquidacao)));
 }
 
-QString SomaAnulacoesPagamento(const QString& idPagamento)
+QString SomaAnulacoesPagamento(const Banco& b, const QString& idPagamento)
 {
-    return somaSimples(idPagamento,
+    return somaSimples(b, idPagamento,
                        ComTabelasAnexo14(QStringLiteral("SELECT SUM({valorAnulado}) FROM "
                                                         "{anulacaoPagamento} WHERE "
                                                         "{pagamentoDaAnulacao} = ?")));
 }
 
-QStringList SomasPagamentosLiquidacao(const QString& idLiquidacao)
+QStringList SomasPagamentosLiquidacao(const Banco& b, const QString& idLiquidacao)
 {
     const auto id = IdParaConsulta(idLiquidacao);
     if (!id || PesquisasNumeros::LeNumero(idLiquidacao).value_or(-1) < 0) return {};
-    const Consulta pagamentos = banco().consulta(
+    const Consulta pagamentos = b.consulta(
         ComTabelasAnexo14(QStringLiteral("SELECT {valorPagamento}, {retencao} FROM {pagamento} "
                                          "WHERE {liquidacaoDoFilho} = ?")),
         {*id});
@@ -365,7 +362,7 @@ QStringList SomasPagamentosLiquidacao(const QString& idLiquidacao)
             break;
         }
     }
-    const Consulta anulacoes = banco().consulta(
+    const Consulta anulacoes = b.consulta(
         ComTabelasAnexo14(QStringLiteral("SELECT a.{valorAnulado}, p.{retencao} FROM "
                                          "{anulacaoPagamento} a INNER JOIN {pagamento} p ON "
                                          "p.{idPagamento} = a.{pagamentoDaAnulacao} WHERE "
@@ -398,9 +395,9 @@ QStringList SomasPagamentosLiquidacao(const QString& idLiquidacao)
             textoNumero(p.deducoesAnuladas)};
 }
 
-QString SomaPagamentosLiquidacao(const QString& idLiquidacao, qint16 parcela)
+QString SomaPagamentosLiquidacao(const Banco& b, const QString& idLiquidacao, qint16 parcela)
 {
-    const QStringList somas = SomasPagamentosLiquidacao(idLiquidacao);
+    const QStringList somas = SomasPagamentosLiquidacao(b, idLiquidacao);
     if (parcela >= ParcelaPagamento::Liquido && parcela <= ParcelaPagamento::DeducoesAnuladas)
         return somas.value(parcela);
     // Without payments every portion asked, even one outside the range, is "0,00".
@@ -408,50 +405,45 @@ QString SomaPagamentosLiquidacao(const QString& idLiquidacao, qint16 parcela)
     return somas.value(0) == semPagamentos ? semPagamentos : QString();
 }
 
-Moeda RetornaSaldoAPagarEmpenho(const QString& idEmpenho)
+Moeda RetornaSaldoAPagarEmpenho(const Banco& b, const QString& idEmpenho)
 {
-    try {
-        const auto id = IdParaConsulta(idEmpenho);
-        if (!id) return Moeda();
-        const Consulta liquidado =
-            banco().consulta(ComTabelasAnexo14(QStringLiteral(
-                                 "SELECT COUNT(*), SUM({valorLiquidacao}) FROM {liquidacao} "
-                                 "WHERE {empenhoDaLiquidacao} = ?")),
-                             {*id});
-        if (liquidado.inteiro(0) == 0) return Moeda();
-        const auto soma = [&](const QString& sql) {
-            return Moeda::deBruto(banco().escalar(sql, {*id}).toLongLong());
-        };
-        const QString daLiquidacao =
-            ComTabelasAnexo14(QStringLiteral(" IN (SELECT {idLiquidacao} FROM {liquidacao} WHERE "
-                                             "{empenhoDaLiquidacao} = ?)"));
-        const Moeda anulado =
-            soma(ComTabelasAnexo14(QStringLiteral("SELECT COALESCE(SUM({valorAnulado}), 0) FROM "
-                                                  "{anulacaoLiquidacao} WHERE "
-                                                  "{liquidacaoDoFilho}")) +
-                 daLiquidacao);
-        const Moeda pago =
-            soma(ComTabelasAnexo14(QStringLiteral("SELECT COALESCE(SUM({valorPagamento}), 0) FROM "
-                                                  "{pagamento} WHERE "
-                                                  "{liquidacaoDoFilho}")) +
-                 daLiquidacao);
-        const Moeda pagoAnulado = soma(
-            ComTabelasAnexo14(QStringLiteral("SELECT COALESCE(SUM(a.{valorAnulado}), 0) FROM "
-                                             "{anulacaoPagamento} a INNER JOIN {pagamento} p ON "
-                                             "p.{idPagamento} = a.{pagamentoDaAnulacao} WHERE "
-                                             "p.{liquidacaoDoFilho}")) +
-            daLiquidacao);
-        return Moeda::deBruto(liquidado.inteiro(1)) - anulado - (pago - pagoAnulado);
-    } catch (const std::exception&) {
-        MostraErro(QStringLiteral("Erro ao Tentar Obter Saldo."));
-        return Moeda();
-    }
+    const auto id = IdParaConsulta(idEmpenho);
+    if (!id) return Moeda();
+    const Consulta liquidado =
+        b.consulta(ComTabelasAnexo14(
+                       QStringLiteral("SELECT COUNT(*), SUM({valorLiquidacao}) FROM {liquidacao} "
+                                      "WHERE {empenhoDaLiquidacao} = ?")),
+                   {*id});
+    if (liquidado.inteiro(0) == 0) return Moeda();
+    const auto soma = [&](const QString& sql) {
+        return Moeda::deBruto(b.escalar(sql, {*id}).toLongLong());
+    };
+    const QString daLiquidacao =
+        ComTabelasAnexo14(QStringLiteral(" IN (SELECT {idLiquidacao} FROM {liquidacao} WHERE "
+                                         "{empenhoDaLiquidacao} = ?)"));
+    const Moeda anulado =
+        soma(ComTabelasAnexo14(QStringLiteral("SELECT COALESCE(SUM({valorAnulado}), 0) FROM "
+                                              "{anulacaoLiquidacao} WHERE "
+                                              "{liquidacaoDoFilho}")) +
+             daLiquidacao);
+    const Moeda pago =
+        soma(ComTabelasAnexo14(QStringLiteral("SELECT COALESCE(SUM({valorPagamento}), 0) FROM "
+                                              "{pagamento} WHERE "
+                                              "{liquidacaoDoFilho}")) +
+             daLiquidacao);
+    const Moeda pagoAnulado =
+        soma(ComTabelasAnexo14(QStringLiteral("SELECT COALESCE(SUM(a.{valorAnulado}), 0) FROM "
+                                              "{anulacaoPagamento} a INNER JOIN {pagamento} p ON "
+                                              "p.{idPagamento} = a.{pagamentoDaAnulacao} WHERE "
+                                              "p.{liquidacaoDoFilho}")) +
+             daLiquidacao);
+    return Moeda::deBruto(liquidado.inteiro(1)) - anulado - (pago - pagoAnulado);
 }
 
-qint64 RetornaTipoProcedimento(const QString& idEmpenho)
+qint64 RetornaTipoProcedimento(const Banco& b, const QString& idEmpenho)
 {
     try {
-        const std::optional<QVariant> tipo = LeituraAnexo14::TipoProcedimentoEmpenho(idEmpenho);
+        const std::optional<QVariant> tipo = LeituraAnexo14::TipoProcedimentoEmpenho(b, idEmpenho);
         if (!tipo) return 0;
         if (tipo->isNull()) throw erroNulo();
         return tipo->toLongLong();

@@ -7,6 +7,8 @@
 #include <QVariant>
 #include <optional>
 
+class Banco;
+
 // Amounts of the Annex 14 chain (commitment, liquidation, payment and their
 // annulments), added up for one record from the body database; nothing is written.
 // Ids arrive as texts. Amounts are answered as texts in the body's number form:
@@ -17,29 +19,29 @@
 
 // Amount text of the commitment's value; "0,00" without such a commitment; the
 // empty text when the id is not numeric.
-QString RetornaValorEmpenho(const QString& idEmpenho);
+QString RetornaValorEmpenho(const Banco& b, const QString& idEmpenho);
 // Amount text of the commitment's annulments ("0,00" when none).
-QString SomaAnulacoesEmpenho(const QString& idEmpenho);
+QString SomaAnulacoesEmpenho(const Banco& b, const QString& idEmpenho);
 // Amount text of the commitment's reinforcements net of their own annulments: the
 // rows of type 4 ("R") with the same process, procurement type, Annex 38 receipt,
 // note and budget unit. "0,00" when there is none, when the commitment does not
 // exist or is itself a reinforcement.
-QString SomaReforcosEmpenho(const QString& idEmpenho);
+QString SomaReforcosEmpenho(const Banco& b, const QString& idEmpenho);
 // Plain number text: value less annulments (rounded to centavos) plus reinforcements.
 // A non-numeric id throws Erro.
-QString RetornaValorAtualEmpenho(const QString& idEmpenho);
+QString RetornaValorAtualEmpenho(const Banco& b, const QString& idEmpenho);
 // Amount texts of the liquidations of the commitment and of their annulments.
-QString SomaLiquidacoesEmpenho(const QString& idEmpenho);
-QString SomaAnulacoesLiquidacoesEmpenho(const QString& idEmpenho);
+QString SomaLiquidacoesEmpenho(const Banco& b, const QString& idEmpenho);
+QString SomaAnulacoesLiquidacoesEmpenho(const Banco& b, const QString& idEmpenho);
 // Two-decimal text: liquidated less annulled liquidations. A non-numeric id throws.
-QString RetornaLiquidadoEmpenho(const QString& idEmpenho);
+QString RetornaLiquidadoEmpenho(const Banco& b, const QString& idEmpenho);
 // Amount texts of one liquidation's value and of its annulments.
-QString RetornaValorLiquidacao(const QString& idLiquidacao);
-QString SomaAnulacoesLiquidacao(const QString& idLiquidacao);
+QString RetornaValorLiquidacao(const Banco& b, const QString& idLiquidacao);
+QString SomaAnulacoesLiquidacao(const Banco& b, const QString& idLiquidacao);
 // Two-decimal text: the liquidation's value less its annulments. Non-numeric id throws.
-QString RetornaLiquidadoLiquidacao(const QString& idLiquidacao);
+QString RetornaLiquidadoLiquidacao(const Banco& b, const QString& idLiquidacao);
 // Amount text of one payment's annulments.
-QString SomaAnulacoesPagamento(const QString& idPagamento);
+QString SomaAnulacoesPagamento(const Banco& b, const QString& idPagamento);
 
 // A procurement receipt as commitments are matched by it (reinforcements): a new
 // commitment typed without one stores 0, which stands for none, as an empty or
@@ -61,9 +63,9 @@ struct LimitesEmpenho
     QVariant tipoProcedimento, unidade;
     qint64 tipo = 0;
 };
-std::optional<LimitesEmpenho> LeLimitesEmpenho(qint64 idEmpenho);
+std::optional<LimitesEmpenho> LeLimitesEmpenho(const Banco& b, qint64 idEmpenho);
 // RetornaValorAtualEmpenho of the commitment read by LeLimitesEmpenho.
-Moeda ValorAtualEmpenho(const LimitesEmpenho& limites);
+Moeda ValorAtualEmpenho(const Banco& b, const LimitesEmpenho& limites);
 
 // The same numbers from sums kept elsewhere (in memory during an import): each
 // sum as SQL's SUM answers it, a missing one as zero.
@@ -113,18 +115,18 @@ ClasseRetencao ClasseDaRetencao(const QString& codigo);
 // Plain number text of the portion asked of a liquidation's payments; "0,00" when the
 // liquidation has no payment (whatever the portion); the empty text when the id is not
 // a number of zero or more, or the portion is outside 0 to 6.
-QString SomaPagamentosLiquidacao(const QString& idLiquidacao, qint16 parcela);
+QString SomaPagamentosLiquidacao(const Banco& b, const QString& idLiquidacao, qint16 parcela);
 // Every portion at once, indexed by the portion (seven texts); empty when the id is
 // not a number of zero or more.
-QStringList SomasPagamentosLiquidacao(const QString& idLiquidacao);
+QStringList SomasPagamentosLiquidacao(const Banco& b, const QString& idLiquidacao);
 
 // What is still to be paid of the commitment: over all its liquidations, the
 // liquidated amount less the liquidation annulments, less the payments net of their
-// annulments. 0 without liquidations. A failure shows "Erro ao Tentar Obter Saldo."
-// and answers 0.
-Moeda RetornaSaldoAPagarEmpenho(const QString& idEmpenho);
+// annulments. 0 without liquidations. A failure reaches the caller (the payments tab
+// shows "Erro ao Tentar Obter Saldo." and 0).
+Moeda RetornaSaldoAPagarEmpenho(const Banco& b, const QString& idEmpenho);
 
 // The commitment's procurement procedure type; 0 when the commitment does not
 // exist. A failure (a type missing included) shows "Erro ao retornar Tipo
 // Procedimento." and answers 0.
-qint64 RetornaTipoProcedimento(const QString& idEmpenho);
+qint64 RetornaTipoProcedimento(const Banco& b, const QString& idEmpenho);

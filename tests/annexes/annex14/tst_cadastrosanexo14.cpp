@@ -1,5 +1,6 @@
 #include "annexes/annex14/CadastrosAnexo14.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "support/BancoTesteAnexos.h"
 #include "support/Executor.h"
 #include "support/MensagensGravadas.h"
@@ -172,7 +173,7 @@ private Q_SLOTS:
         QFETCH(QString, caso);
         QFETCH(int, recusa);
         aplica(caso);
-        QCOMPARE(VerificaCadastrosBasicos(), recusa == 0);
+        QCOMPARE(VerificaCadastrosBasicos(SessaoAtual()), recusa == 0);
         if (recusa == 0)
             QVERIFY(m_mensagens->caixas.isEmpty());
         else
@@ -182,7 +183,7 @@ private Q_SLOTS:
     void falhaDoBanco()
     {
         fechaBanco();
-        const bool basicos = VerificaCadastrosBasicos();
+        const bool basicos = VerificaCadastrosBasicos(SessaoAtual());
         reabreBanco();
         QVERIFY(!basicos);
         QCOMPARE(m_mensagens->caixas.size(), 1);

@@ -7,6 +7,7 @@
 #include "platform/Valores.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "store/Pesquisas.h"
 #include "support/Executor.h"
 #include "support/MensagensGravadas.h"
@@ -212,6 +213,13 @@ enum Caso {
     ElevaAnulacaoPagamento,
 };
 
+// The writer on the session of the run state as it stands.
+Cadeia naSessao(Razao* razao = nullptr)
+{
+    const Sessao s = SessaoAtual();
+    return Cadeia(s.banco, s.periodo, razao);
+}
+
 } // namespace
 
 class TstCadeiaAnexo14 : public QObject
@@ -219,22 +227,25 @@ class TstCadeiaAnexo14 : public QObject
     Q_OBJECT
     std::unique_ptr<ProgramaTeste> m_programa;
     std::unique_ptr<MensagensGravadas> m_mensagens;
-    Razao m_razao;
-    Cadeia m_cadeia;
+    std::unique_ptr<Razao> m_razao;
+    Razao* m_naRazao = nullptr; // the ledger cadeiaAtual() judges on, when it has one
+
+    // The writer on the run state as it stands: the cases move the open period.
+    Cadeia cadeiaAtual() const { return naSessao(m_naRazao); }
     QString m_antesDoUltimo; // the tables before a case's last step
 
     // A commitment of 1.000,00 with a liquidation of 500,00.
     std::pair<qint64, qint64> liquidado()
     {
-        const qint64 e = ok(m_cadeia.insere(empenho(100000)));
-        return {e, ok(m_cadeia.insere(liquidacao(e, 50000)))};
+        const qint64 e = ok(cadeiaAtual().insere(empenho(100000)));
+        return {e, ok(cadeiaAtual().insere(liquidacao(e, 50000)))};
     }
 
     // The Cadeia of a case's last step, the tables kept as they were before it.
-    Cadeia& ultima()
+    Cadeia ultima()
     {
         m_antesDoUltimo = retrato();
-        return m_cadeia;
+        return cadeiaAtual();
     }
 
     // Carries out the case's last step with `excesso` centavos over its limit.
@@ -242,12 +253,12 @@ class TstCadeiaAnexo14 : public QObject
     {
         switch (caso) {
         case AnulaEmpenhoInteiro: {
-            const qint64 e = ok(m_cadeia.insere(empenho(100000)));
+            const qint64 e = ok(cadeiaAtual().insere(empenho(100000)));
             return ultima().insere(Nivel::AnulacaoEmpenho, anulacao(e, 100000 + excesso));
         }
         case AnulaEmpenhoSoma: {
-            const qint64 e = ok(m_cadeia.insere(empenho(100000)));
-            ok(m_cadeia.insere(Nivel::AnulacaoEmpenho, anulacao(e, 60000)));
+            const qint64 e = ok(cadeiaAtual().insere(empenho(100000)));
+            ok(cadeiaAtual().insere(Nivel::AnulacaoEmpenho, anulacao(e, 60000)));
             return ultima().insere(Nivel::AnulacaoEmpenho, anulacao(e, 40000 + excesso));
         }
         case AnulaEmpenhoComLiquidacao: {
@@ -260,14 +271,14 @@ class TstCadeiaAnexo14 : public QObject
         }
         case LiquidaComReforco: {
             // 1.000,00 less 100,00 plus a reinforcement of 50,00: 950,00 to liquidate.
-            const qint64 e = ok(m_cadeia.insere(empenho(100000)));
-            ok(m_cadeia.insere(Nivel::AnulacaoEmpenho, anulacao(e, 10000)));
-            ok(m_cadeia.insere(empenho(5000, QStringLiteral("NE1"), 4)));
+            const qint64 e = ok(cadeiaAtual().insere(empenho(100000)));
+            ok(cadeiaAtual().insere(Nivel::AnulacaoEmpenho, anulacao(e, 10000)));
+            ok(cadeiaAtual().insere(empenho(5000, QStringLiteral("NE1"), 4)));
             return ultima().insere(liquidacao(e, 95000 + excesso));
         }
         case ElevaLiquidacao: {
             const auto [e, l] = liquidado();
-            ok(m_cadeia.insere(liquidacao(e, 10000)));
+            ok(cadeiaAtual().insere(liquidacao(e, 10000)));
             Liquidacao mais = liquidacao(e, 90000 + excesso);
             mais.id = l;
             return ultima().atualiza(mais);
@@ -284,54 +295,54 @@ class TstCadeiaAnexo14 : public QObject
         }
         case AnulaLiquidacaoSoma: {
             const qint64 l = liquidado().second;
-            ok(m_cadeia.insere(Nivel::AnulacaoLiquidacao, anulacao(l, 20000)));
+            ok(cadeiaAtual().insere(Nivel::AnulacaoLiquidacao, anulacao(l, 20000)));
             return ultima().insere(Nivel::AnulacaoLiquidacao, anulacao(l, 30000 + excesso));
         }
         case AnulaLiquidacaoPaga: {
             const qint64 l = liquidado().second;
-            ok(m_cadeia.insere(pagamento(l, 30000)));
+            ok(cadeiaAtual().insere(pagamento(l, 30000)));
             return ultima().insere(Nivel::AnulacaoLiquidacao, anulacao(l, 20000 + excesso));
         }
         case PagaLiquidacao: {
             const qint64 l = liquidado().second;
-            ok(m_cadeia.insere(Nivel::AnulacaoLiquidacao, anulacao(l, 10000)));
-            ok(m_cadeia.insere(pagamento(l, 10000, Retencao)));
+            ok(cadeiaAtual().insere(Nivel::AnulacaoLiquidacao, anulacao(l, 10000)));
+            ok(cadeiaAtual().insere(pagamento(l, 10000, Retencao)));
             return ultima().insere(pagamento(l, 30000 + excesso));
         }
         case ElevaPagamento: {
             const qint64 l = liquidado().second;
-            const qint64 p = ok(m_cadeia.insere(pagamento(l, 10000)));
-            ok(m_cadeia.insere(pagamento(l, 20000)));
+            const qint64 p = ok(cadeiaAtual().insere(pagamento(l, 10000)));
+            ok(cadeiaAtual().insere(pagamento(l, 20000)));
             Pagamento mais = pagamento(l, 30000 + excesso);
             mais.id = p;
             return ultima().atualiza(mais);
         }
         case DeduzRetencao: {
             const qint64 l = liquidado().second;
-            ok(m_cadeia.insere(pagamento(l, 10000, Retencao)));
-            ok(m_cadeia.insere(pagamento(l, 4000, Deducao)));
+            ok(cadeiaAtual().insere(pagamento(l, 10000, Retencao)));
+            ok(cadeiaAtual().insere(pagamento(l, 4000, Deducao)));
             return ultima().insere(pagamento(l, 6000 + excesso, Deducao));
         }
         case AnulaRetencaoDeduzida: {
             const qint64 l = liquidado().second;
-            const qint64 r = ok(m_cadeia.insere(pagamento(l, 10000, Retencao)));
-            ok(m_cadeia.insere(pagamento(l, 6000, Deducao)));
+            const qint64 r = ok(cadeiaAtual().insere(pagamento(l, 10000, Retencao)));
+            ok(cadeiaAtual().insere(pagamento(l, 6000, Deducao)));
             return ultima().insere(Nivel::AnulacaoPagamento, anulacao(r, 4000 + excesso));
         }
         case AnulaPagamentoInteiro: {
-            const qint64 p = ok(m_cadeia.insere(pagamento(liquidado().second, 30000)));
+            const qint64 p = ok(cadeiaAtual().insere(pagamento(liquidado().second, 30000)));
             return ultima().insere(Nivel::AnulacaoPagamento, anulacao(p, 30000 + excesso));
         }
         case AnulaPagamentoSoma: {
-            const qint64 p = ok(m_cadeia.insere(pagamento(liquidado().second, 30000)));
-            ok(m_cadeia.insere(Nivel::AnulacaoPagamento, anulacao(p, 10000)));
+            const qint64 p = ok(cadeiaAtual().insere(pagamento(liquidado().second, 30000)));
+            ok(cadeiaAtual().insere(Nivel::AnulacaoPagamento, anulacao(p, 10000)));
             return ultima().insere(Nivel::AnulacaoPagamento, anulacao(p, 20000 + excesso));
         }
         case ElevaAnulacaoPagamento: {
-            const qint64 p = ok(m_cadeia.insere(pagamento(liquidado().second, 30000)));
-            ok(m_cadeia.insere(Nivel::AnulacaoPagamento, anulacao(p, 10000)));
+            const qint64 p = ok(cadeiaAtual().insere(pagamento(liquidado().second, 30000)));
+            ok(cadeiaAtual().insere(Nivel::AnulacaoPagamento, anulacao(p, 10000)));
             Anulacao mais = anulacao(p, 20000 + excesso);
-            mais.id = ok(m_cadeia.insere(Nivel::AnulacaoPagamento, anulacao(p, 5000)));
+            mais.id = ok(cadeiaAtual().insere(Nivel::AnulacaoPagamento, anulacao(p, 5000)));
             return ultima().atualiza(Nivel::AnulacaoPagamento, mais);
         }
         }
@@ -365,7 +376,7 @@ class TstCadeiaAnexo14 : public QObject
         // Ids start again, so that two runs over emptied tables can be compared.
         banco().executa(
             QStringLiteral("DELETE FROM sqlite_sequence WHERE name LIKE 'tabAnexo14%'"));
-        m_razao.invalida(); // the tables changed beside it
+        m_razao->invalida(); // the tables changed beside it
     }
 
     // Every column of the six tables but the clock's, row by row in id order.
@@ -413,15 +424,15 @@ class TstCadeiaAnexo14 : public QObject
                                      QString()};
         for (qint64 e : ids[int(Nivel::Empenho)] + QList<qint64>{999999}) {
             for (const QString& d : documentos)
-                if (n(m_razao.idLiquidacao(e, d)) != RetornaIdLiquidacao(n(e), d))
+                if (n(m_razao->idLiquidacao(e, d)) != RetornaIdLiquidacao(n(e), d))
                     diferentes << QStringLiteral("liquidação %1 %2").arg(e).arg(d);
-            if (tipo(m_razao.tipoProcedimento(e)) !=
-                tipo(LeituraAnexo14::TipoProcedimentoEmpenho(n(e))))
+            if (tipo(m_razao->tipoProcedimento(e)) !=
+                tipo(LeituraAnexo14::TipoProcedimentoEmpenho(banco(), n(e))))
                 diferentes << QStringLiteral("procedimento %1").arg(e);
         }
         for (qint64 l : ids[int(Nivel::Liquidacao)])
             for (const QString& d : documentos)
-                if (n(m_razao.idPagamento(l, d)) != RetornaIdPagamento(n(l), d))
+                if (n(m_razao->idPagamento(l, d)) != RetornaIdPagamento(n(l), d))
                     diferentes << QStringLiteral("pagamento %1 %2").arg(l).arg(d);
         return diferentes;
     }
@@ -440,8 +451,6 @@ class TstCadeiaAnexo14 : public QObject
         // writer is then a savepoint inside it.
         Transacao execucao(banco());
         QRandomGenerator sorte(2014);
-        Cadeia simples;
-        Cadeia naRazao(&m_razao);
         std::array<QList<qint64>, 6> ids; // the rows accepted, by level
 
         const auto um = [&](auto... opcoes) {
@@ -466,13 +475,15 @@ class TstCadeiaAnexo14 : public QObject
         const auto le = [](const QString& t) { return LeValor(t).value_or(Moeda()); };
         const auto n = [](qint64 id) { return QString::number(id); };
         const auto parcela = [&](qint64 liq, qint16 p) {
-            return le(SomaPagamentosLiquidacao(n(liq), p));
+            return le(SomaPagamentosLiquidacao(banco(), n(liq), p));
         };
         const auto aLiquidar = [&](qint64 emp) {
-            return le(RetornaValorAtualEmpenho(n(emp))) - le(RetornaLiquidadoEmpenho(n(emp)));
+            return le(RetornaValorAtualEmpenho(banco(), n(emp))) -
+                   le(RetornaLiquidadoEmpenho(banco(), n(emp)));
         };
         const auto aPagar = [&](qint64 liq) {
-            return le(RetornaLiquidadoLiquidacao(n(liq))) - parcela(liq, ParcelaPagamento::Liquido);
+            return le(RetornaLiquidadoLiquidacao(banco(), n(liq))) -
+                   parcela(liq, ParcelaPagamento::Liquido);
         };
         const auto novoEmpenho = [&] {
             Empenho e =
@@ -517,11 +528,11 @@ class TstCadeiaAnexo14 : public QObject
         const auto novaAnulacao = [&](Nivel nivel, qint64 pai) {
             Moeda limite;
             if (nivel == Nivel::AnulacaoEmpenho)
-                limite = chance(50)
-                             ? le(RetornaValorEmpenho(n(pai))) - le(SomaAnulacoesEmpenho(n(pai)))
-                             : aLiquidar(pai);
+                limite = chance(50) ? le(RetornaValorEmpenho(banco(), n(pai))) -
+                                          le(SomaAnulacoesEmpenho(banco(), n(pai)))
+                                    : aLiquidar(pai);
             else if (nivel == Nivel::AnulacaoLiquidacao)
-                limite = chance(50) ? aPagar(pai) : le(RetornaLiquidadoLiquidacao(n(pai)));
+                limite = chance(50) ? aPagar(pai) : le(RetornaLiquidadoLiquidacao(banco(), n(pai)));
             else
                 limite = Moeda::deBruto(banco()
                                             .escalar(QStringLiteral("SELECT valor_pagamento FROM "
@@ -529,7 +540,7 @@ class TstCadeiaAnexo14 : public QObject
                                                                     "idAnexo14Pagamento = ?"),
                                                      {pai})
                                             .toLongLong()) -
-                         le(SomaAnulacoesPagamento(n(pai)));
+                         le(SomaAnulacoesPagamento(banco(), n(pai)));
             Anulacao a = anulacao(pai, 0);
             a.valor = chance(50) ? perto(limite) : quantia(20000);
             return a;
@@ -537,7 +548,7 @@ class TstCadeiaAnexo14 : public QObject
 
         QStringList saida;
         for (int passo = 0; passo < passos; ++passo) {
-            Cadeia& cadeia = passo < troca ? simples : naRazao;
+            Cadeia cadeia = passo < troca ? naSessao() : naSessao(m_razao.get());
             int sorteio = int(sorte.bounded(100));
             if (passo >= soInsercoes && ((sorteio >= 82 && sorteio < 97) || sorteio == 99))
                 sorteio %= 82;
@@ -628,7 +639,7 @@ class TstCadeiaAnexo14 : public QObject
                 banco().executa(
                     QStringLiteral("UPDATE tabAnexo14Movimento SET numero_recibo_licitacao = "
                                    "NULL WHERE numero_recibo_licitacao = ''"));
-                m_razao.invalida();
+                m_razao->invalida();
                 pedido = QStringLiteral("textos nulos");
             }
             if (r.aceito && insercao) ids[int(nivel)].append(r.id);
@@ -651,13 +662,14 @@ private Q_SLOTS:
     {
         m_programa = std::make_unique<ProgramaTeste>();
         m_programa->criaOrgao(QStringLiteral("P001"), QStringLiteral("PMTESTE"));
+        m_razao = std::make_unique<Razao>(banco());
         m_mensagens = std::make_unique<MensagensGravadas>();
         Estado().BimReferenciaAtual = Bim;
     }
 
     void init()
     {
-        m_cadeia = Cadeia();
+        m_naRazao = nullptr;
         esvazia();
     }
 
@@ -715,22 +727,22 @@ private Q_SLOTS:
     void limitesNaRazao_data() { limites_data(); }
     void limitesNaRazao()
     {
-        m_cadeia = Cadeia(&m_razao);
+        m_naRazao = m_razao.get();
         confereLimite();
-        QVERIFY(m_razao.usavel());
+        QVERIFY(m_razao->usavel());
     }
 
     void recusaNaoEscreve()
     {
         const auto [e, l] = liquidado();
-        ok(m_cadeia.insere(pagamento(l, 30000)));
+        ok(cadeiaAtual().insere(pagamento(l, 30000)));
         const QString antes = retrato();
-        QVERIFY(!m_cadeia.insere(liquidacao(e, 50001)).aceito);
+        QVERIFY(!cadeiaAtual().insere(liquidacao(e, 50001)).aceito);
         Liquidacao elevada = liquidacao(e, 50000);
         elevada.id = l;
         elevada.valor = c(29999);
-        QVERIFY(!m_cadeia.atualiza(elevada).aceito);
-        QVERIFY(!m_cadeia.insere(Nivel::AnulacaoEmpenho, anulacao(e, 50001)).aceito);
+        QVERIFY(!cadeiaAtual().atualiza(elevada).aceito);
+        QVERIFY(!cadeiaAtual().insere(Nivel::AnulacaoEmpenho, anulacao(e, 50001)).aceito);
         QCOMPARE(retrato(), antes);
     }
 
@@ -754,34 +766,34 @@ private Q_SLOTS:
     {
         QFETCH(int, nivel);
         QFETCH(QString, mensagem);
-        const qint64 e = ok(m_cadeia.insere(empenho(100000)));
+        const qint64 e = ok(cadeiaAtual().insere(empenho(100000)));
         qint64 filho = 0;
         Nivel nivelFilho = Nivel(nivel);
         if (nivelFilho == Nivel::AnulacaoEmpenho) {
-            filho = ok(m_cadeia.insere(Nivel::AnulacaoEmpenho, anulacao(e, 100)));
+            filho = ok(cadeiaAtual().insere(Nivel::AnulacaoEmpenho, anulacao(e, 100)));
         } else {
-            filho = ok(m_cadeia.insere(liquidacao(e, 50000)));
+            filho = ok(cadeiaAtual().insere(liquidacao(e, 50000)));
             if (nivelFilho == Nivel::Pagamento) {
                 const qint64 l = filho;
-                filho = ok(m_cadeia.insere(pagamento(l, 100)));
-                const Resultado r = m_cadeia.exclui(Nivel::Liquidacao, l);
+                filho = ok(cadeiaAtual().insere(pagamento(l, 100)));
+                const Resultado r = cadeiaAtual().exclui(Nivel::Liquidacao, l);
                 QVERIFY(!r.aceito);
                 QCOMPARE(r.mensagem,
                          QStringLiteral("Existem pagamentos referentes à liquidação : L-50000"));
             }
         }
-        const Resultado r = m_cadeia.exclui(Nivel::Empenho, e);
+        const Resultado r = cadeiaAtual().exclui(Nivel::Empenho, e);
         QVERIFY(!r.aceito);
         QCOMPARE(r.mensagem, mensagem);
-        QVERIFY(ok(m_cadeia.exclui(nivelFilho, filho)) > 0);
+        QVERIFY(ok(cadeiaAtual().exclui(nivelFilho, filho)) > 0);
         if (nivelFilho == Nivel::Pagamento)
-            QVERIFY(
-                ok(m_cadeia.exclui(Nivel::Liquidacao,
-                                   banco()
-                                       .escalar(QStringLiteral(
-                                           "SELECT idAnexo14Liquidacao FROM tabAnexo14_Liquidacao"))
-                                       .toLongLong())) > 0);
-        QVERIFY(ok(m_cadeia.exclui(Nivel::Empenho, e)) > 0);
+            QVERIFY(ok(cadeiaAtual().exclui(
+                        Nivel::Liquidacao,
+                        banco()
+                            .escalar(QStringLiteral(
+                                "SELECT idAnexo14Liquidacao FROM tabAnexo14_Liquidacao"))
+                            .toLongLong())) > 0);
+        QVERIFY(ok(cadeiaAtual().exclui(Nivel::Empenho, e)) > 0);
         QCOMPARE(
             banco().escalar(QStringLiteral("SELECT count(*) FROM tabAnexo14Movimento")).toInt(), 0);
     }
@@ -789,39 +801,40 @@ private Q_SLOTS:
     void exclusaoDeAnulacaoEPagamento()
     {
         const qint64 l = liquidado().second;
-        const qint64 p = ok(m_cadeia.insere(pagamento(l, 100)));
-        const qint64 a = ok(m_cadeia.insere(Nivel::AnulacaoPagamento, anulacao(p, 100)));
-        Resultado r = m_cadeia.exclui(Nivel::Pagamento, p);
+        const qint64 p = ok(cadeiaAtual().insere(pagamento(l, 100)));
+        const qint64 a = ok(cadeiaAtual().insere(Nivel::AnulacaoPagamento, anulacao(p, 100)));
+        Resultado r = cadeiaAtual().exclui(Nivel::Pagamento, p);
         QCOMPARE(r.mensagem, QStringLiteral("Existem anulações referentes ao pagamento : OB-1"));
-        const qint64 al = ok(m_cadeia.insere(Nivel::AnulacaoLiquidacao, anulacao(l, 100)));
-        QVERIFY(ok(m_cadeia.exclui(Nivel::AnulacaoPagamento, a)) > 0);
-        QVERIFY(ok(m_cadeia.exclui(Nivel::Pagamento, p)) > 0);
-        r = m_cadeia.exclui(Nivel::Liquidacao, l);
+        const qint64 al = ok(cadeiaAtual().insere(Nivel::AnulacaoLiquidacao, anulacao(l, 100)));
+        QVERIFY(ok(cadeiaAtual().exclui(Nivel::AnulacaoPagamento, a)) > 0);
+        QVERIFY(ok(cadeiaAtual().exclui(Nivel::Pagamento, p)) > 0);
+        r = cadeiaAtual().exclui(Nivel::Liquidacao, l);
         QCOMPARE(r.mensagem, QStringLiteral("Existem anulações referentes à liquidação : L-50000"));
-        QVERIFY(ok(m_cadeia.exclui(Nivel::AnulacaoLiquidacao, al)) > 0);
-        QVERIFY(ok(m_cadeia.exclui(Nivel::Liquidacao, l)) > 0);
-        QCOMPARE(m_cadeia.exclui(Nivel::Liquidacao, l).mensagem, MsgRegistroInexistente);
+        QVERIFY(ok(cadeiaAtual().exclui(Nivel::AnulacaoLiquidacao, al)) > 0);
+        QVERIFY(ok(cadeiaAtual().exclui(Nivel::Liquidacao, l)) > 0);
+        QCOMPARE(cadeiaAtual().exclui(Nivel::Liquidacao, l).mensagem, MsgRegistroInexistente);
     }
 
     // Deleting a reinforcement, or deleting the annulment of a deduction, is bound too.
     void exclusaoQueRompeLimite()
     {
-        const qint64 e = ok(m_cadeia.insere(empenho(100000)));
-        const qint64 reforco = ok(m_cadeia.insere(empenho(5000, QStringLiteral("NE1"), 4)));
-        const qint64 l = ok(m_cadeia.insere(liquidacao(e, 100001)));
-        QCOMPARE(m_cadeia.exclui(Nivel::Empenho, reforco).mensagem,
+        const qint64 e = ok(cadeiaAtual().insere(empenho(100000)));
+        const qint64 reforco = ok(cadeiaAtual().insere(empenho(5000, QStringLiteral("NE1"), 4)));
+        const qint64 l = ok(cadeiaAtual().insere(liquidacao(e, 100001)));
+        QCOMPARE(cadeiaAtual().exclui(Nivel::Empenho, reforco).mensagem,
                  QStringLiteral("Somatório excedente ao valor empenhado."));
-        ok(m_cadeia.insere(pagamento(l, 1000, Retencao)));
-        const qint64 d = ok(m_cadeia.insere(pagamento(l, 1000, Deducao)));
-        const qint64 r = ok(m_cadeia.insere(Nivel::AnulacaoPagamento, anulacao(d, 500)));
-        ok(m_cadeia.insere(Nivel::AnulacaoPagamento,
-                           anulacao(banco()
-                                        .escalar(QStringLiteral(
-                                            "SELECT idAnexo14Pagamento FROM tabAnexo14_Pagamento "
+        ok(cadeiaAtual().insere(pagamento(l, 1000, Retencao)));
+        const qint64 d = ok(cadeiaAtual().insere(pagamento(l, 1000, Deducao)));
+        const qint64 r = ok(cadeiaAtual().insere(Nivel::AnulacaoPagamento, anulacao(d, 500)));
+        ok(cadeiaAtual().insere(
+            Nivel::AnulacaoPagamento,
+            anulacao(
+                banco()
+                    .escalar(QStringLiteral("SELECT idAnexo14Pagamento FROM tabAnexo14_Pagamento "
                                             "WHERE retencao_idRetencao = 1"))
-                                        .toLongLong(),
-                                    500)));
-        QCOMPARE(m_cadeia.exclui(Nivel::AnulacaoPagamento, r).mensagem,
+                    .toLongLong(),
+                500)));
+        QCOMPARE(cadeiaAtual().exclui(Nivel::AnulacaoPagamento, r).mensagem,
                  QStringLiteral("Dedução liquidas resultará em valor negativo para as retenções."));
         QCOMPARE(invariantesVioladas(), QString());
     }
@@ -858,15 +871,15 @@ private Q_SLOTS:
         QFETCH(int, nivel);
         QFETCH(QString, mensagem);
         Estado().BimReferenciaAtual = QStringLiteral("201602");
-        const qint64 e = ok(m_cadeia.insere(empenho(100000)));
-        const qint64 l = ok(m_cadeia.insere(liquidacao(e, 50000)));
-        const qint64 p = ok(m_cadeia.insere(pagamento(l, 100)));
+        const qint64 e = ok(cadeiaAtual().insere(empenho(100000)));
+        const qint64 l = ok(cadeiaAtual().insere(liquidacao(e, 50000)));
+        const qint64 p = ok(cadeiaAtual().insere(pagamento(l, 100)));
         const qint64 ids[] = {e,
                               l,
                               p,
-                              ok(m_cadeia.insere(Nivel::AnulacaoEmpenho, anulacao(e, 100))),
-                              ok(m_cadeia.insere(Nivel::AnulacaoLiquidacao, anulacao(l, 100))),
-                              ok(m_cadeia.insere(Nivel::AnulacaoPagamento, anulacao(p, 50)))};
+                              ok(cadeiaAtual().insere(Nivel::AnulacaoEmpenho, anulacao(e, 100))),
+                              ok(cadeiaAtual().insere(Nivel::AnulacaoLiquidacao, anulacao(l, 100))),
+                              ok(cadeiaAtual().insere(Nivel::AnulacaoPagamento, anulacao(p, 50)))};
         Estado().BimReferenciaAtual = Bim;
         const Nivel n = Nivel(nivel);
         const qint64 id = ids[nivel];
@@ -875,22 +888,22 @@ private Q_SLOTS:
             case Nivel::Empenho: {
                 Empenho x = empenho(90000);
                 x.id = id;
-                return m_cadeia.atualiza(x);
+                return cadeiaAtual().atualiza(x);
             }
             case Nivel::Liquidacao: {
                 Liquidacao x = liquidacao(e, 40000);
                 x.id = id;
-                return m_cadeia.atualiza(x);
+                return cadeiaAtual().atualiza(x);
             }
             case Nivel::Pagamento: {
                 Pagamento x = pagamento(l, 90);
                 x.id = id;
-                return m_cadeia.atualiza(x);
+                return cadeiaAtual().atualiza(x);
             }
             default: {
                 Anulacao x = anulacao(0, 40);
                 x.id = id;
-                return m_cadeia.atualiza(n, x);
+                return cadeiaAtual().atualiza(n, x);
             }
             }
         };
@@ -901,19 +914,19 @@ private Q_SLOTS:
         banco().executa(QStringLiteral("INSERT INTO tabControleMovimento (BimReferencia, Situacao) "
                                        "VALUES ('201602', 'FECHADO')"));
         QCOMPARE(altera().mensagem, MsgBimestreFechado);
-        QCOMPARE(m_cadeia.exclui(n, id).mensagem, MsgBimestreFechado);
+        QCOMPARE(cadeiaAtual().exclui(n, id).mensagem, MsgBimestreFechado);
     }
 
     void dataDaLiquidacao()
     {
-        const qint64 e = ok(m_cadeia.insere(empenho(1000)));
+        const qint64 e = ok(cadeiaAtual().insere(empenho(1000)));
         Liquidacao l = liquidacao(e, 100);
         l.dataLiquidacao = QDate(2016, 5, 2); // the commitment's own day
-        l.id = ok(m_cadeia.insere(l));
+        l.id = ok(cadeiaAtual().insere(l));
         l.dataLiquidacao = QDate(2016, 5, 1);
-        QCOMPARE(m_cadeia.atualiza(l).mensagem,
+        QCOMPARE(cadeiaAtual().atualiza(l).mensagem,
                  QStringLiteral("Data da liquidação não pode ser anterior à data do empenho."));
-        QCOMPARE(m_cadeia.insere(l).mensagem,
+        QCOMPARE(cadeiaAtual().insere(l).mensagem,
                  QStringLiteral("Data da liquidação não pode ser anterior à data do empenho."));
     }
 
@@ -926,7 +939,7 @@ private Q_SLOTS:
             "ALTER TABLE tabAnexo14AnulacaoPagamento RENAME TO tabAnexo14AnulacaoPagamento_fora"));
         bool falhou = false;
         try {
-            m_cadeia.insere(pagamento(l, 100));
+            cadeiaAtual().insere(pagamento(l, 100));
         } catch (const std::exception&) {
             falhou = true;
         }
@@ -938,10 +951,10 @@ private Q_SLOTS:
 
     void empenhoRepetido()
     {
-        const qint64 e = ok(m_cadeia.insere(empenho(1000)));
-        QCOMPARE(m_cadeia.insere(empenho(1000)).mensagem,
+        const qint64 e = ok(cadeiaAtual().insere(empenho(1000)));
+        QCOMPARE(cadeiaAtual().insere(empenho(1000)).mensagem,
                  QStringLiteral("Já existe um empenho único com estes parâmetros"));
-        const qint64 reforco = ok(m_cadeia.insere(empenho(1000, QStringLiteral("NE1"), 4)));
+        const qint64 reforco = ok(cadeiaAtual().insere(empenho(1000, QStringLiteral("NE1"), 4)));
         QVERIFY(reforco > e);
         const Consulta c = banco().consulta(
             QStringLiteral("SELECT bimestre_referencia, valor_empenho, data_empenho FROM "
@@ -973,44 +986,44 @@ private Q_SLOTS:
             Resultado r;
             switch (sorte.bounded(12)) {
             case 0:
-                r = m_cadeia.insere(
+                r = cadeiaAtual().insere(
                     empenho(valor() * 3, nota, sorte.bounded(2) ? 4 : 1 + sorte.bounded(3)));
                 break;
             case 1: {
                 Empenho x = empenho(valor() * 2, nota, 1 + sorte.bounded(4));
                 x.id = emp;
-                r = m_cadeia.atualiza(x);
+                r = cadeiaAtual().atualiza(x);
                 break;
             }
             case 2:
             case 3:
-                r = m_cadeia.insere(liquidacao(emp, valor() * 2));
+                r = cadeiaAtual().insere(liquidacao(emp, valor() * 2));
                 break;
             case 4: {
                 Liquidacao x = liquidacao(emp, valor());
                 x.id = liq;
-                r = m_cadeia.atualiza(x);
+                r = cadeiaAtual().atualiza(x);
                 break;
             }
             case 5:
             case 6:
-                r = m_cadeia.insere(pagamento(
+                r = cadeiaAtual().insere(pagamento(
                     liq, valor() / 2, std::array{Principal, Retencao, Deducao}[sorte.bounded(3)]));
                 break;
             case 7: {
                 Pagamento x = pagamento(liq, valor() / 2, Retencao);
                 x.id = pag;
-                r = m_cadeia.atualiza(x);
+                r = cadeiaAtual().atualiza(x);
                 break;
             }
             case 8:
-                r = m_cadeia.insere(Nivel::AnulacaoEmpenho, anulacao(emp, valor() / 4));
+                r = cadeiaAtual().insere(Nivel::AnulacaoEmpenho, anulacao(emp, valor() / 4));
                 break;
             case 9:
-                r = m_cadeia.insere(Nivel::AnulacaoLiquidacao, anulacao(liq, valor() / 4));
+                r = cadeiaAtual().insere(Nivel::AnulacaoLiquidacao, anulacao(liq, valor() / 4));
                 break;
             case 10:
-                r = m_cadeia.insere(Nivel::AnulacaoPagamento, anulacao(pag, valor() / 8));
+                r = cadeiaAtual().insere(Nivel::AnulacaoPagamento, anulacao(pag, valor() / 8));
                 break;
             default: {
                 const Nivel n = Nivel(sorte.bounded(6));
@@ -1021,7 +1034,7 @@ private Q_SLOTS:
                     "SELECT idAnexo14Anulacao FROM tabAnexo14Anulacoes",
                     "SELECT idAnexo14AnulacaoLiquidacao FROM tabAnexo14_AnulacaoLiquidacao",
                     "SELECT idAnulacaoPagamento FROM tabAnexo14AnulacaoPagamento"};
-                r = m_cadeia.exclui(n, escolhe(tabelas[int(n)]));
+                r = cadeiaAtual().exclui(n, escolhe(tabelas[int(n)]));
             }
             }
             if (r.aceito) ++aceitas;
@@ -1092,22 +1105,22 @@ private Q_SLOTS:
     {
         QFETCH(QString, tabela);
         QFETCH(bool, rele);
-        m_cadeia = Cadeia(&m_razao);
+        m_naRazao = m_razao.get();
         const qint64 l = liquidado().second;
-        if (rele) m_razao.invalida();
+        if (rele) m_razao->invalida();
         const QString antes = retrato();
         banco().executa(QStringLiteral("ALTER TABLE %1 RENAME TO fora").arg(tabela));
         bool falhou = false;
         try {
-            m_cadeia.insere(pagamento(l, 50000));
+            cadeiaAtual().insere(pagamento(l, 50000));
         } catch (const std::exception&) {
             falhou = true;
         }
         banco().executa(QStringLiteral("ALTER TABLE fora RENAME TO %1").arg(tabela));
         QVERIFY(falhou);
         QCOMPARE(retrato(), antes);
-        QVERIFY(ok(m_cadeia.insere(pagamento(l, 50000))) > 0);
-        QCOMPARE(m_cadeia.insere(pagamento(l, 1)).mensagem,
+        QVERIFY(ok(cadeiaAtual().insere(pagamento(l, 50000))) > 0);
+        QCOMPARE(cadeiaAtual().insere(pagamento(l, 1)).mensagem,
                  QStringLiteral("Somatório excedente ao valor liquidado."));
     }
 
@@ -1115,19 +1128,20 @@ private Q_SLOTS:
     // Cadeia answers as the plain one, its fault included.
     void semValorFicaComAsTabelas()
     {
-        const qint64 e = ok(m_cadeia.insere(empenho(100000)));
-        const qint64 reforco = ok(m_cadeia.insere(empenho(5000, QStringLiteral("NE1"), 4)));
-        const qint64 outro = ok(m_cadeia.insere(empenho(100000, QStringLiteral("NE2"))));
+        const qint64 e = ok(cadeiaAtual().insere(empenho(100000)));
+        const qint64 reforco = ok(cadeiaAtual().insere(empenho(5000, QStringLiteral("NE1"), 4)));
+        const qint64 outro = ok(cadeiaAtual().insere(empenho(100000, QStringLiteral("NE2"))));
         banco().executa(QStringLiteral("UPDATE tabAnexo14Movimento SET valor_empenho = NULL WHERE "
                                        "idAnexo14Empenho = ?"),
                         {reforco});
-        Cadeia naRazao(&m_razao);
-        QVERIFY(!m_razao.usavel());
+        Cadeia naRazao = naSessao(m_razao.get());
+        QVERIFY(!m_razao->usavel());
         QVERIFY(ok(naRazao.insere(liquidacao(outro, 100000))) > 0);
         QCOMPARE(naRazao.insere(liquidacao(outro, 1)).mensagem,
                  QStringLiteral("Somatório excedente ao valor empenhado."));
         const QString antes = retrato();
-        for (Cadeia* c : {&m_cadeia, &naRazao})
+        Cadeia plena = cadeiaAtual();
+        for (Cadeia* c : {&plena, &naRazao})
             QVERIFY_THROWS_EXCEPTION(std::exception, c->insere(liquidacao(e, 100)));
         QCOMPARE(retrato(), antes);
     }
@@ -1136,29 +1150,29 @@ private Q_SLOTS:
     // seen only after invalida(), as every other write beside it.
     void fechamentoVistoAposInvalida()
     {
-        m_cadeia = Cadeia(&m_razao);
-        const qint64 e = ok(m_cadeia.insere(empenho(100000)));
+        m_naRazao = m_razao.get();
+        const qint64 e = ok(cadeiaAtual().insere(empenho(100000)));
         banco().executa(QStringLiteral("INSERT INTO tabControleMovimento (BimReferencia, Situacao) "
                                        "VALUES (?, 'FECHADO')"),
                         {Bim});
-        QVERIFY(m_cadeia.insere(liquidacao(e, 100)).aceito);
-        m_razao.invalida();
-        QCOMPARE(m_cadeia.insere(liquidacao(e, 100)).mensagem, MsgBimestreFechado);
-        QCOMPARE(Cadeia().insere(liquidacao(e, 100)).mensagem, MsgBimestreFechado);
+        QVERIFY(cadeiaAtual().insere(liquidacao(e, 100)).aceito);
+        m_razao->invalida();
+        QCOMPARE(cadeiaAtual().insere(liquidacao(e, 100)).mensagem, MsgBimestreFechado);
+        QCOMPARE(naSessao().insere(liquidacao(e, 100)).mensagem, MsgBimestreFechado);
     }
 
     // A stored type 0 and a missing type are different keys, in the ledger as in
     // the tables: a new commitment without type is not a repeat of one of type 0.
     void tipoZeroNaoRepete()
     {
-        ok(Cadeia().insere(empenho(1000, QStringLiteral("NE1"), 0)));
+        ok(naSessao().insere(empenho(1000, QStringLiteral("NE1"), 0)));
         banco().executa(
             QStringLiteral("UPDATE tabAnexo14Movimento SET TipoEmpenho_idTipoEmpenho = 0"));
-        m_razao.invalida();
-        const Resultado r = Cadeia(&m_razao).insere(empenho(1000, QStringLiteral("NE1"), 0));
+        m_razao->invalida();
+        const Resultado r = naSessao(m_razao.get()).insere(empenho(1000, QStringLiteral("NE1"), 0));
         QVERIFY2(r.aceito, qPrintable(r.mensagem));
         // A second one without type is a repeat of the first without type.
-        QCOMPARE(Cadeia(&m_razao).insere(empenho(1000, QStringLiteral("NE1"), 0)).mensagem,
+        QCOMPARE(naSessao(m_razao.get()).insere(empenho(1000, QStringLiteral("NE1"), 0)).mensagem,
                  QStringLiteral("Já existe um empenho único com estes parâmetros"));
     }
 };

@@ -50,8 +50,9 @@ const QStringList EntradaValida = {"P-1",      "I",          "201603",      "P-1
 
 QString validaEntrada(const QStringList& v)
 {
-    return ValidaEmpenhoAnexo14(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10],
-                                v[11], v[12], v[13], v[14], v[15], v[16], v[17], v[18], v[19]);
+    return ValidaEmpenhoAnexo14(banco(), v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9],
+                                v[10], v[11], v[12], v[13], v[14], v[15], v[16], v[17], v[18],
+                                v[19]);
 }
 
 // Fields of the commitment submission check.
@@ -103,15 +104,15 @@ enum Liquidacao {
 
 FaltasRegistro validaLiquidacao(const QStringList& v)
 {
-    return ValidaLiquidacoesAnexo14(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9],
-                                    v[10], v[11], v[12], v[13]);
+    return ValidaLiquidacoesAnexo14(banco(), v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8],
+                                    v[9], v[10], v[11], v[12], v[13]);
 }
 
 enum Pagamento { pLiquidacao, pConta, pTipo, pNumero, pData, pCredor, pValor, pRetencao, pPeriodo };
 
 FaltasRegistro validaPagamento(const QStringList& v)
 {
-    return ValidaPagamentosAnexo14(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]);
+    return ValidaPagamentosAnexo14(banco(), v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]);
 }
 
 const QString PeriodoVazio = QStringLiteral(
@@ -604,11 +605,11 @@ private Q_SLOTS:
         const QStringList& c = campos;
         FaltasRegistro f;
         if (tipo == QLatin1String("E"))
-            f = ValidaAnulacoesEmpenhoAnexo14(c[0], c[1], c[2], c[3], c[4], c[5]);
+            f = ValidaAnulacoesEmpenhoAnexo14(banco(), c[0], c[1], c[2], c[3], c[4], c[5]);
         else if (tipo == QLatin1String("L"))
-            f = ValidaAnulacoesLiquidacaoAnexo14(c[0], c[1], c[2], c[3], c[4], c[5]);
+            f = ValidaAnulacoesLiquidacaoAnexo14(banco(), c[0], c[1], c[2], c[3], c[4], c[5]);
         else
-            f = ValidaAnulacoesPagamentoAnexo14(c[0], c[1], c[2], c[3], c[4], c[5]);
+            f = ValidaAnulacoesPagamentoAnexo14(banco(), c[0], c[1], c[2], c[3], c[4], c[5]);
         QCOMPARE(f.valido, esperado.isEmpty());
         QCOMPARE(f.texto, esperado);
         QVERIFY(m_mensagens->caixas.isEmpty());
@@ -659,11 +660,14 @@ private Q_SLOTS:
         fechaBanco();
         const bool empenho = validaLiquidacao(liquidacaoValida()).valido;
         const bool anulaEmpenho =
-            ValidaAnulacoesEmpenhoAnexo14("1", "AN", "1", "x", "12/02/2016", "201603").valido;
+            ValidaAnulacoesEmpenhoAnexo14(banco(), "1", "AN", "1", "x", "12/02/2016", "201603")
+                .valido;
         const bool anulaLiquidacao =
-            ValidaAnulacoesLiquidacaoAnexo14("1", "AN", "1", "x", "12/02/2016", "201603").valido;
+            ValidaAnulacoesLiquidacaoAnexo14(banco(), "1", "AN", "1", "x", "12/02/2016", "201603")
+                .valido;
         const bool anulaPagamento =
-            ValidaAnulacoesPagamentoAnexo14("1", "AN", "1", "12/02/2016", "x", "201603").valido;
+            ValidaAnulacoesPagamentoAnexo14(banco(), "1", "AN", "1", "12/02/2016", "x", "201603")
+                .valido;
         reabreBanco();
         QVERIFY(!empenho && !anulaEmpenho && !anulaLiquidacao && !anulaPagamento);
         QCOMPARE(m_mensagens->caixas.size(), 4);

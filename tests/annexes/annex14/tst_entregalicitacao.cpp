@@ -17,15 +17,15 @@ private Q_SLOTS:
 
     void exigeEntregaLicitacao()
     {
-        QVERIFY(ExigeEntregaLicitacao(QStringLiteral("1")));
-        QVERIFY(ExigeEntregaLicitacao(QStringLiteral(" 9 ")));
-        QVERIFY(!ExigeEntregaLicitacao(QStringLiteral("42")));
-        QVERIFY(!ExigeEntregaLicitacao(QStringLiteral("999")));
-        QVERIFY_THROWS_EXCEPTION(Erro, ExigeEntregaLicitacao(QStringLiteral("abc")));
-        QVERIFY_THROWS_EXCEPTION(Erro, ExigeEntregaLicitacao(QString()));
+        QVERIFY(ExigeEntregaLicitacao(banco(), QStringLiteral("1")));
+        QVERIFY(ExigeEntregaLicitacao(banco(), QStringLiteral(" 9 ")));
+        QVERIFY(!ExigeEntregaLicitacao(banco(), QStringLiteral("42")));
+        QVERIFY(!ExigeEntregaLicitacao(banco(), QStringLiteral("999")));
+        QVERIFY_THROWS_EXCEPTION(Erro, ExigeEntregaLicitacao(banco(), QStringLiteral("abc")));
+        QVERIFY_THROWS_EXCEPTION(Erro, ExigeEntregaLicitacao(banco(), QString()));
         banco().executa(QStringLiteral("INSERT INTO tabAnexo14_TipoProcedimentoLicitatorio VALUES "
                                        "(900, 'Sem marca', NULL)"));
-        QVERIFY_THROWS_EXCEPTION(Erro, ExigeEntregaLicitacao(QStringLiteral("900")));
+        QVERIFY_THROWS_EXCEPTION(Erro, ExigeEntregaLicitacao(banco(), QStringLiteral("900")));
         banco().executa(QStringLiteral("DELETE FROM tabAnexo14_TipoProcedimentoLicitatorio WHERE "
                                        "idTipoProcedimentoLicitatorio = 900"));
         QCOMPARE(m_caixas->caixas.size(), 0);

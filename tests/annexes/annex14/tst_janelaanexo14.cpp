@@ -7,6 +7,7 @@
 #include "annexes/annex14/RelatorioHtmlAnexo14.h"
 #include "annexes/annex14/SaldosAnexo14.h"
 #include "annexes/annex14/ui/ModeloEmpenhos.h"
+#include "annexes/annex14/ui/TelaAnexo14.h"
 #include "annexes/annex14/ui/frmAnexo14.h"
 #include "annexes/annex14/ui/frmLocalizaEmpenho.h"
 #include "platform/Banco.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/Grade.h"
 #include "platform/ui/Janelas.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "shell/ui/RegistroJanelas.h"
 #include "support/Executor.h"
 #include "support/MensagensGravadas.h"
@@ -61,7 +63,7 @@ struct Cadeia1
 Cadeia1 montaCadeia()
 {
     Cadeia1 c;
-    Cadeia w;
+    Cadeia w = TelaAnexo14::CadeiaAtual();
     banco().executa(
         QStringLiteral("INSERT INTO Pessoa (idPessoa, numeroDocumentoIdentificador, "
                        "idTipoDocumentoIdentificador, Nome) VALUES (900, '52998224725', 0, "
@@ -469,7 +471,7 @@ private Q_SLOTS:
         a.nota = QStringLiteral("AL-1");
         a.valor = Moeda::deInteiro(100);
         a.data = QDate(2016, 5, 12);
-        QVERIFY(aceito(Cadeia().insere(Nivel::AnulacaoLiquidacao, a)) > 0);
+        QVERIFY(aceito(TelaAnexo14::CadeiaAtual().insere(Nivel::AnulacaoLiquidacao, a)) > 0);
         frmAnexo14 w;
         escolheEmpenho(w, m_cadeia.e1);
         w.btnLiquidacao_Click();
@@ -489,11 +491,11 @@ private Q_SLOTS:
         p.numeroDocumento = QStringLiteral("OB-2");
         p.valor = Moeda::deInteiro(40);
         p.retencao = 1;
-        QVERIFY(aceito(Cadeia().insere(p)) > 0);
+        QVERIFY(aceito(TelaAnexo14::CadeiaAtual().insere(p)) > 0);
         p.numeroDocumento = QStringLiteral("OB-3");
         p.valor = Moeda::deInteiro(15);
         p.retencao = 41;
-        QVERIFY(aceito(Cadeia().insere(p)) > 0);
+        QVERIFY(aceito(TelaAnexo14::CadeiaAtual().insere(p)) > 0);
         frmAnexo14 w;
         escolheEmpenho(w, m_cadeia.e1);
         w.btnLiquidacao_Click();
@@ -709,7 +711,7 @@ private Q_SLOTS:
             l.serieDocumentoFiscal.clear();
             l.chave.clear();
         }
-        QCOMPARE(CriticaLiquidacao(l, true, {true, true}).texto, recusa);
+        QCOMPARE(CriticaLiquidacao(banco(), l, true, {true, true}).texto, recusa);
     }
 
     void pdfAbreORelatorioDaAba_data()
@@ -853,7 +855,7 @@ private Q_SLOTS:
         r.projeto = 6;
         r.fonte = 3;
         r.justificativa = QStringLiteral("Reforço");
-        const qint64 id = aceito(Cadeia().insere(r));
+        const qint64 id = aceito(TelaAnexo14::CadeiaAtual().insere(r));
         QVERIFY(id > 0);
         frmAnexo14 w;
         const int linha = linhaDoEmpenho(w, id);
@@ -1001,7 +1003,7 @@ private Q_SLOTS:
             "idClassificacaoNaturezaDesdobramentoDespesa FROM "
             "ClassificacaoNaturezaDesdobramentoDespesa WHERE "
             "Codigo = '00'), 3, 901, 1, 'Material & <serviço>'"));
-        const QStringList l = LinhasRelatorioHtml();
+        const QStringList l = LinhasRelatorioHtml(SessaoAtual());
         const int i = int(l.indexOf(QStringLiteral("<td>1</td>")));
         QVERIFY(i > 0);
         const QStringList esperadas = {
@@ -1077,7 +1079,7 @@ private Q_SLOTS:
     {
         // The commitments have no classification and the payment no account: both
         // lists come with their empty row.
-        const QStringList l = LinhasRelatorioHtml();
+        const QStringList l = LinhasRelatorioHtml(SessaoAtual());
         QCOMPARE(l.last(), QStringLiteral("</body></html>"));
         const int i = int(l.indexOf(
             QStringLiteral("<td class=\"vazio\" colspan=\"19\">N&atilde;o h&aacute; valores de "
@@ -1103,7 +1105,7 @@ private Q_SLOTS:
         banco().executa(
             QStringLiteral("UPDATE tabAnexo14_Liquidacao SET numero_processo_pagamento = "
                            "'<script>x</script> & ção'"));
-        const QStringList e = LinhasRelatorioHtml();
+        const QStringList e = LinhasRelatorioHtml(SessaoAtual());
         QVERIFY(
             e.contains(QStringLiteral("&lt;script&gt;x&lt;/script&gt; &amp; &ccedil;&atilde;o")));
         QVERIFY(!e.join(QString()).contains(QStringLiteral("<script>")));
@@ -1149,8 +1151,8 @@ private Q_SLOTS:
         r.dataEmpenho = QDate(2016, 5, 20);
         r.valor = Moeda::deInteiro(300);
         r.unidade = 10;
-        QVERIFY(aceito(Cadeia().insere(r)) > 0);
-        QCOMPARE(RetornaValorAtualEmpenho(QString::number(id)), QStringLiteral("1534,56"));
+        QVERIFY(aceito(TelaAnexo14::CadeiaAtual().insere(r)) > 0);
+        QCOMPARE(RetornaValorAtualEmpenho(banco(), QString::number(id)), QStringLiteral("1534,56"));
         frmAnexo14 w;
         QCOMPARE(rotulo(w, "Label17_3"), QStringLiteral("3.034,56"));
     }
@@ -1315,7 +1317,7 @@ private Q_SLOTS:
         a.valor = Moeda::deInteiro(300);
         a.motivo = QStringLiteral("Erro");
         a.referencia = QStringLiteral("NE-2");
-        QVERIFY(aceito(Cadeia().insere(Nivel::AnulacaoEmpenho, a)) > 0);
+        QVERIFY(aceito(TelaAnexo14::CadeiaAtual().insere(Nivel::AnulacaoEmpenho, a)) > 0);
         frmAnexo14 w;
         escolheEmpenho(w, m_cadeia.e2);
         w.btnAnulacaoEmpenho_Click();
@@ -1430,7 +1432,7 @@ private Q_SLOTS:
         p.valor = Moeda::deInteiro(10);
         p.retencao = 37;
         p.numeroDocumento = QStringLiteral("OB-7");
-        const qint64 id = aceito(Cadeia().insere(p));
+        const qint64 id = aceito(TelaAnexo14::CadeiaAtual().insere(p));
         banco().executa(QStringLiteral("UPDATE tabAnexo14_Pagamento SET bimestre_referencia = "
                                        "'201602'"));
         frmAnexo14 w;

@@ -76,7 +76,7 @@ private Q_SLOTS:
         QCOMPARE(perguntas(), QStringList({"5", "5"}));
         perguntas().clear();
         {
-            LeituraAnexo14 leitura;
+            LeituraAnexo14 leitura{Banco()};
             QCOMPARE(LeituraAnexo14::Lembra(0, &eco, "5"), QStringLiteral("<5>"));
             QCOMPARE(LeituraAnexo14::Lembra(1, &outroEco, "5"), QStringLiteral("[5]"));
             QCOMPARE(LeituraAnexo14::Lembra(0, &eco, "5"), QStringLiteral("<5>"));
@@ -92,7 +92,7 @@ private Q_SLOTS:
 
     void falhaNaoELembrada()
     {
-        LeituraAnexo14 leitura;
+        LeituraAnexo14 leitura{Banco()};
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, LeituraAnexo14::Lembra(2, &falha, "9"));
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, LeituraAnexo14::Lembra(2, &falha, "9"));
         QCOMPARE(perguntas(), QStringList({"9", "9"}));

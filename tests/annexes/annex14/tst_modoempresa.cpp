@@ -3,6 +3,7 @@
 #include "platform/Erro.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "support/Executor.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
@@ -80,7 +81,7 @@ private Q_SLOTS:
     void trocaGuardaOsRegistrosEDeixaSoOEmpenhoDaEmpresa()
     {
         encheCadeia(QStringLiteral("NE-1"));
-        GravaChkPortaria();
+        GravaChkPortaria(SessaoAtual());
 
         QCOMPARE(RetornaOrgaoSas(), QVariant(true));
         QCOMPARE(conta(QStringLiteral("tabAnexo14Movimento")), 1);
@@ -128,9 +129,9 @@ private Q_SLOTS:
     void segundaTrocaGuardaSoOsUltimosRegistros()
     {
         encheCadeia(QStringLiteral("NE-1"));
-        GravaChkPortaria();
+        GravaChkPortaria(SessaoAtual());
         encheCadeia(QStringLiteral("NE-2"));
-        GravaChkPortaria();
+        GravaChkPortaria(SessaoAtual());
         QCOMPARE(conta(QStringLiteral("tabAnexo14Movimento_Bkp")), 3);
         QCOMPARE(banco()
                      .escalar(QStringLiteral("SELECT count(*) FROM tabAnexo14Movimento_Bkp WHERE "
@@ -157,8 +158,8 @@ private Q_SLOTS:
             pasta = vazia.path();
         else
             banco().executa(QStringLiteral("DELETE FROM tabChave"));
-        QVERIFY_THROWS_EXCEPTION(Erro, GravaChkPortaria(banco(), QStringLiteral("P001"),
-                                                        QStringLiteral("201603"), pasta));
+        QVERIFY_THROWS_EXCEPTION(
+            Erro, GravaChkPortaria(banco(), QStringLiteral("P001"), Bimestre(2016, 3), pasta));
         QCOMPARE(conta(QStringLiteral("tabAnexo14Movimento")), 2);
         QCOMPARE(conta(QStringLiteral("tabAnexo14_Pagamento")), 1);
         QVERIFY(!banco().existeTabela(QStringLiteral("tabAnexo14Movimento_Bkp")));
@@ -183,8 +184,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, processo);
         QFETCH(QVariant, gravado);
-        GravaChkPortaria();
-        const qint64 id = InsereLiquidacaoEmpresa(banco(), QStringLiteral("201603"), processo);
+        GravaChkPortaria(SessaoAtual());
+        const qint64 id = InsereLiquidacaoEmpresa(banco(), Bimestre(2016, 3), processo);
         Consulta l =
             banco().consulta(QStringLiteral("SELECT Anexo14Empenho_idAnexo14Empenho, "
                                             "numero_processo_pagamento, valor_liquidacao FROM "

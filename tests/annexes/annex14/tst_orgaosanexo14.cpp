@@ -1,5 +1,6 @@
 #include "annexes/annex14/OrgaosAnexo14.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "support/Executor.h"
 
 #include <QTest>
@@ -25,7 +26,7 @@ private Q_SLOTS:
         QFETCH(QString, pasta);
         QFETCH(bool, excecao);
         Estado().PastaDados = pasta;
-        QCOMPARE(OrgaoEstadualExcecao(), excecao);
+        QCOMPARE(OrgaoEstadualExcecao(SessaoAtual().pastaDados), excecao);
     }
 };
 

@@ -87,13 +87,13 @@ private Q_SLOTS:
     {
         QFETCH(QString, texto);
         QFETCH(qint64, esperado);
-        QCOMPARE(RetornaIdTipoProcedimento(texto), esperado);
+        QCOMPARE(RetornaIdTipoProcedimento(banco(), texto), esperado);
     }
 
     void falhaDoBanco()
     {
         fechaBanco();
-        const qint64 tipo = RetornaIdTipoProcedimento(QStringLiteral("7"));
+        const qint64 tipo = RetornaIdTipoProcedimento(banco(), QStringLiteral("7"));
         reabreBanco();
         QCOMPARE(tipo, qint64(0));
         QVERIFY(m_mensagens->caixas.isEmpty());

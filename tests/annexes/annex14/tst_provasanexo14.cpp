@@ -33,10 +33,10 @@ private Q_SLOTS:
         banco().executa(
             QStringLiteral("INSERT INTO tabAnexo14_Liquidacao (Anexo14Empenho_idAnexo14Empenho, "
                            "numero_documento_liquidacao) VALUES (7, 'L-001'), (8, 'L-002')"));
-        QVERIFY(ExisteLiquidacao(QStringLiteral("7"), QStringLiteral("L-001")));
-        QVERIFY(!ExisteLiquidacao(QStringLiteral("7"), QStringLiteral("L-002")));
-        QVERIFY(!ExisteLiquidacao(QStringLiteral("9"), QStringLiteral("L-001")));
-        QVERIFY(!ExisteLiquidacao(QString(), QStringLiteral("L-001")));
+        QVERIFY(ExisteLiquidacao(banco(), QStringLiteral("7"), QStringLiteral("L-001")));
+        QVERIFY(!ExisteLiquidacao(banco(), QStringLiteral("7"), QStringLiteral("L-002")));
+        QVERIFY(!ExisteLiquidacao(banco(), QStringLiteral("9"), QStringLiteral("L-001")));
+        QVERIFY(!ExisteLiquidacao(banco(), QString(), QStringLiteral("L-001")));
     }
 
     void empenho_data()
@@ -127,7 +127,7 @@ private Q_SLOTS:
             "ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO, "
             "TipoEmpenho_idTipoEmpenho) VALUES ('P-10', 3, 'N-1', 11, 1), "
             "('P-20', 3, 'N-9', 11, 4)"));
-        QCOMPARE(ExisteEmpenho(processo, procedimento, nota, unidade, tipo), existe);
+        QCOMPARE(ExisteEmpenho(banco(), processo, procedimento, nota, unidade, tipo), existe);
     }
 };
 

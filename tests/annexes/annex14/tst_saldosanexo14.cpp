@@ -1,4 +1,5 @@
 #include "annexes/annex14/SaldosAnexo14.h"
+#include "annexes/annex14/ui/TelaAnexo14.h"
 #include "platform/Valores.h"
 #include "shell/Estado.h"
 #include "support/BancoTesteAnexos.h"
@@ -198,7 +199,7 @@ private Q_SLOTS:
         QFETCH(QString, funcao);
         QFETCH(QString, id);
         QFETCH(QString, esperado);
-        using F = QString (*)(const QString&);
+        using F = QString (*)(const Banco&, const QString&);
         const QHash<QString, F> f = {
             {QStringLiteral("RetornaValorEmpenho"), RetornaValorEmpenho},
             {QStringLiteral("SomaAnulacoesEmpenho"), SomaAnulacoesEmpenho},
@@ -213,15 +214,15 @@ private Q_SLOTS:
             {QStringLiteral("SomaAnulacoesPagamento"), SomaAnulacoesPagamento},
         };
         QVERIFY(f.contains(funcao));
-        QCOMPARE(f.value(funcao)(id), esperado);
+        QCOMPARE(f.value(funcao)(banco(), id), esperado);
         QVERIFY(m_mensagens->caixas.isEmpty());
     }
 
     void diferencasPedemIdNumerico()
     {
-        QVERIFY_THROWS_EXCEPTION(Erro, RetornaValorAtualEmpenho(QStringLiteral("abc")));
-        QVERIFY_THROWS_EXCEPTION(Erro, RetornaLiquidadoEmpenho(QStringLiteral("abc")));
-        QVERIFY_THROWS_EXCEPTION(Erro, RetornaLiquidadoLiquidacao(QString()));
+        QVERIFY_THROWS_EXCEPTION(Erro, RetornaValorAtualEmpenho(banco(), QStringLiteral("abc")));
+        QVERIFY_THROWS_EXCEPTION(Erro, RetornaLiquidadoEmpenho(banco(), QStringLiteral("abc")));
+        QVERIFY_THROWS_EXCEPTION(Erro, RetornaLiquidadoLiquidacao(banco(), QString()));
     }
 
     void reforcoSemValorVaiAoChamador()
@@ -233,7 +234,7 @@ private Q_SLOTS:
         banco().executa(QStringLiteral("UPDATE tabAnexo14Movimento SET valor_empenho = NULL "
                                        "WHERE idAnexo14Empenho = ?"),
                         {reforco});
-        QVERIFY_THROWS_EXCEPTION(Erro, SomaReforcosEmpenho(t(id)));
+        QVERIFY_THROWS_EXCEPTION(Erro, SomaReforcosEmpenho(banco(), t(id)));
     }
 
     void pagamentos_data()
@@ -263,18 +264,18 @@ private Q_SLOTS:
         QFETCH(QString, id);
         QFETCH(int, parcela);
         QFETCH(QString, esperado);
-        QCOMPARE(SomaPagamentosLiquidacao(id, qint16(parcela)), esperado);
+        QCOMPARE(SomaPagamentosLiquidacao(banco(), id, qint16(parcela)), esperado);
     }
 
     void saldoAPagar()
     {
         // 800,00 liquidated, 50,00 of it annulled, 200,00 paid less 20,00 annulled.
-        QCOMPARE(RetornaSaldoAPagarEmpenho(t(m_liquidado)), Moeda::deCentavos(57000));
-        QCOMPARE(RetornaSaldoAPagarEmpenho(t(m_principal)), Moeda());
-        QCOMPARE(RetornaSaldoAPagarEmpenho(QStringLiteral("99999")), Moeda());
+        QCOMPARE(TelaAnexo14::SaldoAPagar(banco(), t(m_liquidado)), Moeda::deCentavos(57000));
+        QCOMPARE(TelaAnexo14::SaldoAPagar(banco(), t(m_principal)), Moeda());
+        QCOMPARE(TelaAnexo14::SaldoAPagar(banco(), QStringLiteral("99999")), Moeda());
         QVERIFY(m_mensagens->caixas.isEmpty());
         fechaBanco();
-        const Moeda saldo = RetornaSaldoAPagarEmpenho(t(m_liquidado));
+        const Moeda saldo = TelaAnexo14::SaldoAPagar(banco(), t(m_liquidado));
         reabreBanco();
         QCOMPARE(saldo, Moeda());
         QCOMPARE(m_mensagens->caixas.size(), 1);
@@ -347,27 +348,28 @@ private Q_SLOTS:
         anula("tabAnexo14_AnulacaoLiquidacao", "Anexo14Liquidacao_idAnexo14Liquidacao", l,
               Moeda::deBruto(bruto / 5 + 1));
 
-        QCOMPARE(SomaComoTexto(x), LeValor(RetornaValorEmpenho(t(e))).value());
+        QCOMPARE(SomaComoTexto(x), LeValor(RetornaValorEmpenho(banco(), t(e))).value());
         QCOMPARE(SomaComoTexto(Moeda::deBruto(bruto / 3)),
-                 LeValor(SomaAnulacoesEmpenho(t(e))).value());
+                 LeValor(SomaAnulacoesEmpenho(banco(), t(e))).value());
         QCOMPARE(LiquidadoLiquidacao(x, Moeda::deBruto(bruto / 5 + 1)),
-                 LeValor(RetornaLiquidadoLiquidacao(t(l))).value());
+                 LeValor(RetornaLiquidadoLiquidacao(banco(), t(l))).value());
         QCOMPARE(TotalReforcos({{reforco, Moeda::deBruto(bruto / 14 + 5)}}),
-                 LeValor(SomaReforcosEmpenho(t(e))).value());
-        const std::optional<LimitesEmpenho> limites = LeLimitesEmpenho(e);
+                 LeValor(SomaReforcosEmpenho(banco(), t(e))).value());
+        const std::optional<LimitesEmpenho> limites = LeLimitesEmpenho(banco(), e);
         QVERIFY(limites);
-        QCOMPARE(limites->liquidado, LeValor(RetornaLiquidadoEmpenho(t(e))).value());
-        QCOMPARE(ValorAtualEmpenho(*limites), LeValor(RetornaValorAtualEmpenho(t(e))).value());
+        QCOMPARE(limites->liquidado, LeValor(RetornaLiquidadoEmpenho(banco(), t(e))).value());
+        QCOMPARE(ValorAtualEmpenho(banco(), *limites),
+                 LeValor(RetornaValorAtualEmpenho(banco(), t(e))).value());
     }
 
     void tipoProcedimento()
     {
-        QCOMPARE(RetornaTipoProcedimento(t(m_principal)), qint64(1));
-        QCOMPARE(RetornaTipoProcedimento(t(m_decimais)), qint64(39));
-        QCOMPARE(RetornaTipoProcedimento(QStringLiteral("99999")), qint64(0));
+        QCOMPARE(RetornaTipoProcedimento(banco(), t(m_principal)), qint64(1));
+        QCOMPARE(RetornaTipoProcedimento(banco(), t(m_decimais)), qint64(39));
+        QCOMPARE(RetornaTipoProcedimento(banco(), QStringLiteral("99999")), qint64(0));
         QVERIFY(m_mensagens->caixas.isEmpty());
         // A commitment without type is a fault of the record: the box and 0.
-        QCOMPARE(RetornaTipoProcedimento(t(m_sozinho)), qint64(0));
+        QCOMPARE(RetornaTipoProcedimento(banco(), t(m_sozinho)), qint64(0));
         QCOMPARE(m_mensagens->caixas.size(), 1);
         QVERIFY(m_mensagens->ultima().texto.startsWith(
             QStringLiteral("Erro ao retornar Tipo Procedimento.")));

@@ -3,7 +3,7 @@
 #include "annexes/annex14/EntradaAnexo14.h"
 #include "platform/Valores.h"
 #include "platform/ui/GradeTipos.h"
-#include "shell/Estado.h"
+#include "shell/Sessao.h"
 
 #include <QBrush>
 
@@ -69,7 +69,7 @@ bool ModeloEmpenhos::oculta(Col c)
 
 void ModeloEmpenhos::carrega(const Anexo14::FiltroEmpenhos& filtro)
 {
-    const int quantidade = int(Anexo14::ContaEmpenhos(filtro));
+    const int quantidade = int(Anexo14::ContaEmpenhos(SessaoAtual().banco, filtro));
     beginResetModel();
     m_filtro = filtro;
     m_quantidade = quantidade;
@@ -107,7 +107,8 @@ const QVector<QVector<QVariant>>& ModeloEmpenhos::bloco(int numero) const
     }
     QVector<QVector<QVariant>> linhas;
     try {
-        Consulta c = Anexo14::PaginaEmpenhos(m_filtro, numero * TamanhoBloco, TamanhoBloco);
+        Consulta c = Anexo14::PaginaEmpenhos(SessaoAtual().banco, m_filtro, numero * TamanhoBloco,
+                                             TamanhoBloco);
         linhas.reserve(c.quantidade());
         for (; !c.eof(); c.proximo()) {
             QVector<QVariant> l(Colunas);
@@ -187,9 +188,9 @@ QVariant ModeloEmpenhos::data(const QModelIndex& indice, int papel) const
     if (papel == Qt::TextAlignmentRole && Col(coluna) == Col::Valor)
         return QVariant(Qt::AlignRight | Qt::AlignVCenter);
     if (papel == Qt::BackgroundRole) {
-        // Commitments of other periods are drawn grey.
+        // Commitments of other periods than the list's (the open one) are drawn grey.
         const QVariant bim = valor(indice.row(), Col::Bim);
-        if (!bim.isNull() && bim.toString() != Estado().BimReferenciaAtual) return QBrush(CorCinza);
+        if (!bim.isNull() && bim.toString() != m_filtro.bimestre) return QBrush(CorCinza);
     }
     return {};
 }

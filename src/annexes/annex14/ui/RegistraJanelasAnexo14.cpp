@@ -4,14 +4,30 @@
 #include "annexes/frames/ui/JanelaImportacao.h"
 #include "frmAnexo14.h"
 #include "frmLocalizaEmpenho.h"
+#include "platform/Mensagens.h"
+#include "shell/Sessao.h"
 #include "shell/ui/RegistroJanelas.h"
+
+ImportadorAnexo ImportadorJanelaAnexo14()
+{
+    PerguntasAnexo14 p;
+    p.mudaParaEmpresa = [] {
+        return MsgBox(MsgTipo8, Botoes::SimNao, Icone::Exclamacao,
+                      QStringLiteral("Confirmação de Exclusão de Dados")) == Resposta::Sim;
+    };
+    p.excluiCadastro = [] {
+        return MsgBox(MsgExisteCadastro, Botoes::SimNao, Icone::Critico,
+                      QStringLiteral("Confirmação de Exclusão")) == Resposta::Sim;
+    };
+    return ImportadorAnexo14DaSessao(SessaoAtual(), p);
+}
 
 void RegistraJanelasAnexo14()
 {
     RegistraJanela(QStringLiteral("frmAnexo14"), [](QWidget* p) { return new frmAnexo14(p); });
     RegistraJanela(QStringLiteral("frmLocalizaEmpenho"),
                    [](QWidget* p) { return new frmLocalizaEmpenho(p); });
-    JanelaImportacao::Registra(QStringLiteral("frmImpAnexo14"), ImportadorAnexo14);
+    JanelaImportacao::Registra(QStringLiteral("frmImpAnexo14"), ImportadorJanelaAnexo14);
 }
 
 // The build's list of annex folders calls this one.

@@ -1,5 +1,6 @@
 #include "TelaAnexo14.h"
 
+#include "annexes/annex14/SaldosAnexo14.h"
 #include "platform/Mensagens.h"
 
 #include <QHeaderView>
@@ -123,6 +124,22 @@ void mostraRecusa(const Anexo14::Recusa& r)
         MsgBox(r.texto, Botoes::Ok, Icone::Exclamacao);
     else
         MostraMensagem(r.texto);
+}
+
+Anexo14::Cadeia CadeiaAtual()
+{
+    const Sessao s = SessaoAtual();
+    return Anexo14::Cadeia(s.banco, s.periodo);
+}
+
+Moeda SaldoAPagar(const Banco& banco, const QString& idEmpenho)
+{
+    try {
+        return RetornaSaldoAPagarEmpenho(banco, idEmpenho);
+    } catch (const std::exception&) {
+        MostraErro(QStringLiteral("Erro ao Tentar Obter Saldo."));
+        return Moeda();
+    }
 }
 
 } // namespace TelaAnexo14

@@ -5,6 +5,7 @@
 #include "annexes/annex14/EntradaAnexo14.h"
 #include "config/ui/frmLocalizaPessoas.h"
 #include "platform/ui/Grade.h"
+#include "shell/Sessao.h"
 
 #include <QList>
 #include <QString>
@@ -87,5 +88,11 @@ bool pessoaFisica(const Pessoas::PessoaEscolhida& p);
 void mostraAviso(Grade& g, int coluna, const Anexo14::AvisoCelula& a, bool* cancelar = nullptr);
 // A row's refusal: a warning box or the program's notice, as the check says.
 void mostraRecusa(const Anexo14::Recusa& r);
+
+// The chain's writer on the session of the moment.
+Anexo14::Cadeia CadeiaAtual();
+// What is left to pay of the commitment; a failure shows "Erro ao Tentar Obter
+// Saldo." and answers 0.
+Moeda SaldoAPagar(const Banco& banco, const QString& idEmpenho);
 
 } // namespace TelaAnexo14

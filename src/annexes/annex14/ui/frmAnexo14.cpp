@@ -18,6 +18,7 @@
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
 #include "shell/Rotinas.h"
+#include "shell/Sessao.h"
 #include "shell/ui/AuxiliaresForm.h"
 #include "shell/ui/ExecutaRelatorio.h"
 #include "shell/ui/RegistroJanelas.h"
@@ -79,7 +80,7 @@ frmAnexo14::frmAnexo14(QWidget* pai) : JanelaAnexo(definicao(), pai)
     // What an import wrote while the window was open is read as it is brought
     // forward. The reading must stay cheap on a year of commitments: the window
     // takes it again after every row it writes.
-    vigia([] { return AssinaturaCadeia(Estado().BancoOrgao); });
+    vigia([] { return AssinaturaCadeia(SessaoAtual().banco); });
     JanelaAnexo::PreencheGrid();
 }
 
@@ -166,7 +167,7 @@ void frmAnexo14::montaTela()
     connect(m_abas, &QTabWidget::currentChanged, this, &frmAnexo14::mudaAba);
     // The levels are defined once every grid is set up (defineNiveis); the walk
     // finds none, and does nothing, when the set-up failed before.
-    m_registro = new RegistroPaiFilhos(Estado().BimReferenciaAtual, m_abas, this);
+    m_registro = new RegistroPaiFilhos(SessaoAtual().chavePeriodo(), m_abas, this);
     corpo()->addWidget(dados, 1);
     montaRodape();
     montaMenu();
@@ -227,13 +228,13 @@ void frmAnexo14::montaRodape()
         if (!Disponivel(Rotinas().SincronizaAnexo38, QStringLiteral("A atualização do Anexo 38")))
             return;
         Ampulheta a;
-        Rotinas().SincronizaAnexo38(Estado().PastaDados);
+        Rotinas().SincronizaAnexo38(SessaoAtual().pastaDados);
     });
     connect(a42, &QPushButton::clicked, this, [] {
         if (!Disponivel(Rotinas().SincronizaAnexo42, QStringLiteral("A atualização do Anexo 42")))
             return;
         Ampulheta a;
-        Rotinas().SincronizaAnexo42(Estado().PastaDados);
+        Rotinas().SincronizaAnexo42(SessaoAtual().pastaDados);
     });
     connect(excluir, &QPushButton::clicked, this, &frmAnexo14::excluir);
     connect(m_chkBimAnteriores, &QCheckBox::clicked, this, [this] { PreencheGrid(); });
@@ -326,7 +327,9 @@ void frmAnexo14::defineNiveis()
         const int r = linhaLista();
         return r < 0 ? qint64(0) : m_modelo->valor(r, ModeloEmpenhos::Col::Id).toLongLong();
     };
-    e.pendencias = [](qint64 id) { return Pendencias(Anexo14::Nivel::Empenho, id); };
+    e.pendencias = [](qint64 id) {
+        return Pendencias(SessaoAtual().banco, Anexo14::Nivel::Empenho, id);
+    };
     e.erroPendencias = QStringLiteral("Erro ao Tentar Verificar Exclusão.");
     m_registro->defineNivel(AbaEmpenhos, e);
 
@@ -366,7 +369,9 @@ void frmAnexo14::defineNiveis()
         };
         n.aoVincular = m_niveis[aba].aoVincular;
         if (aba == AbaLiquidacoes || aba == AbaPagamentos)
-            n.pendencias = [aba](qint64 id) { return Pendencias(nivelDaAba(aba), id); };
+            n.pendencias = [aba](qint64 id) {
+                return Pendencias(SessaoAtual().banco, nivelDaAba(aba), id);
+            };
         // The payments are read when a liquidation is chosen, not when the tab is shown.
         if (aba == AbaPagamentos) n.releAoMostrar = false;
         m_registro->defineNivel(aba, n);
@@ -475,7 +480,7 @@ void frmAnexo14::cliqueChkPortaria(bool marcado)
         return;
     }
     try {
-        if (QuantidadeEmpenhos() > 0 &&
+        if (QuantidadeEmpenhos(SessaoAtual().banco) > 0 &&
             MsgBox(QStringLiteral(
                        " Existem informações já cadastradas. \r Deseja proceder com a exclusão dos "
                        "Registros?"),
@@ -491,7 +496,7 @@ void frmAnexo14::cliqueChkPortaria(bool marcado)
                    QStringLiteral("Cópia de Segurança")) == Resposta::Sim)
             AbreJanela(QStringLiteral("frmBackup"), ModoJanela::Modal);
         Ampulheta a;
-        GravaChkPortaria();
+        GravaChkPortaria(SessaoAtual());
         marcaGravado();
     } catch (const std::exception& e) {
         m_chkPortaria->setChecked(false);
@@ -510,7 +515,8 @@ void frmAnexo14::relatorioHtml()
         QString caminho;
         {
             Ampulheta a;
-            caminho = GravaRelatorioHtml(CaminhoPrograma(QStringLiteral("RelatoriosGerados")));
+            caminho = GravaRelatorioHtml(SessaoAtual(),
+                                         CaminhoPrograma(QStringLiteral("RelatoriosGerados")));
         }
         if (!Desktop::AbreArquivo(caminho))
             MostraMensagem(QStringLiteral("Não foi possível abrir o relatório: ") + caminho);

@@ -103,17 +103,18 @@ void frmAnexo14::formataAnulacoes()
         };
         n.grava = [this, a](const BufferLinha& v, bool nova) {
             const Anulacao x = anulacaoDe(a, v, nova);
-            return nova ? Cadeia().insere(nivelDaAba(a), x) : Cadeia().atualiza(nivelDaAba(a), x);
+            return nova ? CadeiaAtual().insere(nivelDaAba(a), x)
+                        : CadeiaAtual().atualiza(nivelDaAba(a), x);
         };
     }
     m_niveis[AbaAnulacoesEmpenho].consulta = [this] {
-        return AnulacoesEmpenho(IdEmpenhoSelecionado());
+        return AnulacoesEmpenho(SessaoAtual().banco, IdEmpenhoSelecionado());
     };
     m_niveis[AbaAnulacoesLiquidacao].consulta = [this] {
-        return AnulacoesLiquidacao(IdLiquidacaoSelecionada());
+        return AnulacoesLiquidacao(SessaoAtual().banco, IdLiquidacaoSelecionada());
     };
     m_niveis[AbaAnulacoesPagamento].consulta = [this] {
-        return AnulacoesPagamento(IdPagamentoSelecionado());
+        return AnulacoesPagamento(SessaoAtual().banco, IdPagamentoSelecionado());
     };
 }
 
@@ -146,10 +147,11 @@ void frmAnexo14::ligaAnulacoes(int aba)
             const qint64 pai = m_registro->chavePai(aba);
             if (ColA(coluna) == ColA::Nota)
                 mostraAviso(*g, coluna,
-                            CriticaNotaAnulacao(nivelDaAba(aba), pai, g->texto(coluna).trimmed()));
+                            CriticaNotaAnulacao(SessaoAtual().banco, nivelDaAba(aba), pai,
+                                                g->texto(coluna).trimmed()));
             if (ColA(coluna) == ColA::Valor)
                 mostraAviso(*g, coluna,
-                            CriticaValorAnulacao(nivelDaAba(aba), pai,
+                            CriticaValorAnulacao(SessaoAtual().banco, nivelDaAba(aba), pai,
                                                  g->valor(coluna).value<Moeda>(),
                                                  m_niveis[aba].somaMostrada));
         } catch (const std::exception& e) {
@@ -164,7 +166,8 @@ void frmAnexo14::mostraPai(int aba)
     try {
         QStringList valores;
         if (aba == AbaAnulacoesEmpenho) {
-            const CabecalhoEmpenho c = CabecalhoDoEmpenho(IdEmpenhoSelecionado());
+            const CabecalhoEmpenho c =
+                CabecalhoDoEmpenho(SessaoAtual().banco, IdEmpenhoSelecionado());
             valores = {c.nota,      c.processo,     c.institucional,
                        c.funcional, c.programatica, c.natureza};
         } else {
@@ -172,9 +175,12 @@ void frmAnexo14::mostraPai(int aba)
             if (empresa()) return;
             const CabecalhoPagamento p =
                 aba == AbaAnulacoesPagamento
-                    ? CabecalhoDoPagamento(IdPagamentoSelecionado())
+                    ? CabecalhoDoPagamento(SessaoAtual().banco, IdPagamentoSelecionado())
                     : CabecalhoPagamento{
-                          CabecalhoDaLiquidacao(IdLiquidacaoSelecionada()), {}, {}, {}};
+                          CabecalhoDaLiquidacao(SessaoAtual().banco, IdLiquidacaoSelecionada()),
+                          {},
+                          {},
+                          {}};
             const CabecalhoLiquidacao& l = p.liquidacao;
             const CabecalhoEmpenho& c = l.empenho;
             valores = {c.processo, l.processoPagamento, c.nota};

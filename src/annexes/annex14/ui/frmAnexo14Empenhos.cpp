@@ -15,7 +15,7 @@
 #include "platform/Valores.h"
 #include "platform/ui/Formulario.h"
 #include "platform/ui/Grade.h"
-#include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "shell/ui/AuxiliaresForm.h"
 #include "shell/ui/RegistroJanelas.h"
 
@@ -120,17 +120,19 @@ void frmAnexo14::formataGradeEmpenho()
         case ColE::TipoProcedimento:
             d.tipo = TipoValor::Inteiro;
             d.lista = itens(
-                TiposProcedimento(),
+                TiposProcedimento(SessaoAtual().banco),
                 QStringLiteral(
                     "NÃO HÁ TIPO DE PROCEDIMENTO LICITATÓRIO DISPONÍVEL, PROCEDER COM CORREÇÃO"));
             break;
         case ColE::TipoEmpenho:
             d.tipo = TipoValor::Inteiro;
-            d.lista = itens(TiposEmpenho(), QStringLiteral("SEM TIPO DISPONÍVEL"));
+            d.lista =
+                itens(TiposEmpenho(SessaoAtual().banco), QStringLiteral("SEM TIPO DISPONÍVEL"));
             break;
         case ColE::RecursoVinculado:
             d.tipo = TipoValor::Inteiro;
-            d.lista = itens(RecursosVinculados(), QStringLiteral("NÃO HÁ RECURSO VINCULADO"));
+            d.lista = itens(RecursosVinculados(SessaoAtual().banco),
+                            QStringLiteral("NÃO HÁ RECURSO VINCULADO"));
             break;
         case ColE::Credor:
         case ColE::Ordenador:
@@ -151,17 +153,19 @@ void frmAnexo14::formataGradeEmpenho()
     g->permiteInclusao(true);
     m_matrizEdicao = MatrizGrid(ModeloEmpenhos::Colunas, 0);
     g->defineQuantidadeLinhas(0);
-    m_modelo->defineListas(TiposProcedimento(), TiposEmpenho(), RecursosVinculados());
+    m_modelo->defineListas(TiposProcedimento(SessaoAtual().banco),
+                           TiposEmpenho(SessaoAtual().banco),
+                           RecursosVinculados(SessaoAtual().banco));
 }
 
 void frmAnexo14::PreencheGrid()
 {
     Ampulheta a;
     try {
-        const FiltroEmpenhos f{Estado().BimReferenciaAtual, m_chkBimAnteriores->isChecked()};
+        const FiltroEmpenhos f{SessaoAtual().chavePeriodo(), m_chkBimAnteriores->isChecked()};
         m_modelo->carrega(f);
         m_qtdEmpenhos->setText(QString::number(m_modelo->rowCount()));
-        m_valorEmpenhado->setText(FormataValor(TotalEmpenhado(f)));
+        m_valorEmpenhado->setText(FormataValor(TotalEmpenhado(SessaoAtual().banco, f)));
         m_matrizEdicao = MatrizGrid(ModeloEmpenhos::Colunas, 0);
         m_edicao->defineQuantidadeLinhas(0);
         if (m_modelo->rowCount() > 0) m_lista->selectRow(0);
@@ -227,20 +231,20 @@ void frmAnexo14::ligaEdicaoEmpenho()
             [this](int linha, BufferLinha& v) { v.copiaDaMatriz(m_matrizEdicao, linha); });
     connect(g, &Grade::formatoLinha, this, [this](int linha, FormatoLinha& f) {
         if (linha < 1 || linha > m_matrizEdicao.ultimaLinha()) return;
-        if (m_matrizEdicao.texto(ColE::Bim, linha) != Estado().BimReferenciaAtual)
+        if (m_matrizEdicao.texto(ColE::Bim, linha) != SessaoAtual().chavePeriodo())
             f.estilo = EstiloCinza;
     });
     // A commitment of an earlier bimester is grey, locked: a change of it is refused aloud.
     connect(g, &Grade::edicaoBloqueada, this, [this](int linha, int) {
         if (linha >= 1 && linha <= m_matrizEdicao.ultimaLinha() &&
-            m_matrizEdicao.texto(ColE::Bim, linha) != Estado().BimReferenciaAtual)
+            m_matrizEdicao.texto(ColE::Bim, linha) != SessaoAtual().chavePeriodo())
             MostraMensagem(QStringLiteral("Não é possível alterar dados de bimestres anteriores"));
     });
     connect(g, &Grade::aposEdicao, this, [g](int coluna) {
         if (!g->naLinhaNova() || ColE(coluna) != ColE::Nota) return;
         const QString nota = g->texto(ColE::Nota).trimmed();
         try {
-            if (!nota.isEmpty() && NotaExistente(nota)) {
+            if (!nota.isEmpty() && NotaExistente(SessaoAtual().banco, nota)) {
                 MostraMensagem(MsgEmpenhoExistente);
                 g->defineValor(ColE::TipoProcedimento, QVariant());
             }
@@ -251,10 +255,10 @@ void frmAnexo14::ligaEdicaoEmpenho()
     connect(g, &Grade::botaoCelula, this, &frmAnexo14::botaoEmpenho);
     connect(g, &Grade::antesAtualizar, this, [g](const LinhaConfirmada& v, bool& cancelar) {
         LinhaEmpenho l = linhaDe([&v](ColE c) { return v.valor(c); });
-        if (v.nova()) l.bimestre = Estado().BimReferenciaAtual;
+        if (v.nova()) l.bimestre = SessaoAtual().chavePeriodo();
         Empenho e;
         try {
-            const Recusa r = CriticaEmpenho(l, e);
+            const Recusa r = CriticaEmpenho(SessaoAtual().banco, l, e);
             if (!r.recusada()) return;
             mostraRecusa(r);
             if (r.cortaNatureza)
@@ -267,16 +271,16 @@ void frmAnexo14::ligaEdicaoEmpenho()
     });
     auto grava = [this](const BufferLinha& v, bool nova, bool& falhou) {
         LinhaEmpenho l = linhaDe([&v](ColE c) { return v.valor(c); });
-        if (nova) l.bimestre = Estado().BimReferenciaAtual;
+        if (nova) l.bimestre = SessaoAtual().chavePeriodo();
         Empenho e;
         falhou = true;
         try {
-            const Recusa r = CriticaEmpenho(l, e);
+            const Recusa r = CriticaEmpenho(SessaoAtual().banco, l, e);
             if (r.recusada()) {
                 mostraRecusa(r);
                 return qint64(0);
             }
-            const Resultado res = nova ? Cadeia().insere(e) : Cadeia().atualiza(e);
+            const Resultado res = nova ? CadeiaAtual().insere(e) : CadeiaAtual().atualiza(e);
             if (!res.aceito) {
                 MostraMensagem(res.mensagem);
                 return qint64(0);
@@ -296,7 +300,7 @@ void frmAnexo14::ligaEdicaoEmpenho()
         if (falhou) return;
         BufferLinha nova = v;
         nova.define(ColE::Id, id);
-        nova.define(ColE::Bim, Estado().BimReferenciaAtual);
+        nova.define(ColE::Bim, SessaoAtual().chavePeriodo());
         const int linha = m_matrizEdicao.adicionaLinha();
         nova.copiaParaMatriz(m_matrizEdicao, linha);
         m_edicao->defineQuantidadeLinhas(m_matrizEdicao.ultimaLinha());
@@ -305,7 +309,7 @@ void frmAnexo14::ligaEdicaoEmpenho()
             const FiltroEmpenhos f = m_modelo->filtro();
             m_modelo->carrega(f);
             m_qtdEmpenhos->setText(QString::number(m_modelo->rowCount()));
-            m_valorEmpenhado->setText(FormataValor(TotalEmpenhado(f)));
+            m_valorEmpenhado->setText(FormataValor(TotalEmpenhado(SessaoAtual().banco, f)));
         });
     });
     connect(g, &Grade::atualizacao, this,
@@ -315,15 +319,16 @@ void frmAnexo14::ligaEdicaoEmpenho()
                 v.copiaParaMatriz(m_matrizEdicao, linha);
                 QTimer::singleShot(0, this, [this] {
                     m_modelo->carrega(m_modelo->filtro());
-                    m_valorEmpenhado->setText(FormataValor(TotalEmpenhado(m_modelo->filtro())));
+                    m_valorEmpenhado->setText(
+                        FormataValor(TotalEmpenhado(SessaoAtual().banco, m_modelo->filtro())));
                 });
             });
     connect(g, &Grade::antesExclusao, this, [](PedidoExclusao& p) { p.respondido = false; });
     connect(g, &Grade::exclusao, this, [this, g](int linha, bool& falhou) {
         falhou = true;
         try {
-            const Resultado r =
-                Cadeia().exclui(Anexo14::Nivel::Empenho, g->valor(linha, ColE::Id).toLongLong());
+            const Resultado r = CadeiaAtual().exclui(Anexo14::Nivel::Empenho,
+                                                     g->valor(linha, ColE::Id).toLongLong());
             if (!r.aceito) {
                 MostraMensagem(r.mensagem);
                 return;
@@ -409,7 +414,7 @@ void frmAnexo14::excluiEmpenho()
         return;
     try {
         if (!m_registro->podeExcluir(AbaEmpenhos, id)) return;
-        const Resultado res = Cadeia().exclui(Anexo14::Nivel::Empenho, id);
+        const Resultado res = CadeiaAtual().exclui(Anexo14::Nivel::Empenho, id);
         if (!res.aceito) {
             MostraMensagem(res.mensagem);
             return;

@@ -12,7 +12,7 @@
 #include "platform/Valores.h"
 #include "platform/ui/Grade.h"
 #include "shell/Auxiliares.h"
-#include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "shell/ui/AuxiliaresForm.h"
 
 #include <QGroupBox>
@@ -183,7 +183,7 @@ void frmAnexo14::ligaNivel(int aba)
         Nivel& x = m_niveis[aba];
         BufferLinha nova = v;
         nova.define(m_registro->nivel(aba).colunaChave, id);
-        nova.define(m_registro->nivel(aba).colunaPeriodo, Estado().BimReferenciaAtual);
+        nova.define(m_registro->nivel(aba).colunaPeriodo, SessaoAtual().chavePeriodo());
         nova.copiaParaMatriz(x.matriz, x.matriz.adicionaLinha());
         x.grade->defineQuantidadeLinhas(x.matriz.ultimaLinha());
         depois();
@@ -201,7 +201,7 @@ void frmAnexo14::ligaNivel(int aba)
         falhou = true;
         try {
             const qint64 id = g->valor(linha, m_registro->nivel(aba).colunaChave).toLongLong();
-            const Resultado r = n.exclui ? n.exclui(id) : Cadeia().exclui(nivelDaAba(aba), id);
+            const Resultado r = n.exclui ? n.exclui(id) : CadeiaAtual().exclui(nivelDaAba(aba), id);
             if (!r.aceito) {
                 MostraMensagem(r.mensagem);
                 return;

@@ -11,7 +11,7 @@
 #include "platform/Mensagens.h"
 #include "platform/Valores.h"
 #include "platform/ui/Grade.h"
-#include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "shell/ui/AuxiliaresForm.h"
 #include "shell/ui/RegistroJanelas.h"
 
@@ -59,16 +59,17 @@ void frmAnexo14::formataPagamentos()
     tipo.lista = itens(TiposDocumentoPagamento(), {});
     g->defineColuna(ColP::TipoDocumento, tipo);
     ColunaGrade ret = g->coluna(ColP::Retencao);
-    ret.lista = itens(Retencoes(), {});
+    ret.lista = itens(Retencoes(SessaoAtual().banco), {});
     g->defineColuna(ColP::Retencao, ret);
 
     n.colunaValor = int(ColP::Valor);
     n.consulta = [this] {
-        return empresa() ? PagamentosEmpresa(Estado().BimReferenciaAtual)
-                         : Pagamentos(IdLiquidacaoSelecionada());
+        return empresa() ? PagamentosEmpresa(SessaoAtual().banco, SessaoAtual().periodo)
+                         : Pagamentos(SessaoAtual().banco, IdLiquidacaoSelecionada());
     };
     n.antesDeLer = [this] {
-        if (!empresa() && PagamentosExcedemLiquidado(IdLiquidacaoSelecionada()))
+        if (!empresa() &&
+            PagamentosExcedemLiquidado(SessaoAtual().banco, IdLiquidacaoSelecionada()))
             MostraMensagem(MsgPagamentosExcedem);
     };
     // What the liquidation has paid: principal and retentions less deductions,
@@ -76,11 +77,13 @@ void frmAnexo14::formataPagamentos()
     n.aposLer = [this] {
         if (empresa()) return;
         m_niveis[AbaPagamentos].total->setText(FormataValor(
-            LeValor(SomaPagamentosLiquidacao(QString::number(IdLiquidacaoSelecionada()),
+            LeValor(SomaPagamentosLiquidacao(SessaoAtual().banco,
+                                             QString::number(IdLiquidacaoSelecionada()),
                                              ParcelaPagamento::Liquido))
                 .value_or(Moeda())));
-        m_saldo->setText(QStringLiteral("R$ ") + FormataValor(RetornaSaldoAPagarEmpenho(
-                                                     QString::number(IdEmpenhoSelecionado()))));
+        m_saldo->setText(QStringLiteral("R$ ") +
+                         FormataValor(SaldoAPagar(SessaoAtual().banco,
+                                                  QString::number(IdEmpenhoSelecionado()))));
     };
     n.critica = [this](const BufferLinha& v, bool nova) -> Recusa {
         if (nova && !empresa() && IdLiquidacaoSelecionada() == 0)
@@ -95,16 +98,16 @@ void frmAnexo14::formataPagamentos()
     n.grava = [this](const BufferLinha& v, bool nova) {
         const Pagamento p = pagamentoDe(v, nova);
         if (empresa())
-            return nova ? InserePagamentoEmpresa(p, v.texto(ColP::Processo))
-                        : AtualizaPagamentoEmpresa(p);
-        return nova ? Cadeia().insere(p) : Cadeia().atualiza(p);
+            return nova ? InserePagamentoEmpresa(SessaoAtual(), p, v.texto(ColP::Processo))
+                        : AtualizaPagamentoEmpresa(SessaoAtual(), p);
+        return nova ? CadeiaAtual().insere(p) : CadeiaAtual().atualiza(p);
     };
     n.exclui = [this](qint64 id) {
-        return empresa() ? ExcluiPagamentoEmpresa(id)
-                         : Cadeia().exclui(Anexo14::Nivel::Pagamento, id);
+        return empresa() ? ExcluiPagamentoEmpresa(SessaoAtual(), id)
+                         : CadeiaAtual().exclui(Anexo14::Nivel::Pagamento, id);
     };
     n.aoVincular = [this](qint64 idLiquidacao) {
-        const CabecalhoLiquidacao c = CabecalhoDaLiquidacao(idLiquidacao);
+        const CabecalhoLiquidacao c = CabecalhoDaLiquidacao(SessaoAtual().banco, idLiquidacao);
         findChild<QLabel*>(QStringLiteral("Label19_5"))->setText(c.empenho.processo);
         findChild<QLabel*>(QStringLiteral("Label18_5"))->setText(c.empenho.nota);
         findChild<QLabel*>(QStringLiteral("Label19_6"))->setText(c.empenho.institucional);
@@ -148,7 +151,8 @@ void frmAnexo14::ligaPagamentos()
                     if (ColP(coluna) == ColP::Valor)
                         mostraAviso(*g, coluna,
                                     CriticaValorPagamento(
-                                        g->valor(coluna).value<Moeda>(), IdLiquidacaoSelecionada(),
+                                        SessaoAtual().banco, g->valor(coluna).value<Moeda>(),
+                                        IdLiquidacaoSelecionada(),
                                         g->valor(ColP::Retencao).toLongLong(), empresa()),
                                     &cancelar);
                 } catch (const std::exception& e) {

@@ -1,12 +1,13 @@
 #include "frmLocalizaEmpenho.h"
 
 #include "annexes/annex14/ListaAnexo14.h"
-#include "shell/Estado.h"
+#include "shell/Sessao.h"
 
 frmLocalizaEmpenho::frmLocalizaEmpenho(QWidget* pai)
     : LocalizaEmpenho(
           [](const QString& credor, const QString& nota) {
-              return Anexo14::ConsultaLocalizaEmpenho(Estado().BimReferenciaAtual, credor, nota);
+              const Sessao s = SessaoAtual();
+              return Anexo14::ConsultaLocalizaEmpenho(s.banco, s.periodo, credor, nota);
           },
           25, pai)
 {
