@@ -278,6 +278,7 @@ ResultadoImportacao Importa(const ImportadorAnexo& imp, const QString& caminho, 
                 return r;
             }
             contexto.log = &log;
+            contexto.execucao = &chaves;
             fim = false;
             bool reinicia = false;
             for (qsizetype i = 1; i < linhas.size() && !reinicia; ++i) {

@@ -61,6 +61,8 @@ struct ContextoLinha
     // here and sets `recusada`: the line counts as refused, nothing of it stays.
     LogImportacao* log = nullptr;
     bool recusada = false;
+    // The run's rows by key, which the annexes' stores write the line's rows through.
+    ChavesDaExecucao* execucao = nullptr;
 };
 
 // Thrown by a writer that changed what the file's lines mean to the run (a body

@@ -7,16 +7,12 @@
 #include "shell/Conversoes.h"
 #include "shell/Estado.h"
 
-namespace {
-
 // A described table's period column; a table no description holds keeps the program's.
 QString PeriodoDe(const QString& tabela)
 {
     const QString p = PeriodoDaTabela(tabela);
     return p.isEmpty() ? QStringLiteral("BimReferencia") : p;
 }
-
-} // namespace
 
 QString NumeroAnexo(int anexo)
 {

@@ -9,6 +9,9 @@
 // What the generic annex imports share: the header rules and messages of the
 // window, the amount rule, and the writes by key.
 
+// The period column of an annex table, as the imports write it: "BimReferencia" when
+// the description names none.
+QString PeriodoDe(const QString& tabela);
 // The two-digit annex number ("05").
 QString NumeroAnexo(int anexo);
 // The window's rules for one annex: the tag "Ann_" and the period in columns 2-11
