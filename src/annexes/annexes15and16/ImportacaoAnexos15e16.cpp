@@ -128,9 +128,12 @@ ImportadorAnexo ImportadorGenerico16()
         return Layout{Bruto(QStringLiteral("Campo"), 3, 2)} + Valores(12, saldos);
     };
     i.critica = Aceita;
-    i.grava = [saldos, &t](const CamposLinha& c, QChar, ContextoLinha&) {
-        GravaPorChave(t.nome, {{t.campo(), NumeroRegra(c.value(QStringLiteral("Campo")))}},
-                      ValoresRegra(c, saldos));
+    i.grava = [saldos](const CamposLinha& c, QChar, ContextoLinha& contexto) {
+        // The statement's own rows, as its window saves them.
+        LinhaImportada l;
+        l.valores = ValoresDaLinha(c, Anexo16::Tabela(), saldos);
+        l.campo = NumeroRegra(c.value(QStringLiteral("Campo")));
+        GravaLinhaImportada(*contexto.execucao, Anexo16::Tabela(), l);
     };
     i.janelaAposSucesso = [] {
         return Anexo16::FormaGeral(RetornaTipoMenu()) ? QStringLiteral("frmAnexo16")

@@ -202,27 +202,35 @@ void AtualizaLinha(const QString& tabela, qint64 id, const Colunas& valores)
     ChavesDaExecucao::DaExecucao().atualiza(tabela, id, valores);
 }
 
+QVector<std::optional<Moeda>> ValoresDaLinha(const CamposLinha& campos, const TabelaMovimento& t,
+                                             const QStringList& nomes)
+{
+    QVector<std::optional<Moeda>> v(t.colunas.size());
+    for (const QString& n : nomes) {
+        const Moeda m = ValorRegra(campos.value(n));
+        if (const qsizetype i = t.colunas.indexOf(n); i >= 0) v[i] = m;
+    }
+    return v;
+}
+
 // Annexes 10 and 11: one row of the period per line number, its amounts from the line.
 // The percentages are read as amounts and kept as the annex windows keep them,
 // as the number of percent.
 ImportadorAnexo PorLinha(int anexo, const TabelaAnexo& descricao, int inicioCampo, int tamanhoCampo,
                          const QStringList& valores)
 {
-    const QString tabela = descricao.nome;
-    const QString campo = descricao.campo();
-    const QStringList percentuais = descricao.nomesDoTipo(TipoValor::Percentual);
-    ImportadorAnexo i = BaseGenerica(anexo, {tabela});
+    const TabelaMovimento t = TabelaMovimento::De(descricao, 0, 0);
+    ImportadorAnexo i = BaseGenerica(anexo, {descricao.nome});
     i.layout = [=](QChar) {
         return Layout{Bruto(QStringLiteral("Campo"), inicioCampo, tamanhoCampo)} +
                Valores(12, valores);
     };
     i.critica = Aceita;
-    i.grava = [=](const CamposLinha& c, QChar, ContextoLinha&) {
-        Colunas colunas = ValoresRegra(c, valores);
-        for (ColunaValor& v : colunas)
-            if (percentuais.contains(v.coluna))
-                v.valor = PercentualArmazenado(v.valor.value<Moeda>());
-        GravaPorChave(tabela, {{campo, NumeroRegra(c.value(QStringLiteral("Campo")))}}, colunas);
+    i.grava = [=](const CamposLinha& c, QChar, ContextoLinha& contexto) {
+        LinhaImportada l;
+        l.valores = ValoresDaLinha(c, t, valores);
+        l.campo = NumeroRegra(c.value(QStringLiteral("Campo")));
+        GravaLinhaImportada(*contexto.execucao, t, l);
     };
     return i;
 }

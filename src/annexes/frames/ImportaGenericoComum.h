@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ArquivoImportacao.h"
+#include "Movimento.h"
 #include "descriptions/Descricao.h"
 
 #include <QVariant>
@@ -62,6 +63,11 @@ std::optional<qint64> LinhaDeQualquerPeriodo(const QString& tabela, const Coluna
                                              bool aparada = false);
 // Rewrites these columns of the row of this id, the run's keys kept right.
 void AtualizaLinha(const QString& tabela, qint64 id, const Colunas& valores);
+
+// The amounts of the named fields, each by the amount rule and read in this order,
+// for the table's columns of the same names (none for the others).
+QVector<std::optional<Moeda>> ValoresDaLinha(const CamposLinha& campos, const TabelaMovimento& t,
+                                             const QStringList& nomes);
 
 // One row of the period per line number (a field of the line), its amounts the
 // named fields from column 12; percentages kept as the number of percent.

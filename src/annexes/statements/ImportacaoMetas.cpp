@@ -30,13 +30,16 @@ ImportadorAnexo ImportadorMetas(int anexo, const TabelaAnexo& t, bool passaBranc
         return Layout{Bruto(QStringLiteral("Campo"), 3, 2)} + Valores(40, t.nomes());
     };
     i.critica = Aceita;
-    i.grava = [&t, passaBranco](const CamposLinha& c, QChar, ContextoLinha&) {
-        Colunas valores;
-        for (const QString& nome : t.nomes())
-            if (!passaBranco || !SoEspacos(c.value(nome))) valores += ValoresRegra(c, {nome});
+    const TabelaMovimento m = TabelaMovimento::De(t, 0, 0);
+    i.grava = [m, passaBranco](const CamposLinha& c, QChar, ContextoLinha& contexto) {
+        LinhaImportada l;
+        l.valores.resize(m.colunas.size());
+        for (qsizetype k = 0; k < m.colunas.size(); ++k)
+            if (!passaBranco || !SoEspacos(c.value(m.colunas.at(k))))
+                l.valores[k] = ValorRegra(c.value(m.colunas.at(k)));
         // A repeated line overwrites what the earlier one gave.
-        GravaPorChave(t.nome, {{t.campo(), NumeroRegra(c.value(QStringLiteral("Campo")))}},
-                      valores);
+        l.campo = NumeroRegra(c.value(QStringLiteral("Campo")));
+        GravaLinhaImportada(*contexto.execucao, m, l);
     };
     return i;
 }
