@@ -178,12 +178,6 @@ void InsereDoPeriodo(const QString& tabela, const Colunas& colunas)
         chaves->acrescentada(tabela, banco.ultimoId(), todas);
 }
 
-void GravaPorChave(const QString& tabela, const Colunas& chaves, const Colunas& valores,
-                   bool atualiza)
-{
-    ChavesDaExecucao::DaExecucao().grava(tabela, PeriodoDe(tabela), chaves, valores, atualiza);
-}
-
 std::optional<qint64> LinhaPorChave(const QString& tabela, const Colunas& chaves)
 {
     return ChavesDaExecucao::DaExecucao().acha(tabela, PeriodoDe(tabela), chaves);

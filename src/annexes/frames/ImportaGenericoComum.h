@@ -47,14 +47,10 @@ QString TextoMensagem(int codigo);
 // ColunaValor and Colunas are in ArquivoImportacao.h.
 // The amounts of the named fields, each by the amount rule, into the same-named columns.
 Colunas ValoresRegra(const CamposLinha& campos, const QStringList& nomes);
-// Updates the period's row with these keys, or adds it with the period and the keys;
-// without `atualiza` a row already stored is left as it is. The row is found
-// among the run's keys (ChavesDaExecucao), not sought in the table at each line.
-void GravaPorChave(const QString& tabela, const Colunas& chaves, const Colunas& valores,
-                   bool atualiza = true);
 // Adds a row of the period.
 void InsereDoPeriodo(const QString& tabela, const Colunas& colunas);
-// The period's row of these keys, the one GravaPorChave writes; none when there is none.
+// The period's row of these keys, found among the run's keys (ChavesDaExecucao); none when
+// there is none.
 std::optional<qint64> LinhaPorChave(const QString& tabela, const Colunas& chaves);
 // The first row of these keys in any period (a register's code, a row of an
 // earlier period); `aparada` compares the stored texts without their blanks at

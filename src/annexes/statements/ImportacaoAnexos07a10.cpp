@@ -85,12 +85,15 @@ ImportadorAnexo ImportadorGenerico07()
             if (EmBranco(c, v.coluna)) falha(v.semValor);
         return falhas > 0 ? -1 : 0;
     };
-    i.grava = [](const CamposLinha& c, QChar, ContextoLinha&) {
-        const qint64 poder = NumeroRegra(c.value(Tabela07.chaves.at(0)));
-        const qint64 seq = NumeroRegra(c.value(Tabela07.chaves.at(1)));
-        GravaPorChave(Tabela07.nome, {{Tabela07.chaves.at(0), poder}, {Tabela07.chaves.at(1), seq}},
-                      Colunas{{Tabela07.coluna(0), c.value(Tabela07.coluna(0))}} +
-                          ValoresRegra(c, Colunas07()));
+    i.grava = [](const CamposLinha& c, QChar, ContextoLinha& contexto) {
+        // The rows of a power (the line column) and of a body in it; the body's name as typed.
+        static const TabelaMovimento t = TabelaMovimento::De(Tabela07, 0, 0);
+        LinhaImportada l;
+        l.campo = NumeroRegra(c.value(Tabela07.chaves.at(0)));
+        l.outrasChaves = {{Tabela07.chaves.at(1), NumeroRegra(c.value(Tabela07.chaves.at(1)))}};
+        l.outras = {{Tabela07.coluna(0), c.value(Tabela07.coluna(0))}};
+        l.valores = ValoresDaLinha(c, t, Colunas07());
+        GravaLinhaImportada(*contexto.execucao, t, l);
     };
     return i;
 }

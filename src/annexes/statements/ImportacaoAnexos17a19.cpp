@@ -37,7 +37,7 @@ ImportadorAnexo ImportadorGenerico18()
                Valores(12, t.nomes());
     };
     i.critica = Aceita;
-    i.grava = [](const CamposLinha& c, QChar, ContextoLinha&) {
+    i.grava = [](const CamposLinha& c, QChar, ContextoLinha& contexto) {
         // The type is written as the line has it, a blank too.
         const QString tipo = c.value(Descricao18::ColunaTipo());
         const QVariant campo = NumeroRegra(c.value(QStringLiteral("Campo")));
@@ -60,8 +60,12 @@ ImportadorAnexo ImportadorGenerico18()
             if (!outra.isNull())
                 AtualizaLinha(t.nome, outra.toLongLong(), {{Descricao18::ColunaTipo(), tipo}});
         }
-        GravaPorChave(t.nome, {{t.campo(), campo}, {Descricao18::ColunaTipo(), tipo}},
-                      ValoresRegra(c, t.nomes()));
+        static const TabelaMovimento movimento = TabelaMovimento::De(t, 0, 0);
+        LinhaImportada l;
+        l.campo = campo;
+        l.outrasChaves = {{Descricao18::ColunaTipo(), tipo}};
+        l.valores = ValoresDaLinha(c, movimento, t.nomes());
+        GravaLinhaImportada(*contexto.execucao, movimento, l);
     };
     i.janelaAposSucesso = [] { return QStringLiteral("frmAnexo18"); };
     return i;
@@ -85,18 +89,21 @@ ImportadorAnexo ImportadorGenerico19()
         return l << CampoLayout{totalizador, 381, 1};
     };
     i.critica = Aceita;
-    i.grava = [](const CamposLinha& c, QChar, ContextoLinha&) {
+    i.grava = [](const CamposLinha& c, QChar, ContextoLinha& contexto) {
+        static const TabelaMovimento linhas = TabelaMovimento::De(t, 0, 0);
         const QString secao = c.value(tipo);
         bool numero = false;
         const qint64 n = secao.toLongLong(&numero);
-        GravaPorChave(
-            t.nome, {{t.campo(), NumeroRegra(c.value(t.campo()))}},
-            Colunas{{tipo, secao.isEmpty() ? QVariant()
+        LinhaImportada l;
+        l.valores = ValoresDaLinha(c, linhas, valores);
+        // The section, its caption and the total flag, as the line has them.
+        l.outras = {{tipo, secao.isEmpty() ? QVariant()
                            : numero        ? QVariant(n)
                                            : QVariant(secao)},
-                    {descricao, c.value(descricao)}} +
-                ValoresRegra(c, valores) +
-                Colunas{{totalizador, ValorRegra(c.value(totalizador)) != Moeda() ? 1 : 0}});
+                    {descricao, c.value(descricao)},
+                    {totalizador, ValorRegra(c.value(totalizador)) != Moeda() ? 1 : 0}};
+        l.campo = NumeroRegra(c.value(t.campo()));
+        GravaLinhaImportada(*contexto.execucao, linhas, l);
     };
     i.janelaAposSucesso = [] { return QStringLiteral("frmAnexo19"); };
     return i;
