@@ -631,3 +631,13 @@ void ChavesDaExecucao::esquece()
         for (const auto& c : t->conjuntos)
             Dados::esquece(*c);
 }
+
+const Banco& ChavesDaExecucao::banco() const
+{
+    return d->banco;
+}
+
+const QString& ChavesDaExecucao::periodo() const
+{
+    return d->periodo;
+}

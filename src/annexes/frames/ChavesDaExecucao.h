@@ -56,6 +56,9 @@ public:
     void acrescentada(const QString& tabela, qint64 id, const Colunas& colunas);
     // Everything read is read again at the next search (the rows of a line taken back).
     void esquece();
+    // The run's database and open period.
+    const Banco& banco() const;
+    const QString& periodo() const;
 
     // The run's, while Importa runs; outside a run it throws.
     static ChavesDaExecucao& DaExecucao();

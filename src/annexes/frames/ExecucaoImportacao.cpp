@@ -6,7 +6,6 @@
 #include "platform/Mensagens.h"
 #include "shell/Conversoes.h"
 #include "shell/DadosOrgao.h"
-#include "shell/Estado.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -90,7 +89,14 @@ QString NomeLogLivre(const QString& prefixo, const QDateTime& momento)
     return livre;
 }
 
+// transitional: callers outside this folder still use the run state
 ArquivoVerificado VerificaArquivo(const QString& caminho, const ImportadorAnexo& imp)
+{
+    return VerificaArquivo(SessaoAtual(), caminho, imp);
+}
+
+ArquivoVerificado VerificaArquivo(const Sessao& s, const QString& caminho,
+                                  const ImportadorAnexo& imp)
 {
     ArquivoVerificado r;
     const auto recusa = [&r](const QString& aviso) {
@@ -116,15 +122,14 @@ ArquivoVerificado VerificaArquivo(const QString& caminho, const ImportadorAnexo&
     const QList<QByteArrayView> linhas = LinhasDoArquivo(conteudo);
     const QByteArrayView cabecalho = linhas.value(0);
     r.cabecalho = DecodificaWindows1252(cabecalho);
-    const EstadoExecucao& e = Estado();
     const QString noCabecalho = CortaColunas(cabecalho, imp.colunaOrgao, 4);
     const QString orgao = imp.orgaoSemCaixa ? noCabecalho.toUpper() : noCabecalho;
     const QString tag =
         CortaColunas(cabecalho, imp.tagInicio, imp.tagFim - imp.tagInicio + 1).trimmed();
     QString erroCabecalho;
-    if (CortaColunas(cabecalho, imp.colunaPeriodo, 6) != e.BimReferenciaAtual)
+    if (CortaColunas(cabecalho, imp.colunaPeriodo, 6) != s.chavePeriodo())
         erroCabecalho = MensagemPeriodo;
-    else if (orgao != e.CodigoOrgao &&
+    else if (orgao != s.codigoOrgao &&
              !(imp.aceitaD012 && orgao == u"D012" && RetornaEsfera() != u"M"))
         erroCabecalho = MensagemOrgao;
     else if (imp.tag && (imp.tagInicial ? !tag.toUpper().startsWith(imp.tag()) : tag != imp.tag()))
@@ -172,41 +177,75 @@ QString CondicaoExtra(const TabelaPeriodo& t)
 
 } // namespace
 
-bool ExisteMovimento(const ImportadorAnexo& imp)
+bool ExisteMovimento(const Sessao& s, const ImportadorAnexo& imp, const FalhaMovimento& falha)
 {
     try {
         for (const TabelaPeriodo& m : QVector<TabelaPeriodo>{imp.movimento} + imp.outrosMovimentos)
             if (!m.tabela.isEmpty() &&
-                Estado()
-                    .BancoOrgao
+                s.banco
                     .escalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?%3 LIMIT 1")
                                  .arg(Identificador(m.tabela), Identificador(m.colunaPeriodo),
                                       CondicaoExtra(m)),
-                             {Estado().BimReferenciaAtual})
+                             {s.chavePeriodo()})
                     .isValid())
                 return true;
     } catch (const std::exception&) {
         if (imp.falhaMovimento.isEmpty()) throw;
-        MostraErro(imp.falhaMovimento);
+        if (falha) falha(imp.falhaMovimento);
     }
     return false;
 }
 
-bool PerguntaSubstituicao(const ImportadorAnexo& imp, const QString& cabecalho)
+bool PerguntaSubstituicao(const Sessao& s, const ImportadorAnexo& imp, const QString& cabecalho,
+                          const FalhaMovimento& falha)
 {
     // Both are asked, whatever the flag says: a stored-data look that fails says so.
-    const bool existe = ExisteMovimento(imp);
+    const bool existe = ExisteMovimento(s, imp, falha);
     const bool marca =
         imp.colunaSubstituir > 0 && cabecalho.mid(imp.colunaSubstituir - 1, 1) == u"R";
     return marca || existe;
 }
 
+namespace {
+
+// transitional: callers outside this folder still use the run state (their error box)
+void MostraFalhaMovimento(const QString& texto)
+{
+    MostraErro(texto);
+}
+
+} // namespace
+
+// transitional: callers outside this folder still use the run state
+bool ExisteMovimento(const ImportadorAnexo& imp)
+{
+    return ExisteMovimento(SessaoAtual(), imp, MostraFalhaMovimento);
+}
+
+// transitional: callers outside this folder still use the run state
+bool PerguntaSubstituicao(const ImportadorAnexo& imp, const QString& cabecalho)
+{
+    return PerguntaSubstituicao(SessaoAtual(), imp, cabecalho, MostraFalhaMovimento);
+}
+
+// transitional: callers outside this folder still use the run state
 ResultadoImportacao Importa(const ImportadorAnexo& imp, const QString& caminho, bool substituir,
                             const ProgressoImportacao& progresso)
 {
+    return Importa(SessaoAtual(), imp, caminho, substituir, progresso, [](const QString& texto) {
+        return MsgBox(texto, Botoes::SimNao, Icone::Nenhum, TituloPrograma) == Resposta::Sim;
+    });
+}
+
+ResultadoImportacao Importa(const Sessao& sessao, const ImportadorAnexo& imp,
+                            const QString& caminho, bool substituir,
+                            const ProgressoImportacao& progresso,
+                            const std::function<bool(const QString&)>& pergunta)
+{
     using S = ResultadoImportacao::Situacao;
     ResultadoImportacao r;
-    const Banco banco = Estado().BancoOrgao;
+    const Banco banco = sessao.banco;
+    const QString periodo = sessao.chavePeriodo();
     QString atual;   // the line being handled, for the failure's text
     QString detalhe; // the line and field a failure stopped at (falhaNomeiaCampo)
     try {
@@ -240,20 +279,18 @@ ResultadoImportacao Importa(const ImportadorAnexo& imp, const QString& caminho, 
             banco.executa(
                 QStringLiteral("DELETE FROM %1 WHERE %2 = ?%3")
                     .arg(Identificador(a.tabela), Identificador(a.colunaPeriodo), CondicaoExtra(a)),
-                {Estado().BimReferenciaAtual});
+                {periodo});
         };
         if (substituir && !imp.perguntasSubstituicao.isEmpty()) {
-            for (const auto& [pergunta, tabela] : imp.perguntasSubstituicao)
-                if (MsgBox(pergunta, Botoes::SimNao, Icone::Nenhum, TituloPrograma) ==
-                    Resposta::Sim)
-                    apaga(tabela);
+            for (const auto& [texto, tabela] : imp.perguntasSubstituicao)
+                if (pergunta && pergunta(texto)) apaga(tabela);
         } else if (substituir)
             for (const TabelaPeriodo& a : imp.apagadasAgora ? imp.apagadasAgora() : imp.apagadas)
                 apaga(a);
         LogImportacao log;
         ContextoLinha contexto;
         // The rows the run writes by key, read after the replace; the run's while it goes.
-        ChavesDaExecucao chaves(banco, Estado().BimReferenciaAtual);
+        ChavesDaExecucao chaves(banco, periodo);
         bool fim = false;
         for (int passada = 0;; ++passada) {
             chaves.esquece();
@@ -279,6 +316,7 @@ ResultadoImportacao Importa(const ImportadorAnexo& imp, const QString& caminho, 
             }
             contexto.log = &log;
             contexto.execucao = &chaves;
+            contexto.sessao = &sessao;
             fim = false;
             bool reinicia = false;
             for (qsizetype i = 1; i < linhas.size() && !reinicia; ++i) {
@@ -297,7 +335,9 @@ ResultadoImportacao Importa(const ImportadorAnexo& imp, const QString& caminho, 
                         log.grava(QStringLiteral("Num. Linha : ") + QString::number(numero),
                                   motivo);
                         r.houveErro = true;
-                    } else if (imp.critica(campos, tipo, numero, log) != 0)
+                    } else if ((imp.criticaNaSessao
+                                    ? imp.criticaNaSessao(sessao, campos, tipo, numero, log)
+                                    : imp.critica(campos, tipo, numero, log)) != 0)
                         r.houveErro = true;
                     else {
                         contexto.numeroLinha = numero;
@@ -390,11 +430,18 @@ ResultadoImportacao Importa(const ImportadorAnexo& imp, const QString& caminho, 
     return r;
 }
 
+// transitional: callers outside this folder still use the run state
 ResultadoImportacao ImportaBancoAnterior(const ImportadorAnexo& imp, const QString& caminho)
+{
+    return ImportaBancoAnterior(SessaoAtual(), imp, caminho);
+}
+
+ResultadoImportacao ImportaBancoAnterior(const Sessao& s, const ImportadorAnexo& imp,
+                                         const QString& caminho)
 {
     using S = ResultadoImportacao::Situacao;
     ResultadoImportacao r;
-    const Banco banco = Estado().BancoOrgao;
+    const Banco banco = s.banco;
     const QString apelido = QStringLiteral("anterior");
     bool anexado = false;
     try {
@@ -429,7 +476,7 @@ ResultadoImportacao ImportaBancoAnterior(const ImportadorAnexo& imp, const QStri
             if (banco
                     .escalar(QStringLiteral("SELECT Codigo_tabColetaOrgao FROM "
                                             "anterior.tabColetaChave ORDER BY rowid LIMIT 1"))
-                    .toString() != Estado().CodigoOrgao) {
+                    .toString() != s.codigoOrgao) {
                 r.situacao = S::Recusada;
                 r.mensagem = MensagemOrgao;
             } else {
@@ -445,7 +492,7 @@ ResultadoImportacao ImportaBancoAnterior(const ImportadorAnexo& imp, const QStri
                                                              : MensagemNaoBancoPrograma;
         } else if (const QVariant orgao = banco.escalar(QStringLiteral(
                        "SELECT Codigo_tabOrgaos FROM anterior.tabChave ORDER BY rowid LIMIT 1"));
-                   orgao.toString() != Estado().CodigoOrgao) {
+                   orgao.toString() != s.codigoOrgao) {
             r.situacao = S::Recusada;
             r.mensagem = MensagemOrgao;
         } else {
@@ -470,7 +517,7 @@ ResultadoImportacao ImportaBancoAnterior(const ImportadorAnexo& imp, const QStri
                 QVariantList parametros;
                 if (!tp.colunaPeriodo.isEmpty()) {
                     sql += QStringLiteral(" WHERE %1 = ?").arg(Identificador(tp.colunaPeriodo));
-                    parametros << Estado().BimReferenciaAtual;
+                    parametros << s.chavePeriodo();
                 }
                 r.gravadas += int(banco.executa(sql, parametros));
             }

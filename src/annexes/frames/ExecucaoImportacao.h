@@ -3,6 +3,7 @@
 #include "ChavesDaExecucao.h"
 #include "LayoutImportacao.h"
 #include "platform/Banco.h"
+#include "shell/Sessao.h"
 
 #include <QByteArrayView>
 #include <QDateTime>
@@ -63,6 +64,8 @@ struct ContextoLinha
     bool recusada = false;
     // The run's rows by key, which the annexes' stores write the line's rows through.
     ChavesDaExecucao* execucao = nullptr;
+    // What the run works on: the body's database and the open period among it.
+    const Sessao* sessao = nullptr;
 };
 
 // Thrown by a writer that changed what the file's lines mean to the run (a body
@@ -185,6 +188,10 @@ struct ImportadorAnexo
     std::function<Layout(QChar tipo)> layout;
     // Checks a cut line; writes each fault to the log; answers 0 or the last fault's code.
     std::function<int(const CamposLinha&, QChar tipo, int numeroLinha, LogImportacao&)> critica;
+    // The same for a check that reads the body's database; when set, in place of critica.
+    std::function<int(const Sessao&, const CamposLinha&, QChar tipo, int numeroLinha,
+                      LogImportacao&)>
+        criticaNaSessao;
     std::function<void(const CamposLinha&, QChar tipo, ContextoLinha&)> grava;
     // Runs at the trailer, inside the same transaction, with or without refused lines.
     std::function<void(ContextoLinha&)> aoConcluir;
@@ -238,11 +245,23 @@ inline const QString MensagemLinhasAposFinal =
     QStringLiteral("O arquivo de importação tem linhas depois da linha final (a linha iniciada por "
                    "9), a partir da linha %1, que não seriam importadas.");
 
+ArquivoVerificado VerificaArquivo(const Sessao& sessao, const QString& caminho,
+                                  const ImportadorAnexo& importador);
+// transitional: callers outside this folder still use the run state
 ArquivoVerificado VerificaArquivo(const QString& caminho, const ImportadorAnexo& importador);
 
+// Told when the stored data cannot be looked for and the importer has a text for
+// it (falhaMovimento): the window shows it, and the run goes on as if there were none.
+using FalhaMovimento = std::function<void(const QString& texto)>;
 // True when the open period has rows in the importer's table.
-bool ExisteMovimento(const ImportadorAnexo& importador);
+bool ExisteMovimento(const Sessao& sessao, const ImportadorAnexo& importador,
+                     const FalhaMovimento& falha);
 // Whether the run must ask before replacing: the header's flag or rows stored.
+bool PerguntaSubstituicao(const Sessao& sessao, const ImportadorAnexo& importador,
+                          const QString& cabecalho, const FalhaMovimento& falha);
+// transitional: callers outside this folder still use the run state
+bool ExisteMovimento(const ImportadorAnexo& importador);
+// transitional: callers outside this folder still use the run state
 bool PerguntaSubstituicao(const ImportadorAnexo& importador, const QString& cabecalho);
 
 struct ResultadoImportacao
@@ -268,6 +287,13 @@ using ProgressoImportacao = std::function<bool(int numeroLinha, int total)>;
 // and the closing hook. A refused file (lines after its trailer, a first
 // detail line of another type), a failure or a cancel leaves the database as
 // it was; refused lines are logged and skipped.
+// `pergunta` asks each of the importer's own replace questions
+// (perguntasSubstituicao): true for Yes.
+ResultadoImportacao Importa(const Sessao& sessao, const ImportadorAnexo& importador,
+                            const QString& caminho, bool substituir,
+                            const ProgressoImportacao& progresso,
+                            const std::function<bool(const QString&)>& pergunta);
+// transitional: callers outside this folder still use the run state
 ResultadoImportacao Importa(const ImportadorAnexo& importador, const QString& caminho,
                             bool substituir, const ProgressoImportacao& progresso = {});
 
@@ -276,4 +302,7 @@ ResultadoImportacao Importa(const ImportadorAnexo& importador, const QString& ca
 // every row), added beside what is stored; rows whose key is already stored are
 // left out. All in one transaction: a failure leaves the database as it was.
 // Concluida, Recusada (another body's database) or Falhou, with the text to show.
+ResultadoImportacao ImportaBancoAnterior(const Sessao& sessao, const ImportadorAnexo& importador,
+                                         const QString& caminho);
+// transitional: callers outside this folder still use the run state
 ResultadoImportacao ImportaBancoAnterior(const ImportadorAnexo& importador, const QString& caminho);

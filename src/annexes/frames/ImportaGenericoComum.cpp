@@ -6,6 +6,7 @@
 #include "shell/Auxiliares.h"
 #include "shell/Conversoes.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 
 // A described table's period column; a table no description holds keeps the program's.
 QString PeriodoDe(const QString& tabela)
@@ -27,6 +28,8 @@ ImportadorAnexo BaseGenerica(int anexo, const QVector<QString>& apagadas)
     i.tituloDialogo = QStringLiteral("Localizar arquivo de dados de Despesa por Função");
     i.tagInicio = 2;
     i.tagFim = 11;
+    // The tag hook has no session to be handed (the importers of other folders fill it
+    // alike): it reads the open period of the run state when the file is checked.
     i.tag = [nn] { return QStringLiteral("A") + nn + u'_' + Estado().BimReferenciaAtual; };
     i.mensagemConteudo =
         anexo < 10
@@ -164,10 +167,22 @@ QVariantList ValoresDe(const Colunas& colunas)
 
 } // namespace
 
+// transitional: callers outside this folder still use the run state
 void InsereDoPeriodo(const QString& tabela, const Colunas& colunas)
 {
-    const Colunas todas = Colunas{{PeriodoDe(tabela), Estado().BimReferenciaAtual}} + colunas;
-    const Banco banco = Estado().BancoOrgao;
+    const Sessao s = SessaoAtual();
+    InsereDoPeriodo(s.banco, s.chavePeriodo(), tabela, colunas);
+}
+
+void InsereDoPeriodo(ChavesDaExecucao& execucao, const QString& tabela, const Colunas& colunas)
+{
+    InsereDoPeriodo(execucao.banco(), execucao.periodo(), tabela, colunas);
+}
+
+void InsereDoPeriodo(const Banco& banco, const QString& periodo, const QString& tabela,
+                     const Colunas& colunas)
+{
+    const Colunas todas = Colunas{{PeriodoDe(tabela), periodo}} + colunas;
     banco.executa(
         QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
             .arg(Identificador(tabela), Lista(todas, QString(), QStringLiteral(", ")),

@@ -47,7 +47,12 @@ QString TextoMensagem(int codigo);
 // ColunaValor and Colunas are in ArquivoImportacao.h.
 // The amounts of the named fields, each by the amount rule, into the same-named columns.
 Colunas ValoresRegra(const CamposLinha& campos, const QStringList& nomes);
-// Adds a row of the period.
+// Adds a row of the open period (the period key `periodo`).
+void InsereDoPeriodo(const Banco& banco, const QString& periodo, const QString& tabela,
+                     const Colunas& colunas);
+// The same in the run's database and period.
+void InsereDoPeriodo(ChavesDaExecucao& execucao, const QString& tabela, const Colunas& colunas);
+// transitional: callers outside this folder still use the run state
 void InsereDoPeriodo(const QString& tabela, const Colunas& colunas);
 // The period's row of these keys, found among the run's keys (ChavesDaExecucao); none when
 // there is none.

@@ -9,7 +9,6 @@
 
 #include "platform/Banco.h"
 #include "platform/Valores.h"
-#include "shell/Estado.h"
 
 namespace {
 
@@ -32,14 +31,14 @@ ImportadorAnexo ImportadorGenerico03()
         return Layout{Bruto(QStringLiteral("Campo"), 3, 4), Bruto(QStringLiteral("AnoMes"), 7, 6),
                       Bruto(QStringLiteral("Valor"), 26, 14)};
     };
-    i.critica = [](const CamposLinha& c, QChar, int numeroLinha, LogImportacao& log) {
+    i.criticaNaSessao = [](const Sessao& s, const CamposLinha& c, QChar, int numeroLinha,
+                           LogImportacao& log) {
         // The catalogue's codes have one to four digits and the files place them
         // left or right in their four columns: the code is compared without the
         // blanks, as it is stored.
         const QString campo = c.value(QStringLiteral("Campo")).trimmed();
         if (!campo.isEmpty() &&
-            Estado()
-                .BancoOrgao
+            s.banco
                 .escalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
                              .arg(Identificador(Descricao03::Catalogo().tabela),
                                   Identificador(Descricao03::Catalogo().colunaCampo)),

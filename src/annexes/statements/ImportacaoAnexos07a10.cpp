@@ -8,7 +8,6 @@
 
 #include "platform/Percentual.h"
 #include "shell/DadosOrgao.h"
-#include "shell/Estado.h"
 
 namespace {
 
@@ -58,7 +57,8 @@ ImportadorAnexo ImportadorGenerico07()
                       Bruto(Tabela07.coluna(0), 19, 50)} +
                Valores(69, Colunas07());
     };
-    i.critica = [](const CamposLinha& c, QChar, int numeroLinha, LogImportacao& log) {
+    i.criticaNaSessao = [](const Sessao& s, const CamposLinha& c, QChar, int numeroLinha,
+                           LogImportacao& log) {
         const QString rotulo =
             QStringLiteral("Dem. dos Restos a Pagar por Poder e Órgão - Num. Linha : ") +
             QString::number(numeroLinha);
@@ -70,8 +70,7 @@ ImportadorAnexo ImportadorGenerico07()
         const QString poder = c.value(Tabela07.chaves.at(0));
         bool numero = false;
         const int codigo = poder.trimmed().toInt(&numero);
-        if (!numero || !Estado()
-                            .BancoOrgao
+        if (!numero || !s.banco
                             .escalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?")
                                          .arg(Identificador(Descricao07::TabelaPoderes()),
                                               Identificador(Descricao07::ChavePoderes())),
@@ -117,8 +116,8 @@ ImportadorAnexo ImportadorGenerico08()
             TextoMensagem(977));
         return 977;
     };
-    i.grava = [](const CamposLinha& c, QChar, ContextoLinha&) {
-        InsereDoPeriodo(t.nome,
+    i.grava = [](const CamposLinha& c, QChar, ContextoLinha& contexto) {
+        InsereDoPeriodo(*contexto.execucao, t.nome,
                         Colunas{{t.campo(), NumeroRegra(c.value(QStringLiteral("Campo")))}} +
                             ValoresRegra(c, valores));
     };
@@ -138,11 +137,11 @@ ImportadorAnexo ImportadorGenerico09()
                Valores(12, valores + QStringList{saldoFinal});
     };
     i.critica = Aceita;
-    i.grava = [](const CamposLinha& c, QChar, ContextoLinha&) {
+    i.grava = [](const CamposLinha& c, QChar, ContextoLinha& contexto) {
         // The balance is read as far as it is a number; blank is zero.
         const QString saldo = c.value(saldoFinal);
         InsereDoPeriodo(
-            t.nome,
+            *contexto.execucao, t.nome,
             Colunas{{t.campo(), NumeroRegra(c.value(t.campo()))}, {exercicio, c.value(exercicio)}} +
                 ValoresRegra(c, valores) +
                 Colunas{{saldoFinal,

@@ -5,7 +5,6 @@
 #include "annexes/statements/descricao/DescricoesAnexos17a19.h"
 #include "platform/Banco.h"
 #include "shell/DadosOrgao.h"
-#include "shell/Estado.h"
 #include "shell/TabelaAnexos.h"
 
 ImportadorAnexo ImportadorGenerico17()
@@ -44,13 +43,13 @@ ImportadorAnexo ImportadorGenerico18()
         // A row of the line whose type differs only in blanks (the window's
         // empty text, an older null) is the same row: it takes the line's type,
         // so that the line finds it and no second row of the line is added.
-        const Banco banco = Estado().BancoOrgao;
+        const Banco& banco = contexto.sessao->banco;
         const QString coluna = Identificador(Descricao18::ColunaTipo());
         const QString linhas =
             QStringLiteral("FROM %1 WHERE %2 = ? AND %3 = ? AND TRIM(COALESCE(%4, '')) = ?")
                 .arg(Identificador(t.nome), Identificador(t.periodo), Identificador(t.campo()),
                      coluna);
-        const QVariantList chave{Estado().BimReferenciaAtual, campo, tipo.trimmed()};
+        const QVariantList chave{contexto.sessao->chavePeriodo(), campo, tipo.trimmed()};
         const QString mesmo = QStringLiteral(" AND %1 IS ? LIMIT 1").arg(coluna);
         if (banco.escalar(QStringLiteral("SELECT 1 ") + linhas + mesmo, chave + QVariantList{tipo})
                 .isNull()) {
