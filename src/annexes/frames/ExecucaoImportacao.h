@@ -255,10 +255,10 @@ ArquivoVerificado VerificaArquivo(const QString& caminho, const ImportadorAnexo&
 using FalhaMovimento = std::function<void(const QString& texto)>;
 // True when the open period has rows in the importer's table.
 bool ExisteMovimento(const Sessao& sessao, const ImportadorAnexo& importador,
-                     const FalhaMovimento& falha);
+                     const FalhaMovimento& falha = {});
 // Whether the run must ask before replacing: the header's flag or rows stored.
 bool PerguntaSubstituicao(const Sessao& sessao, const ImportadorAnexo& importador,
-                          const QString& cabecalho, const FalhaMovimento& falha);
+                          const QString& cabecalho, const FalhaMovimento& falha = {});
 // transitional: callers outside this folder still use the run state
 bool ExisteMovimento(const ImportadorAnexo& importador);
 // transitional: callers outside this folder still use the run state
@@ -291,8 +291,8 @@ using ProgressoImportacao = std::function<bool(int numeroLinha, int total)>;
 // (perguntasSubstituicao): true for Yes.
 ResultadoImportacao Importa(const Sessao& sessao, const ImportadorAnexo& importador,
                             const QString& caminho, bool substituir,
-                            const ProgressoImportacao& progresso,
-                            const std::function<bool(const QString&)>& pergunta);
+                            const ProgressoImportacao& progresso = {},
+                            const std::function<bool(const QString&)>& pergunta = {});
 // transitional: callers outside this folder still use the run state
 ResultadoImportacao Importa(const ImportadorAnexo& importador, const QString& caminho,
                             bool substituir, const ProgressoImportacao& progresso = {});
