@@ -443,7 +443,7 @@ private Q_SLOTS:
             if (chave == u"META") throw Erro(QStringLiteral("falhou depois de gravar"));
         };
         const ResultadoImportacao r =
-            Importa(imp,
+            Importa(SessaoAtual(), imp,
                     EscreveArquivo(m_programa->caminho(QStringLiteral("sem-ponto.txt")),
                                    QList<QByteArray>{"0"} + linhas + QList<QByteArray>{"9"}),
                     false);
@@ -469,4 +469,5 @@ private:
 };
 
 VADU_TESTE_NUCLEO(TesteChavesDaExecucao)
+#include "shell/Sessao.h"
 #include "tst_chavesdaexecucao.moc"

@@ -82,8 +82,8 @@ private Q_SLOTS:
             escreve({Convenio("PR-1"), Convenio("PR-1", "0000000009", V(200000)),
                      Execucao("PR-1", "CONTA-1"), Execucao("PR-1", "CONTA-1"),
                      Aditivo("ANTIGO", "T-1"), "7 ignorada"});
-        QCOMPARE(VerificaArquivo(caminho, imp()).erro, QString());
-        const ResultadoImportacao r = Importa(imp(), caminho, false);
+        QCOMPARE(VerificaArquivo(SessaoAtual(), caminho, imp()).erro, QString());
+        const ResultadoImportacao r = Importa(SessaoAtual(), imp(), caminho, false);
         QCOMPARE(r.mensagem, QString());
         QCOMPARE(int(r.situacao), int(ResultadoImportacao::Situacao::Concluida));
         QCOMPARE(linhas(QStringLiteral(
@@ -113,7 +113,7 @@ private Q_SLOTS:
                                        "CodigoContaEspecifica) VALUES (3, '201604', ?)"),
                         {QStringLiteral("conta-1").leftJustified(50, u' ')});
         const ResultadoImportacao r = Importa(
-            imp(),
+            SessaoAtual(), imp(),
             escreve({Convenio("PR-1"), Execucao("PR-1", "CONTA-1"), Aditivo("ANTIGO", "T-1"),
                      Convenio("PR-2"), Execucao("PR-2", "CONTA-2"), Aditivo("pr-2", "T-2"),
                      Aditivo("pr-2", "t-2")}),
@@ -158,7 +158,8 @@ private Q_SLOTS:
         execucao.replace(121, 10, campo);
         QByteArray aditivo = Aditivo("PR-1", "T-1");
         aditivo.replace(233, 10, campo);
-        const ResultadoImportacao r = Importa(imp(), escreve({convenio, execucao, aditivo}), false);
+        const ResultadoImportacao r =
+            Importa(SessaoAtual(), imp(), escreve({convenio, execucao, aditivo}), false);
         QCOMPARE(int(r.situacao), int(ResultadoImportacao::Situacao::Concluida));
         QCOMPARE(linhas(QStringLiteral(
                      "SELECT COALESCE(DataAssinatura, 'nulo') FROM tabAnexo21Movimento "
@@ -175,7 +176,8 @@ private Q_SLOTS:
     void semIdDesfazTudo()
     {
         const ResultadoImportacao r =
-            Importa(imp(), escreve({Convenio("PR-1"), Convenio("PR-2", "          ")}), false);
+            Importa(SessaoAtual(), imp(),
+                    escreve({Convenio("PR-1"), Convenio("PR-2", "          ")}), false);
         QCOMPARE(int(r.situacao), int(ResultadoImportacao::Situacao::Interrompida));
         QCOMPARE(
             r.mensagem,
@@ -186,4 +188,5 @@ private Q_SLOTS:
 };
 
 VADU_TESTE_NUCLEO(TesteImportaAnexo21)
+#include "shell/Sessao.h"
 #include "tst_importaanexo21.moc"

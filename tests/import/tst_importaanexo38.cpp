@@ -54,9 +54,9 @@ private Q_SLOTS:
     void linhasDoPeriodo()
     {
         const QString caminho = escreve({Linha("ORGAO A", V(123456)), Linha("ORGAO B", V(0))});
-        QCOMPARE(VerificaArquivo(caminho, imp()).erro, QString());
-        QVERIFY(!PerguntaSubstituicao(imp(), QString::fromLatin1(Cabecalho(38))));
-        const ResultadoImportacao r = Importa(imp(), caminho, false);
+        QCOMPARE(VerificaArquivo(SessaoAtual(), caminho, imp()).erro, QString());
+        QVERIFY(!PerguntaSubstituicao(SessaoAtual(), imp(), QString::fromLatin1(Cabecalho(38))));
+        const ResultadoImportacao r = Importa(SessaoAtual(), imp(), caminho, false);
         QCOMPARE(int(r.situacao), int(ResultadoImportacao::Situacao::Concluida));
         QCOMPARE(LinhasDaConsulta(QStringLiteral(
                      "SELECT BimReferencia, orgao, Unidade, Funcao, SubFuncao, natureza, "
@@ -64,7 +64,7 @@ private Q_SLOTS:
                  (QStringList{"201604|ORGAO A|UNIDADE|10|301|33903000|ANEXO|12345600",
                               "201604|ORGAO B|UNIDADE|10|301|33903000|ANEXO|0"}));
         // Stored rows of the period: the question comes before anything is replaced.
-        QVERIFY(PerguntaSubstituicao(imp(), QString::fromLatin1(Cabecalho(38))));
+        QVERIFY(PerguntaSubstituicao(SessaoAtual(), imp(), QString::fromLatin1(Cabecalho(38))));
     }
 
     void valorInvalidoDesfazTudo()
@@ -72,17 +72,19 @@ private Q_SLOTS:
         const QString caminho =
             escreve({Linha("ORGAO A", V(1)), Linha("ORGAO B", "00000000001x00")});
         const QByteArray antes = BytesDoArquivo(CaminhoBancoOrgao());
-        const ResultadoImportacao r = Importa(imp(), caminho, false);
+        const ResultadoImportacao r = Importa(SessaoAtual(), imp(), caminho, false);
         QVERIFY(int(r.situacao) != int(ResultadoImportacao::Situacao::Concluida));
         QVERIFY(BytesDoArquivo(CaminhoBancoOrgao()) == antes);
     }
 
     void semDados()
     {
-        const ResultadoImportacao r = Importa(imp(), escreve({L({{1, "2"}}, 640)}), false);
+        const ResultadoImportacao r =
+            Importa(SessaoAtual(), imp(), escreve({L({{1, "2"}}, 640)}), false);
         QCOMPARE(r.mensagem, QStringLiteral("O Arquivo selecionado não contém dados do Anexo38."));
     }
 };
 
 VADU_TESTE_JANELAS(TesteImportaAnexo38)
+#include "shell/Sessao.h"
 #include "tst_importaanexo38.moc"

@@ -50,8 +50,8 @@ class TesteImportacaoJanelas : public QObject, CorpoTeste
                                             "_" + Estado().BimReferenciaAtual.toLatin1())} +
                 detalhes + QList<QByteArray>{"9"});
         const ImportadorAnexo imp = *ImportadorGenerico(anexo);
-        QCOMPARE(VerificaArquivo(caminho, imp).erro, QString());
-        const ResultadoImportacao r = Importa(imp, caminho, false);
+        QCOMPARE(VerificaArquivo(SessaoAtual(), caminho, imp).erro, QString());
+        const ResultadoImportacao r = Importa(SessaoAtual(), imp, caminho, false);
         QCOMPARE(r.mensagem, QString());
         QCOMPARE(int(r.situacao), int(ResultadoImportacao::Situacao::Concluida));
         QCOMPARE(LinhasDoLog(r.arquivoLog), QStringList());
@@ -265,4 +265,5 @@ private Q_SLOTS:
 };
 
 VADU_TESTE_JANELAS(TesteImportacaoJanelas)
+#include "shell/Sessao.h"
 #include "tst_importacaojanelas.moc"

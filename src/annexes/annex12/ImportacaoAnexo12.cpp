@@ -43,23 +43,25 @@ ImportadorAnexo ImportadorGenerico12()
         }
     };
     i.critica = Aceita;
-    i.grava = [](const CamposLinha& c, QChar tipo, ContextoLinha&) {
+    // The percentages are kept as the number of percent (25.0), as the window keeps them.
+    static const QList<TabelaMovimento> tabelas = [] {
+        QList<TabelaMovimento> r;
+        for (int n = 0; n < 4; ++n)
+            r.append(TabelaMovimento::De(Tabela12(n), 0, 0));
+        return r;
+    }();
+    i.grava = [](const CamposLinha& c, QChar tipo, ContextoLinha& contexto) {
         const int n = QStringLiteral("1234").indexOf(tipo);
         if (n < 0) return; // another record type is passed over
         const QString campo = c.value(QStringLiteral("Campo"));
-        Colunas valores;
+        const TabelaMovimento& t = tabelas.at(n);
+        LinhaImportada l;
         if (n > 0) // the control tables carry the label of their line
-            valores.append({Descricao12::ColunaDescricaoControle(),
-                            Anexo12::RotuloControle(campo, qint16(n + 1))});
-        const TabelaAnexo& t = Tabela12(n);
-        Colunas lidos = ValoresRegra(c, n == 0 ? Linhas12 : t.nomes());
-        // The percentages are kept as the number of percent (25.0), as the window keeps them.
-        const QStringList percentuais = t.nomesDoTipo(TipoValor::Percentual);
-        for (ColunaValor& v : lidos)
-            if (percentuais.contains(v.coluna))
-                v.valor = PercentualArmazenado(v.valor.value<Moeda>());
-        valores += lidos;
-        GravaPorChave(t.nome, {{t.campo(), NumeroRegra(campo)}}, valores);
+            l.outras.append({Descricao12::ColunaDescricaoControle(),
+                             Anexo12::RotuloControle(campo, qint16(n + 1))});
+        l.valores = ValoresDaLinha(c, t, n == 0 ? Linhas12 : t.colunas);
+        l.campo = NumeroRegra(campo);
+        GravaLinhaImportada(*contexto.execucao, t, l);
     };
     i.janelaAposSucesso = [] { return QStringLiteral("frmAnexo12"); };
     return i;

@@ -2,6 +2,7 @@
 
 #include "CriticasAnexo13.h"
 #include "annexes/annex13/descricao/DescricaoAnexo13.h"
+#include "annexes/frames/ImportaGenericoComum.h"
 #include "shell/Conversoes.h"
 #include "store/Pesquisas.h"
 
@@ -127,6 +128,65 @@ QString RotuloContrato(const QString& processo, const QString& numero)
 QString Completa(const QString& texto, int tamanho)
 {
     return CompletaZerosEsquerda(texto, qint16(tamanho));
+}
+
+namespace {
+
+struct ColunasImportadas
+{
+    const TabelaAnexo& tabela;
+    QString periodo;
+    QStringList nomes;
+};
+
+const ColunasImportadas& ColunasContrato()
+{
+    static const ColunasImportadas c{Descricao13::Contratos(),
+                                     PeriodoDe(Descricao13::Contratos().nome),
+                                     Descricao13::Contratos().nomes()};
+    return c;
+}
+
+const ColunasImportadas& ColunasAditivo()
+{
+    static const ColunasImportadas c{Descricao13::Aditivos(),
+                                     PeriodoDe(Descricao13::Aditivos().nome),
+                                     Descricao13::Aditivos().nomes()};
+    return c;
+}
+
+} // namespace
+
+void GravaContratoImportado(ChavesDaExecucao& execucao, const Contrato& c)
+{
+    using C = Descricao13::Contrato;
+    const ColunasImportadas& t = ColunasContrato();
+    const auto n = [&t](C coluna) { return t.nomes.at(int(coluna)); };
+    execucao.grava(t.tabela.nome, t.periodo,
+                   {{n(C::Numero), c.numero}, {n(C::Processo), c.processo}},
+                   {{n(C::Recibo), c.recibo},
+                    {n(C::Valor), c.valor},
+                    {n(C::Inicio), c.inicio},
+                    {n(C::Termino), c.termino},
+                    {n(C::Assinatura), c.assinatura},
+                    {n(C::Publicacao), c.publicacao},
+                    {n(C::Pessoa), c.idPessoa}});
+}
+
+void GravaAditivoImportado(ChavesDaExecucao& execucao, const QVariant& idContrato, const Aditivo& a)
+{
+    using A = Descricao13::Aditivo;
+    const ColunasImportadas& t = ColunasAditivo();
+    const auto n = [&t](A coluna) { return t.nomes.at(int(coluna)); };
+    execucao.grava(t.tabela.nome, t.periodo,
+                   {{n(A::Termo), a.termo}, {Descricao13::ColunaContrato(), idContrato}},
+                   {{n(A::Objetivo), a.objetivo},
+                    {n(A::Fundamento), a.fundamento},
+                    {n(A::Valor), a.valor},
+                    {n(A::Inicio), a.inicio},
+                    {n(A::Termino), a.termino},
+                    {n(A::Assinatura), a.assinatura},
+                    {n(A::Publicacao), a.publicacao}});
 }
 
 } // namespace Anexo13

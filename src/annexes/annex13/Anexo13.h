@@ -1,5 +1,6 @@
 #pragma once
 
+#include "annexes/frames/ChavesDaExecucao.h"
 #include "annexes/frames/RegistroLivre.h"
 
 #include <QVariant>
@@ -78,5 +79,14 @@ QString CodigoBaseLegal(const QString& texto);
 QString RotuloContrato(const QString& processo, const QString& numero);
 // A process or receipt number padded with zeros on the left.
 QString Completa(const QString& texto, int tamanho);
+
+// The import's writes, through the run's rows by key (the run's database and
+// open period): the period's contract of the row's number and process has its
+// other columns rewritten, or the row is added.
+void GravaContratoImportado(ChavesDaExecucao& execucao, const Contrato& c);
+// The same for an amendment of the contract `idContrato`, by its term number; a
+// null contract matches no stored amendment, so the row is added.
+void GravaAditivoImportado(ChavesDaExecucao& execucao, const QVariant& idContrato,
+                           const Aditivo& a);
 
 } // namespace Anexo13

@@ -1,6 +1,7 @@
 // Annex 13 of the generic import: contracts with their addenda.
 #include "Importacoes.h"
 
+#include "annexes/annex13/Anexo13.h"
 #include "annexes/annex13/descricao/DescricaoAnexo13.h"
 
 #include "platform/Percentual.h"
@@ -41,6 +42,15 @@ QVariant DataRegra(const CamposLinha& c, const QString& nome)
 
 const QStringList Datas = {C13(Contrato::Inicio), C13(Contrato::Termino), C13(Contrato::Assinatura),
                            C13(Contrato::Publicacao)};
+
+// The four dates of a line (both kinds share their names), each valid one as stored.
+template <typename Linha> void DatasDaLinha(const CamposLinha& c, Linha& l)
+{
+    l.inicio = DataRegra(c, Datas.at(0));
+    l.termino = DataRegra(c, Datas.at(1));
+    l.assinatura = DataRegra(c, Datas.at(2));
+    l.publicacao = DataRegra(c, Datas.at(3));
+}
 
 Layout DatasDe(int inicio)
 {
@@ -228,30 +238,25 @@ ImportadorAnexo ImportadorGenerico13()
                                           : 0;
         return falhas > 0 ? -1 : 0;
     };
-    i.grava = [respostas](const CamposLinha& c, QChar tipo, ContextoLinha&) {
-        Colunas datas;
-        for (const QString& d : Datas)
-            datas.append({d, DataRegra(c, d)});
+    i.grava = [respostas](const CamposLinha& c, QChar tipo, ContextoLinha& contexto) {
         if (tipo == u'3') {
-            GravaPorChave(
-                Descricao13::Contratos().nome,
-                {{C13(Contrato::Numero), c.value(C13(Contrato::Numero))},
-                 {C13(Contrato::Processo), c.value(C13(Contrato::Processo))}},
-                Colunas{{C13(Contrato::Recibo), c.value(C13(Contrato::Recibo))},
-                        {C13(Contrato::Valor),
-                         QVariant::fromValue(ValorRegra(c.value(C13(Contrato::Valor))))}} +
-                    datas +
-                    Colunas{{C13(Contrato::Pessoa), respostas->idPessoa(Documento(c).trimmed())}});
+            Anexo13::Contrato l;
+            l.numero = c.value(C13(Contrato::Numero));
+            l.processo = c.value(C13(Contrato::Processo));
+            l.recibo = c.value(C13(Contrato::Recibo));
+            l.valor = QVariant::fromValue(ValorRegra(c.value(C13(Contrato::Valor))));
+            DatasDaLinha(c, l);
+            l.idPessoa = respostas->idPessoa(Documento(c).trimmed());
+            Anexo13::GravaContratoImportado(*contexto.execucao, l);
         } else if (tipo == u'4') {
+            Anexo13::Aditivo l;
+            l.termo = c.value(A13(Aditivo::Termo));
+            l.objetivo = c.value(A13(Aditivo::Objetivo));
+            l.fundamento = c.value(A13(Aditivo::Fundamento));
+            l.valor = QVariant::fromValue(ValorRegra(c.value(A13(Aditivo::Valor))));
+            DatasDaLinha(c, l);
             // Without a contract no stored amendment matches: the line adds one.
-            GravaPorChave(Descricao13::Aditivos().nome,
-                          {{A13(Aditivo::Termo), c.value(A13(Aditivo::Termo))},
-                           {Descricao13::ColunaContrato(), ContratoDoAditivo(c)}},
-                          Colunas{{A13(Aditivo::Objetivo), c.value(A13(Aditivo::Objetivo))},
-                                  {A13(Aditivo::Fundamento), c.value(A13(Aditivo::Fundamento))},
-                                  {A13(Aditivo::Valor),
-                                   QVariant::fromValue(ValorRegra(c.value(A13(Aditivo::Valor))))}} +
-                              datas);
+            Anexo13::GravaAditivoImportado(*contexto.execucao, ContratoDoAditivo(c), l);
         }
     };
     return i;

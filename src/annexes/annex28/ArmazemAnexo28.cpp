@@ -1,6 +1,7 @@
 #include "ArmazemAnexo28.h"
 
 #include "annexes/annex28/descricao/DescricaoAnexo28.h"
+#include "annexes/frames/ImportaGenericoComum.h"
 #include "platform/Bimestre.h"
 #include "platform/Erro.h"
 #include "platform/Mensagens.h"
@@ -586,4 +587,93 @@ FaltasRegistro ValidaCessaoAnexo28(const CessaoAnexo28& c)
             if (dataFalha(c.inicioCessao)) m += QStringLiteral("*Data do Início da Cessão.") + CR;
             if (dataFalha(c.terminoCessao)) m += QStringLiteral("*Data do Término da Cessão.") + CR;
         });
+}
+
+// --- The import's writes ---------------------------------------------------------
+
+namespace {
+
+// The origins' tables by kind, from 1, with their period columns.
+const TabelaAnexo& TabelaImportada(qint64 situacao)
+{
+    static const QList<const TabelaAnexo*> t{&D::Aquisicoes(), &D::Locacoes(), &D::Cessoes()};
+    return *t.at(situacao - 1);
+}
+
+const QString& PeriodoImportado(const TabelaAnexo& t)
+{
+    static const QList<std::pair<const TabelaAnexo*, QString>> periodos = [] {
+        QList<std::pair<const TabelaAnexo*, QString>> r;
+        for (const TabelaAnexo* u :
+             {&D::Aquisicoes(), &D::Locacoes(), &D::Cessoes(), &D::Veiculos()})
+            r.append({u, PeriodoDe(u->nome)});
+        return r;
+    }();
+    for (const auto& [tabela, periodo] : periodos)
+        if (tabela == &t) return periodo;
+    throw Erro(QStringLiteral("Tabela sem período: ") + t.nome);
+}
+
+void GravaOrigemImportada(ChavesDaExecucao& execucao, qint64 situacao, const QString& processo,
+                          const QVariantList& valores)
+{
+    const TabelaAnexo& t = TabelaImportada(situacao);
+    Colunas v;
+    v.reserve(valores.size());
+    for (qsizetype i = 0; i < valores.size(); ++i)
+        v.append({t.coluna(int(i) + 1), valores.at(i)});
+    execucao.grava(t.nome, PeriodoImportado(t), {{t.coluna(0), processo}}, v);
+}
+
+QVariant Quantia(const Moeda& m)
+{
+    return QVariant::fromValue(m);
+}
+
+} // namespace
+
+void GravaImportada(ChavesDaExecucao& execucao, const AquisicaoImportadaAnexo28& a)
+{
+    GravaOrigemImportada(execucao, SituacaoVeiculo::Aquisicao, a.processoOrigem,
+                         {a.cnpj, a.nomeContratado, a.dataAquisicao, Quantia(a.valorAquisicao)});
+}
+
+void GravaImportada(ChavesDaExecucao& execucao, const LocacaoImportadaAnexo28& l)
+{
+    GravaOrigemImportada(execucao, SituacaoVeiculo::Locacao, l.processoOrigem,
+                         {l.cnpj, l.nomeLocatario, l.dataContrato, l.inicioLocacao,
+                          l.terminoLocacao, Quantia(l.valorLocacao)});
+}
+
+void GravaImportada(ChavesDaExecucao& execucao, const CessaoImportadaAnexo28& c)
+{
+    GravaOrigemImportada(execucao, SituacaoVeiculo::Cessao, c.processoOrigem,
+                         {c.cnpjCedente, c.orgaoCedente, c.inicioCessao, c.terminoCessao});
+}
+
+qint64 OrigemImportada(ChavesDaExecucao& execucao, qint64 situacao, const QString& processo)
+{
+    if (situacao < SituacaoVeiculo::Aquisicao || situacao > SituacaoVeiculo::Cessao) return 0;
+    const TabelaAnexo& t = TabelaImportada(situacao);
+    return execucao.acha(t.nome, PeriodoImportado(t), {{t.coluna(0), processo}}).value_or(0);
+}
+
+void GravaImportado(ChavesDaExecucao& execucao, const VeiculoAnexo28& v)
+{
+    using V = D::Veiculo;
+    const TabelaAnexo& t = D::Veiculos();
+    const auto n = [&t](V coluna) { return t.coluna(int(coluna)); };
+    execucao.grava(t.nome, PeriodoImportado(t),
+                   {{n(V::Processo), v.processoOrigem},
+                    {n(V::Origem), v.idOrigem},
+                    {n(V::Situacao), int(v.situacao)},
+                    {n(V::Placa), v.placa}},
+                   {{n(V::Tipo), v.idTipo},
+                    {n(V::MarcaModelo), v.idMarcaModelo},
+                    {n(V::Ano), v.anoFabricacao},
+                    {n(V::Renavam), v.renavam},
+                    {n(V::Combustivel), v.idCombustivel},
+                    {n(V::Tanque), v.tanque ? QVariant(*v.tanque) : QVariant()},
+                    {n(V::Categoria), v.idCategoria},
+                    {n(V::Especie), v.idEspecie}});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "annexes/frames/ChavesDaExecucao.h"
 #include "platform/Banco.h"
 #include "platform/Erro.h"
 #include "platform/Moeda.h"
@@ -8,6 +9,7 @@
 #include <QDate>
 
 #include <QString>
+#include <QVariant>
 #include <optional>
 
 // Annex 28, the vehicle fleet: the store of the four registers (acquisitions,
@@ -188,3 +190,39 @@ FaltasRegistro ValidaVeiculoAnexo28(const VeiculoAnexo28& veiculo);
 FaltasRegistro ValidaAquisicaoAnexo28(const AquisicaoAnexo28& aquisicao);
 FaltasRegistro ValidaLocacaoAnexo28(const LocacaoAnexo28& locacao);
 FaltasRegistro ValidaCessaoAnexo28(const CessaoAnexo28& cessao);
+
+// --- The import's writes ---------------------------------------------------------
+// Through the run's rows by key (the run's database and open period): the period's
+// row of the key has its other columns rewritten, or the row is added. An origin's
+// dates are as the file gives them: a date, or the text the check shows (null
+// when blank), so that nothing typed is lost on the way.
+
+struct AquisicaoImportadaAnexo28
+{
+    QString processoOrigem{}, cnpj{}, nomeContratado{};
+    QVariant dataAquisicao{};
+    Moeda valorAquisicao{};
+};
+
+struct LocacaoImportadaAnexo28
+{
+    QString processoOrigem{}, cnpj{}, nomeLocatario{};
+    QVariant dataContrato{}, inicioLocacao{}, terminoLocacao{};
+    Moeda valorLocacao{};
+};
+
+struct CessaoImportadaAnexo28
+{
+    QString processoOrigem{}, cnpjCedente{}, orgaoCedente{};
+    QVariant inicioCessao{}, terminoCessao{};
+};
+
+// By the origin's process number.
+void GravaImportada(ChavesDaExecucao& execucao, const AquisicaoImportadaAnexo28& a);
+void GravaImportada(ChavesDaExecucao& execucao, const LocacaoImportadaAnexo28& l);
+void GravaImportada(ChavesDaExecucao& execucao, const CessaoImportadaAnexo28& c);
+// The period's origin of this kind (SituacaoVeiculo) and process number; 0 when none.
+qint64 OrigemImportada(ChavesDaExecucao& execucao, qint64 situacao, const QString& processo);
+// By the vehicle's process, origin, kind and plate; its codes, year, Renavam and
+// tank rewritten (the descriptions and the id are not read).
+void GravaImportado(ChavesDaExecucao& execucao, const VeiculoAnexo28& v);

@@ -1,5 +1,6 @@
 #include "Importacoes.h"
 
+#include "annexes/annex28/ArmazemAnexo28.h"
 #include "annexes/annex28/descricao/DescricaoAnexo28.h"
 #include "platform/Banco.h"
 #include "platform/Valores.h"
@@ -37,27 +38,7 @@ QVariant DataLinha(const CamposLinha& c, const QString& nome)
     return t;
 }
 
-QVariant ValorLinha(const CamposLinha& c, const QString& nome)
-{
-    return QVariant::fromValue(ValorRegra(c.value(nome)));
-}
-
-const QList<const TabelaAnexo*>& TabelasOrigem()
-{
-    static const QList<const TabelaAnexo*> t{&Descricao28::Aquisicoes(), &Descricao28::Locacoes(),
-                                             &Descricao28::Cessoes()};
-    return t;
-}
-
-Colunas Textos(const CamposLinha& c, const TabelaAnexo& t, std::initializer_list<int> indices)
-{
-    Colunas r;
-    for (int i : indices)
-        r.append({t.coluna(i), c.value(t.coluna(i))});
-    return r;
-}
-
-void GravaVeiculo(const CamposLinha& c)
+void GravaVeiculo(const CamposLinha& c, ChavesDaExecucao& execucao)
 {
     const TabelaAnexo& t = Descricao28::Veiculos();
     const auto campo = [&](Veiculo v) { return c.value(t.coluna(int(v))); };
@@ -78,35 +59,26 @@ void GravaVeiculo(const CamposLinha& c)
         if (!ok || !LinhaDeQualquerPeriodo(k.tabela, {{k.chave, codigo}}))
             throw ImportacaoInterrompida(QString::fromUtf8(aviso));
     }
+    VeiculoAnexo28 v;
     // The origin of its kind, typed in the file before it, in the period.
     bool ok = false;
-    const int situacao = campo(Veiculo::Situacao).trimmed().toInt(&ok);
-    const QString processo = campo(Veiculo::Processo);
-    const qint64 origem =
-        ok && situacao >= 1 && situacao <= 3
-            ? LinhaPorChave(TabelasOrigem().at(situacao - 1)->nome,
-                            {{TabelasOrigem().at(situacao - 1)->coluna(0), processo}})
-                  .value_or(0)
-            : 0;
-    if (origem <= 0)
+    v.situacao = campo(Veiculo::Situacao).trimmed().toInt(&ok);
+    v.processoOrigem = campo(Veiculo::Processo);
+    v.idOrigem = ok ? OrigemImportada(execucao, v.situacao, v.processoOrigem) : 0;
+    if (v.idOrigem <= 0)
         throw ImportacaoInterrompida(QStringLiteral(
             "Tentativa de inserir um veículo sem processo (Aquisição/Locação/Cessão)."));
-    const QString n = t.coluna(int(Veiculo::Tanque));
-    const QVariant tanque =
-        c.value(n).trimmed().isEmpty() ? QVariant() : QVariant(c.value(n).trimmed().toDouble());
-    GravaPorChave(t.nome,
-                  {{t.coluna(int(Veiculo::Processo)), processo},
-                   {t.coluna(int(Veiculo::Origem)), origem},
-                   {t.coluna(int(Veiculo::Situacao)), situacao},
-                   {t.coluna(int(Veiculo::Placa)), campo(Veiculo::Placa)}},
-                  {{t.coluna(int(Veiculo::Tipo)), numero(Veiculo::Tipo)},
-                   {t.coluna(int(Veiculo::MarcaModelo)), numero(Veiculo::MarcaModelo)},
-                   {t.coluna(int(Veiculo::Ano)), campo(Veiculo::Ano)},
-                   {t.coluna(int(Veiculo::Renavam)), campo(Veiculo::Renavam)},
-                   {t.coluna(int(Veiculo::Combustivel)), numero(Veiculo::Combustivel)},
-                   {n, tanque},
-                   {t.coluna(int(Veiculo::Categoria)), numero(Veiculo::Categoria)},
-                   {t.coluna(int(Veiculo::Especie)), numero(Veiculo::Especie)}});
+    v.placa = campo(Veiculo::Placa);
+    v.idTipo = numero(Veiculo::Tipo);
+    v.idMarcaModelo = numero(Veiculo::MarcaModelo);
+    v.anoFabricacao = campo(Veiculo::Ano);
+    v.renavam = campo(Veiculo::Renavam);
+    v.idCombustivel = numero(Veiculo::Combustivel);
+    const QString tanque = campo(Veiculo::Tanque).trimmed();
+    if (!tanque.isEmpty()) v.tanque = tanque.toDouble();
+    v.idCategoria = numero(Veiculo::Categoria);
+    v.idEspecie = numero(Veiculo::Especie);
+    GravaImportado(execucao, v);
 }
 
 // Only a vehicle's year is judged here; its codes and origin are the writer's.
@@ -203,28 +175,37 @@ ImportadorAnexo ImportadorGenerico28()
     i.critica = [ano](const CamposLinha& c, QChar tipo, int numeroLinha, LogImportacao& log) {
         return CriticaLinha(c, tipo, numeroLinha, *ano, log);
     };
-    i.grava = [](const CamposLinha& c, QChar tipo, ContextoLinha&) {
-        const auto origem = [&c](int kind, std::initializer_list<int> textos,
-                                 std::initializer_list<int> datas, int valor) {
-            const TabelaAnexo& t = *TabelasOrigem().at(kind);
-            Colunas v = Textos(c, t, textos);
-            for (int d : datas)
-                v.append({t.coluna(d), DataLinha(c, t.coluna(d))});
-            if (valor >= 0) v.append({t.coluna(valor), ValorLinha(c, t.coluna(valor))});
-            GravaPorChave(t.nome, {{t.coluna(0), c.value(t.coluna(0))}}, v);
+    i.grava = [](const CamposLinha& c, QChar tipo, ContextoLinha& contexto) {
+        ChavesDaExecucao& execucao = *contexto.execucao;
+        const auto texto = [&c](const TabelaAnexo& t, int k) { return c.value(t.coluna(k)); };
+        const auto data = [&c](const TabelaAnexo& t, int k) { return DataLinha(c, t.coluna(k)); };
+        const auto valor = [&c](const TabelaAnexo& t, int k) {
+            return ValorRegra(c.value(t.coluna(k)));
         };
         switch (tipo.unicode()) {
-        case u'1':
-            origem(0, {1, 2}, {3}, 4);
+        case u'1': {
+            const TabelaAnexo& t = Descricao28::Aquisicoes();
+            AquisicaoImportadaAnexo28 a{texto(t, 0), texto(t, 1), texto(t, 2), data(t, 3),
+                                        valor(t, 4)};
+            GravaImportada(execucao, a);
             break;
-        case u'2':
-            origem(1, {1, 2}, {3, 4, 5}, 6);
+        }
+        case u'2': {
+            const TabelaAnexo& t = Descricao28::Locacoes();
+            LocacaoImportadaAnexo28 l{texto(t, 0), texto(t, 1), texto(t, 2), data(t, 3),
+                                      data(t, 4),  data(t, 5),  valor(t, 6)};
+            GravaImportada(execucao, l);
             break;
-        case u'3':
-            origem(2, {1, 2}, {3, 4}, -1);
+        }
+        case u'3': {
+            const TabelaAnexo& t = Descricao28::Cessoes();
+            CessaoImportadaAnexo28 cessao{texto(t, 0), texto(t, 1), texto(t, 2), data(t, 3),
+                                          data(t, 4)};
+            GravaImportada(execucao, cessao);
             break;
+        }
         case u'4':
-            GravaVeiculo(c);
+            GravaVeiculo(c, execucao);
             break;
         default:
             throw ImportacaoInterrompida(

@@ -7,7 +7,6 @@
 #include "annexes/annexes15and16/descricao/DescricaoAnexos15e16.h"
 #include "platform/Banco.h"
 #include "shell/DadosOrgao.h"
-#include "shell/Estado.h"
 
 namespace {
 
@@ -16,20 +15,19 @@ namespace D = Descricao15;
 const QString Documento = QStringLiteral("Documento");
 
 // The catalogue id of line `campo` of a variant; null when it has none.
-QVariant IdLinha(const QString& campo, int variante)
+QVariant IdLinha(const Banco& banco, const QString& campo, int variante)
 {
     if (!TextoNumerico(campo)) return {};
-    return Estado().BancoOrgao.escalar(
-        D::Sql(QStringLiteral("SELECT {idCatalogo} FROM {catalogo} WHERE "
-                              "{ordenador} = ? AND {variante} = ? ORDER BY "
-                              "{idCatalogo} LIMIT 1")),
-        {NumeroRegra(campo), variante});
+    return banco.escalar(D::Sql(QStringLiteral("SELECT {idCatalogo} FROM {catalogo} WHERE "
+                                               "{ordenador} = ? AND {variante} = ? ORDER BY "
+                                               "{idCatalogo} LIMIT 1")),
+                         {NumeroRegra(campo), variante});
 }
 
 // The person of a member's document, compared with all its fourteen characters.
-QVariant PessoaDoDocumento(const QString& documento)
+QVariant PessoaDoDocumento(const Banco& banco, const QString& documento)
 {
-    return Estado().BancoOrgao.escalar(
+    return banco.escalar(
         QStringLiteral("SELECT idPessoa FROM Pessoa WHERE numeroDocumentoIdentificador = ? ORDER "
                        "BY idPessoa LIMIT 1"),
         {documento});
@@ -43,7 +41,7 @@ int VarianteDaLinha(QChar tipo)
 
 // A line the annex cannot take is refused with its reason in the log; the
 // others of the file are stored.
-int Critica15(const CamposLinha& c, QChar tipo, int numero, LogImportacao& log)
+int Critica15(const Sessao& s, const CamposLinha& c, QChar tipo, int numero, LogImportacao& log)
 {
     const QString campo = c.value(QStringLiteral("Campo"));
     const QString documento = c.value(Documento);
@@ -53,7 +51,7 @@ int Critica15(const CamposLinha& c, QChar tipo, int numero, LogImportacao& log)
     const QString& naoPossivel = tipo == u'1' ? curto : longo;
     const QString& naoPossivelDocumento = tipo == u'2' ? curto : longo;
     QString falha;
-    if ((tipo == u'1' || tipo == u'2') && IdLinha(campo, VarianteDaLinha(tipo)).isNull())
+    if ((tipo == u'1' || tipo == u'2') && IdLinha(s.banco, campo, VarianteDaLinha(tipo)).isNull())
         falha = naoPossivel + QStringLiteral("codigo do campo ") + campo +
                 QStringLiteral(" não existe.");
     else if (tipo == u'2' && documento.trimmed().isEmpty())
@@ -61,7 +59,7 @@ int Critica15(const CamposLinha& c, QChar tipo, int numero, LogImportacao& log)
             "Não é possível carregar o Anexo 15, pois o Número do Documento do Participante não "
             "foi informado.");
     else if ((tipo == u'2' || tipo == u'3') && !documento.trimmed().isEmpty() &&
-             PessoaDoDocumento(documento).isNull())
+             PessoaDoDocumento(s.banco, documento).isNull())
         falha = naoPossivelDocumento + QStringLiteral("o documento ") + documento +
                 QStringLiteral(" não está cadastrado em Pessoa.");
     if (falha.isEmpty()) return 0;
@@ -93,25 +91,28 @@ ImportadorAnexo ImportadorGenerico15()
             return campo;
         }
     };
-    i.critica = Critica15;
-    i.grava = [](const CamposLinha& c, QChar tipo, ContextoLinha&) {
+    i.criticaNaSessao = Critica15;
+    i.grava = [](const CamposLinha& c, QChar tipo, ContextoLinha& contexto) {
+        ChavesDaExecucao& execucao = *contexto.execucao;
+        const Banco& banco = contexto.sessao->banco;
         const TabelaAnexo& m = D::Movimento();
         const TabelaAnexo& e = D::Entes();
         const QString campo = c.value(QStringLiteral("Campo"));
         if (tipo == u'1') {
-            InsereDoPeriodo(m.nome, Colunas{{m.campo(), IdLinha(campo, VarianteDaLinha(tipo))}} +
-                                        ValoresRegra(c, m.nomes({D::Liquidadas, D::Inscritas})));
+            InsereDoPeriodo(execucao, m.nome,
+                            Colunas{{m.campo(), IdLinha(banco, campo, VarianteDaLinha(tipo))}} +
+                                ValoresRegra(c, m.nomes({D::Liquidadas, D::Inscritas})));
         } else if (tipo == u'2') {
             InsereDoPeriodo(
-                m.nome,
-                Colunas{{m.campo(), IdLinha(campo, VarianteDaLinha(tipo))},
-                        {m.chaves.at(1), PessoaDoDocumento(c.value(Documento))}} +
+                execucao, m.nome,
+                Colunas{{m.campo(), IdLinha(banco, campo, VarianteDaLinha(tipo))},
+                        {m.chaves.at(1), PessoaDoDocumento(banco, c.value(Documento))}} +
                     ValoresRegra(c, m.nomes({D::Transferidos, D::Liquidadas, D::Inscritas})));
         } else if (tipo == u'3') {
             const QString documento = c.value(Documento);
             const QVariant pessoa =
-                documento.trimmed().isEmpty() ? QVariant() : PessoaDoDocumento(documento);
-            InsereDoPeriodo(e.nome,
+                documento.trimmed().isEmpty() ? QVariant() : PessoaDoDocumento(banco, documento);
+            InsereDoPeriodo(execucao, e.nome,
                             Colunas{{e.coluna(0), pessoa}} + ValoresRegra(c, e.nomes(1, 2)));
         }
     };
@@ -128,9 +129,12 @@ ImportadorAnexo ImportadorGenerico16()
         return Layout{Bruto(QStringLiteral("Campo"), 3, 2)} + Valores(12, saldos);
     };
     i.critica = Aceita;
-    i.grava = [saldos, &t](const CamposLinha& c, QChar, ContextoLinha&) {
-        GravaPorChave(t.nome, {{t.campo(), NumeroRegra(c.value(QStringLiteral("Campo")))}},
-                      ValoresRegra(c, saldos));
+    i.grava = [saldos](const CamposLinha& c, QChar, ContextoLinha& contexto) {
+        // The statement's own rows, as its window saves them.
+        LinhaImportada l;
+        l.valores = ValoresDaLinha(c, Anexo16::Tabela(), saldos);
+        l.campo = NumeroRegra(c.value(QStringLiteral("Campo")));
+        GravaLinhaImportada(*contexto.execucao, Anexo16::Tabela(), l);
     };
     i.janelaAposSucesso = [] {
         return Anexo16::FormaGeral(RetornaTipoMenu()) ? QStringLiteral("frmAnexo16")

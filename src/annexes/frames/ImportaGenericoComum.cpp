@@ -6,8 +6,7 @@
 #include "shell/Auxiliares.h"
 #include "shell/Conversoes.h"
 #include "shell/Estado.h"
-
-namespace {
+#include "shell/Sessao.h"
 
 // A described table's period column; a table no description holds keeps the program's.
 QString PeriodoDe(const QString& tabela)
@@ -15,8 +14,6 @@ QString PeriodoDe(const QString& tabela)
     const QString p = PeriodoDaTabela(tabela);
     return p.isEmpty() ? QStringLiteral("BimReferencia") : p;
 }
-
-} // namespace
 
 QString NumeroAnexo(int anexo)
 {
@@ -31,6 +28,8 @@ ImportadorAnexo BaseGenerica(int anexo, const QVector<QString>& apagadas)
     i.tituloDialogo = QStringLiteral("Localizar arquivo de dados de Despesa por Função");
     i.tagInicio = 2;
     i.tagFim = 11;
+    // The tag hook has no session to be handed (the importers of other folders fill it
+    // alike): it reads the open period of the run state when the file is checked.
     i.tag = [nn] { return QStringLiteral("A") + nn + u'_' + Estado().BimReferenciaAtual; };
     i.mensagemConteudo =
         anexo < 10
@@ -168,10 +167,22 @@ QVariantList ValoresDe(const Colunas& colunas)
 
 } // namespace
 
+// transitional: callers outside this folder still use the run state
 void InsereDoPeriodo(const QString& tabela, const Colunas& colunas)
 {
-    const Colunas todas = Colunas{{PeriodoDe(tabela), Estado().BimReferenciaAtual}} + colunas;
-    const Banco banco = Estado().BancoOrgao;
+    const Sessao s = SessaoAtual();
+    InsereDoPeriodo(s.banco, s.chavePeriodo(), tabela, colunas);
+}
+
+void InsereDoPeriodo(ChavesDaExecucao& execucao, const QString& tabela, const Colunas& colunas)
+{
+    InsereDoPeriodo(execucao.banco(), execucao.periodo(), tabela, colunas);
+}
+
+void InsereDoPeriodo(const Banco& banco, const QString& periodo, const QString& tabela,
+                     const Colunas& colunas)
+{
+    const Colunas todas = Colunas{{PeriodoDe(tabela), periodo}} + colunas;
     banco.executa(
         QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
             .arg(Identificador(tabela), Lista(todas, QString(), QStringLiteral(", ")),
@@ -180,12 +191,6 @@ void InsereDoPeriodo(const QString& tabela, const Colunas& colunas)
     // Should the run search this table by key, the row is among those it finds.
     if (ChavesDaExecucao* chaves = ChavesDaExecucao::Vigente())
         chaves->acrescentada(tabela, banco.ultimoId(), todas);
-}
-
-void GravaPorChave(const QString& tabela, const Colunas& chaves, const Colunas& valores,
-                   bool atualiza)
-{
-    ChavesDaExecucao::DaExecucao().grava(tabela, PeriodoDe(tabela), chaves, valores, atualiza);
 }
 
 std::optional<qint64> LinhaPorChave(const QString& tabela, const Colunas& chaves)
@@ -206,27 +211,35 @@ void AtualizaLinha(const QString& tabela, qint64 id, const Colunas& valores)
     ChavesDaExecucao::DaExecucao().atualiza(tabela, id, valores);
 }
 
+QVector<std::optional<Moeda>> ValoresDaLinha(const CamposLinha& campos, const TabelaMovimento& t,
+                                             const QStringList& nomes)
+{
+    QVector<std::optional<Moeda>> v(t.colunas.size());
+    for (const QString& n : nomes) {
+        const Moeda m = ValorRegra(campos.value(n));
+        if (const qsizetype i = t.colunas.indexOf(n); i >= 0) v[i] = m;
+    }
+    return v;
+}
+
 // Annexes 10 and 11: one row of the period per line number, its amounts from the line.
 // The percentages are read as amounts and kept as the annex windows keep them,
 // as the number of percent.
 ImportadorAnexo PorLinha(int anexo, const TabelaAnexo& descricao, int inicioCampo, int tamanhoCampo,
                          const QStringList& valores)
 {
-    const QString tabela = descricao.nome;
-    const QString campo = descricao.campo();
-    const QStringList percentuais = descricao.nomesDoTipo(TipoValor::Percentual);
-    ImportadorAnexo i = BaseGenerica(anexo, {tabela});
+    const TabelaMovimento t = TabelaMovimento::De(descricao, 0, 0);
+    ImportadorAnexo i = BaseGenerica(anexo, {descricao.nome});
     i.layout = [=](QChar) {
         return Layout{Bruto(QStringLiteral("Campo"), inicioCampo, tamanhoCampo)} +
                Valores(12, valores);
     };
     i.critica = Aceita;
-    i.grava = [=](const CamposLinha& c, QChar, ContextoLinha&) {
-        Colunas colunas = ValoresRegra(c, valores);
-        for (ColunaValor& v : colunas)
-            if (percentuais.contains(v.coluna))
-                v.valor = PercentualArmazenado(v.valor.value<Moeda>());
-        GravaPorChave(tabela, {{campo, NumeroRegra(c.value(QStringLiteral("Campo")))}}, colunas);
+    i.grava = [=](const CamposLinha& c, QChar, ContextoLinha& contexto) {
+        LinhaImportada l;
+        l.valores = ValoresDaLinha(c, t, valores);
+        l.campo = NumeroRegra(c.value(QStringLiteral("Campo")));
+        GravaLinhaImportada(*contexto.execucao, t, l);
     };
     return i;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ArquivoImportacao.h"
+#include "Movimento.h"
 #include "descriptions/Descricao.h"
 
 #include <QVariant>
@@ -9,6 +10,9 @@
 // What the generic annex imports share: the header rules and messages of the
 // window, the amount rule, and the writes by key.
 
+// The period column of an annex table, as the imports write it: "BimReferencia" when
+// the description names none.
+QString PeriodoDe(const QString& tabela);
 // The two-digit annex number ("05").
 QString NumeroAnexo(int anexo);
 // The window's rules for one annex: the tag "Ann_" and the period in columns 2-11
@@ -43,14 +47,15 @@ QString TextoMensagem(int codigo);
 // ColunaValor and Colunas are in ArquivoImportacao.h.
 // The amounts of the named fields, each by the amount rule, into the same-named columns.
 Colunas ValoresRegra(const CamposLinha& campos, const QStringList& nomes);
-// Updates the period's row with these keys, or adds it with the period and the keys;
-// without `atualiza` a row already stored is left as it is. The row is found
-// among the run's keys (ChavesDaExecucao), not sought in the table at each line.
-void GravaPorChave(const QString& tabela, const Colunas& chaves, const Colunas& valores,
-                   bool atualiza = true);
-// Adds a row of the period.
+// Adds a row of the open period (the period key `periodo`).
+void InsereDoPeriodo(const Banco& banco, const QString& periodo, const QString& tabela,
+                     const Colunas& colunas);
+// The same in the run's database and period.
+void InsereDoPeriodo(ChavesDaExecucao& execucao, const QString& tabela, const Colunas& colunas);
+// transitional: callers outside this folder still use the run state
 void InsereDoPeriodo(const QString& tabela, const Colunas& colunas);
-// The period's row of these keys, the one GravaPorChave writes; none when there is none.
+// The period's row of these keys, found among the run's keys (ChavesDaExecucao); none when
+// there is none.
 std::optional<qint64> LinhaPorChave(const QString& tabela, const Colunas& chaves);
 // The first row of these keys in any period (a register's code, a row of an
 // earlier period); `aparada` compares the stored texts without their blanks at
@@ -59,6 +64,11 @@ std::optional<qint64> LinhaDeQualquerPeriodo(const QString& tabela, const Coluna
                                              bool aparada = false);
 // Rewrites these columns of the row of this id, the run's keys kept right.
 void AtualizaLinha(const QString& tabela, qint64 id, const Colunas& valores);
+
+// The amounts of the named fields, each by the amount rule and read in this order,
+// for the table's columns of the same names (none for the others).
+QVector<std::optional<Moeda>> ValoresDaLinha(const CamposLinha& campos, const TabelaMovimento& t,
+                                             const QStringList& nomes);
 
 // One row of the period per line number (a field of the line), its amounts the
 // named fields from column 12; percentages kept as the number of percent.

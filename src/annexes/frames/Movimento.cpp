@@ -1,5 +1,7 @@
 #include "Movimento.h"
 
+#include "ChavesDaExecucao.h"
+
 #include "platform/Banco.h"
 #include "platform/Percentual.h"
 #include "platform/Valores.h"
@@ -237,4 +239,22 @@ void GravaLinhaPeriodo(const Banco& banco, const TabelaAnexo& t, const QString& 
                      QStringList(cols.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
             QVariantList{bim} + p);
     tr.confirma();
+}
+
+void GravaLinhaImportada(ChavesDaExecucao& execucao, const TabelaMovimento& t,
+                         const LinhaImportada& linha, bool atualiza)
+{
+    Colunas chaves;
+    chaves.reserve(1 + linha.outrasChaves.size());
+    chaves.append({t.colunaCampo, linha.campo});
+    for (const auto& [coluna, valor] : linha.outrasChaves)
+        chaves.append({coluna, valor});
+    Colunas valores;
+    valores.reserve(linha.outras.size() + linha.valores.size());
+    for (const auto& [coluna, valor] : linha.outras)
+        valores.append({coluna, valor});
+    for (qsizetype i = 0; i < linha.valores.size() && i < t.colunas.size(); ++i)
+        if (const std::optional<Moeda>& v = linha.valores.at(i))
+            valores.append({t.colunas.at(i), armazenado(t, int(i), *v)});
+    execucao.grava(t.tabela, t.colunaPeriodo, chaves, valores, atualiza);
 }

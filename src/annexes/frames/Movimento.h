@@ -11,6 +11,7 @@
 #include <optional>
 
 class Banco;
+class ChavesDaExecucao;
 
 // A period's movement table of a statement: one row per period and line
 // (period column, line column), one amount column per statement column.
@@ -97,3 +98,23 @@ std::optional<QVariantList> CarregaLinhaPeriodo(const Banco& banco, const Tabela
 // caller's). Values are typed as CarregaLinhaPeriodo gives them.
 void GravaLinhaPeriodo(const Banco& banco, const TabelaAnexo& t, const QString& bim,
                        const QVariantList& valores);
+
+// ---- The import's writes ----------------------------------------------------
+// A statement line of an import file: its number (or code, as the line column
+// compares it), the further keys that tell the period's rows apart, the amounts
+// it gives by column of the table (none: the column is not written, and a new
+// row keeps the table's own) and further columns it writes as they stand (a
+// caption, a kind).
+struct LinhaImportada
+{
+    QVariant campo;
+    QList<std::pair<QString, QVariant>> outrasChaves{};
+    QVector<std::optional<Moeda>> valores{};
+    QList<std::pair<QString, QVariant>> outras{};
+};
+
+// The line's period row, through the run's rows by key (the run's database and
+// open period): its columns rewritten, the amounts stored as a save stores them,
+// or the row added. Without `atualiza` a stored row is left as it is.
+void GravaLinhaImportada(ChavesDaExecucao& execucao, const TabelaMovimento& t,
+                         const LinhaImportada& linha, bool atualiza = true);

@@ -21,14 +21,14 @@ ImportadorAnexo ImportadorGenerico38()
         return l;
     };
     i.critica = Aceita;
-    i.grava = [](const CamposLinha& c, QChar, ContextoLinha&) {
+    i.grava = [](const CamposLinha& c, QChar, ContextoLinha& contexto) {
         const TabelaAnexo& d = Descricao38::Tabela();
         Colunas v;
         for (int n = 0; n + 1 < int(d.colunas.size()); ++n)
             v.append({d.coluna(n), c.value(d.coluna(n))});
         const QString valor = d.colunas.last().nome;
         v.append({valor, QVariant::fromValue(ValorRegra(c.value(valor)))});
-        InsereDoPeriodo(d.nome, v);
+        InsereDoPeriodo(*contexto.execucao, d.nome, v);
     };
     return i;
 }

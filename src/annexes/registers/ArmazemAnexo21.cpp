@@ -1,10 +1,14 @@
 #include "ArmazemAnexo21.h"
 
 #include "FalhaArmazem.h"
+#include "annexes/frames/ImportaGenericoComum.h"
 #include "annexes/registers/descricao/DescricaoAnexo21.h"
 #include "platform/Erro.h"
+#include "shell/Auxiliares.h"
 #include "shell/Sessao.h"
 #include "store/ValoresBanco.h"
+
+#include <array>
 
 namespace {
 
@@ -227,4 +231,83 @@ void ExcluiExecucaoConvenio(const Banco& b, const QString& idExecucao)
 {
     exclui(b, QStringLiteral("Erro ao tentar deletar dados da execução do Banco de Dados"),
            TabelaExecucao, Tabela(Nivel::Execucao).campo(), idExecucao);
+}
+
+// --- The import's writes ---------------------------------------------------------
+
+namespace {
+
+// The columns after a level's key, in the description's order; a child's agreement
+// last. With the level's period column.
+struct ColunasImportadas21
+{
+    QStringList depois;
+    QString periodo;
+};
+
+const ColunasImportadas21& Importadas(Nivel n)
+{
+    static const auto feitas = [] {
+        std::array<ColunasImportadas21, 3> r;
+        for (const Nivel k : {Nivel::Convenio, Nivel::Aditivo, Nivel::Execucao}) {
+            ColunasImportadas21& c = r[size_t(k)];
+            c.depois = Tabela(k).nomes(1);
+            if (k != Nivel::Convenio) c.depois << Tabela(k).chaves.at(1);
+            c.periodo = PeriodoDe(Tabela(k).nome);
+        }
+        return r;
+    }();
+    return feitas[size_t(n)];
+}
+
+void GravaNivelImportado(ChavesDaExecucao& execucao, Nivel n, const QString& chave,
+                         const QVariantList& valores)
+{
+    const TabelaAnexo& t = Tabela(n);
+    const ColunasImportadas21& c = Importadas(n);
+    Colunas colunas;
+    colunas.reserve(c.depois.size());
+    for (qsizetype i = 0; i < c.depois.size(); ++i)
+        colunas.append({c.depois.at(i), valores.value(i)});
+    execucao.grava(t.nome, c.periodo, {{t.coluna(0), chave}}, colunas);
+}
+
+// An amount as the tables keep it.
+QVariant Guardado(const Moeda& m)
+{
+    return m.bruto();
+}
+
+} // namespace
+
+void GravaImportado(ChavesDaExecucao& execucao, const ConvenioImportado& c)
+{
+    GravaNivelImportado(execucao, Nivel::Convenio, c.numeroProcesso,
+                        {c.cnpjRecebedor, c.nomeRecebedor, c.objeto, c.fonteRecurso01,
+                         Guardado(c.valorFonte01), c.fonteRecurso02, Guardado(c.valorFonte02),
+                         c.fonteRecurso03, Guardado(c.valorFonte03), c.inicioVigencia,
+                         c.terminoVigencia, c.dataAssinatura, c.dataPublicacao});
+}
+
+void GravaImportado(ChavesDaExecucao& execucao, const AditivoConvenioImportado& a)
+{
+    GravaNivelImportado(execucao, Nivel::Aditivo, a.numeroTermo,
+                        {a.objetivo, Guardado(a.valorAditivo), a.inicioVigencia, a.terminoVigencia,
+                         a.dataAssinatura, a.dataPublicacao, a.idMovimento});
+}
+
+void GravaImportada(ChavesDaExecucao& execucao, const ExecucaoConvenioImportada& e)
+{
+    GravaNivelImportado(execucao, Nivel::Execucao, e.codigoContaEspecifica,
+                        {e.dataEntregaRecurso, Guardado(e.valoRepasse),
+                         Guardado(e.recApliFinanceira), Guardado(e.valorExecutado), e.dataRecSaldo,
+                         e.dataPrestContas, e.idMovimento});
+}
+
+QVariant ConvenioDoProcesso(ChavesDaExecucao& execucao, const QString& numeroProcesso)
+{
+    const TabelaAnexo& t = Tabela(Nivel::Convenio);
+    const std::optional<qint64> id =
+        execucao.acha(t.nome, QString(), {{t.coluna(0), numeroProcesso}});
+    return id ? QVariant(*id) : QVariant();
 }

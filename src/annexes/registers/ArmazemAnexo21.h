@@ -1,11 +1,13 @@
 #pragma once
 
 #include "FalhaArmazem.h"
+#include "annexes/frames/ChavesDaExecucao.h"
 #include "annexes/frames/ValoresRegistro.h"
 #include "platform/Moeda.h"
 
 #include <QDate>
 #include <QString>
+#include <QVariant>
 #include <optional>
 
 struct Sessao;
@@ -103,3 +105,48 @@ inline const QString AvisoAditivosConvenio =
     QStringLiteral("*Existem Aditivos referentes ao registro.") + QChar(13);
 inline const QString AvisoExecucoesConvenio =
     QStringLiteral("*Existem Execuções referentes ao registro.") + QChar(13);
+
+// --- The import's writes ---------------------------------------------------------
+// Through the run's rows by key (the run's database and open period): the period's
+// row of the level's key has its other columns rewritten, or the row is added (a
+// new agreement under the database's own id: the file's may already stand for an
+// agreement of another period). Dates are as the file gives them: the database's
+// form of a date, or the text that reads as none (null when blank).
+
+struct ConvenioImportado
+{
+    QString numeroProcesso{}, cnpjRecebedor{}, nomeRecebedor{}, objeto{};
+    QString fonteRecurso01{};
+    Moeda valorFonte01{};
+    QString fonteRecurso02{};
+    Moeda valorFonte02{};
+    QString fonteRecurso03{};
+    Moeda valorFonte03{};
+    QVariant inicioVigencia{}, terminoVigencia{}, dataAssinatura{}, dataPublicacao{};
+};
+
+// Of the agreement `idMovimento` (null: none), by its term number.
+struct AditivoConvenioImportado
+{
+    QString numeroTermo{}, objetivo{};
+    Moeda valorAditivo{};
+    QVariant inicioVigencia{}, terminoVigencia{}, dataAssinatura{}, dataPublicacao{};
+    QVariant idMovimento{};
+};
+
+// Of the agreement `idMovimento` (null: none), by its account.
+struct ExecucaoConvenioImportada
+{
+    QString codigoContaEspecifica{};
+    QVariant dataEntregaRecurso{};
+    Moeda valoRepasse{}, recApliFinanceira{}, valorExecutado{};
+    QVariant dataRecSaldo{}, dataPrestContas{};
+    QVariant idMovimento{};
+};
+
+void GravaImportado(ChavesDaExecucao& execucao, const ConvenioImportado& c);
+void GravaImportado(ChavesDaExecucao& execucao, const AditivoConvenioImportado& a);
+void GravaImportada(ChavesDaExecucao& execucao, const ExecucaoConvenioImportada& e);
+// The agreement of the process number, of any period (one the run wrote too); null
+// when there is none.
+QVariant ConvenioDoProcesso(ChavesDaExecucao& execucao, const QString& numeroProcesso);

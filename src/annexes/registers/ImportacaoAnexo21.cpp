@@ -1,10 +1,9 @@
 #include "Importacoes.h"
 
+#include "annexes/registers/ArmazemAnexo21.h"
 #include "annexes/registers/descricao/DescricaoAnexo21.h"
 #include "platform/Banco.h"
 #include "platform/Valores.h"
-
-#include <array>
 
 using namespace Descricao21;
 
@@ -66,9 +65,9 @@ QString v(const CamposLinha& c, const char* nome)
     return c.value(QLatin1StringView(nome));
 }
 
-QVariant valor(const CamposLinha& c, const char* nome)
+Moeda valor(const CamposLinha& c, const char* nome)
 {
-    return CampoDoValor(QVariant::fromValue(ValorRegra(v(c, nome))));
+    return ValorRegra(v(c, nome));
 }
 
 QVariant data(const CamposLinha& c, const char* nome)
@@ -76,43 +75,7 @@ QVariant data(const CamposLinha& c, const char* nome)
     return DataArquivo(v(c, nome));
 }
 
-// The columns after a level's key, in the order its lines give them; a child's
-// agreement last.
-const QStringList& Depois(Nivel n)
-{
-    static const auto feitas = [] {
-        std::array<QStringList, 3> r;
-        for (const Nivel k : {Nivel::Convenio, Nivel::Aditivo, Nivel::Execucao}) {
-            r[size_t(k)] = Tabela(k).nomes(1);
-            if (k != Nivel::Convenio) r[size_t(k)] << Tabela(k).chaves.at(1);
-        }
-        return r;
-    }();
-    return feitas[size_t(n)];
-}
-
-// The period's row of the level's key rewritten, or a new one added.
-void GravaNivel(Nivel n, const QString& chave, const QVariantList& valores)
-{
-    const TabelaAnexo& t = Tabela(n);
-    const QStringList& nomes = Depois(n);
-    Colunas colunas;
-    colunas.reserve(nomes.size());
-    for (qsizetype i = 0; i < nomes.size(); ++i)
-        colunas.append({nomes.at(i), valores.value(i)});
-    GravaPorChave(t.nome, {{t.coluna(0), chave}}, colunas);
-}
-
-// The transfer of the process, of any period; one the run wrote too.
-QVariant Convenio(const CamposLinha& c)
-{
-    const TabelaAnexo& t = Tabela(Nivel::Convenio);
-    const std::optional<qint64> id =
-        LinhaDeQualquerPeriodo(t.nome, {{t.coluna(0), v(c, "NumeroProcesso")}});
-    return id ? QVariant(*id) : QVariant();
-}
-
-void Grava(const CamposLinha& c, QChar tipo)
+void Grava(const CamposLinha& c, QChar tipo, ChavesDaExecucao& execucao)
 {
     if (tipo == u'1') {
         if (v(c, "idMovimento").trimmed().isEmpty())
@@ -120,24 +83,44 @@ void Grava(const CamposLinha& c, QChar tipo)
                 QStringLiteral(
                     "Não possível carrega o Anexo 21, pois o campo idMovimento não foi informado."),
                 true);
-        // A new transfer takes the database's own id: the file's may already stand
-        // for a transfer of another period.
-        GravaNivel(Nivel::Convenio, v(c, "NumeroProcesso"),
-                   {v(c, "CNPJRecebedor"), v(c, "NomeRecebedor"), v(c, "Objeto"),
-                    v(c, "FonteRecurso01"), valor(c, "ValorFonte01"), v(c, "FonteRecurso02"),
-                    valor(c, "ValorFonte02"), v(c, "FonteRecurso03"), valor(c, "ValorFonte03"),
-                    data(c, "InicioVigencia"), data(c, "TerminoVigencia"),
-                    data(c, "DataAssinatura"), data(c, "DataPublicacao")});
+        ConvenioImportado l;
+        l.numeroProcesso = v(c, "NumeroProcesso");
+        l.cnpjRecebedor = v(c, "CNPJRecebedor");
+        l.nomeRecebedor = v(c, "NomeRecebedor");
+        l.objeto = v(c, "Objeto");
+        l.fonteRecurso01 = v(c, "FonteRecurso01");
+        l.valorFonte01 = valor(c, "ValorFonte01");
+        l.fonteRecurso02 = v(c, "FonteRecurso02");
+        l.valorFonte02 = valor(c, "ValorFonte02");
+        l.fonteRecurso03 = v(c, "FonteRecurso03");
+        l.valorFonte03 = valor(c, "ValorFonte03");
+        l.inicioVigencia = data(c, "InicioVigencia");
+        l.terminoVigencia = data(c, "TerminoVigencia");
+        l.dataAssinatura = data(c, "DataAssinatura");
+        l.dataPublicacao = data(c, "DataPublicacao");
+        GravaImportado(execucao, l);
     } else if (tipo == u'2') {
-        GravaNivel(Nivel::Execucao, v(c, "CodigoContaEspecifica"),
-                   {data(c, "DataEntregaRecurso"), valor(c, "ValoRepasse"),
-                    valor(c, "RecApliFinanceira"), valor(c, "ValorExecutado"),
-                    data(c, "DataRecSaldo"), data(c, "DataPrestContas"), Convenio(c)});
+        ExecucaoConvenioImportada l;
+        l.codigoContaEspecifica = v(c, "CodigoContaEspecifica");
+        l.dataEntregaRecurso = data(c, "DataEntregaRecurso");
+        l.valoRepasse = valor(c, "ValoRepasse");
+        l.recApliFinanceira = valor(c, "RecApliFinanceira");
+        l.valorExecutado = valor(c, "ValorExecutado");
+        l.dataRecSaldo = data(c, "DataRecSaldo");
+        l.dataPrestContas = data(c, "DataPrestContas");
+        l.idMovimento = ConvenioDoProcesso(execucao, v(c, "NumeroProcesso"));
+        GravaImportada(execucao, l);
     } else if (tipo == u'3') {
-        GravaNivel(Nivel::Aditivo, v(c, "NumeroTermo"),
-                   {v(c, "Objetivo"), valor(c, "ValorAditivo"), data(c, "InicioVigencia"),
-                    data(c, "TerminoVigencia"), data(c, "DataAssinatura"),
-                    data(c, "DataPublicacao"), Convenio(c)});
+        AditivoConvenioImportado l;
+        l.numeroTermo = v(c, "NumeroTermo");
+        l.objetivo = v(c, "Objetivo");
+        l.valorAditivo = valor(c, "ValorAditivo");
+        l.inicioVigencia = data(c, "InicioVigencia");
+        l.terminoVigencia = data(c, "TerminoVigencia");
+        l.dataAssinatura = data(c, "DataAssinatura");
+        l.dataPublicacao = data(c, "DataPublicacao");
+        l.idMovimento = ConvenioDoProcesso(execucao, v(c, "NumeroProcesso"));
+        GravaImportado(execucao, l);
     }
 }
 
@@ -151,6 +134,8 @@ ImportadorAnexo ImportadorGenerico21()
     i.primeiraTipo1 = false;
     i.layout = LayoutDe;
     i.critica = Aceita;
-    i.grava = [](const CamposLinha& c, QChar tipo, ContextoLinha&) { Grava(c, tipo); };
+    i.grava = [](const CamposLinha& c, QChar tipo, ContextoLinha& contexto) {
+        Grava(c, tipo, *contexto.execucao);
+    };
     return i;
 }

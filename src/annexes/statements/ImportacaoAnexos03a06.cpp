@@ -9,18 +9,17 @@
 
 #include "platform/Banco.h"
 #include "platform/Valores.h"
-#include "shell/Estado.h"
 
 namespace {
 
 const QString NaoNumerico = QStringLiteral("naoNumerico");
 
-Colunas Zeros(const QStringList& colunas)
+// The named columns of the table at zero, in a line's amounts.
+void Zeros(QVector<std::optional<Moeda>>& valores, const TabelaMovimento& t,
+           const QStringList& colunas)
 {
-    Colunas c;
     for (const QString& n : colunas)
-        c.append({n, QVariant::fromValue(Moeda())});
-    return c;
+        if (const qsizetype i = t.colunas.indexOf(n); i >= 0) valores[i] = Moeda();
 }
 
 } // namespace
@@ -32,14 +31,14 @@ ImportadorAnexo ImportadorGenerico03()
         return Layout{Bruto(QStringLiteral("Campo"), 3, 4), Bruto(QStringLiteral("AnoMes"), 7, 6),
                       Bruto(QStringLiteral("Valor"), 26, 14)};
     };
-    i.critica = [](const CamposLinha& c, QChar, int numeroLinha, LogImportacao& log) {
+    i.criticaNaSessao = [](const Sessao& s, const CamposLinha& c, QChar, int numeroLinha,
+                           LogImportacao& log) {
         // The catalogue's codes have one to four digits and the files place them
         // left or right in their four columns: the code is compared without the
         // blanks, as it is stored.
         const QString campo = c.value(QStringLiteral("Campo")).trimmed();
         if (!campo.isEmpty() &&
-            Estado()
-                .BancoOrgao
+            s.banco
                 .escalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
                              .arg(Identificador(Descricao03::Catalogo().tabela),
                                   Identificador(Descricao03::Catalogo().colunaCampo)),
@@ -58,12 +57,14 @@ ImportadorAnexo ImportadorGenerico03()
             ctx.marcas.insert(NaoNumerico, true);
             return;
         }
-        const TabelaAnexo& t = Descricao03::Tabela();
-        GravaPorChave(t.nome,
-                      {{t.chaves.at(0), c.value(QStringLiteral("Campo")).trimmed()},
-                       // "PA" and "TOT" keys are shorter than the six columns.
-                       {t.chaves.at(1), c.value(QStringLiteral("AnoMes")).trimmed()}},
-                      {{t.coluna(0), QVariant::fromValue(ValorRegra(valor))}});
+        static const TabelaMovimento t = TabelaMovimento::De(Descricao03::Tabela(), 0, 0);
+        LinhaImportada l;
+        l.campo = c.value(QStringLiteral("Campo")).trimmed();
+        // "PA" and "TOT" keys are shorter than the six columns.
+        l.outrasChaves = {
+            {Descricao03::Tabela().chaves.at(1), c.value(QStringLiteral("AnoMes")).trimmed()}};
+        l.valores = {ValorRegra(valor)};
+        GravaLinhaImportada(*ctx.execucao, t, l);
     };
     i.aoConcluir = [](ContextoLinha& ctx) {
         if (ctx.marcas.contains(NaoNumerico))
@@ -83,6 +84,16 @@ const QStringList Previsao = Receita04.nomes({0, 1, 3, 4});
 const QStringList Dotacao = Despesa04.nomes();
 const QString Receitas04 = Receita04.nome;
 const QString Despesas04 = Despesa04.nome;
+const TabelaMovimento& Receitas04Linhas()
+{
+    static const TabelaMovimento t = TabelaMovimento::De(Receita04, 0, 0);
+    return t;
+}
+const TabelaMovimento& Despesas04Linhas()
+{
+    static const TabelaMovimento t = TabelaMovimento::De(Despesa04, 0, 0);
+    return t;
+}
 
 } // namespace
 
@@ -109,46 +120,59 @@ ImportadorAnexo ImportadorGenerico04()
         }
     };
     i.critica = Aceita;
-    i.grava = [](const CamposLinha& c, QChar tipo, ContextoLinha&) {
-        const auto chave = [&c](const QString& coluna) {
-            return Colunas{{coluna, NumeroRegra(c.value(QStringLiteral("Campo")))}};
+    i.grava = [](const CamposLinha& c, QChar tipo, ContextoLinha& contexto) {
+        const TabelaMovimento& receitas = Receitas04Linhas();
+        LinhaImportada l;
+        l.valores.resize(receitas.colunas.size());
+        // One amount, in the column named.
+        const auto um = [&](const QString& coluna) {
+            const Moeda v = ValorRegra(c.value(QStringLiteral("Valor")));
+            if (const qsizetype k = receitas.colunas.indexOf(coluna); k >= 0) l.valores[k] = v;
         };
-        const auto um = [&c](const QString& coluna) {
-            return ColunaValor{coluna,
-                               QVariant::fromValue(ValorRegra(c.value(QStringLiteral("Valor"))))};
+        const auto grava = [&](const TabelaMovimento& t) {
+            l.campo = NumeroRegra(c.value(QStringLiteral("Campo")));
+            GravaLinhaImportada(*contexto.execucao, t, l);
         };
         switch (tipo.unicode()) {
         case u'1':
         case u'2':
-            GravaPorChave(Receitas04, chave(Receita04.campo()), ValoresRegra(c, Previsao));
+            l.valores = ValoresDaLinha(c, receitas, Previsao);
+            grava(receitas);
             break;
         case u'3':
         case u'4':
-            GravaPorChave(Despesas04, chave(Despesa04.campo()), ValoresRegra(c, Dotacao));
+            l.valores = ValoresDaLinha(c, Despesas04Linhas(), Dotacao);
+            grava(Despesas04Linhas());
             break;
         case u'5':
-            GravaPorChave(Receitas04, chave(Receita04.campo()),
-                          Colunas{um(Previsao.at(0))} + Zeros(Previsao.mid(1)));
+            um(Previsao.at(0));
+            Zeros(l.valores, receitas, Previsao.mid(1));
+            grava(receitas);
             break;
         case u'6':
-            GravaPorChave(Receitas04, chave(Receita04.campo()),
-                          Zeros(Previsao.mid(0, 3)) + Colunas{um(Previsao.at(3))});
+            Zeros(l.valores, receitas, Previsao.mid(0, 3));
+            um(Previsao.at(3));
+            grava(receitas);
             break;
         case u'7':
-            GravaPorChave(Receitas04, chave(Receita04.campo()),
-                          Zeros(Previsao.mid(0, 2)) + ValoresRegra(c, Previsao.mid(2)));
+            l.valores = ValoresDaLinha(c, receitas, Previsao.mid(2));
+            Zeros(l.valores, receitas, Previsao.mid(0, 2));
+            grava(receitas);
             break;
         default:
             break; // another record type is passed over
         }
     };
     // Every line of the statement has its row once the file is in.
-    i.aoConcluir = [](ContextoLinha&) {
+    i.aoConcluir = [](ContextoLinha& contexto) {
         for (int n = 1; n <= 86; ++n) {
             const bool despesa = (n >= 28 && n <= 46) || n >= 82;
-            GravaPorChave(despesa ? Despesas04 : Receitas04,
-                          {{despesa ? Despesa04.campo() : Receita04.campo(), n}},
-                          Zeros(despesa ? Dotacao : Previsao), false);
+            const TabelaMovimento& t = despesa ? Despesas04Linhas() : Receitas04Linhas();
+            LinhaImportada l;
+            l.campo = n;
+            l.valores.resize(t.colunas.size());
+            Zeros(l.valores, t, despesa ? Dotacao : Previsao);
+            GravaLinhaImportada(*contexto.execucao, t, l, false);
         }
     };
     return i;
@@ -181,11 +205,12 @@ ImportadorAnexo ImportadorGenerico05()
                   TextoMensagem(930).mid(1));
         return 930;
     };
-    i.grava = [](const CamposLinha& c, QChar, ContextoLinha&) {
-        GravaPorChave(
-            Descricao05::Tabela().nome,
-            {{Descricao05::Tabela().campo(), NumeroRegra(c.value(QStringLiteral("Campo")))}},
-            ValoresRegra(c, valores));
+    i.grava = [](const CamposLinha& c, QChar, ContextoLinha& contexto) {
+        static const TabelaMovimento t = TabelaMovimento::De(Descricao05::Tabela(), 0, 0);
+        LinhaImportada l;
+        l.valores = ValoresDaLinha(c, t, valores);
+        l.campo = NumeroRegra(c.value(QStringLiteral("Campo")));
+        GravaLinhaImportada(*contexto.execucao, t, l);
     };
     return i;
 }
@@ -203,23 +228,32 @@ ImportadorAnexo ImportadorGenerico06()
                Valores(5, QStringList{dotacao} + receita) + Valores(54, despesa);
     };
     i.critica = Aceita;
-    i.grava = [](const CamposLinha& c, QChar tipo, ContextoLinha&) {
+    i.grava = [](const CamposLinha& c, QChar tipo, ContextoLinha& contexto) {
         // This table keeps its amounts as text in the screen form, "0,00" for none.
-        const auto texto = [&c](const QStringList& nomes, bool daLinha) {
-            Colunas r;
-            for (const QString& n : nomes)
-                r.append({n, FormataValor(daLinha ? ValorRegra(c.value(n)) : Moeda(), false)});
+        static const TabelaMovimento linhas = [] {
+            TabelaMovimento r = TabelaMovimento::De(Descricao06::Tabela(), 0, 0);
+            r.texto = true;
             return r;
+        }();
+        LinhaImportada l;
+        l.valores.resize(linhas.colunas.size());
+        const auto le = [&](const QStringList& nomes, bool daLinha) {
+            for (const QString& n : nomes) {
+                const Moeda v = daLinha ? ValorRegra(c.value(n)) : Moeda();
+                if (const qsizetype k = linhas.colunas.indexOf(n); k >= 0) l.valores[k] = v;
+            }
         };
-        Colunas valores;
-        if (tipo == u'1')
-            valores = texto({dotacao}, true) + texto(receita, true) + texto(despesa, false);
-        else if (tipo == u'2')
-            valores = texto({dotacao}, true) + texto(receita, false) + texto(despesa, true);
-        GravaPorChave(
-            Descricao06::Tabela().nome,
-            {{Descricao06::Tabela().campo(), NumeroRegra(c.value(QStringLiteral("Campo")))}},
-            valores);
+        if (tipo == u'1') {
+            le({dotacao}, true);
+            le(receita, true);
+            le(despesa, false);
+        } else if (tipo == u'2') {
+            le({dotacao}, true);
+            le(receita, false);
+            le(despesa, true);
+        }
+        l.campo = NumeroRegra(c.value(QStringLiteral("Campo")));
+        GravaLinhaImportada(*contexto.execucao, linhas, l);
     };
     return i;
 }

@@ -8,7 +8,6 @@
 
 #include "platform/Percentual.h"
 #include "shell/DadosOrgao.h"
-#include "shell/Estado.h"
 
 namespace {
 
@@ -58,7 +57,8 @@ ImportadorAnexo ImportadorGenerico07()
                       Bruto(Tabela07.coluna(0), 19, 50)} +
                Valores(69, Colunas07());
     };
-    i.critica = [](const CamposLinha& c, QChar, int numeroLinha, LogImportacao& log) {
+    i.criticaNaSessao = [](const Sessao& s, const CamposLinha& c, QChar, int numeroLinha,
+                           LogImportacao& log) {
         const QString rotulo =
             QStringLiteral("Dem. dos Restos a Pagar por Poder e Órgão - Num. Linha : ") +
             QString::number(numeroLinha);
@@ -70,8 +70,7 @@ ImportadorAnexo ImportadorGenerico07()
         const QString poder = c.value(Tabela07.chaves.at(0));
         bool numero = false;
         const int codigo = poder.trimmed().toInt(&numero);
-        if (!numero || !Estado()
-                            .BancoOrgao
+        if (!numero || !s.banco
                             .escalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?")
                                          .arg(Identificador(Descricao07::TabelaPoderes()),
                                               Identificador(Descricao07::ChavePoderes())),
@@ -85,12 +84,15 @@ ImportadorAnexo ImportadorGenerico07()
             if (EmBranco(c, v.coluna)) falha(v.semValor);
         return falhas > 0 ? -1 : 0;
     };
-    i.grava = [](const CamposLinha& c, QChar, ContextoLinha&) {
-        const qint64 poder = NumeroRegra(c.value(Tabela07.chaves.at(0)));
-        const qint64 seq = NumeroRegra(c.value(Tabela07.chaves.at(1)));
-        GravaPorChave(Tabela07.nome, {{Tabela07.chaves.at(0), poder}, {Tabela07.chaves.at(1), seq}},
-                      Colunas{{Tabela07.coluna(0), c.value(Tabela07.coluna(0))}} +
-                          ValoresRegra(c, Colunas07()));
+    i.grava = [](const CamposLinha& c, QChar, ContextoLinha& contexto) {
+        // The rows of a power (the line column) and of a body in it; the body's name as typed.
+        static const TabelaMovimento t = TabelaMovimento::De(Tabela07, 0, 0);
+        LinhaImportada l;
+        l.campo = NumeroRegra(c.value(Tabela07.chaves.at(0)));
+        l.outrasChaves = {{Tabela07.chaves.at(1), NumeroRegra(c.value(Tabela07.chaves.at(1)))}};
+        l.outras = {{Tabela07.coluna(0), c.value(Tabela07.coluna(0))}};
+        l.valores = ValoresDaLinha(c, t, Colunas07());
+        GravaLinhaImportada(*contexto.execucao, t, l);
     };
     return i;
 }
@@ -114,8 +116,8 @@ ImportadorAnexo ImportadorGenerico08()
             TextoMensagem(977));
         return 977;
     };
-    i.grava = [](const CamposLinha& c, QChar, ContextoLinha&) {
-        InsereDoPeriodo(t.nome,
+    i.grava = [](const CamposLinha& c, QChar, ContextoLinha& contexto) {
+        InsereDoPeriodo(*contexto.execucao, t.nome,
                         Colunas{{t.campo(), NumeroRegra(c.value(QStringLiteral("Campo")))}} +
                             ValoresRegra(c, valores));
     };
@@ -135,11 +137,11 @@ ImportadorAnexo ImportadorGenerico09()
                Valores(12, valores + QStringList{saldoFinal});
     };
     i.critica = Aceita;
-    i.grava = [](const CamposLinha& c, QChar, ContextoLinha&) {
+    i.grava = [](const CamposLinha& c, QChar, ContextoLinha& contexto) {
         // The balance is read as far as it is a number; blank is zero.
         const QString saldo = c.value(saldoFinal);
         InsereDoPeriodo(
-            t.nome,
+            *contexto.execucao, t.nome,
             Colunas{{t.campo(), NumeroRegra(c.value(t.campo()))}, {exercicio, c.value(exercicio)}} +
                 ValoresRegra(c, valores) +
                 Colunas{{saldoFinal,

@@ -5,7 +5,6 @@
 #include "annexes/statements/descricao/DescricoesAnexos17a19.h"
 #include "platform/Banco.h"
 #include "shell/DadosOrgao.h"
-#include "shell/Estado.h"
 #include "shell/TabelaAnexos.h"
 
 ImportadorAnexo ImportadorGenerico17()
@@ -37,20 +36,20 @@ ImportadorAnexo ImportadorGenerico18()
                Valores(12, t.nomes());
     };
     i.critica = Aceita;
-    i.grava = [](const CamposLinha& c, QChar, ContextoLinha&) {
+    i.grava = [](const CamposLinha& c, QChar, ContextoLinha& contexto) {
         // The type is written as the line has it, a blank too.
         const QString tipo = c.value(Descricao18::ColunaTipo());
         const QVariant campo = NumeroRegra(c.value(QStringLiteral("Campo")));
         // A row of the line whose type differs only in blanks (the window's
         // empty text, an older null) is the same row: it takes the line's type,
         // so that the line finds it and no second row of the line is added.
-        const Banco banco = Estado().BancoOrgao;
+        const Banco& banco = contexto.sessao->banco;
         const QString coluna = Identificador(Descricao18::ColunaTipo());
         const QString linhas =
             QStringLiteral("FROM %1 WHERE %2 = ? AND %3 = ? AND TRIM(COALESCE(%4, '')) = ?")
                 .arg(Identificador(t.nome), Identificador(t.periodo), Identificador(t.campo()),
                      coluna);
-        const QVariantList chave{Estado().BimReferenciaAtual, campo, tipo.trimmed()};
+        const QVariantList chave{contexto.sessao->chavePeriodo(), campo, tipo.trimmed()};
         const QString mesmo = QStringLiteral(" AND %1 IS ? LIMIT 1").arg(coluna);
         if (banco.escalar(QStringLiteral("SELECT 1 ") + linhas + mesmo, chave + QVariantList{tipo})
                 .isNull()) {
@@ -60,8 +59,12 @@ ImportadorAnexo ImportadorGenerico18()
             if (!outra.isNull())
                 AtualizaLinha(t.nome, outra.toLongLong(), {{Descricao18::ColunaTipo(), tipo}});
         }
-        GravaPorChave(t.nome, {{t.campo(), campo}, {Descricao18::ColunaTipo(), tipo}},
-                      ValoresRegra(c, t.nomes()));
+        static const TabelaMovimento movimento = TabelaMovimento::De(t, 0, 0);
+        LinhaImportada l;
+        l.campo = campo;
+        l.outrasChaves = {{Descricao18::ColunaTipo(), tipo}};
+        l.valores = ValoresDaLinha(c, movimento, t.nomes());
+        GravaLinhaImportada(*contexto.execucao, movimento, l);
     };
     i.janelaAposSucesso = [] { return QStringLiteral("frmAnexo18"); };
     return i;
@@ -85,18 +88,21 @@ ImportadorAnexo ImportadorGenerico19()
         return l << CampoLayout{totalizador, 381, 1};
     };
     i.critica = Aceita;
-    i.grava = [](const CamposLinha& c, QChar, ContextoLinha&) {
+    i.grava = [](const CamposLinha& c, QChar, ContextoLinha& contexto) {
+        static const TabelaMovimento linhas = TabelaMovimento::De(t, 0, 0);
         const QString secao = c.value(tipo);
         bool numero = false;
         const qint64 n = secao.toLongLong(&numero);
-        GravaPorChave(
-            t.nome, {{t.campo(), NumeroRegra(c.value(t.campo()))}},
-            Colunas{{tipo, secao.isEmpty() ? QVariant()
+        LinhaImportada l;
+        l.valores = ValoresDaLinha(c, linhas, valores);
+        // The section, its caption and the total flag, as the line has them.
+        l.outras = {{tipo, secao.isEmpty() ? QVariant()
                            : numero        ? QVariant(n)
                                            : QVariant(secao)},
-                    {descricao, c.value(descricao)}} +
-                ValoresRegra(c, valores) +
-                Colunas{{totalizador, ValorRegra(c.value(totalizador)) != Moeda() ? 1 : 0}});
+                    {descricao, c.value(descricao)},
+                    {totalizador, ValorRegra(c.value(totalizador)) != Moeda() ? 1 : 0}};
+        l.campo = NumeroRegra(c.value(t.campo()));
+        GravaLinhaImportada(*contexto.execucao, linhas, l);
     };
     i.janelaAposSucesso = [] { return QStringLiteral("frmAnexo19"); };
     return i;

@@ -7,7 +7,6 @@
 
 #include "annexes/statements/descricao/DescricoesMetas.h"
 #include "platform/Banco.h"
-#include "shell/Estado.h"
 
 #include <memory>
 
@@ -30,13 +29,16 @@ ImportadorAnexo ImportadorMetas(int anexo, const TabelaAnexo& t, bool passaBranc
         return Layout{Bruto(QStringLiteral("Campo"), 3, 2)} + Valores(40, t.nomes());
     };
     i.critica = Aceita;
-    i.grava = [&t, passaBranco](const CamposLinha& c, QChar, ContextoLinha&) {
-        Colunas valores;
-        for (const QString& nome : t.nomes())
-            if (!passaBranco || !SoEspacos(c.value(nome))) valores += ValoresRegra(c, {nome});
+    const TabelaMovimento m = TabelaMovimento::De(t, 0, 0);
+    i.grava = [m, passaBranco](const CamposLinha& c, QChar, ContextoLinha& contexto) {
+        LinhaImportada l;
+        l.valores.resize(m.colunas.size());
+        for (qsizetype k = 0; k < m.colunas.size(); ++k)
+            if (!passaBranco || !SoEspacos(c.value(m.colunas.at(k))))
+                l.valores[k] = ValorRegra(c.value(m.colunas.at(k)));
         // A repeated line overwrites what the earlier one gave.
-        GravaPorChave(t.nome, {{t.campo(), NumeroRegra(c.value(QStringLiteral("Campo")))}},
-                      valores);
+        l.campo = NumeroRegra(c.value(QStringLiteral("Campo")));
+        GravaLinhaImportada(*contexto.execucao, m, l);
     };
     return i;
 }
@@ -130,18 +132,17 @@ ImportadorAnexo ImportadorRegistro(int anexo, const TabelaAnexo& t, const QStrin
         return l;
     };
     i.critica = Aceita;
-    // The largest number is read once a run and counted on from there: read
-    // for every line, over a table whose index leads with the period, it made
-    // the run grow with the square of the file.
-    const auto ultimo = std::make_shared<qint64>(0);
-    i.aoIniciar = [&t, ultimo] {
-        *ultimo = Estado()
-                      .BancoOrgao
-                      .escalar(QStringLiteral("SELECT COALESCE(MAX(%1), 0) FROM %2")
-                                   .arg(Identificador(t.campo()), Identificador(t.nome)))
-                      .toLongLong();
-    };
+    // The largest number is read once a run (at its first line) and counted on
+    // from there: read for every line, over a table whose index leads with the
+    // period, it made the run grow with the square of the file.
+    const auto ultimo = std::make_shared<std::optional<qint64>>();
+    i.aoIniciar = [ultimo] { ultimo->reset(); };
     i.grava = [&t, assunto, campos, ultimo](const CamposLinha& c, QChar, ContextoLinha& contexto) {
+        if (!*ultimo)
+            *ultimo = contexto.sessao->banco
+                          .escalar(QStringLiteral("SELECT COALESCE(MAX(%1), 0) FROM %2")
+                                       .arg(Identificador(t.campo()), Identificador(t.nome)))
+                          .toLongLong();
         Colunas colunas;
         for (const CampoArquivo& f : campos) {
             const QString nome = t.coluna(f.coluna);
@@ -157,7 +158,8 @@ ImportadorAnexo ImportadorRegistro(int anexo, const TabelaAnexo& t, const QStrin
                 colunas += ValoresRegra(c, {nome});
             }
         }
-        if (!contexto.recusada) InsereDoPeriodo(t.nome, Colunas{{t.campo(), ++*ultimo}} + colunas);
+        if (!contexto.recusada)
+            InsereDoPeriodo(*contexto.execucao, t.nome, Colunas{{t.campo(), ++**ultimo}} + colunas);
     };
     return i;
 }

@@ -5,6 +5,7 @@
 #include "platform/Mensagens.h"
 #include "platform/ui/Formulario.h"
 #include "shell/Ajuda.h"
+#include "shell/Sessao.h"
 #include "shell/ui/RegistroJanelas.h"
 
 #include <QApplication>
@@ -136,7 +137,7 @@ void JanelaImportacao::abreArquivo(const QString& caminho)
         m_imp.verificaQualquerNome ? QStringLiteral("txt") : caminho.right(3).toLower();
     if (tipo == u"mdb") {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        const ResultadoImportacao r = ImportaBancoAnterior(m_imp, caminho);
+        const ResultadoImportacao r = ImportaBancoAnterior(SessaoAtual(), m_imp, caminho);
         QApplication::restoreOverrideCursor();
         using S = ResultadoImportacao::Situacao;
         if (r.situacao == S::Concluida)
@@ -153,7 +154,7 @@ void JanelaImportacao::abreArquivo(const QString& caminho)
         return;
     }
     try {
-        const ArquivoVerificado v = VerificaArquivo(caminho, m_imp);
+        const ArquivoVerificado v = VerificaArquivo(SessaoAtual(), caminho, m_imp);
         if (!v.cabecalho.isNull()) {
             m_linhas->setText(v.cabecalho);
             m_linhas->setCursorPosition(0); // the tag and period are at the start
@@ -190,7 +191,9 @@ void JanelaImportacao::importa()
     ResultadoImportacao r;
     try {
         // Annexes whose tables have each their own question ask them inside the run.
-        const bool pergunta = PerguntaSubstituicao(m_imp, m_linhas->text());
+        const Sessao sessao = SessaoAtual();
+        const bool pergunta = PerguntaSubstituicao(sessao, m_imp, m_linhas->text(),
+                                                   [](const QString& texto) { MostraErro(texto); });
         const bool substituir =
             pergunta &&
             (!m_imp.perguntasSubstituicao.isEmpty() ||
@@ -202,12 +205,18 @@ void JanelaImportacao::importa()
             botoes(true);
             return;
         }
-        r = Importa(m_imp, caminho, substituir, [this](int numero, int total) {
-            m_parcial->setText(QString::number(numero));
-            m_progresso->setValue(total > 0 ? int(qint64(numero) * 100 / total) : 100);
-            QApplication::processEvents();
-            return !m_cancelar;
-        });
+        r = Importa(
+            sessao, m_imp, caminho, substituir,
+            [this](int numero, int total) {
+                m_parcial->setText(QString::number(numero));
+                m_progresso->setValue(total > 0 ? int(qint64(numero) * 100 / total) : 100);
+                QApplication::processEvents();
+                return !m_cancelar;
+            },
+            [](const QString& texto) {
+                return MsgBox(texto, Botoes::SimNao, Icone::Nenhum, TituloPrograma) ==
+                       Resposta::Sim;
+            });
     } catch (const std::exception&) {
         r.situacao = ResultadoImportacao::Situacao::Falhou;
         r.mensagem = MensagemErroFatal;
