@@ -2,9 +2,10 @@
 
 #include "annexes/frames/ImportaGenericoComum.h"
 #include "annexes/registro/AnexosRegistrados.h"
+#include "shell/Sessao.h"
 
 // The person register's layout (ImportaGenericoPessoa.cpp), under the menu's number 42.
-ImportadorAnexo ImportadorPessoa();
+ImportadorAnexo ImportadorPessoa(const Sessao& sessao);
 
 namespace {
 
@@ -12,12 +13,18 @@ constexpr int NumeroCadastroPessoa = 42;
 
 } // namespace
 
-std::optional<ImportadorAnexo> ImportadorGenerico(int anexo)
+std::optional<ImportadorAnexo> ImportadorGenerico(int anexo, const Sessao& sessao)
 {
-    if (anexo == NumeroCadastroPessoa) return ImportadorPessoa();
+    if (anexo == NumeroCadastroPessoa) return ImportadorPessoa(sessao);
     for (const RegistroAnexos::Importacao& i : AnexosRegistrados().importacoes)
         if (i.numero == anexo) return i.cria();
     return std::nullopt;
+}
+
+// transitional: callers outside this folder still use the run state
+std::optional<ImportadorAnexo> ImportadorGenerico(int anexo)
+{
+    return ImportadorGenerico(anexo, SessaoAtual());
 }
 
 QString TextoImportacaoIndisponivel(int anexo)
