@@ -6,6 +6,7 @@
 #include "provisioning/Transporte.h"
 #include "provisioning/Versao.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "shell/Usuarios.h"
 
 #include <QCoreApplication>
@@ -35,6 +36,8 @@ public:
     void barra(int) override {}
 };
 
+// The creation sets the run up for a new body: it reads the wizard's mark of the
+// run state (which page shows the progress) and makes the new body's folder the run's.
 ProgressoCriacao& progresso()
 {
     static ProgressoNulo nulo;
@@ -289,7 +292,7 @@ void Aguarda(double segundos)
     Arquivos::Espera(segundos);
 }
 
-void CriaTabelasFaltantes(const QString& pasta, const QString& filtro)
+void CriaTabelasFaltantes(const Banco& banco, const QString& pasta, const QString& filtro)
 {
     QString arquivoAtual;
     QString ultimaLinha;
@@ -301,12 +304,12 @@ void CriaTabelasFaltantes(const QString& pasta, const QString& filtro)
             QString tabela = nome.mid(pos);
             tabela.remove(QStringLiteral(".sql"));
             tabela.remove(QStringLiteral(".SQL"));
-            if (Estado().BancoOrgao.existeTabela(tabela)) continue;
+            if (banco.existeTabela(tabela)) continue;
             arquivoAtual = arquivo;
             const QStringList linhas = LeLinhasScript(arquivo);
             ultimaLinha = linhas.last();
             eventos();
-            Estado().BancoOrgao.executa(JuntaLinhasDDL(linhas));
+            banco.executa(JuntaLinhasDDL(linhas));
         }
     } catch (const std::exception& e) {
         mostraErroScript(e, arquivoAtual.isEmpty() ? pasta : arquivoAtual, ultimaLinha);
@@ -314,14 +317,14 @@ void CriaTabelasFaltantes(const QString& pasta, const QString& filtro)
 }
 
 // The failure of a creation's scripts: the message, the folder being built
-// removed, the body taken off the list when it was listed before its database
-// was built, and the end of the program.
+// removed, the body taken off the run's list when it was listed before its
+// database was built, and the end of the program.
 static void caminhoDeFalha(const QString& pasta, const QString& pastaListada)
 {
     MostraMensagem(QStringLiteral("Devido a falha que ocorreu na criação órgão. O Aplicativo será "
                                   "fechado."));
     bancoNovo().fecha();
-    Arquivos::RemovePasta(pasta, Estado().PastaPrograma);
+    Arquivos::RemovePasta(pasta, CaminhoPrograma());
     try {
         if (!pastaListada.isEmpty() && Estado().BancoData.aberto())
             Estado().BancoData.executa(
@@ -385,7 +388,7 @@ void IniciaAtualizador()
         throw Erro(
             QStringLiteral("VADU"), 53,
             QStringLiteral("Arquivo não encontrado: %1").arg(QDir::toNativeSeparators(programa)));
-    if (!QProcess::startDetached(programa, {}, Estado().PastaPrograma))
+    if (!QProcess::startDetached(programa, {}, CaminhoPrograma()))
         throw Erro(
             QStringLiteral("VADU"), 0,
             QStringLiteral("Não foi possível iniciar %1").arg(QDir::toNativeSeparators(programa)));
@@ -447,9 +450,8 @@ void renomeia(const QString& de, const QString& para)
 }
 
 // The body's row of OrgaosCad: one per code, on this folder.
-void registra(const QString& codigo, const QString& pastaDados)
+void registra(const Banco& data, const QString& codigo, const QString& pastaDados)
 {
-    const Banco& data = Estado().BancoData;
     Transacao t(data);
     data.executa(QStringLiteral("DELETE FROM OrgaosCad WHERE Codigo_Lrf = ?"), {codigo});
     data.executa(QStringLiteral("INSERT INTO OrgaosCad (Codigo_Lrf, Pasta_Dados) VALUES (?, ?)"),
@@ -475,7 +477,7 @@ void escrevePendente(const QString& pasta, const QString& codigo)
 // What a step cut off left under that name goes (the next start removes it too).
 bool removeSobra(const QString& pasta)
 {
-    return !QFileInfo::exists(pasta) || Arquivos::RemovePasta(pasta, Estado().PastaPrograma);
+    return !QFileInfo::exists(pasta) || Arquivos::RemovePasta(pasta, CaminhoPrograma());
 }
 
 // Whether the folder holds nothing at all (no file, no folder).
@@ -487,7 +489,8 @@ bool pastaVazia(const QString& pasta)
 
 } // namespace
 
-ResultadoMontagem MontaOrgao(const NovoOrgao& novo, MontagemOrgao::Situacao* encontrada)
+ResultadoMontagem MontaOrgao(const Banco& bancoData, const NovoOrgao& novo,
+                             MontagemOrgao::Situacao* encontrada)
 {
     using MontagemOrgao::Situacao;
     const QString pasta = novo.pastaDados.trimmed();
@@ -516,7 +519,7 @@ ResultadoMontagem MontaOrgao(const NovoOrgao& novo, MontagemOrgao::Situacao* enc
         // body is listed once that is done.
         if (!novo.completa(banco)) return ResultadoMontagem::Falhou;
         fechaBancosDaMontagem();
-        registra(novo.codigo, novo.pastaDados);
+        registra(bancoData, novo.codigo, novo.pastaDados);
         return ResultadoMontagem::Completado;
     }
 
@@ -538,7 +541,7 @@ ResultadoMontagem MontaOrgao(const NovoOrgao& novo, MontagemOrgao::Situacao* enc
                        QStringLiteral("O banco de dados do órgão não pôde ser criado."));
         if (!novo.completa(QDir(montagem).filePath(NomeBancoPadrao))) {
             fechaBancosDaMontagem();
-            Arquivos::RemovePasta(montagem, Estado().PastaPrograma);
+            Arquivos::RemovePasta(montagem, CaminhoPrograma());
             return ResultadoMontagem::Falhou;
         }
         fechaBancosDaMontagem();
@@ -557,24 +560,30 @@ ResultadoMontagem MontaOrgao(const NovoOrgao& novo, MontagemOrgao::Situacao* enc
         }
     } catch (...) {
         fechaBancosDaMontagem();
-        Arquivos::RemovePasta(montagem, Estado().PastaPrograma);
+        Arquivos::RemovePasta(montagem, CaminhoPrograma());
         throw;
     }
     // In place and whole: listing it is the step's last write.
     try {
-        registra(novo.codigo, novo.pastaDados);
+        registra(bancoData, novo.codigo, novo.pastaDados);
     } catch (...) {
-        Arquivos::RemovePasta(destino, Estado().PastaPrograma);
+        Arquivos::RemovePasta(destino, CaminhoPrograma());
         if (existia) Arquivos::Renomeia(descarte, destino);
         throw;
     }
     Arquivos::Remove(QDir(destino).filePath(MontagemOrgao::ArquivoPendente));
-    if (existia) Arquivos::RemovePasta(descarte, Estado().PastaPrograma);
+    if (existia) Arquivos::RemovePasta(descarte, CaminhoPrograma());
     if (novo.conclui)
         novo.conclui();
     else
         ConcluiCriacao();
     return ResultadoMontagem::Montado;
+}
+
+// transitional: callers outside this folder still use the run state
+ResultadoMontagem MontaOrgao(const NovoOrgao& novo, MontagemOrgao::Situacao* encontrada)
+{
+    return MontaOrgao(SessaoAtual().bancoData, novo, encontrada);
 }
 
 } // namespace Orgaos

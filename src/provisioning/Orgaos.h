@@ -61,7 +61,9 @@ bool VerificaScriptsSQL(const QString& pasta, const QString& tipo);
 int ContarArquivosTipo(const QString& pasta, const QString& terminacao);
 int ContarLinhasArquivo(const QString& arquivo);
 void Aguarda(double segundos);
-void CriaTabelasFaltantes(const QString& pasta, const QString& filtro);
+// Creates in `banco` the tables of the folder's scripts whose names hold `filtro`
+// and that it lacks.
+void CriaTabelasFaltantes(const Banco& banco, const QString& pasta, const QString& filtro);
 
 // Reads a script file as the program does: lines split at CR, CRLF or LF,
 // decoded as UTF-8 when the bytes are valid UTF-8, else as Windows-1252.
@@ -113,7 +115,10 @@ enum class ResultadoMontagem {
 // is missing or holds no table is built anew; one whose database has the tables
 // is completed where it is (`completa` writes only what is missing); one whose
 // database does not open or lacks the settings tables is refused with an Erro
-// that says what to do. `encontrada`: what the folder held.
+// that says what to do. `encontrada`: what the folder held. The body is listed
+// in `bancoData`, the program folder's bodies list.
+ResultadoMontagem MontaOrgao(const Banco& bancoData, const NovoOrgao& novo,
+                             MontagemOrgao::Situacao* encontrada = nullptr);
 ResultadoMontagem MontaOrgao(const NovoOrgao& novo, MontagemOrgao::Situacao* encontrada = nullptr);
 
 // The settings row and the first period (the year's first bimester, open since

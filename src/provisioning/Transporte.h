@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Banco.h"
+#include "platform/Bimestre.h"
 
 #include <QString>
 
@@ -17,7 +18,9 @@
 // nothing kept, false. The work tables Anexo13Contratos2015 and
 // Anexo13Aditivos2015 never outlive its transaction (temporary, dropped before
 // the commit), and any that an earlier version left in the target are dropped.
-bool ImportaAnoAnterior(const QString& origem, const QString& destino, bool novoOrgaoCriado);
+// `aberto`: the program's open period (none: the year's first bimester).
+bool ImportaAnoAnterior(const QString& origem, const QString& destino, bool novoOrgaoCriado,
+                        const Bimestre& aberto);
 
 // Opens the target and keeps it as the carry-over's database (it stays open after
 // the carry-over, until the next one). A missing or unreadable file shows the

@@ -49,7 +49,8 @@ Ganchos ganchosPadrao()
 {
     Ganchos g;
     g.transporte = [](const QString& anterior, const QString& novo) {
-        return ImportaAnoAnterior(anterior, novo, BancoOrgaoCriado());
+        return ImportaAnoAnterior(anterior, novo, BancoOrgaoCriado(),
+                                  Bimestre::DaChave(Estado().BimReferenciaAtual));
     };
     return g;
 }
@@ -230,10 +231,9 @@ void CarregaOrgaosAnteriores(const Banco& lista, MatrizGrid& matriz)
     matriz = nova;
 }
 
-bool OrgaoDisponivel(const QString& codigo)
+bool OrgaoDisponivel(const Banco& bancoData, const QString& codigo)
 {
-    return Estado()
-               .BancoData
+    return bancoData
                .escalar(QStringLiteral("SELECT count(*) FROM Orgaos WHERE sigla_lrf = ?"),
                         {codigo.trimmed()})
                .toLongLong() > 0;
@@ -290,6 +290,9 @@ QString OrgaoEmCriacao()
 {
     return g_emCriacao;
 }
+// The migration sets a new body up for the run: it owns the run state's record
+// of it, closes and reopens the run's body around the step, and hands the carry-over
+// the run's open period.
 bool BancoOrgaoCriado()
 {
     return Estado().NovoOrgaoCriado;
@@ -344,7 +347,7 @@ bool ImportarDados(const QString& codigo, const QString& pastaDados, const QStri
             }
             return ganchos().transporte(c.bancoAnterior, banco);
         };
-        ok = Orgaos::MontaOrgao(novo) != Orgaos::ResultadoMontagem::Falhou;
+        ok = Orgaos::MontaOrgao(e.BancoData, novo) != Orgaos::ResultadoMontagem::Falhou;
     } catch (const ProgramaEncerrado&) {
         throw;
     } catch (const std::exception& ex) {

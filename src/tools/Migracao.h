@@ -46,7 +46,7 @@ Banco AbreListaAnterior(const QString& caminho);
 void CarregaOrgaosAnteriores(const Banco& lista, MatrizGrid& matriz);
 
 // Whether the body code is still published in this installation's Orgaos.
-bool OrgaoDisponivel(const QString& codigo);
+bool OrgaoDisponivel(const Banco& bancoData, const QString& codigo);
 QString TextoOrgaoIndisponivel(const QString& nome);
 
 // The ticked rows of the bodies matrix, in order: code, name, folder.

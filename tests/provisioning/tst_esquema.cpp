@@ -3,6 +3,7 @@
 // reference rows it lists.
 #include "provisioning/Orgaos.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "support/CaminhosTeste.h"
 #include "support/Executor.h"
 #include "support/MensagensGravadas.h"
@@ -142,7 +143,8 @@ private Q_SLOTS:
         const QString pasta = m_p->caminho(QStringLiteral("ScriptSQL/CreateTable"));
         for (const QString& arq : QDir(pasta).entryList(QDir::Files, QDir::Name)) {
             if (!Orgaos::NomeVisao(arq).isEmpty()) continue;
-            Orgaos::CriaTabelasFaltantes(pasta, arq.mid(6).remove(QStringLiteral(".sql")));
+            Orgaos::CriaTabelasFaltantes(SessaoAtual().banco, pasta,
+                                         arq.mid(6).remove(QStringLiteral(".sql")));
         }
         QCOMPARE(int(m_m->caixas.size()), caixas);
         QCOMPARE(retrato(), antes);

@@ -3,6 +3,7 @@
 #include "platform/Encerramento.h"
 #include "provisioning/Orgaos.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "support/Executor.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
@@ -210,14 +211,14 @@ private Q_SLOTS:
         escreve(pasta + QStringLiteral("/00001_tabAnexo14Teste.sql"),
                 "CREATE TABLE tabAnexo14Teste (a\r\n  INTEGER)");
         escreve(pasta + QStringLiteral("/00002_tabOutra.sql"), "CREATE TABLE tabOutra (a INTEGER)");
-        Orgaos::CriaTabelasFaltantes(pasta, QStringLiteral("nadaCasa"));
+        Orgaos::CriaTabelasFaltantes(SessaoAtual().banco, pasta, QStringLiteral("nadaCasa"));
         QVERIFY(!Estado().BancoOrgao.existeTabela(QStringLiteral("tabAnexo14Teste")));
-        Orgaos::CriaTabelasFaltantes(pasta, QStringLiteral("tabAnexo14"));
+        Orgaos::CriaTabelasFaltantes(SessaoAtual().banco, pasta, QStringLiteral("tabAnexo14"));
         QVERIFY(Estado().BancoOrgao.existeTabela(QStringLiteral("tabAnexo14Teste")));
         QVERIFY(!Estado().BancoOrgao.existeTabela(QStringLiteral("tabOutra")));
         // An existing table keeps its rows; its file is not run again.
         Estado().BancoOrgao.executa(QStringLiteral("INSERT INTO tabAnexo14Teste VALUES (7)"));
-        Orgaos::CriaTabelasFaltantes(pasta, QStringLiteral("tabAnexo14"));
+        Orgaos::CriaTabelasFaltantes(SessaoAtual().banco, pasta, QStringLiteral("tabAnexo14"));
         QCOMPARE(
             Estado().BancoOrgao.escalar(QStringLiteral("SELECT a FROM tabAnexo14Teste")).toInt(),
             7);

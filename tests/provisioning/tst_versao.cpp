@@ -503,7 +503,7 @@ private Q_SLOTS:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(conteudo);
         f.close();
-        QCOMPARE(LeVersaoArquivoXML(f.fileName()), versao);
+        QCOMPARE(LeVersaoArquivoXML(f.fileName(), AvisosVersaoCaixas()), versao);
         QCOMPARE(m.caixas.size(), caixa ? 1 : 0);
         if (caixa) QCOMPARE(m.ultima().botoes, Botoes::Ok);
     }
@@ -514,8 +514,9 @@ private Q_SLOTS:
         MensagensGravadas m;
         LeVersaoXML();
         QVERIFY(m.caixas.isEmpty());
-        QCOMPARE(LeVersaoArquivoXML(p.caminho(QStringLiteral("OrgaosVADU.xml"))),
-                 QStringLiteral("2016.1"));
+        QCOMPARE(
+            LeVersaoArquivoXML(p.caminho(QStringLiteral("OrgaosVADU.xml")), AvisosVersaoCaixas()),
+            QStringLiteral("2016.1"));
         QFile::remove(p.caminho(QStringLiteral("OrgaosVADU.xml")));
         LeVersaoXML();
         QCOMPARE(m.caixas.size(), 1);
