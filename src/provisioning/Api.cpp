@@ -48,6 +48,8 @@ qint64 TamanhoMaximoResposta()
     return ok && kb > 0 && kb <= maiorKB ? kb * 1024 : Web::TamanhoMaximoPadrao;
 }
 
+// The start-up's web services: the server follows the run's developer mode, and a
+// failure is recorded in the run state, where the start-up reports it.
 QString Servidor()
 {
     const QString chave = Estado().ModoDesenvolvedor ? ChaveServidorTeste : ChaveServidorApi;

@@ -4,6 +4,7 @@
 #include "shell/Estado.h"
 #include "shell/Inicializacao.h"
 #include "shell/Rotinas.h"
+#include "shell/Sessao.h"
 #include "support/Executor.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
@@ -286,7 +287,7 @@ private Q_SLOTS:
 
         // From a button the folder comes unchanged and reaches the court the same way.
         s.pedidos.clear();
-        SincronizaAnexo42(QStringLiteral("PMA\u00C7U"));
+        SincronizaAnexo42Orgao(SessaoAtual().banco, QStringLiteral("PMA\u00C7U"));
         QCOMPARE(s.pedidos.value(0), QStringLiteral("/anexo42?orgao=PMA%C3%87U&dataAtualizacao="));
     }
 
@@ -302,7 +303,7 @@ private Q_SLOTS:
         const qint64 antes =
             Estado().BancoOrgao.escalar(QStringLiteral("SELECT COUNT(*) FROM Pessoa")).toLongLong();
         Estado().ErroAPI = false;
-        SincronizaAnexo42(Estado().PastaDados);
+        SincronizaAnexo42Orgao(SessaoAtual().banco, Estado().PastaDados);
         QVERIFY(Estado().ErroAPI);
         QVERIFY2(Estado()
                      .FalhasAPI.value(Estado().FalhasAPI.size() - 1)
@@ -321,7 +322,7 @@ private Q_SLOTS:
         p.criaOrgao();
         MensagensGravadas m;
         Estado().ErroAPI = false;
-        SincronizaAnexo42(Estado().PastaDados);
+        SincronizaAnexo42Orgao(SessaoAtual().banco, Estado().PastaDados);
         QVERIFY(Estado().ErroAPI);
         QVERIFY(Api::UltimaFalha().contains(ChaveServidorApi));
         QVERIFY(m.caixas.isEmpty());
