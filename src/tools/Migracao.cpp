@@ -48,6 +48,7 @@ QString g_emCriacao;
 Ganchos ganchosPadrao()
 {
     Ganchos g;
+    // The migration sets the run up for its bodies: the carry-over gets the run's open period.
     g.transporte = [](const QString& anterior, const QString& novo) {
         return ImportaAnoAnterior(anterior, novo, BancoOrgaoCriado(),
                                   Bimestre::DaChave(Estado().BimReferenciaAtual));
@@ -303,12 +304,14 @@ void ReiniciaMigracao()
     Estado().NovoOrgaoCriado = false;
 }
 
-bool ImportarDados(const QString& codigo, const QString& pastaDados, const QString& listaAnterior)
+bool ImportarDados(const QString& codigo, const QString& pastaDados, const QString& listaAnterior,
+                   const AvisosMigracao& avisos)
 {
+    const auto erro = [&](const std::exception& ex) {
+        if (avisos.erro) avisos.erro(ContextoErro, ex);
+    };
     if (!PastaValida(pastaDados)) {
-        MostraErro(
-            ContextoErro,
-            Erro(Origem, 0, QStringLiteral("Nome de pasta inválido: \"%1\".").arg(pastaDados)));
+        erro(Erro(Origem, 0, QStringLiteral("Nome de pasta inválido: \"%1\".").arg(pastaDados)));
         return false;
     }
     const CaminhosOrgao c = Caminhos(listaAnterior, pastaDados);
@@ -341,8 +344,10 @@ bool ImportarDados(const QString& codigo, const QString& pastaDados, const QStri
         novo.completa = [&](const QString& banco) {
             copiaConfiguracao(c.bancoAnterior, banco);
             if (!ganchos().transporte) {
-                MostraMensagem(QStringLiteral("A importação dos dados dos anexos do ano anterior "
-                                              "ainda não está disponível nesta versão."));
+                if (avisos.mensagem)
+                    avisos.mensagem(
+                        QStringLiteral("A importação dos dados dos anexos do ano anterior "
+                                       "ainda não está disponível nesta versão."));
                 return false;
             }
             return ganchos().transporte(c.bancoAnterior, banco);
@@ -351,7 +356,7 @@ bool ImportarDados(const QString& codigo, const QString& pastaDados, const QStri
     } catch (const ProgramaEncerrado&) {
         throw;
     } catch (const std::exception& ex) {
-        MostraErro(ContextoErro, ex);
+        erro(ex);
         ok = false;
     }
 
@@ -359,7 +364,7 @@ bool ImportarDados(const QString& codigo, const QString& pastaDados, const QStri
         try {
             Inicializacao::AbreBancoOrgao();
         } catch (const std::exception& ex) {
-            MostraErro(ContextoErro, ex);
+            erro(ex);
             ok = false;
         }
     }

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <exception>
 #include <functional>
 
 // Bringing the bodies of the previous year's installation (a program folder of
@@ -92,15 +93,21 @@ void RestauraGanchos();
 // Migrates one body (Orgaos::MontaOrgao): a new one is built whole beside the
 // data folders and listed last; one whose folder holds its database gets what it
 // lacks (settings, persons, first period) and last year's data, then is listed.
-// Shows its own errors ("Erro Importando Dados"); answers true when everything
-// landed. A body that fails leaves nothing behind: no new folder, and OrgaosCad
-// as it was before the step.
-bool ImportarDados(const QString& codigo, const QString& pastaDados, const QString& listaAnterior);
+// Tells `avisos` its errors (context "Erro Importando Dados") and notices as they
+// come; answers true when everything landed. A body that fails leaves nothing
+// behind: no new folder, and OrgaosCad as it was before the step.
+struct AvisosMigracao
+{
+    std::function<void(const QString& contexto, const std::exception& erro)> erro;
+    std::function<void(const QString& texto)> mensagem;
+};
+bool ImportarDados(const QString& codigo, const QString& pastaDados, const QString& listaAnterior,
+                   const AvisosMigracao& avisos);
 
 // The folder of the last body whose folder a step created; empty until then.
 QString OrgaoEmCriacao();
 // Set once a step has had a new body database created; never cleared in a run
-// (Estado().NovoOrgaoCriado).
+// (the run state's NovoOrgaoCriado).
 bool BancoOrgaoCriado();
 // Back to a run's start (tests use it).
 void ReiniciaMigracao();
