@@ -478,7 +478,7 @@ private:
 
 } // namespace
 
-bool AbreBancoDestino(const QString& arquivo)
+bool AbreBancoDestino(const QString& arquivo, const AvisosTransporte& avisos)
 {
     destinoAtual().fecha();
     try {
@@ -487,7 +487,7 @@ bool AbreBancoDestino(const QString& arquivo)
         destinoAtual() = Banco::abre(arquivo);
         return true;
     } catch (const Erro& e) {
-        MsgBox(e.descricao(), Botoes::Ok, Icone::Nenhum, TituloPrograma);
+        if (avisos.aviso) avisos.aviso(e.descricao());
         return false;
     }
 }
@@ -498,9 +498,9 @@ Banco BancoDestino()
 }
 
 bool ImportaAnoAnterior(const QString& origem, const QString& destino, bool novoOrgaoCriado,
-                        const Bimestre& aberto)
+                        const Bimestre& aberto, const AvisosTransporte& avisos)
 {
-    if (!AbreBancoDestino(destino)) return false;
+    if (!AbreBancoDestino(destino, avisos)) return false;
     const Banco b = destinoAtual();
     bool anexado = false;
     try {
@@ -519,7 +519,7 @@ bool ImportaAnoAnterior(const QString& origem, const QString& destino, bool novo
         return true;
     } catch (const std::exception& e) {
         // The transaction is rolled back by now.
-        MostraErro(QStringLiteral("Erro Importando Dados dos Anexos"), e);
+        if (avisos.erro) avisos.erro(QStringLiteral("Erro Importando Dados dos Anexos"), e);
         if (anexado) {
             try {
                 b.desanexa(Anterior);

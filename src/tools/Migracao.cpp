@@ -49,9 +49,10 @@ Ganchos ganchosPadrao()
 {
     Ganchos g;
     // The migration sets the run up for its bodies: the carry-over gets the run's open period.
-    g.transporte = [](const QString& anterior, const QString& novo) {
+    g.transporte = [](const QString& anterior, const QString& novo, const AvisosMigracao& avisos) {
         return ImportaAnoAnterior(anterior, novo, BancoOrgaoCriado(),
-                                  Bimestre::DaChave(Estado().BimReferenciaAtual));
+                                  Bimestre::DaChave(Estado().BimReferenciaAtual),
+                                  {avisos.aviso, avisos.erro});
     };
     return g;
 }
@@ -350,7 +351,7 @@ bool ImportarDados(const QString& codigo, const QString& pastaDados, const QStri
                                        "ainda não está disponível nesta versão."));
                 return false;
             }
-            return ganchos().transporte(c.bancoAnterior, banco);
+            return ganchos().transporte(c.bancoAnterior, banco, avisos);
         };
         ok = Orgaos::MontaOrgao(e.BancoData, novo) != Orgaos::ResultadoMontagem::Falhou;
     } catch (const ProgramaEncerrado&) {

@@ -70,6 +70,15 @@ CaminhosOrgao Caminhos(const QString& listaAnterior, const QString& pastaDados);
 // installation folder nor reach one of the program's own folders.
 bool PastaValida(const QString& pastaDados);
 
+// How a migration speaks: the error box of a context, the system's notice, and
+// a plain box with the program's title (the carry-over's).
+struct AvisosMigracao
+{
+    std::function<void(const QString& contexto, const std::exception& erro)> erro;
+    std::function<void(const QString& texto)> mensagem;
+    std::function<void(const QString& texto)> aviso;
+};
+
 // What the migration calls in other parts of the program. Empty members mean that
 // the routine is not available in this build; the migration then says so.
 struct Ganchos
@@ -79,9 +88,11 @@ struct Ganchos
     // template files. Empty: Orgaos::EstruturaBancoOrgao.
     std::function<bool(const QString& pasta)> criaBanco;
     // Carries last year's annex data from the previous body database into the new
-    // one in its own transaction; shows its own errors; true when committed.
-    // Defaults to ImportaAnoAnterior with BancoOrgaoCriado().
-    std::function<bool(const QString& bancoAnterior, const QString& bancoNovo)> transporte;
+    // one in its own transaction; tells its own errors to `avisos`; true when
+    // committed. Defaults to ImportaAnoAnterior with BancoOrgaoCriado().
+    std::function<bool(const QString& bancoAnterior, const QString& bancoNovo,
+                       const AvisosMigracao& avisos)>
+        transporte;
     // What follows once a body built anew is listed (the updater, the bodies list
     // refresh). Empty: Orgaos::ConcluiCriacao.
     std::function<void()> conclui;
@@ -96,11 +107,6 @@ void RestauraGanchos();
 // Tells `avisos` its errors (context "Erro Importando Dados") and notices as they
 // come; answers true when everything landed. A body that fails leaves nothing
 // behind: no new folder, and OrgaosCad as it was before the step.
-struct AvisosMigracao
-{
-    std::function<void(const QString& contexto, const std::exception& erro)> erro;
-    std::function<void(const QString& texto)> mensagem;
-};
 bool ImportarDados(const QString& codigo, const QString& pastaDados, const QString& listaAnterior,
                    const AvisosMigracao& avisos);
 

@@ -53,6 +53,9 @@ int main(int argc, char** argv)
                 MostraErro(contexto, erro);
             };
             avisos.mensagem = [](const QString& texto) { MostraMensagem(texto); };
+            avisos.aviso = [](const QString& texto) {
+                MsgBox(texto, Botoes::Ok, Icone::Nenhum, TituloPrograma);
+            };
             ok = Migracao::ImportarDados(QStringLiteral("P001"), QStringLiteral("PMNATAL"), a[3],
                                          avisos);
         } else {

@@ -497,7 +497,8 @@ private Q_SLOTS:
         pagina.CopiaMatriz(m);
         pagina.setFile(p.caminho(QStringLiteral("ant/data.mdb")));
         bool abertaDurante = false;
-        Migracao::GanchosMigracao().transporte = [&](const QString&, const QString&) {
+        Migracao::GanchosMigracao().transporte = [&](const QString&, const QString&,
+                                                     const Migracao::AvisosMigracao&) {
             pagina.reject();
             pagina.close();
             abertaDurante = pagina.isVisible();

@@ -195,6 +195,9 @@ Migracao::AvisosMigracao AvisosMigracaoAssistente()
     Migracao::AvisosMigracao a;
     a.erro = [](const QString& contexto, const std::exception& e) { MostraErro(contexto, e); };
     a.mensagem = [](const QString& texto) { MostraMensagem(texto); };
+    a.aviso = [](const QString& texto) {
+        MsgBox(texto, Botoes::Ok, Icone::Nenhum, TituloPrograma);
+    };
     return a;
 }
 
