@@ -87,14 +87,21 @@ int barraDe(int contador, int total)
     return total > 0 ? contador * 100 / total : 0;
 }
 
-void mostraErroScript(const std::exception& e, const QString& arquivo, const QString& linha,
+void erroCriacao(const Orgaos::AvisosCriacao& avisos, const QString& contexto,
+                 const std::exception& e)
+{
+    if (avisos.erro) avisos.erro(contexto, e);
+}
+
+void mostraErroScript(const Orgaos::AvisosCriacao& avisos, const std::exception& e,
+                      const QString& arquivo, const QString& linha,
                       const QString& meio = QStringLiteral(" Arquivo:"))
 {
     const Erro* erro = dynamic_cast<const Erro*>(&e);
     const QString descricao = erro ? erro->descricao() : QString::fromLocal8Bit(e.what());
     const QString contexto =
         descricao + meio + QDir::toNativeSeparators(arquivo) + QStringLiteral("Linha: ") + linha;
-    MostraErro(contexto, e);
+    erroCriacao(avisos, contexto, e);
 }
 
 QString comBarra(const QString& pasta)
@@ -174,7 +181,7 @@ int ContarLinhasArquivo(const QString& arquivo)
     }
 }
 
-void ExecutaScriptsSQL(const QString& pasta, const QString& tipo)
+void ExecutaScriptsSQL(const QString& pasta, const QString& tipo, const AvisosCriacao& avisos)
 {
     ProgressoCriacao& p = progresso();
     QString arquivoAtual;
@@ -233,18 +240,18 @@ void ExecutaScriptsSQL(const QString& pasta, const QString& tipo)
                 {QStringLiteral("00001"), tipo, QFileInfo(arquivo).fileName().left(5)});
         }
     } catch (const std::exception& e) {
-        mostraErroScript(e, arquivoAtual.isEmpty() ? pasta : arquivoAtual, ultimaLinha);
+        mostraErroScript(avisos, e, arquivoAtual.isEmpty() ? pasta : arquivoAtual, ultimaLinha);
     }
     if (!transacao) return;
     try {
         transacao->confirma();
     } catch (const std::exception& e) {
         // Nothing of the folder was kept: the check then finds its files unlogged.
-        mostraErroScript(e, pasta, QString());
+        mostraErroScript(avisos, e, pasta, QString());
     }
 }
 
-bool VerificaScriptsSQL(const QString& pasta, const QString& tipo)
+bool VerificaScriptsSQL(const QString& pasta, const QString& tipo, const AvisosCriacao& avisos)
 {
     ProgressoCriacao& p = progresso();
     QString arquivoAtual;
@@ -267,7 +274,8 @@ bool VerificaScriptsSQL(const QString& pasta, const QString& tipo)
                     registrados->insert(c.texto(0));
             }
             if (!registrados->contains(QFileInfo(arquivo).fileName().left(5))) {
-                MostraErro(
+                erroCriacao(
+                    avisos,
                     QStringLiteral("Houve uma falha na criação dos órgão, um dos arquivos não "
                                    "puderam ser processados. Verifique se foi possui "
                                    "privilégios de administrador no seu computador para "
@@ -282,7 +290,8 @@ bool VerificaScriptsSQL(const QString& pasta, const QString& tipo)
         }
         return true;
     } catch (const std::exception& e) {
-        mostraErroScript(e, arquivoAtual, QString(), QStringLiteral("Codigo(20220302) - Arquivo:"));
+        mostraErroScript(avisos, e, arquivoAtual, QString(),
+                         QStringLiteral("Codigo(20220302) - Arquivo:"));
         return false;
     }
 }
@@ -292,7 +301,8 @@ void Aguarda(double segundos)
     Arquivos::Espera(segundos);
 }
 
-void CriaTabelasFaltantes(const Banco& banco, const QString& pasta, const QString& filtro)
+void CriaTabelasFaltantes(const Banco& banco, const QString& pasta, const QString& filtro,
+                          const AvisosCriacao& avisos)
 {
     QString arquivoAtual;
     QString ultimaLinha;
@@ -312,17 +322,19 @@ void CriaTabelasFaltantes(const Banco& banco, const QString& pasta, const QStrin
             banco.executa(JuntaLinhasDDL(linhas));
         }
     } catch (const std::exception& e) {
-        mostraErroScript(e, arquivoAtual.isEmpty() ? pasta : arquivoAtual, ultimaLinha);
+        mostraErroScript(avisos, e, arquivoAtual.isEmpty() ? pasta : arquivoAtual, ultimaLinha);
     }
 }
 
 // The failure of a creation's scripts: the message, the folder being built
 // removed, the body taken off the run's list when it was listed before its
 // database was built, and the end of the program.
-static void caminhoDeFalha(const QString& pasta, const QString& pastaListada)
+static void caminhoDeFalha(const QString& pasta, const QString& pastaListada,
+                           const AvisosCriacao& avisos)
 {
-    MostraMensagem(QStringLiteral("Devido a falha que ocorreu na criação órgão. O Aplicativo será "
-                                  "fechado."));
+    if (avisos.mensagem)
+        avisos.mensagem(QStringLiteral("Devido a falha que ocorreu na criação órgão. O Aplicativo "
+                                       "será fechado."));
     bancoNovo().fecha();
     Arquivos::RemovePasta(pasta, CaminhoPrograma());
     try {
@@ -330,7 +342,7 @@ static void caminhoDeFalha(const QString& pasta, const QString& pastaListada)
             Estado().BancoData.executa(
                 QStringLiteral("DELETE FROM OrgaosCad WHERE Pasta_Dados = ?"), {pastaListada});
     } catch (const Erro& e) {
-        MostraErro(QStringLiteral("Erro ao remover o órgão da lista."), e);
+        erroCriacao(avisos, QStringLiteral("Erro ao remover o órgão da lista."), e);
     }
     EncerraPrograma(1);
 }
@@ -338,7 +350,8 @@ static void caminhoDeFalha(const QString& pasta, const QString& pastaListada)
 // Builds the body database in `pasta` (a full path); `pastaDados` is the body's
 // data folder name, shown and made the run's, and `listada` whether the body
 // is already listed on that folder.
-static bool estrutura(const QString& pasta, const QString& pastaDados, bool listada)
+static bool estrutura(const QString& pasta, const QString& pastaDados, bool listada,
+                      const AvisosCriacao& avisos)
 {
     const QString pastaCriacao = comBarra(CaminhoPrograma(QStringLiteral("ScriptSQL/CreateTable")));
     const QString pastaInsert = comBarra(CaminhoPrograma(QStringLiteral("ScriptSQL/Insert")));
@@ -351,12 +364,13 @@ static bool estrutura(const QString& pasta, const QString& pastaDados, bool list
     ProgressoCriacao& p = progresso();
     p.mostraQuadro();
     p.status(QStringLiteral("Estruturando o Banco de Dados..."));
-    ExecutaScriptsSQL(pastaCriacao, TipoDDL);
+    ExecutaScriptsSQL(pastaCriacao, TipoDDL, avisos);
     p.status(QStringLiteral("Carregando o Banco de Dados..."));
-    ExecutaScriptsSQL(pastaInsert, TipoDML);
+    ExecutaScriptsSQL(pastaInsert, TipoDML, avisos);
     p.status(QStringLiteral("Analisando o Banco de Dados..."));
-    if (!VerificaScriptsSQL(pastaCriacao, TipoDDL) || !VerificaScriptsSQL(pastaInsert, TipoDML)) {
-        caminhoDeFalha(pasta, listada ? pastaDados : QString());
+    if (!VerificaScriptsSQL(pastaCriacao, TipoDDL, avisos) ||
+        !VerificaScriptsSQL(pastaInsert, TipoDML, avisos)) {
+        caminhoDeFalha(pasta, listada ? pastaDados : QString(), avisos);
         return false;
     }
     // The administrators' group and the first user, so that somebody can log in.
@@ -367,14 +381,15 @@ static bool estrutura(const QString& pasta, const QString& pastaDados, bool list
     return true;
 }
 
-bool EstruturaBancoOrgao(const QString& pastaDados)
+bool EstruturaBancoOrgao(const QString& pastaDados, const AvisosCriacao& avisos)
 {
-    return estrutura(CaminhoPrograma(pastaDados), pastaDados, true);
+    return estrutura(CaminhoPrograma(pastaDados), pastaDados, true, avisos);
 }
 
-bool EstruturaBancoOrgao(const QString& pasta, const QString& pastaDados)
+bool EstruturaBancoOrgao(const QString& pasta, const QString& pastaDados,
+                         const AvisosCriacao& avisos)
 {
-    return estrutura(CaminhoPrograma(pasta), pastaDados, false);
+    return estrutura(CaminhoPrograma(pasta), pastaDados, false, avisos);
 }
 
 void IniciaAtualizador()
@@ -394,27 +409,27 @@ void IniciaAtualizador()
             QStringLiteral("Não foi possível iniciar %1").arg(QDir::toNativeSeparators(programa)));
 }
 
-void ConcluiCriacao()
+void ConcluiCriacao(const AvisosCriacao& avisos)
 {
     // The database is complete; without the updater in the program folder the
     // body still works, and the user is told that it was not upgraded.
     if (QFileInfo(CaminhoAtualizador()).isExecutable()) {
         IniciaAtualizador();
         Aguarda(5);
-    } else {
-        MsgBox(MensagemAtualizadorAusente(), Botoes::Ok, Icone::Exclamacao, TituloVadu);
+    } else if (avisos.alerta) {
+        avisos.alerta(MensagemAtualizadorAusente());
     }
     if (g_atualizaLista)
         g_atualizaLista(QStringLiteral("frmOrgaos"));
-    else
-        MostraMensagem(QStringLiteral("A lista de órgãos publicada não pôde ser atualizada: "
-                                      "a atualização da lista ainda não está disponível."));
+    else if (avisos.mensagem)
+        avisos.mensagem(QStringLiteral("A lista de órgãos publicada não pôde ser atualizada: "
+                                       "a atualização da lista ainda não está disponível."));
 }
 
-bool CriaBancoOrgao(const QString& pastaDados)
+bool CriaBancoOrgao(const QString& pastaDados, const AvisosCriacao& avisos)
 {
-    if (!EstruturaBancoOrgao(pastaDados)) return false;
-    ConcluiCriacao();
+    if (!EstruturaBancoOrgao(pastaDados, avisos)) return false;
+    ConcluiCriacao(avisos);
     return true;
 }
 
@@ -490,7 +505,7 @@ bool pastaVazia(const QString& pasta)
 } // namespace
 
 ResultadoMontagem MontaOrgao(const Banco& bancoData, const NovoOrgao& novo,
-                             MontagemOrgao::Situacao* encontrada)
+                             const AvisosCriacao& avisos, MontagemOrgao::Situacao* encontrada)
 {
     using MontagemOrgao::Situacao;
     const QString pasta = novo.pastaDados.trimmed();
@@ -535,7 +550,7 @@ ResultadoMontagem MontaOrgao(const Banco& bancoData, const NovoOrgao& novo,
             throw erroPasta(QStringLiteral("Não foi possível copiar a pasta modelo para %1.")
                                 .arg(QDir::toNativeSeparators(montagem)));
         const bool criado = novo.criaBanco ? novo.criaBanco(relativa)
-                                           : EstruturaBancoOrgao(relativa, novo.pastaDados);
+                                           : EstruturaBancoOrgao(relativa, novo.pastaDados, avisos);
         if (!criado)
             throw Erro(QStringLiteral("VADU"), 0,
                        QStringLiteral("O banco de dados do órgão não pôde ser criado."));
@@ -576,14 +591,32 @@ ResultadoMontagem MontaOrgao(const Banco& bancoData, const NovoOrgao& novo,
     if (novo.conclui)
         novo.conclui();
     else
-        ConcluiCriacao();
+        ConcluiCriacao(avisos);
     return ResultadoMontagem::Montado;
+}
+
+// transitional: callers outside this folder still use the run state
+AvisosCriacao AvisosCriacaoCaixas()
+{
+    AvisosCriacao a;
+    a.erro = [](const QString& contexto, const std::exception& e) { MostraErro(contexto, e); };
+    a.mensagem = [](const QString& texto) { MostraMensagem(texto); };
+    a.alerta = [](const QString& texto) {
+        MsgBox(texto, Botoes::Ok, Icone::Exclamacao, TituloVadu);
+    };
+    return a;
 }
 
 // transitional: callers outside this folder still use the run state
 ResultadoMontagem MontaOrgao(const NovoOrgao& novo, MontagemOrgao::Situacao* encontrada)
 {
-    return MontaOrgao(SessaoAtual().bancoData, novo, encontrada);
+    return MontaOrgao(SessaoAtual().bancoData, novo, AvisosCriacaoCaixas(), encontrada);
+}
+
+// transitional: callers outside this folder still use the run state
+bool EstruturaBancoOrgao(const QString& pastaDados)
+{
+    return EstruturaBancoOrgao(pastaDados, AvisosCriacaoCaixas());
 }
 
 } // namespace Orgaos

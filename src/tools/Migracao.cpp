@@ -321,6 +321,7 @@ bool ImportarDados(const QString& codigo, const QString& pastaDados, const QStri
 
     EstadoExecucao& e = Estado();
     const bool haviaAberto = !e.SemOrgaos && e.BancoOrgao.aberto();
+    const Orgaos::AvisosCriacao criacao{avisos.erro, avisos.mensagem, avisos.alerta};
     bool ok = false;
     try {
         if (mesmoArquivo(c.bancoAnterior, c.bancoNovo))
@@ -337,7 +338,7 @@ bool ImportarDados(const QString& codigo, const QString& pastaDados, const QStri
             g_emCriacao = pastaDados;
             Estado().NovoOrgaoCriado = true;
             return ganchos().criaBanco ? ganchos().criaBanco(pasta)
-                                       : Orgaos::EstruturaBancoOrgao(pasta, pastaDados);
+                                       : Orgaos::EstruturaBancoOrgao(pasta, pastaDados, criacao);
         };
         novo.conclui = ganchos().conclui;
         // Settings, persons and the first period where the database lacks them,
@@ -353,7 +354,7 @@ bool ImportarDados(const QString& codigo, const QString& pastaDados, const QStri
             }
             return ganchos().transporte(c.bancoAnterior, banco, avisos);
         };
-        ok = Orgaos::MontaOrgao(e.BancoData, novo) != Orgaos::ResultadoMontagem::Falhou;
+        ok = Orgaos::MontaOrgao(e.BancoData, novo, criacao) != Orgaos::ResultadoMontagem::Falhou;
     } catch (const ProgramaEncerrado&) {
         throw;
     } catch (const std::exception& ex) {

@@ -70,13 +70,15 @@ CaminhosOrgao Caminhos(const QString& listaAnterior, const QString& pastaDados);
 // installation folder nor reach one of the program's own folders.
 bool PastaValida(const QString& pastaDados);
 
-// How a migration speaks: the error box of a context, the system's notice, and
-// a plain box with the program's title (the carry-over's).
+// How a migration speaks: the error box of a context, the system's notice, a
+// plain box with the program's title (the carry-over's) and the creation's
+// warning (Orgaos::AvisosCriacao).
 struct AvisosMigracao
 {
     std::function<void(const QString& contexto, const std::exception& erro)> erro;
     std::function<void(const QString& texto)> mensagem;
     std::function<void(const QString& texto)> aviso;
+    std::function<void(const QString& texto)> alerta;
 };
 
 // What the migration calls in other parts of the program. Empty members mean that

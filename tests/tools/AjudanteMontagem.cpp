@@ -56,6 +56,9 @@ int main(int argc, char** argv)
             avisos.aviso = [](const QString& texto) {
                 MsgBox(texto, Botoes::Ok, Icone::Nenhum, TituloPrograma);
             };
+            avisos.alerta = [](const QString& texto) {
+                MsgBox(texto, Botoes::Ok, Icone::Exclamacao, TituloVadu);
+            };
             ok = Migracao::ImportarDados(QStringLiteral("P001"), QStringLiteral("PMNATAL"), a[3],
                                          avisos);
         } else {

@@ -7,6 +7,7 @@
 #include "platform/Banco.h"
 #include "platform/Encerramento.h"
 #include "platform/InstanciaUnica.h"
+#include "platform/Mensagens.h"
 #include "provisioning/Orgaos.h"
 #include "provisioning/Versao.h"
 #include "shell/Estado.h"
@@ -40,6 +41,22 @@ QString lerArquivo(const QString& arquivo)
     QFile f(arquivo);
     if (!f.open(QIODevice::ReadOnly)) return {};
     return QString::fromUtf8(f.readAll());
+}
+
+} // namespace
+
+namespace {
+
+// The boxes a window hands the body creation.
+Orgaos::AvisosCriacao caixasCriacao()
+{
+    Orgaos::AvisosCriacao a;
+    a.erro = [](const QString& contexto, const std::exception& e) { MostraErro(contexto, e); };
+    a.mensagem = [](const QString& texto) { MostraMensagem(texto); };
+    a.alerta = [](const QString& texto) {
+        MsgBox(texto, Botoes::Ok, Icone::Exclamacao, TituloVadu);
+    };
+    return a;
 }
 
 } // namespace
@@ -129,8 +146,9 @@ private Q_SLOTS:
         Estado().BancoData.executa(QStringLiteral(
             "INSERT INTO OrgaosCad (Codigo_Lrf, Pasta_Dados) VALUES ('P003', 'PMNOVO')"));
         QVERIFY(QDir().mkpath(h.p.caminho(QStringLiteral("PMNOVO"))));
-        QCOMPARE(encerramento([] { Orgaos::CriaBancoOrgao(QStringLiteral("PMNOVO")); }),
-                 std::nullopt);
+        QCOMPARE(
+            encerramento([] { Orgaos::CriaBancoOrgao(QStringLiteral("PMNOVO"), caixasCriacao()); }),
+            std::nullopt);
         for (const Caixa& c : m.caixas)
             QVERIFY(c.texto != MensagemAtualizadorAusente());
         QVERIFY(!QFileInfo::exists(ArquivoLogAtualizacao(h.p.pasta())));

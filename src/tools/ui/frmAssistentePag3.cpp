@@ -198,6 +198,9 @@ Migracao::AvisosMigracao AvisosMigracaoAssistente()
     a.aviso = [](const QString& texto) {
         MsgBox(texto, Botoes::Ok, Icone::Nenhum, TituloPrograma);
     };
+    a.alerta = [](const QString& texto) {
+        MsgBox(texto, Botoes::Ok, Icone::Exclamacao, TituloVadu);
+    };
     return a;
 }
 
