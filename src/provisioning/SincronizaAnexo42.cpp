@@ -189,13 +189,14 @@ private:
 
 } // namespace
 
-void SincronizaAnexo42Orgao(const Banco& banco, const QString& orgao)
+void SincronizaAnexo42Orgao(const Sessao& sessao, const QString& orgao)
 {
     try {
-        const QUrl url = Api::Endereco(QStringLiteral("anexo42"),
+        const QUrl url = Api::Endereco(sessao.modoDesenvolvedor, QStringLiteral("anexo42"),
                                        {{QStringLiteral("orgao"), Api::PastaDoParametro(orgao)},
                                         {QStringLiteral("dataAtualizacao"), QString()}});
         const ValorJson resposta = Api::LeEnvelope(RequisicaoGet(url));
+        const Banco& banco = sessao.banco;
         Transacao transacao(banco);
         Sincronizacao s(banco);
         for (const ValorJson& unidade : resposta[QStringLiteral("obj")].lista())
@@ -210,5 +211,5 @@ void SincronizaAnexo42Orgao(const Banco& banco, const QString& orgao)
 // transitional: callers outside this folder still use the run state
 void SincronizaAnexo42(const QString& orgao)
 {
-    SincronizaAnexo42Orgao(SessaoAtual().banco, orgao);
+    SincronizaAnexo42Orgao(SessaoAtual(), orgao);
 }

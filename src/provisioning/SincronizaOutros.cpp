@@ -76,7 +76,7 @@ void SincronizaOpcionalidadeOrgao(const Sessao& sessao, const QString& orgao,
         const QString pasta = Api::PastaDoParametro(orgao);
         QUrl url;
         if (sessao.modoDesenvolvedor) {
-            url = Api::Endereco(QStringLiteral("opcionalidadeRgf"),
+            url = Api::Endereco(true, QStringLiteral("opcionalidadeRgf"),
                                 {{QStringLiteral("orgao"), pasta},
                                  {QStringLiteral("anobimestreReferencia"), sessao.chavePeriodo()}});
         } else {
@@ -84,7 +84,7 @@ void SincronizaOpcionalidadeOrgao(const Sessao& sessao, const QString& orgao,
             // bimester; the session keeps saying that no period is open.
             QString periodo = sessao.chavePeriodo();
             if (periodo.isEmpty()) periodo = QString::number(AnoExercicio) + QStringLiteral("01");
-            url = Api::Endereco(QStringLiteral("opcionalidadeRgf"),
+            url = Api::Endereco(false, QStringLiteral("opcionalidadeRgf"),
                                 {{QStringLiteral("orgao"), pasta},
                                  {QStringLiteral("anobimestrereferencia"), periodo}});
         }
@@ -164,10 +164,11 @@ void SincronizaOpcionalidadeOrgao(const Sessao& sessao, const QString& orgao,
     }
 }
 
-void SincronizaAnexo38Orgao(const Banco& banco, const QString& orgao)
+void SincronizaAnexo38Orgao(const Sessao& sessao, const QString& orgao)
 {
     if (!VerificaConexaoInternet()) return;
     try {
+        const Banco& banco = sessao.banco;
         const QString ultima =
             banco
                 .escalar(ComNomesAnexo38(QStringLiteral("SELECT MAX({atualizacao}) FROM {recibos} "
@@ -178,7 +179,7 @@ void SincronizaAnexo38Orgao(const Banco& banco, const QString& orgao)
         const QString desde = dataUltima.isValid()
                                   ? dataUltima.toString(QStringLiteral("dd-MM-yyyy"))
                                   : QStringLiteral("01-01-") + QString::number(AnoAnterior);
-        const QUrl url = Api::Endereco(QStringLiteral("anexo38"),
+        const QUrl url = Api::Endereco(sessao.modoDesenvolvedor, QStringLiteral("anexo38"),
                                        {{QStringLiteral("orgao"), Api::PastaDoParametro(orgao)},
                                         {QStringLiteral("dataAtualizacao"), desde}});
         const ValorJson resposta = Api::LeEnvelope(RequisicaoGet(url));
@@ -256,5 +257,5 @@ void SincronizaOpcionalidade(const QString& orgao)
 // transitional: callers outside this folder still use the run state
 void SincronizaAnexo38(const QString& orgao)
 {
-    SincronizaAnexo38Orgao(SessaoAtual().banco, orgao);
+    SincronizaAnexo38Orgao(SessaoAtual(), orgao);
 }

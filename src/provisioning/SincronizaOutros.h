@@ -28,6 +28,6 @@ bool PeriodicidadeValida(const QString& periodicidade);
 // Stores the procurement receipts registered with the court since the last
 // local update in tabAnexo38MovimentoAPI; a receipt already stored is updated,
 // not added again. Without a connection it shows the connection notice and
-// changes nothing (ErroAPI untouched). Into the body database `banco`.
-void SincronizaAnexo38Orgao(const Banco& banco, const QString& orgao);
+// changes nothing (ErroAPI untouched). Into the session's body database.
+void SincronizaAnexo38Orgao(const Sessao& sessao, const QString& orgao);
 void SincronizaAnexo38(const QString& orgao);

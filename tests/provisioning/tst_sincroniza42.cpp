@@ -124,7 +124,7 @@ class TstSincroniza42 : public QObject
     void executa()
     {
         Estado().ErroAPI = false;
-        SincronizaAnexo42Orgao(SessaoAtual().banco, Estado().PastaDados);
+        SincronizaAnexo42Orgao(SessaoAtual(), Estado().PastaDados);
     }
 
 private Q_SLOTS:
