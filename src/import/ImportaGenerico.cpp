@@ -2,6 +2,7 @@
 
 #include "annexes/frames/ImportaGenericoComum.h"
 #include "annexes/registro/AnexosRegistrados.h"
+#include "shell/Estado.h"
 #include "shell/Sessao.h"
 
 // The person register's layout (ImportaGenericoPessoa.cpp), under the menu's number 42.
@@ -24,7 +25,11 @@ std::optional<ImportadorAnexo> ImportadorGenerico(int anexo, const Sessao& sessa
 // transitional: callers outside this folder still use the run state
 std::optional<ImportadorAnexo> ImportadorGenerico(int anexo)
 {
-    return ImportadorGenerico(anexo, SessaoAtual());
+    std::optional<ImportadorAnexo> i = ImportadorGenerico(anexo, SessaoAtual());
+    // They read the open period's key as the run state holds it when the file is read.
+    if (i && anexo == NumeroCadastroPessoa)
+        i->tag = [] { return QStringLiteral("PES_") + Estado().BimReferenciaAtual; };
+    return i;
 }
 
 QString TextoImportacaoIndisponivel(int anexo)

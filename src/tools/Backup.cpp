@@ -25,6 +25,11 @@ QString naPastaDados(const Banco& banco, const QString& nome)
 {
     return QDir(QFileInfo(banco.caminho()).absolutePath()).filePath(nome);
 }
+// In the session's data folder (the live database's, whether open or not).
+QString naPastaDados(const Sessao& sessao, const QString& nome)
+{
+    return QDir(CaminhoPrograma(sessao.caminhoDados)).filePath(nome);
+}
 
 void removeSeExiste(const QString& caminho)
 {
@@ -216,11 +221,10 @@ Restauracao Restaura(const Sessao& sessao, const QString& arquivo, const Status&
 {
     Restauracao r;
     avisa(status, QStringLiteral("Descompactando Banco de Dados ..."));
-    ArquivoTemporario desempacotado{
-        naPastaDados(sessao.banco, QStringLiteral("VaduRestauracao.tmp"))};
+    ArquivoTemporario desempacotado{naPastaDados(sessao, QStringLiteral("VaduRestauracao.tmp"))};
     removeSeExiste(desempacotado.caminho);
     // This version's body database is built from the scripts while the backup unpacks.
-    ArquivoTemporario referencia{naPastaDados(sessao.banco, QStringLiteral("VaduReferencia.tmp"))};
+    ArquivoTemporario referencia{naPastaDados(sessao, QStringLiteral("VaduReferencia.tmp"))};
     removeSeExiste(referencia.caminho);
     Esteira scripts;
     scripts.inicia(1, [pasta = CaminhoPrograma(), arquivo = referencia.caminho] {
@@ -257,7 +261,7 @@ Restauracao Restaura(const Sessao& sessao, const QString& arquivo, const Status&
 
     // The body database that goes live is built here, never the backup's file.
     avisa(status, QStringLiteral("Gerando banco de dados..."));
-    ArquivoTemporario novo{naPastaDados(sessao.banco, QStringLiteral("VaduNovo.tmp"))};
+    ArquivoTemporario novo{naPastaDados(sessao, QStringLiteral("VaduNovo.tmp"))};
     scripts.termina();
     const Reconstrucao::Resultado feito = Reconstrucao::Reconstroi(
         desempacotado.caminho, novo.caminho, referencia.caminho, CaminhoPrograma());
