@@ -11,6 +11,7 @@
 #include "provisioning/Orgaos.h"
 #include "provisioning/Versao.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "support/CaminhosTeste.h"
 #include "support/Executor.h"
 #include "support/MensagensGravadas.h"
@@ -57,6 +58,27 @@ Orgaos::AvisosCriacao caixasCriacao()
         MsgBox(texto, Botoes::Ok, Icone::Exclamacao, TituloVadu);
     };
     return a;
+}
+
+} // namespace
+
+namespace {
+
+// The start-up's boxes, handed to the version routines as the start-up hands them.
+AvisosVersao caixasVersao()
+{
+    AvisosVersao a;
+    a.caixa = [](const QString& texto, Botoes botoes, Icone icone, const QString& titulo) {
+        return MsgBox(texto, botoes, icone, titulo);
+    };
+    a.erro = [](const QString& contexto, const std::exception& e) { MostraErro(contexto, e); };
+    return a;
+}
+
+// What the start-up's routines run, with the run's values.
+void verificaVersao()
+{
+    VerificaVersaoOrgao(SessaoAtual(), QFileInfo(CaminhoBancoOrgao()).fileName(), caixasVersao());
 }
 
 } // namespace
@@ -112,7 +134,7 @@ private Q_SLOTS:
         Estado().BancoOrgao.executa(
             QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos, RevisaoAtual) "
                            "VALUES ('P001', '1.51.0')"));
-        QCOMPARE(encerramento([] { VerificaVersao(); }), std::optional<int>(0));
+        QCOMPARE(encerramento([] { verificaVersao(); }), std::optional<int>(0));
         QVERIFY2(m.caixas.isEmpty(), qPrintable(m.textos().join(QLatin1Char('\n'))));
         Estado().BancoOrgao.fecha();
         Estado().BancoData.fecha();
@@ -120,7 +142,7 @@ private Q_SLOTS:
         if (QTest::currentTestFailed()) return;
         // The next start finds every stamp equal and goes on.
         Estado().BancoOrgao = Banco::abre(CaminhoBancoOrgao());
-        QCOMPARE(encerramento([] { VerificaVersao(); }), std::nullopt);
+        QCOMPARE(encerramento([] { verificaVersao(); }), std::nullopt);
         QVERIFY(m.caixas.isEmpty());
         QVERIFY(Banco::abre(h.p.caminho(QStringLiteral("CMOUTRO/") + NomeBancoPadrao))
                     .escalar(QStringLiteral("SELECT count(*) FROM UGs_Permitidas"))
@@ -131,7 +153,7 @@ private Q_SLOTS:
     {
         MensagensGravadas m;
         Maquina h;
-        QCOMPARE(encerramento([] { ExecutaAtualizador(); }), std::optional<int>(0));
+        QCOMPARE(encerramento([] { IniciaAtualizacao(caixasVersao()); }), std::optional<int>(0));
         QVERIFY2(m.caixas.isEmpty(), qPrintable(m.textos().join(QLatin1Char('\n'))));
         Estado().BancoOrgao.fecha();
         Estado().BancoData.fecha();
