@@ -2,9 +2,11 @@
 
 #include "annexes/frames/ImportaGenericoComum.h"
 #include "annexes/registro/AnexosRegistrados.h"
+#include "shell/Estado.h"
+#include "shell/Sessao.h"
 
 // The person register's layout (ImportaGenericoPessoa.cpp), under the menu's number 42.
-ImportadorAnexo ImportadorPessoa();
+ImportadorAnexo ImportadorPessoa(const Sessao& sessao);
 
 namespace {
 
@@ -12,12 +14,22 @@ constexpr int NumeroCadastroPessoa = 42;
 
 } // namespace
 
-std::optional<ImportadorAnexo> ImportadorGenerico(int anexo)
+std::optional<ImportadorAnexo> ImportadorGenerico(int anexo, const Sessao& sessao)
 {
-    if (anexo == NumeroCadastroPessoa) return ImportadorPessoa();
+    if (anexo == NumeroCadastroPessoa) return ImportadorPessoa(sessao);
     for (const RegistroAnexos::Importacao& i : AnexosRegistrados().importacoes)
         if (i.numero == anexo) return i.cria();
     return std::nullopt;
+}
+
+// transitional: callers outside this folder still use the run state
+std::optional<ImportadorAnexo> ImportadorGenerico(int anexo)
+{
+    std::optional<ImportadorAnexo> i = ImportadorGenerico(anexo, SessaoAtual());
+    // They read the open period's key as the run state holds it when the file is read.
+    if (i && anexo == NumeroCadastroPessoa)
+        i->tag = [] { return QStringLiteral("PES_") + Estado().BimReferenciaAtual; };
+    return i;
 }
 
 QString TextoImportacaoIndisponivel(int anexo)

@@ -2,7 +2,7 @@
 
 #include "platform/Banco.h"
 #include "shell/Documentos.h"
-#include "shell/Estado.h"
+#include "shell/Sessao.h"
 
 namespace {
 
@@ -65,9 +65,8 @@ int CriticaPessoa(const CamposLinha& c, QChar, int numeroLinha, LogImportacao& l
 
 // Adds the person of the line or updates the one of its number; never removes
 // anyone, so every person an annex refers to stays.
-void GravaPessoa(const CamposLinha& c, QChar, ContextoLinha&)
+void GravaPessoa(const Banco& banco, const CamposLinha& c)
 {
-    const Banco& banco = Estado().BancoOrgao;
     const QString chave = Chave(c);
     const QString tipo = c.value(Tipo);
     QVariant id = banco.escalar(
@@ -94,11 +93,11 @@ void GravaPessoa(const CamposLinha& c, QChar, ContextoLinha&)
 
 } // namespace
 
-ImportadorAnexo ImportadorPessoa()
+ImportadorAnexo ImportadorPessoa(const Sessao& sessao)
 {
     ImportadorAnexo i = BaseGenerica(42, {});
     i.titulo = QStringLiteral("Importação de dados do Cadastro de Pessoa");
-    i.tag = [] { return QStringLiteral("PES_") + Estado().BimReferenciaAtual; };
+    i.tag = [chave = sessao.chavePeriodo()] { return QStringLiteral("PES_") + chave; };
     i.colunaPeriodo = 6;
     i.colunaOrgao = 31;
     // The register is never replaced: no flag, no question, nothing deleted.
@@ -115,6 +114,8 @@ ImportadorAnexo ImportadorPessoa()
                       CampoLayout{Nome, 17, 100}, CampoLayout{Ordenador, 117, 1}};
     };
     i.critica = CriticaPessoa;
-    i.grava = GravaPessoa;
+    i.grava = [banco = sessao.banco](const CamposLinha& c, QChar, ContextoLinha&) {
+        GravaPessoa(banco, c);
+    };
     return i;
 }

@@ -48,9 +48,9 @@ qint64 TamanhoMaximoResposta()
     return ok && kb > 0 && kb <= maiorKB ? kb * 1024 : Web::TamanhoMaximoPadrao;
 }
 
-QString Servidor()
+QString Servidor(bool modoDesenvolvedor)
 {
-    const QString chave = Estado().ModoDesenvolvedor ? ChaveServidorTeste : ChaveServidorApi;
+    const QString chave = modoDesenvolvedor ? ChaveServidorTeste : ChaveServidorApi;
     QString base = configuracao().texto(chave).trimmed();
     if (base.isEmpty())
         throw ErroApi(
@@ -75,10 +75,11 @@ QString PastaDoParametro(const QString& orgao)
                                   Qt::CaseInsensitive);
 }
 
-QUrl Endereco(const QString& caminho, const QList<QPair<QString, QString>>& valores)
+QUrl Endereco(bool modoDesenvolvedor, const QString& caminho,
+              const QList<QPair<QString, QString>>& valores)
 {
     UltimoStatusHttp() = 0; // a new request: no status of an earlier one stands
-    QString texto = Servidor() + caminho;
+    QString texto = Servidor(modoDesenvolvedor) + caminho;
     for (qsizetype i = 0; i < valores.size(); ++i)
         texto += (i == 0 ? QLatin1Char('?') : QLatin1Char('&')) + valores[i].first +
                  QLatin1Char('=') + Web::Codifica(valores[i].second);
@@ -173,6 +174,8 @@ std::function<QDate()>& Relogio()
     return relogio;
 }
 
+// The start-up's record of the court's services: a failure is kept in the run
+// state, where the start-up reports it.
 void RegistraFalha(const QString& sincronizacao, const std::exception& erro)
 {
     Estado().ErroAPI = true;

@@ -46,11 +46,11 @@ int TempoLimite();
 // The answer size limit of the settings, in bytes.
 qint64 TamanhoMaximoResposta();
 
-// Base address of the run: the test server in developer mode, else the court's
+// Base address: the test server in developer mode, else the court's
 // API server, always ending in "/". A missing or malformed setting throws
 // ErroApi; so does a plain http address other than this machine's, since the
 // answers carry personal data.
-QString Servidor();
+QString Servidor(bool modoDesenvolvedor);
 
 // The data folder named by a body parameter. The start-up hands the folder with
 // its capital C-cedillas already written as "%C3%87"; that is undone here so
@@ -58,7 +58,8 @@ QString Servidor();
 QString PastaDoParametro(const QString& orgao);
 
 // Base address + path + "?" + each key "=" its percent-encoded value, "&" between.
-QUrl Endereco(const QString& caminho, const QList<QPair<QString, QString>>& valores);
+QUrl Endereco(bool modoDesenvolvedor, const QString& caminho,
+              const QList<QPair<QString, QString>>& valores);
 
 // Reads the answer: it must be a whole JSON object (the reader's fault text
 // must be empty, so that a cut-off answer is not taken for a short one), with

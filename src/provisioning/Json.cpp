@@ -658,7 +658,7 @@ QString cJSONScript::Eval(const QString& sJSON)
     const std::optional<ValorJson> r = InterpretaJSON(sJSON);
     const QString erros = RetornaErrosJSON();
     if (!r || !erros.isEmpty()) {
-        MsgBox(erros, Botoes::Ok, Icone::Exclamacao, QStringLiteral("Parser Error"));
+        if (m_aviso) m_aviso(erros, Icone::Exclamacao, QStringLiteral("Parser Error"));
         return QString();
     }
     if (!r->ehLista()) return ExecCommand(*r);
@@ -708,8 +708,8 @@ QString cJSONScript::comando(const QString& nome, const ValorJson& a, int nivel)
     auto membro = [&](const char* m) { return executa(a[QString::fromLatin1(m)], nivel + 1); };
     if (nome == QLatin1String("alert")) {
         const QString titulo = membro("title");
-        MsgBox(membro("message"), Botoes::Ok, Icone::Nenhum,
-               titulo.isEmpty() ? TituloPrograma : titulo);
+        const QString mensagem = membro("message");
+        if (m_aviso) m_aviso(mensagem, Icone::Nenhum, titulo.isEmpty() ? TituloPrograma : titulo);
         return QString();
     }
     if (nome == QLatin1String("input"))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Mensagens.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -208,9 +210,14 @@ class cJSONScript
 public:
     using Entrada =
         std::function<QString(const QString& prompt, const QString& title, const QString& padrao)>;
-    explicit cJSONScript(Entrada entrada) : m_entrada(std::move(entrada)) {}
+    // An Ok box of the caller's: the text, its icon and its title.
+    using Aviso = std::function<void(const QString& texto, Icone icone, const QString& titulo)>;
+    cJSONScript(Entrada entrada, Aviso aviso)
+        : m_entrada(std::move(entrada)), m_aviso(std::move(aviso))
+    {
+    }
 
-    // Without an input box, "input" answers its default.
+    // Without an input box, "input" answers its default; "alert" is the Ok box.
     // A text that does not read shows its faults in a warning box titled
     // "Parser Error" and gives the empty text.
     QString Eval(const QString& sJSON);
@@ -221,5 +228,6 @@ private:
     QString comando(const QString& nome, const ValorJson& argumento, int nivel);
 
     Entrada m_entrada;
+    Aviso m_aviso;
     QHash<QString, QString> m_variaveis;
 };

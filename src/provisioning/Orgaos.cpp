@@ -6,6 +6,7 @@
 #include "provisioning/Transporte.h"
 #include "provisioning/Versao.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "shell/Usuarios.h"
 
 #include <QCoreApplication>
@@ -35,6 +36,8 @@ public:
     void barra(int) override {}
 };
 
+// The creation sets the run up for a new body: it reads the wizard's mark of the
+// run state (which page shows the progress) and makes the new body's folder the run's.
 ProgressoCriacao& progresso()
 {
     static ProgressoNulo nulo;
@@ -84,14 +87,21 @@ int barraDe(int contador, int total)
     return total > 0 ? contador * 100 / total : 0;
 }
 
-void mostraErroScript(const std::exception& e, const QString& arquivo, const QString& linha,
+void erroCriacao(const Orgaos::AvisosCriacao& avisos, const QString& contexto,
+                 const std::exception& e)
+{
+    if (avisos.erro) avisos.erro(contexto, e);
+}
+
+void mostraErroScript(const Orgaos::AvisosCriacao& avisos, const std::exception& e,
+                      const QString& arquivo, const QString& linha,
                       const QString& meio = QStringLiteral(" Arquivo:"))
 {
     const Erro* erro = dynamic_cast<const Erro*>(&e);
     const QString descricao = erro ? erro->descricao() : QString::fromLocal8Bit(e.what());
     const QString contexto =
         descricao + meio + QDir::toNativeSeparators(arquivo) + QStringLiteral("Linha: ") + linha;
-    MostraErro(contexto, e);
+    erroCriacao(avisos, contexto, e);
 }
 
 QString comBarra(const QString& pasta)
@@ -171,7 +181,7 @@ int ContarLinhasArquivo(const QString& arquivo)
     }
 }
 
-void ExecutaScriptsSQL(const QString& pasta, const QString& tipo)
+void ExecutaScriptsSQL(const QString& pasta, const QString& tipo, const AvisosCriacao& avisos)
 {
     ProgressoCriacao& p = progresso();
     QString arquivoAtual;
@@ -230,18 +240,18 @@ void ExecutaScriptsSQL(const QString& pasta, const QString& tipo)
                 {QStringLiteral("00001"), tipo, QFileInfo(arquivo).fileName().left(5)});
         }
     } catch (const std::exception& e) {
-        mostraErroScript(e, arquivoAtual.isEmpty() ? pasta : arquivoAtual, ultimaLinha);
+        mostraErroScript(avisos, e, arquivoAtual.isEmpty() ? pasta : arquivoAtual, ultimaLinha);
     }
     if (!transacao) return;
     try {
         transacao->confirma();
     } catch (const std::exception& e) {
         // Nothing of the folder was kept: the check then finds its files unlogged.
-        mostraErroScript(e, pasta, QString());
+        mostraErroScript(avisos, e, pasta, QString());
     }
 }
 
-bool VerificaScriptsSQL(const QString& pasta, const QString& tipo)
+bool VerificaScriptsSQL(const QString& pasta, const QString& tipo, const AvisosCriacao& avisos)
 {
     ProgressoCriacao& p = progresso();
     QString arquivoAtual;
@@ -264,7 +274,8 @@ bool VerificaScriptsSQL(const QString& pasta, const QString& tipo)
                     registrados->insert(c.texto(0));
             }
             if (!registrados->contains(QFileInfo(arquivo).fileName().left(5))) {
-                MostraErro(
+                erroCriacao(
+                    avisos,
                     QStringLiteral("Houve uma falha na criação dos órgão, um dos arquivos não "
                                    "puderam ser processados. Verifique se foi possui "
                                    "privilégios de administrador no seu computador para "
@@ -279,7 +290,8 @@ bool VerificaScriptsSQL(const QString& pasta, const QString& tipo)
         }
         return true;
     } catch (const std::exception& e) {
-        mostraErroScript(e, arquivoAtual, QString(), QStringLiteral("Codigo(20220302) - Arquivo:"));
+        mostraErroScript(avisos, e, arquivoAtual, QString(),
+                         QStringLiteral("Codigo(20220302) - Arquivo:"));
         return false;
     }
 }
@@ -289,7 +301,8 @@ void Aguarda(double segundos)
     Arquivos::Espera(segundos);
 }
 
-void CriaTabelasFaltantes(const QString& pasta, const QString& filtro)
+void CriaTabelasFaltantes(const Banco& banco, const QString& pasta, const QString& filtro,
+                          const AvisosCriacao& avisos)
 {
     QString arquivoAtual;
     QString ultimaLinha;
@@ -301,33 +314,35 @@ void CriaTabelasFaltantes(const QString& pasta, const QString& filtro)
             QString tabela = nome.mid(pos);
             tabela.remove(QStringLiteral(".sql"));
             tabela.remove(QStringLiteral(".SQL"));
-            if (Estado().BancoOrgao.existeTabela(tabela)) continue;
+            if (banco.existeTabela(tabela)) continue;
             arquivoAtual = arquivo;
             const QStringList linhas = LeLinhasScript(arquivo);
             ultimaLinha = linhas.last();
             eventos();
-            Estado().BancoOrgao.executa(JuntaLinhasDDL(linhas));
+            banco.executa(JuntaLinhasDDL(linhas));
         }
     } catch (const std::exception& e) {
-        mostraErroScript(e, arquivoAtual.isEmpty() ? pasta : arquivoAtual, ultimaLinha);
+        mostraErroScript(avisos, e, arquivoAtual.isEmpty() ? pasta : arquivoAtual, ultimaLinha);
     }
 }
 
 // The failure of a creation's scripts: the message, the folder being built
-// removed, the body taken off the list when it was listed before its database
-// was built, and the end of the program.
-static void caminhoDeFalha(const QString& pasta, const QString& pastaListada)
+// removed, the body taken off the run's list when it was listed before its
+// database was built, and the end of the program.
+static void caminhoDeFalha(const QString& pasta, const QString& pastaListada,
+                           const AvisosCriacao& avisos)
 {
-    MostraMensagem(QStringLiteral("Devido a falha que ocorreu na criação órgão. O Aplicativo será "
-                                  "fechado."));
+    if (avisos.mensagem)
+        avisos.mensagem(QStringLiteral("Devido a falha que ocorreu na criação órgão. O Aplicativo "
+                                       "será fechado."));
     bancoNovo().fecha();
-    Arquivos::RemovePasta(pasta, Estado().PastaPrograma);
+    Arquivos::RemovePasta(pasta, CaminhoPrograma());
     try {
         if (!pastaListada.isEmpty() && Estado().BancoData.aberto())
             Estado().BancoData.executa(
                 QStringLiteral("DELETE FROM OrgaosCad WHERE Pasta_Dados = ?"), {pastaListada});
     } catch (const Erro& e) {
-        MostraErro(QStringLiteral("Erro ao remover o órgão da lista."), e);
+        erroCriacao(avisos, QStringLiteral("Erro ao remover o órgão da lista."), e);
     }
     EncerraPrograma(1);
 }
@@ -335,7 +350,8 @@ static void caminhoDeFalha(const QString& pasta, const QString& pastaListada)
 // Builds the body database in `pasta` (a full path); `pastaDados` is the body's
 // data folder name, shown and made the run's, and `listada` whether the body
 // is already listed on that folder.
-static bool estrutura(const QString& pasta, const QString& pastaDados, bool listada)
+static bool estrutura(const QString& pasta, const QString& pastaDados, bool listada,
+                      const AvisosCriacao& avisos)
 {
     const QString pastaCriacao = comBarra(CaminhoPrograma(QStringLiteral("ScriptSQL/CreateTable")));
     const QString pastaInsert = comBarra(CaminhoPrograma(QStringLiteral("ScriptSQL/Insert")));
@@ -348,12 +364,13 @@ static bool estrutura(const QString& pasta, const QString& pastaDados, bool list
     ProgressoCriacao& p = progresso();
     p.mostraQuadro();
     p.status(QStringLiteral("Estruturando o Banco de Dados..."));
-    ExecutaScriptsSQL(pastaCriacao, TipoDDL);
+    ExecutaScriptsSQL(pastaCriacao, TipoDDL, avisos);
     p.status(QStringLiteral("Carregando o Banco de Dados..."));
-    ExecutaScriptsSQL(pastaInsert, TipoDML);
+    ExecutaScriptsSQL(pastaInsert, TipoDML, avisos);
     p.status(QStringLiteral("Analisando o Banco de Dados..."));
-    if (!VerificaScriptsSQL(pastaCriacao, TipoDDL) || !VerificaScriptsSQL(pastaInsert, TipoDML)) {
-        caminhoDeFalha(pasta, listada ? pastaDados : QString());
+    if (!VerificaScriptsSQL(pastaCriacao, TipoDDL, avisos) ||
+        !VerificaScriptsSQL(pastaInsert, TipoDML, avisos)) {
+        caminhoDeFalha(pasta, listada ? pastaDados : QString(), avisos);
         return false;
     }
     // The administrators' group and the first user, so that somebody can log in.
@@ -364,14 +381,15 @@ static bool estrutura(const QString& pasta, const QString& pastaDados, bool list
     return true;
 }
 
-bool EstruturaBancoOrgao(const QString& pastaDados)
+bool EstruturaBancoOrgao(const QString& pastaDados, const AvisosCriacao& avisos)
 {
-    return estrutura(CaminhoPrograma(pastaDados), pastaDados, true);
+    return estrutura(CaminhoPrograma(pastaDados), pastaDados, true, avisos);
 }
 
-bool EstruturaBancoOrgao(const QString& pasta, const QString& pastaDados)
+bool EstruturaBancoOrgao(const QString& pasta, const QString& pastaDados,
+                         const AvisosCriacao& avisos)
 {
-    return estrutura(CaminhoPrograma(pasta), pastaDados, false);
+    return estrutura(CaminhoPrograma(pasta), pastaDados, false, avisos);
 }
 
 void IniciaAtualizador()
@@ -385,33 +403,33 @@ void IniciaAtualizador()
         throw Erro(
             QStringLiteral("VADU"), 53,
             QStringLiteral("Arquivo não encontrado: %1").arg(QDir::toNativeSeparators(programa)));
-    if (!QProcess::startDetached(programa, {}, Estado().PastaPrograma))
+    if (!QProcess::startDetached(programa, {}, CaminhoPrograma()))
         throw Erro(
             QStringLiteral("VADU"), 0,
             QStringLiteral("Não foi possível iniciar %1").arg(QDir::toNativeSeparators(programa)));
 }
 
-void ConcluiCriacao()
+void ConcluiCriacao(const AvisosCriacao& avisos)
 {
     // The database is complete; without the updater in the program folder the
     // body still works, and the user is told that it was not upgraded.
     if (QFileInfo(CaminhoAtualizador()).isExecutable()) {
         IniciaAtualizador();
         Aguarda(5);
-    } else {
-        MsgBox(MensagemAtualizadorAusente(), Botoes::Ok, Icone::Exclamacao, TituloVadu);
+    } else if (avisos.alerta) {
+        avisos.alerta(MensagemAtualizadorAusente());
     }
     if (g_atualizaLista)
         g_atualizaLista(QStringLiteral("frmOrgaos"));
-    else
-        MostraMensagem(QStringLiteral("A lista de órgãos publicada não pôde ser atualizada: "
-                                      "a atualização da lista ainda não está disponível."));
+    else if (avisos.mensagem)
+        avisos.mensagem(QStringLiteral("A lista de órgãos publicada não pôde ser atualizada: "
+                                       "a atualização da lista ainda não está disponível."));
 }
 
-bool CriaBancoOrgao(const QString& pastaDados)
+bool CriaBancoOrgao(const QString& pastaDados, const AvisosCriacao& avisos)
 {
-    if (!EstruturaBancoOrgao(pastaDados)) return false;
-    ConcluiCriacao();
+    if (!EstruturaBancoOrgao(pastaDados, avisos)) return false;
+    ConcluiCriacao(avisos);
     return true;
 }
 
@@ -447,9 +465,8 @@ void renomeia(const QString& de, const QString& para)
 }
 
 // The body's row of OrgaosCad: one per code, on this folder.
-void registra(const QString& codigo, const QString& pastaDados)
+void registra(const Banco& data, const QString& codigo, const QString& pastaDados)
 {
-    const Banco& data = Estado().BancoData;
     Transacao t(data);
     data.executa(QStringLiteral("DELETE FROM OrgaosCad WHERE Codigo_Lrf = ?"), {codigo});
     data.executa(QStringLiteral("INSERT INTO OrgaosCad (Codigo_Lrf, Pasta_Dados) VALUES (?, ?)"),
@@ -475,7 +492,7 @@ void escrevePendente(const QString& pasta, const QString& codigo)
 // What a step cut off left under that name goes (the next start removes it too).
 bool removeSobra(const QString& pasta)
 {
-    return !QFileInfo::exists(pasta) || Arquivos::RemovePasta(pasta, Estado().PastaPrograma);
+    return !QFileInfo::exists(pasta) || Arquivos::RemovePasta(pasta, CaminhoPrograma());
 }
 
 // Whether the folder holds nothing at all (no file, no folder).
@@ -487,7 +504,8 @@ bool pastaVazia(const QString& pasta)
 
 } // namespace
 
-ResultadoMontagem MontaOrgao(const NovoOrgao& novo, MontagemOrgao::Situacao* encontrada)
+ResultadoMontagem MontaOrgao(const Banco& bancoData, const NovoOrgao& novo,
+                             const AvisosCriacao& avisos, MontagemOrgao::Situacao* encontrada)
 {
     using MontagemOrgao::Situacao;
     const QString pasta = novo.pastaDados.trimmed();
@@ -516,7 +534,7 @@ ResultadoMontagem MontaOrgao(const NovoOrgao& novo, MontagemOrgao::Situacao* enc
         // body is listed once that is done.
         if (!novo.completa(banco)) return ResultadoMontagem::Falhou;
         fechaBancosDaMontagem();
-        registra(novo.codigo, novo.pastaDados);
+        registra(bancoData, novo.codigo, novo.pastaDados);
         return ResultadoMontagem::Completado;
     }
 
@@ -532,13 +550,13 @@ ResultadoMontagem MontaOrgao(const NovoOrgao& novo, MontagemOrgao::Situacao* enc
             throw erroPasta(QStringLiteral("Não foi possível copiar a pasta modelo para %1.")
                                 .arg(QDir::toNativeSeparators(montagem)));
         const bool criado = novo.criaBanco ? novo.criaBanco(relativa)
-                                           : EstruturaBancoOrgao(relativa, novo.pastaDados);
+                                           : EstruturaBancoOrgao(relativa, novo.pastaDados, avisos);
         if (!criado)
             throw Erro(QStringLiteral("VADU"), 0,
                        QStringLiteral("O banco de dados do órgão não pôde ser criado."));
         if (!novo.completa(QDir(montagem).filePath(NomeBancoPadrao))) {
             fechaBancosDaMontagem();
-            Arquivos::RemovePasta(montagem, Estado().PastaPrograma);
+            Arquivos::RemovePasta(montagem, CaminhoPrograma());
             return ResultadoMontagem::Falhou;
         }
         fechaBancosDaMontagem();
@@ -557,24 +575,48 @@ ResultadoMontagem MontaOrgao(const NovoOrgao& novo, MontagemOrgao::Situacao* enc
         }
     } catch (...) {
         fechaBancosDaMontagem();
-        Arquivos::RemovePasta(montagem, Estado().PastaPrograma);
+        Arquivos::RemovePasta(montagem, CaminhoPrograma());
         throw;
     }
     // In place and whole: listing it is the step's last write.
     try {
-        registra(novo.codigo, novo.pastaDados);
+        registra(bancoData, novo.codigo, novo.pastaDados);
     } catch (...) {
-        Arquivos::RemovePasta(destino, Estado().PastaPrograma);
+        Arquivos::RemovePasta(destino, CaminhoPrograma());
         if (existia) Arquivos::Renomeia(descarte, destino);
         throw;
     }
     Arquivos::Remove(QDir(destino).filePath(MontagemOrgao::ArquivoPendente));
-    if (existia) Arquivos::RemovePasta(descarte, Estado().PastaPrograma);
+    if (existia) Arquivos::RemovePasta(descarte, CaminhoPrograma());
     if (novo.conclui)
         novo.conclui();
     else
-        ConcluiCriacao();
+        ConcluiCriacao(avisos);
     return ResultadoMontagem::Montado;
+}
+
+// transitional: callers outside this folder still use the run state
+AvisosCriacao AvisosCriacaoCaixas()
+{
+    AvisosCriacao a;
+    a.erro = [](const QString& contexto, const std::exception& e) { MostraErro(contexto, e); };
+    a.mensagem = [](const QString& texto) { MostraMensagem(texto); };
+    a.alerta = [](const QString& texto) {
+        MsgBox(texto, Botoes::Ok, Icone::Exclamacao, TituloVadu);
+    };
+    return a;
+}
+
+// transitional: callers outside this folder still use the run state
+ResultadoMontagem MontaOrgao(const NovoOrgao& novo, MontagemOrgao::Situacao* encontrada)
+{
+    return MontaOrgao(SessaoAtual().bancoData, novo, AvisosCriacaoCaixas(), encontrada);
+}
+
+// transitional: callers outside this folder still use the run state
+bool EstruturaBancoOrgao(const QString& pastaDados)
+{
+    return EstruturaBancoOrgao(pastaDados, AvisosCriacaoCaixas());
 }
 
 } // namespace Orgaos

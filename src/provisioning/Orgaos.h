@@ -3,6 +3,7 @@
 #include "shell/MontagemOrgao.h"
 
 #include <QString>
+#include <exception>
 #include <functional>
 
 class Banco;
@@ -35,6 +36,18 @@ void DefineAtualizacaoListaOrgaos(AtualizacaoListaOrgaos f);
 
 namespace Orgaos {
 
+// How a creation speaks: the error box of a context (a failed script, a check
+// that finds one unlogged), the system's notice, and the warning titled with the
+// year's program name. None: quiet.
+struct AvisosCriacao
+{
+    std::function<void(const QString& contexto, const std::exception& erro)> erro;
+    std::function<void(const QString& texto)> mensagem;
+    std::function<void(const QString& texto)> alerta;
+};
+// The message boxes of the program (Mensagens.h).
+AvisosCriacao AvisosCriacaoCaixas();
+
 inline const QString TipoDDL = QStringLiteral("DDL");
 // The table of the scripts run, which the creation makes before the scripts.
 inline const QString DDLAuxiliarBanco = QStringLiteral(
@@ -46,22 +59,28 @@ inline const QString TipoDML = QStringLiteral("DML");
 // every CreateTable script, then every Insert script, then the check. On a failed
 // check the body is removed and the program ends (does not return). Then starts
 // the updater, waits five seconds and refreshes the bodies list.
-bool CriaBancoOrgao(const QString& pastaDados);
+bool CriaBancoOrgao(const QString& pastaDados, const AvisosCriacao& avisos);
 
 // Steps of the creation up to the check (no updater, no wait, no refresh).
 // On a failed check takes the failure path (removes the body and ends the program).
+bool EstruturaBancoOrgao(const QString& pastaDados, const AvisosCriacao& avisos);
 bool EstruturaBancoOrgao(const QString& pastaDados);
 // The same in the folder `pasta` (relative to the program folder) where the body
 // of the data folder `pastaDados` is being built: shown under that name, and on
 // a failed check nothing is taken off the bodies list (the body is not on it).
-bool EstruturaBancoOrgao(const QString& pasta, const QString& pastaDados);
+bool EstruturaBancoOrgao(const QString& pasta, const QString& pastaDados,
+                         const AvisosCriacao& avisos);
 
-void ExecutaScriptsSQL(const QString& pasta, const QString& tipo);
-bool VerificaScriptsSQL(const QString& pasta, const QString& tipo);
+// A failed script is told to `avisos` and the folder goes on.
+void ExecutaScriptsSQL(const QString& pasta, const QString& tipo, const AvisosCriacao& avisos);
+bool VerificaScriptsSQL(const QString& pasta, const QString& tipo, const AvisosCriacao& avisos);
 int ContarArquivosTipo(const QString& pasta, const QString& terminacao);
 int ContarLinhasArquivo(const QString& arquivo);
 void Aguarda(double segundos);
-void CriaTabelasFaltantes(const QString& pasta, const QString& filtro);
+// Creates in `banco` the tables of the folder's scripts whose names hold `filtro`
+// and that it lacks.
+void CriaTabelasFaltantes(const Banco& banco, const QString& pasta, const QString& filtro,
+                          const AvisosCriacao& avisos);
 
 // Reads a script file as the program does: lines split at CR, CRLF or LF,
 // decoded as UTF-8 when the bytes are valid UTF-8, else as Windows-1252.
@@ -80,7 +99,7 @@ void IniciaAtualizador();
 // What follows a database built for a body once the body is listed: the updater
 // started (or the user told that it is missing), a five-second wait, and the
 // published bodies list refreshed into every listed body.
-void ConcluiCriacao();
+void ConcluiCriacao(const AvisosCriacao& avisos);
 
 // A body set up whole or not at all (the bodies window's OK, the wizard's
 // migration). It is built in a folder of its own beside the data folders
@@ -113,7 +132,11 @@ enum class ResultadoMontagem {
 // is missing or holds no table is built anew; one whose database has the tables
 // is completed where it is (`completa` writes only what is missing); one whose
 // database does not open or lacks the settings tables is refused with an Erro
-// that says what to do. `encontrada`: what the folder held.
+// that says what to do. `encontrada`: what the folder held. The body is listed
+// in `bancoData`, the program folder's bodies list.
+ResultadoMontagem MontaOrgao(const Banco& bancoData, const NovoOrgao& novo,
+                             const AvisosCriacao& avisos,
+                             MontagemOrgao::Situacao* encontrada = nullptr);
 ResultadoMontagem MontaOrgao(const NovoOrgao& novo, MontagemOrgao::Situacao* encontrada = nullptr);
 
 // The settings row and the first period (the year's first bimester, open since

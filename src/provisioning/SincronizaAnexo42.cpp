@@ -4,6 +4,7 @@
 #include "annexes/kestal/descricao/DescricaoAnexo42.h"
 #include "shell/Conversoes.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 
 namespace {
 
@@ -188,14 +189,14 @@ private:
 
 } // namespace
 
-void SincronizaAnexo42(const QString& orgao)
+void SincronizaAnexo42Orgao(const Sessao& sessao, const QString& orgao)
 {
     try {
-        const QUrl url = Api::Endereco(QStringLiteral("anexo42"),
+        const QUrl url = Api::Endereco(sessao.modoDesenvolvedor, QStringLiteral("anexo42"),
                                        {{QStringLiteral("orgao"), Api::PastaDoParametro(orgao)},
                                         {QStringLiteral("dataAtualizacao"), QString()}});
         const ValorJson resposta = Api::LeEnvelope(RequisicaoGet(url));
-        const Banco& banco = Estado().BancoOrgao;
+        const Banco& banco = sessao.banco;
         Transacao transacao(banco);
         Sincronizacao s(banco);
         for (const ValorJson& unidade : resposta[QStringLiteral("obj")].lista())
@@ -205,4 +206,10 @@ void SincronizaAnexo42(const QString& orgao)
     } catch (const std::exception& e) {
         Api::RegistraFalha(QStringLiteral("SincronizaAnexo42"), e);
     }
+}
+
+// transitional: callers outside this folder still use the run state
+void SincronizaAnexo42(const QString& orgao)
+{
+    SincronizaAnexo42Orgao(SessaoAtual(), orgao);
 }

@@ -6,6 +6,7 @@
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
 #include "shell/Periodo.h"
+#include "shell/Sessao.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -68,23 +69,22 @@ bool PeriodicidadeValida(const QString& periodicidade)
     return bimestres.match(periodicidade).hasMatch();
 }
 
-void SincronizaOpcionalidade(const QString& orgao)
+void SincronizaOpcionalidadeOrgao(const Sessao& sessao, const QString& orgao,
+                                  const std::function<void(const QString&)>& aviso)
 {
     try {
-        CarregaPeriodoAberto();
         const QString pasta = Api::PastaDoParametro(orgao);
         QUrl url;
-        if (Estado().ModoDesenvolvedor) {
-            url = Api::Endereco(
-                QStringLiteral("opcionalidadeRgf"),
-                {{QStringLiteral("orgao"), pasta},
-                 {QStringLiteral("anobimestreReferencia"), Estado().BimReferenciaAtual}});
+        if (sessao.modoDesenvolvedor) {
+            url = Api::Endereco(true, QStringLiteral("opcionalidadeRgf"),
+                                {{QStringLiteral("orgao"), pasta},
+                                 {QStringLiteral("anobimestreReferencia"), sessao.chavePeriodo()}});
         } else {
             // With every period closed the court is asked about the first
-            // bimester; the run state keeps saying that no period is open.
-            QString periodo = Estado().BimReferenciaAtual;
+            // bimester; the session keeps saying that no period is open.
+            QString periodo = sessao.chavePeriodo();
             if (periodo.isEmpty()) periodo = QString::number(AnoExercicio) + QStringLiteral("01");
-            url = Api::Endereco(QStringLiteral("opcionalidadeRgf"),
+            url = Api::Endereco(false, QStringLiteral("opcionalidadeRgf"),
                                 {{QStringLiteral("orgao"), pasta},
                                  {QStringLiteral("anobimestrereferencia"), periodo}});
         }
@@ -92,9 +92,9 @@ void SincronizaOpcionalidade(const QString& orgao)
 
         const QString tipoMenu = RetornaTipoMenu().trimmed();
         if (tipoMenu.isEmpty()) {
-            MsgBox(QStringLiteral("Este órgão (") + Estado().PastaDados +
-                       QStringLiteral(") não está mais disponível nesta versão do VADU Coleta"),
-                   Botoes::Ok, Icone::Exclamacao, TituloPrograma);
+            if (aviso)
+                aviso(QStringLiteral("Este órgão (") + sessao.pastaDados +
+                      QStringLiteral(") não está mais disponível nesta versão do VADU Coleta"));
             return;
         }
         const QDateTime data = dataDaResposta(resposta);
@@ -109,7 +109,7 @@ void SincronizaOpcionalidade(const QString& orgao)
                                                QStringLiteral("05"), QStringLiteral("06"),
                                                QStringLiteral("07"), QStringLiteral("11")};
 
-        const Banco& banco = Estado().BancoOrgao;
+        const Banco& banco = sessao.banco;
         Transacao transacao(banco);
         // One mark per statement for the whole answer: a second item of the
         // same kind finds it as the first one left it.
@@ -164,11 +164,11 @@ void SincronizaOpcionalidade(const QString& orgao)
     }
 }
 
-void SincronizaAnexo38(const QString& orgao)
+void SincronizaAnexo38Orgao(const Sessao& sessao, const QString& orgao)
 {
     if (!VerificaConexaoInternet()) return;
     try {
-        const Banco& banco = Estado().BancoOrgao;
+        const Banco& banco = sessao.banco;
         const QString ultima =
             banco
                 .escalar(ComNomesAnexo38(QStringLiteral("SELECT MAX({atualizacao}) FROM {recibos} "
@@ -179,7 +179,7 @@ void SincronizaAnexo38(const QString& orgao)
         const QString desde = dataUltima.isValid()
                                   ? dataUltima.toString(QStringLiteral("dd-MM-yyyy"))
                                   : QStringLiteral("01-01-") + QString::number(AnoAnterior);
-        const QUrl url = Api::Endereco(QStringLiteral("anexo38"),
+        const QUrl url = Api::Endereco(sessao.modoDesenvolvedor, QStringLiteral("anexo38"),
                                        {{QStringLiteral("orgao"), Api::PastaDoParametro(orgao)},
                                         {QStringLiteral("dataAtualizacao"), desde}});
         const ValorJson resposta = Api::LeEnvelope(RequisicaoGet(url));
@@ -237,4 +237,25 @@ void SincronizaAnexo38(const QString& orgao)
     } catch (const std::exception& e) {
         Api::RegistraFalha(QStringLiteral("SincronizaAnexo38"), e);
     }
+}
+
+// transitional: callers outside this folder still use the run state
+void SincronizaOpcionalidade(const QString& orgao)
+{
+    // The open period is loaded into the run state first, as the start-up expects.
+    try {
+        CarregaPeriodoAberto();
+    } catch (const std::exception& e) {
+        Api::RegistraFalha(QStringLiteral("SincronizaOpcionalidade"), e);
+        return;
+    }
+    SincronizaOpcionalidadeOrgao(SessaoAtual(), orgao, [](const QString& texto) {
+        MsgBox(texto, Botoes::Ok, Icone::Exclamacao, TituloPrograma);
+    });
+}
+
+// transitional: callers outside this folder still use the run state
+void SincronizaAnexo38(const QString& orgao)
+{
+    SincronizaAnexo38Orgao(SessaoAtual(), orgao);
 }

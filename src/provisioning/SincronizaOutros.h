@@ -1,6 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <functional>
+
+class Banco;
+struct Sessao;
 
 // The periodicity of the body's fiscal statements and the Annex 38 receipts,
 // refreshed from the court's web API. orgao is the body parameter (the data
@@ -10,7 +14,12 @@
 
 // Asks for the open period in which bimesters the RREO and RGF are due; when
 // the answer differs from what is stored, rewrites tabMenu.Bimestre of the
-// statements' annexes and records the change in OpcionalidadeRREORGF.
+// statements' annexes and records the change in OpcionalidadeRREORGF. The
+// session's body and open period; `aviso` is told when the body's menu type is
+// gone (the body is no longer published), and nothing is written.
+void SincronizaOpcionalidadeOrgao(const Sessao& sessao, const QString& orgao,
+                                  const std::function<void(const QString&)>& aviso);
+// The same after the open period is loaded into the run state (the start-up's).
 void SincronizaOpcionalidade(const QString& orgao);
 // Whether a periodicity of the answer is bimester digits (1 to 6) and nothing
 // else: it goes straight into tabMenu.Bimestre.
@@ -19,5 +28,6 @@ bool PeriodicidadeValida(const QString& periodicidade);
 // Stores the procurement receipts registered with the court since the last
 // local update in tabAnexo38MovimentoAPI; a receipt already stored is updated,
 // not added again. Without a connection it shows the connection notice and
-// changes nothing (ErroAPI untouched).
+// changes nothing (ErroAPI untouched). Into the session's body database.
+void SincronizaAnexo38Orgao(const Sessao& sessao, const QString& orgao);
 void SincronizaAnexo38(const QString& orgao);

@@ -52,18 +52,15 @@ QString textoOuVazio(const Consulta& c, const QString& coluna)
     return t.isNull() ? QString(QLatin1String("")) : t;
 }
 
-// The open period of the program; with none (the wizard at the very first
-// start), the year's first bimester, so that the rows are seen by the windows.
-QString periodoAtual()
-{
-    const QString p = Estado().BimReferenciaAtual.trimmed();
-    return p.isEmpty() ? Y01 : p;
-}
-
 class Transporte
 {
 public:
-    Transporte(const Banco& banco, bool novoOrgao) : b(banco), m_novoOrgao(novoOrgao) {}
+    // `aberto`: the program's open period; with none (the wizard at the very first
+    // start), the year's first bimester, so that the rows are seen by the windows.
+    Transporte(const Banco& banco, bool novoOrgao, const Bimestre& aberto)
+        : b(banco), m_novoOrgao(novoOrgao), m_periodo(aberto.ano() > 0 ? aberto.chave() : Y01)
+    {
+    }
 
     void executa()
     {
@@ -82,6 +79,7 @@ public:
 private:
     const Banco& b;
     bool m_novoOrgao;
+    QString m_periodo; // the rows the carry-over writes for the open period
 
     static QString principal(const QString& tabela)
     {
@@ -140,7 +138,7 @@ private:
                                    "{valor}, ? FROM "),
                                nomes) +
                       origem(t) + QStringLiteral(" WHERE ") + doAno,
-                  {m_novoOrgao ? Y01 : periodoAtual(), AnoAnteriorTexto});
+                  {m_novoOrgao ? Y01 : m_periodo, AnoAnteriorTexto});
     }
 
     void anexo05()
@@ -258,15 +256,14 @@ private:
                 ") GROUP BY 3, e.Agencia, e.Conta_corrente) n WHERE NOT EXISTS (SELECT 1 FROM "
                 "main.{TabelaConta} c WHERE c.{IdBanco} IS n.idBanco AND c.{Agencia} IS "
                 "n.Agencia AND c.{Conta} IS n.Conta_corrente) ORDER BY n.ordem"));
-        b.executa(QStringLiteral("UPDATE ") + sql("{TabelaConta} SET {Periodo} = ?"),
-                  {periodoAtual()});
+        b.executa(QStringLiteral("UPDATE ") + sql("{TabelaConta} SET {Periodo} = ?"), {m_periodo});
         // One holder row without a person for an account without any.
         b.executa(QStringLiteral("INSERT INTO ") +
                       sql("{TabelaResponsavel} ({IdConta}, {IdPessoa}, {Periodo}) SELECT "
                           "c.{IdConta}, NULL, ? FROM main.{TabelaConta} c WHERE NOT EXISTS "
                           "(SELECT 1 FROM main.{TabelaResponsavel} r WHERE r.{IdConta} = "
                           "c.{IdConta}) ORDER BY c.{IdConta}"),
-                  {periodoAtual()});
+                  {m_periodo});
     }
 
     void anexo27()
@@ -288,7 +285,7 @@ private:
                                       origem(d->nome) + QLatin1Char(')'));
             b.executa(QStringLiteral("UPDATE ") + principal(d->nome) + QStringLiteral(" SET ") +
                           doPeriodo(*d),
-                      {periodoAtual()});
+                      {m_periodo});
         }
     }
 
@@ -481,7 +478,7 @@ private:
 
 } // namespace
 
-bool AbreBancoDestino(const QString& arquivo)
+bool AbreBancoDestino(const QString& arquivo, const AvisosTransporte& avisos)
 {
     destinoAtual().fecha();
     try {
@@ -490,7 +487,7 @@ bool AbreBancoDestino(const QString& arquivo)
         destinoAtual() = Banco::abre(arquivo);
         return true;
     } catch (const Erro& e) {
-        MsgBox(e.descricao(), Botoes::Ok, Icone::Nenhum, TituloPrograma);
+        if (avisos.aviso) avisos.aviso(e.descricao());
         return false;
     }
 }
@@ -500,9 +497,10 @@ Banco BancoDestino()
     return destinoAtual();
 }
 
-bool ImportaAnoAnterior(const QString& origem, const QString& destino, bool novoOrgaoCriado)
+bool ImportaAnoAnterior(const QString& origem, const QString& destino, bool novoOrgaoCriado,
+                        const Bimestre& aberto, const AvisosTransporte& avisos)
 {
-    if (!AbreBancoDestino(destino)) return false;
+    if (!AbreBancoDestino(destino, avisos)) return false;
     const Banco b = destinoAtual();
     bool anexado = false;
     try {
@@ -514,14 +512,14 @@ bool ImportaAnoAnterior(const QString& origem, const QString& destino, bool novo
         anexado = true;
         {
             Transacao t(b);
-            Transporte(b, novoOrgaoCriado).executa();
+            Transporte(b, novoOrgaoCriado, aberto).executa();
             t.confirma();
         }
         b.desanexa(Anterior);
         return true;
     } catch (const std::exception& e) {
         // The transaction is rolled back by now.
-        MostraErro(QStringLiteral("Erro Importando Dados dos Anexos"), e);
+        if (avisos.erro) avisos.erro(QStringLiteral("Erro Importando Dados dos Anexos"), e);
         if (anexado) {
             try {
                 b.desanexa(Anterior);

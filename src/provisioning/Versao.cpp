@@ -9,6 +9,7 @@
 #include "platform/Registro.h"
 #include "platform/Web.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,9 +43,9 @@ struct CarimboAnterior
     QVariant valor;
 };
 
-Banco bancoDe(const CarimboAnterior& c)
+Banco bancoDe(const Banco& aberto, const CarimboAnterior& c)
 {
-    return c.arquivo.isEmpty() ? Estado().BancoOrgao : Banco::abre(c.arquivo);
+    return c.arquivo.isEmpty() ? aberto : Banco::abre(c.arquivo);
 }
 
 // Writes the stamp into every settings row of the database, remembering the old ones.
@@ -60,11 +61,11 @@ void carimba(const Banco& banco, const QString& arquivo, std::vector<CarimboAnte
 }
 
 // Puts the old stamps back. Every database is tried, whatever fails on another.
-void restaura(const std::vector<CarimboAnterior>& escritos)
+void restaura(const Banco& aberto, const std::vector<CarimboAnterior>& escritos)
 {
     for (const CarimboAnterior& c : escritos) {
         try {
-            bancoDe(c).executa(
+            bancoDe(aberto, c).executa(
                 QStringLiteral("UPDATE tabChave SET RevisaoAtual = ? WHERE rowid = ?"),
                 {c.valor, c.linha});
         } catch (const Erro&) {
@@ -72,13 +73,24 @@ void restaura(const std::vector<CarimboAnterior>& escritos)
     }
 }
 
-void avisaAtualizadorAusente(bool novaTentativa)
+void caixa(const AvisosVersao& avisos, const QString& texto, Botoes botoes, Icone icone,
+           const QString& titulo)
+{
+    if (avisos.caixa) avisos.caixa(texto, botoes, icone, titulo);
+}
+
+void avisaAtualizadorAusente(const AvisosVersao& avisos, bool novaTentativa)
 {
     QString texto = MensagemAtualizadorAusente();
     if (novaTentativa)
         texto += QChar('\r') + QStringLiteral("A atualização será tentada novamente na próxima vez "
                                               "que o VADU for aberto.");
-    MsgBox(texto, Botoes::Ok, Icone::Exclamacao, TituloVadu);
+    caixa(avisos, texto, Botoes::Ok, Icone::Exclamacao, TituloVadu);
+}
+
+void erro(const AvisosVersao& avisos, const QString& contexto, const std::exception& e)
+{
+    if (avisos.erro) avisos.erro(contexto, e);
 }
 
 bool atualizadorPresente()
@@ -88,21 +100,22 @@ bool atualizadorPresente()
 
 // The updater start, the wait and the end of the program. When the updater
 // cannot be started the stamps written by this start are put back first.
-void iniciaAtualizador(const std::vector<CarimboAnterior>& escritos)
+void iniciaAtualizador(const Banco& aberto, const std::vector<CarimboAnterior>& escritos,
+                       const AvisosVersao& avisos)
 {
     Ponteiro::Ocupado();
     if (!atualizadorPresente()) {
         Ponteiro::Normal();
-        restaura(escritos);
-        avisaAtualizadorAusente(!escritos.empty());
+        restaura(aberto, escritos);
+        avisaAtualizadorAusente(avisos, !escritos.empty());
         return;
     }
     try {
         Orgaos::IniciaAtualizador();
     } catch (const Erro& e) {
         Ponteiro::Normal();
-        restaura(escritos);
-        MostraErro(TextoErroExecutar, e);
+        restaura(aberto, escritos);
+        erro(avisos, TextoErroExecutar, e);
         EncerraPrograma(1);
     }
     Orgaos::Aguarda(5);
@@ -117,10 +130,10 @@ Erro arquivoAusente(const QString& arquivo)
                     .arg(QDir::toNativeSeparators(arquivo)));
 }
 
-QString bancoDaPasta(const QString& pasta)
+QString bancoDaPasta(const QString& pasta, const QString& nomeBanco)
 {
     return CaminhoPrograma(pasta.trimmed() + QLatin1Char('/') +
-                           (Estado().NomeBanco.isEmpty() ? NomeBancoPadrao : Estado().NomeBanco));
+                           (nomeBanco.isEmpty() ? NomeBancoPadrao : nomeBanco));
 }
 
 std::array<int, 3> leVersao(const QString& texto)
@@ -177,37 +190,38 @@ QString MensagemAtualizadorAusente()
         .arg(QDir::toNativeSeparators(CaminhoAtualizador()));
 }
 
-void VerificaVersao()
+void VerificaVersaoOrgao(const Sessao& sessao, const QString& nomeBanco, const AvisosVersao& avisos)
 {
-    if (Estado().ModoDesenvolvedor) return;
+    if (sessao.modoDesenvolvedor) return;
+    const Banco& aberto = sessao.banco;
     const QString carimbo = VersaoPrograma();
     std::vector<CarimboAnterior> escritos;
     try {
-        const Consulta chave = Estado().BancoOrgao.consulta(
+        const Consulta chave = aberto.consulta(
             QStringLiteral("SELECT RevisaoAtual FROM tabChave ORDER BY rowid LIMIT 1"));
         if (chave.eof()) {
-            Estado().BancoOrgao.executa(
+            aberto.executa(
                 QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos, VersaoAtualAplicativo, "
                                "RevisaoAtual) VALUES (?, ?, ?)"),
-                {Estado().CodigoOrgao, QString::number(AnoExercicio), carimbo});
+                {sessao.codigoOrgao, QString::number(AnoExercicio), carimbo});
             return;
         }
         const QString atual = chave.texto(0);
         if (atual == carimbo) return;
         // Nothing is stamped for an updater that is not there: the next start asks again.
         if (!atualizadorPresente()) {
-            avisaAtualizadorAusente(true);
+            avisaAtualizadorAusente(avisos, true);
             return;
         }
         if (atual.trimmed().isEmpty()) {
-            carimba(Estado().BancoOrgao, QString(), escritos);
+            carimba(aberto, QString(), escritos);
         } else {
             const QString arquivoLista = CaminhoPrograma(NomeBancoData);
             if (!QFileInfo(arquivoLista).isFile()) throw arquivoAusente(arquivoLista);
             const Banco lista = Banco::abre(arquivoLista);
             for (Consulta c = lista.consulta(QStringLiteral("SELECT Pasta_Dados FROM OrgaosCad"));
                  !c.eof(); c.proximo()) {
-                const QString arquivo = bancoDaPasta(c.texto(0));
+                const QString arquivo = bancoDaPasta(c.texto(0), nomeBanco);
                 // Opening would create a missing file; a missing body is an error here.
                 if (!QFileInfo(arquivo).isFile()) throw arquivoAusente(arquivo);
                 carimba(Banco::abre(arquivo), arquivo, escritos);
@@ -216,17 +230,17 @@ void VerificaVersao()
     } catch (const ProgramaEncerrado&) {
         throw;
     } catch (const std::exception& e) {
-        MostraErro(TextoErroVerificar, e);
+        erro(avisos, TextoErroVerificar, e);
         // All bodies or none: a body left stamped would never reach the updater.
-        restaura(escritos);
+        restaura(aberto, escritos);
         return;
     }
-    iniciaAtualizador(escritos);
+    iniciaAtualizador(aberto, escritos, avisos);
 }
 
-void ExecutaAtualizador()
+void IniciaAtualizacao(const AvisosVersao& avisos)
 {
-    iniciaAtualizador({});
+    iniciaAtualizador(Banco(), {}, avisos);
 }
 
 // ---- Published version and installer ----
@@ -247,13 +261,13 @@ QString VersaoInstalada()
 #endif
 }
 
-void VerificaVersaoInstalada()
+void ConfereVersaoInstalada(bool modoDesenvolvedor, const AvisosVersao& avisos)
 {
-    if (Estado().ModoDesenvolvedor) return;
+    if (modoDesenvolvedor) return;
     try {
         const QString instalada = VersaoInstalada();
         if (instalada.isEmpty()) return;
-        VerificaVersaoWeb(instalada);
+        VerificaVersaoWeb(instalada, avisos);
     } catch (const ProgramaEncerrado&) {
         throw;
     } catch (const std::exception&) {
@@ -261,20 +275,20 @@ void VerificaVersaoInstalada()
     }
 }
 
-void VerificaVersaoWeb(const QString& instalada)
+void VerificaVersaoWeb(const QString& instalada, const AvisosVersao& avisos)
 {
     try {
-        if (VersaoMaisNova(instalada, BuscaVersaoPublicada())) OfereceNovaVersao(instalada);
+        if (VersaoMaisNova(instalada, BuscaVersaoPublicada())) OfereceNovaVersao(instalada, avisos);
         return;
     } catch (const ProgramaEncerrado&) {
         throw;
     } catch (const std::exception&) {
     }
     // A failed first look gets a second one.
-    OfereceNovaVersao(instalada);
+    OfereceNovaVersao(instalada, avisos);
 }
 
-void OfereceNovaVersao(const QString& instalada)
+void OfereceNovaVersao(const QString& instalada, const AvisosVersao& avisos)
 {
     try {
         const QString publicada = BuscaVersaoPublicada();
@@ -284,13 +298,14 @@ void OfereceNovaVersao(const QString& instalada)
         const QString pergunta = QStringLiteral("Existe uma nova versão do VADU ") + ano +
                                  QStringLiteral(" disponivel na WEB.") + QChar('\r') +
                                  QStringLiteral("Deseja baixa-la?!");
-        if (MsgBox(pergunta, Botoes::SimNao, Icone::Nenhum, QStringLiteral("VADU ") + ano) !=
-            Resposta::Sim)
+        if (!avisos.caixa || avisos.caixa(pergunta, Botoes::SimNao, Icone::Nenhum,
+                                          QStringLiteral("VADU ") + ano) != Resposta::Sim)
             return;
         if (!Desktop::Abre(instalador))
-            MsgBox(QStringLiteral("Não foi possível abrir o endereço do instalador. Baixe-o em:") +
-                       QChar('\r') + instalador.toString(),
-                   Botoes::Ok, Icone::Exclamacao, QStringLiteral("VADU ") + ano);
+            caixa(avisos,
+                  QStringLiteral("Não foi possível abrir o endereço do instalador. Baixe-o em:") +
+                      QChar('\r') + instalador.toString(),
+                  Botoes::Ok, Icone::Exclamacao, QStringLiteral("VADU ") + ano);
         EncerraPrograma(0);
     } catch (const ProgramaEncerrado&) {
         throw;
@@ -333,19 +348,20 @@ QString BuscaVersaoPublicada()
     return texto.trimmed();
 }
 
-void LeVersaoXML()
+void ConfereVersaoXML(bool modoDesenvolvedor, const AvisosVersao& avisos)
 {
-    if (Estado().ModoDesenvolvedor) return;
-    LeVersaoArquivoXML(CaminhoPrograma(QStringLiteral("OrgaosVADU.xml")));
+    if (modoDesenvolvedor) return;
+    LeVersaoArquivoXML(CaminhoPrograma(QStringLiteral("OrgaosVADU.xml")), avisos);
 }
 
-QString LeVersaoArquivoXML(const QString& arquivo)
+LeituraVersaoXML LeVersaoDoArquivoXML(const QString& arquivo)
 {
+    LeituraVersaoXML r;
     QFile f(arquivo);
     if (!f.open(QIODevice::ReadOnly)) {
-        MsgBox(QStringLiteral("O arquivo %1 não foi encontrado ou não pôde ser lido.")
-                   .arg(QDir::toNativeSeparators(arquivo)));
-        return {};
+        r.falha = QStringLiteral("O arquivo %1 não foi encontrado ou não pôde ser lido.")
+                      .arg(QDir::toNativeSeparators(arquivo));
+        return r;
     }
     // The whole file is parsed before anything is taken from it; external
     // definitions are never fetched.
@@ -371,12 +387,56 @@ QString LeVersaoArquivoXML(const QString& arquivo)
         }
     }
     if (xml.hasError()) {
-        MsgBox(QStringLiteral("Erro no arquivo %1, linha %2, coluna %3: %4")
-                   .arg(QDir::toNativeSeparators(arquivo))
-                   .arg(xml.lineNumber())
-                   .arg(xml.columnNumber())
-                   .arg(xml.errorString()));
-        return {};
+        r.falha = QStringLiteral("Erro no arquivo %1, linha %2, coluna %3: %4")
+                      .arg(QDir::toNativeSeparators(arquivo))
+                      .arg(xml.lineNumber())
+                      .arg(xml.columnNumber())
+                      .arg(xml.errorString());
+        return r;
     }
-    return versao;
+    r.versao = versao;
+    return r;
+}
+
+QString LeVersaoArquivoXML(const QString& arquivo, const AvisosVersao& avisos)
+{
+    const LeituraVersaoXML l = LeVersaoDoArquivoXML(arquivo);
+    if (!l.falha.isEmpty()) caixa(avisos, l.falha, Botoes::Ok, Icone::Nenhum, TituloPrograma);
+    return l.versao;
+}
+
+// transitional: callers outside this folder still use the run state
+AvisosVersao AvisosVersaoCaixas()
+{
+    AvisosVersao a;
+    a.caixa = [](const QString& texto, Botoes botoes, Icone icone, const QString& titulo) {
+        return MsgBox(texto, botoes, icone, titulo);
+    };
+    a.erro = [](const QString& contexto, const std::exception& e) { MostraErro(contexto, e); };
+    return a;
+}
+
+// transitional: callers outside this folder still use the run state
+void VerificaVersao()
+{
+    VerificaVersaoOrgao(SessaoAtual(), QFileInfo(CaminhoBancoOrgao()).fileName(),
+                        AvisosVersaoCaixas());
+}
+
+// transitional: callers outside this folder still use the run state
+void ExecutaAtualizador()
+{
+    IniciaAtualizacao(AvisosVersaoCaixas());
+}
+
+// transitional: callers outside this folder still use the run state
+void VerificaVersaoInstalada()
+{
+    ConfereVersaoInstalada(SessaoAtual().modoDesenvolvedor, AvisosVersaoCaixas());
+}
+
+// transitional: callers outside this folder still use the run state
+void LeVersaoXML()
+{
+    ConfereVersaoXML(SessaoAtual().modoDesenvolvedor, AvisosVersaoCaixas());
 }

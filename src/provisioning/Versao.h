@@ -1,14 +1,32 @@
 #pragma once
 
+#include "platform/Mensagens.h"
+
 #include <QString>
 #include <QUrl>
+#include <exception>
+#include <functional>
+
+struct Sessao;
 
 // Versions of the program: the stamp of the program version kept in every body
 // database (and the start of the updater after a change), and the check of the
 // version the court publishes on its download area against the installed one.
 //
 // The four routines without arguments are the ones the start-up and the main
-// window call through Rotinas() (shell/Rotinas.h).
+// window call through Rotinas() (shell/Rotinas.h); each hands the run's values
+// and the boxes to the routine that takes them.
+
+// How the version routines speak: the caller's boxes, each shown as given (a
+// question's answer goes back), and the error box of a context. None: quiet,
+// and a question is answered No.
+struct AvisosVersao
+{
+    std::function<Resposta(const QString& texto, Botoes, Icone, const QString& titulo)> caixa;
+    std::function<void(const QString& contexto, const std::exception& erro)> erro;
+};
+// The message boxes of the program (Mensagens.h).
+AvisosVersao AvisosVersaoCaixas();
 
 // ---- Database version stamp and updater start ----
 
@@ -18,12 +36,16 @@
 // updater. The updater is looked for before anything is stamped, and the stamps
 // written are put back when it cannot be started or a body cannot be stamped, so
 // that the next start tries again. Ends the program when the updater started.
-// Does nothing in developer mode.
+// Does nothing in developer mode. The session's body; `nomeBanco` names the
+// database file of every listed body's folder (empty: NomeBancoPadrao).
+void VerificaVersaoOrgao(const Sessao& sessao, const QString& nomeBanco,
+                         const AvisosVersao& avisos);
 void VerificaVersao();
 
 // Starts the updater of the program folder (no arguments, not waited for), waits
 // five seconds with window events running and ends the program. When the updater
 // is missing it says so and returns, so that the program goes on.
+void IniciaAtualizacao(const AvisosVersao& avisos);
 void ExecutaAtualizador();
 
 // The updater's file in the program folder.
@@ -37,18 +59,19 @@ QString MensagemAtualizadorAusente();
 // "SOFTWARE\Orbemar\VADU 2016"; elsewhere "Instalacao/Versao" of vadu.ini) and,
 // when there is one, runs VerificaVersaoWeb with it. Quiet on every failure.
 // Does nothing in developer mode.
+void ConfereVersaoInstalada(bool modoDesenvolvedor, const AvisosVersao& avisos);
 void VerificaVersaoInstalada();
 // The installed version text, or the empty text when none is recorded.
 QString VersaoInstalada();
 
 // First look at the published version; on a newer one, or on any failure, the
 // offer (which looks once more).
-void VerificaVersaoWeb(const QString& instalada);
+void VerificaVersaoWeb(const QString& instalada, const AvisosVersao& avisos);
 
 // Fetches the published version again and, when it is newer, asks whether to
 // download it; Yes opens the installer's address in the browser and ends the
 // program. Quiet on every failure.
-void OfereceNovaVersao(const QString& instalada);
+void OfereceNovaVersao(const QString& instalada, const AvisosVersao& avisos);
 
 // True when the published version is newer than the installed one. Identical
 // texts are false at once; a text that is not three 16-bit whole numbers joined
@@ -66,8 +89,15 @@ QString BuscaVersaoPublicada();
 // The bodies-list version: LeVersaoArquivoXML on OrgaosVADU.xml of the program
 // folder (the start-up uses only its box for a missing or unreadable file).
 // Does nothing in developer mode.
+void ConfereVersaoXML(bool modoDesenvolvedor, const AvisosVersao& avisos);
 void LeVersaoXML();
 // The text of the first child of the root named VERSAO (in any case), or the empty
-// text. A file that cannot be read or parsed shows the reason in a box and answers
-// the empty text.
-QString LeVersaoArquivoXML(const QString& arquivo);
+// text with the reason when the file cannot be read or parsed.
+struct LeituraVersaoXML
+{
+    QString versao;
+    QString falha;
+};
+LeituraVersaoXML LeVersaoDoArquivoXML(const QString& arquivo);
+// The same, the reason of a failure shown in a box (Ok, the program's title).
+QString LeVersaoArquivoXML(const QString& arquivo, const AvisosVersao& avisos);

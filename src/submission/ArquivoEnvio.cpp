@@ -10,6 +10,7 @@
 #include "platform/Mensagens.h"
 #include "shell/CopiaArquivos.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 
 #include <QDir>
 #include <QFile>
@@ -250,19 +251,22 @@ void VerificaArquivoEnvio(const QString& arquivo, const QString& banco)
     verificaPacote(arquivo, banco);
 }
 
-ResultadoEnvio GeraArquivoEnvio(const QString& pastaDestino,
-                                const std::function<void(const QString&)>& status)
+ResultadoEnvio GeraArquivoEnvio(const Sessao& sessao, const QString& pastaDestino,
+                                const AvisosEnvio& avisos)
 {
     Andamento andamento;
     const auto informa = [&](const QString& t) {
-        if (status) status(t);
+        if (avisos.status) avisos.status(t);
     };
-    const EstadoExecucao& e = Estado();
-    const QString bim = e.BimReferenciaAtual;
+    const auto avisa = [&](AvisoEnvio a) {
+        if (avisos.aviso) avisos.aviso(a);
+    };
+    const QString bim = sessao.chavePeriodo();
     if (bim.trimmed().size() != 6)
         throw Erro(QStringLiteral("GeraArquivoEnvio"), 0,
                    QStringLiteral("Não há bimestre aberto para gerar o arquivo."));
-    const QDir pasta(CaminhoPrograma(e.CaminhoDados));
+    const Banco& bancoOrgao = sessao.banco;
+    const QDir pasta(CaminhoPrograma(sessao.caminhoDados));
     const QString copia = pasta.filePath(NomeCopiaEnvio);
     const QString compactada = pasta.filePath(NomeCopiaCompactada);
     const QString nome = NomeArquivoEnvio(bim);
@@ -292,12 +296,12 @@ ResultadoEnvio GeraArquivoEnvio(const QString& pastaDestino,
     //   indexes, while it is packed.
     // - The packed file is read back against that copy byte for byte, and so is
     //   the copy in the chosen folder.
-    const PlanoCopia plano = planoDaCopia(e.BancoOrgao);
-    VerificacaoAoLado orgao(e.BancoOrgao.caminho(), false, plano.inteiras);
+    const PlanoCopia plano = planoDaCopia(bancoOrgao);
+    VerificacaoAoLado orgao(bancoOrgao.caminho(), false, plano.inteiras);
     {
         // A scratch copy: a failure removes it, so it is not forced to the disk.
         // A connection of its own reads what the body database holds committed.
-        Banco vivo = Banco::abre(e.BancoOrgao.caminho());
+        Banco vivo = Banco::abre(bancoOrgao.caminho());
         vivo.executa(QStringLiteral("PRAGMA synchronous = OFF"));
         vivo.copiaCompactada(copia);
         vivo.fecha();
@@ -345,9 +349,7 @@ ResultadoEnvio GeraArquivoEnvio(const QString& pastaDestino,
     // The compacted copy stays in the body folder, as the file was made from it.
     parciais.libera();
 
-    MsgBox(QStringLiteral("O sistema agora vai fazer a cópia do banco de dados de exportação. "
-                          "Clique em OK"),
-           Botoes::Ok, Icone::Informacao);
+    avisa(AvisoEnvio::AntesDaCopia);
     informa(QStringLiteral("Copiando para ") + pastaDestino + QStringLiteral("..."));
 
     const QDir destino(pastaDestino);
@@ -361,24 +363,35 @@ ResultadoEnvio GeraArquivoEnvio(const QString& pastaDestino,
     parcialDestino.adiciona(copiaDestino);
     QFile::remove(copiaDestino);
     if (!destino.exists() || !CopiaArquivos(r.arquivoOrgao, copiaDestino)) {
-        if (!destino.exists())
-            MsgBox(QStringLiteral("Operação de cópia falhou."), Botoes::Ok, Icone::Critico,
-                   QStringLiteral("Erro"));
+        if (!destino.exists()) avisa(AvisoEnvio::FalhaCopia);
         return r;
     }
     if (!Compactador::Confere(copiaDestino, copia, blocos)) {
-        MsgBox(QStringLiteral("Operação de cópia falhou."), Botoes::Ok, Icone::Critico,
-               QStringLiteral("Erro"));
+        avisa(AvisoEnvio::FalhaCopia);
         return r;
     }
     try {
         substitui(copiaDestino, r.arquivoDestino);
     } catch (const Erro&) {
-        MsgBox(QStringLiteral("Operação de cópia falhou."), Botoes::Ok, Icone::Critico,
-               QStringLiteral("Erro"));
+        avisa(AvisoEnvio::FalhaCopia);
         return r;
     }
     parcialDestino.libera();
     r.copiado = true;
     return r;
+}
+
+// transitional: callers outside this folder still use the run state
+ResultadoEnvio GeraArquivoEnvio(const QString& pastaDestino,
+                                const std::function<void(const QString&)>& status)
+{
+    AvisosEnvio avisos;
+    avisos.status = status;
+    avisos.aviso = [](AvisoEnvio a) {
+        if (a == AvisoEnvio::AntesDaCopia)
+            MsgBox(TextoAntesDaCopiaEnvio, Botoes::Ok, Icone::Informacao);
+        else
+            MsgBox(TextoFalhaCopiaEnvio, Botoes::Ok, Icone::Critico, TituloFalhaCopiaEnvio);
+    };
+    return GeraArquivoEnvio(SessaoAtual(), pastaDestino, avisos);
 }

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <functional>
 
+struct Sessao;
+
 // The submission file of the open period: a copy of the body database in which
 // the period tables keep only the open period's rows and the users keep no
 // password digest, stamped, compacted and packed, written in the body folder and
@@ -44,13 +46,30 @@ struct ResultadoEnvio
 // Whether a submission file is being written now (a second run is refused).
 bool GeracaoEmAndamento();
 
-// Writes the submission file of the open period from the live body database and
-// copies it to `pastaDestino`. `status` receives the status texts as the steps
-// go. The body database and the copies pass their integrity checks and the
-// packed file reads back as the copy before an earlier file is replaced.
-// Throws Erro when a step fails; the partial files of this run are removed
-// first and an earlier file of the same name is left as it was. A failed copy
-// to the chosen folder is no error: the answer says so.
+// What the run tells the user as it goes (the generation window shows it).
+enum class AvisoEnvio {
+    AntesDaCopia, // the file is made; the copy to the chosen folder follows
+    FalhaCopia,   // the copy to the chosen folder failed (the run then ends)
+};
+inline const QString TextoAntesDaCopiaEnvio =
+    QStringLiteral("O sistema agora vai fazer a cópia do banco de dados de exportação. "
+                   "Clique em OK");
+inline const QString TextoFalhaCopiaEnvio = QStringLiteral("Operação de cópia falhou.");
+inline const QString TituloFalhaCopiaEnvio = QStringLiteral("Erro");
+struct AvisosEnvio
+{
+    std::function<void(const QString&)> status; // the status texts as the steps go
+    std::function<void(AvisoEnvio)> aviso;      // shown before the run goes on
+};
+
+// Writes the submission file of the session's open period from its body database
+// and copies it to `pastaDestino`, telling `avisos` as it goes. The body database and the copies
+// pass their integrity checks and the packed file reads back as the copy before an earlier file is
+// replaced. Throws Erro when a step fails; the partial files of this run are removed first and an
+// earlier file of the same name is left as it was. A failed copy to the chosen folder is no error:
+// the answer says so.
+ResultadoEnvio GeraArquivoEnvio(const Sessao& sessao, const QString& pastaDestino,
+                                const AvisosEnvio& avisos = {});
 ResultadoEnvio GeraArquivoEnvio(const QString& pastaDestino,
                                 const std::function<void(const QString&)>& status = {});
 

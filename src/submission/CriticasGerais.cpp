@@ -5,7 +5,6 @@
 #include "platform/Banco.h"
 #include "platform/Mensagens.h"
 #include "shell/DadosOrgao.h"
-#include "shell/Estado.h"
 #include "shell/Periodo.h"
 #include "shell/Sessao.h"
 #include "store/Pesquisas.h"
@@ -42,17 +41,10 @@ void VerificaPessoasMovimentos(ContextoCritica& c)
                                QStringLiteral("Verificar e relacionar os dados correspondentes. "));
 }
 
-qint64 LimpaPessoasSemUso(const Banco& banco)
+qint64 LimpaPessoasSemUso(const Banco& banco, const std::function<void(const QString&)>& aviso)
 {
-    if (ContarPessoas() > 10000)
-        MsgBox(QStringLiteral("Seu cadastro de pessoas possui mais de 10000 pessoas.") +
-                   QLatin1Char('\r') +
-                   QStringLiteral("O sistema irá realizar uma limpeza no cadastro para a geração "
-                                  "do arquivo.") +
-                   QLatin1Char('\r') +
-                   QStringLiteral("Se necessário importe novamente o arquivo para os próximos "
-                                  "bimestres."),
-               Botoes::Ok, Icone::Exclamacao, QStringLiteral("Alerta do Sistema"));
+    if (banco.escalar(QStringLiteral("SELECT COUNT(*) FROM Pessoa")).toLongLong() > 10000 && aviso)
+        aviso(AvisoLimpezaPessoas);
     Transacao t(banco);
     const qint64 n = Pessoas::LimpaPessoas(banco, Pessoas::Limpeza::Geracao);
     t.confirma();
@@ -61,7 +53,11 @@ qint64 LimpaPessoasSemUso(const Banco& banco)
 
 void limpaPessoas(ContextoCritica& c)
 {
-    LimpaPessoasSemUso(c.banco);
+    // The check frame gives a check no way to speak: its warning is shown here,
+    // as the frame shows its own questions.
+    LimpaPessoasSemUso(c.banco, [](const QString& texto) {
+        MsgBox(texto, Botoes::Ok, Icone::Exclamacao, TituloAvisoLimpezaPessoas);
+    });
 }
 
 void CriticaFontes(ContextoCritica& c)
@@ -292,14 +288,14 @@ QString VerificaOrgao()
                           "prestação de contas não poderá ser gerado.");
 }
 
-QString ImpedimentoGeracao()
+QString ImpedimentoGeracao(const Sessao& sessao)
 {
-    const Banco& banco = Estado().BancoOrgao;
+    const Banco& banco = sessao.banco;
     if (banco.escalar(QStringLiteral("SELECT 1 FROM tabChave LIMIT 1")).isNull())
         return QStringLiteral("A configuração do órgão não foi encontrada neste banco de dados: "
                               "o arquivo de prestação de contas não poderá ser gerado. Informe "
                               "os dados em Arquivo -> Configuração do Sistema.");
-    const QString codigo = Estado().CodigoOrgao.trimmed();
+    const QString codigo = sessao.codigoOrgao.trimmed();
     if (codigo.isEmpty() ||
         banco.escalar(QStringLiteral("SELECT 1 FROM tabOrgaos WHERE codigo = ? LIMIT 1"), {codigo})
             .isNull())

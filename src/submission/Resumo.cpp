@@ -2,29 +2,26 @@
 
 #include "annexes/registro/AnexosRegistrados.h"
 #include "platform/Banco.h"
-#include "shell/Estado.h"
+#include "shell/Sessao.h"
 
-QVector<LinhaResumoEnvio> CalculaResumo()
+QVector<LinhaResumoEnvio> CalculaResumo(const Sessao& sessao)
 {
-    LinhasResumo r(Estado().BancoOrgao, Estado().BimReferenciaAtual);
-    const auto& devidos = Estado().AnexosHabilitados;
+    LinhasResumo r(sessao.banco, sessao.chavePeriodo());
     for (const RegistroAnexos::Resumo& resumo : AnexosRegistrados().resumos)
-        if (resumo.anexo >= 0 && size_t(resumo.anexo) < devidos.size() &&
-            devidos[size_t(resumo.anexo)] == 1)
-            resumo.linhas(r);
+        if (sessao.anexoDevido(resumo.anexo)) resumo.linhas(r);
     return r.linhas;
 }
 
-QVector<LinhaResumoEnvio> GeraResumo()
+QVector<LinhaResumoEnvio> GeraResumo(const Sessao& sessao)
 {
-    const QVector<LinhaResumoEnvio> linhas = CalculaResumo();
-    const Banco& b = Estado().BancoOrgao;
+    const QVector<LinhaResumoEnvio> linhas = CalculaResumo(sessao);
+    const Banco& b = sessao.banco;
     Transacao t(b);
     b.executa(QStringLiteral("DELETE FROM tabResumo"));
     for (const LinhaResumoEnvio& l : linhas)
         b.executa(QStringLiteral("INSERT INTO tabResumo (BimReferencia, Anexo, Valor1) "
                                  "VALUES (?, ?, ?)"),
-                  {Estado().BimReferenciaAtual, l.anexo, l.valor});
+                  {sessao.chavePeriodo(), l.anexo, l.valor});
     t.confirma();
     return linhas;
 }

@@ -9,6 +9,7 @@
 #include "platform/Integridade.h"
 #include "shell/Estado.h"
 #include "shell/Inicializacao.h"
+#include "shell/Sessao.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,13 +20,15 @@ namespace {
 
 const QString Origem = QStringLiteral("Backup");
 
-QString pastaDados()
+// Beside the live body database.
+QString naPastaDados(const Banco& banco, const QString& nome)
 {
-    return QFileInfo(CaminhoBancoOrgao()).absolutePath();
+    return QDir(QFileInfo(banco.caminho()).absolutePath()).filePath(nome);
 }
-QString naPastaDados(const QString& nome)
+// In the session's data folder (the live database's, whether open or not).
+QString naPastaDados(const Sessao& sessao, const QString& nome)
 {
-    return QDir(pastaDados()).filePath(nome);
+    return QDir(CaminhoPrograma(sessao.caminhoDados)).filePath(nome);
 }
 
 void removeSeExiste(const QString& caminho)
@@ -76,21 +79,20 @@ QString TextoRecusa(const QString& motivo)
     return QStringLiteral("A restauração não foi realizada (") + motivo + QStringLiteral(")");
 }
 
-void AlteraBackupAtivo(bool ativo)
+void AlteraBackupAtivo(const Banco& banco, bool ativo)
 {
-    Estado().BancoOrgao.executa(QStringLiteral("UPDATE tabChave SET backup = ?"), {ativo ? 1 : 0});
+    banco.executa(QStringLiteral("UPDATE tabChave SET backup = ?"), {ativo ? 1 : 0});
 }
 
-void FazBackup(const QString& destino, const Status& status)
+void FazBackup(const Banco& banco, const QString& destino, const Status& status)
 {
-    const Banco banco = Estado().BancoOrgao;
     if (!banco.aberto())
         throw Erro(Origem, 0, QStringLiteral("O banco de dados do órgão não está aberto."));
     avisa(status, QStringLiteral("Início do Processo de Backup..."));
-    AlteraBackupAtivo(true);
+    AlteraBackupAtivo(banco, true);
 
     avisa(status, QStringLiteral("Gerando banco de dados..."));
-    ArquivoTemporario copia{naPastaDados(QStringLiteral("VaduBackup.tmp"))};
+    ArquivoTemporario copia{naPastaDados(banco, QStringLiteral("VaduBackup.tmp"))};
     removeSeExiste(copia.caminho);
     banco.copiaCompactada(copia.caminho);
 
@@ -132,7 +134,7 @@ QString confereEstrutura(const QString& caminho)
 }
 
 // The checks of VerificaBancoRestaurado but the structure's.
-QString confereConteudo(const QString& caminho, DadosBackup* dados)
+QString confereConteudo(const QString& caminho, const QString& codigoOrgao, DadosBackup* dados)
 {
     Banco b;
     try {
@@ -168,7 +170,7 @@ QString confereConteudo(const QString& caminho, DadosBackup* dados)
                 .toString()
                 .trimmed();
         if (recusa.isEmpty()) {
-            const QString atual = Estado().CodigoOrgao.trimmed();
+            const QString atual = codigoOrgao.trimmed();
             if (orgao.compare(atual, Qt::CaseInsensitive) != 0)
                 recusa = TextoRecusa(
                     (orgao.isEmpty() ? QStringLiteral("O backup não identifica o órgão")
@@ -195,10 +197,11 @@ QString confereConteudo(const QString& caminho, DadosBackup* dados)
 
 } // namespace
 
-QString VerificaBancoRestaurado(const QString& caminho, DadosBackup* dados)
+QString VerificaBancoRestaurado(const QString& caminho, const QString& codigoOrgao,
+                                DadosBackup* dados)
 {
     if (QString e = confereEstrutura(caminho); !e.isEmpty()) return e;
-    return confereConteudo(caminho, dados);
+    return confereConteudo(caminho, codigoOrgao, dados);
 }
 
 QString TextoConfirmacao(const DadosBackup& d)
@@ -213,17 +216,18 @@ QString TextoConfirmacao(const DadosBackup& d)
                           "restaurar o backup?");
 }
 
-Restauracao Restaura(const QString& arquivo, const Status& status, const Confirmacao& confirma)
+Restauracao Restaura(const Sessao& sessao, const QString& arquivo, const Status& status,
+                     const Confirmacao& confirma)
 {
     Restauracao r;
     avisa(status, QStringLiteral("Descompactando Banco de Dados ..."));
-    ArquivoTemporario desempacotado{naPastaDados(QStringLiteral("VaduRestauracao.tmp"))};
+    ArquivoTemporario desempacotado{naPastaDados(sessao, QStringLiteral("VaduRestauracao.tmp"))};
     removeSeExiste(desempacotado.caminho);
     // This version's body database is built from the scripts while the backup unpacks.
-    ArquivoTemporario referencia{naPastaDados(QStringLiteral("VaduReferencia.tmp"))};
+    ArquivoTemporario referencia{naPastaDados(sessao, QStringLiteral("VaduReferencia.tmp"))};
     removeSeExiste(referencia.caminho);
     Esteira scripts;
-    scripts.inicia(1, [pasta = Estado().PastaPrograma, arquivo = referencia.caminho] {
+    scripts.inicia(1, [pasta = CaminhoPrograma(), arquivo = referencia.caminho] {
         Reconstrucao::CriaReferencia(pasta, arquivo);
     });
     try {
@@ -251,15 +255,16 @@ Restauracao Restaura(const QString& arquivo, const Status& status, const Confirm
     };
     DadosBackup dados;
     dados.data = QFileInfo(arquivo).lastModified();
-    if (const QString m = confereConteudo(desempacotado.caminho, &dados); !m.isEmpty())
+    if (const QString m = confereConteudo(desempacotado.caminho, sessao.codigoOrgao, &dados);
+        !m.isEmpty())
         return recusa(m);
 
     // The body database that goes live is built here, never the backup's file.
     avisa(status, QStringLiteral("Gerando banco de dados..."));
-    ArquivoTemporario novo{naPastaDados(QStringLiteral("VaduNovo.tmp"))};
+    ArquivoTemporario novo{naPastaDados(sessao, QStringLiteral("VaduNovo.tmp"))};
     scripts.termina();
     const Reconstrucao::Resultado feito = Reconstrucao::Reconstroi(
-        desempacotado.caminho, novo.caminho, referencia.caminho, Estado().PastaPrograma);
+        desempacotado.caminho, novo.caminho, referencia.caminho, CaminhoPrograma());
     if (!feito.ok()) return recusa(TextoRecusa(feito.recusa));
     conferencia.termina();
     if (!estrutura.isEmpty()) return recusa(estrutura);
@@ -272,6 +277,18 @@ Restauracao Restaura(const QString& arquivo, const Status& status, const Confirm
     novo.caminho.clear();
     r.restaurado = true;
     return r;
+}
+
+// transitional: callers outside this folder still use the run state
+void FazBackup(const QString& destino, const Status& status)
+{
+    FazBackup(SessaoAtual().banco, destino, status);
+}
+
+// transitional: callers outside this folder still use the run state
+Restauracao Restaura(const QString& arquivo, const Status& status, const Confirmacao& confirma)
+{
+    return Restaura(SessaoAtual(), arquivo, status, confirma);
 }
 
 } // namespace Backup

@@ -4,6 +4,9 @@
 #include <QString>
 #include <functional>
 
+class Banco;
+struct Sessao;
+
 // Backup and restore of the current body's database, and the exit flag that
 // offers a backup when the program closes. The live database is copied with
 // VACUUM INTO (never its open file) and packed as one gzip stream; a restore
@@ -17,11 +20,12 @@ bool NomeBackupValido(const QString& caminho);
 
 using Status = std::function<void(const QString&)>;
 
-// Packs a compacted copy of the open body database into `destino`. The packed
+// Packs a compacted copy of the body database `banco` into `destino`. The packed
 // file is written under a temporary name beside it, read back and checked
 // against the copy it was packed from, and only then takes its name, in one
 // rename over an earlier backup; sets the exit flag on. Throws Erro; after a failure or a kill
 // nothing is left at `destino` but what was there before or the whole new backup.
+void FazBackup(const Banco& banco, const QString& destino, const Status& status = {});
 void FazBackup(const QString& destino, const Status& status = {});
 
 // What a restore answered.
@@ -43,15 +47,17 @@ struct DadosBackup
 // The checks of a backup file unpacked into `banco` (a closed file, only read):
 // empty when it is a sound SQLite database with the settings, periods and
 // bodies tables of a body database, of this year and of this body, else the
-// refusal text. Its schema is not looked at further: the restore never takes
-// it (Reconstrucao). Fills `dados` when given.
-QString VerificaBancoRestaurado(const QString& banco, DadosBackup* dados = nullptr);
+// refusal text (`codigoOrgao`: the current body). Its schema is not looked at
+// further: the restore never takes it (Reconstrucao). Fills `dados` when given.
+QString VerificaBancoRestaurado(const QString& banco, const QString& codigoOrgao,
+                                DadosBackup* dados = nullptr);
 
 // The question asked before the live database is replaced; true goes on.
 using Confirmacao = std::function<bool(const DadosBackup&)>;
 QString TextoConfirmacao(const DadosBackup& dados);
 
-// Restores the body database from a backup file. The file is unpacked into a
+// Restores the session's body database from a backup file (the swap makes the
+// new database the run's own, Inicializacao::TrocaBancoOrgao). The file is unpacked into a
 // temporary database of the data folder (no more than the disk and a sane
 // bound take) and checked; a new body database of this version is built beside
 // it with the backup's rows and upgraded (Reconstrucao::Reconstroi); then
@@ -61,11 +67,13 @@ QString TextoConfirmacao(const DadosBackup& dados);
 // unconfirmed file leaves the live database as it was, byte for byte. Throws
 // Erro when this version's scripts cannot be run, or when the swap itself
 // fails, after putting the previous database back.
+Restauracao Restaura(const Sessao& sessao, const QString& arquivo, const Status& status = {},
+                     const Confirmacao& confirma = {});
 Restauracao Restaura(const QString& arquivo, const Status& status = {},
                      const Confirmacao& confirma = {});
 
 // The exit flag of the settings row.
-void AlteraBackupAtivo(bool ativo);
+void AlteraBackupAtivo(const Banco& banco, bool ativo);
 
 // Refusal texts.
 QString TextoAnoAnterior();

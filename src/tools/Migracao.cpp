@@ -48,8 +48,11 @@ QString g_emCriacao;
 Ganchos ganchosPadrao()
 {
     Ganchos g;
-    g.transporte = [](const QString& anterior, const QString& novo) {
-        return ImportaAnoAnterior(anterior, novo, BancoOrgaoCriado());
+    // The migration sets the run up for its bodies: the carry-over gets the run's open period.
+    g.transporte = [](const QString& anterior, const QString& novo, const AvisosMigracao& avisos) {
+        return ImportaAnoAnterior(anterior, novo, BancoOrgaoCriado(),
+                                  Bimestre::DaChave(Estado().BimReferenciaAtual),
+                                  {avisos.aviso, avisos.erro});
     };
     return g;
 }
@@ -230,10 +233,9 @@ void CarregaOrgaosAnteriores(const Banco& lista, MatrizGrid& matriz)
     matriz = nova;
 }
 
-bool OrgaoDisponivel(const QString& codigo)
+bool OrgaoDisponivel(const Banco& bancoData, const QString& codigo)
 {
-    return Estado()
-               .BancoData
+    return bancoData
                .escalar(QStringLiteral("SELECT count(*) FROM Orgaos WHERE sigla_lrf = ?"),
                         {codigo.trimmed()})
                .toLongLong() > 0;
@@ -290,6 +292,9 @@ QString OrgaoEmCriacao()
 {
     return g_emCriacao;
 }
+// The migration sets a new body up for the run: it owns the run state's record
+// of it, closes and reopens the run's body around the step, and hands the carry-over
+// the run's open period.
 bool BancoOrgaoCriado()
 {
     return Estado().NovoOrgaoCriado;
@@ -300,12 +305,14 @@ void ReiniciaMigracao()
     Estado().NovoOrgaoCriado = false;
 }
 
-bool ImportarDados(const QString& codigo, const QString& pastaDados, const QString& listaAnterior)
+bool ImportarDados(const QString& codigo, const QString& pastaDados, const QString& listaAnterior,
+                   const AvisosMigracao& avisos)
 {
+    const auto erro = [&](const std::exception& ex) {
+        if (avisos.erro) avisos.erro(ContextoErro, ex);
+    };
     if (!PastaValida(pastaDados)) {
-        MostraErro(
-            ContextoErro,
-            Erro(Origem, 0, QStringLiteral("Nome de pasta inválido: \"%1\".").arg(pastaDados)));
+        erro(Erro(Origem, 0, QStringLiteral("Nome de pasta inválido: \"%1\".").arg(pastaDados)));
         return false;
     }
     const CaminhosOrgao c = Caminhos(listaAnterior, pastaDados);
@@ -314,6 +321,7 @@ bool ImportarDados(const QString& codigo, const QString& pastaDados, const QStri
 
     EstadoExecucao& e = Estado();
     const bool haviaAberto = !e.SemOrgaos && e.BancoOrgao.aberto();
+    const Orgaos::AvisosCriacao criacao{avisos.erro, avisos.mensagem, avisos.alerta};
     bool ok = false;
     try {
         if (mesmoArquivo(c.bancoAnterior, c.bancoNovo))
@@ -330,7 +338,7 @@ bool ImportarDados(const QString& codigo, const QString& pastaDados, const QStri
             g_emCriacao = pastaDados;
             Estado().NovoOrgaoCriado = true;
             return ganchos().criaBanco ? ganchos().criaBanco(pasta)
-                                       : Orgaos::EstruturaBancoOrgao(pasta, pastaDados);
+                                       : Orgaos::EstruturaBancoOrgao(pasta, pastaDados, criacao);
         };
         novo.conclui = ganchos().conclui;
         // Settings, persons and the first period where the database lacks them,
@@ -338,17 +346,19 @@ bool ImportarDados(const QString& codigo, const QString& pastaDados, const QStri
         novo.completa = [&](const QString& banco) {
             copiaConfiguracao(c.bancoAnterior, banco);
             if (!ganchos().transporte) {
-                MostraMensagem(QStringLiteral("A importação dos dados dos anexos do ano anterior "
-                                              "ainda não está disponível nesta versão."));
+                if (avisos.mensagem)
+                    avisos.mensagem(
+                        QStringLiteral("A importação dos dados dos anexos do ano anterior "
+                                       "ainda não está disponível nesta versão."));
                 return false;
             }
-            return ganchos().transporte(c.bancoAnterior, banco);
+            return ganchos().transporte(c.bancoAnterior, banco, avisos);
         };
-        ok = Orgaos::MontaOrgao(novo) != Orgaos::ResultadoMontagem::Falhou;
+        ok = Orgaos::MontaOrgao(e.BancoData, novo, criacao) != Orgaos::ResultadoMontagem::Falhou;
     } catch (const ProgramaEncerrado&) {
         throw;
     } catch (const std::exception& ex) {
-        MostraErro(ContextoErro, ex);
+        erro(ex);
         ok = false;
     }
 
@@ -356,7 +366,7 @@ bool ImportarDados(const QString& codigo, const QString& pastaDados, const QStri
         try {
             Inicializacao::AbreBancoOrgao();
         } catch (const std::exception& ex) {
-            MostraErro(ContextoErro, ex);
+            erro(ex);
             ok = false;
         }
     }

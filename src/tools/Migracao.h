@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <exception>
 #include <functional>
 
 // Bringing the bodies of the previous year's installation (a program folder of
@@ -46,7 +47,7 @@ Banco AbreListaAnterior(const QString& caminho);
 void CarregaOrgaosAnteriores(const Banco& lista, MatrizGrid& matriz);
 
 // Whether the body code is still published in this installation's Orgaos.
-bool OrgaoDisponivel(const QString& codigo);
+bool OrgaoDisponivel(const Banco& bancoData, const QString& codigo);
 QString TextoOrgaoIndisponivel(const QString& nome);
 
 // The ticked rows of the bodies matrix, in order: code, name, folder.
@@ -69,6 +70,17 @@ CaminhosOrgao Caminhos(const QString& listaAnterior, const QString& pastaDados);
 // installation folder nor reach one of the program's own folders.
 bool PastaValida(const QString& pastaDados);
 
+// How a migration speaks: the error box of a context, the system's notice, a
+// plain box with the program's title (the carry-over's) and the creation's
+// warning (Orgaos::AvisosCriacao).
+struct AvisosMigracao
+{
+    std::function<void(const QString& contexto, const std::exception& erro)> erro;
+    std::function<void(const QString& texto)> mensagem;
+    std::function<void(const QString& texto)> aviso;
+    std::function<void(const QString& texto)> alerta;
+};
+
 // What the migration calls in other parts of the program. Empty members mean that
 // the routine is not available in this build; the migration then says so.
 struct Ganchos
@@ -78,9 +90,11 @@ struct Ganchos
     // template files. Empty: Orgaos::EstruturaBancoOrgao.
     std::function<bool(const QString& pasta)> criaBanco;
     // Carries last year's annex data from the previous body database into the new
-    // one in its own transaction; shows its own errors; true when committed.
-    // Defaults to ImportaAnoAnterior with BancoOrgaoCriado().
-    std::function<bool(const QString& bancoAnterior, const QString& bancoNovo)> transporte;
+    // one in its own transaction; tells its own errors to `avisos`; true when
+    // committed. Defaults to ImportaAnoAnterior with BancoOrgaoCriado().
+    std::function<bool(const QString& bancoAnterior, const QString& bancoNovo,
+                       const AvisosMigracao& avisos)>
+        transporte;
     // What follows once a body built anew is listed (the updater, the bodies list
     // refresh). Empty: Orgaos::ConcluiCriacao.
     std::function<void()> conclui;
@@ -92,15 +106,16 @@ void RestauraGanchos();
 // Migrates one body (Orgaos::MontaOrgao): a new one is built whole beside the
 // data folders and listed last; one whose folder holds its database gets what it
 // lacks (settings, persons, first period) and last year's data, then is listed.
-// Shows its own errors ("Erro Importando Dados"); answers true when everything
-// landed. A body that fails leaves nothing behind: no new folder, and OrgaosCad
-// as it was before the step.
-bool ImportarDados(const QString& codigo, const QString& pastaDados, const QString& listaAnterior);
+// Tells `avisos` its errors (context "Erro Importando Dados") and notices as they
+// come; answers true when everything landed. A body that fails leaves nothing
+// behind: no new folder, and OrgaosCad as it was before the step.
+bool ImportarDados(const QString& codigo, const QString& pastaDados, const QString& listaAnterior,
+                   const AvisosMigracao& avisos);
 
 // The folder of the last body whose folder a step created; empty until then.
 QString OrgaoEmCriacao();
 // Set once a step has had a new body database created; never cleared in a run
-// (Estado().NovoOrgaoCriado).
+// (the run state's NovoOrgaoCriado).
 bool BancoOrgaoCriado();
 // Back to a run's start (tests use it).
 void ReiniciaMigracao();

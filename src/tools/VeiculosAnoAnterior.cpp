@@ -7,6 +7,7 @@
 #include "platform/Erro.h"
 #include "platform/LeituraJet.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 
 #include <QFileInfo>
 
@@ -42,8 +43,8 @@ QString Colunas(const TabelaAnexo& t)
 class Anexado : public BancoAnexado
 {
 public:
-    explicit Anexado(const QString& caminho)
-        : BancoAnexado(Estado().BancoOrgao, existente(caminho), Apelido, TabelasLidas())
+    Anexado(const Banco& banco, const QString& caminho)
+        : BancoAnexado(banco, existente(caminho), Apelido, TabelasLidas())
     {
     }
 
@@ -58,11 +59,11 @@ private:
 
 } // namespace
 
-QString Confere(const QString& caminho)
+QString Confere(const Sessao& sessao, const QString& caminho)
 {
     QVariant orgao;
     try {
-        Anexado a(caminho);
+        Anexado a(sessao.banco, caminho);
         orgao = a.banco().escalar(
             QStringLiteral("SELECT Codigo_tabOrgaos FROM %1.tabChave ORDER BY rowid LIMIT 1")
                 .arg(Apelido));
@@ -74,14 +75,14 @@ QString Confere(const QString& caminho)
     }
     if (!orgao.isValid())
         return QStringLiteral("Não foi possível identificar o órgão no banco de dados!");
-    if (orgao.toString() != Estado().CodigoOrgao)
+    if (orgao.toString() != sessao.codigoOrgao)
         return QStringLiteral("O banco de dados selecionado não pertence ao órgão atual.");
     return {};
 }
 
-void Importa(const QString& caminho)
+void Importa(const Banco& bancoOrgao, const QString& caminho)
 {
-    Anexado a(caminho);
+    Anexado a(bancoOrgao, caminho);
     const Banco& banco = a.banco();
     const QString anterior = QString::number(AnoAnterior);
     const QString origem = anterior + QStringLiteral("06");

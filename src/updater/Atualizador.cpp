@@ -4,8 +4,8 @@
 #include "BancoReferencia.h"
 #include "platform/Arquivos.h"
 #include "platform/Banco.h"
+#include "platform/Erro.h"
 #include "platform/InstanciaUnica.h"
-#include "platform/Mensagens.h"
 #include "shell/CopiaArquivos.h"
 #include "shell/Estado.h"
 
@@ -45,11 +45,11 @@ private:
     QString m_arquivo;
 };
 
-void falhaGeral(Log& log, const Erro& e)
+void falhaGeral(Log& log, const Erro& e, const AvisoAtualizacao& aviso)
 {
     const QString texto = QStringLiteral("%1 - %2").arg(e.numero()).arg(e.descricao());
     log.linha(QStringLiteral("Atualização interrompida: ") + texto);
-    MsgBox(texto, Botoes::Ok, Icone::Critico, TituloErro);
+    if (aviso) aviso(texto, TituloErro);
 }
 
 struct OrgaoCadastrado
@@ -77,7 +77,7 @@ QList<OrgaoCadastrado> orgaosCadastrados(const QString& pastaPrograma)
 
 // The body's upgrade, reported in the log and, on failure, in a box.
 bool atualizaOrgao(const QString& pastaPrograma, const OrgaoCadastrado& o,
-                   const QString& referencia, Log& log)
+                   const QString& referencia, Log& log, const AvisoAtualizacao& aviso)
 {
     const QDir programa(pastaPrograma);
     const QString pasta = programa.filePath(o.pasta);
@@ -107,12 +107,13 @@ bool atualizaOrgao(const QString& pastaPrograma, const OrgaoCadastrado& o,
             QStringLiteral("Órgão %1: FALHOU na etapa \"%2\": %3. O banco de dados do órgão ficou "
                            "como estava.")
                 .arg(nome, r.etapa, r.erro));
-        MsgBox(r.erro + QStringLiteral("\r\rÓrgão: ") + nome + QStringLiteral("\rEtapa: ") +
-                   r.etapa +
-                   QStringLiteral(
-                       "\r\rO banco de dados deste órgão ficou como estava. Os demais órgãos "
-                       "são atualizados."),
-               Botoes::Ok, Icone::Critico, TituloErroOrgao);
+        if (aviso)
+            aviso(r.erro + QStringLiteral("\r\rÓrgão: ") + nome + QStringLiteral("\rEtapa: ") +
+                      r.etapa +
+                      QStringLiteral(
+                          "\r\rO banco de dados deste órgão ficou como estava. Os demais órgãos "
+                          "são atualizados."),
+                  TituloErroOrgao);
         return false;
     }
     log.linha(QStringLiteral("Órgão %1: ").arg(nome) +
@@ -184,7 +185,8 @@ bool ApagaPasta(const QString& pasta, const QString& dentroDe)
 }
 
 ResumoAtualizacao ExecutaAtualizacao(const QString& pastaPrograma,
-                                     const ProgressoAtualizacao& progresso)
+                                     const ProgressoAtualizacao& progresso,
+                                     const AvisoAtualizacao& aviso)
 {
     ResumoAtualizacao resumo;
     Log log(pastaPrograma);
@@ -208,7 +210,7 @@ ResumoAtualizacao ExecutaAtualizacao(const QString& pastaPrograma,
         }
     } catch (const Erro& e) {
         resumo.erroGeral = true;
-        falhaGeral(log, e);
+        falhaGeral(log, e, aviso);
         return resumo;
     }
     resumo.orgaos = int(orgaos.size());
@@ -224,7 +226,7 @@ ResumoAtualizacao ExecutaAtualizacao(const QString& pastaPrograma,
     for (int i = 0; i < orgaos.size(); ++i) {
         if (progresso) progresso(TextoAtualizandoBanco, i, int(orgaos.size()));
         eventos();
-        if (!atualizaOrgao(pastaPrograma, orgaos[i], referencia, log)) ++resumo.falhas;
+        if (!atualizaOrgao(pastaPrograma, orgaos[i], referencia, log, aviso)) ++resumo.falhas;
     }
     if (progresso) progresso(TextoAtualizandoBanco, int(orgaos.size()), int(orgaos.size()));
     log.linha(
@@ -270,9 +272,12 @@ void Atualizador::tentaTravar()
         return;
     }
     m_executando = true;
-    m_resumo = ExecutaAtualizacao(m_pasta, [this](const QString& texto, int feito, int total) {
-        Q_EMIT progresso(texto, feito, total);
-    });
+    m_resumo = ExecutaAtualizacao(
+        m_pasta,
+        [this](const QString& texto, int feito, int total) {
+            Q_EMIT progresso(texto, feito, total);
+        },
+        [this](const QString& texto, const QString& titulo) { Q_EMIT falha(texto, titulo); });
     m_executando = false;
     m_travaPrograma.reset();
     m_travaAtualizador.reset();

@@ -22,10 +22,14 @@ struct ResumoAtualizacao
 };
 
 using ProgressoAtualizacao = std::function<void(const QString& texto, int feito, int total)>;
+// A failure to tell the user at once, before the run goes on: the text and its
+// title (an error box with Ok).
+using AvisoAtualizacao = std::function<void(const QString& texto, const QString& titulo)>;
 
 // The run itself, once nobody else works on the program folder.
 ResumoAtualizacao ExecutaAtualizacao(const QString& pastaPrograma,
-                                     const ProgressoAtualizacao& progresso = {});
+                                     const ProgressoAtualizacao& progresso = {},
+                                     const AvisoAtualizacao& aviso = {});
 
 // The log file of the runs, in the program folder.
 QString ArquivoLogAtualizacao(const QString& pastaPrograma);
@@ -66,6 +70,8 @@ public:
 Q_SIGNALS:
     void aguardandoPrograma();
     void progresso(const QString& texto, int feito, int total);
+    // A body or the run failed: told before the run goes on (ExecutaAtualizacao's aviso).
+    void falha(const QString& texto, const QString& titulo);
     // 0: done (failures of single bodies included); 1: the run could not go on;
     // 2: another updater is running or the wait was given up.
     void terminou(int codigo);

@@ -682,7 +682,7 @@ QList<QStringList> LinhasImpressas(const QString& chave, const QString& bim, int
 // The summary's amount of a line, by the beginning of its label.
 QString NoResumo(const QString& rotulo)
 {
-    for (const LinhaResumoEnvio& l : CalculaResumo())
+    for (const LinhaResumoEnvio& l : CalculaResumo(SessaoAtual()))
         if (l.anexo.startsWith(rotulo)) return l.valor;
     return {};
 }
@@ -1259,7 +1259,7 @@ class tst_AnoInteiro : public QObject
             m_programa->caminho(QStringLiteral("copias/") + Backup::NomeArquivoBackup);
         QDir().mkpath(QFileInfo(arquivo).absolutePath());
         try {
-            Backup::FazBackup(arquivo);
+            Backup::FazBackup(SessaoAtual().banco, arquivo);
         } catch (const std::exception& erro) {
             QFAIL(qPrintable(onde(bim, 0, QStringLiteral("backup: ")) +
                              QString::fromLocal8Bit(erro.what())));
@@ -1268,8 +1268,8 @@ class tst_AnoInteiro : public QObject
         const QStringList antes = ConteudoBanco(banco());
         Entrada(6)->falha(bim);
         QVERIFY(ConteudoBanco(banco()) != antes);
-        const Backup::Restauracao r =
-            Backup::Restaura(arquivo, {}, [](const Backup::DadosBackup&) { return true; });
+        const Backup::Restauracao r = Backup::Restaura(
+            SessaoAtual(), arquivo, {}, [](const Backup::DadosBackup&) { return true; });
         QVERIFY2(r.restaurado,
                  qPrintable(onde(bim, 0, QStringLiteral("restauração: ")) + r.motivo));
         // The restored body is as the updater leaves it: the only rows it adds
@@ -1294,7 +1294,7 @@ class tst_AnoInteiro : public QObject
         const QString figura = FormataValor(FiguraDoBimestre(bim));
         QCOMPARE(FormataValor(ValorLinha(Anexo10::Carrega(banco(), bim), 8, 2)), figura);
 
-        const QVector<LinhaResumoEnvio> resumo = GeraResumo();
+        const QVector<LinhaResumoEnvio> resumo = GeraResumo(SessaoAtual());
         QString noResumo;
         for (const LinhaResumoEnvio& l : resumo)
             if (l.anexo.startsWith(QLatin1String("Anexo 10 "))) noResumo = l.valor;

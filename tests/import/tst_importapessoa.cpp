@@ -7,6 +7,7 @@
 #include "annexes/frames/ArquivoImportacao.h"
 #include "annexes/frames/ImportaGenericoComum.h"
 #include "import/ImportaGenerico.h"
+#include "shell/Sessao.h"
 #include "support/Executor.h"
 
 #include <QTest>
@@ -37,7 +38,7 @@ class TesteImportaPessoa : public QObject, CorpoTeste
                               QList<QByteArray>{CabecalhoPessoa(orgao)} + detalhes +
                                   QList<QByteArray>{"9"});
     }
-    static ImportadorAnexo imp() { return *ImportadorGenerico(42); }
+    static ImportadorAnexo imp() { return *ImportadorGenerico(42, SessaoAtual()); }
 
 private Q_SLOTS:
     void initTestCase() { criaCorpo(); }

@@ -4,6 +4,7 @@
 #include "shell/Estado.h"
 #include "shell/Inicializacao.h"
 #include "shell/Rotinas.h"
+#include "shell/Sessao.h"
 #include "support/Executor.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
@@ -107,9 +108,9 @@ private Q_SLOTS:
         p.defineConfiguracao(ChaveServidorTeste, teste);
         Estado().ModoDesenvolvedor = desenvolvedor;
         if (base.isEmpty()) {
-            QVERIFY_THROWS_EXCEPTION(ErroApi, Api::Servidor());
+            QVERIFY_THROWS_EXCEPTION(ErroApi, Api::Servidor(SessaoAtual().modoDesenvolvedor));
         } else {
-            QCOMPARE(Api::Servidor(), base);
+            QCOMPARE(Api::Servidor(SessaoAtual().modoDesenvolvedor), base);
         }
     }
 
@@ -120,7 +121,7 @@ private Q_SLOTS:
         QCOMPARE(Api::PastaDoParametro(QStringLiteral("PMA%C3%87U")), QStringLiteral("PMA\u00C7U"));
         QCOMPARE(Api::PastaDoParametro(QStringLiteral("PMA\u00C7U")), QStringLiteral("PMA\u00C7U"));
         const QUrl url = Api::Endereco(
-            QStringLiteral("anexo38"),
+            SessaoAtual().modoDesenvolvedor, QStringLiteral("anexo38"),
             {{QStringLiteral("orgao"), Api::PastaDoParametro(QStringLiteral("PMA%C3%87U"))},
              {QStringLiteral("x"), QStringLiteral("a&b=c d#e")},
              {QStringLiteral("dataAtualizacao"), QString()}});
@@ -286,7 +287,7 @@ private Q_SLOTS:
 
         // From a button the folder comes unchanged and reaches the court the same way.
         s.pedidos.clear();
-        SincronizaAnexo42(QStringLiteral("PMA\u00C7U"));
+        SincronizaAnexo42Orgao(SessaoAtual(), QStringLiteral("PMA\u00C7U"));
         QCOMPARE(s.pedidos.value(0), QStringLiteral("/anexo42?orgao=PMA%C3%87U&dataAtualizacao="));
     }
 
@@ -302,7 +303,7 @@ private Q_SLOTS:
         const qint64 antes =
             Estado().BancoOrgao.escalar(QStringLiteral("SELECT COUNT(*) FROM Pessoa")).toLongLong();
         Estado().ErroAPI = false;
-        SincronizaAnexo42(Estado().PastaDados);
+        SincronizaAnexo42Orgao(SessaoAtual(), Estado().PastaDados);
         QVERIFY(Estado().ErroAPI);
         QVERIFY2(Estado()
                      .FalhasAPI.value(Estado().FalhasAPI.size() - 1)
@@ -321,7 +322,7 @@ private Q_SLOTS:
         p.criaOrgao();
         MensagensGravadas m;
         Estado().ErroAPI = false;
-        SincronizaAnexo42(Estado().PastaDados);
+        SincronizaAnexo42Orgao(SessaoAtual(), Estado().PastaDados);
         QVERIFY(Estado().ErroAPI);
         QVERIFY(Api::UltimaFalha().contains(ChaveServidorApi));
         QVERIFY(m.caixas.isEmpty());

@@ -1,8 +1,10 @@
 // The body database that the program's own creation builds from the script
 // folders holds every table, view, column and index of the inventory, and the
 // reference rows it lists.
+#include "platform/Mensagens.h"
 #include "provisioning/Orgaos.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "support/CaminhosTeste.h"
 #include "support/Executor.h"
 #include "support/MensagensGravadas.h"
@@ -41,6 +43,22 @@ QList<Linha> leInventario()
         }
     }
     return r;
+}
+
+} // namespace
+
+namespace {
+
+// The boxes a window hands the body creation.
+Orgaos::AvisosCriacao caixasDoEsquema()
+{
+    Orgaos::AvisosCriacao a;
+    a.erro = [](const QString& contexto, const std::exception& e) { MostraErro(contexto, e); };
+    a.mensagem = [](const QString& texto) { MostraMensagem(texto); };
+    a.alerta = [](const QString& texto) {
+        MsgBox(texto, Botoes::Ok, Icone::Exclamacao, TituloVadu);
+    };
+    return a;
 }
 
 } // namespace
@@ -142,7 +160,9 @@ private Q_SLOTS:
         const QString pasta = m_p->caminho(QStringLiteral("ScriptSQL/CreateTable"));
         for (const QString& arq : QDir(pasta).entryList(QDir::Files, QDir::Name)) {
             if (!Orgaos::NomeVisao(arq).isEmpty()) continue;
-            Orgaos::CriaTabelasFaltantes(pasta, arq.mid(6).remove(QStringLiteral(".sql")));
+            Orgaos::CriaTabelasFaltantes(SessaoAtual().banco, pasta,
+                                         arq.mid(6).remove(QStringLiteral(".sql")),
+                                         caixasDoEsquema());
         }
         QCOMPARE(int(m_m->caixas.size()), caixas);
         QCOMPARE(retrato(), antes);

@@ -48,6 +48,16 @@ QString linhas(std::initializer_list<const char*> l)
 
 } // namespace
 
+namespace {
+
+// The boxes a window hands the evaluator.
+void caixa(const QString& texto, Icone icone, const QString& titulo)
+{
+    MsgBox(texto, Botoes::Ok, icone, titulo);
+}
+
+} // namespace
+
 class TstJson : public QObject
 {
     Q_OBJECT
@@ -354,10 +364,12 @@ private Q_SLOTS:
     {
         MensagensGravadas m;
         QStringList perguntas;
-        cJSONScript script([&](const QString& p, const QString& t, const QString& d) {
-            perguntas << p + QLatin1Char('/') + t + QLatin1Char('/') + d;
-            return QStringLiteral("resposta");
-        });
+        cJSONScript script(
+            [&](const QString& p, const QString& t, const QString& d) {
+                perguntas << p + QLatin1Char('/') + t + QLatin1Char('/') + d;
+                return QStringLiteral("resposta");
+            },
+            caixa);
         const QString texto = QStringLiteral(
             "[\"a\", null, {\"set\":{\"name\":\"x\",\"value\":5}}, {\"get\":{\"name\":\"x\"}},"
             " {\"GET\":{\"name\":\"y\",\"default\":\"-\"}},"
@@ -383,7 +395,7 @@ private Q_SLOTS:
     void scriptComFalhas()
     {
         MensagensGravadas m;
-        cJSONScript script(nullptr);
+        cJSONScript script(nullptr, caixa);
         QCOMPARE(script.Eval(QStringLiteral("[1,x]")), QString());
         QCOMPARE(m.caixas.size(), 1);
         QCOMPARE(m.ultima().titulo, QStringLiteral("Parser Error"));

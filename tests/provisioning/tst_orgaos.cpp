@@ -1,8 +1,10 @@
 // Creation of a body database from the script folders.
 #include "platform/Arquivos.h"
 #include "platform/Encerramento.h"
+#include "platform/Mensagens.h"
 #include "provisioning/Orgaos.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "support/Executor.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
@@ -41,6 +43,22 @@ void preparaOrgao(ProgramaTeste& p, const QString& pasta)
         {pasta});
     QVERIFY(Arquivos::CopiaPasta(p.caminho(QStringLiteral("data")), p.caminho(pasta)));
 }
+
+namespace {
+
+// The boxes a window hands the body creation.
+Orgaos::AvisosCriacao caixasDosOrgaos()
+{
+    Orgaos::AvisosCriacao a;
+    a.erro = [](const QString& contexto, const std::exception& e) { MostraErro(contexto, e); };
+    a.mensagem = [](const QString& texto) { MostraMensagem(texto); };
+    a.alerta = [](const QString& texto) {
+        MsgBox(texto, Botoes::Ok, Icone::Exclamacao, TituloVadu);
+    };
+    return a;
+}
+
+} // namespace
 
 class ProgressoGravado : public ProgressoCriacao
 {
@@ -105,7 +123,7 @@ private Q_SLOTS:
                  {"00004_u.txt", "CREATE TABLE u (x INTEGER)"}},
                 {});
         preparaOrgao(p, QStringLiteral("PMX"));
-        QVERIFY(Orgaos::EstruturaBancoOrgao(QStringLiteral("PMX")));
+        QVERIFY(Orgaos::EstruturaBancoOrgao(QStringLiteral("PMX"), caixasDosOrgaos()));
         QVERIFY2(m.caixas.isEmpty(), qPrintable(m.textos().join('\n')));
         Banco b = Banco::abre(p.caminho(QStringLiteral("PMX/Vadu.mdb")));
         QCOMPARE(b.colunas(QStringLiteral("t")), (QStringList{"a", "b"}));
@@ -129,7 +147,7 @@ private Q_SLOTS:
                   "INSERT INTO t VALUES ('um')\r\n\xEF\xBB\xBFINSERT INTO t VALUES ('dois')\r\n"},
                  {"00002_b.sql", "INSERT INTO t VALUES ('tres')"}});
         preparaOrgao(p, QStringLiteral("PMX"));
-        QVERIFY(Orgaos::EstruturaBancoOrgao(QStringLiteral("PMX")));
+        QVERIFY(Orgaos::EstruturaBancoOrgao(QStringLiteral("PMX"), caixasDosOrgaos()));
         Banco b = Banco::abre(p.caminho(QStringLiteral("PMX/Vadu.mdb")));
         QCOMPARE(b.escalar(QStringLiteral("SELECT group_concat(a, ',') FROM t")).toString(),
                  QStringLiteral("um,dois,tres"));
@@ -161,8 +179,8 @@ private Q_SLOTS:
         MensagensGravadas m;
         scripts(p, {{"00001_t.sql", ddl}}, {{"00001_a.sql", dml}});
         preparaOrgao(p, QStringLiteral("PMX"));
-        QVERIFY_THROWS_EXCEPTION(ProgramaEncerrado,
-                                 Orgaos::EstruturaBancoOrgao(QStringLiteral("PMX")));
+        QVERIFY_THROWS_EXCEPTION(ProgramaEncerrado, Orgaos::EstruturaBancoOrgao(
+                                                        QStringLiteral("PMX"), caixasDosOrgaos()));
         QVERIFY2(m.textos().join('\n').contains(erro), qPrintable(m.textos().join("\n--\n")));
         QCOMPARE(m.ultima().texto,
                  QStringLiteral(
@@ -181,8 +199,8 @@ private Q_SLOTS:
         scripts(p, {{"00001_t.sql", "CREATE TABLE t (a INTEGER)"}}, {});
         QDir(p.caminho(QStringLiteral("ScriptSQL/Insert"))).removeRecursively();
         preparaOrgao(p, QStringLiteral("PMX"));
-        QVERIFY_THROWS_EXCEPTION(ProgramaEncerrado,
-                                 Orgaos::EstruturaBancoOrgao(QStringLiteral("PMX")));
+        QVERIFY_THROWS_EXCEPTION(ProgramaEncerrado, Orgaos::EstruturaBancoOrgao(
+                                                        QStringLiteral("PMX"), caixasDosOrgaos()));
         QVERIFY(!QFileInfo::exists(p.caminho(QStringLiteral("PMX"))));
     }
 
@@ -196,7 +214,7 @@ private Q_SLOTS:
                 {});
         preparaOrgao(p, QStringLiteral("PMX"));
         // The second fails (table exists) but the first one's row covers it.
-        QVERIFY(Orgaos::EstruturaBancoOrgao(QStringLiteral("PMX")));
+        QVERIFY(Orgaos::EstruturaBancoOrgao(QStringLiteral("PMX"), caixasDosOrgaos()));
         QCOMPARE(m.caixas.size(), 1);
     }
 
@@ -210,14 +228,17 @@ private Q_SLOTS:
         escreve(pasta + QStringLiteral("/00001_tabAnexo14Teste.sql"),
                 "CREATE TABLE tabAnexo14Teste (a\r\n  INTEGER)");
         escreve(pasta + QStringLiteral("/00002_tabOutra.sql"), "CREATE TABLE tabOutra (a INTEGER)");
-        Orgaos::CriaTabelasFaltantes(pasta, QStringLiteral("nadaCasa"));
+        Orgaos::CriaTabelasFaltantes(SessaoAtual().banco, pasta, QStringLiteral("nadaCasa"),
+                                     caixasDosOrgaos());
         QVERIFY(!Estado().BancoOrgao.existeTabela(QStringLiteral("tabAnexo14Teste")));
-        Orgaos::CriaTabelasFaltantes(pasta, QStringLiteral("tabAnexo14"));
+        Orgaos::CriaTabelasFaltantes(SessaoAtual().banco, pasta, QStringLiteral("tabAnexo14"),
+                                     caixasDosOrgaos());
         QVERIFY(Estado().BancoOrgao.existeTabela(QStringLiteral("tabAnexo14Teste")));
         QVERIFY(!Estado().BancoOrgao.existeTabela(QStringLiteral("tabOutra")));
         // An existing table keeps its rows; its file is not run again.
         Estado().BancoOrgao.executa(QStringLiteral("INSERT INTO tabAnexo14Teste VALUES (7)"));
-        Orgaos::CriaTabelasFaltantes(pasta, QStringLiteral("tabAnexo14"));
+        Orgaos::CriaTabelasFaltantes(SessaoAtual().banco, pasta, QStringLiteral("tabAnexo14"),
+                                     caixasDosOrgaos());
         QCOMPARE(
             Estado().BancoOrgao.escalar(QStringLiteral("SELECT a FROM tabAnexo14Teste")).toInt(),
             7);

@@ -2,6 +2,7 @@
 #include "provisioning/SincronizaOutros.h"
 #include "shell/Estado.h"
 #include "shell/Periodo.h"
+#include "shell/Sessao.h"
 #include "support/Executor.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
@@ -114,13 +115,16 @@ class TstSincroniza38 : public QObject
     void opcionalidade(const QString& orgao)
     {
         Estado().ErroAPI = false;
-        SincronizaOpcionalidade(orgao);
+        CarregaPeriodoAberto();
+        SincronizaOpcionalidadeOrgao(SessaoAtual(), orgao, [](const QString& texto) {
+            MsgBox(texto, Botoes::Ok, Icone::Exclamacao, TituloPrograma);
+        });
     }
 
     void anexo38()
     {
         Estado().ErroAPI = false;
-        SincronizaAnexo38(Estado().PastaDados);
+        SincronizaAnexo38Orgao(SessaoAtual(), Estado().PastaDados);
     }
 
     // Requests of the API only, not the connection probe of the site.
@@ -469,7 +473,7 @@ private Q_SLOTS:
                                        QStringLiteral("http://127.0.0.1:1/"));
         m_servidor->define(QStringLiteral("/anexo38"), 200,
                            respostaRecibos({recibo(1, QStringLiteral("a"), QStringLiteral("b"))}));
-        SincronizaAnexo38(Estado().PastaDados);
+        SincronizaAnexo38Orgao(SessaoAtual(), Estado().PastaDados);
         QVERIFY(!Estado().ErroAPI);
         QCOMPARE(m_mensagens->textos(), QStringList{AvisoConexao});
         QVERIFY(m_servidor->pedidos.isEmpty());

@@ -1,6 +1,7 @@
 #include "provisioning/Api.h"
 #include "provisioning/SincronizaAnexo42.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "support/Executor.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
@@ -123,7 +124,7 @@ class TstSincroniza42 : public QObject
     void executa()
     {
         Estado().ErroAPI = false;
-        SincronizaAnexo42(Estado().PastaDados);
+        SincronizaAnexo42Orgao(SessaoAtual(), Estado().PastaDados);
     }
 
 private Q_SLOTS:

@@ -3,6 +3,7 @@
 #include "platform/Ponteiro.h"
 #include "provisioning/Transporte.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "support/EscritorJet.h"
 #include "support/Executor.h"
 #include "support/MensagensGravadas.h"
@@ -12,6 +13,21 @@
 #include <QDir>
 #include <QFile>
 #include <QtTest>
+
+namespace {
+
+// The boxes a window hands the carry-over.
+AvisosTransporte caixas()
+{
+    AvisosTransporte a;
+    a.aviso = [](const QString& texto) {
+        MsgBox(texto, Botoes::Ok, Icone::Nenhum, TituloPrograma);
+    };
+    a.erro = [](const QString& contexto, const std::exception& e) { MostraErro(contexto, e); };
+    return a;
+}
+
+} // namespace
 
 namespace {
 
@@ -231,7 +247,7 @@ private Q_SLOTS:
         const QByteArray antes = g.resumoOrigem();
         MensagensGravadas m;
         m_ponteiro.clear();
-        QVERIFY(ImportaAnoAnterior(g.origem, g.destino, false));
+        QVERIFY(ImportaAnoAnterior(g.origem, g.destino, false, SessaoAtual().periodo, caixas()));
         // A Jet file is read first, under the hourglass of its own.
         QCOMPARE(m_ponteiro,
                  jet ? (QList<bool>{true, false, true, false}) : (QList<bool>{true, false}));
@@ -359,7 +375,8 @@ private Q_SLOTS:
         Migracao g;
         MensagensGravadas m;
         Estado().BimReferenciaAtual = aberto;
-        QVERIFY(ImportaAnoAnterior(g.origem, g.destino, novoOrgao));
+        QVERIFY(
+            ImportaAnoAnterior(g.origem, g.destino, novoOrgao, SessaoAtual().periodo, caixas()));
         QCOMPARE(g.linhas("SELECT DISTINCT BimReferencia FROM tabAnexo03Movimento WHERE AnoMes = "
                           "'01/2015'"),
                  QStringList{anexo03});
@@ -380,7 +397,7 @@ private Q_SLOTS:
         executa(g.anterior, {"DELETE FROM tabAnexo13Contratos", "DELETE FROM tabAnexo13Aditivos",
                              "DELETE FROM tabAnexo05Movimento", "DELETE FROM tabAnexo06Movimento",
                              "DELETE FROM tabAnexo16Movimento", "DELETE FROM tabAnexo17Movimento"});
-        QVERIFY(ImportaAnoAnterior(g.origem, g.destino, false));
+        QVERIFY(ImportaAnoAnterior(g.origem, g.destino, false, SessaoAtual().periodo, caixas()));
         QCOMPARE(g.linhas("SELECT NumeroContrato FROM tabAnexo13Contratos"), QStringList{"NOVO"});
         QCOMPARE(g.conta("Pessoa"), 1);
         for (const char* t : {"tabAnexo05Movimento", "tabAnexo06Movimento", "tabAnexo16Movimento",
@@ -430,7 +447,7 @@ private Q_SLOTS:
         }
         const QStringList antes = g.retrato();
 
-        QVERIFY(!ImportaAnoAnterior(origem, g.destino, true));
+        QVERIFY(!ImportaAnoAnterior(origem, g.destino, true, SessaoAtual().periodo, caixas()));
 
         QCOMPARE(m.caixas.size(), 1);
         QVERIFY(m.ultima().texto.startsWith(QStringLiteral("Erro Importando Dados dos Anexos\r")));
@@ -446,7 +463,7 @@ private Q_SLOTS:
             g.anterior.executa(QStringLiteral("DROP TABLE tabAnexo28Veiculo"));
             g.anterior.executa(QStringLiteral("CREATE TABLE tabAnexo28Veiculo (idVeiculo INTEGER "
                                               "PRIMARY KEY, BimReferencia TEXT)"));
-            QVERIFY(ImportaAnoAnterior(origem, g.destino, true));
+            QVERIFY(ImportaAnoAnterior(origem, g.destino, true, SessaoAtual().periodo, caixas()));
         }
     }
 
@@ -455,13 +472,13 @@ private Q_SLOTS:
         Migracao g;
         MensagensGravadas m;
         const QString destino = g.p.caminho(QStringLiteral("PMNOVO/outro.mdb"));
-        QVERIFY(!ImportaAnoAnterior(g.origem, destino, false));
+        QVERIFY(!ImportaAnoAnterior(g.origem, destino, false, SessaoAtual().periodo, caixas()));
         QCOMPARE(m.caixas.size(), 1);
         QCOMPARE(m.ultima().icone, Icone::Nenhum);
         QCOMPARE(m.ultima().titulo, QStringLiteral("VADU"));
         QVERIFY(!QFile::exists(destino));
-        QVERIFY(!AbreBancoDestino(destino));
-        QVERIFY(AbreBancoDestino(g.destino));
+        QVERIFY(!AbreBancoDestino(destino, caixas()));
+        QVERIFY(AbreBancoDestino(g.destino, caixas()));
         QCOMPARE(BancoDestino().caminho(), QFileInfo(g.destino).absoluteFilePath());
     }
 
@@ -473,7 +490,7 @@ private Q_SLOTS:
         MensagensGravadas m;
         g.novo.executa(QStringLiteral("CREATE TABLE Anexo13Contratos2015 (x INTEGER)"));
         g.novo.executa(QStringLiteral("CREATE TABLE Anexo13Aditivos2015 (x INTEGER)"));
-        QVERIFY(ImportaAnoAnterior(g.origem, g.destino, false));
+        QVERIFY(ImportaAnoAnterior(g.origem, g.destino, false, SessaoAtual().periodo, caixas()));
         QVERIFY2(m.caixas.isEmpty(), qPrintable(m.textos().join(QLatin1Char('\n'))));
         QCOMPARE(g.conta("tabAnexo13Contratos"), 4);
         QVERIFY(!g.novo.existeTabela(TabelaContratosAnterior));
@@ -486,7 +503,7 @@ private Q_SLOTS:
     {
         Migracao g;
         MensagensGravadas m;
-        QVERIFY(ImportaAnoAnterior(g.origem, g.destino, false));
+        QVERIFY(ImportaAnoAnterior(g.origem, g.destino, false, SessaoAtual().periodo, caixas()));
         const QStringList tabelas{
             "tabAnexo03Movimento",       "tabAnexo05Movimento", "tabAnexo06Movimento",
             "tabAnexo13Contratos",       "tabAnexo13Aditivos",  "Pessoa",
@@ -498,7 +515,7 @@ private Q_SLOTS:
             primeira[t] = g.conta(t);
         QVERIFY(!g.novo.existeTabela(TabelaContratosAnterior));
 
-        QVERIFY(ImportaAnoAnterior(g.origem, g.destino, false));
+        QVERIFY(ImportaAnoAnterior(g.origem, g.destino, false, SessaoAtual().periodo, caixas()));
         QVERIFY(m.caixas.isEmpty());
         for (const QString& t : tabelas)
             QCOMPARE(g.conta(t), primeira[t]);
@@ -519,7 +536,8 @@ private Q_SLOTS:
         const QString pasta = g.p.caminho(QStringLiteral("D'Ávila"));
         QVERIFY(QDir().mkpath(pasta));
         g.anterior.copiaCompactada(pasta + QStringLiteral("/vadu 2015.mdb"));
-        QVERIFY(ImportaAnoAnterior(pasta + QStringLiteral("/vadu 2015.mdb"), g.destino, false));
+        QVERIFY(ImportaAnoAnterior(pasta + QStringLiteral("/vadu 2015.mdb"), g.destino, false,
+                                   SessaoAtual().periodo, caixas()));
         QCOMPARE(g.conta("tabAnexo13Contratos"), 4);
     }
 

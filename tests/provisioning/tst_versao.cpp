@@ -3,9 +3,11 @@
 #include "platform/Desktop.h"
 #include "platform/Encerramento.h"
 #include "platform/Erro.h"
+#include "platform/Mensagens.h"
 #include "platform/Ponteiro.h"
 #include "provisioning/Versao.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "support/Executor.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
@@ -13,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTcpServer>
 #include <QtTest>
 #include <memory>
@@ -73,6 +76,35 @@ template <typename F> std::optional<int> encerramento(F&& f)
 
 } // namespace
 
+namespace {
+
+// The start-up's boxes, handed to the version routines as the start-up hands them.
+AvisosVersao caixasVersao()
+{
+    AvisosVersao a;
+    a.caixa = [](const QString& texto, Botoes botoes, Icone icone, const QString& titulo) {
+        return MsgBox(texto, botoes, icone, titulo);
+    };
+    a.erro = [](const QString& contexto, const std::exception& e) { MostraErro(contexto, e); };
+    return a;
+}
+
+// What the start-up's routines run, with the run's values.
+void verificaVersao()
+{
+    VerificaVersaoOrgao(SessaoAtual(), QFileInfo(CaminhoBancoOrgao()).fileName(), caixasVersao());
+}
+void verificaVersaoInstalada()
+{
+    ConfereVersaoInstalada(SessaoAtual().modoDesenvolvedor, caixasVersao());
+}
+void leVersaoXML()
+{
+    ConfereVersaoXML(SessaoAtual().modoDesenvolvedor, caixasVersao());
+}
+
+} // namespace
+
 class TstVersao : public QObject
 {
     Q_OBJECT
@@ -108,7 +140,7 @@ private Q_SLOTS:
         Maquina h;
         MensagensGravadas m;
         h.instalaAtualizador();
-        QCOMPARE(encerramento([] { VerificaVersao(); }), std::nullopt);
+        QCOMPARE(encerramento([] { verificaVersao(); }), std::nullopt);
         const Consulta c =
             Banco::abre(h.aberto())
                 .consulta(QStringLiteral("SELECT Codigo_tabOrgaos, VersaoAtualAplicativo, "
@@ -129,7 +161,7 @@ private Q_SLOTS:
         h.instalaAtualizador();
         defineCarimbo(h.aberto(), Carimbo);
         defineCarimbo(h.outro(), QStringLiteral("1.0.0"));
-        QCOMPARE(encerramento([] { VerificaVersao(); }), std::nullopt);
+        QCOMPARE(encerramento([] { verificaVersao(); }), std::nullopt);
         QCOMPARE(carimbo(h.outro()).toString(), QStringLiteral("1.0.0"));
         QVERIFY(m.caixas.isEmpty());
         QVERIFY(!QFile::exists(h.marca()));
@@ -151,7 +183,7 @@ private Q_SLOTS:
         h.instalaAtualizador();
         defineCarimbo(h.aberto(), valor);
         defineCarimbo(h.outro(), QStringLiteral("1.0.0"));
-        QCOMPARE(encerramento([] { VerificaVersao(); }), std::optional<int>(0));
+        QCOMPARE(encerramento([] { verificaVersao(); }), std::optional<int>(0));
         QCOMPARE(carimbo(h.aberto()).toString(), Carimbo);
         QCOMPARE(carimbo(h.outro()).toString(), QStringLiteral("1.0.0"));
         QTRY_VERIFY(QFile::exists(h.marca()));
@@ -175,7 +207,7 @@ private Q_SLOTS:
         h.instalaAtualizador();
         defineCarimbo(h.aberto(), valor);
         defineCarimbo(h.outro(), QStringLiteral("1.0.0"));
-        QCOMPARE(encerramento([] { VerificaVersao(); }), std::optional<int>(0));
+        QCOMPARE(encerramento([] { verificaVersao(); }), std::optional<int>(0));
         QCOMPARE(carimbo(h.aberto()).toString(), Carimbo);
         QCOMPARE(carimbo(h.outro()).toString(), Carimbo);
         QTRY_VERIFY(QFile::exists(h.marca()));
@@ -200,7 +232,7 @@ private Q_SLOTS:
         MensagensGravadas m;
         defineCarimbo(h.aberto(), valor);
         defineCarimbo(h.outro(), QStringLiteral("1.0.0"));
-        QCOMPARE(encerramento([] { VerificaVersao(); }), std::nullopt);
+        QCOMPARE(encerramento([] { verificaVersao(); }), std::nullopt);
         QCOMPARE(carimbo(h.aberto()), valor);
         QCOMPARE(carimbo(h.outro()).toString(), QStringLiteral("1.0.0"));
         QCOMPARE(m.caixas.size(), 1);
@@ -218,7 +250,7 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(CaminhoAtualizador())); // a folder in its place
         defineCarimbo(h.aberto(), QStringLiteral("1.51.0"));
         defineCarimbo(h.outro(), QStringLiteral("1.0.0"));
-        QCOMPARE(encerramento([] { VerificaVersao(); }), std::optional<int>(1));
+        QCOMPARE(encerramento([] { verificaVersao(); }), std::optional<int>(1));
         QCOMPARE(carimbo(h.aberto()).toString(), QStringLiteral("1.51.0"));
         QCOMPARE(carimbo(h.outro()).toString(), QStringLiteral("1.0.0"));
         QCOMPARE(m.caixas.size(), 1);
@@ -239,7 +271,7 @@ private Q_SLOTS:
             "INSERT INTO OrgaosCad (Codigo_Lrf, Pasta_Dados) VALUES ('X999', 'SUMIU')"));
         defineCarimbo(h.aberto(), QStringLiteral("1.51.0"));
         defineCarimbo(h.outro(), QVariant());
-        QCOMPARE(encerramento([] { VerificaVersao(); }), std::nullopt);
+        QCOMPARE(encerramento([] { verificaVersao(); }), std::nullopt);
         QCOMPARE(carimbo(h.aberto()).toString(), QStringLiteral("1.51.0"));
         QVERIFY(carimbo(h.outro()).isNull());
         QCOMPARE(m.caixas.size(), 1);
@@ -255,7 +287,7 @@ private Q_SLOTS:
         MensagensGravadas m;
         h.instalaAtualizador();
         Estado().ModoDesenvolvedor = true;
-        QCOMPARE(encerramento([] { VerificaVersao(); }), std::nullopt);
+        QCOMPARE(encerramento([] { verificaVersao(); }), std::nullopt);
         QCOMPARE(Banco::abre(h.aberto())
                      .escalar(QStringLiteral("SELECT count(*) FROM tabChave"))
                      .toInt(),
@@ -270,7 +302,7 @@ private Q_SLOTS:
         MensagensGravadas m;
         h.instalaAtualizador();
         defineCarimbo(h.aberto(), Carimbo);
-        QCOMPARE(encerramento([] { ExecutaAtualizador(); }), std::optional<int>(0));
+        QCOMPARE(encerramento([] { IniciaAtualizacao(caixasVersao()); }), std::optional<int>(0));
         QTRY_VERIFY(QFile::exists(h.marca()));
         QCOMPARE(carimbo(h.aberto()).toString(), Carimbo);
         QVERIFY(m.caixas.isEmpty());
@@ -280,7 +312,7 @@ private Q_SLOTS:
     {
         Maquina h;
         MensagensGravadas m;
-        QCOMPARE(encerramento([] { ExecutaAtualizador(); }), std::nullopt);
+        QCOMPARE(encerramento([] { IniciaAtualizacao(caixasVersao()); }), std::nullopt);
         QCOMPARE(m.caixas.size(), 1);
         QCOMPARE(m.ultima().texto, MensagemAtualizadorAusente());
         QCOMPARE(m_ponteiro, (QList<bool>{true, false}));
@@ -400,7 +432,7 @@ private Q_SLOTS:
         if (status != 404) servidor.define(QStringLiteral("/as/vadu/2016/version.txt"), rota);
         m.responde(resposta ? Resposta::Sim : Resposta::Nao);
 
-        const auto fim = encerramento([] { VerificaVersaoInstalada(); });
+        const auto fim = encerramento([] { verificaVersaoInstalada(); });
 
         QCOMPARE(servidor.pedidos.size(), pedidos);
         for (const QString& pedido : servidor.pedidos)
@@ -437,7 +469,7 @@ private Q_SLOTS:
         p.defineConfiguracao(QStringLiteral("Tribunal/AreaDownload"),
                              QStringLiteral("http://127.0.0.1:%1").arg(porta));
         p.defineConfiguracao(QStringLiteral("Instalacao/Versao"), QStringLiteral("1.52.0"));
-        QCOMPARE(encerramento([] { VerificaVersaoInstalada(); }), std::nullopt);
+        QCOMPARE(encerramento([] { verificaVersaoInstalada(); }), std::nullopt);
         QVERIFY(m.caixas.isEmpty());
         QVERIFY(m_abertos.isEmpty());
     }
@@ -454,7 +486,7 @@ private Q_SLOTS:
         servidor.define(QStringLiteral("/as/vadu/2016/version.txt"), 200, "1.53.0");
         m_abre = false;
         m.responde(Resposta::Sim);
-        QCOMPARE(encerramento([] { VerificaVersaoInstalada(); }), std::optional<int>(0));
+        QCOMPARE(encerramento([] { verificaVersaoInstalada(); }), std::optional<int>(0));
         QCOMPARE(m.caixas.size(), 2);
         QVERIFY(m.ultima().texto.endsWith(QStringLiteral("/as/vadu/2016/Atualiza1.53.0.exe")));
     }
@@ -466,10 +498,10 @@ private Q_SLOTS:
         ServidorHttp servidor;
         servidor.define(QStringLiteral("/as/vadu/2016/version.txt"), 200, "1.53.0");
         p.defineConfiguracao(QStringLiteral("Instalacao/Versao"), QStringLiteral("1.52.0"));
-        QCOMPARE(encerramento([] { VerificaVersaoInstalada(); }), std::nullopt);
+        QCOMPARE(encerramento([] { verificaVersaoInstalada(); }), std::nullopt);
         p.defineConfiguracao(QStringLiteral("Tribunal/AreaDownload"), servidor.base().toString());
         Estado().ModoDesenvolvedor = true;
-        QCOMPARE(encerramento([] { VerificaVersaoInstalada(); }), std::nullopt);
+        QCOMPARE(encerramento([] { verificaVersaoInstalada(); }), std::nullopt);
         QVERIFY(servidor.pedidos.isEmpty());
         QVERIFY(m.caixas.isEmpty());
     }
@@ -503,7 +535,7 @@ private Q_SLOTS:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(conteudo);
         f.close();
-        QCOMPARE(LeVersaoArquivoXML(f.fileName()), versao);
+        QCOMPARE(LeVersaoArquivoXML(f.fileName(), caixasVersao()), versao);
         QCOMPARE(m.caixas.size(), caixa ? 1 : 0);
         if (caixa) QCOMPARE(m.ultima().botoes, Botoes::Ok);
     }
@@ -512,12 +544,12 @@ private Q_SLOTS:
     {
         ProgramaTeste p;
         MensagensGravadas m;
-        LeVersaoXML();
+        leVersaoXML();
         QVERIFY(m.caixas.isEmpty());
-        QCOMPARE(LeVersaoArquivoXML(p.caminho(QStringLiteral("OrgaosVADU.xml"))),
+        QCOMPARE(LeVersaoArquivoXML(p.caminho(QStringLiteral("OrgaosVADU.xml")), caixasVersao()),
                  QStringLiteral("2016.1"));
         QFile::remove(p.caminho(QStringLiteral("OrgaosVADU.xml")));
-        LeVersaoXML();
+        leVersaoXML();
         QCOMPARE(m.caixas.size(), 1);
         QVERIFY(m.ultima().texto.contains(QStringLiteral("OrgaosVADU.xml")));
     }

@@ -348,7 +348,7 @@ private Q_SLOTS:
                                            "informações, pois o arquivo de prestação de contas "
                                            "não poderá ser gerado."));
         // Without a settings row the body cannot generate at all.
-        QCOMPARE(ImpedimentoGeracao().isEmpty(), !chave.isEmpty());
+        QCOMPARE(ImpedimentoGeracao(SessaoAtual()).isEmpty(), !chave.isEmpty());
     }
 };
 

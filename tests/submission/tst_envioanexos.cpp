@@ -414,7 +414,7 @@ private Q_SLOTS:
         QCOMPARE(m_resumos, 1);
         // The summary rows of the due annexes, beside the Annex 01 revenue summary
         // that the program links too.
-        QCOMPARE(CalculaResumo().size(), 24);
+        QCOMPARE(CalculaResumo(SessaoAtual()).size(), 24);
         QVERIFY(!Receita::Resumo().isEmpty());
         // The file holds the period's rows of every annex as the windows stored them.
         const QString lido = destino.filePath(QStringLiteral("lido.mdb"));

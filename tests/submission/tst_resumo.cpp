@@ -40,7 +40,7 @@ private Q_SLOTS:
     void nenhumDevido()
     {
         insere("tabResumo", {{"BimReferencia", "201501"}, {"Anexo", "velho"}});
-        QCOMPARE(GeraResumo().size(), 0);
+        QCOMPARE(GeraResumo(SessaoAtual()).size(), 0);
         QCOMPARE(conta("tabResumo"), 0);
     }
 
@@ -76,7 +76,7 @@ private Q_SLOTS:
                                        {"ValorFonte02", valor(0)},
                                        {"ValorFonte03", valor(50)}});
         insere("tabAnexo29Movimento", {{"BimReferencia", "201603"}, {"campo", 1}});
-        const QVector<LinhaResumoEnvio> r = GeraResumo();
+        const QVector<LinhaResumoEnvio> r = GeraResumo(SessaoAtual());
         QCOMPARE(
             linhas(r),
             QStringList({
@@ -101,7 +101,7 @@ private Q_SLOTS:
         QCOMPARE(conta("tabResumo", "BimReferencia = '201603'"), r.size());
         defineEsfera(QStringLiteral("E"));
         devidos({11});
-        QCOMPARE(linhas(CalculaResumo()),
+        QCOMPARE(linhas(CalculaResumo(SessaoAtual())),
                  QStringList(
                      {"Anexo 11 - Demonstrativo das Despesas com Manut. e Desenv. do Ensino=2"}));
         defineEsfera(QStringLiteral("M"));
@@ -132,7 +132,7 @@ private Q_SLOTS:
                                            {"ReceitaAteBimExercicio", receitas[i]},
                                            {"DEAteBimExercicio", despesas[i]}});
         QStringList r;
-        for (const LinhaResumoEnvio& x : CalculaResumo())
+        for (const LinhaResumoEnvio& x : CalculaResumo(SessaoAtual()))
             r << x.valor;
         QCOMPARE(r.join(QLatin1Char('|')), linhas);
     }
@@ -141,7 +141,7 @@ private Q_SLOTS:
     void anexo34()
     {
         devidos({34});
-        QCOMPARE(linhas(CalculaResumo()), QStringList());
+        QCOMPARE(linhas(CalculaResumo(SessaoAtual())), QStringList());
         insere("tabAnexo34Movimento",
                {{"BimReferencia", "201602"}, {"campo", 20}, {"V2005", valor(999)}});
         insere("tabAnexo34Movimento",
@@ -150,7 +150,7 @@ private Q_SLOTS:
                                        {"campo", 20},
                                        {"V2005", valor(123450)},
                                        {"V2004", valor(1)}});
-        QCOMPARE(linhas(CalculaResumo()),
+        QCOMPARE(linhas(CalculaResumo(SessaoAtual())),
                  QStringList(
                      {"Anexo 34 - Avaliação da Situação Financeira e Atuarial do Regime Próprio de "
                       "Previdência dos Servidores Públicos=1234,5"}));
@@ -160,7 +160,7 @@ private Q_SLOTS:
     void anexo39()
     {
         devidos({39});
-        QCOMPARE(linhas(CalculaResumo()), QStringList());
+        QCOMPARE(linhas(CalculaResumo(SessaoAtual())), QStringList());
         insere("tabAnexo39Movimento",
                {{"BimReferencia", "201603"}, {"idDespesa", 0}, {"ano1", valor(900000)}});
         insere("tabAnexo39Movimento", {{"BimReferencia", "201603"},
@@ -169,9 +169,10 @@ private Q_SLOTS:
                                        {"ano1", valor(150050)}});
         insere("tabAnexo39Movimento",
                {{"BimReferencia", "201602"}, {"idDespesa", 5}, {"ano1", valor(1)}});
-        QCOMPARE(linhas(CalculaResumo()), QStringList({"Anexo 39 - Despesas de Caráter Continuado "
-                                                       "Derivadas das Parcerias Público-Privadas "
-                                                       "Contratadas=1500,5"}));
+        QCOMPARE(linhas(CalculaResumo(SessaoAtual())),
+                 QStringList({"Anexo 39 - Despesas de Caráter Continuado "
+                              "Derivadas das Parcerias Público-Privadas "
+                              "Contratadas=1500,5"}));
     }
 
     void falhaMantemOResumoAnterior()
@@ -181,7 +182,7 @@ private Q_SLOTS:
         banco().executa("ALTER TABLE tabAnexo22Movimento RENAME TO tabAnexo22Movimento_fora");
         bool falhou = false;
         try {
-            GeraResumo();
+            GeraResumo(SessaoAtual());
         } catch (const ErroBanco&) {
             falhou = true;
         }

@@ -6,6 +6,7 @@
 // Prints the number of steps and the microseconds the step took when it ran to the end.
 #include "config/OrgaosCadastrados.h"
 #include "platform/Arquivos.h"
+#include "platform/Mensagens.h"
 #include "shell/Estado.h"
 #include "tools/Migracao.h"
 
@@ -47,7 +48,19 @@ int main(int argc, char** argv)
     try {
         if (a[1] == QLatin1String("migra")) {
             e.ModoImportacao = Migracao::TextoModoImportacao;
-            ok = Migracao::ImportarDados(QStringLiteral("P001"), QStringLiteral("PMNATAL"), a[3]);
+            Migracao::AvisosMigracao avisos;
+            avisos.erro = [](const QString& contexto, const std::exception& erro) {
+                MostraErro(contexto, erro);
+            };
+            avisos.mensagem = [](const QString& texto) { MostraMensagem(texto); };
+            avisos.aviso = [](const QString& texto) {
+                MsgBox(texto, Botoes::Ok, Icone::Nenhum, TituloPrograma);
+            };
+            avisos.alerta = [](const QString& texto) {
+                MsgBox(texto, Botoes::Ok, Icone::Exclamacao, TituloVadu);
+            };
+            ok = Migracao::ImportarDados(QStringLiteral("P001"), QStringLiteral("PMNATAL"), a[3],
+                                         avisos);
         } else {
             ok = OrgaosCadastrados::CriaNovoOrgao(e.BancoData, a[3]) !=
                  Orgaos::ResultadoMontagem::Falhou;

@@ -6,6 +6,7 @@
 #include "platform/Arquivos.h"
 #include "shell/Estado.h"
 #include "shell/Inicializacao.h"
+#include "shell/Sessao.h"
 #include "tools/Backup.h"
 
 #include <QCoreApplication>
@@ -28,10 +29,10 @@ int main(int argc, char** argv)
     });
     try {
         if (a[1] == QLatin1String("backup")) {
-            Backup::FazBackup(a[3]);
+            Backup::FazBackup(SessaoAtual().banco, a[3]);
         } else {
-            const Backup::Restauracao r =
-                Backup::Restaura(a[3], {}, [](const Backup::DadosBackup&) { return true; });
+            const Backup::Restauracao r = Backup::Restaura(
+                SessaoAtual(), a[3], {}, [](const Backup::DadosBackup&) { return true; });
             if (!r.restaurado) {
                 std::fprintf(stderr, "%s\n", qPrintable(r.motivo));
                 return 4;

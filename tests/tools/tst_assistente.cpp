@@ -110,6 +110,22 @@ QStringList orgaosCad()
 
 } // namespace
 
+namespace {
+
+// The boxes a window hands the body creation.
+Orgaos::AvisosCriacao caixasCriacao()
+{
+    Orgaos::AvisosCriacao a;
+    a.erro = [](const QString& contexto, const std::exception& e) { MostraErro(contexto, e); };
+    a.mensagem = [](const QString& texto) { MostraMensagem(texto); };
+    a.alerta = [](const QString& texto) {
+        MsgBox(texto, Botoes::Ok, Icone::Exclamacao, TituloVadu);
+    };
+    return a;
+}
+
+} // namespace
+
 class TstAssistente : public QObject
 {
     Q_OBJECT
@@ -299,7 +315,7 @@ private Q_SLOTS:
         auto i = Monta(false);
         i->atual->copiaScripts();
         Migracao::GanchosMigracao().criaBanco = [](const QString& pasta) {
-            return Orgaos::EstruturaBancoOrgao(pasta);
+            return Orgaos::EstruturaBancoOrgao(pasta, caixasCriacao());
         };
         Estado().ModoImportacao.clear();
         if (camaraQuebrada)
@@ -497,7 +513,8 @@ private Q_SLOTS:
         pagina.CopiaMatriz(m);
         pagina.setFile(p.caminho(QStringLiteral("ant/data.mdb")));
         bool abertaDurante = false;
-        Migracao::GanchosMigracao().transporte = [&](const QString&, const QString&) {
+        Migracao::GanchosMigracao().transporte = [&](const QString&, const QString&,
+                                                     const Migracao::AvisosMigracao&) {
             pagina.reject();
             pagina.close();
             abertaDurante = pagina.isVisible();

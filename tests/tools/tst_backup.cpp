@@ -4,6 +4,7 @@
 #include "platform/ui/Janelas.h"
 #include "shell/Estado.h"
 #include "shell/Inicializacao.h"
+#include "shell/Sessao.h"
 #include "support/CaminhosTeste.h"
 #include "support/ConteudoBanco.h"
 #include "support/Executor.h"
@@ -103,7 +104,7 @@ class TstBackup : public QObject
                  pessoas + 2);
         const QString pasta = fora(QStringLiteral("funciona"));
         QDir().mkpath(pasta);
-        Backup::FazBackup(QDir(pasta).filePath(Backup::NomeArquivoBackup));
+        Backup::FazBackup(SessaoAtual().banco, QDir(pasta).filePath(Backup::NomeArquivoBackup));
     }
 
     // The database file packed as the backup `arquivo` of the folder `pasta`, outside the body.
@@ -317,7 +318,8 @@ private Q_SLOTS:
               "x");
         int total = 0;
         Arquivos::InstalaObservadorPassos([&](const QString&) { return ++total > 0; });
-        Backup::FazBackup(fora(QStringLiteral("falha/contagem")) + Backup::NomeArquivoBackup);
+        Backup::FazBackup(SessaoAtual().banco,
+                          fora(QStringLiteral("falha/contagem")) + Backup::NomeArquivoBackup);
         Arquivos::InstalaObservadorPassos({});
         QVERIFY(total >= 4);
         int falhas = 0;
@@ -328,7 +330,7 @@ private Q_SLOTS:
             Arquivos::InstalaObservadorPassos([&](const QString&) { return ++n != passo; });
             bool falhou = false;
             try {
-                Backup::FazBackup(destino);
+                Backup::FazBackup(SessaoAtual().banco, destino);
             } catch (const Erro&) {
                 falhou = true;
             }
@@ -354,7 +356,8 @@ private Q_SLOTS:
             backupAlterado(QStringLiteral("falharestauracao/") + Backup::NomeArquivoBackup,
                            QStringLiteral("INSERT INTO Pessoa (Nome) VALUES ('Só no backup')"));
         const auto restaura = [&] {
-            return Backup::Restaura(arquivo, {}, [](const Backup::DadosBackup&) { return true; });
+            return Backup::Restaura(SessaoAtual(), arquivo, {},
+                                    [](const Backup::DadosBackup&) { return true; });
         };
         const auto noBackup = [] {
             return Estado()
@@ -865,8 +868,8 @@ private Q_SLOTS:
         Banco b = Banco::abre(copia);
         const QStringList esperado = ConteudoBanco(b);
         b.fecha();
-        const Backup::Restauracao r =
-            Backup::Restaura(arquivo, {}, [](const Backup::DadosBackup&) { return true; });
+        const Backup::Restauracao r = Backup::Restaura(
+            SessaoAtual(), arquivo, {}, [](const Backup::DadosBackup&) { return true; });
         QVERIFY2(r.restaurado, qPrintable(r.motivo));
         QCOMPARE(ConteudoBanco(Estado().BancoOrgao), esperado);
         Estado().BancoOrgao.executa(

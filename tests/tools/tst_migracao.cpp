@@ -6,6 +6,7 @@
 #include "shell/MontagemOrgao.h"
 #include "support/MensagensGravadas.h"
 #include "tools/Migracao.h"
+#include "tools/ui/frmAssistentePag3.h"
 
 #include <QDate>
 #include <QFileInfo>
@@ -178,10 +179,10 @@ private Q_SLOTS:
         const QStringList antes = orgaosCad();
         MensagensGravadas caixas;
 
-        QVERIFY(Migracao::ImportarDados(P, PastaP, i->lista));
+        QVERIFY(Migracao::ImportarDados(P, PastaP, i->lista, AvisosMigracaoAssistente()));
         QVERIFY(Migracao::BancoOrgaoCriado());
         QCOMPARE(Migracao::OrgaoEmCriacao(), PastaP);
-        QVERIFY(Migracao::ImportarDados(C, PastaC, i->lista));
+        QVERIFY(Migracao::ImportarDados(C, PastaC, i->lista, AvisosMigracaoAssistente()));
         QVERIFY2(caixas.caixas.isEmpty(), qPrintable(caixas.textos().join(QLatin1Char('|'))));
         const QStringList esperado =
             antes + QStringList{P + QStringLiteral("=") + PastaP, C + QStringLiteral("=") + PastaC};
@@ -302,14 +303,14 @@ private Q_SLOTS:
         const QStringList antes = orgaosCad();
         MensagensGravadas caixas;
 
-        QVERIFY(!Migracao::ImportarDados(P, PastaP, i->lista));
+        QVERIFY(!Migracao::ImportarDados(P, PastaP, i->lista, AvisosMigracaoAssistente()));
         QVERIFY(contemTexto(caixas.textos(), mensagem));
         QVERIFY(!QFileInfo::exists(i->atual->caminho(PastaP)));
         QCOMPARE(orgaosCad(), antes);
         QVERIFY(Estado().BancoOrgao.aberto());
 
         caixas.limpa();
-        QVERIFY(Migracao::ImportarDados(C, PastaC, i->lista));
+        QVERIFY(Migracao::ImportarDados(C, PastaC, i->lista, AvisosMigracaoAssistente()));
         QVERIFY2(caixas.caixas.isEmpty(), qPrintable(caixas.textos().join(QLatin1Char('|'))));
         const QStringList esperado = antes + QStringList{C + QStringLiteral("=") + PastaC};
         QCOMPARE(orgaosCad(), esperado);
@@ -331,13 +332,13 @@ private Q_SLOTS:
                    << QString::number(QFileInfo::exists(i->atual->caminho(
                           PastaP + QLatin1Char('/') + MontagemOrgao::ArquivoPendente)));
         };
-        QVERIFY(Migracao::ImportarDados(P, PastaP, i->lista));
+        QVERIFY(Migracao::ImportarDados(P, PastaP, i->lista, AvisosMigracaoAssistente()));
         QCOMPARE(vistos, (QStringList{P + QStringLiteral("=") + PastaP,
                                       QString::number(int(MontagemOrgao::Situacao::Inteiro)),
                                       QStringLiteral("0"), QStringLiteral("0")}));
         // A body already set up here is completed where it is: no updater is started.
         vistos.clear();
-        QVERIFY(Migracao::ImportarDados(P, PastaP, i->lista));
+        QVERIFY(Migracao::ImportarDados(P, PastaP, i->lista, AvisosMigracaoAssistente()));
         QVERIFY(vistos.isEmpty());
     }
 
@@ -347,7 +348,7 @@ private Q_SLOTS:
         QVERIFY(QFile::remove(i->bancoAnterior(PastaC)));
         const QStringList antes = orgaosCad();
         MensagensGravadas caixas;
-        QVERIFY(!Migracao::ImportarDados(C, PastaC, i->lista));
+        QVERIFY(!Migracao::ImportarDados(C, PastaC, i->lista, AvisosMigracaoAssistente()));
         QVERIFY(caixas.caixas.isEmpty());
         QCOMPARE(orgaosCad(), antes);
         QVERIFY(!QFileInfo::exists(i->atual->caminho(PastaC)));
@@ -369,7 +370,7 @@ private Q_SLOTS:
         Estado().BimReferenciaAtual = QStringLiteral("201602");
         MensagensGravadas caixas;
 
-        QVERIFY(Migracao::ImportarDados(P, PastaP, i->lista));
+        QVERIFY(Migracao::ImportarDados(P, PastaP, i->lista, AvisosMigracaoAssistente()));
         QVERIFY2(caixas.caixas.isEmpty(), qPrintable(caixas.textos().join(QLatin1Char('|'))));
         QCOMPARE(conta(Estado().BancoData,
                        QStringLiteral("SELECT count(*) FROM OrgaosCad WHERE Codigo_Lrf = ?"), {P}),
@@ -399,7 +400,7 @@ private Q_SLOTS:
             .executa(QStringLiteral("DROP TABLE tabAnexo13Movimento"));
         const QStringList antes = orgaosCad();
         MensagensGravadas caixas;
-        QVERIFY(!Migracao::ImportarDados(P, PastaP, i->lista));
+        QVERIFY(!Migracao::ImportarDados(P, PastaP, i->lista, AvisosMigracaoAssistente()));
         QVERIFY(contemTexto(caixas.textos(), QStringLiteral("Erro Importando Dados dos Anexos")));
         QCOMPARE(orgaosCad(), antes);
         // An existing body is never removed.
@@ -415,7 +416,7 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(i->atual->caminho(PastaC)));
         const QStringList antes = orgaosCad();
         MensagensGravadas caixas;
-        QVERIFY(Migracao::ImportarDados(C, PastaC, i->lista));
+        QVERIFY(Migracao::ImportarDados(C, PastaC, i->lista, AvisosMigracaoAssistente()));
         QVERIFY2(caixas.caixas.isEmpty(), qPrintable(caixas.textos().join(QLatin1Char('|'))));
         QCOMPARE(orgaosCad(), antes + QStringList{C + QStringLiteral("=") + PastaC});
         QCOMPARE(MontagemOrgao::SituacaoDoBanco(i->bancoNovo(PastaC)),
@@ -429,7 +430,8 @@ private Q_SLOTS:
         auto i = Monta(false);
         const QStringList antes = orgaosCad();
         MensagensGravadas caixas;
-        QVERIFY(!Migracao::ImportarDados(P, QStringLiteral("../PMNATAL"), i->lista));
+        QVERIFY(!Migracao::ImportarDados(P, QStringLiteral("../PMNATAL"), i->lista,
+                                         AvisosMigracaoAssistente()));
         QVERIFY(contemTexto(caixas.textos(), QStringLiteral("Erro Importando Dados")));
         QCOMPARE(orgaosCad(), antes);
         QVERIFY(!QFileInfo::exists(QDir(i->atual->pasta()).filePath(QStringLiteral("../PMNATAL"))));

@@ -15,6 +15,7 @@
 #include "support/ArquivosTeste.h"
 #include "support/CaminhosTeste.h"
 #include "support/MensagensGravadas.h"
+#include "tools/ui/frmAssistentePag3.h"
 
 #include <QDir>
 #include <QFile>
@@ -324,7 +325,9 @@ private Q_SLOTS:
                               QStringLiteral(" (idContrato INTEGER)"));
             b.fecha();
         }
-        const auto importa = [&] { return Migracao::ImportarDados(P, PastaP, m_i->lista); };
+        const auto importa = [&] {
+            return Migracao::ImportarDados(P, PastaP, m_i->lista, AvisosMigracaoAssistente());
+        };
 
         // The start-up.
         EstadoExecucao& e = Estado();

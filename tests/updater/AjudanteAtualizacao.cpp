@@ -4,6 +4,7 @@
 // what the next run finds. Arguments: program folder, folder, N (0: never).
 // Prints the number of those steps when it ran to the end.
 #include "platform/Arquivos.h"
+#include "platform/Mensagens.h"
 #include "updater/Atualizador.h"
 
 #include <QCoreApplication>
@@ -23,7 +24,10 @@ int main(int argc, char** argv)
         if (passo.contains(pasta) && ++passos == parada) std::_Exit(9);
         return true;
     });
-    const ResumoAtualizacao r = ExecutaAtualizacao(QDir::cleanPath(a[1]));
+    const ResumoAtualizacao r = ExecutaAtualizacao(
+        QDir::cleanPath(a[1]), {}, [](const QString& texto, const QString& titulo) {
+            MsgBox(texto, Botoes::Ok, Icone::Critico, titulo);
+        });
     Arquivos::InstalaObservadorPassos({});
     if (r.erroGeral || r.falhas > 0) return 4;
     std::printf("%d\n", passos);

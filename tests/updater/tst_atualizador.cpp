@@ -23,6 +23,12 @@
 
 namespace {
 
+// The updater window's error box for what the run tells.
+void caixaErro(const QString& texto, const QString& titulo)
+{
+    MsgBox(texto, Botoes::Ok, Icone::Critico, titulo);
+}
+
 QString Fixture()
 {
     return CaminhosTeste::Fonte(QStringLiteral("tests/updater/esquema_anterior.sql"));
@@ -176,7 +182,7 @@ private Q_SLOTS:
     void bancoAntigoFicaIgualAoNovoComAsLinhasDoUsuario()
     {
         doisOrgaos(true);
-        const ResumoAtualizacao r = ExecutaAtualizacao(m_p->pasta());
+        const ResumoAtualizacao r = ExecutaAtualizacao(m_p->pasta(), {}, caixaErro);
         QVERIFY2(m_m->caixas.isEmpty(), qPrintable(m_m->textos().join(QStringLiteral("\n---\n"))));
         QCOMPARE(r.orgaos, 2);
         QCOMPARE(r.falhas, 0);
@@ -243,10 +249,10 @@ private Q_SLOTS:
     void segundaExecucaoNaoMudaNada()
     {
         doisOrgaos();
-        ExecutaAtualizacao(m_p->pasta());
+        ExecutaAtualizacao(m_p->pasta(), {}, caixaErro);
         const QStringList antes = tudo(Banco::abre(banco(QStringLiteral("PMUM"))));
         QFile::remove(ArquivoLogAtualizacao(m_p->pasta()));
-        const ResumoAtualizacao r = ExecutaAtualizacao(m_p->pasta());
+        const ResumoAtualizacao r = ExecutaAtualizacao(m_p->pasta(), {}, caixaErro);
         QCOMPARE(r.falhas, 0);
         QCOMPARE(tudo(Banco::abre(banco(QStringLiteral("PMUM")))), antes);
         QCOMPARE(lerArquivo(ArquivoLogAtualizacao(m_p->pasta()))
@@ -258,7 +264,7 @@ private Q_SLOTS:
     void mensagensDeImportacao()
     {
         doisOrgaos();
-        ExecutaAtualizacao(m_p->pasta());
+        ExecutaAtualizacao(m_p->pasta(), {}, caixaErro);
         const Banco b = Banco::abre(banco(QStringLiteral("PMUM")));
         QCOMPARE(b.escalar(QStringLiteral("SELECT count(*) FROM tabMensagem")).toInt(), 214);
         QCOMPARE(b.escalar(QStringLiteral("SELECT Descricao FROM tabMensagem WHERE Codigo = 1"))
@@ -287,7 +293,7 @@ private Q_SLOTS:
                                "RAISE(ABORT, 'inclusão recusada'); END"));
         }
         const QStringList antes = tudo(Banco::abre(banco(QStringLiteral("PMUM"))));
-        const ResumoAtualizacao r = ExecutaAtualizacao(m_p->pasta());
+        const ResumoAtualizacao r = ExecutaAtualizacao(m_p->pasta(), {}, caixaErro);
         QCOMPARE(r.falhas, 1);
         QCOMPARE(tudo(Banco::abre(banco(QStringLiteral("PMUM")))), antes);
         confereIgualAoNovo(QStringLiteral("PMDOIS"));
@@ -348,7 +354,7 @@ private Q_SLOTS:
             return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("?");
         };
         const QByteArray antes = bytes();
-        const ResumoAtualizacao r = ExecutaAtualizacao(m_p->pasta());
+        const ResumoAtualizacao r = ExecutaAtualizacao(m_p->pasta(), {}, caixaErro);
         QCOMPARE(r.falhas, 1);
         QCOMPARE(bytes(), antes);
         QCOMPARE(m_m->caixas.size(), 1);
@@ -378,7 +384,7 @@ private Q_SLOTS:
             b.executa(QStringLiteral("ALTER TABLE notaExplicativa ADD COLUMN autor TEXT"));
             b.executa(QStringLiteral("UPDATE notaExplicativa SET autor = 'Maria'"));
         }
-        ExecutaAtualizacao(m_p->pasta());
+        ExecutaAtualizacao(m_p->pasta(), {}, caixaErro);
         const Banco b = Banco::abre(banco(QStringLiteral("PMUM")));
         QCOMPARE(
             b.escalar(QStringLiteral(
@@ -396,7 +402,7 @@ private Q_SLOTS:
         QCOMPARE(b.escalar(QStringLiteral("SELECT autor FROM notaExplicativa")).toString(),
                  QStringLiteral("Maria"));
         const QStringList antes = tudo(b);
-        ExecutaAtualizacao(m_p->pasta());
+        ExecutaAtualizacao(m_p->pasta(), {}, caixaErro);
         QCOMPARE(tudo(Banco::abre(banco(QStringLiteral("PMUM")))), antes);
     }
 
@@ -414,7 +420,7 @@ private Q_SLOTS:
         QFile::setPermissions(somenteLeitura.fileName(), QFile::ReadOwner);
         QFile::setPermissions(m_p->caminho(QStringLiteral("Layouts/.oculta/sub")),
                               QFile::ReadOwner | QFile::ExeOwner);
-        ExecutaAtualizacao(m_p->pasta());
+        ExecutaAtualizacao(m_p->pasta(), {}, caixaErro);
         QVERIFY(!QFileInfo::exists(m_p->caminho(QStringLiteral("Layouts"))));
         QCOMPARE(lerArquivo(m_p->caminho(QStringLiteral("PMUM/Anexo01.rpt"))),
                  QStringLiteral("modelo"));
@@ -449,7 +455,7 @@ private Q_SLOTS:
                 .executa(QStringLiteral(
                     "UPDATE OrgaosCad SET Pasta_Dados = '../fora' WHERE Codigo_Lrf = 'P001'"));
         }
-        const ResumoAtualizacao r = ExecutaAtualizacao(m_p->pasta());
+        const ResumoAtualizacao r = ExecutaAtualizacao(m_p->pasta(), {}, caixaErro);
         QCOMPARE(r.erroGeral, caso == QLatin1String("semData"));
         QCOMPARE(r.falhas, falhas);
         QCOMPARE(m_m->caixas.size(), 1);

@@ -7,9 +7,11 @@
 #include "platform/Banco.h"
 #include "platform/Encerramento.h"
 #include "platform/InstanciaUnica.h"
+#include "platform/Mensagens.h"
 #include "provisioning/Orgaos.h"
 #include "provisioning/Versao.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "support/CaminhosTeste.h"
 #include "support/Executor.h"
 #include "support/MensagensGravadas.h"
@@ -40,6 +42,43 @@ QString lerArquivo(const QString& arquivo)
     QFile f(arquivo);
     if (!f.open(QIODevice::ReadOnly)) return {};
     return QString::fromUtf8(f.readAll());
+}
+
+} // namespace
+
+namespace {
+
+// The boxes a window hands the body creation.
+Orgaos::AvisosCriacao caixasCriacao()
+{
+    Orgaos::AvisosCriacao a;
+    a.erro = [](const QString& contexto, const std::exception& e) { MostraErro(contexto, e); };
+    a.mensagem = [](const QString& texto) { MostraMensagem(texto); };
+    a.alerta = [](const QString& texto) {
+        MsgBox(texto, Botoes::Ok, Icone::Exclamacao, TituloVadu);
+    };
+    return a;
+}
+
+} // namespace
+
+namespace {
+
+// The start-up's boxes, handed to the version routines as the start-up hands them.
+AvisosVersao caixasVersao()
+{
+    AvisosVersao a;
+    a.caixa = [](const QString& texto, Botoes botoes, Icone icone, const QString& titulo) {
+        return MsgBox(texto, botoes, icone, titulo);
+    };
+    a.erro = [](const QString& contexto, const std::exception& e) { MostraErro(contexto, e); };
+    return a;
+}
+
+// What the start-up's routines run, with the run's values.
+void verificaVersao()
+{
+    VerificaVersaoOrgao(SessaoAtual(), QFileInfo(CaminhoBancoOrgao()).fileName(), caixasVersao());
 }
 
 } // namespace
@@ -95,7 +134,7 @@ private Q_SLOTS:
         Estado().BancoOrgao.executa(
             QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos, RevisaoAtual) "
                            "VALUES ('P001', '1.51.0')"));
-        QCOMPARE(encerramento([] { VerificaVersao(); }), std::optional<int>(0));
+        QCOMPARE(encerramento([] { verificaVersao(); }), std::optional<int>(0));
         QVERIFY2(m.caixas.isEmpty(), qPrintable(m.textos().join(QLatin1Char('\n'))));
         Estado().BancoOrgao.fecha();
         Estado().BancoData.fecha();
@@ -103,7 +142,7 @@ private Q_SLOTS:
         if (QTest::currentTestFailed()) return;
         // The next start finds every stamp equal and goes on.
         Estado().BancoOrgao = Banco::abre(CaminhoBancoOrgao());
-        QCOMPARE(encerramento([] { VerificaVersao(); }), std::nullopt);
+        QCOMPARE(encerramento([] { verificaVersao(); }), std::nullopt);
         QVERIFY(m.caixas.isEmpty());
         QVERIFY(Banco::abre(h.p.caminho(QStringLiteral("CMOUTRO/") + NomeBancoPadrao))
                     .escalar(QStringLiteral("SELECT count(*) FROM UGs_Permitidas"))
@@ -114,7 +153,7 @@ private Q_SLOTS:
     {
         MensagensGravadas m;
         Maquina h;
-        QCOMPARE(encerramento([] { ExecutaAtualizador(); }), std::optional<int>(0));
+        QCOMPARE(encerramento([] { IniciaAtualizacao(caixasVersao()); }), std::optional<int>(0));
         QVERIFY2(m.caixas.isEmpty(), qPrintable(m.textos().join(QLatin1Char('\n'))));
         Estado().BancoOrgao.fecha();
         Estado().BancoData.fecha();
@@ -129,8 +168,9 @@ private Q_SLOTS:
         Estado().BancoData.executa(QStringLiteral(
             "INSERT INTO OrgaosCad (Codigo_Lrf, Pasta_Dados) VALUES ('P003', 'PMNOVO')"));
         QVERIFY(QDir().mkpath(h.p.caminho(QStringLiteral("PMNOVO"))));
-        QCOMPARE(encerramento([] { Orgaos::CriaBancoOrgao(QStringLiteral("PMNOVO")); }),
-                 std::nullopt);
+        QCOMPARE(
+            encerramento([] { Orgaos::CriaBancoOrgao(QStringLiteral("PMNOVO"), caixasCriacao()); }),
+            std::nullopt);
         for (const Caixa& c : m.caixas)
             QVERIFY(c.texto != MensagemAtualizadorAusente());
         QVERIFY(!QFileInfo::exists(ArquivoLogAtualizacao(h.p.pasta())));

@@ -2,6 +2,7 @@
 
 #include "import/ImportaGenerico.h"
 #include "platform/Mensagens.h"
+#include "shell/Sessao.h"
 
 #include <QDynamicPropertyChangeEvent>
 #include <QTimer>
@@ -23,7 +24,7 @@ bool frmImpAnexoGenerico::event(QEvent* e)
 void frmImpAnexoGenerico::defineAnexo(int anexo)
 {
     m_anexo = anexo;
-    std::optional<ImportadorAnexo> imp = ImportadorGenerico(anexo);
+    std::optional<ImportadorAnexo> imp = ImportadorGenerico(anexo, SessaoAtual());
     m_disponivel = imp.has_value();
     if (m_disponivel) defineImportador(std::move(*imp));
 }

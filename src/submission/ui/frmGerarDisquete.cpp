@@ -9,7 +9,6 @@
 #include "platform/ui/Janelas.h"
 #include "shell/Ajuda.h"
 #include "shell/DadosOrgao.h"
-#include "shell/Estado.h"
 #include "shell/Periodo.h"
 #include "shell/Sessao.h"
 #include "shell/ui/AuxiliaresForm.h"
@@ -143,14 +142,15 @@ void frmGerarDisquete::Load()
     CentralizaForm(*this);
     CarregaPeriodoAberto();
     PreencheGridAnexos();
-    if (Estado().BimReferenciaAtual.trimmed().isEmpty()) m_bloqueado = true;
+    const Sessao sessao = SessaoAtual();
+    if (sessao.chavePeriodo().trimmed().isEmpty()) m_bloqueado = true;
     try {
         const QString aviso = VerificaOrgao();
         if (!aviso.isEmpty()) {
             MsgBox(aviso, Botoes::Ok, Icone::Nenhum);
             m_bloqueado = true;
         } else {
-            const QString impedimento = ImpedimentoGeracao();
+            const QString impedimento = ImpedimentoGeracao(sessao);
             if (!impedimento.isEmpty()) {
                 MsgBox(impedimento, Botoes::Ok, Icone::Exclamacao);
                 m_bloqueado = true;
@@ -169,13 +169,13 @@ void frmGerarDisquete::PreencheGridAnexos()
     m_grd->setRowCount(0);
     m_grd->setColumnCount(2);
     m_grd->setHorizontalHeaderLabels({QStringLiteral("Anexo"), QString()});
+    const Sessao sessao = SessaoAtual();
     try {
-        const auto& devidos = Estado().AnexosHabilitados;
         for (int i = 1; i <= 43; ++i) {
-            if (devidos[size_t(i)] != 1) continue;
+            if (!sessao.anexoDevido(i)) continue;
             // Annexes 22 and 23 share a catalogue row: from 24 on the key is one less.
             const int k = i <= 22 ? i : i - 1;
-            const Consulta c = Estado().BancoOrgao.consulta(
+            const Consulta c = sessao.banco.consulta(
                 QStringLiteral("SELECT Descricao FROM tabIndice WHERE Anexo = ?"),
                 {QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0'))});
             if (!c.eof()) {
@@ -199,7 +199,7 @@ void frmGerarDisquete::PreencheGridAnexos()
 
 void frmGerarDisquete::EscolhePasta()
 {
-    const QString nome = NomeArquivoEnvio(Estado().BimReferenciaAtual);
+    const QString nome = NomeArquivoEnvio(SessaoAtual().chavePeriodo());
     const QString proposto = QDir(QDir::fromNativeSeparators(m_txtArquivo->text())).filePath(nome);
     const QString escolhido =
         escolha()
@@ -231,6 +231,19 @@ const QString NenhumArquivo = QStringLiteral("Nenhum arquivo foi gravado.");
 const QString ProblemasNaGeracao =
     QStringLiteral("Problemas na Geração do Arquivo. Tente novamente.");
 } // namespace
+
+AvisosEnvio AvisosDaGeracao(std::function<void(const QString&)> status)
+{
+    AvisosEnvio avisos;
+    avisos.status = std::move(status);
+    avisos.aviso = [](AvisoEnvio a) {
+        if (a == AvisoEnvio::AntesDaCopia)
+            MsgBox(TextoAntesDaCopiaEnvio, Botoes::Ok, Icone::Informacao);
+        else
+            MsgBox(TextoFalhaCopiaEnvio, Botoes::Ok, Icone::Critico, TituloFalhaCopiaEnvio);
+    };
+    return avisos;
+}
 
 void frmGerarDisquete::Executa()
 {
@@ -273,17 +286,18 @@ void frmGerarDisquete::MostraProblemas(const ListaProblemas& lista)
 void frmGerarDisquete::MostraResumo()
 {
     status(QStringLiteral("Gerando relatório das informações..."));
+    const Sessao sessao = SessaoAtual();
     try {
-        GeraResumo();
+        GeraResumo(sessao);
     } catch (const std::exception& e) {
         MostraErro(QStringLiteral("Erro ao Gerar Resumo"), e);
         return;
     }
     // A failed preview has its own box; the file stays as written.
-    const QString bim = Estado().BimReferenciaAtual;
+    const QString bim = sessao.chavePeriodo();
     ExecutaRelatorio(QStringLiteral("resumo.rpt"),
                      {{QStringLiteral("selecao"), bim},
-                      {QStringLiteral("pOrgao"), Estado().DescricaoOrgao},
+                      {QStringLiteral("pOrgao"), sessao.descricaoOrgao},
                       {QStringLiteral("pBim"), PeriodoRelatorio(bim)}},
                      ImpressaoRelatorio::Destino::Tela, 1, QStringLiteral("Erro ao Gerar Resumo"),
                      this);
@@ -294,7 +308,8 @@ void frmGerarDisquete::GravaArquivo()
     ResultadoEnvio envio;
     try {
         Ampulheta a;
-        envio = GeraArquivoEnvio(m_txtArquivo->text(), [this](const QString& t) { status(t); });
+        envio = GeraArquivoEnvio(SessaoAtual(), m_txtArquivo->text(),
+                                 AvisosDaGeracao([this](const QString& t) { status(t); }));
     } catch (const std::exception& e) {
         MostraErro(QStringLiteral("Erro ao Gravar no Banco de Dados"), e);
         status(ProblemasNaGeracao);

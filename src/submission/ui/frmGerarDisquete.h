@@ -1,5 +1,7 @@
 #pragma once
 
+#include "submission/ArquivoEnvio.h"
+
 #include <QDialog>
 #include <functional>
 
@@ -50,3 +52,7 @@ private:
     bool m_bloqueado = false; // the load refused the generation
     bool m_executando = false;
 };
+
+// The generation's boxes for what the submission file's run tells as it goes;
+// `status` takes its status texts.
+AvisosEnvio AvisosDaGeracao(std::function<void(const QString&)> status = {});

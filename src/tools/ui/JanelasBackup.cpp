@@ -3,6 +3,7 @@
 #include "platform/Mensagens.h"
 #include "platform/ui/Janelas.h"
 #include "shell/Contatos.h"
+#include "shell/Sessao.h"
 #include "shell/ui/AuxiliaresForm.h"
 #include "shell/ui/RegistroJanelas.h"
 #include "tools/Backup.h"
@@ -181,7 +182,7 @@ void frmBackup::cmdLocal_Click()
     cmdFechar->setEnabled(false);
     try {
         Ampulheta ampulheta;
-        Backup::FazBackup(caminho, [this](const QString& t) { status(t); });
+        Backup::FazBackup(SessaoAtual().banco, caminho, [this](const QString& t) { status(t); });
     } catch (const std::exception& e) {
         zlComp->setVisible(false);
         cmdLocal->setEnabled(true);
@@ -246,7 +247,7 @@ void frmRestauracao::cmdProcurar_Click()
         Ampulheta ampulheta;
         // Nothing is replaced before the user has seen what the backup holds.
         r = Backup::Restaura(
-            arquivo, [this](const QString& t) { status(t); },
+            SessaoAtual(), arquivo, [this](const QString& t) { status(t); },
             [](const Backup::DadosBackup& d) {
                 return MsgBox(Backup::TextoConfirmacao(d), Botoes::SimNao, Icone::Pergunta,
                               TituloPrograma, Resposta::Nao) == Resposta::Sim;
@@ -316,7 +317,7 @@ frmDlgBackup::frmDlgBackup(QWidget* pai) : QDialog(pai)
 void frmDlgBackup::AlterarBackup()
 {
     try {
-        Backup::AlteraBackupAtivo(!chkBackup->isChecked());
+        Backup::AlteraBackupAtivo(SessaoAtual().banco, !chkBackup->isChecked());
     } catch (const std::exception& e) {
         MostraErro(QStringLiteral("Erro Alterando Configuração de Backup"), e);
     }

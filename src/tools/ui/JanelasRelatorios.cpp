@@ -6,8 +6,8 @@
 #include "shell/Ajuda.h"
 #include "shell/Conversoes.h"
 #include "shell/DadosOrgao.h"
-#include "shell/Estado.h"
 #include "shell/ModelosRelatorio.h"
+#include "shell/Sessao.h"
 #include "shell/ui/AuxiliaresForm.h"
 #include "shell/ui/RegistroJanelas.h"
 #include "tools/Relatorios.h"
@@ -56,7 +56,7 @@ QLineEdit* caixaBimestre(QWidget* pai)
     auto* t = new QLineEdit(pai);
     t->setObjectName(QStringLiteral("txtBimReferencia"));
     t->setInputMask(QStringLiteral("99/9999;_"));
-    t->setText(FormataBimestreTela(Estado().BimReferenciaAtual));
+    t->setText(FormataBimestreTela(SessaoAtual().chavePeriodo()));
     return t;
 }
 
@@ -147,23 +147,23 @@ bool frmRelatorios::SelecionaRelatorio(const QString& B)
             throw Erro(QStringLiteral("Relatórios"), 0,
                        QStringLiteral("Não há relatório para \"%1\".").arg(k));
         // Only what the key's choice reads of the body is read.
+        const Sessao sessao = SessaoAtual();
         Relatorios::DadosOrgaoRelatorio o;
-        o.codigo = Estado().CodigoOrgao;
-        o.periodicidade = Estado().PeriodicidadeRGF;
+        o.codigo = sessao.codigoOrgao;
+        o.periodicidade = sessao.periodicidadeRGF;
         if (relatorio->dados & RelatorioAnexo::Esfera) o.esfera = RetornaEsfera();
         if (relatorio->dados & RelatorioAnexo::Sociedade) o.sociedade = RetornaOrgaoSas().toBool();
         if (relatorio->dados & RelatorioAnexo::TipoMenu) {
-            if (Estado()
-                    .BancoOrgao
+            if (sessao.banco
                     .escalar(QStringLiteral("SELECT count(*) FROM tabOrgaos WHERE codigo = ?"),
-                             {Estado().CodigoOrgao})
+                             {sessao.codigoOrgao})
                     .toInt() == 0)
                 throw Erro(
                     QStringLiteral("Relatórios"), 0,
-                    QStringLiteral("O órgão %1 não está cadastrado.").arg(Estado().CodigoOrgao));
+                    QStringLiteral("O órgão %1 não está cadastrado.").arg(sessao.codigoOrgao));
             o.tipoMenu = TipoMenuOrgao();
         }
-        const Relatorios::Escolha e = relatorio->escolhe(B, Estado().BimReferenciaAtual, o);
+        const Relatorios::Escolha e = relatorio->escolhe(B, sessao.chavePeriodo(), o);
         m_modelo = e.modelo;
         m_valores = e.valores;
         m_valores.insert(QStringLiteral("selecao"), e.selecao);
@@ -178,7 +178,7 @@ bool frmRelatorios::SelecionaRelatorio(const QString& B)
 void frmRelatorios::Prepara(const Relatorios::Escolha& e)
 {
     try {
-        const ValoresRelatorio v = e.prepara(Estado().BancoOrgao);
+        const ValoresRelatorio v = e.prepara(SessaoAtual().banco);
         for (auto it = v.cbegin(); it != v.cend(); ++it)
             m_valores.insert(it.key(), it.value());
     } catch (const std::exception& erro) {
@@ -245,7 +245,7 @@ frmRelAnexo1R::frmRelAnexo1R(QWidget* pai) : QDialog(pai)
 bool frmRelAnexo1R::PreparaReceitaTemp()
 {
     try {
-        Relatorios::PreparaReceitaTemp(Estado().BancoOrgao, digitos(*txtBimReferencia));
+        Relatorios::PreparaReceitaTemp(SessaoAtual().banco, digitos(*txtBimReferencia));
         return true;
     } catch (const std::exception& e) {
         MostraErro(QStringLiteral("Erro ao carregar Relatório."), e);
@@ -283,7 +283,7 @@ void frmRelAnexo1R::cmdOk_Click()
             ValoresRelatorio valores = ModelosRelatorio::ValoresPadrao(periodo);
             valores.insert(QStringLiteral("selecao"), periodo);
             const ValoresRelatorio subtotais = Relatorios::ValoresReceita(
-                Relatorios::SomaSubtotais(Estado().BancoOrgao, periodo), sintetico);
+                Relatorios::SomaSubtotais(SessaoAtual().banco, periodo), sintetico);
             for (auto it = subtotais.cbegin(); it != subtotais.cend(); ++it)
                 valores.insert(it.key(), it.value());
             r = ModelosRelatorio::Gera(sintetico ? QStringLiteral("Anexo1R_PadraoSTN.rpt")

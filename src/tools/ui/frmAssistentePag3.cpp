@@ -190,9 +190,23 @@ void frmAssistentePag3::DoImport()
     m_executando = false;
 }
 
+Migracao::AvisosMigracao AvisosMigracaoAssistente()
+{
+    Migracao::AvisosMigracao a;
+    a.erro = [](const QString& contexto, const std::exception& e) { MostraErro(contexto, e); };
+    a.mensagem = [](const QString& texto) { MostraMensagem(texto); };
+    a.aviso = [](const QString& texto) {
+        MsgBox(texto, Botoes::Ok, Icone::Nenhum, TituloPrograma);
+    };
+    a.alerta = [](const QString& texto) {
+        MsgBox(texto, Botoes::Ok, Icone::Exclamacao, TituloVadu);
+    };
+    return a;
+}
+
 bool frmAssistentePag3::ImportarDados(const QString& codigo, const QString& pastaDados)
 {
-    return Migracao::ImportarDados(codigo, pastaDados, m_arquivo);
+    return Migracao::ImportarDados(codigo, pastaDados, m_arquivo, AvisosMigracaoAssistente());
 }
 
 QString frmAssistentePag3::getOrgaoImport()

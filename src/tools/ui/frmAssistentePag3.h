@@ -2,6 +2,7 @@
 
 #include "platform/MatrizGrid.h"
 #include "provisioning/Orgaos.h"
+#include "tools/Migracao.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -77,3 +78,6 @@ private:
     QPushButton* cmdConcluir;
     QPushButton* cmdVoltar;
 };
+
+// The wizard's boxes for what a body's migration tells.
+Migracao::AvisosMigracao AvisosMigracaoAssistente();

@@ -2,6 +2,7 @@
 
 #include "platform/Mensagens.h"
 #include "platform/ui/Formulario.h"
+#include "shell/Sessao.h"
 #include "shell/ui/RegistroJanelas.h"
 #include "tools/VeiculosAnoAnterior.h"
 
@@ -42,7 +43,8 @@ void frmImpDados2003::Importar()
                Botoes::Ok);
         return;
     }
-    if (const QString recusa = VeiculosAnoAnterior::Confere(caminho); !recusa.isEmpty()) {
+    const Sessao sessao = SessaoAtual();
+    if (const QString recusa = VeiculosAnoAnterior::Confere(sessao, caminho); !recusa.isEmpty()) {
         MsgBox(recusa, Botoes::Ok);
         return;
     }
@@ -52,7 +54,7 @@ void frmImpDados2003::Importar()
                 "todos os registros do ano anterior serão incluídos. Deseja continuar?"),
             Botoes::SimNao) == Resposta::Sim) {
         try {
-            VeiculosAnoAnterior::Importa(caminho);
+            VeiculosAnoAnterior::Importa(sessao.banco, caminho);
             // An open Annex 28 window shows the rows just brought in.
             if (QWidget* anexo28 = JanelaAberta(QStringLiteral("frmAnexo28")))
                 for (const char* membro : {"PreencheGridAquisicao", "PreencheGridLocacao",

@@ -6,6 +6,7 @@
 #include "platform/Mensagens.h"
 #include "platform/ui/Grade.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "shell/ui/AuxiliaresForm.h"
 #include "shell/ui/RegistroJanelas.h"
 #include "tools/Migracao.h"
@@ -221,11 +222,13 @@ void frmImportaConfiguracao::Avancar()
 {
     try {
         Grid->atualiza();
+        const Sessao sessao = SessaoAtual();
         // The body of the current row must still be published; with no row
         // there is nothing to check (the register option stays open).
         const int atual = Grid->linhaAtual();
         if (atual >= 1 && atual <= m_matriz.ultimaLinha()) {
-            if (!Migracao::OrgaoDisponivel(m_matriz.texto(int(ColOrgao::Codigo), atual))) {
+            if (!Migracao::OrgaoDisponivel(sessao.bancoData,
+                                           m_matriz.texto(int(ColOrgao::Codigo), atual))) {
                 MsgBox(Migracao::TextoOrgaoIndisponivel(m_matriz.texto(int(ColOrgao::Nome), atual)),
                        Botoes::Ok, Icone::Exclamacao);
                 return;
@@ -237,6 +240,7 @@ void frmImportaConfiguracao::Avancar()
             const MatrizGrid escolhidos = Migracao::OrgaosEscolhidos(m_matriz);
             for (int l = 1; l <= escolhidos.ultimaLinha(); ++l) {
                 if (!Migracao::OrgaoDisponivel(
+                        sessao.bancoData,
                         escolhidos.texto(int(Migracao::ColEscolhido::Codigo), l))) {
                     MsgBox(Migracao::TextoOrgaoIndisponivel(
                                escolhidos.texto(int(Migracao::ColEscolhido::Nome), l)),
@@ -244,6 +248,8 @@ void frmImportaConfiguracao::Avancar()
                     return;
                 }
             }
+            // The wizard's import of bodies owns this mark of the run state: the
+            // creations it starts show their progress on its page.
             Estado().ModoImportacao = Migracao::TextoModoImportacao;
             const MatrizGrid matriz = m_matriz;
             const QString arquivo = m_arquivo;

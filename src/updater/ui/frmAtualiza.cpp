@@ -76,6 +76,10 @@ frmAtualiza::frmAtualiza(const QString& pastaPrograma, QWidget* parent)
     connect(m_atualizador, &Atualizador::aguardandoPrograma, this,
             [this] { m_label2->setText(TextoAguardandoPrograma); });
     connect(m_atualizador, &Atualizador::progresso, this, &frmAtualiza::mostraProgresso);
+    connect(m_atualizador, &Atualizador::falha, this,
+            [](const QString& texto, const QString& titulo) {
+                MsgBox(texto, Botoes::Ok, Icone::Critico, titulo);
+            });
     connect(m_atualizador, &Atualizador::terminou, this, [this, pastaPrograma](int codigo) {
         QApplication::restoreOverrideCursor();
         // After a run (not after giving up the wait) the user may go back to the program.

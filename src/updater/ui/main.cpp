@@ -15,9 +15,9 @@ int main(int argc, char** argv)
     app.setApplicationName(QStringLiteral("VADU"));
     static MensageiroQt mensageiro;
     InstalaMensageiro(&mensageiro);
-    // The program folder is the updater's own.
+    // The updater's start-up owns the run state: its program folder is the updater's own.
     Estado().PastaPrograma = QDir::cleanPath(QCoreApplication::applicationDirPath());
-    frmAtualiza janela(Estado().PastaPrograma);
+    frmAtualiza janela(CaminhoPrograma());
     // A platform without a screen has no one to answer the question at the end.
     const QString plataforma = QGuiApplication::platformName();
     janela.defineOfertaReinicio(plataforma != QLatin1String("offscreen") &&
