@@ -8,10 +8,10 @@
 
 #include "annexes/frames/ArquivoImportacao.h"
 #include "import/ImportaGenerico.h"
-#include "import/LinhasImportacao.h"
 #include "platform/Banco.h"
 #include "platform/Moeda.h"
 #include "shell/Estado.h"
+#include "support/LinhasImportacao.h"
 
 #include <QDate>
 #include <QFile>

@@ -8,9 +8,9 @@
 
 #include "annexes/annex14/ImportacaoAnexo14.h"
 #include "annexes/frames/ArquivoImportacao.h"
-#include "import/CadastrosAnexo14.h"
 #include "platform/Banco.h"
 #include "shell/Estado.h"
+#include "support/CadastrosAnexo14.h"
 
 #include <QFile>
 #include <stdexcept>

@@ -2,8 +2,6 @@
 // the municipal form and a state body the state one, inside the main window;
 // what is typed there and saved passes the submission check, and a file of
 // the import layout lands on the lines the window shows.
-#include "../classification/JanelaTeste.h"
-#include "../import/ArquivosImportacao.h"
 #include "annexes/annex11/CriticasEnvio.h"
 #include "annexes/frames/ArquivoImportacao.h"
 #include "annexes/frames/Problemas.h"
@@ -16,7 +14,9 @@
 #include "shell/Sessao.h"
 #include "shell/ui/RegistroJanelas.h"
 #include "submission/RegistroCriticas.h"
+#include "support/ArquivosImportacao.h"
 #include "support/Executor.h"
+#include "support/JanelaTeste.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 

@@ -1,7 +1,6 @@
 // The statement windows of Annexes 02 to 06, 12 and 24 opened from their entry
 // menu items in the main window, for a municipal and a state body: the real
 // window, inside the main window, at its own size.
-#include "../classification/JanelaTeste.h"
 #include "MenuTeste.h"
 #include "app/Inicio.h"
 #include "app/frmMenu.h"
@@ -10,6 +9,7 @@
 #include "shell/Rotinas.h"
 #include "shell/ui/RegistroJanelas.h"
 #include "support/Executor.h"
+#include "support/JanelaTeste.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 

@@ -1,6 +1,4 @@
 // The register windows and the pickers, driven through their named controls.
-#include "CorpoTeste.h"
-#include "JanelaTeste.h"
 #include "classification/ui/ConsultasClassificacao.h"
 #include "classification/ui/FrmClassProgramatica.h"
 #include "classification/ui/RegistraJanelasClassificacao.h"
@@ -8,7 +6,9 @@
 #include "classification/ui/frmCadFontes.h"
 #include "classification/ui/frmCadInstitucional.h"
 #include "platform/ui/Janelas.h"
+#include "support/CorpoTeste.h"
 #include "support/Executor.h"
+#include "support/JanelaTeste.h"
 
 #include <QCheckBox>
 #include <QComboBox>

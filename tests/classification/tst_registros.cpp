@@ -1,10 +1,10 @@
 // The three classification registers: sources, programmes with projects, units.
-#include "CorpoTeste.h"
 #include "classification/Fontes.h"
 #include "classification/Institucional.h"
 #include "classification/Programatica.h"
 #include "classification/ui/AcoesClassificacao.h"
 #include "shell/Sessao.h"
+#include "support/CorpoTeste.h"
 #include "support/Executor.h"
 
 #include <QTest>

@@ -1,11 +1,11 @@
 // What the nature, function and classification pickers list.
-#include "CorpoTeste.h"
 #include "classification/Fontes.h"
 #include "classification/Institucional.h"
 #include "classification/Programatica.h"
 #include "classification/Seletores.h"
 #include "classification/ui/AcoesClassificacao.h"
 #include "shell/Sessao.h"
+#include "support/CorpoTeste.h"
 #include "support/Executor.h"
 
 #include <QTest>

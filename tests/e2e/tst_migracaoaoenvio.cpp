@@ -10,7 +10,7 @@
 // there; the Annex 26 window gives them the treasurer, and the generation
 // writes the file, which carries the accounts. The wizard run again adds no
 // account twice.
-#include "../tools/CenarioMigracao.h"
+#include "support/CenarioMigracao.h"
 
 #include "annexes/registers/ui/frmAnexo26.h"
 #include "config/Periodos.h"

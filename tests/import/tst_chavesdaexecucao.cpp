@@ -1,12 +1,12 @@
 // The run's keys (ChavesDaExecucao) against the table's own answers: a search
 // finds the row that `coluna = ?` (or TRIM(coluna) = ?) finds first, whatever
 // the column's kind and collation, before and after the run's writes.
-#include "../classification/CorpoTeste.h"
-#include "ArquivosImportacao.h"
 #include "annexes/frames/ArquivoImportacao.h"
 #include "annexes/frames/ImportaGenericoComum.h"
 #include "platform/Valores.h"
 #include "shell/Conversoes.h"
+#include "support/ArquivosImportacao.h"
+#include "support/CorpoTeste.h"
 #include "support/Executor.h"
 
 #include <QRegularExpression>

@@ -1,12 +1,12 @@
 // The generic import window opened as the import menu opens it (the annex in
 // its "Tag"), driven as a user does.
-#include "../classification/CorpoTeste.h"
-#include "ArquivosImportacao.h"
 #include "annexes/frames/ui/JanelaImportacao.h"
 #include "import/ui/RegistraJanelasImportacao.h"
 #include "import/ui/frmImpAnexoGenerico.h"
 #include "platform/Desktop.h"
 #include "shell/ui/RegistroJanelas.h"
+#include "support/ArquivosImportacao.h"
+#include "support/CorpoTeste.h"
 #include "support/Executor.h"
 
 #include <QLabel>

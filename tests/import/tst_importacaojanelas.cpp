@@ -1,10 +1,6 @@
 // Files of Annexes 03, 04, 06 and 12 imported into a body made by the real
 // scripts, then shown by the annex windows: each imported amount on the
 // window's row of its line, for a municipal and a state body.
-#include "../classification/CorpoTeste.h"
-#include "../classification/JanelaTeste.h"
-#include "ArquivosImportacao.h"
-#include "LinhasImportacao.h"
 #include "annexes/annex12/ui/frmAnexo12.h"
 #include "annexes/frames/ArquivoImportacao.h"
 #include "annexes/frames/ui/GradeDemonstrativo.h"
@@ -12,7 +8,11 @@
 #include "annexes/statements/ui/frmAnexo04.h"
 #include "annexes/statements/ui/frmAnexo06.h"
 #include "import/ImportaGenerico.h"
+#include "support/ArquivosImportacao.h"
+#include "support/CorpoTeste.h"
 #include "support/Executor.h"
+#include "support/JanelaTeste.h"
+#include "support/LinhasImportacao.h"
 
 #include <QLineEdit>
 #include <QMdiArea>

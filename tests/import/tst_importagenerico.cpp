@@ -1,11 +1,11 @@
 // The generic window's annex files, 03 to 13: lines in, rows or log lines out,
 // and the file checks and refusals of its frame.
-#include "../classification/CorpoTeste.h"
-#include "ArquivosImportacao.h"
-#include "LinhasImportacao.h"
 #include "annexes/frames/ArquivoImportacao.h"
 #include "import/ImportaGenerico.h"
+#include "support/ArquivosImportacao.h"
+#include "support/CorpoTeste.h"
 #include "support/Executor.h"
+#include "support/LinhasImportacao.h"
 
 #include <QDir>
 #include <QTest>

@@ -1,14 +1,14 @@
 // The person register file of the generic import: each line adds the person
 // of its number or updates it (a CPF by its last eleven characters), a removed
 // person comes back, nobody is deleted; a refused line is logged and skipped.
-#include "../classification/CorpoTeste.h"
-#include "ArquivosImportacao.h"
-#include "LinhasImportacao.h"
 #include "annexes/frames/ArquivoImportacao.h"
 #include "annexes/frames/ImportaGenericoComum.h"
 #include "import/ImportaGenerico.h"
 #include "shell/Sessao.h"
+#include "support/ArquivosImportacao.h"
+#include "support/CorpoTeste.h"
 #include "support/Executor.h"
+#include "support/LinhasImportacao.h"
 
 #include <QTest>
 

@@ -1,11 +1,11 @@
 // The import window driven as a user does: choose a file, import it, answer the boxes.
-#include "../classification/CorpoTeste.h"
-#include "ArquivosImportacao.h"
 #include "annexes/annex01/ui/RegistraJanelasAnexo01.h"
 #include "annexes/frames/ui/JanelaImportacao.h"
 #include "annexes/statements/ImportacaoAnexo02.h"
 #include "platform/Desktop.h"
 #include "shell/ui/RegistroJanelas.h"
+#include "support/ArquivosImportacao.h"
+#include "support/CorpoTeste.h"
 #include "support/Executor.h"
 
 #include <QFile>

@@ -4,7 +4,6 @@
 // system can be made to write the file, and the page cannot say other than what the
 // import reads. The test makes the page and compares it with the shipped one;
 // with VADU_ESCREVE_AJUDA=1 it writes the page instead.
-#include "../classification/CorpoTeste.h"
 #include "annexes/annex01/ImportacaoAnexo01Despesa.h"
 #include "annexes/annex01/ImportacaoAnexo01Receita.h"
 #include "annexes/annex14/ImportacaoAnexo14.h"
@@ -14,6 +13,7 @@
 #include "import/ImportaGenerico.h"
 #include "shell/TabelaAnexos.h"
 #include "support/CaminhosTeste.h"
+#include "support/CorpoTeste.h"
 #include "support/Executor.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "FixtureEnvio.h"
 #include "shell/Sessao.h"
 #include "support/Executor.h"
+#include "support/FixtureEnvio.h"
 
 #include "annexes/annex11/CriticasEnvio.h"
 #include "annexes/annex12/CriticasEnvio.h"

@@ -1,8 +1,8 @@
 // Each due annex filled through its own load and save, as its window stores it,
 // for a municipal and a state body: the annex checks find nothing, a whole run
 // writes a file that reads back, and a fault left in one annex gives its rows.
-#include "FixtureEnvio.h"
 #include "support/Executor.h"
+#include "support/FixtureEnvio.h"
 
 #include "annexes/annex01/Despesa.h"
 #include "annexes/annex01/Receita.h"

@@ -1,6 +1,6 @@
-#include "FixtureEnvio.h"
 #include "shell/Sessao.h"
 #include "support/Executor.h"
+#include "support/FixtureEnvio.h"
 
 #include "platform/Erro.h"
 

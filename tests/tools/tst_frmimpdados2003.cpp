@@ -1,9 +1,9 @@
 // The window of last year's Annex 28 import: a path is asked for, a file that
 // is no body database is refused aloud and the window stays open.
-#include "../classification/CorpoTeste.h"
-#include "../classification/JanelaTeste.h"
+#include "support/CorpoTeste.h"
 #include "support/EscritorJet.h"
 #include "support/Executor.h"
+#include "support/JanelaTeste.h"
 #include "tools/ui/frmImpDados2003.h"
 
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "CenarioMigracao.h"
+#include "support/CenarioMigracao.h"
 #include "support/Executor.h"
 
 #include "platform/Arquivos.h"

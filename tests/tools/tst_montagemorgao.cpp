@@ -4,7 +4,7 @@
 // body absent (the list and the program folder as before) or whole, never torn.
 // And the states that an older step, cut off, left behind: the start-up names
 // the body and says what to do, and a new run of the migration completes it.
-#include "CenarioMigracao.h"
+#include "support/CenarioMigracao.h"
 #include "support/Executor.h"
 
 #include "platform/Arquivos.h"

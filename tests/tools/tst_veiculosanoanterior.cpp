@@ -1,9 +1,9 @@
 // Last year's Annex 28 fleet brought into the first bimester: the file's body
 // checked, the previous year's rows replaced by its bimester 06 with the ids
 // kept, and an id already used for another row refusing the whole import.
-#include "../classification/CorpoTeste.h"
 #include "platform/Erro.h"
 #include "shell/Sessao.h"
+#include "support/CorpoTeste.h"
 #include "support/EscritorJet.h"
 #include "support/Executor.h"
 #include "tools/VeiculosAnoAnterior.h"

@@ -1,9 +1,9 @@
 // Expenditure lines: row check, earlier-period sums, keys, and the Annex 02 rebuild.
-#include "../../classification/CorpoTeste.h"
 #include "annexes/annex01/Despesa.h"
 #include "annexes/annex01/ui/MostraFalha.h"
 #include "annexes/statements/Anexo02.h"
 #include "shell/Sessao.h"
+#include "support/CorpoTeste.h"
 #include "support/Executor.h"
 
 #include <QTest>

@@ -1,7 +1,5 @@
 // The Annex 01 windows driven through their named controls, with the pickers
 // answered as a user would, for a municipal and a state body.
-#include "../../classification/CorpoTeste.h"
-#include "../../classification/JanelaTeste.h"
 #include "annexes/annex01/ui/RegistraJanelasAnexo01.h"
 #include "annexes/annex01/ui/frmAnexo1D.h"
 #include "annexes/annex01/ui/frmAnexo1R.h"
@@ -11,7 +9,9 @@
 #include "classification/ui/RegistraJanelasClassificacao.h"
 #include "platform/ui/Janelas.h"
 #include "shell/ui/RegistroJanelas.h"
+#include "support/CorpoTeste.h"
 #include "support/Executor.h"
+#include "support/JanelaTeste.h"
 
 #include <QComboBox>
 #include <QDialog>

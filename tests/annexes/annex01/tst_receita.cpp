@@ -1,8 +1,8 @@
 // Revenue lines: the roll-up of the summary, the carry-forward and the code lookup.
-#include "../../classification/CorpoTeste.h"
 #include "annexes/annex01/Receita.h"
 #include "annexes/annex01/ui/MostraFalha.h"
 #include "shell/Sessao.h"
+#include "support/CorpoTeste.h"
 #include "support/Executor.h"
 
 #include <QTest>

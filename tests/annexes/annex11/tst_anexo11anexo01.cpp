@@ -1,9 +1,9 @@
 // Lines of both forms derived from the Annex 01 revenue and education spending.
-#include "../../classification/CorpoTeste.h"
 #include "Anexo11Teste.h"
 #include "annexes/annex11/Anexo11Estadual.h"
 #include "annexes/annex11/Anexo11Municipal.h"
 #include "annexes/annex11/DerivacaoAnexo01.h"
+#include "support/CorpoTeste.h"
 #include "support/Executor.h"
 
 #include <QTest>

@@ -1,9 +1,9 @@
 // Load, seeding, carry and save of both forms on a body database made by the
 // program's own scripts.
-#include "../../classification/CorpoTeste.h"
 #include "Anexo11Teste.h"
 #include "annexes/annex11/Anexo11Estadual.h"
 #include "annexes/annex11/Anexo11Municipal.h"
+#include "support/CorpoTeste.h"
 #include "support/Executor.h"
 
 #include <QSet>

@@ -1,12 +1,12 @@
 // The two Annex 11 windows driven offscreen: tabs, grids and columns, typing
 // with the totals recomputed, the save on closing and the refusal to close
 // when the save fails.
-#include "../../classification/CorpoTeste.h"
-#include "../../classification/JanelaTeste.h"
 #include "annexes/annex11/ui/frmAnexo11_mun.h"
 #include "platform/ui/Grade.h"
 #include "shell/ui/RegistroJanelas.h"
+#include "support/CorpoTeste.h"
 #include "support/Executor.h"
+#include "support/JanelaTeste.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

@@ -1,9 +1,9 @@
 // The health-spending statement: its totals and minimum by body and bimester,
 // the seeding of a period and the save of the four tables.
-#include "../../classification/CorpoTeste.h"
-#include "../statements/DemonstrativoTeste.h"
 #include "annexes/annex12/Anexo12.h"
 #include "platform/Erro.h"
+#include "support/CorpoTeste.h"
+#include "support/DemonstrativoTeste.h"
 #include "support/Executor.h"
 
 #include <QTest>

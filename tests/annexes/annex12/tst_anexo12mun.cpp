@@ -1,11 +1,11 @@
 // The older municipal form: its totals, percentages and compensation, the save
 // under its own numbering, and its window driven through the named boxes.
-#include "../../classification/CorpoTeste.h"
-#include "../../classification/JanelaTeste.h"
-#include "../statements/DemonstrativoTeste.h"
 #include "annexes/annex12/Anexo12Mun.h"
 #include "annexes/annex12/ui/frmAnexo12mun.h"
+#include "support/CorpoTeste.h"
+#include "support/DemonstrativoTeste.h"
 #include "support/Executor.h"
+#include "support/JanelaTeste.h"
 
 #include <QTest>
 

@@ -1,12 +1,12 @@
 // The health-spending window driven through its grids: typing recomputes the
 // sections and the minimum, closing stores the bimester, the period rules of
 // the columns, a refused save and rows written by someone else.
-#include "../../classification/CorpoTeste.h"
-#include "../../classification/JanelaTeste.h"
 #include "annexes/annex12/ui/RegistraJanelasAnexo12.h"
 #include "annexes/annex12/ui/frmAnexo12.h"
 #include "shell/ui/RegistroJanelas.h"
+#include "support/CorpoTeste.h"
 #include "support/Executor.h"
+#include "support/JanelaTeste.h"
 
 #include <QApplication>
 #include <QLineEdit>

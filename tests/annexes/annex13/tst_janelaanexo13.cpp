@@ -2,8 +2,6 @@
 // (those of other periods grey but changeable), the person picked from the
 // register, the amendments of the chosen contract, the row checks and the
 // deletes that are refused while something hangs on the row.
-#include "../../classification/CorpoTeste.h"
-#include "../../classification/JanelaTeste.h"
 #include "annexes/annex13/Anexo13.h"
 #include "annexes/annex13/ui/RegistraJanelasAnexo13.h"
 #include "annexes/annex13/ui/frmAnexo13.h"
@@ -11,7 +9,9 @@
 #include "platform/ui/Janelas.h"
 #include "shell/Rotinas.h"
 #include "shell/ui/RegistroJanelas.h"
+#include "support/CorpoTeste.h"
 #include "support/Executor.h"
+#include "support/JanelaTeste.h"
 
 #include <QDialog>
 #include <QLabel>

@@ -1,7 +1,6 @@
 // The Annex 14 window driven through its named controls: the walk down the
 // chain and back, reopening, entries held by the writer's limits, company mode
 // from the check box, the HTML list and the commitment lookup.
-#include "../../classification/JanelaTeste.h"
 #include "annexes/annex14/CadeiaAnexo14.h"
 #include "annexes/annex14/EntradaAnexo14.h"
 #include "annexes/annex14/RelatorioHtmlAnexo14.h"
@@ -19,6 +18,7 @@
 #include "shell/Sessao.h"
 #include "shell/ui/RegistroJanelas.h"
 #include "support/Executor.h"
+#include "support/JanelaTeste.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 

@@ -2,10 +2,10 @@
 // percentage of each limit at every edge of its bands, the limit values and
 // percentages reached, the save in place and its reading back, and the report
 // with the window's captions.
-#include "../../classification/CorpoTeste.h"
 #include "annexes/annex24/Anexo24.h"
 #include "annexes/annex24/descricao/DescricaoAnexo24.h"
 #include "shell/ModelosRelatorio.h"
+#include "support/CorpoTeste.h"
 #include "support/Executor.h"
 
 #include <QRegularExpression>

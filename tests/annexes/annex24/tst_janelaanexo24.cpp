@@ -2,13 +2,13 @@
 // the inhabitants' band as the boxes are left, the save in place and a new
 // opening with the same values, the refusal of a zero spending limit and the
 // question before typed values are dropped.
-#include "../../classification/CorpoTeste.h"
-#include "../../classification/JanelaTeste.h"
-#include "../statements/DemonstrativoTeste.h"
 #include "annexes/annex24/ui/RegistraJanelasAnexo24.h"
 #include "annexes/annex24/ui/frmAnexo24.h"
 #include "shell/ui/RegistroJanelas.h"
+#include "support/CorpoTeste.h"
+#include "support/DemonstrativoTeste.h"
 #include "support/Executor.h"
+#include "support/JanelaTeste.h"
 
 #include <QPlainTextEdit>
 #include <QTabWidget>

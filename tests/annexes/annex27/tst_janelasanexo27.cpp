@@ -3,8 +3,6 @@
 // stored at once, every refusal with its notice and nothing written, the copy
 // from the latest earlier period with its questions, and the payroll read a
 // page at a time.
-#include "../../classification/CorpoTeste.h"
-#include "../../classification/JanelaTeste.h"
 #include "annexes/annex27/Anexo27.h"
 #include "annexes/annex27/ui/JanelasAnexo27.h"
 #include "annexes/annex27/ui/frmAnexo27.h"
@@ -14,7 +12,9 @@
 #include "config/ui/frmConsultaGeral.h"
 #include "platform/ui/Janelas.h"
 #include "shell/ui/RegistroJanelas.h"
+#include "support/CorpoTeste.h"
 #include "support/Executor.h"
+#include "support/JanelaTeste.h"
 
 #include <QScopeGuard>
 #include <QTest>

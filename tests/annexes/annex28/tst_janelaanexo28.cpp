@@ -3,8 +3,6 @@
 // origin typed with codes picked from the lists, the deletes refused while
 // vehicles hang on an origin, the copy of the previous bimester, and the rows
 // read back as they were stored when the window opens again.
-#include "../../classification/CorpoTeste.h"
-#include "../../classification/JanelaTeste.h"
 #include "annexes/annex28/Anexo28.h"
 #include "annexes/annex28/ui/RegistraJanelasAnexo28.h"
 #include "annexes/annex28/ui/frmAnexo28.h"
@@ -12,7 +10,9 @@
 #include "platform/Desktop.h"
 #include "platform/ui/Janelas.h"
 #include "shell/ui/RegistroJanelas.h"
+#include "support/CorpoTeste.h"
 #include "support/Executor.h"
+#include "support/JanelaTeste.h"
 
 #include <QDate>
 #include <QDialog>

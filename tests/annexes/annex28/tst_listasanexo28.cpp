@@ -2,11 +2,11 @@
 // captions, searches the descriptions for the text as typed (% and _ are
 // letters, not wildcards), and hands the chosen code back only to the vehicle
 // grid's caller.
-#include "../../classification/CorpoTeste.h"
-#include "../../classification/JanelaTeste.h"
 #include "annexes/annex28/Anexo28.h"
 #include "annexes/annex28/ui/frmAnexo28Codigo.h"
+#include "support/CorpoTeste.h"
 #include "support/Executor.h"
+#include "support/JanelaTeste.h"
 
 #include <QHeaderView>
 #include <QLabel>

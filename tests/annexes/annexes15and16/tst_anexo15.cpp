@@ -1,11 +1,11 @@
 // The personnel-spending statement: its rates and limit lines, the load and
 // save of a period for each catalogue variant, the consortium blocks and the
 // classification filter, on a body made by the real scripts.
-#include "../../classification/CorpoTeste.h"
-#include "../statements/DemonstrativoTeste.h"
 #include "annexes/annexes15and16/Anexo15.h"
 #include "annexes/annexes15and16/Percentuais.h"
 #include "platform/Erro.h"
+#include "support/CorpoTeste.h"
+#include "support/DemonstrativoTeste.h"
 #include "support/Executor.h"
 
 #include <QTest>

@@ -1,8 +1,8 @@
 // The consolidated-net-debt statement: its computed lines and limits by form
 // and periodicity, and the load and save of a period.
-#include "../../classification/CorpoTeste.h"
-#include "../statements/DemonstrativoTeste.h"
 #include "annexes/annexes15and16/Anexo16.h"
+#include "support/CorpoTeste.h"
+#include "support/DemonstrativoTeste.h"
 #include "support/Executor.h"
 
 #include <QTest>

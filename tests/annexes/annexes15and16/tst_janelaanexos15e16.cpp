@@ -1,8 +1,6 @@
 // The Annex 15 and 16 windows driven through their grids for member,
 // municipal, consortium and state bodies: typing recomputes, a save and a new
 // opening show the same values, and rows set aside come back at the close.
-#include "../../classification/CorpoTeste.h"
-#include "../../classification/JanelaTeste.h"
 #include "annexes/annexes15and16/Anexo15.h"
 #include "annexes/annexes15and16/ui/RegistraJanelasAnexos15e16.h"
 #include "annexes/annexes15and16/ui/frmAnexo15.h"
@@ -10,7 +8,9 @@
 #include "annexes/frames/ui/GradeDemonstrativo.h"
 #include "shell/ModelosRelatorio.h"
 #include "shell/ui/RegistroJanelas.h"
+#include "support/CorpoTeste.h"
 #include "support/Executor.h"
+#include "support/JanelaTeste.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -3,8 +3,6 @@
 // rows, the education cells by Annex 11's lines and the body's code, the deficit
 // and surplus, the unpaid commitments by power, and the report row and balances
 // stored together.
-#include "../../classification/CorpoTeste.h"
-#include "../statements/DemonstrativoTeste.h"
 #include "annexes/annex12/Anexo12.h"
 #include "annexes/annexes20and22/Anexo20.h"
 #include "annexes/statements/Anexo03.h"
@@ -16,6 +14,8 @@
 #include "annexes/statements/Anexo39.h"
 #include "platform/Percentual.h"
 #include "platform/Valores.h"
+#include "support/CorpoTeste.h"
+#include "support/DemonstrativoTeste.h"
 #include "support/Executor.h"
 
 #include <QTest>

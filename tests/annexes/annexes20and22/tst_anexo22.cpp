@@ -1,12 +1,12 @@
 // The fiscal-limits statement: the limits by body code, the period column, the
 // whole-number percentages, every line against what the source annexes' own
 // routines give, a source without rows, a legislature's folder, and the save.
-#include "../../classification/CorpoTeste.h"
 #include "FontesTeste.h"
 #include "annexes/annexes15and16/Anexo15.h"
 #include "annexes/annexes20and22/Anexo22.h"
 #include "annexes/statements/Anexo03.h"
 #include "platform/Valores.h"
+#include "support/CorpoTeste.h"
 #include "support/Executor.h"
 
 #include <QTest>

@@ -2,9 +2,6 @@
 // the figures of the other annexes (a state body's education cells from its
 // Annex 11 lines), say which annex has no rows, save, open again with the same
 // figures, and their reports print the real captions.
-#include "../../classification/CorpoTeste.h"
-#include "../../classification/JanelaTeste.h"
-#include "../statements/DemonstrativoTeste.h"
 #include "FontesTeste.h"
 #include "annexes/annexes15and16/Anexo15.h"
 #include "annexes/annexes20and22/Anexo20.h"
@@ -14,7 +11,10 @@
 #include "platform/Relatorio.h"
 #include "shell/ui/ExecutaRelatorio.h"
 #include "shell/ui/RegistroJanelas.h"
+#include "support/CorpoTeste.h"
+#include "support/DemonstrativoTeste.h"
 #include "support/Executor.h"
+#include "support/JanelaTeste.h"
 
 #include <QRegularExpression>
 #include <QTabWidget>

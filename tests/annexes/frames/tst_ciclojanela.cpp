@@ -2,9 +2,6 @@
 // typed values are never dropped without the question (Sim stores, Não drops,
 // Cancelar keeps the window and the typing), a window with nothing typed closes
 // without one, and its buttons are the same everywhere.
-#include "../../classification/CorpoTeste.h"
-#include "../../classification/JanelaTeste.h"
-#include "../statements/DemonstrativoTeste.h"
 #include "Anexo14Teste.h"
 #include "annexes/annex11/ui/frmAnexo11_mun.h"
 #include "annexes/annex12/ui/frmAnexo12.h"
@@ -20,7 +17,10 @@
 #include "annexes/statements/ui/frmAnexo06.h"
 #include "annexes/statements/ui/frmAnexo08.h"
 #include "annexes/statements/ui/frmAnexo10.h"
+#include "support/CorpoTeste.h"
+#include "support/DemonstrativoTeste.h"
 #include "support/Executor.h"
+#include "support/JanelaTeste.h"
 
 #include <QPushButton>
 #include <QTableView>

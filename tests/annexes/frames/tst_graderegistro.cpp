@@ -3,11 +3,11 @@
 // staff register keys them by the CPF). A row is kept as read or typed, shown
 // through mostra, and reaches the store through grava when it is written,
 // rewritten or deleted.
-#include "../../classification/CorpoTeste.h"
-#include "../../classification/JanelaTeste.h"
 #include "annexes/frames/RegistroLivre.h"
 #include "annexes/frames/ui/GradeRegistro.h"
+#include "support/CorpoTeste.h"
 #include "support/Executor.h"
+#include "support/JanelaTeste.h"
 
 #include <QTest>
 #include <memory>

@@ -2,10 +2,10 @@
 // catalogue unless an item gives its own, boxes named and typed by the rules,
 // the bold default, tabs and a scrolling page, totals as a typed box is left,
 // and the question before typed values are dropped.
-#include "../../classification/CorpoTeste.h"
-#include "../statements/DemonstrativoTeste.h"
 #include "annexes/frames/ui/JanelaCaixas.h"
 #include "annexes/statements/descricao/DescricoesDemonstrativos.h"
+#include "support/CorpoTeste.h"
+#include "support/DemonstrativoTeste.h"
 #include "support/Executor.h"
 
 #include <QScrollArea>

@@ -2,12 +2,12 @@
 // their amendments, tables made here): the children follow the chosen parent by
 // its key, each row typed under it is stored at once under that key, a parent
 // with children is not deleted, and the walk down by pages.
-#include "../../classification/CorpoTeste.h"
-#include "../../classification/JanelaTeste.h"
 #include "annexes/frames/RegistroLivre.h"
 #include "annexes/frames/ui/GradeRegistro.h"
 #include "annexes/frames/ui/RegistroPaiFilhos.h"
+#include "support/CorpoTeste.h"
 #include "support/Executor.h"
+#include "support/JanelaTeste.h"
 
 #include <QApplication>
 #include <QTabWidget>

@@ -7,8 +7,6 @@
 // (Down, Page Down, Ctrl+End, Tab past the last column, a click), "Gravar", the
 // Sim of the close question, a click on another grid or tab of the window and the
 // window's own move down (a button of its bar, a double click on the row).
-#include "../../classification/CorpoTeste.h"
-#include "../../classification/JanelaTeste.h"
 #include "Anexo14Teste.h"
 #include "annexes/annex13/ui/frmAnexo13.h"
 #include "annexes/annex14/CadeiaAnexo14.h"
@@ -26,7 +24,9 @@
 #include "annexes/statements/ui/frmAnexo39.h"
 #include "classification/ui/FrmClassProgramatica.h"
 #include "classification/ui/frmCadInstitucional.h"
+#include "support/CorpoTeste.h"
 #include "support/Executor.h"
+#include "support/JanelaTeste.h"
 
 #include <QAction>
 #include <QHash>

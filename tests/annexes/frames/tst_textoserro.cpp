@@ -3,8 +3,6 @@
 // showing of a row, a row's insert, update and delete, and the test before a
 // delete. The table the step reads or writes is renamed away, the window is
 // driven through its named controls, and the error box shows the window's text.
-#include "../../classification/CorpoTeste.h"
-#include "../../classification/JanelaTeste.h"
 #include "annexes/annex13/Anexo13.h"
 #include "annexes/annex13/ui/frmAnexo13.h"
 #include "annexes/annex14/ui/ModeloEmpenhos.h"
@@ -16,8 +14,10 @@
 #include "annexes/registers/ui/frmAnexo21.h"
 #include "annexes/registers/ui/frmAnexo25.h"
 #include "annexes/statements/ui/JanelasMetas.h"
+#include "support/CorpoTeste.h"
 #include "support/Executor.h"
 #include "support/FixtureAnexos.h"
+#include "support/JanelaTeste.h"
 
 #include <QCoreApplication>
 #include <QEvent>

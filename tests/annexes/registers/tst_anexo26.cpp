@@ -2,8 +2,8 @@
 // persons, the row checks, the add that joins an account already in the
 // bimester, the delete of the last entry, the copy of the previous bimester and
 // the current-account lookup.
-#include "../../classification/CorpoTeste.h"
 #include "annexes/registers/Anexo26.h"
+#include "support/CorpoTeste.h"
 #include "support/Executor.h"
 
 #include <QTest>

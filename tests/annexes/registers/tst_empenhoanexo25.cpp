@@ -1,12 +1,12 @@
 // The Annex 25 advance takes its commitment from the commitment chain's lookup,
 // opened by its name from the cell button: the chosen note goes into the cell.
-#include "../../classification/CorpoTeste.h"
-#include "../../classification/JanelaTeste.h"
 #include "annexes/annex14/ui/RegistraJanelasAnexo14.h"
 #include "annexes/registers/Anexo25.h"
 #include "annexes/registers/ui/frmAnexo25.h"
 #include "platform/ui/Janelas.h"
+#include "support/CorpoTeste.h"
 #include "support/Executor.h"
+#include "support/JanelaTeste.h"
 
 #include <QDialog>
 #include <QTest>

@@ -2,13 +2,13 @@
 // written at once, its amendment and execution on their tabs with the balance,
 // the transfer kept while they hang on it, and one of an earlier bimester
 // refused on change.
-#include "../../classification/CorpoTeste.h"
-#include "../../classification/JanelaTeste.h"
 #include "annexes/frames/ui/GradeRegistro.h"
 #include "annexes/registers/Anexo21.h"
 #include "annexes/registers/ui/frmAnexo21.h"
 #include "shell/ModelosRelatorio.h"
+#include "support/CorpoTeste.h"
 #include "support/Executor.h"
+#include "support/JanelaTeste.h"
 
 #include <QCheckBox>
 #include <QLabel>

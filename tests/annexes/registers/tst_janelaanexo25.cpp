@@ -2,12 +2,12 @@
 // written at once, its accountings on the second tab with the limit date, the
 // advance kept while accountings hang on it, and an advance of an earlier
 // bimester refused on change.
-#include "../../classification/CorpoTeste.h"
-#include "../../classification/JanelaTeste.h"
 #include "annexes/frames/ui/GradeRegistro.h"
 #include "annexes/registers/Anexo25.h"
 #include "annexes/registers/ui/frmAnexo25.h"
+#include "support/CorpoTeste.h"
 #include "support/Executor.h"
+#include "support/JanelaTeste.h"
 
 #include <QCheckBox>
 #include <QLabel>

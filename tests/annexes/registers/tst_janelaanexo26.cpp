@@ -2,8 +2,6 @@
 // controls: a bank code checked as it is typed, an account with its person
 // written at once and shown again, the delete and the copy with their questions,
 // and an Annex 14 payment taking the account chosen in the lookup.
-#include "../../classification/CorpoTeste.h"
-#include "../../classification/JanelaTeste.h"
 #include "annexes/annex14/EntradaAnexo14.h"
 #include "annexes/frames/ui/GradeRegistro.h"
 #include "annexes/registers/Anexo26.h"
@@ -11,7 +9,9 @@
 #include "annexes/registers/ui/frmAnexo26.h"
 #include "annexes/registers/ui/frmLocalizaContaCorrente.h"
 #include "shell/ui/RegistroJanelas.h"
+#include "support/CorpoTeste.h"
 #include "support/Executor.h"
+#include "support/JanelaTeste.h"
 
 #include <QLineEdit>
 #include <QTest>

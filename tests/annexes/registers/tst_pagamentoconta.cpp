@@ -1,7 +1,6 @@
 // An Annex 14 payment picks its Annex 26 account: the account cell's button
 // opens the current-account lookup, its choice goes into the payment row and is
 // stored with it; a principal payment without its account is refused.
-#include "../../classification/JanelaTeste.h"
 #include "annexes/annex14/CadeiaAnexo14.h"
 #include "annexes/annex14/EntradaAnexo14.h"
 #include "annexes/annex14/ui/ModeloEmpenhos.h"
@@ -10,6 +9,7 @@
 #include "platform/ui/Janelas.h"
 #include "shell/Estado.h"
 #include "support/Executor.h"
+#include "support/JanelaTeste.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 

@@ -1,8 +1,8 @@
 // The current net revenue: month keys of each bimester, the lines of each
 // sphere, group lines, line 3 and totals, the rows stored at load and at each
 // edit, and the clearing of the other sphere's values.
-#include "../../classification/CorpoTeste.h"
 #include "annexes/statements/Anexo03.h"
+#include "support/CorpoTeste.h"
 #include "support/Executor.h"
 
 #include <QTest>

@@ -1,8 +1,8 @@
 // The pension-scheme statement: its totals and result, the rows made at load,
 // the initial values of the base bimester, the save of both tables by line
 // number and a refused save.
-#include "../../classification/CorpoTeste.h"
 #include "annexes/statements/Anexo04.h"
+#include "support/CorpoTeste.h"
 #include "support/Executor.h"
 
 #include <QTest>

@@ -1,9 +1,9 @@
 // The nominal-result statement: its totals, column captions, target rule,
 // typed-amount reading and the save of the period's rows.
-#include "../../classification/CorpoTeste.h"
-#include "DemonstrativoTeste.h"
 #include "annexes/statements/Anexo05.h"
 #include "platform/Erro.h"
+#include "support/CorpoTeste.h"
+#include "support/DemonstrativoTeste.h"
 #include "support/Executor.h"
 
 #include <QTest>

@@ -1,9 +1,9 @@
 // The primary-result statement: its computed lines and result signs, the
 // target carried between bimesters, the rows made at load, the save by line
 // number and the removal of repeated catalogue lines.
-#include "../../classification/CorpoTeste.h"
-#include "DemonstrativoTeste.h"
 #include "annexes/statements/Anexo06.h"
+#include "support/CorpoTeste.h"
+#include "support/DemonstrativoTeste.h"
 #include "support/Executor.h"
 
 #include <QTest>

@@ -1,8 +1,8 @@
 // Annex 07 rules on a body made by the real scripts: the row balances, the
 // register's store (numbers over the whole table, rows keyed by period, power
 // and number) and the copy of the latest earlier period.
-#include "../../classification/CorpoTeste.h"
 #include "annexes/statements/Anexo07.h"
+#include "support/CorpoTeste.h"
 #include "support/Executor.h"
 
 #include <QTest>

@@ -1,9 +1,9 @@
 // Credit operations against capital spending: the totals, the check of the
 // realised cell, the start from the Annex 01 sums, and the save of the six rows.
-#include "../../classification/CorpoTeste.h"
-#include "DemonstrativoTeste.h"
 #include "annexes/statements/Anexo08.h"
 #include "platform/Erro.h"
+#include "support/CorpoTeste.h"
+#include "support/DemonstrativoTeste.h"
 #include "support/Executor.h"
 
 #include <QTest>

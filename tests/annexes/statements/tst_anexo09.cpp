@@ -1,8 +1,8 @@
 // Annex 09 rules on a body made by the real scripts: the result and the
 // balance chain over the stored rows of the open period, the row check, and the
 // register's numbers within the period.
-#include "../../classification/CorpoTeste.h"
 #include "annexes/statements/Anexo09.h"
+#include "support/CorpoTeste.h"
 #include "support/Executor.h"
 
 #include <QTest>

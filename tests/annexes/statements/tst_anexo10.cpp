@@ -1,9 +1,9 @@
 // Sale of assets: the totals and balances, the start from the Annex 01 sums,
 // the stored lines laid over them and the save of the twelve rows.
-#include "../../classification/CorpoTeste.h"
-#include "DemonstrativoTeste.h"
 #include "annexes/statements/Anexo10.h"
 #include "platform/Erro.h"
+#include "support/CorpoTeste.h"
+#include "support/DemonstrativoTeste.h"
 #include "support/Executor.h"
 
 #include <QTest>

@@ -1,9 +1,9 @@
 // Guarantees: the sums, limits and percentage of both forms from the amounts
 // themselves, the revenue taken from Annex 03 at a period's end, and the save of
 // the 18 rows read back by line number.
-#include "../../classification/CorpoTeste.h"
-#include "DemonstrativoTeste.h"
 #include "annexes/statements/Anexo17.h"
+#include "support/CorpoTeste.h"
+#include "support/DemonstrativoTeste.h"
 #include "support/Executor.h"
 
 #include <QTest>

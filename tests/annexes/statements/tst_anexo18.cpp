@@ -1,8 +1,8 @@
 // Credit operations: the sums, the limits over the revenue and the percentages,
 // line 17 kept per operation type, and the save updating the rows in place.
-#include "../../classification/CorpoTeste.h"
-#include "DemonstrativoTeste.h"
 #include "annexes/statements/Anexo18.h"
+#include "support/CorpoTeste.h"
+#include "support/DemonstrativoTeste.h"
 #include "support/Executor.h"
 
 #include <QTest>

@@ -1,8 +1,8 @@
 // Cash availability: the total rows rebuilt from the period's rows, the
 // pension-scheme row of each period, ids unique in the table, and rows of
 // another period never touched.
-#include "../../classification/CorpoTeste.h"
 #include "annexes/statements/Anexo19.h"
+#include "support/CorpoTeste.h"
 #include "support/Executor.h"
 
 #include <QTest>

@@ -2,14 +2,14 @@
 // captions, locked group lines and total column, each typed amount stored at
 // once with its group lines and line 3, the reopening, the clearing button and
 // a refused store.
-#include "../../classification/CorpoTeste.h"
-#include "../../classification/JanelaTeste.h"
-#include "DemonstrativoTeste.h"
 #include "annexes/frames/ui/GradeDemonstrativo.h"
 #include "annexes/statements/ui/RegistraJanelasDemonstrativos.h"
 #include "annexes/statements/ui/frmAnexo03.h"
 #include "shell/ui/RegistroJanelas.h"
+#include "support/CorpoTeste.h"
+#include "support/DemonstrativoTeste.h"
 #include "support/Executor.h"
+#include "support/JanelaTeste.h"
 #include "support/MensagensGravadas.h"
 
 #include <QApplication>

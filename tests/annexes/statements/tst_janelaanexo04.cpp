@@ -1,13 +1,13 @@
 // The Annex 04 window driven through its named grids and boxes: totals of all
 // grids after a typed cell, the base-bimester column, the boxes, the save and
 // the reopening, and a refused save.
-#include "../../classification/CorpoTeste.h"
-#include "../../classification/JanelaTeste.h"
-#include "DemonstrativoTeste.h"
 #include "annexes/statements/ui/RegistraJanelasDemonstrativos.h"
 #include "annexes/statements/ui/frmAnexo04.h"
 #include "shell/ui/RegistroJanelas.h"
+#include "support/CorpoTeste.h"
+#include "support/DemonstrativoTeste.h"
 #include "support/Executor.h"
+#include "support/JanelaTeste.h"
 
 #include <QApplication>
 #include <QLineEdit>

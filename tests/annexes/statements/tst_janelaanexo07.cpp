@@ -2,16 +2,16 @@
 // rows typed and stored at once with their balances, the save button's checks,
 // the delete of the selected row of the tab on show, and the copy of the
 // previous bimester from its button.
-#include "../../classification/CorpoTeste.h"
-#include "../../classification/JanelaTeste.h"
-#include "DemonstrativoTeste.h"
 #include "annexes/frames/ui/GradeRegistro.h"
 #include "annexes/statements/Anexo07.h"
 #include "annexes/statements/ui/RegistraJanelasDemonstrativos.h"
 #include "annexes/statements/ui/frmAnexo07.h"
 #include "platform/ui/Formulario.h"
 #include "shell/ui/RegistroJanelas.h"
+#include "support/CorpoTeste.h"
+#include "support/DemonstrativoTeste.h"
 #include "support/Executor.h"
+#include "support/JanelaTeste.h"
 
 #include <QTabWidget>
 #include <QTest>

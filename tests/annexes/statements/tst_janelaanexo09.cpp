@@ -1,16 +1,16 @@
 // The Annex 09 window through its named controls: the result and balance as
 // rows are typed, the row check before a row is stored, the chain of balances
 // over the stored years, and the delete with its question.
-#include "../../classification/CorpoTeste.h"
-#include "../../classification/JanelaTeste.h"
-#include "DemonstrativoTeste.h"
 #include "annexes/frames/ui/GradeRegistro.h"
 #include "annexes/statements/Anexo09.h"
 #include "annexes/statements/ui/RegistraJanelasDemonstrativos.h"
 #include "annexes/statements/ui/frmAnexo09.h"
 #include "platform/ui/Formulario.h"
 #include "shell/ui/RegistroJanelas.h"
+#include "support/CorpoTeste.h"
+#include "support/DemonstrativoTeste.h"
 #include "support/Executor.h"
+#include "support/JanelaTeste.h"
 
 #include <QTest>
 

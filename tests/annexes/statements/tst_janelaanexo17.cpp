@@ -1,13 +1,13 @@
 // The two Annex 17 windows through their named boxes: the columns of each form,
 // totals on leaving a box, the revenue locked where Annex 03 gives it, save and
 // reopening.
-#include "../../classification/CorpoTeste.h"
-#include "../../classification/JanelaTeste.h"
-#include "DemonstrativoTeste.h"
 #include "annexes/statements/ui/RegistraJanelasDemonstrativos.h"
 #include "annexes/statements/ui/frmAnexo17.h"
 #include "shell/ui/RegistroJanelas.h"
+#include "support/CorpoTeste.h"
+#include "support/DemonstrativoTeste.h"
 #include "support/Executor.h"
+#include "support/JanelaTeste.h"
 
 #include <QLabel>
 #include <QTabWidget>

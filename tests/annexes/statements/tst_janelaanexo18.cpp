@@ -1,12 +1,12 @@
 // The Annex 18 window through its named boxes: totals on leaving a box, line 17
 // per operation type, save and reopening.
-#include "../../classification/CorpoTeste.h"
-#include "../../classification/JanelaTeste.h"
-#include "DemonstrativoTeste.h"
 #include "annexes/statements/ui/RegistraJanelasDemonstrativos.h"
 #include "annexes/statements/ui/frmAnexo18.h"
 #include "shell/ui/RegistroJanelas.h"
+#include "support/CorpoTeste.h"
+#include "support/DemonstrativoTeste.h"
 #include "support/Executor.h"
+#include "support/JanelaTeste.h"
 
 #include <QComboBox>
 #include <QLabel>

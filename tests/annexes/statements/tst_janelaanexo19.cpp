@@ -1,12 +1,12 @@
 // The Annex 19 window through its named grids: rows stored as they are written,
 // the totals shown after each, the untied grid's check, save and reopening.
-#include "../../classification/CorpoTeste.h"
-#include "../../classification/JanelaTeste.h"
 #include "annexes/frames/ui/GradeRegistro.h"
 #include "annexes/statements/ui/RegistraJanelasDemonstrativos.h"
 #include "annexes/statements/ui/frmAnexo19.h"
 #include "shell/ui/RegistroJanelas.h"
+#include "support/CorpoTeste.h"
 #include "support/Executor.h"
+#include "support/JanelaTeste.h"
 
 #include <QTabWidget>
 #include <QTableWidget>

@@ -2,15 +2,15 @@
 // opening of a period, expense rows stored as they are written with their
 // totals, the revenue and its percentages following the typing, the balance
 // boxes, one save of the balances with the revenue, and the reopening.
-#include "../../classification/CorpoTeste.h"
-#include "../../classification/JanelaTeste.h"
-#include "DemonstrativoTeste.h"
 #include "annexes/frames/ui/GradeDemonstrativo.h"
 #include "annexes/frames/ui/GradeRegistro.h"
 #include "annexes/statements/ui/RegistraJanelasDemonstrativos.h"
 #include "annexes/statements/ui/frmAnexo39.h"
 #include "shell/ui/RegistroJanelas.h"
+#include "support/CorpoTeste.h"
+#include "support/DemonstrativoTeste.h"
 #include "support/Executor.h"
+#include "support/JanelaTeste.h"
 
 #include <QTabWidget>
 #include <QTest>

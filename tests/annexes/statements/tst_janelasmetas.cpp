@@ -2,9 +2,6 @@
 // the year captions, the computed lines and columns following the typing, grey
 // lines only for "P" bodies (locked for every body), the save and the reopening;
 // an opening that is not saved leaves the period without movement for the check.
-#include "../../classification/CorpoTeste.h"
-#include "../../classification/JanelaTeste.h"
-#include "DemonstrativoTeste.h"
 #include "annexes/frames/Criticas.h"
 #include "annexes/frames/ui/MatrizValores.h"
 #include "annexes/statements/CriticasEnvio.h"
@@ -14,7 +11,10 @@
 #include "shell/Sessao.h"
 #include "shell/ui/RegistroJanelas.h"
 #include "submission/RegistroCriticas.h"
+#include "support/CorpoTeste.h"
+#include "support/DemonstrativoTeste.h"
 #include "support/Executor.h"
+#include "support/JanelaTeste.h"
 
 #include <QLabel>
 #include <QLineEdit>

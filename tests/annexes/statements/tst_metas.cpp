@@ -2,11 +2,11 @@
 // balances): their computed lines and columns, a load that shows zeros and writes
 // nothing, the save by line number and a failed save that leaves the period's rows as they
 // were; Annex 34's projection rows, their result and their check.
-#include "../../classification/CorpoTeste.h"
-#include "DemonstrativoTeste.h"
 #include "annexes/statements/Metas.h"
 #include "annexes/statements/descricao/DescricoesMetas.h"
 #include "platform/Erro.h"
+#include "support/CorpoTeste.h"
+#include "support/DemonstrativoTeste.h"
 #include "support/Executor.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
-#include "FixtureEnvio.h"
 #include "shell/Sessao.h"
 #include "support/Executor.h"
+#include "support/FixtureEnvio.h"
 
 #include "annexes/frames/Criticas.h"
 #include "annexes/statements/CriticasEnvio.h"

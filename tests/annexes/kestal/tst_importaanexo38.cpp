@@ -1,12 +1,12 @@
 // The Annex 38 expense detail file of the generic import: one row of the open
 // period a line; a period that has rows is replaced only after Sim, and a bad
 // amount takes the whole run back.
-#include "../classification/CorpoTeste.h"
-#include "ArquivosImportacao.h"
-#include "LinhasImportacao.h"
 #include "annexes/frames/ArquivoImportacao.h"
 #include "import/ImportaGenerico.h"
+#include "support/ArquivosImportacao.h"
+#include "support/CorpoTeste.h"
 #include "support/Executor.h"
+#include "support/LinhasImportacao.h"
 
 #include <QTest>
 

@@ -2,12 +2,12 @@
 // period a line, numbered within the period, the description as cut and the
 // years in reais; a replace empties the expenses and keeps the revenue row the
 // window keeps; a year that is no amount takes the whole run back.
-#include "../classification/CorpoTeste.h"
-#include "ArquivosImportacao.h"
-#include "LinhasImportacao.h"
 #include "annexes/frames/ArquivoImportacao.h"
 #include "import/ImportaGenerico.h"
+#include "support/ArquivosImportacao.h"
+#include "support/CorpoTeste.h"
 #include "support/Executor.h"
+#include "support/LinhasImportacao.h"
 
 #include <QTest>
 

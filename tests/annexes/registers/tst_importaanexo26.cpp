@@ -2,13 +2,13 @@
 // repeated account takes the later holder), refused lines logged with their
 // codes, an unknown bank taking the whole run back (the replace with it), and
 // the window's closing boxes.
-#include "../classification/CorpoTeste.h"
-#include "ArquivosImportacao.h"
-#include "LinhasImportacao.h"
 #include "annexes/frames/ArquivoImportacao.h"
 #include "annexes/frames/ui/JanelaImportacao.h"
 #include "import/ImportaGenerico.h"
+#include "support/ArquivosImportacao.h"
+#include "support/CorpoTeste.h"
 #include "support/Executor.h"
+#include "support/LinhasImportacao.h"
 
 #include <QPushButton>
 #include <QRegularExpression>

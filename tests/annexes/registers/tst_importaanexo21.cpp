@@ -1,12 +1,12 @@
 // The Annex 21 file of the generic import: transfers, their executions and
 // amendments in by their keys, the transfer found by its process in any period,
 // and a transfer without its id taking the whole run back.
-#include "../classification/CorpoTeste.h"
-#include "ArquivosImportacao.h"
-#include "LinhasImportacao.h"
 #include "annexes/frames/ArquivoImportacao.h"
 #include "import/ImportaGenerico.h"
+#include "support/ArquivosImportacao.h"
+#include "support/CorpoTeste.h"
 #include "support/Executor.h"
+#include "support/LinhasImportacao.h"
 
 #include <QTest>
 

@@ -1,8 +1,5 @@
 // The Annex 14 file: each record type in and its rows or log lines out, the
 // chain's bounds, company mode with its restart, the rollback and the window.
-#include "../classification/CorpoTeste.h"
-#include "ArquivosImportacao.h"
-#include "CadastrosAnexo14.h"
 #include "annexes/annex14/CadeiaAnexo14.h"
 #include "annexes/annex14/ImportacaoAnexo14.h"
 #include "annexes/annex14/ui/ModeloEmpenhos.h"
@@ -12,6 +9,9 @@
 #include "platform/ui/Grade.h"
 #include "shell/DadosOrgao.h"
 #include "shell/ui/RegistroJanelas.h"
+#include "support/ArquivosImportacao.h"
+#include "support/CadastrosAnexo14.h"
+#include "support/CorpoTeste.h"
 #include "support/EscritorJet.h"
 #include "support/Executor.h"
 

@@ -1,12 +1,12 @@
 // The goal statements' files (Annexes 29 to 37): a blank amount of Annex 29
 // passed over, the free rows of Annexes 35 and 37 numbered over the whole
 // table, and an amount of Annex 35 that does not read named by its line and field.
-#include "../classification/CorpoTeste.h"
-#include "ArquivosImportacao.h"
-#include "LinhasImportacao.h"
 #include "annexes/frames/ArquivoImportacao.h"
 #include "import/ImportaGenerico.h"
+#include "support/ArquivosImportacao.h"
+#include "support/CorpoTeste.h"
 #include "support/Executor.h"
+#include "support/LinhasImportacao.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "FixtureEnvio.h"
 #include "support/Executor.h"
+#include "support/FixtureEnvio.h"
 
 #include "annexes/annex01/CriticasEnvio.h"
 #include "submission/RegistroCriticas.h"

@@ -1,12 +1,12 @@
 // The Annex 24 file of the generic import: the period's one row, written in
 // place by the last line; a field that is no count or amount refuses the file
 // and the period keeps what it had.
-#include "../classification/CorpoTeste.h"
-#include "ArquivosImportacao.h"
-#include "LinhasImportacao.h"
 #include "annexes/frames/ArquivoImportacao.h"
 #include "import/ImportaGenerico.h"
+#include "support/ArquivosImportacao.h"
+#include "support/CorpoTeste.h"
 #include "support/Executor.h"
+#include "support/LinhasImportacao.h"
 
 #include <QTest>
 

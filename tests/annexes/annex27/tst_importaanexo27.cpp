@@ -1,13 +1,13 @@
 // The Annex 27 file: lines in, rows or log lines out; the five replace questions
 // inside the run; a failing file leaves the database byte for byte as it was.
-#include "../classification/CorpoTeste.h"
-#include "ArquivosImportacao.h"
 #include "annexes/annex27/ImportacaoAnexo27.h"
 #include "annexes/frames/ArquivoImportacao.h"
 #include "annexes/frames/ui/JanelaImportacao.h"
 #include "platform/Mensagens.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Sessao.h"
+#include "support/ArquivosImportacao.h"
+#include "support/CorpoTeste.h"
 #include "support/Executor.h"
 
 #include <QFile>

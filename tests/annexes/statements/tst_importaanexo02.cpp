@@ -1,10 +1,10 @@
 // The fixed-width file frame and the Annex 02 file: lines in, rows or log lines out.
-#include "../classification/CorpoTeste.h"
-#include "ArquivosImportacao.h"
 #include "annexes/frames/ArquivoImportacao.h"
 #include "annexes/statements/ImportacaoAnexo02.h"
 #include "platform/Valores.h"
 #include "shell/Sessao.h"
+#include "support/ArquivosImportacao.h"
+#include "support/CorpoTeste.h"
 #include "support/Executor.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "FixtureEnvio.h"
 #include "support/Executor.h"
+#include "support/FixtureEnvio.h"
 
 #include "annexes/annexes15and16/Anexo15.h"
 #include "annexes/annexes15and16/Anexo16.h"

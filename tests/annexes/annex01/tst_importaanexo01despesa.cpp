@@ -1,10 +1,10 @@
 // The Annex 01 expenditure file: registers, expenditure lines, updates and the Annex 02 rebuild.
-#include "../classification/CorpoTeste.h"
-#include "ArquivosImportacao.h"
 #include "annexes/annex01/ImportacaoAnexo01Despesa.h"
 #include "platform/Mensagens.h"
 #include "platform/Valores.h"
 #include "shell/Sessao.h"
+#include "support/ArquivosImportacao.h"
+#include "support/CorpoTeste.h"
 #include "support/EscritorJet.h"
 #include "support/Executor.h"
 

@@ -1,14 +1,14 @@
 // The Annex 25 file: advances and accountings in, each faulty line logged with
 // its codes and left out, an accounting found by its advance's process in any
 // bimester, a bad amount taking the whole run back.
-#include "../classification/CorpoTeste.h"
-#include "ArquivosImportacao.h"
-#include "LinhasImportacao.h"
 #include "annexes/frames/ArquivoImportacao.h"
 #include "annexes/registers/ImportacaoAnexo25.h"
 #include "shell/Sessao.h"
+#include "support/ArquivosImportacao.h"
+#include "support/CorpoTeste.h"
 #include "support/EscritorJet.h"
 #include "support/Executor.h"
+#include "support/LinhasImportacao.h"
 
 #include <QFile>
 #include <QTest>

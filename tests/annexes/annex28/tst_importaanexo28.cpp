@@ -1,14 +1,14 @@
 // The Annex 28 file of the generic import: origins and vehicles in, each line
 // updating the row of its key or added under the table's next id; a vehicle of
 // an unknown code or without its origin stops the run and takes it back whole.
-#include "../classification/CorpoTeste.h"
-#include "ArquivosImportacao.h"
-#include "LinhasImportacao.h"
 #include "annexes/frames/ArquivoImportacao.h"
 #include "annexes/frames/ui/JanelaImportacao.h"
 #include "import/ImportaGenerico.h"
 #include "platform/Desktop.h"
+#include "support/ArquivosImportacao.h"
+#include "support/CorpoTeste.h"
 #include "support/Executor.h"
+#include "support/LinhasImportacao.h"
 
 #include <QPushButton>
 #include <QScopeGuard>

@@ -1,10 +1,10 @@
 // The Annex 01 revenue file: sources, revenue lines and the year's accumulated realised revenue.
-#include "../classification/CorpoTeste.h"
-#include "ArquivosImportacao.h"
 #include "annexes/annex01/ImportacaoAnexo01Receita.h"
 #include "platform/Mensagens.h"
 #include "platform/Valores.h"
 #include "shell/Sessao.h"
+#include "support/ArquivosImportacao.h"
+#include "support/CorpoTeste.h"
 #include "support/Executor.h"
 
 #include <QTest>

@@ -1,13 +1,13 @@
 // The older personnel import: a PESSOAL file's persons and payroll rows in, rows
 // or log lines out; the copy from a body database of this program; a database of
 // the older collection layout (version 2.0) converted into the older personnel tables.
-#include "../classification/CorpoTeste.h"
-#include "ArquivosImportacao.h"
 #include "annexes/annex27/ImportacaoPessoalAnterior.h"
 #include "annexes/frames/ArquivoImportacao.h"
 #include "platform/Mensagens.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Sessao.h"
+#include "support/ArquivosImportacao.h"
+#include "support/CorpoTeste.h"
 #include "support/EscritorJet.h"
 #include "support/Executor.h"
 

@@ -1,11 +1,11 @@
 // The generic import of Annexes 15 and 16: lines in, rows and log lines out,
 // the replace of the period and a run that fails taken back whole.
-#include "../classification/CorpoTeste.h"
-#include "ArquivosImportacao.h"
-#include "LinhasImportacao.h"
 #include "annexes/frames/ArquivoImportacao.h"
 #include "import/ImportaGenerico.h"
+#include "support/ArquivosImportacao.h"
+#include "support/CorpoTeste.h"
 #include "support/Executor.h"
+#include "support/LinhasImportacao.h"
 
 #include <QTest>
 
