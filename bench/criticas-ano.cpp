@@ -184,8 +184,8 @@ int main(int argc, char** argv)
         double anexo14 = 0, todas = 0;
         QStringList maiores;
         for (const DefinicaoCritica& d : RegistroCriticas()) {
-            if (!d.disponivel() || (d.quando == Quando::AnexoDevido &&
-                                    !sessao.anexoDevido(d.anexo)))
+            if (!d.disponivel() ||
+                (d.quando == Quando::AnexoDevido && !sessao.anexoDevido(d.anexo)))
                 continue;
             const double s = Medida::cronometra([&] { d.rotina(c); });
             todas += s;
