@@ -11,6 +11,7 @@
 #include "annexes/annex14/ImportacaoAnexo14.h"
 #include "annexes/annex27/ImportacaoAnexo27.h"
 #include "annexes/annex28/ArmazemAnexo28.h"
+#include "annexes/annex28/ui/frmAnexo28.h"
 #include "annexes/annexes15and16/Anexo16.h"
 #include "annexes/annexes20and22/Anexo20.h"
 #include "annexes/annexes20and22/Anexo22.h"
@@ -20,6 +21,7 @@
 #include "annexes/registers/ArmazemAnexo25.h"
 #include "annexes/registers/descricao/DescricaoAnexo21.h"
 #include "annexes/registers/descricao/DescricaoAnexo25.h"
+#include "annexes/registers/ui/CaixasArmazem.h"
 #include "annexes/statements/Anexo03.h"
 #include "annexes/statements/Anexo04.h"
 #include "annexes/statements/Anexo05.h"
@@ -33,10 +35,10 @@
 #include "annexes/statements/Anexo39.h"
 #include "annexes/statements/Metas.h"
 #include "annexes/statements/descricao/DescricaoAnexo39.h"
-#include "classification/Institucional.h"
-#include "classification/Programatica.h"
+#include "classification/ui/AcoesClassificacao.h"
 #include "config/Configuracao.h"
 #include "config/Pessoas.h"
+#include "config/ui/AcoesConfiguracao.h"
 #include "platform/Banco.h"
 #include "platform/Bimestre.h"
 #include "platform/Erro.h"
@@ -45,7 +47,9 @@
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
 #include "shell/MenuAnexos.h"
+#include "shell/Sessao.h"
 #include "shell/TabelaAnexos.h"
+#include "store/ValoresBanco.h"
 #include "submission/ArquivoEnvio.h"
 #include "submission/ui/frmGerarDisquete.h"
 #include "submission/ui/frmProblemas.h"
@@ -246,7 +250,7 @@ void anexo26(const QString& bim)
     conta.agencia = QStringLiteral("3795-8");
     conta.conta = QStringLiteral("12345-6");
     conta.descricao = QStringLiteral("FPM - FUNDO DE PARTICIPAÇÃO");
-    conta.idPessoa = Pessoas::GravaPessoa(tesoureiro);
+    conta.idPessoa = Pessoas::GravaPessoa(banco(), tesoureiro);
     conta.responsavel =
         tesoureiro.nome + QStringLiteral(" (") + tesoureiro.numero + QLatin1Char(')');
     const QString recusa = Anexo26::Critica(banco(), bim, conta, true);
@@ -310,7 +314,13 @@ void anexo39(const QString& bim)
     }
     ValoresAnexo39 despesa{};
     despesa[1] = Reais(100);
-    if (!InsereDespesaAnexo39({QStringLiteral("PPP DA ILUMINAÇÃO PÚBLICA"), despesa}))
+    // As the window writes it: a failure shows the store's box.
+    const Sessao s = SessaoAtual();
+    if (!GravaOuMostraErro(ErroGravandoAnexo39, [&] {
+            InsereDespesaAnexo39(s.banco, s.periodo,
+                                 {QStringLiteral("PPP DA ILUMINAÇÃO PÚBLICA"), despesa});
+            return true;
+        }))
         throw Erro(QStringLiteral("Despesa do Anexo 39 recusada"));
 }
 
@@ -325,7 +335,7 @@ void anexo13(const QString& bim)
     if (TemLinhas(Descricao13::Contratos(), bim)) {
         for (LinhaRegistro l : registro.Lista())
             if (l.bimReferencia == bim && l.valores.last().isNull()) {
-                l.valores.last() = Pessoas::GravaPessoa(contratada);
+                l.valores.last() = Pessoas::GravaPessoa(banco(), contratada);
                 registro.Atualiza(l);
             }
         return;
@@ -338,10 +348,22 @@ void anexo13(const QString& bim)
     c.termino = QDate(AnoExercicio, 12, 31);
     c.assinatura = QDate(AnoExercicio, 2 * n - 1, 5);
     c.publicacao = QDate(AnoExercicio, 2 * n - 1, 8);
-    c.idPessoa = Pessoas::GravaPessoa(contratada);
+    c.idPessoa = Pessoas::GravaPessoa(banco(), contratada);
     if (const QString r = Anexo13::CriticaContrato(c, true); !r.isEmpty()) throw Erro(r);
     registro.Inclui({c.processo, c.recibo, c.numero, c.valor, c.inicio, c.termino, c.assinatura,
                      c.publicacao, c.idPessoa});
+}
+
+// An Annex 28 store routine as the window runs it: a failure shows its error box.
+template <typename F> bool comCaixa28(F&& rotina)
+{
+    try {
+        rotina();
+        return true;
+    } catch (const FalhaArmazem28& f) {
+        MostraFalhaArmazem28(f);
+        return false;
+    }
 }
 
 // Annex 28, the fleet: one vehicle bought in the bimester, as the window types
@@ -364,7 +386,7 @@ void anexo28(const QString& bim)
     a.nomeContratado = QStringLiteral("CONSTRUTORA POTIGUAR LTDA");
     a.dataAquisicao = QDate(AnoExercicio, 2 * n - 1, 15);
     a.valorAquisicao = Reais(85000);
-    if (!ValidaAquisicaoAnexo28(a) || !InsereAquisicao(a))
+    if (!ValidaAquisicaoAnexo28(a) || !comCaixa28([&] { InsereAquisicao(SessaoAtual().banco, a); }))
         throw Erro(QStringLiteral("Aquisição recusada"));
     VeiculoAnexo28 v;
     v.id = ProximoCodigo(QStringLiteral("tabAnexo28Veiculo"), QStringLiteral("idVeiculo"));
@@ -381,7 +403,7 @@ void anexo28(const QString& bim)
     v.idCombustivel = 1;
     v.tanque = 55;
     v.idCategoria = 1;
-    if (!ValidaVeiculoAnexo28(v) || !InsereVeiculo(v))
+    if (!ValidaVeiculoAnexo28(v) || !comCaixa28([&] { InsereVeiculo(SessaoAtual().banco, v); }))
         throw Erro(QStringLiteral("Veículo recusado"));
 }
 
@@ -401,7 +423,8 @@ void anexo21(const QString& bim)
     c.dataPublicacao = QDate(AnoExercicio, 2 * n - 1, 8);
     c.inicioVigencia = QDate(AnoExercicio, 2 * n - 1, 10);
     c.terminoVigencia = QDate(AnoExercicio, 12, 31);
-    if (!InsereConvenio(c)) throw Erro(QStringLiteral("Convênio recusado"));
+    if (!GravaMostrando([&] { InsereConvenio(SessaoAtual(), c); }))
+        throw Erro(QStringLiteral("Convênio recusado"));
 }
 
 // Annex 25, advances of funds: one advance granted in the bimester.
@@ -421,7 +444,8 @@ void anexo25(const QString& bim)
     c.dataConcessao = QDate(AnoExercicio, 2 * n - 1, 12);
     c.numeroEmpenho = QStringLiteral("NE-%1").arg(n);
     c.valorSuprimento = Reais(800);
-    if (!InsereConcessao(c)) throw Erro(QStringLiteral("Concessão recusada"));
+    if (!GravaMostrando([&] { InsereConcessao(SessaoAtual(), c); }))
+        throw Erro(QStringLiteral("Concessão recusada"));
 }
 
 // Each annex's filling, in the order of Ordem().
@@ -635,7 +659,8 @@ void Cadastros(int n)
     if (n == 1) {
         using namespace Configuracao;
         FormConfiguracao f;
-        CarregaConfiguracao(f);
+        const Sessao s = SessaoAtual();
+        AcoesConfiguracao::CarregaConfiguracao(s, f);
         f.CGC = QStringLiteral("08.241.747/0001-43");
         const auto pessoa = [](const char* nome, const char* funcao, const char* cpf) {
             Responsavel r;
@@ -661,17 +686,20 @@ void Cadastros(int n)
         f.Contabilidade = pessoa("ANA CLARA FERNANDES", "CONTADOR", "39053344705");
         if (const auto falha = ProcuraFalha(f))
             throw Erro(QStringLiteral("configuração: ") + falha->mensagem);
-        if (GravaConfiguracao(f) != ResultadoGravacao::Gravado)
+        if (AcoesConfiguracao::GravaConfiguracao(s, f) != ResultadoGravacao::Gravado)
             throw Erro(QStringLiteral("configuração "));
-        if (!Institucional::Inclui(
+        if (!AcoesInstitucional::Inclui(
+                SessaoAtual(),
                 {QStringLiteral("02001"), QStringLiteral("SECRETARIA MUNICIPAL DE FINANÇAS")}))
             throw Erro(QStringLiteral("classificação institucional"));
     }
     const QString programa = QStringLiteral("00120");
-    if (!Programatica::IncluiPrograma({programa, QStringLiteral("GESTÃO ADMINISTRATIVA")}))
+    if (!AcoesProgramatica::IncluiPrograma(SessaoAtual(),
+                                           {programa, QStringLiteral("GESTÃO ADMINISTRATIVA")}))
         throw Erro(QStringLiteral("programa"));
-    if (Programatica::IncluiProjeto(programa, {QStringLiteral("00030"),
-                                               QStringLiteral("MANUTENÇÃO DA SECRETARIA"), 0}) <= 0)
+    if (AcoesProgramatica::IncluiProjeto(
+            SessaoAtual(), programa,
+            {QStringLiteral("00030"), QStringLiteral("MANUTENÇÃO DA SECRETARIA"), 0}) <= 0)
         throw Erro(QStringLiteral("projeto"));
 }
 
