@@ -42,6 +42,7 @@
 #include "platform/Banco.h"
 #include "platform/Bimestre.h"
 #include "platform/Erro.h"
+#include "platform/Mensagens.h"
 #include "platform/ui/Janelas.h"
 #include "shell/Auxiliares.h"
 #include "shell/DadosOrgao.h"
@@ -258,14 +259,35 @@ void anexo26(const QString& bim)
     Anexo26::Inclui(banco(), bim, conta);
 }
 
+// The importers as the import windows make them: on the open period, with their boxes.
+ImportadorAnexo importadorReceita()
+{
+    return ImportadorAnexo01ReceitaDaSessao(SessaoAtual(),
+                                            [](const QString& texto) { MostraMensagem(texto); });
+}
+
+ImportadorAnexo importadorDespesa()
+{
+    return ImportadorAnexo01DespesaDaSessao(SessaoAtual(), [](const QString& texto) {
+        return MsgBox(texto, Botoes::SimNao, Icone::Nenhum, TituloPrograma) != Resposta::Nao;
+    });
+}
+
+ImportadorAnexo importadorAnexo27()
+{
+    // Called inside the catch block: the box names the error being handled.
+    return ImportadorAnexo27DaSessao(SessaoAtual(),
+                                     [](const QString& contexto) { MostraErro(contexto); });
+}
+
 // Annex 01, the budget execution: the revenue file, then the expenditure
 // file, which also rebuilds Annex 02 by function.
 void anexo01(const QString& bim)
 {
-    Importa(ImportadorAnexo01Receita(), ReceitaAnexo01, bim);
+    Importa(importadorReceita(), ReceitaAnexo01, bim);
     // Imported again over a period whose Annex 14 chain names its sources and
     // projects: the chain stays linked (the replace keeps their ids).
-    Importa(ImportadorAnexo01Despesa(), DespesaAnexo01, bim);
+    Importa(importadorDespesa(), DespesaAnexo01, bim);
 }
 
 // Annex 02 comes with Annex 01's expenditure file; lost, that file is imported again.
@@ -275,7 +297,7 @@ void anexo02(const QString& bim)
             .escalar(QStringLiteral("SELECT 1 FROM tabDespFuncMovimento WHERE BimReferencia = ?"),
                      {bim})
             .isNull())
-        Importa(ImportadorAnexo01Despesa(), DespesaAnexo01, bim);
+        Importa(importadorDespesa(), DespesaAnexo01, bim);
 }
 
 // Annex 20, the simplified summary: every figure read from the other annexes
@@ -551,7 +573,7 @@ const QList<QPair<int, std::function<void(const QString&)>>>& Preenchimentos()
         a.append({21, anexo21});
         a.append({22, anexo22});
         a.append({25, anexo25});
-        a.append({27, [](const QString& bim) { Importa(ImportadorAnexo27(), FolhaAnexo27, bim); }});
+        a.append({27, [](const QString& bim) { Importa(importadorAnexo27(), FolhaAnexo27, bim); }});
         a.append({28, anexo28});
         a.append({29, metas(Metas::Anexo29())});
         a.append({30, metas(Metas::Anexo30())});
