@@ -18,10 +18,12 @@
 #include "annexes/statements/Anexo02.h"
 #include "config/Periodos.h"
 #include "platform/Banco.h"
+#include "platform/Bimestre.h"
 #include "platform/Erro.h"
 #include "shell/Auxiliares.h"
 #include "shell/Estado.h"
 #include "shell/Periodo.h"
+#include "shell/Sessao.h"
 #include "support/AnoContabil.h"
 #include "support/ProgramaTeste.h"
 
@@ -518,8 +520,9 @@ inline void Cria(ProgramaTeste& p)
     anexo27();
     faltas();
     t.confirma();
+    const Sessao s = SessaoAtual();
     for (int n = 1; n <= 6; ++n)
-        Anexo02::Reconstroi(bimestre(n));
+        Anexo02::Reconstroi(s.banco, Bimestre::DaChave(bimestre(n)));
 }
 
 } // namespace CorpoAno

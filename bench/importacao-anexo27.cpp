@@ -9,6 +9,7 @@
 #include "annexes/annex27/ImportacaoAnexo27.h"
 #include "annexes/frames/ArquivoImportacao.h"
 #include "platform/Banco.h"
+#include "platform/Mensagens.h"
 #include "shell/Estado.h"
 
 #include <QFile>
@@ -107,7 +108,10 @@ int main(int argc, char** argv)
                     f.write(Pessoa(i) + Folha(i));
                 f.write("9\r\n");
             }
-            MedidaImportacao::Compara("importacao-anexo27", b, ImportadorAnexo27(), arquivo,
+            // Called inside the catch block: the box names the error being handled.
+            const ImportadorAnexo importador = ImportadorAnexo27DaSessao(
+                SessaoAtual(), [](const QString& contexto) { MostraErro(contexto); });
+            MedidaImportacao::Compara("importacao-anexo27", b, importador, arquivo,
                                       {"tabAnexo27Pessoal", "tabAnexo27Movimento"}, 2 * Pessoas,
                                       [&] { Referencia(b); });
         });

@@ -8,6 +8,7 @@
 #include "annexes/annex01/ImportacaoAnexo01Despesa.h"
 #include "annexes/frames/ArquivoImportacao.h"
 #include "platform/Banco.h"
+#include "platform/Mensagens.h"
 #include "shell/Estado.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
@@ -50,7 +51,11 @@ int main(int argc, char** argv)
                     f.write(Linha(i) + "\r\n");
                 f.write("9\r\n");
             }
-            const ImportadorAnexo importador = ImportadorAnexo01Despesa();
+            const ImportadorAnexo importador =
+                ImportadorAnexo01DespesaDaSessao(SessaoAtual(), [](const QString& texto) {
+                    return MsgBox(texto, Botoes::SimNao, Icone::Nenhum, TituloPrograma) !=
+                           Resposta::Nao;
+                });
             auto limpa = [&] { b.executa(QStringLiteral("DELETE FROM tabDespesaMovimento")); };
             auto nossa = [&] {
                 limpa();

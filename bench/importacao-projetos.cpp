@@ -10,6 +10,7 @@
 #include "annexes/annex01/ImportacaoAnexo01Despesa.h"
 #include "annexes/frames/ArquivoImportacao.h"
 #include "platform/Banco.h"
+#include "platform/Mensagens.h"
 #include "shell/Estado.h"
 
 #include <QFile>
@@ -63,7 +64,11 @@ int main(int argc, char** argv)
                     f.write(ArquivoDespesa::Linha(j, Programa(j), Projeto(j)) + "\r\n");
                 f.write("9\r\n");
             }
-            const ImportadorAnexo importador = ImportadorAnexo01Despesa();
+            const ImportadorAnexo importador =
+                ImportadorAnexo01DespesaDaSessao(SessaoAtual(), [](const QString& texto) {
+                    return MsgBox(texto, Botoes::SimNao, Icone::Nenhum, TituloPrograma) !=
+                           Resposta::Nao;
+                });
             auto limpa = [&] {
                 for (const char* t :
                      {"tabDespesaMovimento", "tabDespFuncMovimento",

@@ -9,6 +9,7 @@
 #include "annexes/annex01/ImportacaoAnexo01Receita.h"
 #include "annexes/frames/ArquivoImportacao.h"
 #include "platform/Banco.h"
+#include "platform/Mensagens.h"
 #include "shell/Estado.h"
 
 #include <QFile>
@@ -89,7 +90,8 @@ int main(int argc, char** argv)
             // An earlier bimester of the year holds the same rows: their realised
             // amounts count in the year's.
             insere(QStringLiteral("201602"));
-            const ImportadorAnexo importador = ImportadorAnexo01Receita();
+            const ImportadorAnexo importador = ImportadorAnexo01ReceitaDaSessao(
+                SessaoAtual(), [](const QString& texto) { MostraMensagem(texto); });
             auto limpa = [&] {
                 b.executa(QStringLiteral(
                     "DELETE FROM tabReceitaMovimento WHERE BimReferencia = '201604'"));

@@ -12,6 +12,8 @@
 #include "annexes/registers/ImportacaoAnexo25.h"
 #include "annexes/statements/ImportacaoAnexo02.h"
 #include "import/ImportaGenerico.h"
+#include "platform/Mensagens.h"
+#include "shell/Sessao.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -20,10 +22,20 @@ namespace {
 
 QList<ImportadorAnexo> Importadores()
 {
-    QList<ImportadorAnexo> l{ImportadorAnexo01Despesa(), ImportadorAnexo01Receita(),
-                             ImportadorAnexo02(),        ImportadorAnexo14(),
-                             ImportadorAnexo25(),        ImportadorAnexo27(),
-                             ImportadorPessoalAnterior()};
+    // Made after the set-up, on its body and period, with the windows' boxes.
+    const Sessao s = SessaoAtual();
+    QList<ImportadorAnexo> l{
+        ImportadorAnexo01DespesaDaSessao(s,
+                                         [](const QString& texto) {
+                                             return MsgBox(texto, Botoes::SimNao, Icone::Nenhum,
+                                                           TituloPrograma) != Resposta::Nao;
+                                         }),
+        ImportadorAnexo01ReceitaDaSessao(s, [](const QString& texto) { MostraMensagem(texto); }),
+        ImportadorAnexo02(s),
+        ImportadorAnexo14(),
+        ImportadorDoAnexo25(s),
+        ImportadorAnexo27DaSessao(s, [](const QString& contexto) { MostraErro(contexto); }),
+        ImportadorPessoalAnteriorDaSessao(s)};
     for (int anexo = 1; anexo <= 42; ++anexo)
         if (std::optional<ImportadorAnexo> i = ImportadorGenerico(anexo)) l.append(*i);
     return l;

@@ -1,20 +1,6 @@
 #include "Classificacao.h"
 
-#include "shell/Sessao.h"
-
 namespace Classificacao {
-
-// transitional: callers outside this folder still use the run state
-Banco BancoAtual()
-{
-    return SessaoAtual().banco;
-}
-
-// transitional: callers outside this folder still use the run state
-QString PeriodoAtual()
-{
-    return SessaoAtual().chavePeriodo();
-}
 
 QString PeriodoAnterior(const QString& chave)
 {

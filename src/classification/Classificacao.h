@@ -13,12 +13,6 @@
 // that keeps annex rows from losing what they point at.
 namespace Classificacao {
 
-// transitional: callers outside this folder still use the run state
-Banco BancoAtual();
-// The open period's key (BimReferenciaAtual).
-// transitional: callers outside this folder still use the run state
-QString PeriodoAtual();
-
 // What a register routine did: whether the rows changed, and the notice the
 // window shows for it (empty: none).
 struct Desfecho

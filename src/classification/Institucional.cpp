@@ -1,9 +1,8 @@
 #include "Institucional.h"
 
 #include "Classificacao.h"
-#include "platform/Mensagens.h"
+#include "platform/Erro.h"
 #include "shell/Auxiliares.h"
-#include "shell/Sessao.h"
 #include "store/Pesquisas.h"
 
 namespace Institucional {
@@ -69,17 +68,6 @@ bool Inclui(const Banco& banco, const Unidade& u)
             {id, u.nome, u.codigo.mid(2, 9), orgao.toLongLong()});
     }
     return true;
-}
-
-// transitional: callers outside this folder still use the run state
-bool Inclui(const Unidade& u)
-{
-    try {
-        return Inclui(SessaoAtual().banco, u);
-    } catch (...) {
-        MostraErro(ErroInclusao);
-        return false;
-    }
 }
 
 void Atualiza(const Banco& banco, const Unidade& u)

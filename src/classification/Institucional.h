@@ -27,8 +27,6 @@ QString Critica(const Unidade& u);
 // Creates the organ when missing (named like the unit), then the unit when missing.
 // No when no new id could be had (nothing said).
 bool Inclui(const Banco& banco, const Unidade& u);
-// transitional: callers outside this folder still use the run state
-bool Inclui(const Unidade& u);
 // Renames the unit; its organ is never changed.
 void Atualiza(const Banco& banco, const Unidade& u);
 // Removes the unit, and its organ with its last unit. Refused (a plain box) while

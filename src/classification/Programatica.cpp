@@ -1,7 +1,7 @@
 #include "Programatica.h"
 
 #include "Classificacao.h"
-#include "platform/Mensagens.h"
+#include "platform/Erro.h"
 #include "platform/Ponteiro.h"
 #include "shell/Conversoes.h"
 #include "shell/Sessao.h"
@@ -103,18 +103,6 @@ void IncluiPrograma(const Sessao& s, const Programa& p)
                     {s.chavePeriodo(), p.codigo, p.descricao});
 }
 
-// transitional: callers outside this folder still use the run state
-bool IncluiPrograma(const Programa& p)
-{
-    try {
-        IncluiPrograma(SessaoAtual(), p);
-        return true;
-    } catch (...) {
-        MostraErro(ErroInclusao);
-        return false;
-    }
-}
-
 void AtualizaPrograma(const Sessao& s, const Programa& p)
 {
     s.banco.executa(QStringLiteral("UPDATE ClassificacaoProgramaticaPrograma SET descricao = ? "
@@ -173,22 +161,6 @@ qint64 IncluiProjeto(const Sessao& s, const QString& programaSelecionado, const 
                        "codigo, descricao) VALUES (?, ?, ?, ?)"),
         {s.chavePeriodo(), id, p.codigo, p.descricao});
     return s.banco.ultimoId();
-}
-
-// transitional: callers outside this folder still use the run state
-qint64 IncluiProjeto(const QString& programaSelecionado, const Projeto& p)
-{
-    const QString falta = FaltaPrograma(programaSelecionado);
-    if (!falta.isEmpty()) {
-        MsgBox(falta);
-        return 0;
-    }
-    try {
-        return IncluiProjeto(SessaoAtual(), programaSelecionado, p);
-    } catch (...) {
-        MostraErro(ErroInclusao);
-        return 0;
-    }
 }
 
 void AtualizaProjeto(const Sessao& s, const QString& programaSelecionado, const Projeto& p)

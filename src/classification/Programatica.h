@@ -54,8 +54,6 @@ bool ProgramaExiste(const Sessao& s, const QString& codigo);
 // be: "Preencha Todos os Campos." or, for a new row, the programme check's text.
 QString CriticaPrograma(const Sessao& s, const Programa& p, bool novo);
 void IncluiPrograma(const Sessao& s, const Programa& p);
-// transitional: callers outside this folder still use the run state
-bool IncluiPrograma(const Programa& p);
 void AtualizaPrograma(const Sessao& s, const Programa& p);
 // Refused (a plain box), with the project's code and name, while an Annex 14
 // commitment points at a project of the programme; its other projects stay (the
@@ -70,8 +68,6 @@ QString FaltaPrograma(const QString& programaSelecionado);
 // Stores the project under the selected programme (FaltaPrograma empty); answers
 // its new id.
 qint64 IncluiProjeto(const Sessao& s, const QString& programaSelecionado, const Projeto& p);
-// transitional: callers outside this folder still use the run state
-qint64 IncluiProjeto(const QString& programaSelecionado, const Projeto& p);
 void AtualizaProjeto(const Sessao& s, const QString& programaSelecionado, const Projeto& p);
 // Refused (a plain box) while an Annex 14 commitment points at one of the rows.
 Desfecho ExcluiProjeto(const Sessao& s, const QString& programaSelecionado, const QString& codigo);

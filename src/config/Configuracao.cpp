@@ -117,18 +117,6 @@ FalhasCarga CarregaResponsavel(const Sessao& s, Responsavel& r, const QString& t
     return {};
 }
 
-// The boxes of the transitional forms, as the window shows them.
-void mostraFalhas(const FalhasCarga& falhas)
-{
-    for (const FalhaCarga& f : falhas) {
-        try {
-            std::rethrow_exception(f.erro);
-        } catch (const std::exception& e) {
-            MostraErro(f.contexto, e);
-        }
-    }
-}
-
 QVariantList ValoresResponsavel(const Responsavel& r, bool contabilidade)
 {
     QVariantList v;
@@ -388,12 +376,6 @@ FalhasCarga CarregaConfiguracao(const Sessao& s, FormConfiguracao& f)
     }
 }
 
-// transitional: callers outside this folder still use the run state
-void CarregaConfiguracao(FormConfiguracao& f)
-{
-    mostraFalhas(CarregaConfiguracao(SessaoAtual(), f));
-}
-
 // --- Validation ---
 
 std::optional<FalhaValidacao> ProcuraFalha(const FormConfiguracao& f)
@@ -502,21 +484,6 @@ ResultadoGravacao GravaConfiguracao(const Sessao& s, const FormConfiguracao& f)
                      true);
     t.confirma();
     return ResultadoGravacao::Gravado;
-}
-
-// transitional: callers outside this folder still use the run state
-ResultadoGravacao GravaConfiguracao(const FormConfiguracao& f)
-{
-    try {
-        const ResultadoGravacao r = GravaConfiguracao(SessaoAtual(), f);
-        if (r == ResultadoGravacao::SemPeriodo) MostraMensagem(TextoSemPeriodo);
-        return r;
-    } catch (const ProgramaEncerrado&) {
-        throw;
-    } catch (const std::exception& e) {
-        MostraErro(TextoErroGravacao(), e);
-        return ResultadoGravacao::Falhou;
-    }
 }
 
 bool ReabreBancoDataSemOrgaos()

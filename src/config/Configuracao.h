@@ -89,8 +89,6 @@ void LimpaCampos(FormConfiguracao& f);
 // Answers its failures (each person's load goes on after its own); with no body
 // database open it does nothing.
 FalhasCarga CarregaConfiguracao(const Sessao& s, FormConfiguracao& f);
-// transitional: callers outside this folder still use the run state
-void CarregaConfiguracao(FormConfiguracao& f);
 FalhasCarga CarregaResponsavelInformacao(const Sessao& s, FormConfiguracao& f);
 FalhasCarga CarregaResponsavelPreenchimento(const Sessao& s, FormConfiguracao& f);
 FalhasCarga CarregaResponsavelContabilidade(const Sessao& s, FormConfiguracao& f);
@@ -132,8 +130,6 @@ QString TextoErroGravacao();
 // persons, all in one transaction. Throws on a failure (nothing written); a
 // save without period answers SemPeriodo, whose notice the window shows.
 ResultadoGravacao GravaConfiguracao(const Sessao& s, const FormConfiguracao& f);
-// transitional: callers outside this folder still use the run state
-ResultadoGravacao GravaConfiguracao(const FormConfiguracao& f);
 
 // The steps of the save button after the save. Each throws on failure.
 // Opens data.mdb again as BancoData and answers whether OrgaosCad is empty.

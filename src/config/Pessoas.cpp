@@ -278,12 +278,6 @@ qint64 GravaPessoa(const Banco& banco, const DadosPessoa& d)
     return id;
 }
 
-// transitional: callers outside this folder still use the run state
-qint64 GravaPessoa(const DadosPessoa& d)
-{
-    return GravaPessoa(SessaoAtual().banco, d);
-}
-
 bool PessoaReferenciada(const Banco& banco, qint64 idPessoa)
 {
     QStringList partes;

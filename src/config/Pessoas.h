@@ -108,8 +108,6 @@ std::optional<Recusa> CriticaGravacao(const Banco& banco, const DadosPessoa& dad
 // updated and come back; with none, one row is inserted with the number as typed.
 // The name is kept in upper case, apostrophes as backticks. Answers the id.
 qint64 GravaPessoa(const Banco& banco, const DadosPessoa& dados);
-// transitional: callers outside this folder still use the run state
-qint64 GravaPessoa(const DadosPessoa& dados);
 
 // Whether an annex row names the person.
 bool PessoaReferenciada(const Banco& banco, qint64 idPessoa);

@@ -11,6 +11,7 @@
 #include "annexes/annex14/ImportacaoAnexo14.h"
 #include "annexes/annex27/ImportacaoAnexo27.h"
 #include "annexes/annex28/ArmazemAnexo28.h"
+#include "annexes/annex28/ui/frmAnexo28.h"
 #include "annexes/annexes15and16/Anexo16.h"
 #include "annexes/annexes20and22/Anexo20.h"
 #include "annexes/annexes20and22/Anexo22.h"
@@ -20,6 +21,7 @@
 #include "annexes/registers/ArmazemAnexo25.h"
 #include "annexes/registers/descricao/DescricaoAnexo21.h"
 #include "annexes/registers/descricao/DescricaoAnexo25.h"
+#include "annexes/registers/ui/CaixasArmazem.h"
 #include "annexes/statements/Anexo03.h"
 #include "annexes/statements/Anexo04.h"
 #include "annexes/statements/Anexo05.h"
@@ -33,19 +35,22 @@
 #include "annexes/statements/Anexo39.h"
 #include "annexes/statements/Metas.h"
 #include "annexes/statements/descricao/DescricaoAnexo39.h"
-#include "classification/Institucional.h"
-#include "classification/Programatica.h"
+#include "classification/ui/AcoesClassificacao.h"
 #include "config/Configuracao.h"
 #include "config/Pessoas.h"
+#include "config/ui/AcoesConfiguracao.h"
 #include "platform/Banco.h"
 #include "platform/Bimestre.h"
 #include "platform/Erro.h"
+#include "platform/Mensagens.h"
 #include "platform/ui/Janelas.h"
 #include "shell/Auxiliares.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
 #include "shell/MenuAnexos.h"
+#include "shell/Sessao.h"
 #include "shell/TabelaAnexos.h"
+#include "store/ValoresBanco.h"
 #include "submission/ArquivoEnvio.h"
 #include "submission/ui/frmGerarDisquete.h"
 #include "submission/ui/frmProblemas.h"
@@ -246,7 +251,7 @@ void anexo26(const QString& bim)
     conta.agencia = QStringLiteral("3795-8");
     conta.conta = QStringLiteral("12345-6");
     conta.descricao = QStringLiteral("FPM - FUNDO DE PARTICIPAÇÃO");
-    conta.idPessoa = Pessoas::GravaPessoa(tesoureiro);
+    conta.idPessoa = Pessoas::GravaPessoa(banco(), tesoureiro);
     conta.responsavel =
         tesoureiro.nome + QStringLiteral(" (") + tesoureiro.numero + QLatin1Char(')');
     const QString recusa = Anexo26::Critica(banco(), bim, conta, true);
@@ -254,14 +259,35 @@ void anexo26(const QString& bim)
     Anexo26::Inclui(banco(), bim, conta);
 }
 
+// The importers as the import windows make them: on the open period, with their boxes.
+ImportadorAnexo importadorReceita()
+{
+    return ImportadorAnexo01ReceitaDaSessao(SessaoAtual(),
+                                            [](const QString& texto) { MostraMensagem(texto); });
+}
+
+ImportadorAnexo importadorDespesa()
+{
+    return ImportadorAnexo01DespesaDaSessao(SessaoAtual(), [](const QString& texto) {
+        return MsgBox(texto, Botoes::SimNao, Icone::Nenhum, TituloPrograma) != Resposta::Nao;
+    });
+}
+
+ImportadorAnexo importadorAnexo27()
+{
+    // Called inside the catch block: the box names the error being handled.
+    return ImportadorAnexo27DaSessao(SessaoAtual(),
+                                     [](const QString& contexto) { MostraErro(contexto); });
+}
+
 // Annex 01, the budget execution: the revenue file, then the expenditure
 // file, which also rebuilds Annex 02 by function.
 void anexo01(const QString& bim)
 {
-    Importa(ImportadorAnexo01Receita(), ReceitaAnexo01, bim);
+    Importa(importadorReceita(), ReceitaAnexo01, bim);
     // Imported again over a period whose Annex 14 chain names its sources and
     // projects: the chain stays linked (the replace keeps their ids).
-    Importa(ImportadorAnexo01Despesa(), DespesaAnexo01, bim);
+    Importa(importadorDespesa(), DespesaAnexo01, bim);
 }
 
 // Annex 02 comes with Annex 01's expenditure file; lost, that file is imported again.
@@ -271,7 +297,7 @@ void anexo02(const QString& bim)
             .escalar(QStringLiteral("SELECT 1 FROM tabDespFuncMovimento WHERE BimReferencia = ?"),
                      {bim})
             .isNull())
-        Importa(ImportadorAnexo01Despesa(), DespesaAnexo01, bim);
+        Importa(importadorDespesa(), DespesaAnexo01, bim);
 }
 
 // Annex 20, the simplified summary: every figure read from the other annexes
@@ -310,7 +336,13 @@ void anexo39(const QString& bim)
     }
     ValoresAnexo39 despesa{};
     despesa[1] = Reais(100);
-    if (!InsereDespesaAnexo39({QStringLiteral("PPP DA ILUMINAÇÃO PÚBLICA"), despesa}))
+    // As the window writes it: a failure shows the store's box.
+    const Sessao s = SessaoAtual();
+    if (!GravaOuMostraErro(ErroGravandoAnexo39, [&] {
+            InsereDespesaAnexo39(s.banco, s.periodo,
+                                 {QStringLiteral("PPP DA ILUMINAÇÃO PÚBLICA"), despesa});
+            return true;
+        }))
         throw Erro(QStringLiteral("Despesa do Anexo 39 recusada"));
 }
 
@@ -325,7 +357,7 @@ void anexo13(const QString& bim)
     if (TemLinhas(Descricao13::Contratos(), bim)) {
         for (LinhaRegistro l : registro.Lista())
             if (l.bimReferencia == bim && l.valores.last().isNull()) {
-                l.valores.last() = Pessoas::GravaPessoa(contratada);
+                l.valores.last() = Pessoas::GravaPessoa(banco(), contratada);
                 registro.Atualiza(l);
             }
         return;
@@ -338,10 +370,22 @@ void anexo13(const QString& bim)
     c.termino = QDate(AnoExercicio, 12, 31);
     c.assinatura = QDate(AnoExercicio, 2 * n - 1, 5);
     c.publicacao = QDate(AnoExercicio, 2 * n - 1, 8);
-    c.idPessoa = Pessoas::GravaPessoa(contratada);
+    c.idPessoa = Pessoas::GravaPessoa(banco(), contratada);
     if (const QString r = Anexo13::CriticaContrato(c, true); !r.isEmpty()) throw Erro(r);
     registro.Inclui({c.processo, c.recibo, c.numero, c.valor, c.inicio, c.termino, c.assinatura,
                      c.publicacao, c.idPessoa});
+}
+
+// An Annex 28 store routine as the window runs it: a failure shows its error box.
+template <typename F> bool comCaixa28(F&& rotina)
+{
+    try {
+        rotina();
+        return true;
+    } catch (const FalhaArmazem28& f) {
+        MostraFalhaArmazem28(f);
+        return false;
+    }
 }
 
 // Annex 28, the fleet: one vehicle bought in the bimester, as the window types
@@ -364,7 +408,7 @@ void anexo28(const QString& bim)
     a.nomeContratado = QStringLiteral("CONSTRUTORA POTIGUAR LTDA");
     a.dataAquisicao = QDate(AnoExercicio, 2 * n - 1, 15);
     a.valorAquisicao = Reais(85000);
-    if (!ValidaAquisicaoAnexo28(a) || !InsereAquisicao(a))
+    if (!ValidaAquisicaoAnexo28(a) || !comCaixa28([&] { InsereAquisicao(SessaoAtual().banco, a); }))
         throw Erro(QStringLiteral("Aquisição recusada"));
     VeiculoAnexo28 v;
     v.id = ProximoCodigo(QStringLiteral("tabAnexo28Veiculo"), QStringLiteral("idVeiculo"));
@@ -381,7 +425,7 @@ void anexo28(const QString& bim)
     v.idCombustivel = 1;
     v.tanque = 55;
     v.idCategoria = 1;
-    if (!ValidaVeiculoAnexo28(v) || !InsereVeiculo(v))
+    if (!ValidaVeiculoAnexo28(v) || !comCaixa28([&] { InsereVeiculo(SessaoAtual().banco, v); }))
         throw Erro(QStringLiteral("Veículo recusado"));
 }
 
@@ -401,7 +445,8 @@ void anexo21(const QString& bim)
     c.dataPublicacao = QDate(AnoExercicio, 2 * n - 1, 8);
     c.inicioVigencia = QDate(AnoExercicio, 2 * n - 1, 10);
     c.terminoVigencia = QDate(AnoExercicio, 12, 31);
-    if (!InsereConvenio(c)) throw Erro(QStringLiteral("Convênio recusado"));
+    if (!GravaMostrando([&] { InsereConvenio(SessaoAtual(), c); }))
+        throw Erro(QStringLiteral("Convênio recusado"));
 }
 
 // Annex 25, advances of funds: one advance granted in the bimester.
@@ -421,7 +466,8 @@ void anexo25(const QString& bim)
     c.dataConcessao = QDate(AnoExercicio, 2 * n - 1, 12);
     c.numeroEmpenho = QStringLiteral("NE-%1").arg(n);
     c.valorSuprimento = Reais(800);
-    if (!InsereConcessao(c)) throw Erro(QStringLiteral("Concessão recusada"));
+    if (!GravaMostrando([&] { InsereConcessao(SessaoAtual(), c); }))
+        throw Erro(QStringLiteral("Concessão recusada"));
 }
 
 // Each annex's filling, in the order of Ordem().
@@ -527,7 +573,7 @@ const QList<QPair<int, std::function<void(const QString&)>>>& Preenchimentos()
         a.append({21, anexo21});
         a.append({22, anexo22});
         a.append({25, anexo25});
-        a.append({27, [](const QString& bim) { Importa(ImportadorAnexo27(), FolhaAnexo27, bim); }});
+        a.append({27, [](const QString& bim) { Importa(importadorAnexo27(), FolhaAnexo27, bim); }});
         a.append({28, anexo28});
         a.append({29, metas(Metas::Anexo29())});
         a.append({30, metas(Metas::Anexo30())});
@@ -635,7 +681,8 @@ void Cadastros(int n)
     if (n == 1) {
         using namespace Configuracao;
         FormConfiguracao f;
-        CarregaConfiguracao(f);
+        const Sessao s = SessaoAtual();
+        AcoesConfiguracao::CarregaConfiguracao(s, f);
         f.CGC = QStringLiteral("08.241.747/0001-43");
         const auto pessoa = [](const char* nome, const char* funcao, const char* cpf) {
             Responsavel r;
@@ -661,17 +708,20 @@ void Cadastros(int n)
         f.Contabilidade = pessoa("ANA CLARA FERNANDES", "CONTADOR", "39053344705");
         if (const auto falha = ProcuraFalha(f))
             throw Erro(QStringLiteral("configuração: ") + falha->mensagem);
-        if (GravaConfiguracao(f) != ResultadoGravacao::Gravado)
+        if (AcoesConfiguracao::GravaConfiguracao(s, f) != ResultadoGravacao::Gravado)
             throw Erro(QStringLiteral("configuração "));
-        if (!Institucional::Inclui(
+        if (!AcoesInstitucional::Inclui(
+                SessaoAtual(),
                 {QStringLiteral("02001"), QStringLiteral("SECRETARIA MUNICIPAL DE FINANÇAS")}))
             throw Erro(QStringLiteral("classificação institucional"));
     }
     const QString programa = QStringLiteral("00120");
-    if (!Programatica::IncluiPrograma({programa, QStringLiteral("GESTÃO ADMINISTRATIVA")}))
+    if (!AcoesProgramatica::IncluiPrograma(SessaoAtual(),
+                                           {programa, QStringLiteral("GESTÃO ADMINISTRATIVA")}))
         throw Erro(QStringLiteral("programa"));
-    if (Programatica::IncluiProjeto(programa, {QStringLiteral("00030"),
-                                               QStringLiteral("MANUTENÇÃO DA SECRETARIA"), 0}) <= 0)
+    if (AcoesProgramatica::IncluiProjeto(
+            SessaoAtual(), programa,
+            {QStringLiteral("00030"), QStringLiteral("MANUTENÇÃO DA SECRETARIA"), 0}) <= 0)
         throw Erro(QStringLiteral("projeto"));
 }
 

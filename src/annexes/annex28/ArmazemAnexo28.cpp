@@ -7,7 +7,6 @@
 #include "platform/Mensagens.h"
 #include "shell/Auxiliares.h"
 #include "shell/Documentos.h"
-#include "shell/Sessao.h"
 #include "store/ValoresBanco.h"
 
 #include <QDate>
@@ -328,18 +327,6 @@ void AtualizaAquisicao(const Banco& banco, const AquisicaoAnexo28& a)
     });
 }
 
-// transitional: callers outside this folder still use the run state
-bool InsereAquisicao(const AquisicaoAnexo28& a)
-{
-    try {
-        InsereAquisicao(SessaoAtual().banco, a);
-        return true;
-    } catch (const FalhaArmazem28& f) {
-        MostraErro(f.contexto(), f.causa());
-        return false;
-    }
-}
-
 QString ExcluiAquisicao(const Banco& banco, qint64 idAquisicao)
 {
     return exclui(banco, aquisicao(), idAquisicao);
@@ -409,18 +396,6 @@ void InsereVeiculo(const Banco& banco, const VeiculoAnexo28& v)
         valores << proprios(v);
         banco.executa(SqlInsercao(Veiculos().nome, colunasVeiculo()), valores);
     });
-}
-
-// transitional: callers outside this folder still use the run state
-bool InsereVeiculo(const VeiculoAnexo28& v)
-{
-    try {
-        InsereVeiculo(SessaoAtual().banco, v);
-        return true;
-    } catch (const FalhaArmazem28& f) {
-        MostraErro(f.contexto(), f.causa());
-        return false;
-    }
 }
 
 void AtualizaVeiculo(const Banco& banco, const VeiculoAnexo28& v)

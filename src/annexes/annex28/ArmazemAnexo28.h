@@ -115,9 +115,6 @@ struct VeiculoAnexo28
 // changes nothing and answers true.
 
 void InsereAquisicao(const Banco& banco, const AquisicaoAnexo28& aquisicao);
-// transitional: callers outside this folder still use the run state (a failure
-// shows its error box and answers false)
-bool InsereAquisicao(const AquisicaoAnexo28& aquisicao);
 // Writes cnpj, nomeContratado, dataAquisicao and valorAquisicao; the period and the
 // process number stay as inserted.
 void AtualizaAquisicao(const Banco& banco, const AquisicaoAnexo28& aquisicao);
@@ -137,9 +134,6 @@ void AtualizaCessao(const Banco& banco, const CessaoAnexo28& cessao);
 QString ExcluiCessao(const Banco& banco, qint64 idCessao);
 
 void InsereVeiculo(const Banco& banco, const VeiculoAnexo28& veiculo);
-// transitional: callers outside this folder still use the run state (a failure
-// shows its error box and answers false)
-bool InsereVeiculo(const VeiculoAnexo28& veiculo);
 // Writes the vehicle's own columns (species to category); its origin, period,
 // situation and process number stay as inserted.
 void AtualizaVeiculo(const Banco& banco, const VeiculoAnexo28& veiculo);

@@ -232,7 +232,7 @@ struct Verificacao28
                           {c.sessao.chavePeriodo()})
                  .isNull())
             return;
-        InformaMovimentoAusente(DefinicaoCritica28(), c.problemas);
+        InformaMovimentoAusente(DefinicaoCritica28(), c);
     }
 };
 

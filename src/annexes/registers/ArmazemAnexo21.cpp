@@ -146,19 +146,6 @@ void InsereConvenio(const Sessao& s, const Convenio& c)
         });
 }
 
-bool InsereConvenio(const Convenio& c)
-{
-    // transitional: callers outside this folder still use the run state
-    const Sessao s = SessaoAtual();
-    try {
-        InsereConvenio(s, c);
-        return true;
-    } catch (const FalhaArmazem& f) {
-        MostraFalhaArmazemTransitoria(f);
-        return false;
-    }
-}
-
 void AtualizaConvenio(const Banco& b, qint64 idMovimento, const Convenio& c)
 {
     atualiza(b, QStringLiteral("Erro Ao Tentar Atualizar Dados da Formalização no Banco de Dados"),

@@ -47,9 +47,6 @@ struct Convenio
 };
 
 void InsereConvenio(const Sessao& sessao, const Convenio& convenio);
-// transitional: callers outside this folder still use the run state. Shows the
-// failure's boxes and answers whether the row was written.
-bool InsereConvenio(const Convenio& convenio);
 // NumeroProcesso and the period stay as inserted.
 void AtualizaConvenio(const Banco& banco, qint64 idMovimento, const Convenio& convenio);
 // Refused, with the notice naming them, while amendments or executions of any

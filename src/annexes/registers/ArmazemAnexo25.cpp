@@ -78,19 +78,6 @@ void InsereConcessao(const Sessao& s, const ConcessaoAnexo25& c)
         });
 }
 
-bool InsereConcessao(const ConcessaoAnexo25& c)
-{
-    // transitional: callers outside this folder still use the run state
-    const Sessao s = SessaoAtual();
-    try {
-        InsereConcessao(s, c);
-        return true;
-    } catch (const FalhaArmazem& f) {
-        MostraFalhaArmazemTransitoria(f);
-        return false;
-    }
-}
-
 void AtualizaConcessao(const Banco& b, qint64 idMovimento, const ConcessaoAnexo25& c)
 {
     ExecutaArmazem(

@@ -42,9 +42,6 @@ struct ConcessaoAnexo25
 };
 
 void InsereConcessao(const Sessao& sessao, const ConcessaoAnexo25& concessao);
-// transitional: callers outside this folder still use the run state. Shows the
-// failure's boxes and answers whether the row was written.
-bool InsereConcessao(const ConcessaoAnexo25& concessao);
 // NumeroProcesso and the period stay as inserted.
 void AtualizaConcessao(const Banco& banco, qint64 idMovimento, const ConcessaoAnexo25& concessao);
 // Refused, with the notice AvisoPrestacoesConcessao, while accountings of any period

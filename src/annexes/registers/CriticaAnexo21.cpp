@@ -127,7 +127,7 @@ void Critica21(ContextoCritica& c)
                               .isNull();
     }
     if (!movimento) {
-        InformaMovimentoAusente(DefinicaoCritica21(), c.problemas);
+        InformaMovimentoAusente(DefinicaoCritica21(), c);
         return;
     }
     fontes(c);

@@ -46,7 +46,7 @@ void Critica25(ContextoCritica& c)
                                             {bim})
                                    .isNull();
     if (temConcessao) return;
-    InformaMovimentoAusente(DefinicaoCritica25(), c.problemas);
+    InformaMovimentoAusente(DefinicaoCritica25(), c);
 }
 
 const DefinicaoCritica& DefinicaoCritica25()

@@ -33,7 +33,7 @@ void Critica26(ContextoCritica& c)
                                            "WHERE {Periodo} = ?"),
                                        {bim});
     if (contas.eof()) {
-        InformaMovimentoAusente(DefinicaoCritica26(), c.problemas);
+        InformaMovimentoAusente(DefinicaoCritica26(), c);
     }
     for (; !contas.eof(); contas.proximo())
         for (int i = 0; i < contas.colunas(); ++i) {

@@ -58,18 +58,3 @@ FalhaArmazem FalhaDoErroAtual(const QString& textoErro)
         return {{{textoErro, std::current_exception()}}};
     }
 }
-
-void MostraFalhaArmazemTransitoria(const FalhaArmazem& falha)
-{
-    for (const FalhaArmazem::Caixa& c : falha.caixas) {
-        if (!c.erro) {
-            MostraMensagem(c.texto);
-            continue;
-        }
-        try {
-            std::rethrow_exception(c.erro);
-        } catch (...) {
-            MostraErro(c.texto);
-        }
-    }
-}

@@ -45,7 +45,3 @@ template <typename F> auto ExecutaArmazem(const QString& textoErro, F&& trabalho
         throw FalhaDoErroAtual(textoErro);
     }
 }
-
-// transitional: callers outside this folder still use the run state. Shows the
-// failure's boxes as the window does.
-void MostraFalhaArmazemTransitoria(const FalhaArmazem& falha);

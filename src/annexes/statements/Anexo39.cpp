@@ -3,9 +3,7 @@
 #include "annexes/statements/descricao/DescricaoAnexo39.h"
 #include "platform/Banco.h"
 #include "platform/Bimestre.h"
-#include "platform/Mensagens.h"
 #include "platform/Percentual.h"
-#include "shell/Sessao.h"
 #include "store/ValoresBanco.h"
 
 namespace {
@@ -87,39 +85,6 @@ void ExcluiDespesaAnexo39(const Banco& banco, const Bimestre& periodo, qint64 id
     banco.executa(
         QStringLiteral("DELETE FROM %1 WHERE %2").arg(Identificador(despesas().nome), chaveLinha()),
         {idDespesa, periodo.chave()});
-}
-
-// transitional: callers outside this folder still use the run state
-std::optional<qint64> InsereDespesaAnexo39(const DespesaAnexo39& d)
-{
-    const Sessao s = SessaoAtual();
-    qint64 id = 0;
-    const bool gravou = GravaOuMostraErro(ErroGravandoAnexo39, [&] {
-        id = InsereDespesaAnexo39(s.banco, s.periodo, d);
-        return true;
-    });
-    if (!gravou) return std::nullopt;
-    return id;
-}
-
-// transitional: callers outside this folder still use the run state
-bool AtualizaDespesaAnexo39(qint64 idDespesa, const DespesaAnexo39& d)
-{
-    const Sessao s = SessaoAtual();
-    return GravaOuMostraErro(ErroAtualizandoAnexo39, [&] {
-        AtualizaDespesaAnexo39(s.banco, s.periodo, idDespesa, d);
-        return true;
-    });
-}
-
-// transitional: callers outside this folder still use the run state
-bool ExcluiDespesaAnexo39(qint64 idDespesa)
-{
-    const Sessao s = SessaoAtual();
-    return GravaOuMostraErro(ErroDeletandoAnexo39, [&] {
-        ExcluiDespesaAnexo39(s.banco, s.periodo, idDespesa);
-        return true;
-    });
 }
 
 ValoresAnexo39 FigurasAnexo39::rcl() const
@@ -229,39 +194,6 @@ QString ErroGravandoNota(const QString& anexo)
 QString ErroLendoNota(const QString& anexo)
 {
     return QStringLiteral("Erro ao carregar a nota explicativa do ") + anexo;
-}
-
-// transitional: callers outside this folder still use the run state
-bool GravaNotaExplicativa(const QString& bimReferencia, const QString& anexo, const QString& nota)
-{
-    try {
-        return GravaNotaExplicativa(SessaoAtual().banco, bimReferencia, anexo, nota);
-    } catch (...) {
-        MostraErro(ErroGravandoNota(anexo) + QStringLiteral(". Detalhes: ") + DescricaoErroAtual());
-        return false;
-    }
-}
-
-// transitional: callers outside this folder still use the run state
-QString LeNotaExplicativa(const QString& bimReferencia, const QString& anexo)
-{
-    try {
-        return LeNotaExplicativa(SessaoAtual().banco, bimReferencia, anexo);
-    } catch (...) {
-        MostraErro(ErroLendoNota(anexo));
-        return QString();
-    }
-}
-
-// transitional: callers outside this folder still use the run state
-bool ExisteNotaExplicativa(const QString& bimReferencia, const QString& anexo)
-{
-    try {
-        return ExisteNotaExplicativa(SessaoAtual().banco, bimReferencia, anexo);
-    } catch (...) {
-        MostraErro(ErroLendoNota(anexo));
-        return false;
-    }
 }
 
 // --- Note editor ---

@@ -43,15 +43,6 @@ void AtualizaDespesaAnexo39(const Banco& banco, const Bimestre& periodo, qint64 
                             const DespesaAnexo39& despesa);
 void ExcluiDespesaAnexo39(const Banco& banco, const Bimestre& periodo, qint64 idDespesa);
 
-// The same in the open bimester; a failure shows its box (the texts above) and
-// answers nothing (false).
-// transitional: callers outside this folder still use the run state
-std::optional<qint64> InsereDespesaAnexo39(const DespesaAnexo39& despesa);
-// transitional: callers outside this folder still use the run state
-bool AtualizaDespesaAnexo39(qint64 idDespesa, const DespesaAnexo39& despesa);
-// transitional: callers outside this folder still use the run state
-bool ExcluiDespesaAnexo39(qint64 idDespesa);
-
 // --- A bimester's Annex 39 figures, as the window, the report and Annex 20 read them ---
 
 struct LinhaDespesaAnexo39
@@ -102,14 +93,6 @@ bool ExisteNotaExplicativa(const Banco& banco, const QString& bimReferencia, con
 // do ANEXO15"); the save's is followed by ". Detalhes: " and the fault.
 QString ErroGravandoNota(const QString& anexo);
 QString ErroLendoNota(const QString& anexo);
-
-// The same on the body database; a failure shows its box and answers false (empty).
-// transitional: callers outside this folder still use the run state
-bool GravaNotaExplicativa(const QString& bimReferencia, const QString& anexo, const QString& nota);
-// transitional: callers outside this folder still use the run state
-QString LeNotaExplicativa(const QString& bimReferencia, const QString& anexo);
-// transitional: callers outside this folder still use the run state
-bool ExisteNotaExplicativa(const QString& bimReferencia, const QString& anexo);
 
 // What the note editor of the annex windows (the text box and its check box "Anexo
 // sem informação") holds, apart from its widgets: the window's control mirrors it.

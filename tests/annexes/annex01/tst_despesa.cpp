@@ -2,6 +2,7 @@
 #include "annexes/annex01/Despesa.h"
 #include "annexes/annex01/ui/MostraFalha.h"
 #include "annexes/statements/Anexo02.h"
+#include "platform/Bimestre.h"
 #include "shell/Sessao.h"
 #include "support/CorpoTeste.h"
 #include "support/Executor.h"
@@ -219,7 +220,7 @@ private Q_SLOTS:
         banco().executa(
             QStringLiteral("INSERT INTO tabDespFuncMovimento (BimReferencia, Codigo_TipoOrcamento) "
                            "VALUES ('201604', '9'), ('201603', '1')"));
-        Anexo02::Reconstroi(QStringLiteral("201604"));
+        Anexo02::Reconstroi(SessaoAtual().banco, Bimestre::DaChave(QStringLiteral("201604")));
         QCOMPARE(conta(QStringLiteral(
                      "SELECT count(*) FROM tabDespFuncMovimento WHERE BimReferencia = '201604'")),
                  3);
@@ -237,7 +238,9 @@ private Q_SLOTS:
         // A failure leaves the period's rows as they were.
         banco().executa(
             QStringLiteral("ALTER TABLE tabDespesaMovimento RENAME TO tabDespesaMovimento_fora"));
-        QVERIFY_THROWS_EXCEPTION(Erro, Anexo02::Reconstroi(QStringLiteral("201604")));
+        QVERIFY_THROWS_EXCEPTION(
+            Erro,
+            Anexo02::Reconstroi(SessaoAtual().banco, Bimestre::DaChave(QStringLiteral("201604"))));
         banco().executa(
             QStringLiteral("ALTER TABLE tabDespesaMovimento_fora RENAME TO tabDespesaMovimento"));
         QCOMPARE(conta(QStringLiteral(
@@ -245,7 +248,7 @@ private Q_SLOTS:
                  3);
         // No lines: no rows.
         banco().executa(QStringLiteral("DELETE FROM tabDespesaMovimento"));
-        Anexo02::Reconstroi(QStringLiteral("201604"));
+        Anexo02::Reconstroi(SessaoAtual().banco, Bimestre::DaChave(QStringLiteral("201604")));
         QCOMPARE(conta(QStringLiteral(
                      "SELECT count(*) FROM tabDespFuncMovimento WHERE BimReferencia = '201604'")),
                  0);
@@ -263,7 +266,7 @@ private Q_SLOTS:
             "('201604', NULL, '00001', 4), ('201604', '91', '00001', 8), ('201604', '90', '00001', "
             "16), "
             "('201604', '50', '00002', 32)"));
-        Anexo02::Reconstroi(QStringLiteral("201604"));
+        Anexo02::Reconstroi(SessaoAtual().banco, Bimestre::DaChave(QStringLiteral("201604")));
         QStringList linhas;
         for (Consulta c =
                  banco().consulta(QStringLiteral("SELECT Codigo_TipoOrcamento, Codigo_Atividade, "

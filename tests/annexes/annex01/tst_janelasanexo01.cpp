@@ -3,11 +3,10 @@
 #include "annexes/annex01/ui/RegistraJanelasAnexo01.h"
 #include "annexes/annex01/ui/frmAnexo1D.h"
 #include "annexes/annex01/ui/frmAnexo1R.h"
-#include "classification/Fontes.h"
-#include "classification/Institucional.h"
-#include "classification/Programatica.h"
+#include "classification/ui/AcoesClassificacao.h"
 #include "classification/ui/RegistraJanelasClassificacao.h"
 #include "platform/ui/Janelas.h"
+#include "shell/Sessao.h"
 #include "shell/ui/RegistroJanelas.h"
 #include "support/CorpoTeste.h"
 #include "support/Executor.h"
@@ -75,11 +74,13 @@ class TesteJanelasAnexo01 : public QObject, CorpoTeste
                  "ClassificacaoInstitucionalUnidadeOrcamentaria",
                  "ClassificacaoProgramaticaPrograma", "ClassificacaoProgramaticaProjeto",
                  "tabDespesaMovimento", "tabDespFuncMovimento", "tabReceitaMovimento"});
-        Fontes::GravaManual(fonte, QStringLiteral("Recursos próprios"));
-        Institucional::Inclui({QStringLiteral("020100"), QStringLiteral("Secretaria de Educação")});
-        Programatica::IncluiPrograma({QStringLiteral("0001"), QStringLiteral("Educar")});
-        Programatica::IncluiProjeto(QStringLiteral("0001"),
-                                    {QStringLiteral("00001"), QStringLiteral("Merenda")});
+        const Sessao s = SessaoAtual();
+        AcoesFontes::GravaManual(s, fonte, QStringLiteral("Recursos próprios"));
+        AcoesInstitucional::Inclui(
+            s, {QStringLiteral("020100"), QStringLiteral("Secretaria de Educação")});
+        AcoesProgramatica::IncluiPrograma(s, {QStringLiteral("0001"), QStringLiteral("Educar")});
+        AcoesProgramatica::IncluiProjeto(s, QStringLiteral("0001"),
+                                         {QStringLiteral("00001"), QStringLiteral("Merenda")});
         Janelas::InstalaExibidorModal(&respondeSeletor);
     }
 
@@ -170,8 +171,8 @@ private Q_SLOTS:
     void seletorMudaAChaveDeLinhaGravada()
     {
         despesa(QStringLiteral("P001"), QStringLiteral("1000000000"));
-        Programatica::IncluiProjeto(QStringLiteral("0001"),
-                                    {QStringLiteral("00002"), QStringLiteral("Transporte")});
+        AcoesProgramatica::IncluiProjeto(SessaoAtual(), QStringLiteral("0001"),
+                                         {QStringLiteral("00002"), QStringLiteral("Transporte")});
         ultimaLinha = true;
         {
             frmAnexo1D w;

@@ -14,6 +14,8 @@
 #include "annexes/statements/Anexo39.h"
 #include "platform/Percentual.h"
 #include "platform/Valores.h"
+#include "shell/Sessao.h"
+#include "store/ValoresBanco.h"
 #include "support/CorpoTeste.h"
 #include "support/DemonstrativoTeste.h"
 #include "support/Executor.h"
@@ -135,7 +137,11 @@ class TesteAnexo20 : public QObject, CorpoTeste
         ppp.despesa = QStringLiteral("Contrato");
         ppp.valores[0] = r(1000); // the year before the exercise: not the exercise's spending
         ppp.valores[1] = r(6000);
-        QVERIFY(InsereDespesaAnexo39(ppp));
+        const Sessao s = SessaoAtual();
+        QVERIFY(GravaOuMostraErro(ErroGravandoAnexo39, [&] {
+            InsereDespesaAnexo39(s.banco, s.periodo, ppp);
+            return true;
+        }));
     }
 
 private Q_SLOTS:

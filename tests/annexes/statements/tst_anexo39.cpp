@@ -1,6 +1,9 @@
 #include "annexes/statements/Anexo39.h"
 #include "platform/Banco.h"
+#include "platform/Mensagens.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
+#include "store/ValoresBanco.h"
 #include "support/Executor.h"
 #include "support/FixtureAnexos.h"
 
@@ -32,6 +35,72 @@ QStringList linhas()
     return r;
 }
 
+// The store's routines on the open bimester as a window runs them: a failure shows
+// the error box with the routine's text and answers nothing (false, empty).
+namespace Caixas39 {
+
+std::optional<qint64> insere(const DespesaAnexo39& d)
+{
+    const Sessao s = SessaoAtual();
+    qint64 id = 0;
+    if (!GravaOuMostraErro(ErroGravandoAnexo39, [&] {
+            id = InsereDespesaAnexo39(s.banco, s.periodo, d);
+            return true;
+        }))
+        return std::nullopt;
+    return id;
+}
+
+bool atualiza(qint64 idDespesa, const DespesaAnexo39& d)
+{
+    const Sessao s = SessaoAtual();
+    return GravaOuMostraErro(ErroAtualizandoAnexo39, [&] {
+        AtualizaDespesaAnexo39(s.banco, s.periodo, idDespesa, d);
+        return true;
+    });
+}
+
+bool exclui(qint64 idDespesa)
+{
+    const Sessao s = SessaoAtual();
+    return GravaOuMostraErro(ErroDeletandoAnexo39, [&] {
+        ExcluiDespesaAnexo39(s.banco, s.periodo, idDespesa);
+        return true;
+    });
+}
+
+bool gravaNota(const QString& bimReferencia, const QString& anexo, const QString& nota)
+{
+    try {
+        return GravaNotaExplicativa(SessaoAtual().banco, bimReferencia, anexo, nota);
+    } catch (...) {
+        MostraErro(ErroGravandoNota(anexo) + QStringLiteral(". Detalhes: ") + DescricaoErroAtual());
+        return false;
+    }
+}
+
+QString leNota(const QString& bimReferencia, const QString& anexo)
+{
+    try {
+        return LeNotaExplicativa(SessaoAtual().banco, bimReferencia, anexo);
+    } catch (...) {
+        MostraErro(ErroLendoNota(anexo));
+        return QString();
+    }
+}
+
+bool existeNota(const QString& bimReferencia, const QString& anexo)
+{
+    try {
+        return ExisteNotaExplicativa(SessaoAtual().banco, bimReferencia, anexo);
+    } catch (...) {
+        MostraErro(ErroLendoNota(anexo));
+        return false;
+    }
+}
+
+} // namespace Caixas39
+
 } // namespace
 
 class TstAnexo39 : public QObject, protected FixtureAnexos
@@ -52,19 +121,19 @@ private Q_SLOTS:
 
     void insereAtualizaExclui()
     {
-        QVERIFY(InsereDespesaAnexo39({QStringLiteral("Parceria A"), valores(100)}));
+        QVERIFY(Caixas39::insere({QStringLiteral("Parceria A"), valores(100)}));
         QCOMPARE(linhas(), QStringList{QStringLiteral("1:201603:Parceria A:10000:11000")});
         // The next id is the largest of any period plus one.
         banco().executa(QStringLiteral("INSERT INTO tabAnexo39Movimento (idDespesa, BimReferencia, "
                                        "despesa) VALUES (5, '201601', 'Antiga')"));
-        QVERIFY(InsereDespesaAnexo39({QStringLiteral("Parceria B"), valores(1)}));
+        QVERIFY(Caixas39::insere({QStringLiteral("Parceria B"), valores(1)}));
         QCOMPARE(linhas(), (QStringList{QStringLiteral("1:201603:Parceria A:10000:11000"),
                                         QStringLiteral("5:201601:Antiga::"),
                                         QStringLiteral("6:201603:Parceria B:100:1100")}));
 
-        QVERIFY(AtualizaDespesaAnexo39(6, {QStringLiteral("Parceria C"), valores(3)}));
-        QVERIFY(AtualizaDespesaAnexo39(5, {QStringLiteral("Outro período"), valores(3)}));
-        QVERIFY(AtualizaDespesaAnexo39(77, {QStringLiteral("Ninguém"), valores(3)}));
+        QVERIFY(Caixas39::atualiza(6, {QStringLiteral("Parceria C"), valores(3)}));
+        QVERIFY(Caixas39::atualiza(5, {QStringLiteral("Outro período"), valores(3)}));
+        QVERIFY(Caixas39::atualiza(77, {QStringLiteral("Ninguém"), valores(3)}));
         QCOMPARE(linhas(), (QStringList{QStringLiteral("1:201603:Parceria A:10000:11000"),
                                         QStringLiteral("5:201601:Antiga::"),
                                         QStringLiteral("6:201603:Parceria C:300:1300")}));
@@ -76,8 +145,8 @@ private Q_SLOTS:
 
         banco().executa(QStringLiteral("INSERT INTO tabAnexo39Movimento (idDespesa, BimReferencia, "
                                        "despesa) VALUES (6, '201602', 'Mesmo id')"));
-        QVERIFY(ExcluiDespesaAnexo39(6));
-        QVERIFY(ExcluiDespesaAnexo39(5));
+        QVERIFY(Caixas39::exclui(6));
+        QVERIFY(Caixas39::exclui(5));
         QCOMPARE(linhas(), (QStringList{QStringLiteral("1:201603:Parceria A:10000:11000"),
                                         QStringLiteral("5:201601:Antiga::"),
                                         QStringLiteral("6:201602:Mesmo id::")}));
@@ -88,13 +157,13 @@ private Q_SLOTS:
     {
         {
             TabelaAusente fora(QStringLiteral("tabAnexo39Movimento"));
-            QVERIFY(!InsereDespesaAnexo39({QStringLiteral("X"), valores(1)}));
+            QVERIFY(!Caixas39::insere({QStringLiteral("X"), valores(1)}));
             QCOMPARE(m_caixas->ultima().texto.section(CR, 0, 0),
                      QStringLiteral("Erro Gravando Dados do Anexo 39"));
-            QVERIFY(!AtualizaDespesaAnexo39(1, {QStringLiteral("X"), valores(1)}));
+            QVERIFY(!Caixas39::atualiza(1, {QStringLiteral("X"), valores(1)}));
             QCOMPARE(m_caixas->ultima().texto.section(CR, 0, 0),
                      QStringLiteral("Erro Atualizando Anexo 39"));
-            QVERIFY(!ExcluiDespesaAnexo39(1));
+            QVERIFY(!Caixas39::exclui(1));
             QCOMPARE(m_caixas->ultima().texto.section(CR, 0, 0),
                      QStringLiteral("Erro Deletando Dados do Anexo 39"));
         }
@@ -176,8 +245,7 @@ private Q_SLOTS:
             (QStringList{QStringLiteral("0:201602:Receita Corrente Liquida(RCL):70000:"),
                          QStringLiteral("0:201603:Receita Corrente Liquida(RCL):50000:51000")}));
         // Expenses added afterwards never take id 0, nor are summed with the revenue.
-        QCOMPARE(InsereDespesaAnexo39({QStringLiteral("Ponte"), valores(1)}),
-                 std::optional<qint64>(1));
+        QCOMPARE(Caixas39::insere({QStringLiteral("Ponte"), valores(1)}), std::optional<qint64>(1));
         const FigurasAnexo39 f = LeFigurasAnexo39(banco(), QStringLiteral("201603"));
         QCOMPARE(f.despesas.size(), 1);
         QCOMPARE(f.totais[10], Moeda::deCentavos(11));
@@ -188,46 +256,46 @@ private Q_SLOTS:
 
     void notaComBrancos()
     {
-        QVERIFY(!ExisteNotaExplicativa(QStringLiteral("201603"), QStringLiteral("ANEXO15")));
-        QCOMPARE(LeNotaExplicativa(QStringLiteral("201603"), QStringLiteral("ANEXO15")), QString());
+        QVERIFY(!Caixas39::existeNota(QStringLiteral("201603"), QStringLiteral("ANEXO15")));
+        QCOMPARE(Caixas39::leNota(QStringLiteral("201603"), QStringLiteral("ANEXO15")), QString());
 
         // The first note is stored trimmed, a replacement as it is given.
-        QVERIFY(GravaNotaExplicativa(QStringLiteral("201603"), QStringLiteral(" ANEXO15 "),
-                                     QStringLiteral("  primeira  ")));
+        QVERIFY(Caixas39::gravaNota(QStringLiteral("201603"), QStringLiteral(" ANEXO15 "),
+                                    QStringLiteral("  primeira  ")));
         QCOMPARE(banco()
                      .escalar(QStringLiteral("SELECT anexo || '|' || nota FROM notaExplicativa"))
                      .toString(),
                  QStringLiteral("ANEXO15|primeira"));
-        QVERIFY(ExisteNotaExplicativa(QStringLiteral(" 201603 "), QStringLiteral("ANEXO15")));
-        QVERIFY(GravaNotaExplicativa(QStringLiteral("201603"), QStringLiteral("ANEXO15"),
-                                     QStringLiteral("  segunda  ")));
+        QVERIFY(Caixas39::existeNota(QStringLiteral(" 201603 "), QStringLiteral("ANEXO15")));
+        QVERIFY(Caixas39::gravaNota(QStringLiteral("201603"), QStringLiteral("ANEXO15"),
+                                    QStringLiteral("  segunda  ")));
         QCOMPARE(banco().escalar(QStringLiteral("SELECT count(*) FROM notaExplicativa")).toInt(),
                  1);
         QCOMPARE(banco().escalar(QStringLiteral("SELECT nota FROM notaExplicativa")).toString(),
                  QStringLiteral("  segunda  "));
-        QCOMPARE(LeNotaExplicativa(QStringLiteral("201603"), QStringLiteral("ANEXO15")),
+        QCOMPARE(Caixas39::leNota(QStringLiteral("201603"), QStringLiteral("ANEXO15")),
                  QStringLiteral("segunda"));
 
         // Another period and another annex are other notes.
-        QCOMPARE(LeNotaExplicativa(QStringLiteral("201602"), QStringLiteral("ANEXO15")), QString());
-        QVERIFY(!ExisteNotaExplicativa(QStringLiteral("201603"), QStringLiteral("ANEXO16")));
+        QCOMPARE(Caixas39::leNota(QStringLiteral("201602"), QStringLiteral("ANEXO15")), QString());
+        QVERIFY(!Caixas39::existeNota(QStringLiteral("201603"), QStringLiteral("ANEXO16")));
         QCOMPARE(m_caixas->caixas.size(), 0);
     }
 
     void falhasDasNotas()
     {
         TabelaAusente fora(QStringLiteral("notaExplicativa"));
-        QVERIFY(!GravaNotaExplicativa(QStringLiteral("201603"), QStringLiteral("ANEXO15"),
-                                      QStringLiteral("x")));
+        QVERIFY(!Caixas39::gravaNota(QStringLiteral("201603"), QStringLiteral("ANEXO15"),
+                                     QStringLiteral("x")));
         const QString grava = m_caixas->ultima().texto.section(CR, 0, 0);
         QVERIFY2(grava.startsWith(
                      QStringLiteral("Erro ao salvar a nota explicativa do ANEXO15. Detalhes: ")),
                  qPrintable(grava));
         QVERIFY(grava.size() > 56);
-        QCOMPARE(LeNotaExplicativa(QStringLiteral("201603"), QStringLiteral("ANEXO15")), QString());
+        QCOMPARE(Caixas39::leNota(QStringLiteral("201603"), QStringLiteral("ANEXO15")), QString());
         QCOMPARE(m_caixas->ultima().texto.section(CR, 0, 0),
                  QStringLiteral("Erro ao carregar a nota explicativa do ANEXO15"));
-        QVERIFY(!ExisteNotaExplicativa(QStringLiteral("201603"), QStringLiteral("ANEXO15")));
+        QVERIFY(!Caixas39::existeNota(QStringLiteral("201603"), QStringLiteral("ANEXO15")));
         QCOMPARE(m_caixas->caixas.size(), 3);
     }
 
@@ -291,10 +359,10 @@ private Q_SLOTS:
     {
         EstadoNotaExplicativa e;
         e.marca(true);
-        QVERIFY(GravaNotaExplicativa(QStringLiteral("201603"), QStringLiteral("ANEXO15"),
-                                     e.getTexto()));
+        QVERIFY(
+            Caixas39::gravaNota(QStringLiteral("201603"), QStringLiteral("ANEXO15"), e.getTexto()));
         EstadoNotaExplicativa lida;
-        lida.setTextoNota(LeNotaExplicativa(QStringLiteral("201603"), QStringLiteral("ANEXO15")));
+        lida.setTextoNota(Caixas39::leNota(QStringLiteral("201603"), QStringLiteral("ANEXO15")));
         QVERIFY(lida.marcado());
     }
 };

@@ -342,7 +342,7 @@ void frmAnexo1D::botao(int coluna)
     try {
         switch (Col(coluna)) {
         case Col::Fonte:
-            if (!Seletores::HaFontesParaEscolha()) {
+            if (!Seletores::HaFontesParaEscolha(SessaoAtual())) {
                 MsgBox(QStringLiteral("É preciso cadastrar as fontes de recursos."), Botoes::Ok,
                        Icone::Exclamacao);
                 return;

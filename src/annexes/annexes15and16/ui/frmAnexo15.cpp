@@ -13,6 +13,7 @@
 #include "shell/Rotinas.h"
 #include "shell/Sessao.h"
 #include "shell/ui/RegistroJanelas.h"
+#include "store/ValoresBanco.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -241,7 +242,13 @@ void frmAnexo15::carregaDados()
     grade(1)->defineLinhas(apuracao);
     mostraConsorcios();
     m_entes->defineQuantidadeLinhas(int(m_dados.entes.size()));
-    const QString nota = LeNotaExplicativa(m_contexto.bimReferencia, Descricao15::NomeNota());
+    QString nota;
+    try {
+        nota = LeNotaExplicativa(SessaoAtual().banco, m_contexto.bimReferencia,
+                                 Descricao15::NomeNota());
+    } catch (...) {
+        MostraErro(ErroLendoNota(Descricao15::NomeNota()));
+    }
     m_notaGuardada.clear();
     m_semInformacao->setChecked(nota == SemInformacao);
     m_nota->setPlainText(nota);
@@ -425,8 +432,15 @@ bool frmAnexo15::gravaDados()
                    Botoes::SimNao, Icone::Pergunta, QStringLiteral("Atenção")) == Resposta::Sim;
     Grava(SessaoAtual().banco, m_contexto, m_dados, descarta);
     if (descarta) botaoGravar()->setText(QStringLiteral("&Gravar"));
-    if (!GravaNotaExplicativa(m_contexto.bimReferencia, Descricao15::NomeNota(),
-                              m_nota->toPlainText())) {
+    bool gravou = false;
+    try {
+        gravou = GravaNotaExplicativa(SessaoAtual().banco, m_contexto.bimReferencia,
+                                      Descricao15::NomeNota(), m_nota->toPlainText());
+    } catch (...) {
+        MostraErro(ErroGravandoNota(Descricao15::NomeNota()) + QStringLiteral(". Detalhes: ") +
+                   DescricaoErroAtual());
+    }
+    if (!gravou) {
         MostraMensagem(QStringLiteral("Erro ao gravar nota explicativa."));
         return false;
     }
