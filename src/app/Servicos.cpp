@@ -8,6 +8,7 @@
 #include "shell/Login.h"
 #include "shell/Periodicidade.h"
 #include "shell/Rotinas.h"
+#include "shell/Sessao.h"
 #include "shell/ui/RegistroJanelas.h"
 
 #include <QApplication>
@@ -20,11 +21,13 @@ bool VerificaPermissaoUsuario(const QString& codigo)
 }
 QString RetornaEsferaOrgao()
 {
-    return RetornaEsfera();
+    return RetornaEsfera(SessaoAtual());
 }
 bool VerificaConexao()
 {
-    return VerificaConexaoInternet();
+    const bool responde = ConexaoInternetResponde();
+    if (!responde) MostraMensagem(TextoSemConexao());
+    return responde;
 }
 
 void ConfiguraAjudaPrograma()
@@ -72,6 +75,7 @@ bool OfereceBackupNaSaida()
 
 void EncerraProgramaJanela(int codigo)
 {
+    // The end of the run closes the run state's own connections.
     Estado().BancoOrgao.fecha();
     Estado().BancoData.fecha();
     QCoreApplication::exit(codigo);

@@ -35,6 +35,7 @@ bool AcessoLiberado(const QString& codigo, const QVariant& permissoes)
     return lista.contains(codigo + QLatin1Char(';'), Qt::CaseSensitive);
 }
 
+// The login owns the run's current user: it reads and writes it in the run state.
 bool VerificaPermissao(const QString& codigo)
 {
     const QString usuario = Estado().UsuarioAtual;
@@ -90,6 +91,11 @@ ResultadoLogin ConfereLogin(const QString& usuario, const QString& senha)
     }
     Estado().UsuarioAtual = nome;
     return ResultadoLogin::Aceito;
+}
+
+void EncerraLogin()
+{
+    Estado().UsuarioAtual.clear();
 }
 
 GanchosLogin DefineGanchosLogin(GanchosLogin ganchos)

@@ -35,6 +35,9 @@ enum class ResultadoLogin {
 // upper case) the run's current user. Shows every refusal and error itself.
 ResultadoLogin ConfereLogin(const QString& usuario, const QString& senha);
 
+// The logoff: the run has no current user any more.
+void EncerraLogin();
+
 // What the rest of the program does after a login. The main window installs
 // them; the login runs them in this order once the window has closed.
 struct GanchosLogin

@@ -2,8 +2,8 @@
 
 #include "platform/Mensagens.h"
 #include "platform/ui/Janelas.h"
-#include "shell/Estado.h"
 #include "shell/ModelosRelatorio.h"
+#include "shell/Sessao.h"
 #include "shell/ui/RegistroJanelas.h"
 
 #include <QWidget>
@@ -13,10 +13,11 @@ bool ExecutaRelatorio(const QString& modelo, const ValoresRelatorio& valores,
                       QWidget* pai)
 {
     try {
+        const Sessao s = SessaoAtual();
         RelatorioGerado r;
         {
             Ampulheta ampulheta;
-            r = ModelosRelatorio::Gera(modelo, valores);
+            r = ModelosRelatorio::Gera(s, modelo, valores);
         }
         ImpressaoRelatorio::Executa(r, destino, copias, pai);
         return true;
@@ -35,8 +36,9 @@ void ImprimeOrgaosJurisdicionados(QWidget* pai)
 
 void ImprimeProblemas(QWidget* pai)
 {
+    const Sessao s = SessaoAtual();
     ExecutaRelatorio(QStringLiteral("problemas.rpt"),
-                     ModelosRelatorio::ValoresPadrao(Estado().BimReferenciaAtual),
+                     ModelosRelatorio::ValoresPadrao(s.periodo, s.descricaoOrgao),
                      ImpressaoRelatorio::Destino::Tela, 1,
                      QStringLiteral("Erro ao tentar Abrir Relatório."), pai);
 }
