@@ -164,3 +164,8 @@ bool CarregaGridMatriz(const Banco& banco, const QString& sql, MatrizGrid& matri
     }
     return ok;
 }
+
+void MostraCaixa(const std::optional<Caixa>& caixa)
+{
+    if (caixa) MsgBox(caixa->texto, caixa->botoes, caixa->icone, caixa->titulo, caixa->padrao);
+}

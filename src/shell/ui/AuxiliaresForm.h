@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/Mensagens.h"
 #include "platform/ui/FiltroTecla.h"
 #include "shell/Auxiliares.h"
 
 #include <QString>
 #include <QVariantList>
 #include <functional>
+#include <optional>
 
 class QComboBox;
 class QLineEdit;
@@ -54,5 +56,8 @@ bool CarregaGridMatriz(const Banco& banco, const QString& sql, MatrizGrid& matri
 // The same over the session's body database.
 bool CarregaGridMatriz(const QString& sql, MatrizGrid& matriz, Grade& grade,
                        const QVariantList& parametros = {});
+// Shows the box a routine answered, when it answered one.
+void MostraCaixa(const std::optional<Caixa>& caixa);
+
 // The kinds of the grid's columns, in column order.
 QList<TipoValor> TiposDaGrade(const Grade& grade);

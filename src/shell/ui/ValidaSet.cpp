@@ -6,6 +6,7 @@
 #include "shell/Conversoes.h"
 #include "shell/Documentos.h"
 #include "shell/NotaFiscal.h"
+#include "shell/Sessao.h"
 #include "shell/ui/AuxiliaresForm.h"
 
 #include <QDate>
@@ -117,7 +118,7 @@ bool ValidaSet::saiDe(QLineEdit* campo)
         if (ok) m_valor->setText(FormataValor(t));
     } else if (campo == m_cnpj) {
         QString texto = m_cnpj->text();
-        const QString digitos = ValidaCNPJ(texto);
+        const QString digitos = Documentos::ValidaCNPJ(SessaoAtual().banco, texto);
         if (m_cnpj->text().mid(12, 2) != digitos) {
             aviso(QStringLiteral("O número ") + m_cnpj->text().trimmed() +
                   QStringLiteral(" não é um CNPJ válido"));
