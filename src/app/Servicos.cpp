@@ -9,6 +9,7 @@
 #include "shell/Periodicidade.h"
 #include "shell/Rotinas.h"
 #include "shell/Sessao.h"
+#include "shell/ui/Acesso.h"
 #include "shell/ui/RegistroJanelas.h"
 
 #include <QApplication>
