@@ -1,8 +1,10 @@
 #include "ExecutaRelatorio.h"
 
+#include "platform/Desktop.h"
 #include "platform/Mensagens.h"
 #include "platform/ui/Janelas.h"
 #include "shell/ModelosRelatorio.h"
+#include "shell/Periodicidade.h"
 #include "shell/Sessao.h"
 #include "shell/ui/RegistroJanelas.h"
 
@@ -48,4 +50,17 @@ void AbreJanelaRelatorio(const QString& chave)
     if (chave.isEmpty()) return;
     AbreJanela(QStringLiteral("frmRelatorios"), ModoJanela::Modal,
                [chave](QWidget& w) { w.setWindowTitle(QStringLiteral("Relatório - ") + chave); });
+}
+
+void MostraRelatorioOpcionalidade()
+{
+    QString caminho;
+    try {
+        caminho = Periodicidade::GravaRelatorio(SessaoAtual());
+    } catch (const std::exception& e) {
+        MostraErro(TextoErroOpcionalidade, e);
+        return;
+    }
+    if (!Desktop::AbreArquivo(caminho))
+        MsgBox(TextoOpcionalidadeNaoAberta(caminho), Botoes::Ok, Icone::Exclamacao);
 }

@@ -115,7 +115,11 @@ bool ValidaSet::saiDe(QLineEdit* campo)
         QString t = m_valor->text();
         bool ok = false;
         QString(t).remove('.').replace(',', '.').trimmed().toDouble(&ok);
-        if (ok) m_valor->setText(FormataValor(t));
+        if (ok) {
+            const std::optional<QString> formatado = FormataValorDigitado(t);
+            if (!formatado) MostraErro(QStringLiteral("Valor Inválido."), ErroTipos());
+            m_valor->setText(formatado ? *formatado : QStringLiteral("0,00"));
+        }
     } else if (campo == m_cnpj) {
         QString texto = m_cnpj->text();
         const QString digitos = Documentos::ValidaCNPJ(SessaoAtual().banco, texto);
@@ -152,7 +156,9 @@ void ValidaSet::Validar()
     }
     try {
         QString valor = m_valor->text();
-        const Moeda total = ConverteValor(valor);
+        const LeituraValor lido = LeValorDigitado(valor);
+        if (lido.erro) MostraErro(lido.contextoErro, *lido.erro);
+        const Moeda total = lido.valor;
         auto servico = CriaAutenticadorNotaFiscal();
         const bool valido = servico->Valida(m_numero->text().trimmed(), m_serie->text().trimmed(),
                                             m_data->displayText().trimmed(), total,
