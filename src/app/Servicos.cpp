@@ -38,11 +38,11 @@ void ConfiguraAjudaPrograma()
 }
 void ExibeAjudaPrograma()
 {
-    ExibeAjuda();
+    MostraAvisoAjuda(AbreAjuda(ArquivoAjuda()));
 }
 void AbreManual()
 {
-    ExibeManual();
+    MostraAvisoAjuda(AbreDocumento(CaminhoManual()));
 }
 void MostraOpcionalidade()
 {

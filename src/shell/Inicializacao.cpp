@@ -46,6 +46,9 @@ QString MensagemFormatoData(const QString& d)
            QStringLiteral(", Utilize o painel de Controle para alterar para dd/mm/yyyy");
 }
 
+// The start-up fills the run state: the program folder, the databases, the body and
+// its settings are read here once, before any window builds a session.
+
 bool VerificaModoDesenvolvedor(const QString& caminho)
 {
     QFile f(caminho);

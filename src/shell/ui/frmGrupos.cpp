@@ -68,7 +68,7 @@ frmGrupos::frmGrupos(QWidget* pai) : QDialog(pai)
     connect(botoes.ok, &QPushButton::clicked, this, &frmGrupos::grava);
     connect(botoes.exclui, &QPushButton::clicked, this, &frmGrupos::exclui);
     connect(botoes.ajuda, &QPushButton::clicked, this,
-            [] { ExibeAjudaContexto(ContextoAjudaGrupos); });
+            [] { MostraAvisoAjuda(AbreAjudaContexto(ArquivoAjuda(), ContextoAjudaGrupos)); });
 
     carregaGrade();
     carregaPermissoes();

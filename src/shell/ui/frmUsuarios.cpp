@@ -83,7 +83,7 @@ frmUsuarios::frmUsuarios(QWidget* pai) : QDialog(pai)
     connect(botoes.ok, &QPushButton::clicked, this, &frmUsuarios::grava);
     connect(botoes.exclui, &QPushButton::clicked, this, &frmUsuarios::exclui);
     connect(botoes.ajuda, &QPushButton::clicked, this,
-            [] { ExibeAjudaContexto(ContextoAjudaUsuarios); });
+            [] { MostraAvisoAjuda(AbreAjudaContexto(ArquivoAjuda(), ContextoAjudaUsuarios)); });
 
     m_alteracoes = new AlteracoesPendentes(*this, [this] { return grava(); });
     m_alteracoes->observa({m_txtNome, m_txtUser, m_txtSenha, m_cmbGrupo});
