@@ -51,7 +51,12 @@ void MostraOpcionalidade()
 
 bool OfereceBackupNaSaida()
 {
-    if (!Inicializacao::VerificaBackupAtivo()) return false;
+    try {
+        if (!Inicializacao::BackupAtivo(SessaoAtual().banco)) return false;
+    } catch (const std::exception& e) {
+        MostraErro(Inicializacao::TextoErroBackup, e);
+        return false;
+    }
     if (!JanelaRegistrada(QStringLiteral("frmDlgBackup"))) {
         MsgBox(TextoRotinaIndisponivel(QStringLiteral("A cópia de segurança do banco de dados")),
                Botoes::Ok, Icone::Informacao);

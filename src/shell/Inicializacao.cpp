@@ -1,5 +1,7 @@
 #include "Inicializacao.h"
 
+#include "Sessao.h"
+
 #include "descriptions/Descricoes.h"
 #include "platform/Arquivos.h"
 #include "platform/Encerramento.h"
@@ -272,15 +274,21 @@ bool AbreBancos(const EscolhaOrgao& escolha)
     }
 }
 
+bool BackupAtivo(const Banco& banco)
+{
+    Consulta c = banco.consulta(QStringLiteral("SELECT backup FROM tabChave"));
+    if (c.eof()) return true;
+    if (c.nulo(QStringLiteral("backup"))) return true;
+    return c.simNao(QStringLiteral("backup"));
+}
+
+// transitional: callers outside this folder still use the run state
 bool VerificaBackupAtivo()
 {
     try {
-        Consulta c = Estado().BancoOrgao.consulta(QStringLiteral("SELECT backup FROM tabChave"));
-        if (c.eof()) return true;
-        if (c.nulo(QStringLiteral("backup"))) return true;
-        return c.simNao(QStringLiteral("backup"));
+        return BackupAtivo(SessaoAtual().banco);
     } catch (const std::exception& e) {
-        MostraErro(QStringLiteral("Erro Ativando Opção de Backup."), e);
+        MostraErro(TextoErroBackup, e);
         return false;
     }
 }
