@@ -35,6 +35,8 @@ void LiberaInstancia()
     g_instancia.reset();
 }
 
+// The start-up sets up the run state (program folder, databases, developer mode)
+// before the first window opens, and closes its databases at the end.
 bool Main()
 {
     // 1. One running copy per program folder (a start-up run again in the same

@@ -14,6 +14,7 @@
 #include "provisioning/Versao.h"
 #include "shell/Login.h"
 #include "shell/Rotinas.h"
+#include "shell/Sessao.h"
 #include "shell/Usuarios.h"
 #include "shell/ui/About.h"
 #include "shell/ui/ExecutaRelatorio.h"
@@ -83,8 +84,12 @@ void RegistraJanelasPrograma()
     r.SincronizaAnexo38 = &SincronizaAnexo38;
     r.SincronizaAnexo42 = &SincronizaAnexo42;
     r.SincronizaOpcionalidade = &SincronizaOpcionalidade;
-    r.ContarPessoas = [] { return qint64(ContarPessoas()); };
-    r.VerificaCadastroPessoas = [] { return VerificaCadastroPessoas(); };
+    r.ContarPessoas = [] { return qint64(PesquisasBanco::ContarPessoas(SessaoAtual().banco)); };
+    r.VerificaCadastroPessoas = [] {
+        const bool temPessoa = ExisteCadastroPessoas(SessaoAtual().banco);
+        if (!temPessoa) AvisaAbertura(TextoSemPessoas);
+        return temPessoa;
+    };
     // Without a first password in vadu.ini, a new body's ADMIN gets the one the user types.
     DefinePedidoSenhaAdministrador(&frmSenhaAdministrador::Pede);
     Ponteiro::Instala([](bool ocupado) {

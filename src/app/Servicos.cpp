@@ -8,6 +8,9 @@
 #include "shell/Login.h"
 #include "shell/Periodicidade.h"
 #include "shell/Rotinas.h"
+#include "shell/Sessao.h"
+#include "shell/ui/Acesso.h"
+#include "shell/ui/ExecutaRelatorio.h"
 #include "shell/ui/RegistroJanelas.h"
 
 #include <QApplication>
@@ -20,11 +23,13 @@ bool VerificaPermissaoUsuario(const QString& codigo)
 }
 QString RetornaEsferaOrgao()
 {
-    return RetornaEsfera();
+    return RetornaEsfera(SessaoAtual());
 }
 bool VerificaConexao()
 {
-    return VerificaConexaoInternet();
+    const bool responde = ConexaoInternetResponde();
+    if (!responde) MostraMensagem(TextoSemConexao());
+    return responde;
 }
 
 void ConfiguraAjudaPrograma()
@@ -33,11 +38,11 @@ void ConfiguraAjudaPrograma()
 }
 void ExibeAjudaPrograma()
 {
-    ExibeAjuda();
+    MostraAvisoAjuda(AbreAjuda(ArquivoAjuda()));
 }
 void AbreManual()
 {
-    ExibeManual();
+    MostraAvisoAjuda(AbreDocumento(CaminhoManual()));
 }
 void MostraOpcionalidade()
 {
@@ -46,7 +51,12 @@ void MostraOpcionalidade()
 
 bool OfereceBackupNaSaida()
 {
-    if (!Inicializacao::VerificaBackupAtivo()) return false;
+    try {
+        if (!Inicializacao::BackupAtivo(SessaoAtual().banco)) return false;
+    } catch (const std::exception& e) {
+        MostraErro(Inicializacao::TextoErroBackup, e);
+        return false;
+    }
     if (!JanelaRegistrada(QStringLiteral("frmDlgBackup"))) {
         MsgBox(TextoRotinaIndisponivel(QStringLiteral("A cópia de segurança do banco de dados")),
                Botoes::Ok, Icone::Informacao);
@@ -72,6 +82,7 @@ bool OfereceBackupNaSaida()
 
 void EncerraProgramaJanela(int codigo)
 {
+    // The end of the run closes the run state's own connections.
     Estado().BancoOrgao.fecha();
     Estado().BancoData.fecha();
     QCoreApplication::exit(codigo);

@@ -7,8 +7,10 @@
 #include "platform/ui/Janelas.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
+#include "shell/Login.h"
 #include "shell/MenuPrincipal.h"
 #include "shell/Rotinas.h"
+#include "shell/Sessao.h"
 #include "shell/TabelaAnexos.h"
 #include "shell/ui/RegistroJanelas.h"
 
@@ -100,10 +102,11 @@ bool frmMenu::existe()
 QString frmMenu::Legenda()
 {
     // Before a body is opened there is no bimester to show.
-    const Bimestre bimestre = Bimestre::DaChave(Estado().BimReferenciaAtual);
+    const Sessao s = SessaoAtual();
+    const Bimestre& bimestre = s.periodo;
     return QStringLiteral("VADU Coleta ") + QString::number(AnoExercicio) +
            QStringLiteral(" - Versão : ") + VersaoPrograma() + QStringLiteral(" - ") +
-           Estado().DescricaoOrgao + QStringLiteral(" - ") +
+           s.descricaoOrgao + QStringLiteral(" - ") +
            (bimestre.valido() ? bimestre.textoNumero() : QString()) + QStringLiteral("/") +
            QString::number(AnoExercicio);
 }
@@ -143,7 +146,7 @@ void frmMenu::Load()
 
 void frmMenu::EfetuaLogoff()
 {
-    Estado().UsuarioAtual.clear();
+    EncerraLogin();
     definePainelUsuario(QString());
     AbreJanela(QStringLiteral("Identify"), ModoJanela::Filha);
 }
@@ -269,7 +272,7 @@ void frmMenu::montaMenus()
 
 bool frmMenu::logado() const
 {
-    return !Estado().UsuarioAtual.isEmpty();
+    return !SessaoAtual().usuario.isEmpty();
 }
 
 void frmMenu::abreSubmenu(const QString& matriz, int indice)
@@ -401,7 +404,7 @@ bool frmMenu::antesDaJanela(const TabelaAnexos::Item& item)
 void frmMenu::executaItem(const TabelaAnexos::Item& item)
 {
     using TabelaAnexos::Acao;
-    if (item.releOrgao) MenuPrincipal::LeOrgao();
+    if (item.releOrgao) MenuPrincipal::LeOrgao(SessaoAtual());
     for (const QString& p : item.permissoes)
         if (!VerificaPermissaoUsuario(p)) return;
     switch (item.acao) {
@@ -411,10 +414,10 @@ void frmMenu::executaItem(const TabelaAnexos::Item& item)
         break;
     case Acao::Janela: {
         if (!antesDaJanela(item)) return;
-        const QString janela =
-            item.variante == TabelaAnexos::Variante::Nenhuma
-                ? item.alvo
-                : TabelaAnexos::JanelaDoItem(item, RetornaEsferaOrgao(), TipoMenuOrgao());
+        const QString janela = item.variante == TabelaAnexos::Variante::Nenhuma
+                                   ? item.alvo
+                                   : TabelaAnexos::JanelaDoItem(item, RetornaEsferaOrgao(),
+                                                                TipoMenuOrgao(SessaoAtual()));
         const ModoJanela modo = item.modo == TabelaAnexos::Modo::Modal      ? ModoJanela::Modal
                                 : item.modo == TabelaAnexos::Modo::Separada ? ModoJanela::Separada
                                                                             : ModoJanela::Filha;

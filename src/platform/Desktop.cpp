@@ -33,13 +33,18 @@ bool AbreArquivo(const QString& caminho)
     return Abre(QUrl::fromLocalFile(caminho));
 }
 
+QString TextoSemPrograma(const QString& caminho)
+{
+    return QStringLiteral("Não há programa neste computador que abra o arquivo %1. Abra-o com um "
+                          "editor de textos ou o navegador.")
+        .arg(QDir::toNativeSeparators(caminho));
+}
+
+// The import windows of the frames folder still have the notice shown here.
 bool AbreArquivoOuAvisa(const QString& caminho)
 {
     if (AbreArquivo(caminho)) return true;
-    MsgBox(QStringLiteral("Não há programa neste computador que abra o arquivo %1. Abra-o com um "
-                          "editor de textos ou o navegador.")
-               .arg(QDir::toNativeSeparators(caminho)),
-           Botoes::Ok, Icone::Exclamacao);
+    MsgBox(TextoSemPrograma(caminho), Botoes::Ok, Icone::Exclamacao);
     return false;
 }
 

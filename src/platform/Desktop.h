@@ -20,8 +20,11 @@ Abridor InstalaAbridor(Abridor abridor);
 bool Abre(const QUrl& endereco);
 // A local file by its path.
 bool AbreArquivo(const QString& caminho);
-// The same, and when nothing could open the file the user is told so, with its path
-// (a log or page offered by a question must not just stay shut).
+// What the user is told when nothing could open the file, with its path (a log
+// or page offered by a question must not just stay shut); the window shows it
+// with the exclamation icon.
+QString TextoSemPrograma(const QString& caminho);
+// AbreArquivo, showing that notice itself when nothing could open the file.
 bool AbreArquivoOuAvisa(const QString& caminho);
 
 } // namespace Desktop

@@ -39,3 +39,19 @@ class ErroWeb : public Erro
 public:
     using Erro::Erro;
 };
+
+// The error as its box shows it: an Erro as it stands, any other exception by its
+// text (origin "VADU", number 0).
+inline Erro ErroDe(const std::exception& e)
+{
+    if (const auto* erro = dynamic_cast<const Erro*>(&e)) return *erro;
+    return Erro(QStringLiteral("VADU"), 0, QString::fromLocal8Bit(e.what()));
+}
+
+// An error that a routine went on after, with the context text its box opens with:
+// the window shows them in order once the routine answers.
+struct ErroComContexto
+{
+    QString contexto;
+    Erro erro;
+};

@@ -170,15 +170,21 @@ QString FormataValor(Moeda valor, bool agrupa)
     return QString(reinterpret_cast<const QChar*>(texto + i), 32 - i);
 }
 
-QString FormataValor(const QString& texto)
+std::optional<QString> FormataValorDigitado(const QString& texto)
 {
     if (texto.trimmed().isEmpty()) return QString();
     const auto valor = LeValor(texto);
-    if (!valor) {
-        MostraErro(QStringLiteral("Valor Inválido."), ErroTipos());
-        return QStringLiteral("0,00");
-    }
+    if (!valor) return std::nullopt;
     return FormataValor(*valor);
+}
+
+// The windows of other folders still have the box shown here.
+QString FormataValor(const QString& texto)
+{
+    const std::optional<QString> r = FormataValorDigitado(texto);
+    if (r) return *r;
+    MostraErro(QStringLiteral("Valor Inválido."), ErroTipos());
+    return QStringLiteral("0,00");
 }
 
 Erro ErroTipos()

@@ -42,6 +42,9 @@ QString FormataValor(Moeda valor, bool agrupa = true);
 // A typed amount text in that screen form ("2580,5" -> "2.580,50"), read by LeValor.
 // Blank: the empty text. Not an amount: the error box "Valor Inválido." and "0,00".
 QString FormataValor(const QString& texto);
+// The same without the box: no value for a text that is no amount (the window
+// shows "Valor Inválido." with ErroTipos() and takes "0,00").
+std::optional<QString> FormataValorDigitado(const QString& texto);
 // The error a text that is not a value of its kind reports, as the boxes show it.
 Erro ErroTipos();
 

@@ -9,17 +9,37 @@
 
 namespace {
 
-// A help page that no program can show says so.
-void abrePagina(const QString& pagina)
+Caixa avisoAjuda(const QString& texto)
 {
-    if (!Desktop::AbreArquivo(pagina))
-        MsgBox(QStringLiteral("Não há programa para abrir a ajuda do VADU (%1).")
-                   .arg(QDir::toNativeSeparators(pagina)),
-               Botoes::Ok, Icone::Informacao);
+    Caixa c;
+    c.titulo = TituloPrograma;
+    c.texto = texto;
+    c.icone = Icone::Informacao;
+    c.botoes = Botoes::Ok;
+    return c;
+}
+
+// A help page that no program can show says so.
+AvisoAjuda abrePagina(const QString& pagina)
+{
+    AvisoAjuda r;
+    r.aberto = Desktop::AbreArquivo(pagina);
+    if (!r.aberto)
+        r.aviso = avisoAjuda(QStringLiteral("Não há programa para abrir a ajuda do VADU (%1).")
+                                 .arg(QDir::toNativeSeparators(pagina)));
+    return r;
 }
 
 } // namespace
 
+// The boxes of a request that opened nothing, as the windows show them.
+void MostraAvisoAjuda(const AvisoAjuda& r)
+{
+    if (r.aviso) MsgBox(r.aviso->texto, r.aviso->botoes, r.aviso->icone, r.aviso->titulo);
+    if (r.erro) MostraErro(r.contextoErro, *r.erro);
+}
+
+// The help's first page is run state: set once at start-up, read by each request.
 void ConfiguraAjuda()
 {
     // A program in the root of a drive already ends in a separator.
@@ -29,31 +49,41 @@ void ConfiguraAjuda()
                             QLatin1Char('/') + PaginaInicialAjuda;
 }
 
-void ExibeAjudaContexto(int contexto)
+QString ArquivoAjuda()
 {
-    const QString inicial = Estado().ArquivoAjuda;
-    if (inicial.isEmpty()) {
-        ExibeAjuda();
-        return;
-    }
-    const QString pagina =
-        QFileInfo(inicial).dir().filePath(QString::number(contexto) + QStringLiteral(".html"));
-    if (QFileInfo(pagina).isFile()) {
-        abrePagina(pagina);
-        return;
-    }
-    ExibeAjuda();
+    return Estado().ArquivoAjuda;
 }
 
-void ExibeAjuda()
+AvisoAjuda AbreAjudaContexto(const QString& inicial, int contexto)
+{
+    if (inicial.isEmpty()) return AbreAjuda(inicial);
+    const QString pagina =
+        QFileInfo(inicial).dir().filePath(QString::number(contexto) + QStringLiteral(".html"));
+    if (QFileInfo(pagina).isFile()) return abrePagina(pagina);
+    return AbreAjuda(inicial);
+}
+
+AvisoAjuda AbreAjuda(const QString& inicial)
 {
     // A request for help that opens nothing says so: the user asked for it.
-    const QString inicial = Estado().ArquivoAjuda;
     if (inicial.isEmpty() || !QFileInfo(inicial).isFile()) {
-        MsgBox(TextoAjudaAusente(inicial), Botoes::Ok, Icone::Informacao);
-        return;
+        AvisoAjuda r;
+        r.aviso = avisoAjuda(TextoAjudaAusente(inicial));
+        return r;
     }
-    abrePagina(inicial);
+    return abrePagina(inicial);
+}
+
+// The windows of other folders still have the boxes shown here.
+void ExibeAjudaContexto(int contexto)
+{
+    MostraAvisoAjuda(AbreAjudaContexto(ArquivoAjuda(), contexto));
+}
+
+// The windows of other folders still have the boxes shown here.
+void ExibeAjuda()
+{
+    MostraAvisoAjuda(AbreAjuda(ArquivoAjuda()));
 }
 
 QString TextoAjudaAusente(const QString& arquivo)
@@ -65,21 +95,31 @@ QString TextoAjudaAusente(const QString& arquivo)
     return texto + QLatin1Char('.');
 }
 
+AvisoAjuda AbreDocumento(const QString& caminho)
+{
+    AvisoAjuda r;
+    if (!QFileInfo(caminho).isFile()) {
+        r.aviso = avisoAjuda(TextoDocumentoAusente(caminho));
+        return r;
+    }
+    if (!Desktop::AbreArquivo(QFileInfo(caminho).absoluteFilePath())) {
+        r.contextoErro = QStringLiteral("Erro ao tentar Abrir Documento.");
+        r.erro = Erro(TituloPrograma, 0,
+                      QStringLiteral("Não há programa para abrir o documento %1.")
+                          .arg(QDir::toNativeSeparators(caminho)));
+        return r;
+    }
+    r.aberto = true;
+    return r;
+}
+
+// The windows of other folders still have the boxes shown here.
 bool AbreDocumentoWord(const QString& caminho, bool somenteLeitura)
 {
     (void)somenteLeitura;
-    const QString contexto = QStringLiteral("Erro ao tentar Abrir Documento.");
-    if (!QFileInfo(caminho).isFile()) {
-        MsgBox(TextoDocumentoAusente(caminho), Botoes::Ok, Icone::Informacao);
-        return false;
-    }
-    if (!Desktop::AbreArquivo(QFileInfo(caminho).absoluteFilePath())) {
-        MostraErro(contexto, Erro(TituloPrograma, 0,
-                                  QStringLiteral("Não há programa para abrir o documento %1.")
-                                      .arg(QDir::toNativeSeparators(caminho))));
-        return false;
-    }
-    return true;
+    const AvisoAjuda r = AbreDocumento(caminho);
+    MostraAvisoAjuda(r);
+    return r.aberto;
 }
 
 QString TextoDocumentoAusente(const QString& caminho)

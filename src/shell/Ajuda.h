@@ -1,6 +1,10 @@
 #pragma once
 
+#include "platform/Erro.h"
+#include "platform/Mensagens.h"
+
 #include <QString>
+#include <optional>
 
 // The program's help and its documents, opened with the desktop's own handler
 // (platform/Desktop.h). The help is a folder of pages in the program folder:
@@ -10,8 +14,28 @@
 inline const QString PastaAjuda = QStringLiteral("Ajuda");
 inline const QString PaginaInicialAjuda = QStringLiteral("index.html");
 
-// Points Estado().ArquivoAjuda at the help's first page in the program folder.
+// Points the run state's help file at the help's first page in the program folder.
 void ConfiguraAjuda();
+// The help's first page as ConfiguraAjuda set it; empty before.
+QString ArquivoAjuda();
+
+// What a request for help or a document answers: whether it opened, and when it
+// did not, the box the window shows (a notice, or an error after its context).
+struct AvisoAjuda
+{
+    bool aberto = false;
+    std::optional<Caixa> aviso;
+    std::optional<Erro> erro;
+    QString contextoErro;
+};
+// Shows those boxes (the forms below that show them run it).
+void MostraAvisoAjuda(const AvisoAjuda& aviso);
+// The page of the context from the help whose first page is given; without one,
+// the first page (as AbreAjuda). Nothing is shown.
+AvisoAjuda AbreAjudaContexto(const QString& arquivoAjuda, int contexto);
+AvisoAjuda AbreAjuda(const QString& arquivoAjuda);
+// A document with the desktop's handler; nothing is shown.
+AvisoAjuda AbreDocumento(const QString& caminho);
 
 // Opens the page of the context; without one, the help's first page (as ExibeAjuda).
 void ExibeAjudaContexto(int contexto);

@@ -1,6 +1,6 @@
 #include "Auxiliares.h"
 
-#include "Estado.h"
+#include "Sessao.h"
 #include "platform/Mensagens.h"
 
 #include <QFileInfo>
@@ -24,46 +24,62 @@ void CarregaGridMatriz(Consulta& consulta, MatrizGrid& matriz, const QList<TipoV
         }
 }
 
+void CarregaGridMatriz(const Banco& banco, const QString& sql, MatrizGrid& matriz,
+                       const QVariantList& parametros, const QList<TipoValor>& tipos)
+{
+    Consulta consulta = banco.consulta(sql, parametros);
+    CarregaGridMatriz(consulta, matriz, tipos);
+}
+
+// transitional: callers outside this folder still use the run state
 bool CarregaGridMatriz(const QString& sql, MatrizGrid& matriz, const QVariantList& parametros,
                        const QList<TipoValor>& tipos)
 {
     try {
-        Consulta consulta = Estado().BancoOrgao.consulta(sql, parametros);
-        CarregaGridMatriz(consulta, matriz, tipos);
+        CarregaGridMatriz(SessaoAtual().banco, sql, matriz, parametros, tipos);
         return true;
     } catch (const std::exception& e) {
-        MostraErro(QStringLiteral("Erro na Exibição dos Dados"), e);
+        MostraErro(TextoErroExibicaoDados, e);
         return false;
     }
 }
 
+int ProximoCodigo(const Banco& banco, const QString& tabela, const QString& coluna)
+{
+    // A column of digits kept as text ("001") counts as a number.
+    const QVariant maior = banco.escalar(QStringLiteral("SELECT MAX(CAST(%1 AS INTEGER)) FROM %2")
+                                             .arg(Identificador(coluna), Identificador(tabela)));
+    if (maior.isNull()) return 1;
+    const qint64 proximo = maior.toLongLong() + 1;
+    if (proximo > std::numeric_limits<qint32>::max() ||
+        proximo < std::numeric_limits<qint32>::min())
+        throw Erro(QStringLiteral("VADU"), 6, QStringLiteral("Estouro"));
+    return int(proximo);
+}
+
+QString TextoErroProximoCodigo(const QString& tabela)
+{
+    return QStringLiteral("Erro Carregando Código ") + tabela;
+}
+
+// transitional: callers outside this folder still use the run state
 int ProximoCodigo(const QString& tabela, const QString& coluna)
 {
     try {
-        // A column of digits kept as text ("001") counts as a number.
-        const QVariant maior =
-            Estado().BancoOrgao.escalar(QStringLiteral("SELECT MAX(CAST(%1 AS INTEGER)) FROM %2")
-                                            .arg(Identificador(coluna), Identificador(tabela)));
-        if (maior.isNull()) return 1;
-        const qint64 proximo = maior.toLongLong() + 1;
-        if (proximo > std::numeric_limits<qint32>::max() ||
-            proximo < std::numeric_limits<qint32>::min())
-            throw Erro(QStringLiteral("VADU"), 6, QStringLiteral("Estouro"));
-        return int(proximo);
+        return ProximoCodigo(SessaoAtual().banco, tabela, coluna);
     } catch (const std::exception& e) {
-        MostraErro(QStringLiteral("Erro Carregando Código ") + tabela, e);
+        MostraErro(TextoErroProximoCodigo(tabela), e);
         return 0;
     }
 }
 
-QString RetornaMensagem(long codigo)
+QString RetornaMensagem(const Banco& banco, long codigo)
 {
-    const QVariant d = Estado().BancoOrgao.escalar(
-        QStringLiteral("SELECT descricao FROM tabMensagem WHERE codigo = ?"),
-        {QVariant::fromValue(qint64(codigo))});
+    const QVariant d =
+        banco.escalar(QStringLiteral("SELECT descricao FROM tabMensagem WHERE codigo = ?"),
+                      {QVariant::fromValue(qint64(codigo))});
     if (d.isNull()) {
-        const bool existe = Estado()
-                                .BancoOrgao
+        const bool existe = banco
                                 .escalar(QStringLiteral("SELECT count(*) FROM tabMensagem "
                                                         "WHERE codigo = ?"),
                                          {QVariant::fromValue(qint64(codigo))})
@@ -71,6 +87,12 @@ QString RetornaMensagem(long codigo)
         if (!existe) return QStringLiteral("Erro não cadastrado");
     }
     return d.toString();
+}
+
+// transitional: callers outside this folder still use the run state
+QString RetornaMensagem(long codigo)
+{
+    return RetornaMensagem(SessaoAtual().banco, codigo);
 }
 
 // --- Files ---
@@ -96,8 +118,8 @@ bool ExisteTabelaNoArquivo(const QString& tabela, const QString& caminho)
 
 // --- Combo entries ---
 
-QList<ItemCombo> ItensCombo(const QString& sql, const QVariantList& parametros, bool codigo,
-                            QString* erro)
+QList<ItemCombo> ItensCombo(const Banco& banco, const QString& sql, const QVariantList& parametros,
+                            bool codigo, QString* erro)
 {
     QList<ItemCombo> itens;
     if (erro) erro->clear();
@@ -106,7 +128,7 @@ QList<ItemCombo> ItensCombo(const QString& sql, const QVariantList& parametros, 
         return itens;
     };
     try {
-        Consulta c = Estado().BancoOrgao.consulta(sql, parametros);
+        Consulta c = banco.consulta(sql, parametros);
         const QString usoNulo = QStringLiteral("Uso inválido de Nulo");
         for (; !c.eof(); c.proximo()) {
             const QVariant id = c.valor(0);

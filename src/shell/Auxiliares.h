@@ -12,28 +12,35 @@
 // Shared helpers of the windows that need no widget: the key filters, the row
 // array loader, the next id of a table, the numbered messages, two file probes
 // and the pieces of the program's HTML lists. The database routines read the
-// body database (Estado().BancoOrgao).
+// database they are handed.
 
 // --- Row arrays and ids ---
-// Runs the statement on the body database and replaces the array with its rows
+// Runs the statement on the database and replaces the array with its rows
 // (row 0 empty). Field i (from 0) is read as tipos[i] (ValorDoCampo of
 // platform/Valores.h: amounts in ten-thousandths become Moeda, dates QDate, a null
-// field a null value); fields past the list stay as stored. On failure shows
-// "Erro na Exibição dos Dados" and answers false; the array keeps what was copied.
-// Windows load through the grid's CarregaGridMatriz (shell/ui/AuxiliaresForm.h),
-// which takes the kinds from the grid's columns.
+// field a null value); fields past the list stay as stored. A failure throws; the
+// array keeps what was copied. Windows load through the grid's CarregaGridMatriz
+// (shell/ui/AuxiliaresForm.h), which takes the kinds from the grid's columns and
+// shows TextoErroExibicaoDados with the error box.
+inline const QString TextoErroExibicaoDados = QStringLiteral("Erro na Exibição dos Dados");
+void CarregaGridMatriz(const Banco& banco, const QString& sql, MatrizGrid& matriz,
+                       const QVariantList& parametros = {}, const QList<TipoValor>& tipos = {});
+// The run state's body database; on failure shows the box above and answers false.
 bool CarregaGridMatriz(const QString& sql, MatrizGrid& matriz, const QVariantList& parametros = {},
                        const QList<TipoValor>& tipos = {});
 // The same from a result already read (from its first row).
 void CarregaGridMatriz(Consulta& consulta, MatrizGrid& matriz, const QList<TipoValor>& tipos = {});
 
 // Largest value of the column plus one (1 for an empty table); a text column of
-// digits is read as a number. On failure shows "Erro Carregando Código <tabela>"
-// and answers 0.
+// digits is read as a number. A failure throws; the form without a database
+// shows "Erro Carregando Código <tabela>" (TextoErroProximoCodigo) and answers 0.
+int ProximoCodigo(const Banco& banco, const QString& tabela, const QString& coluna);
 int ProximoCodigo(const QString& tabela, const QString& coluna);
+QString TextoErroProximoCodigo(const QString& tabela);
 
 // The numbered import message of tabMensagem, "Erro não cadastrado" when none.
 // Database failures reach the caller.
+QString RetornaMensagem(const Banco& banco, long codigo);
 QString RetornaMensagem(long codigo);
 
 // --- Files ---
@@ -53,8 +60,8 @@ struct ItemCombo
 // first as the datum; with codigo, the text is the second column, " - " and the
 // third. Stops at the first failure (null value, datum that is no 32-bit
 // number, failed statement) and leaves its description in erro.
-QList<ItemCombo> ItensCombo(const QString& sql, const QVariantList& parametros, bool codigo,
-                            QString* erro);
+QList<ItemCombo> ItensCombo(const Banco& banco, const QString& sql, const QVariantList& parametros,
+                            bool codigo, QString* erro);
 
 // --- HTML lists ---
 // Accented letters of Portuguese and the en dash as HTML named entities; nothing else.

@@ -72,24 +72,24 @@ QString ComandoInformacoesSistema()
     return {};
 }
 
-static QString caminhoBanco()
+static QString caminhoBanco(const QString& caminhoDados)
 {
-    QString dados = Estado().CaminhoDados;
+    QString dados = caminhoDados;
     dados.replace(QLatin1Char('/'), QLatin1Char('\\'));
     return QStringLiteral("C:\\VADU ") + QString::number(AnoExercicio) + dados +
            QStringLiteral("vadu.mdb");
 }
 
-QString LinhaBancoSuporte()
+QString LinhaBancoSuporte(const QString& caminhoDados)
 {
     return QStringLiteral(
                ":: 2- Se solicitado pelo pessoal técnico do ZEL, envie o banco de dados  ") +
-           caminhoBanco() + QStringLiteral(" como anexo.");
+           caminhoBanco(caminhoDados) + QStringLiteral(" como anexo.");
 }
 
-QString ExemploBancoSuporte()
+QString ExemploBancoSuporte(const QString& caminhoDados)
 {
-    return QStringLiteral(" Ex: ") + caminhoBanco();
+    return QStringLiteral(" Ex: ") + caminhoBanco(caminhoDados);
 }
 
 } // namespace Contatos

@@ -18,7 +18,7 @@ QString EnderecoSite();
 // The system-information tool's command, from the registry; empty when absent.
 QString ComandoInformacoesSistema();
 // The database path line shown by the support window.
-QString LinhaBancoSuporte();
-QString ExemploBancoSuporte();
+QString LinhaBancoSuporte(const QString& caminhoDados);
+QString ExemploBancoSuporte(const QString& caminhoDados);
 
 } // namespace Contatos

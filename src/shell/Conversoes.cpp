@@ -41,20 +41,22 @@ QString ConvertePontoDecimal(QString& texto)
     return texto;
 }
 
-Moeda ConverteValor(QString& texto)
+LeituraValor LeValorDigitado(QString& texto)
 {
     const bool virgulasDemais = VirgulasDemais(texto);
     ConvertePontoDecimal(texto);
-    if (virgulasDemais) {
-        MostraErro(QStringLiteral("Valor Inválido."), ErroTipos());
-        return Moeda();
-    }
+    if (virgulasDemais) return {Moeda(), ErroTipos(), QStringLiteral("Valor Inválido.")};
     const auto valor = LeValorInicial(texto);
-    if (!valor) {
-        MostraErro(QStringLiteral("Erro ao formatar valor."), erroEstouro());
-        return Moeda();
-    }
-    return *valor;
+    if (!valor) return {Moeda(), erroEstouro(), QStringLiteral("Erro ao formatar valor.")};
+    return {*valor, std::nullopt, QString()};
+}
+
+// The windows of other folders and the imports still have the box shown here.
+Moeda ConverteValor(QString& texto)
+{
+    const LeituraValor r = LeValorDigitado(texto);
+    if (r.erro) MostraErro(r.contextoErro, *r.erro);
+    return r.valor;
 }
 
 bool ValidaLimiteLong(double numero)
@@ -62,19 +64,22 @@ bool ValidaLimiteLong(double numero)
     return !(numero > 2147483647.0);
 }
 
+DataDigitada FormataDataDigitada(const QString& texto)
+{
+    if (texto.trimmed().isEmpty()) return {};
+    const auto data = LeData(texto);
+    if (!data) return {hojeNaTela(), QStringLiteral("Data Inválida.")};
+    if (*data < QDate(1900, 1, 1))
+        return {hojeNaTela(), QStringLiteral("A Data não pode ser Antes de 1900.")};
+    return {data->toString(QStringLiteral("dd/MM/yyyy")), QString()};
+}
+
+// The windows of other folders still have the notice shown here.
 QString FormataData(const QString& texto)
 {
-    if (texto.trimmed().isEmpty()) return QString();
-    const auto data = LeData(texto);
-    if (!data) {
-        MostraMensagem(QStringLiteral("Data Inválida."));
-        return hojeNaTela();
-    }
-    if (*data < QDate(1900, 1, 1)) {
-        MostraMensagem(QStringLiteral("A Data não pode ser Antes de 1900."));
-        return hojeNaTela();
-    }
-    return data->toString(QStringLiteral("dd/MM/yyyy"));
+    const DataDigitada r = FormataDataDigitada(texto);
+    if (!r.aviso.isEmpty()) MostraMensagem(r.aviso);
+    return r.texto;
 }
 
 bool ValidaData(const QString& texto)

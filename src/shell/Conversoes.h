@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Erro.h"
 #include "platform/Moeda.h"
 #include "platform/Valores.h"
 
@@ -26,7 +27,16 @@ QString ConvertePontoDecimal(QString& texto);
 // a text that does not begin with a number reads as 0 ("12,50abc" -> 12.5,
 // "R$ 10,00" -> 0). Beyond the range of an amount: the error box and 0. More than
 // one comma ("120,000,00", VirgulasDemais): the error box "Valor Inválido." and 0.
+// ConverteValor shows the box itself (for callers that have no window of their own
+// to show it); LeValorDigitado answers it: the error and its context, the value 0.
 Moeda ConverteValor(QString& texto);
+struct LeituraValor
+{
+    Moeda valor;
+    std::optional<Erro> erro;
+    QString contextoErro;
+};
+LeituraValor LeValorDigitado(QString& texto);
 
 // Whether the number fits in a signed 32-bit integer from above (no lower bound).
 bool ValidaLimiteLong(double numero);
@@ -35,7 +45,14 @@ bool ValidaLimiteLong(double numero);
 
 // A typed date in the screen form dd/MM/yyyy ("5/3/2016" -> "05/03/2016"). Blank:
 // the empty text. Before 1900 or not a date: a notice and today's date.
+// FormataDataDigitada answers the notice (empty when none) instead of showing it.
 QString FormataData(const QString& texto);
+struct DataDigitada
+{
+    QString texto;
+    QString aviso;
+};
+DataDigitada FormataDataDigitada(const QString& texto);
 // Empty, or a date whose characters 7 to 10 hold a year from 1900 on.
 bool ValidaData(const QString& texto);
 // Exactly dd/mm/yyyy, a real date, a year not before the exercise year minus five.

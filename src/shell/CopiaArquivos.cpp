@@ -49,6 +49,12 @@ bool copia(const QString& origem, const QString& destino)
 
 } // namespace
 
+bool TentaCopiaArquivos(const QString& origem, const QString& destino)
+{
+    return copia(origem, destino);
+}
+
+// The submission and the updater still have the box shown here.
 bool CopiaArquivos(const QString& origem, const QString& destino)
 {
     if (copia(origem, destino)) return true;

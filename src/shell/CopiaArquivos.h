@@ -6,7 +6,9 @@
 // "<folder>/*.mdb"; a backslash also separates), replacing what is there without
 // asking. A file goes into the destination folder when that exists, else to the
 // destination path; the files of a wildcard go into the destination folder, which
-// is created when missing, and subfolders are left out. On failure the box
-// "Operação de cópia falhou." is shown and the answer is false: what was copied
-// before the failure stays.
+// is created when missing, and subfolders are left out. On failure the answer is
+// false: what was copied before the failure stays. TentaCopiaArquivos shows
+// nothing; CopiaArquivos shows the box "Operação de cópia falhou." (title "Erro",
+// critical icon) itself.
+bool TentaCopiaArquivos(const QString& origem, const QString& destino);
 bool CopiaArquivos(const QString& origem, const QString& destino);

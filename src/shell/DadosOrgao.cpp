@@ -4,6 +4,7 @@
 #include "platform/Registro.h"
 #include "platform/Web.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -11,22 +12,23 @@
 
 namespace {
 
-const Banco& orgao()
-{
-    return Estado().BancoOrgao;
-}
-
 // The body's row of tabOrgaos, read for one column.
-Consulta linhaOrgao(const QString& coluna)
+Consulta linhaOrgao(const Banco& banco, const QString& codigoOrgao, const QString& coluna)
 {
-    return orgao().consulta(
+    return banco.consulta(
         QStringLiteral("SELECT %1 FROM tabOrgaos WHERE Codigo = ?").arg(Identificador(coluna)),
-        {Estado().CodigoOrgao});
+        {codigoOrgao});
 }
 
 } // namespace
 
-bool VerificaConexaoInternet()
+QString TextoSemConexao()
+{
+    return QStringLiteral("Por favor verifique sua conexão com internet, caso o erro "
+                          "persista entre em contato com suporte do VADU.");
+}
+
+bool ConexaoInternetResponde()
 {
     const QString site = Registro(CaminhoPrograma(QStringLiteral("vadu.ini")))
                              .texto(QStringLiteral("Tribunal/Site"))
@@ -37,20 +39,30 @@ bool VerificaConexaoInternet()
         if (endereco.scheme().isEmpty()) endereco = QUrl::fromUserInput(site);
         responde = Web::Responde(endereco);
     }
-    if (!responde)
-        MostraMensagem(QStringLiteral("Por favor verifique sua conexão com internet, caso o erro "
-                                      "persista entre em contato com suporte do VADU."));
     return responde;
 }
 
-bool TabelaAcessivel(const QString& tabela)
+bool VerificaConexaoInternet()
+{
+    const bool responde = ConexaoInternetResponde();
+    if (!responde) MostraMensagem(TextoSemConexao());
+    return responde;
+}
+
+bool TabelaAcessivel(const Banco& banco, const QString& tabela)
 {
     try {
-        orgao().consulta(QStringLiteral("SELECT * FROM %1 LIMIT 1").arg(Identificador(tabela)));
+        banco.consulta(QStringLiteral("SELECT * FROM %1 LIMIT 1").arg(Identificador(tabela)));
         return true;
     } catch (const std::exception&) {
         return false;
     }
+}
+
+// transitional: callers outside this folder still use the run state
+bool TabelaAcessivel(const QString& tabela)
+{
+    return TabelaAcessivel(SessaoAtual().banco, tabela);
 }
 
 bool ArquivoTemBOM(const QString& caminho)
@@ -68,67 +80,115 @@ bool ArquivoTemBOM(const QString& caminho)
            inicio == QByteArrayLiteral("\xEF\xBB");
 }
 
-bool VerificaPessoaDeletada(const QString& idPessoa)
+bool VerificaPessoaDeletada(const Banco& banco, const QString& idPessoa)
 {
     if (idPessoa.isEmpty()) return false;
-    const Consulta c = orgao().consulta(
+    const Consulta c = banco.consulta(
         QStringLiteral("SELECT deletado FROM Pessoa WHERE idPessoa = ?"), {idPessoa});
     return !c.eof() && c.simNao(QStringLiteral("deletado"));
 }
 
-QString RetornaTipoMenu()
+// transitional: callers outside this folder still use the run state
+bool VerificaPessoaDeletada(const QString& idPessoa)
 {
-    return TipoMenuOrgao().toString();
+    return VerificaPessoaDeletada(SessaoAtual().banco, idPessoa);
 }
 
-QVariant TipoMenuOrgao()
+QString RetornaTipoMenu(const Sessao& sessao)
 {
-    const Consulta c = linhaOrgao(QStringLiteral("TipoMenu"));
+    return TipoMenuOrgao(sessao).toString();
+}
+
+// transitional: callers outside this folder still use the run state
+QString RetornaTipoMenu()
+{
+    return RetornaTipoMenu(SessaoAtual());
+}
+
+QVariant TipoMenuOrgao(const Sessao& sessao)
+{
+    const Consulta c = linhaOrgao(sessao.banco, sessao.codigoOrgao, QStringLiteral("TipoMenu"));
     return c.eof() ? QVariant() : c.valor(0);
 }
 
+// transitional: callers outside this folder still use the run state
+QVariant TipoMenuOrgao()
+{
+    return TipoMenuOrgao(SessaoAtual());
+}
+
+QVariant RetornaOrgaoSas(const Sessao& sessao)
+{
+    const Consulta c = sessao.banco.consulta(
+        QStringLiteral("SELECT Orgao_Sas FROM tabChave WHERE Codigo_tabOrgaos = ?"),
+        {sessao.codigoOrgao});
+    if (c.eof()) return QString();
+    const QVariant v = c.valor(0);
+    if (v.isNull()) return QVariant();
+    return QVariant(v.toLongLong() != 0);
+}
+
+// transitional: callers outside this folder still use the run state
 QVariant RetornaOrgaoSas()
 {
     try {
-        const Consulta c = orgao().consulta(
-            QStringLiteral("SELECT Orgao_Sas FROM tabChave WHERE Codigo_tabOrgaos = ?"),
-            {Estado().CodigoOrgao});
-        if (c.eof()) return QString();
-        const QVariant v = c.valor(0);
-        if (v.isNull()) return QVariant();
-        return QVariant(v.toLongLong() != 0);
+        return RetornaOrgaoSas(SessaoAtual());
     } catch (const std::exception&) {
-        MostraErro(QStringLiteral("Erro ao retornar Orgao SAs. "));
+        MostraErro(TextoErroOrgaoSas);
         return QString();
     }
 }
 
+bool VerificaNaoExigeContador(const Sessao& sessao)
+{
+    const Consulta c =
+        linhaOrgao(sessao.banco, sessao.codigoOrgao, QStringLiteral("NaoExigeContador"));
+    if (c.eof()) return false;
+    const QVariant v = c.valor(0);
+    if (v.isNull()) throw Erro(TituloPrograma, 94, QStringLiteral("Uso inválido de Nulo"));
+    return v.toLongLong() != 0;
+}
+
+// transitional: callers outside this folder still use the run state
 bool VerificaNaoExigeContador()
 {
     try {
-        const Consulta c = linhaOrgao(QStringLiteral("NaoExigeContador"));
-        if (c.eof()) return false;
-        const QVariant v = c.valor(0);
-        if (v.isNull()) throw Erro(TituloPrograma, 94, QStringLiteral("Uso inválido de Nulo"));
-        return v.toLongLong() != 0;
+        return VerificaNaoExigeContador(SessaoAtual());
     } catch (const std::exception&) {
-        MostraErro(QStringLiteral("Erro na verificação para Contador Responsável. "));
+        MostraErro(TextoErroNaoExigeContador);
         return false;
     }
 }
 
-QString RetornaEsfera()
+QString RetornaEsfera(const Banco& banco, const QString& codigoOrgao)
 {
-    const Consulta c = linhaOrgao(QStringLiteral("Esfera"));
+    const Consulta c = linhaOrgao(banco, codigoOrgao, QStringLiteral("Esfera"));
     return c.eof() ? QString() : c.texto(0);
 }
 
-bool OrgaoSociedadeAnonima()
+QString RetornaEsfera(const Sessao& sessao)
+{
+    return RetornaEsfera(sessao.banco, sessao.codigoOrgao);
+}
+
+// transitional: callers outside this folder still use the run state
+QString RetornaEsfera()
+{
+    return RetornaEsfera(SessaoAtual());
+}
+
+bool OrgaoSociedadeAnonima(const QString& codigoOrgao)
 {
     static const QStringList codigos = {
         QStringLiteral("I002"), QStringLiteral("I006"), QStringLiteral("I013"),
         QStringLiteral("I015"), QStringLiteral("I016"), QStringLiteral("I019"),
         QStringLiteral("I039"), QStringLiteral("I048"), QStringLiteral("I049"),
         QStringLiteral("I051"), QStringLiteral("I053")};
-    return codigos.contains(Estado().CodigoOrgao, Qt::CaseSensitive);
+    return codigos.contains(codigoOrgao, Qt::CaseSensitive);
+}
+
+// transitional: callers outside this folder still use the run state
+bool OrgaoSociedadeAnonima()
+{
+    return OrgaoSociedadeAnonima(SessaoAtual().codigoOrgao);
 }

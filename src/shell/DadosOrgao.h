@@ -1,16 +1,24 @@
 #pragma once
 
+#include "platform/Banco.h"
+
 #include <QString>
 #include <QVariant>
 
-// Probes of the current body and of its data, read at each call from the body
-// database (Estado().BancoOrgao) and the run state; nothing is kept.
+struct Sessao;
 
-// Whether the court's site (setting "Tribunal/Site" of vadu.ini) answers. When it
-// does not, or no address is set, the notice asks the user to check the connection.
+// Probes of the session's body and of its data, read at each call from the
+// session's database; nothing is kept.
+
+// Whether the court's site (setting "Tribunal/Site" of vadu.ini) answers; no when
+// no address is set. Shows nothing: the caller shows TextoSemConexao().
+bool ConexaoInternetResponde();
+QString TextoSemConexao();
+// The same, showing the notice that asks the user to check the connection.
 bool VerificaConexaoInternet();
 
 // Whether the named table (or view) can be read; never throws.
+bool TabelaAcessivel(const Banco& banco, const QString& tabela);
 bool TabelaAcessivel(const QString& tabela);
 
 // Whether the file begins with a byte-order mark (UTF-16 either way, or UTF-8).
@@ -18,25 +26,38 @@ bool TabelaAcessivel(const QString& tabela);
 bool ArquivoTemBOM(const QString& caminho);
 
 // Whether the person is marked deleted; no for an empty id or an unknown one.
+bool VerificaPessoaDeletada(const Banco& banco, const QString& idPessoa);
 bool VerificaPessoaDeletada(const QString& idPessoa);
 
 // The body's menu type letter; empty when the body has no row in tabOrgaos.
+QString RetornaTipoMenu(const Sessao& sessao);
 QString RetornaTipoMenu();
 // The same as stored: a null value when it is null or the body has no row.
 // Throws ErroBanco on a database error.
+QVariant TipoMenuOrgao(const Sessao& sessao);
 QVariant TipoMenuOrgao();
 
 // The body's company-mode flag as stored: a bool, or a null value while it has
-// never been set; the empty text when the body has no settings row. Failures show
-// the error box and answer the empty text. Only true means a company.
+// never been set; the empty text when the body has no settings row. Only true
+// means a company. A failure throws; the form without a session shows
+// TextoErroOrgaoSas with the error box and answers the empty text.
+inline const QString TextoErroOrgaoSas = QStringLiteral("Erro ao retornar Orgao SAs. ");
+QVariant RetornaOrgaoSas(const Sessao& sessao);
 QVariant RetornaOrgaoSas();
 
 // Whether the body needs no accountant. No row: no; a failure (a null flag
-// included) shows the error box and answers no.
+// included) throws; the form without a session shows TextoErroNaoExigeContador
+// with the error box and answers no.
+inline const QString TextoErroNaoExigeContador =
+    QStringLiteral("Erro na verificação para Contador Responsável. ");
+bool VerificaNaoExigeContador(const Sessao& sessao);
 bool VerificaNaoExigeContador();
 
 // "E" for a state body, "M" for a municipal one; empty when the body has no row.
+QString RetornaEsfera(const Sessao& sessao);
+QString RetornaEsfera(const Banco& banco, const QString& codigoOrgao);
 QString RetornaEsfera();
 
-// Whether the current body is one governed by the companies law.
+// Whether the body is one governed by the companies law.
+bool OrgaoSociedadeAnonima(const QString& codigoOrgao);
 bool OrgaoSociedadeAnonima();

@@ -1,6 +1,6 @@
 #include "Documentos.h"
 
-#include "shell/Estado.h"
+#include "shell/Sessao.h"
 
 #include <QRegularExpression>
 #include <array>
@@ -39,19 +39,30 @@ int digitoCPF(int soma)
 
 } // namespace
 
-bool VerificaUGPermitida(const QString& codigo)
+bool Documentos::VerificaUGPermitida(const Banco& banco, const QString& codigo)
 {
-    return !Estado()
-                .BancoOrgao
+    return !banco
                 .escalar(QStringLiteral("SELECT 1 FROM UGs_Permitidas WHERE codigo = ? LIMIT 1"),
                          {codigo})
                 .isNull();
 }
 
+// transitional: callers outside this folder still use the run state
+bool VerificaUGPermitida(const QString& codigo)
+{
+    return Documentos::VerificaUGPermitida(SessaoAtual().banco, codigo);
+}
+
+// transitional: callers outside this folder still use the run state
 QString ValidaCNPJ(QString& cnpj)
 {
+    return Documentos::ValidaCNPJ(SessaoAtual().banco, cnpj);
+}
+
+QString Documentos::ValidaCNPJ(const Banco& banco, QString& cnpj)
+{
     cnpj.remove(QLatin1Char('.')).remove(QLatin1Char('-')).remove(QLatin1Char('/'));
-    if (VerificaUGPermitida(cnpj)) return QStringLiteral("99");
+    if (VerificaUGPermitida(banco, cnpj)) return QStringLiteral("99");
     if (cnpj.size() != 14 || !somenteDigitos(cnpj) || cnpj == QString(14, QLatin1Char('0')))
         return QString();
     const int primeiro =

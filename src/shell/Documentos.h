@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Banco.h"
+
 #include <QString>
 
 // Tax numbers of persons (CPF, 11 digits) and companies (CNPJ, 14 digits), and the
@@ -7,7 +9,8 @@
 
 // Checks a CNPJ. The caller's variable loses its ".", "-" and "/". Answers the two
 // check digits when they agree, "99" for a unit code permitted in place of a CNPJ
-// (table UGs_Permitidas of the body database), the empty text otherwise.
+// (table UGs_Permitidas of the body database; the form without one reads the run
+// state's), the empty text otherwise.
 QString ValidaCNPJ(QString& cnpj);
 
 // Checks a CPF. The caller's variable loses its "." and "-" (a "/" stays). The
@@ -25,3 +28,9 @@ bool VerificaUGPermitida(const QString& codigo);
 
 // Whether the text holds a web address (http, https or ftp) anywhere in it.
 bool ValidaURL(const QString& texto);
+
+// The same checks over the body database they are handed.
+namespace Documentos {
+QString ValidaCNPJ(const Banco& banco, QString& cnpj);
+bool VerificaUGPermitida(const Banco& banco, const QString& codigo);
+} // namespace Documentos

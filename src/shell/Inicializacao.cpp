@@ -1,5 +1,7 @@
 #include "Inicializacao.h"
 
+#include "Sessao.h"
+
 #include "descriptions/Descricoes.h"
 #include "platform/Arquivos.h"
 #include "platform/Encerramento.h"
@@ -45,6 +47,9 @@ QString MensagemFormatoData(const QString& d)
     return QStringLiteral("Formato de Data Inválido, ") + d +
            QStringLiteral(", Utilize o painel de Controle para alterar para dd/mm/yyyy");
 }
+
+// The start-up fills the run state: the program folder, the databases, the body and
+// its settings are read here once, before any window builds a session.
 
 bool VerificaModoDesenvolvedor(const QString& caminho)
 {
@@ -269,15 +274,21 @@ bool AbreBancos(const EscolhaOrgao& escolha)
     }
 }
 
+bool BackupAtivo(const Banco& banco)
+{
+    Consulta c = banco.consulta(QStringLiteral("SELECT backup FROM tabChave"));
+    if (c.eof()) return true;
+    if (c.nulo(QStringLiteral("backup"))) return true;
+    return c.simNao(QStringLiteral("backup"));
+}
+
+// transitional: callers outside this folder still use the run state
 bool VerificaBackupAtivo()
 {
     try {
-        Consulta c = Estado().BancoOrgao.consulta(QStringLiteral("SELECT backup FROM tabChave"));
-        if (c.eof()) return true;
-        if (c.nulo(QStringLiteral("backup"))) return true;
-        return c.simNao(QStringLiteral("backup"));
+        return BackupAtivo(SessaoAtual().banco);
     } catch (const std::exception& e) {
-        MostraErro(QStringLiteral("Erro Ativando Opção de Backup."), e);
+        MostraErro(TextoErroBackup, e);
         return false;
     }
 }

@@ -56,7 +56,11 @@ void TrocaBancoOrgao(const QString& novo, const std::function<void(const Banco&)
 // does not open, asks whether to put the copy back (a spoiled live file is
 // kept aside as ".danificado").
 void ConcluiTrocaInterrompida();
-// Whether the body's settings ask for a backup at exit.
+// Whether the body's settings ask for a backup at exit. BackupAtivo throws on a
+// database error; VerificaBackupAtivo (the run state's body) shows it after
+// TextoErroBackup and answers no.
+inline const QString TextoErroBackup = QStringLiteral("Erro Ativando Opção de Backup.");
+bool BackupAtivo(const Banco& banco);
 bool VerificaBackupAtivo();
 
 // The body parameter of the web synchronisations.

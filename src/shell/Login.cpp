@@ -10,24 +10,31 @@ namespace {
 
 GanchosLogin g_ganchos;
 
-const QString TituloErro = QStringLiteral("Erro");
+const QString TituloErroLogin = QStringLiteral("Erro");
 
-void mostraFalha(const std::exception& e)
+Caixa caixaLogin(const QString& texto, Icone icone)
+{
+    Caixa c;
+    c.titulo = TituloErroLogin;
+    c.texto = texto;
+    c.icone = icone;
+    c.botoes = Botoes::Ok;
+    return c;
+}
+
+Caixa falhaLogin(const std::exception& e)
 {
     const auto* erro = dynamic_cast<const Erro*>(&e);
-    MsgBox(erro ? erro->descricao() : QString::fromLocal8Bit(e.what()), Botoes::Ok,
-           Icone::Exclamacao, TituloErro);
+    return caixaLogin(erro ? erro->descricao() : QString::fromLocal8Bit(e.what()),
+                      Icone::Exclamacao);
 }
 
 } // namespace
 
-bool AcessoLiberado(const QString& codigo, const QVariant& permissoes)
+bool PermissaoConcedida(const QString& codigo, const QVariant& permissoes)
 {
-    if (permissoes.isNull()) {
-        MostraErro(QStringLiteral("Erro em Acesso Liberado."),
-                   Erro(QStringLiteral("VADU"), 94, QStringLiteral("Uso inválido de Nulo")));
-        return false;
-    }
+    if (permissoes.isNull())
+        throw Erro(QStringLiteral("VADU"), 94, QStringLiteral("Uso inválido de Nulo"));
     const QString lista = permissoes.toString();
     if (lista.isEmpty()) return false;
     if (lista.contains(QStringLiteral("P00;"), Qt::CaseSensitive)) return true;
@@ -35,61 +42,77 @@ bool AcessoLiberado(const QString& codigo, const QVariant& permissoes)
     return lista.contains(codigo + QLatin1Char(';'), Qt::CaseSensitive);
 }
 
-bool VerificaPermissao(const QString& codigo)
+ResultadoPermissao AvaliaPermissao(const Banco& banco, const QString& usuario,
+                                   const QString& codigo)
 {
-    const QString usuario = Estado().UsuarioAtual;
+    ResultadoPermissao r;
     Consulta c;
     try {
-        if (usuario.isEmpty() || !Estado().BancoOrgao.aberto()) return false;
-        c = Estado().BancoOrgao.consulta(
+        if (usuario.isEmpty() || !banco.aberto()) return r;
+        c = banco.consulta(
             QStringLiteral("SELECT tabGrupos.Permissoes FROM tabGrupos INNER JOIN tabUsuarios "
                            "ON tabGrupos.Codigo = tabUsuarios.Codigo_tabGrupos "
                            "WHERE tabUsuarios.Username = ?"),
             {usuario});
     } catch (const Erro& e) {
-        MostraErro(QStringLiteral("Erro na operação de Logon."), e);
-        return false;
+        r.erro = e;
+        r.contextoErro = QStringLiteral("Erro na operação de Logon.");
+        return r;
     }
-    if (c.eof()) return false;
-    if (AcessoLiberado(codigo, c.valor(0))) return true;
-    MsgBox(QStringLiteral("O usuário '") + usuario +
-               QStringLiteral("' não tem acesso a esta operação."),
-           Botoes::Ok, Icone::Exclamacao, QStringLiteral("Acesso Negado"));
-    return false;
+    if (c.eof()) return r;
+    try {
+        r.liberado = PermissaoConcedida(codigo, c.valor(0));
+    } catch (const Erro& e) {
+        // The error box, then the refusal as for any list that grants nothing.
+        r.erro = e;
+        r.contextoErro = TextoErroAcessoLiberado;
+    }
+    if (r.liberado) return r;
+    Caixa negado;
+    negado.titulo = QStringLiteral("Acesso Negado");
+    negado.texto = QStringLiteral("O usuário '") + usuario +
+                   QStringLiteral("' não tem acesso a esta operação.");
+    negado.icone = Icone::Exclamacao;
+    negado.botoes = Botoes::Ok;
+    r.aviso = negado;
+    return r;
 }
 
-ResultadoLogin ConfereLogin(const QString& usuario, const QString& senha)
+RespostaLogin AvaliaLogin(const Banco& banco, const QString& usuario, const QString& senha)
 {
-    if (usuario.trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Por favor informe sua identificação de usuário."), Botoes::Ok,
-               Icone::Informacao, TituloErro);
-        return ResultadoLogin::SemUsuario;
-    }
-    if (senha.trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Por favor informe sua senha."), Botoes::Ok, Icone::Informacao,
-               TituloErro);
-        return ResultadoLogin::SemSenha;
-    }
+    if (usuario.trimmed().isEmpty())
+        return {ResultadoLogin::SemUsuario,
+                caixaLogin(QStringLiteral("Por favor informe sua identificação de usuário."),
+                           Icone::Informacao)};
+    if (senha.trimmed().isEmpty())
+        return {ResultadoLogin::SemSenha,
+                caixaLogin(QStringLiteral("Por favor informe sua senha."), Icone::Informacao)};
     const QString nome = usuario.toUpper();
     try {
         // The stored digests carry their own salt, so the rows of the name are
         // read and each digest is checked against the typed password.
-        Consulta c = Estado().BancoOrgao.consulta(
+        Consulta c = banco.consulta(
             QStringLiteral("SELECT Senha FROM tabUsuarios WHERE Username = ?"), {nome});
         bool reconhecido = false;
         for (; !c.eof() && !reconhecido; c.proximo())
             reconhecido = ConfereSenha(senha, c.texto(0));
-        if (!reconhecido) {
-            MsgBox(QStringLiteral("Identificação de Usuário ou Senha não reconhecido(s)."),
-                   Botoes::Ok, Icone::Exclamacao, TituloErro);
-            return ResultadoLogin::NaoReconhecido;
-        }
+        if (!reconhecido)
+            return {ResultadoLogin::NaoReconhecido,
+                    caixaLogin(QStringLiteral("Identificação de Usuário ou Senha não "
+                                              "reconhecido(s)."),
+                               Icone::Exclamacao)};
     } catch (const std::exception& e) {
-        mostraFalha(e);
-        return ResultadoLogin::Falha;
+        return {ResultadoLogin::Falha, falhaLogin(e)};
     }
+    // The login owns the run's current user: it is written in the run state here.
     Estado().UsuarioAtual = nome;
-    return ResultadoLogin::Aceito;
+    return {ResultadoLogin::Aceito, std::nullopt};
+}
+
+void EncerraLogin()
+{
+    // The logoff, as the login, owns the run's current user.
+    Estado().UsuarioAtual.clear();
 }
 
 GanchosLogin DefineGanchosLogin(GanchosLogin ganchos)
@@ -112,29 +135,9 @@ bool FaltaConfiguracaoPortal(const Banco& banco, const QString& codigoOrgao)
     return possui.isNull() && link.isNull();
 }
 
-void ConcluiLogin()
+GanchosLogin GanchosLoginAtuais()
 {
-    // Copies, so that a hook that installs others does not pull the rug.
-    const GanchosLogin g = g_ganchos;
-    try {
-        if (g.EscreveStatus)
-            g.EscreveStatus(CaminhoPrograma(), QStringLiteral("Usuário: ") + Estado().UsuarioAtual);
-        if (g.ExibeAnexosBimestre)
-            g.ExibeAnexosBimestre();
-        else
-            MostraMensagem(QStringLiteral("A janela \"Anexos Obrigatórios no Bimestre\" ainda não "
-                                          "está disponível nesta versão."));
-        if (g.HabilitaMenuAnexos) g.HabilitaMenuAnexos();
-        if (FaltaConfiguracaoPortal(Estado().BancoOrgao, Estado().CodigoOrgao)) {
-            if (g.ExibeConfSistema)
-                g.ExibeConfSistema();
-            else
-                MostraMensagem(QStringLiteral("A janela \"Configuração do Sistema\" ainda não está "
-                                              "disponível nesta versão."));
-        }
-    } catch (const std::exception& e) {
-        mostraFalha(e);
-    }
+    return g_ganchos;
 }
 
 QString SenhaDesenvolvedor()
@@ -143,7 +146,7 @@ QString SenhaDesenvolvedor()
         .texto(QStringLiteral("Desenvolvedor/Senha"));
 }
 
-bool LoginDesenvolvedorAtivo()
+bool LoginDesenvolvedorAtivo(bool modoDesenvolvedor)
 {
-    return Estado().ModoDesenvolvedor && !SenhaDesenvolvedor().isEmpty();
+    return modoDesenvolvedor && !SenhaDesenvolvedor().isEmpty();
 }

@@ -1,25 +1,41 @@
 #pragma once
 
+#include "platform/Erro.h"
+#include "platform/Mensagens.h"
+
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <optional>
 
 class Banco;
 
 // Login against the body database's users and the permission checks that
-// guard the main window's choices.
+// guard the main window's choices. Nothing here shows a box: each check answers
+// the box its window shows (shell/ui/Acesso.h runs them as the windows do).
 
 // Whether a group's permission list (codes each followed by ";") grants the
 // code: "P00;" grants every code; otherwise the code followed by ";" must be in
-// the list, exact in case. An empty list grants nothing; a null one is an error
-// ("Erro em Acesso Liberado.") and grants nothing.
-bool AcessoLiberado(const QString& codigo, const QVariant& permissoes);
+// the list, exact in case. An empty list grants nothing; a null one throws Erro
+// (shown after TextoErroAcessoLiberado) and grants nothing.
+inline const QString TextoErroAcessoLiberado = QStringLiteral("Erro em Acesso Liberado.");
+bool PermissaoConcedida(const QString& codigo, const QVariant& permissoes);
 
-// Whether the logged-in user's group grants the permission code ("P01".."P06").
-// The group's list is read from the body database at every call. A refusal shows
-// "Acesso Negado" here; with no user, no group row or a group that does not
-// exist the answer is no without a message. The caller opens its window on yes.
-bool VerificaPermissao(const QString& codigo);
+// Whether the user's group grants the permission code ("P01".."P06"). The group's
+// list is read from the database at every call. A refusal answers the "Acesso
+// Negado" box; with no user, no group row or a group that does not exist the
+// answer is no without a message. A failed read answers the error and its
+// context alone; a null list the error after TextoErroAcessoLiberado, shown
+// before the refusal. The caller opens its window on yes.
+struct ResultadoPermissao
+{
+    bool liberado = false;
+    std::optional<Caixa> aviso;
+    std::optional<Erro> erro;
+    QString contextoErro;
+};
+ResultadoPermissao AvaliaPermissao(const Banco& banco, const QString& usuario,
+                                   const QString& codigo);
 
 // Outcome of the name and password check of the login window.
 enum class ResultadoLogin {
@@ -27,13 +43,21 @@ enum class ResultadoLogin {
     SemUsuario,     // focus the user name
     SemSenha,       // focus the password
     NaoReconhecido, // focus the user name; the window stays open
-    Falha           // an error, already shown
+    Falha           // an error
+};
+struct RespostaLogin
+{
+    ResultadoLogin resultado = ResultadoLogin::Falha;
+    std::optional<Caixa> aviso; // the refusal or the error
 };
 
 // Steps 1 to 6 of the login: checks the typed name and password against
 // tabUsuarios of the body database and, when they match, makes the name (in
-// upper case) the run's current user. Shows every refusal and error itself.
-ResultadoLogin ConfereLogin(const QString& usuario, const QString& senha);
+// upper case) the run's current user. Answers every refusal and error.
+RespostaLogin AvaliaLogin(const Banco& banco, const QString& usuario, const QString& senha);
+
+// The logoff: the run has no current user any more.
+void EncerraLogin();
 
 // What the rest of the program does after a login. The main window installs
 // them; the login runs them in this order once the window has closed.
@@ -50,12 +74,8 @@ struct GanchosLogin
 };
 // Installs the hooks (replacing all four); answers the previous ones.
 GanchosLogin DefineGanchosLogin(GanchosLogin ganchos);
-
-// Steps 8 to 11 of a login that succeeded: the status bar, the due annexes, the
-// annex menus and, when the transparency-portal settings are missing, the
-// settings window. A window whose hook is not installed says that it is not
-// available yet. An error shows its description and stops the steps.
-void ConcluiLogin();
+// The hooks installed (ConcluiLogin of shell/ui/Acesso.h runs them).
+GanchosLogin GanchosLoginAtuais();
 
 // Whether the body's settings row lacks the transparency-portal settings: the
 // row exists and its link is an empty text, or both columns are null. No row:
@@ -67,4 +87,4 @@ bool FaltaConfiguracaoPortal(const Banco& banco, const QString& codigoOrgao);
 QString SenhaDesenvolvedor();
 // The automatic login of developer mode is on only in developer mode with a
 // developer password set.
-bool LoginDesenvolvedorAtivo();
+bool LoginDesenvolvedorAtivo(bool modoDesenvolvedor);

@@ -1,6 +1,6 @@
 #include "MenuAnexos.h"
 
-#include "Estado.h"
+#include "Sessao.h"
 #include "TabelaAnexos.h"
 
 #include <QHash>
@@ -32,12 +32,12 @@ private:
     QHash<QString, int> m_posicao;
 };
 
-void OpcionalidadePorTipoMenu(Estados& e)
+void OpcionalidadePorTipoMenu(const Sessao& s, Estados& e)
 {
     try {
-        const Consulta c = Estado().BancoOrgao.consulta(
-            QStringLiteral("SELECT TipoMenu FROM tabOrgaos WHERE codigo = ?"),
-            {Estado().CodigoOrgao.trimmed()});
+        const Consulta c =
+            s.banco.consulta(QStringLiteral("SELECT TipoMenu FROM tabOrgaos WHERE codigo = ?"),
+                             {s.codigoOrgao.trimmed()});
         if (c.eof() || c.valor(0).isNull()) return;
         const QString tipo = c.texto(0).trimmed();
         if (tipo != QLatin1String("C") && tipo != QLatin1String("D"))
@@ -48,12 +48,12 @@ void OpcionalidadePorTipoMenu(Estados& e)
 }
 
 // The company-mode flag of the body's settings row; only a stored yes counts.
-bool OrgaoSas()
+bool OrgaoSas(const Sessao& s)
 {
     try {
-        const QVariant v = Estado().BancoOrgao.escalar(
+        const QVariant v = s.banco.escalar(
             QStringLiteral("SELECT Orgao_Sas FROM tabChave WHERE Codigo_tabOrgaos = ?"),
-            {Estado().CodigoOrgao});
+            {s.codigoOrgao});
         return !v.isNull() && v.toBool();
     } catch (const std::exception&) {
         return false;
@@ -67,19 +67,22 @@ QString NomeItem(const QString& matriz, int indice)
     return TabelaAnexos::Item::NomeItem(matriz, indice);
 }
 
+// transitional: callers outside this folder still use the run state
 QVector<EstadoItemMenu> EstadosItens()
+{
+    return EstadosItens(SessaoAtual());
+}
+
+QVector<EstadoItemMenu> EstadosItens(const Sessao& s)
 {
     using TabelaAnexos::Habilitacao;
     Estados e;
-    const auto& flags = Estado().AnexosHabilitados;
-    const auto devido = [&flags](int n) {
-        return n >= 0 && size_t(n) < flags.size() && flags[size_t(n)] == 1;
-    };
+    const auto devido = [&s](int n) { return s.anexoDevido(n); };
 
-    OpcionalidadePorTipoMenu(e);
+    OpcionalidadePorTipoMenu(s, e);
 
     // Each item as its annex registered it: the due flag, then the body's rule.
-    const TabelaAnexos::OrgaoDoMenu orgao{Estado().PastaDados, OrgaoSas()};
+    const TabelaAnexos::OrgaoDoMenu orgao{s.pastaDados, OrgaoSas(s)};
     for (const TabelaAnexos::Item& i : TabelaAnexos::Itens()) {
         std::optional<bool> habilitado;
         switch (i.habilitacao) {

@@ -3,10 +3,11 @@
 #include <QString>
 #include <QVector>
 
-// Which items of the main window's annex menus can be chosen for the current
-// body and the open bimester, from the due flags of the run state and the body
-// database. Items are named as the main window names them: array and index,
-// "G(0)", "R14(3)", "i(39)".
+struct Sessao;
+
+// Which items of the main window's annex menus can be chosen for the session's
+// body and open bimester, from its due flags and its database. Items are named as the main window
+// names them: array and index, "G(0)", "R14(3)", "i(39)".
 
 struct EstadoItemMenu
 {
@@ -26,6 +27,7 @@ QString NomeItem(const QString& matriz, int indice);
 // an entry or report the body may not have) are never enabled again here. Each rule
 // runs on its own: a database failure in one is passed over silently, and a
 // failure to read the menu type disables the optionality item.
+QVector<EstadoItemMenu> EstadosItens(const Sessao& sessao);
 QVector<EstadoItemMenu> EstadosItens();
 
 } // namespace MenuAnexos

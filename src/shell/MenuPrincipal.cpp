@@ -2,6 +2,7 @@
 
 #include "platform/Registro.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 
 namespace MenuPrincipal {
 
@@ -29,10 +30,10 @@ QString TextoLayouts()
            endereco;
 }
 
-void LeOrgao()
+void LeOrgao(const Sessao& sessao)
 {
-    Estado().BancoOrgao.consulta(QStringLiteral("SELECT * FROM tabOrgaos WHERE codigo = ?"),
-                                 {Estado().CodigoOrgao});
+    sessao.banco.consulta(QStringLiteral("SELECT * FROM tabOrgaos WHERE codigo = ?"),
+                          {sessao.codigoOrgao});
 }
 
 } // namespace MenuPrincipal

@@ -3,6 +3,7 @@
 #include "platform/Arquivos.h"
 #include "platform/Bimestre.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -24,10 +25,16 @@ QByteArray resumo(const QString& arquivo)
 
 namespace ModelosRelatorio {
 
+// transitional: callers outside this folder still use the run state
 QString Caminho(const QString& nome)
 {
+    return Caminho(SessaoAtual(), nome);
+}
+
+QString Caminho(const Sessao& sessao, const QString& nome)
+{
     const QString nomeLimpo = QFileInfo(nome).fileName();
-    const QString doOrgao = CaminhoPrograma(Estado().CaminhoDados + nomeLimpo);
+    const QString doOrgao = CaminhoPrograma(sessao.caminhoDados + nomeLimpo);
     const QString modelo = CaminhoPrograma(QStringLiteral("data/") + nomeLimpo);
     if (QFileInfo::exists(modelo) &&
         QFileInfo(modelo).canonicalFilePath() != QFileInfo(doOrgao).canonicalFilePath()) {
@@ -38,20 +45,30 @@ QString Caminho(const QString& nome)
     return doOrgao;
 }
 
+// transitional: callers outside this folder still use the run state
 RelatorioGerado Gera(const QString& nome, const ValoresRelatorio& valores)
 {
-    const ModeloRelatorio m = ModeloRelatorio::le(Caminho(nome));
-    const Banco& banco =
-        m.fonte == QLatin1String("data") ? Estado().BancoData : Estado().BancoOrgao;
+    return Gera(SessaoAtual(), nome, valores);
+}
+
+RelatorioGerado Gera(const Sessao& sessao, const QString& nome, const ValoresRelatorio& valores)
+{
+    const ModeloRelatorio m = ModeloRelatorio::le(Caminho(sessao, nome));
+    const Banco& banco = m.fonte == QLatin1String("data") ? sessao.bancoData : sessao.banco;
     return Relatorio::Gera(m, banco, valores);
 }
 
+// transitional: callers outside this folder still use the run state
 ValoresRelatorio ValoresPadrao(const QString& bim)
 {
-    const Bimestre b = Bimestre::DaChave(bim);
+    return ValoresPadrao(Bimestre::DaChave(bim), SessaoAtual().descricaoOrgao);
+}
+
+ValoresRelatorio ValoresPadrao(const Bimestre& b, const QString& descricaoOrgao)
+{
     ValoresRelatorio v{
         {QStringLiteral("for_periodo"), b.textoNumero() + QLatin1Char('/') + b.textoAno()},
-        {QStringLiteral("for_orgao"), Estado().DescricaoOrgao}};
+        {QStringLiteral("for_orgao"), descricaoOrgao}};
     // The years the windows' captions name, counted from the exercise year.
     v.insert(QStringLiteral("ano_exercicio"), QString::number(AnoExercicio));
     for (int k = 1; k <= AnosAntes; ++k)

@@ -50,7 +50,7 @@ QString PastaDadosValida(const QString& pastaDados, QString* motivo)
     QString m = MotivoNomeInvalido(pasta);
     // A link inside the program folder may still lead out of it.
     if (m.isEmpty() && QFileInfo::exists(CaminhoPrograma(pasta)) &&
-        !Arquivos::DentroDe(CaminhoPrograma(pasta), Estado().PastaPrograma))
+        !Arquivos::DentroDe(CaminhoPrograma(pasta), CaminhoPrograma()))
         m = QStringLiteral("a pasta não fica dentro da pasta do programa.");
     if (motivo) *motivo = m;
     return m.isEmpty() ? pasta : QString();

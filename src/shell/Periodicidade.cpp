@@ -2,6 +2,7 @@
 
 #include "Auxiliares.h"
 #include "Estado.h"
+#include "Sessao.h"
 #include "platform/Desktop.h"
 #include "platform/Mensagens.h"
 
@@ -30,14 +31,13 @@ std::optional<QString> TextoPeriodicidade(const QVariant& bimestre)
     return std::nullopt;
 }
 
-QStringList LinhasRelatorio()
+QStringList LinhasRelatorio(const Sessao& s)
 {
-    const EstadoExecucao& e = Estado();
     QStringList l;
     l << MontaCabecalhoHTML(QStringLiteral("Relação de Órgaos Jurisdicionados"));
     l << QStringLiteral("<table class=\"table table-striped table-hover\"><caption><h2>") +
-             e.PastaDados.toHtmlEscaped() + QStringLiteral(" - ") +
-             e.DescricaoOrgao.toHtmlEscaped() +
+             s.pastaDados.toHtmlEscaped() + QStringLiteral(" - ") +
+             s.descricaoOrgao.toHtmlEscaped() +
              QStringLiteral("</h2><h3 style=\"font-variant: small-caps;\">Opcionalidades dos "
                             "Anexos</h3></caption>");
     l << QStringLiteral("<thead>") << QStringLiteral("<tr>")
@@ -47,14 +47,14 @@ QStringList LinhasRelatorio()
       << QStringLiteral("</tr>") << QStringLiteral("</thead></tbody>");
 
     // The annex number is the 7th and 8th characters of the title ("Anexo 05 - ...").
-    const Consulta c = e.BancoOrgao.consulta(
+    const Consulta c = s.banco.consulta(
         QStringLiteral("SELECT tabIndice.Descricao AS Descricao, tabMenu.Bimestre AS Bimestre "
                        "FROM tabMenu INNER JOIN tabIndice "
                        "ON substr(tabIndice.Descricao, 7, 2) = tabMenu.Anexo "
                        "WHERE tabMenu.TipoMenu = "
                        "(SELECT trim(TipoMenu) FROM tabOrgaos WHERE codigo = ? LIMIT 1) "
                        "ORDER BY tabMenu.Anexo"),
-        {e.CodigoOrgao.trimmed()});
+        {s.codigoOrgao.trimmed()});
     if (c.eof()) {
         l << QStringLiteral("<tr>")
           << QStringLiteral("<td class=\"vazio\" colspan=\"19\">N&atilde;o h&aacute; registros "
@@ -81,9 +81,9 @@ QString CaminhoRelatorio()
     return CaminhoPrograma(PastaRelatorios + QLatin1Char('/') + NomeRelatorio);
 }
 
-QString GravaRelatorio()
+QString GravaRelatorio(const Sessao& sessao)
 {
-    const QStringList linhas = LinhasRelatorio();
+    const QStringList linhas = LinhasRelatorio(sessao);
     const QString caminho = CaminhoRelatorio();
     // An installation made before the reports folder existed gets it here.
     QDir().mkpath(QFileInfo(caminho).absolutePath());
@@ -102,17 +102,8 @@ QString GravaRelatorio()
 
 } // namespace Periodicidade
 
-void MostraRelatorioOpcionalidade()
+QString TextoOpcionalidadeNaoAberta(const QString& caminho)
 {
-    QString caminho;
-    try {
-        caminho = Periodicidade::GravaRelatorio();
-    } catch (const std::exception& e) {
-        MostraErro(QStringLiteral("Erro ao gerar o relatório de opcionalidade."), e);
-        return;
-    }
-    if (!Desktop::AbreArquivo(caminho))
-        MsgBox(QStringLiteral("Não foi possível abrir o relatório ") + caminho +
-                   QStringLiteral(". Abra o arquivo pelo navegador."),
-               Botoes::Ok, Icone::Exclamacao);
+    return QStringLiteral("Não foi possível abrir o relatório ") + caminho +
+           QStringLiteral(". Abra o arquivo pelo navegador.");
 }

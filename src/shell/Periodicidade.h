@@ -9,6 +9,8 @@
 // often each is due, written as an HTML page into RelatoriosGerados and opened
 // with the desktop's own handler (Desktop::AbreArquivo, which tests replace).
 
+struct Sessao;
+
 namespace Periodicidade {
 
 // The text for a tabMenu.Bimestre value (trimmed): "Bimestral", "Quadrimestral",
@@ -16,18 +18,20 @@ namespace Periodicidade {
 // any other value or a null.
 std::optional<QString> TextoPeriodicidade(const QVariant& bimestre);
 
-// The page's lines, read from the body database. Throws on a database error.
-QStringList LinhasRelatorio();
+// The page's lines, read from the session's body database. Throws on a database error.
+QStringList LinhasRelatorio(const Sessao& sessao);
 
 // Where the page is written: <program folder>/RelatoriosGerados/RelatorioOpcionalidade.htm.
 QString CaminhoRelatorio();
 
 // Writes the page anew (UTF-8, lines ended by CR LF); answers its path.
 // Throws Erro when it cannot be written.
-QString GravaRelatorio();
+QString GravaRelatorio(const Sessao& sessao);
 
 } // namespace Periodicidade
 
-// The main window's "Mostrar Opcionalidade" choice: writes the page and opens it.
-// A failure shows the error box; the program goes on.
-void MostraRelatorioOpcionalidade();
+// The main window's "Mostrar Opcionalidade" choice (MostraRelatorioOpcionalidade of
+// shell/ui/ExecutaRelatorio.h) writes the page and opens it; these are its boxes.
+inline const QString TextoErroOpcionalidade =
+    QStringLiteral("Erro ao gerar o relatório de opcionalidade.");
+QString TextoOpcionalidadeNaoAberta(const QString& caminho);

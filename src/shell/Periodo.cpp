@@ -2,6 +2,7 @@
 
 #include "Conversoes.h"
 #include "Estado.h"
+#include "Sessao.h"
 #include "descriptions/Descricoes.h"
 #include "platform/Bimestre.h"
 #include "platform/Mensagens.h"
@@ -34,30 +35,48 @@ RegistroDescricoes::RegraBimestre Regra(int anexo)
 
 } // namespace
 
+// The period change owns the run state's open period and due annexes: it reads
+// the body and writes them there.
+void LePeriodoAberto()
+{
+    const Consulta c = Estado().BancoOrgao.consulta(
+        QStringLiteral("SELECT BimReferencia FROM tabControleMovimento "
+                       "WHERE Situacao <> ? ORDER BY BimReferencia"),
+        {Fechado});
+    if (c.eof()) {
+        Estado().BimReferenciaAtual.clear();
+        Estado().BimestreAtual.clear();
+        return;
+    }
+    const QString bim = c.texto(0);
+    Estado().BimReferenciaAtual = bim.trimmed();
+    Estado().BimestreAtual = Bimestre::DaChave(bim).textoNumero();
+}
+
+// The windows of other folders still have the box shown here.
 void CarregaPeriodoAberto()
 {
     try {
-        const Consulta c = Estado().BancoOrgao.consulta(
-            QStringLiteral("SELECT BimReferencia FROM tabControleMovimento "
-                           "WHERE Situacao <> ? ORDER BY BimReferencia"),
-            {Fechado});
-        if (c.eof()) {
-            Estado().BimReferenciaAtual.clear();
-            Estado().BimestreAtual.clear();
-            return;
-        }
-        const QString bim = c.texto(0);
-        Estado().BimReferenciaAtual = bim.trimmed();
-        Estado().BimestreAtual = Bimestre::DaChave(bim).textoNumero();
+        LePeriodoAberto();
     } catch (const std::exception& e) {
-        MostraErro(QStringLiteral("Erro ao tentar Consultar Periodos."), e);
+        MostraErro(TextoErroPeriodos, e);
     }
 }
 
+// The windows of other folders still have the box shown here.
 void CarregaAnexosBimestre()
 {
-    EstadoExecucao& e = Estado();
     try {
+        LeAnexosBimestre();
+    } catch (const std::exception& e) {
+        MostraErro(TextoErroAnexos, e);
+    }
+}
+
+void LeAnexosBimestre()
+{
+    EstadoExecucao& e = Estado();
+    {
         e.PeriodicidadeRGF = QStringLiteral("Q");
         const QVariant periodicidade = e.BancoOrgao.escalar(
             QStringLiteral("SELECT periodicidade FROM OpcionalidadeRREORGF WHERE tipo = ? "
@@ -100,8 +119,6 @@ void CarregaAnexosBimestre()
             e.AnexosHabilitados[size_t(n)] = devido ? 1 : 0;
         }
         e.DescricaoOrgao = orgao.texto(QStringLiteral("descricao"));
-    } catch (const std::exception& erro) {
-        MostraErro(QStringLiteral("Erro ao tentar Carregar Anexos."), erro);
     }
 }
 
@@ -136,23 +153,29 @@ bool DeveAnexo44(const QString& tipoMenu)
 
 } // namespace
 
+// transitional: callers outside this folder still use the run state
 QString DescricaoOrgaoIncompativel()
 {
-    const Banco& banco = Estado().BancoOrgao;
+    return DescricaoOrgaoIncompativel(SessaoAtual());
+}
+
+QString DescricaoOrgaoIncompativel(const Sessao& sessao)
+{
+    const Banco& banco = sessao.banco;
     const Consulta chave =
         banco.consulta(QStringLiteral("SELECT Codigo_tabOrgaos FROM tabChave LIMIT 1"));
     if (chave.eof()) return {};
     const QString codigo = chave.texto(0);
-    if (codigo == Estado().CodigoOrgao) return {};
+    if (codigo == sessao.codigoOrgao) return {};
     const Consulta orgao = banco.consulta(
         QStringLiteral("SELECT descricao FROM tabOrgaos WHERE codigo = ?"), {codigo});
     if (orgao.eof()) return {};
     return orgao.texto(0);
 }
 
-QString AvisoOrgaoIncompativel()
+QString AvisoOrgaoIncompativel(const Sessao& sessao)
 {
-    const QString orgao = DescricaoOrgaoIncompativel();
+    const QString orgao = DescricaoOrgaoIncompativel(sessao);
     if (orgao.isEmpty()) return {};
     return QStringLiteral("Ha incompatibilidade dos dados do orgão, pois o mesmo esta sendo "
                           "gerado para ") +
@@ -164,28 +187,44 @@ int ChaveCatalogo(int anexo)
     return anexo <= 22 ? anexo : anexo - 1;
 }
 
-bool AnexoTemDados(int anexo)
+bool AnexoTemDados(const Banco& banco, const Bimestre& periodo, int anexo)
 {
     const TabelaAnexo t = TabelaDoAnexo(anexo);
     if (t.tabela.isEmpty()) return false;
-    const Banco& banco = Estado().BancoOrgao;
     // A body made before the annex had a table of its own simply has no rows of it.
     if (!banco.existeTabela(t.tabela)) return false;
-    const QString ref = Estado().BimReferenciaAtual;
+    const QString ref = periodo.ano() > 0 ? periodo.chave() : QString();
     const auto comoEscrito = Regra(anexo).periodo;
-    const QString periodo = comoEscrito ? comoEscrito(ref) : ref;
+    const QString escrito = comoEscrito ? comoEscrito(ref) : ref;
     const QVariant achou = banco.escalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
                                              .arg(Identificador(t.tabela), Identificador(t.coluna)),
-                                         {periodo});
+                                         {escrito});
     return !achou.isNull();
 }
 
+// The windows of other folders and the tests of the year still have the boxes
+// shown here.
 QVector<AnexoDoBimestre> Lista()
 {
-    QVector<AnexoDoBimestre> linhas;
+    const ListaAnexos r = MontaLista();
+    for (const ErroComContexto& e : r.erros)
+        MostraErro(e.contexto, e.erro);
+    return r.linhas;
+}
+
+ListaAnexos MontaLista()
+{
+    ListaAnexos r;
+    QVector<AnexoDoBimestre>& linhas = r.linhas;
     try {
-        CarregaAnexosBimestre();
+        try {
+            LeAnexosBimestre();
+        } catch (const std::exception& erro) {
+            r.erros.append({TextoErroAnexos, ErroDe(erro)});
+        }
+        // The flags just rebuilt are the run state's, which this file owns.
         EstadoExecucao& e = Estado();
+        const Bimestre periodo = Bimestre::DaChave(e.BimReferenciaAtual);
         const Banco& banco = e.BancoOrgao;
         for (int n = 1; n <= 44; ++n) {
             if (n == 44) {
@@ -208,9 +247,10 @@ QVector<AnexoDoBimestre> Lista()
             linha.titulo = indice.texto(QStringLiteral("descricao")).trimmed();
             linha.obrigatoriedade = regra.seOcorreu ? TextoObrigatorioSeOcorreu : TextoObrigatorio;
             try {
-                linha.temDados = AnexoTemDados(n);
+                linha.temDados = AnexoTemDados(banco, periodo, n);
             } catch (const std::exception& erro) {
-                MostraErro(QStringLiteral("Erro Validando Anexo ") + QString::number(chave), erro);
+                r.erros.append({QStringLiteral("Erro Validando Anexo ") + QString::number(chave),
+                                ErroDe(erro)});
                 linha.temDados = false;
             }
             linha.alteracoes = indice.texto(QStringLiteral("alteracoes"));
@@ -219,14 +259,14 @@ QVector<AnexoDoBimestre> Lista()
             linhas.append(linha);
         }
     } catch (const std::exception& erro) {
-        MostraErro(QStringLiteral("Erro ao tentar carregar lista."), erro);
+        r.erros.append({QStringLiteral("Erro ao tentar carregar lista."), ErroDe(erro)});
     }
-    return linhas;
+    return r;
 }
 
-QString TextoBimestre(const QString& bimReferencia)
+QString TextoBimestre(const Bimestre& periodo)
 {
-    return QString::number(NumeroInicial(Bimestre::DaChave(bimReferencia).textoNumero())) +
+    return QString::number(NumeroInicial(periodo.textoNumero())) +
            QStringLiteral("º bimestre do ano ") + QString::number(AnoExercicio);
 }
 

@@ -1,20 +1,33 @@
 #pragma once
 
+#include "platform/Banco.h"
+#include "platform/Bimestre.h"
+#include "platform/Erro.h"
+
+#include <QList>
 #include <QString>
 #include <QVector>
+
+struct Sessao;
 
 // The open period and the annexes due in it, kept in the run state, and the
 // list of the due-annexes window built from them.
 
 // The open period: the oldest row of tabControleMovimento that is not closed.
 // Sets BimReferenciaAtual and BimestreAtual (both empty when every period is
-// closed). A failed read shows the error box and leaves both as they were.
+// closed). A failed read throws and leaves both as they were; CarregaPeriodoAberto
+// shows it after TextoErroPeriodos.
+inline const QString TextoErroPeriodos = QStringLiteral("Erro ao tentar Consultar Periodos.");
+void LePeriodoAberto();
 void CarregaPeriodoAberto();
 
 // The due flags of the open bimester for the body's kind of menu (an annex that
 // registered its own rule of due, `RegistroDescricoes::regrasBimestre`, by that
 // rule), PeriodicidadeRGF and DescricaoOrgao. Runs after CarregaPeriodoAberto.
-// A failure shows the error box and stops where it is.
+// A failure throws and stops where it is; CarregaAnexosBimestre shows it after
+// TextoErroAnexos.
+inline const QString TextoErroAnexos = QStringLiteral("Erro ao tentar Carregar Anexos.");
+void LeAnexosBimestre();
 void CarregaAnexosBimestre();
 
 // Texts of the due-annexes list.
@@ -46,10 +59,11 @@ namespace AnexosDoBimestre {
 
 // Body check: when the settings row names another body known to tabOrgaos, the
 // warning naming it; empty otherwise. Throws on a database error.
-QString AvisoOrgaoIncompativel();
+QString AvisoOrgaoIncompativel(const Sessao& sessao);
 // The description of the other body whose data the database holds: the settings
-// row names a body other than the current one (letter case counts) that
-// tabOrgaos knows. Empty otherwise. Throws on a database error.
+// row names a body other than the session's (letter case counts) that tabOrgaos
+// knows. Empty otherwise. Throws on a database error.
+QString DescricaoOrgaoIncompativel(const Sessao& sessao);
 QString DescricaoOrgaoIncompativel();
 
 // The tabIndice key of an annex number. Stays here: it is the catalogue's own
@@ -61,17 +75,24 @@ int ChaveCatalogo(int anexo);
 // table its folder registered (`tabelaDoAnexo`, the period as its rule writes
 // it). An annex without a table of its own has none; a table not present in
 // this database has none either. Throws on a database error.
-bool AnexoTemDados(int anexo);
+bool AnexoTemDados(const Banco& banco, const Bimestre& periodo, int anexo);
 
-// Rebuilds the due flags (CarregaAnexosBimestre), sets the flag of the
-// declaration of sending for the kinds of menu that must send it, and lists the
-// due annexes that have a catalogue row, but those registered as never listed.
-// A failed data test shows "Erro Validando Anexo " and counts as no data; a
-// failure of the list itself shows "Erro ao tentar carregar lista." and answers
-// the rows gathered so far.
+// Rebuilds the due flags (LeAnexosBimestre), sets the flag of the declaration of
+// sending for the kinds of menu that must send it, and lists the due annexes that
+// have a catalogue row, but those registered as never listed. A failed rebuild
+// ("Erro ao tentar Carregar Anexos.") and a failed data test ("Erro Validando
+// Anexo ", counting as no data) are gathered in `erros` and the list goes on; a
+// failure of the list itself ("Erro ao tentar carregar lista.") ends it with the
+// rows gathered so far. Lista() shows the errors in that order.
+struct ListaAnexos
+{
+    QVector<AnexoDoBimestre> linhas;
+    QList<ErroComContexto> erros;
+};
+ListaAnexos MontaLista();
 QVector<AnexoDoBimestre> Lista();
 
 // The bimester label: "3º bimestre do ano 2016".
-QString TextoBimestre(const QString& bimReferencia);
+QString TextoBimestre(const Bimestre& periodo);
 
 } // namespace AnexosDoBimestre

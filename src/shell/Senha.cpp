@@ -72,36 +72,41 @@ bool ConfereSenha(const QString& senha, const QString& armazenada)
     return iguais(deriva(senha, sal, iteracoes), esperado);
 }
 
-ResultadoTrocaSenha ConfereTrocaSenha(const Banco& banco, const QString& codigoUsuario,
-                                      const QString& senhaAtual, const QString& senhaNova,
-                                      const QString& confirmacao)
+RespostaTrocaSenha AvaliaTrocaSenha(const Banco& banco, const QString& codigoUsuario,
+                                    const QString& senhaAtual, const QString& senhaNova,
+                                    const QString& confirmacao)
 {
     const QChar cr(u'\r');
+    const auto recusa = [](ResultadoTrocaSenha r, const QString& texto, Icone icone) {
+        Caixa c;
+        c.titulo = TituloErro;
+        c.texto = texto;
+        c.icone = icone;
+        c.botoes = Botoes::Ok;
+        return RespostaTrocaSenha{r, c};
+    };
     try {
         const QVariant armazenada = banco.escalar(
             QStringLiteral("SELECT Senha FROM tabUsuarios WHERE Codigo = ?"), {codigoUsuario});
-        if (armazenada.isNull() || !ConfereSenha(senhaAtual, armazenada.toString())) {
-            MsgBox(
+        if (armazenada.isNull() || !ConfereSenha(senhaAtual, armazenada.toString()))
+            return recusa(
+                ResultadoTrocaSenha::SenhaAtualErrada,
                 QStringLiteral("A Senha digitada não confere com a atual.") + cr +
                     QStringLiteral("Favor verifique se a senha atual foi digitada corretamente."),
-                Botoes::Ok, Icone::Informacao, TituloErro);
-            return ResultadoTrocaSenha::SenhaAtualErrada;
-        }
+                Icone::Informacao);
     } catch (const Erro& e) {
-        MsgBox(e.descricao(), Botoes::Ok, Icone::Exclamacao, TituloErro);
-        return ResultadoTrocaSenha::Falha;
+        return recusa(ResultadoTrocaSenha::Falha, e.descricao(), Icone::Exclamacao);
     }
-    if (senhaNova != confirmacao) {
-        MsgBox(QStringLiteral("A Senha nova não confere com sua confirmação.") + cr +
-                   QStringLiteral("Favor verifique se a senha nova foi digitada corretamente."),
-               Botoes::Ok, Icone::Informacao, TituloErro);
-        return ResultadoTrocaSenha::ConfirmacaoDiferente;
-    }
-    if (senhaNova.size() < TamanhoMinimoSenha) {
-        MsgBox(QStringLiteral("Impossível alterar: ") + cr +
-                   QStringLiteral("A Senha deve conter no mínimo 4 dígitos."),
-               Botoes::Ok, Icone::Informacao, TituloErro);
-        return ResultadoTrocaSenha::SenhaCurta;
-    }
-    return ResultadoTrocaSenha::Aceita;
+    if (senhaNova != confirmacao)
+        return recusa(
+            ResultadoTrocaSenha::ConfirmacaoDiferente,
+            QStringLiteral("A Senha nova não confere com sua confirmação.") + cr +
+                QStringLiteral("Favor verifique se a senha nova foi digitada corretamente."),
+            Icone::Informacao);
+    if (senhaNova.size() < TamanhoMinimoSenha)
+        return recusa(ResultadoTrocaSenha::SenhaCurta,
+                      QStringLiteral("Impossível alterar: ") + cr +
+                          QStringLiteral("A Senha deve conter no mínimo 4 dígitos."),
+                      Icone::Informacao);
+    return {ResultadoTrocaSenha::Aceita, std::nullopt};
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/Mensagens.h"
+
 #include <QString>
+#include <optional>
 
 class Banco;
 
@@ -24,15 +27,21 @@ enum class ResultadoTrocaSenha {
     SenhaAtualErrada,     // focus the old password
     ConfirmacaoDiferente, // focus the new password
     SenhaCurta,           // focus the new password
-    Falha                 // database error, already shown
+    Falha                 // database error
+};
+struct RespostaTrocaSenha
+{
+    ResultadoTrocaSenha resultado = ResultadoTrocaSenha::Falha;
+    std::optional<Caixa> aviso; // the refusal or the error
 };
 
 // The least length of a new password.
 inline constexpr int TamanhoMinimoSenha = 4;
 
 // Checks a password change for the stored user of the code, in order: the current
-// password, the confirmation, the length. Shows the refusal or the error itself;
-// writes nothing (the users window stores the new password).
-ResultadoTrocaSenha ConfereTrocaSenha(const Banco& banco, const QString& codigoUsuario,
-                                      const QString& senhaAtual, const QString& senhaNova,
-                                      const QString& confirmacao);
+// password, the confirmation, the length. Answers the refusal or the error (the
+// window shows it: ConfereTrocaSenha of shell/ui/Acesso.h); writes nothing (the
+// users window stores the new password).
+RespostaTrocaSenha AvaliaTrocaSenha(const Banco& banco, const QString& codigoUsuario,
+                                    const QString& senhaAtual, const QString& senhaNova,
+                                    const QString& confirmacao);

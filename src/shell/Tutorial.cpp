@@ -3,13 +3,14 @@
 #include "descriptions/Descricoes.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 
 namespace Tutorial {
 
-QList<Topico> Topicos()
+QList<Topico> Topicos(const Sessao& sessao)
 {
-    const Banco& b = Estado().BancoOrgao;
-    const QVariant tipoMenu = TipoMenuOrgao();
+    const Banco& b = sessao.banco;
+    const QVariant tipoMenu = TipoMenuOrgao(sessao);
     QList<Topico> r;
     Consulta c =
         b.consulta(QStringLiteral("SELECT Anexo, descricao FROM tabIndice WHERE alteracoes IS "
@@ -34,9 +35,9 @@ QString TextoNenhumAnexo()
            QString::number(AnoExercicio);
 }
 
-bool Alteracoes(const QString& anexo, QString* descricao, QString* alteracoes)
+bool Alteracoes(const Banco& banco, const QString& anexo, QString* descricao, QString* alteracoes)
 {
-    Consulta c = Estado().BancoOrgao.consulta(
+    Consulta c = banco.consulta(
         QStringLiteral("SELECT descricao, alteracoes FROM tabIndice WHERE Anexo = ?"), {anexo});
     if (c.eof()) return false;
     if (descricao) *descricao = c.texto(0);
@@ -59,10 +60,9 @@ int ContextoAjuda(const QString& n)
     return DescricoesRegistradas().contextosAjuda.value(v, 0);
 }
 
-void GravaNaoMostraTutorial(bool naoMostra)
+void GravaNaoMostraTutorial(const Banco& banco, bool naoMostra)
 {
-    Estado().BancoOrgao.executa(QStringLiteral("UPDATE tabChave SET NaoMostraTutorial = ?"),
-                                {naoMostra ? 1 : 0});
+    banco.executa(QStringLiteral("UPDATE tabChave SET NaoMostraTutorial = ?"), {naoMostra ? 1 : 0});
 }
 
 } // namespace Tutorial

@@ -11,34 +11,41 @@ namespace {
 const QString TituloErro = QStringLiteral("Erro");
 const QChar Cr(u'\r');
 
-void recusaGravacao(const QString& item)
+Caixa aviso(const QString& texto, Icone icone, const QString& titulo)
 {
-    MsgBox(QStringLiteral("Impossível gravar: ") + Cr + item, Botoes::Ok, Icone::Informacao,
-           TituloErro);
+    Caixa c;
+    c.titulo = titulo;
+    c.texto = texto;
+    c.icone = icone;
+    c.botoes = Botoes::Ok;
+    return c;
 }
 
-void recusaExclusao(const QString& item)
+Caixa recusaGravacao(const QString& item)
 {
-    MsgBox(QStringLiteral("Impossível excluir: ") + Cr + item, Botoes::Ok, Icone::Informacao,
-           TituloErro);
+    return aviso(QStringLiteral("Impossível gravar: ") + Cr + item, Icone::Informacao, TituloErro);
 }
 
-void mostraErroBanco(const Erro& e)
+Caixa recusaExclusao(const QString& item)
 {
-    MsgBox(e.descricao(), Botoes::Ok, Icone::Exclamacao, TituloErro);
+    return aviso(QStringLiteral("Impossível excluir: ") + Cr + item, Icone::Informacao, TituloErro);
 }
 
-void mostraSucesso()
+Caixa erroBanco(const Erro& e)
 {
-    MsgBox(QStringLiteral("Informações registradas com sucesso."), Botoes::Ok, Icone::Informacao,
-           TituloVadu);
+    return aviso(e.descricao(), Icone::Exclamacao, TituloErro);
 }
 
-bool confirmaExclusao(const QString& codigo)
+Caixa sucesso()
 {
-    return MsgBox(QStringLiteral("Deseja realmente excluir o registro ") + codigo +
-                      QStringLiteral(" ?"),
-                  Botoes::SimNao, Icone::Pergunta, QStringLiteral("Excluir")) == Resposta::Sim;
+    return aviso(QStringLiteral("Informações registradas com sucesso."), Icone::Informacao,
+                 TituloVadu);
+}
+
+bool confirmaExclusao(const ConfirmaExclusao& confirma, const QString& codigo)
+{
+    return confirma && confirma(QStringLiteral("Deseja realmente excluir o registro ") + codigo +
+                                QStringLiteral(" ?"));
 }
 
 // The codes are zero-padded digits kept as text: the largest is taken as a
@@ -157,20 +164,21 @@ QList<Permissao> ListaPermissoes(const Banco& banco)
 ResultadoGravacao GravaUsuario(const Banco& banco, const DadosUsuario& dados)
 {
     if (dados.Nome.trimmed().isEmpty()) {
-        recusaGravacao(QStringLiteral("O campo 'Nome' não pode estar vazio."));
-        return {false, CampoUsuario::Nome};
+        return {false, CampoUsuario::Nome,
+                recusaGravacao(QStringLiteral("O campo 'Nome' não pode estar vazio."))};
     }
     if (dados.Identificacao.trimmed().isEmpty()) {
-        recusaGravacao(QStringLiteral("O campo 'Identificação do Usuário' não pode estar vazio."));
-        return {false, CampoUsuario::Identificacao};
+        return {false, CampoUsuario::Identificacao,
+                recusaGravacao(
+                    QStringLiteral("O campo 'Identificação do Usuário' não pode estar vazio."))};
     }
     if (dados.Senha.trimmed().isEmpty()) {
-        recusaGravacao(QStringLiteral("O campo 'Senha' não pode estar vazio."));
-        return {false, CampoUsuario::Senha};
+        return {false, CampoUsuario::Senha,
+                recusaGravacao(QStringLiteral("O campo 'Senha' não pode estar vazio."))};
     }
     if (!dados.NumeroGrupo) {
-        recusaGravacao(QStringLiteral("O Usuário deve ser inserido em algum Grupo."));
-        return {false, CampoUsuario::Grupo};
+        return {false, CampoUsuario::Grupo,
+                recusaGravacao(QStringLiteral("O Usuário deve ser inserido em algum Grupo."))};
     }
     const QString codigo = dados.Codigo.trimmed();
     const QString identificacao = dados.Identificacao.toUpper();
@@ -183,9 +191,10 @@ ResultadoGravacao GravaUsuario(const Banco& banco, const DadosUsuario& dados)
                                 {identificacao});
              !c.eof(); c.proximo()) {
             if (codigo.isEmpty() || c.texto(0) != codigo) {
-                recusaGravacao(QStringLiteral("Já existe um Usuário com a identificação '") +
-                               dados.Identificacao + QStringLiteral("'."));
-                return {false, CampoUsuario::Identificacao};
+                return {
+                    false, CampoUsuario::Identificacao,
+                    recusaGravacao(QStringLiteral("Já existe um Usuário com a identificação '") +
+                                   dados.Identificacao + QStringLiteral("'."))};
             }
         }
         const QString grupo = FormataCodigoGrupo(*dados.NumeroGrupo);
@@ -201,50 +210,44 @@ ResultadoGravacao GravaUsuario(const Banco& banco, const DadosUsuario& dados)
                                "Codigo_tabGrupos = ? WHERE Codigo = ?"),
                 {dados.Nome, identificacao, digest, grupo, codigo});
             if (n == 0) {
-                recusaGravacao(QStringLiteral("O Usuário de código ") + codigo +
-                               QStringLiteral(" não existe mais."));
-                return {false, CampoUsuario::Nenhum};
+                return {false, CampoUsuario::Nenhum,
+                        recusaGravacao(QStringLiteral("O Usuário de código ") + codigo +
+                                       QStringLiteral(" não existe mais."))};
             }
         }
         t.confirma();
     } catch (const Erro& e) {
-        mostraErroBanco(e);
-        return {false, CampoUsuario::Nenhum};
+        return {false, CampoUsuario::Nenhum, erroBanco(e)};
     }
-    mostraSucesso();
-    return {true, CampoUsuario::Nenhum};
+    return {true, CampoUsuario::Nenhum, sucesso()};
 }
 
-bool ExcluiUsuario(const Banco& banco, const QString& codigo)
+ResultadoExclusao ExcluiUsuario(const Banco& banco, const QString& codigo,
+                                const QString& usuarioAtual, const ConfirmaExclusao& confirma)
 {
-    if (codigo.trimmed().isEmpty()) return false;
+    if (codigo.trimmed().isEmpty()) return {};
     try {
         if (const auto u = LeUsuario(banco, codigo)) {
-            if (!Estado().UsuarioAtual.isEmpty() &&
-                u->Username.compare(Estado().UsuarioAtual, Qt::CaseInsensitive) == 0) {
-                recusaExclusao(QStringLiteral("O usuário '") + u->Username +
-                               QStringLiteral("' está conectado ao sistema."));
-                return false;
-            }
+            if (!usuarioAtual.isEmpty() &&
+                u->Username.compare(usuarioAtual, Qt::CaseInsensitive) == 0)
+                return {false, recusaExclusao(QStringLiteral("O usuário '") + u->Username +
+                                              QStringLiteral("' está conectado ao sistema."))};
             const qint64 total =
                 banco.escalar(QStringLiteral("SELECT COUNT(*) FROM tabUsuarios")).toLongLong();
-            if (total <= 1) {
-                recusaExclusao(QStringLiteral("O sistema deve manter pelo menos um usuário."));
-                return false;
-            }
+            if (total <= 1)
+                return {false, recusaExclusao(
+                                   QStringLiteral("O sistema deve manter pelo menos um usuário."))};
         }
     } catch (const Erro& e) {
-        mostraErroBanco(e);
-        return false;
+        return {false, erroBanco(e)};
     }
-    if (!confirmaExclusao(codigo)) return false;
+    if (!confirmaExclusao(confirma, codigo)) return {};
     try {
         banco.executa(QStringLiteral("DELETE FROM tabUsuarios WHERE Codigo = ?"), {codigo});
     } catch (const Erro& e) {
-        mostraErroBanco(e);
-        return false;
+        return {false, erroBanco(e)};
     }
-    return true;
+    return {true, std::nullopt};
 }
 
 QString MontaPermissoes(const QVector<int>& marcadas)
@@ -258,15 +261,16 @@ QString MontaPermissoes(const QVector<int>& marcadas)
 ResultadoGravacaoGrupo GravaGrupo(const Banco& banco, const DadosGrupo& dados)
 {
     const QString codigo = dados.Codigo.trimmed();
-    if (codigo == CodigoGrupoAdministradores) return {false, CampoGrupo::Nenhum};
+    if (codigo == CodigoGrupoAdministradores) return {false, CampoGrupo::Nenhum, std::nullopt};
     if (dados.Descricao.trimmed().isEmpty()) {
-        recusaGravacao(QStringLiteral("O campo 'Descrição' não pode estar vazio."));
-        return {false, CampoGrupo::Descricao};
+        return {false, CampoGrupo::Descricao,
+                recusaGravacao(QStringLiteral("O campo 'Descrição' não pode estar vazio."))};
     }
     const QString permissoes = MontaPermissoes(dados.Marcadas);
     if (permissoes.isEmpty()) {
-        recusaGravacao(QStringLiteral("Nenhuma permissão foi selecionada para este Grupo."));
-        return {false, CampoGrupo::Nenhum};
+        return {
+            false, CampoGrupo::Nenhum,
+            recusaGravacao(QStringLiteral("Nenhuma permissão foi selecionada para este Grupo."))};
     }
     try {
         Transacao t(banco);
@@ -282,29 +286,27 @@ ResultadoGravacaoGrupo GravaGrupo(const Banco& banco, const DadosGrupo& dados)
                 {FormataCodigoGrupo(ProximoCodigoGrupo(banco)), dados.Descricao, permissoes});
         t.confirma();
     } catch (const Erro& e) {
-        mostraErroBanco(e);
-        return {false, CampoGrupo::Nenhum};
+        return {false, CampoGrupo::Nenhum, erroBanco(e)};
     }
-    mostraSucesso();
-    return {true, CampoGrupo::Nenhum};
+    return {true, CampoGrupo::Nenhum, sucesso()};
 }
 
-bool ExcluiGrupo(const Banco& banco, const QString& codigo)
+ResultadoExclusao ExcluiGrupo(const Banco& banco, const QString& codigo,
+                              const ConfirmaExclusao& confirma)
 {
-    if (codigo.trimmed().isEmpty()) return false;
-    if (codigo.trimmed() == CodigoGrupoAdministradores) {
-        recusaExclusao(QStringLiteral("O Grupo de Administração '") + CodigoGrupoAdministradores +
-                       QStringLiteral("' (administradores) não pode ser excluído."));
-        return false;
-    }
-    if (!confirmaExclusao(codigo)) return false;
+    if (codigo.trimmed().isEmpty()) return {};
+    if (codigo.trimmed() == CodigoGrupoAdministradores)
+        return {false,
+                recusaExclusao(QStringLiteral("O Grupo de Administração '") +
+                               CodigoGrupoAdministradores +
+                               QStringLiteral("' (administradores) não pode ser excluído."))};
+    if (!confirmaExclusao(confirma, codigo)) return {};
     try {
         banco.executa(QStringLiteral("DELETE FROM tabGrupos WHERE Codigo = ?"), {codigo});
     } catch (const Erro& e) {
-        mostraErroBanco(e);
-        return false;
+        return {false, erroBanco(e)};
     }
-    return true;
+    return {true, std::nullopt};
 }
 
 MarcasGrupo MarcasDoGrupo(const Grupo& grupo, const QList<Permissao>& lista)
@@ -317,10 +319,10 @@ MarcasGrupo MarcasDoGrupo(const Grupo& grupo, const QList<Permissao>& lista)
         for (const Permissao& p : lista)
             if (p.Codigo.compare(codigo, Qt::CaseInsensitive) == 0) noCatalogo = true;
         if (!noCatalogo) {
-            MsgBox(QStringLiteral("O Cód. de Permissão ") + codigo +
-                       QStringLiteral(" para o Grupo '") + grupo.Descricao +
-                       QStringLiteral("' não foi encontrado."),
-                   Botoes::Ok, Icone::Informacao, TituloErro);
+            r.aviso = aviso(QStringLiteral("O Cód. de Permissão ") + codigo +
+                                QStringLiteral(" para o Grupo '") + grupo.Descricao +
+                                QStringLiteral("' não foi encontrado."),
+                            Icone::Informacao, TituloErro);
             r.completo = false;
             return r;
         }
@@ -347,39 +349,43 @@ void DefinePedidoSenhaAdministrador(PedidoSenhaAdministrador pedido)
     pedidoSenha() = std::move(pedido);
 }
 
-bool SemeiaAdministrador(const Banco& banco)
+ResultadoAdministrador CriaAdministrador(const Banco& banco)
 {
     try {
         if (banco.escalar(QStringLiteral("SELECT COUNT(*) FROM tabUsuarios")).toLongLong() > 0)
-            return true;
+            return {true, std::nullopt, std::nullopt};
         QString senha = Registro(CaminhoPrograma(QStringLiteral("vadu.ini")))
                             .texto(QStringLiteral("Administrador/SenhaInicial"));
         if (senha.isEmpty() && pedidoSenha()) {
             const std::optional<QString> digitada = pedidoSenha()();
             if (!digitada) {
-                MsgBox(QStringLiteral("O usuário ADMIN não foi criado: a senha do administrador "
-                                      "não foi informada. Ela será pedida novamente quando o "
-                                      "programa for aberto."),
-                       Botoes::Ok, Icone::Exclamacao, TituloErro);
-                return false;
+                return {
+                    false,
+                    aviso(QStringLiteral("O usuário ADMIN não foi criado: a senha do administrador "
+                                         "não foi informada. Ela será pedida novamente quando o "
+                                         "programa for aberto."),
+                          Icone::Exclamacao, TituloErro),
+                    std::nullopt};
             }
             senha = *digitada;
         }
         if (senha.isEmpty()) {
-            MsgBox(
-                QStringLiteral("O usuário ADMIN não foi criado: a senha inicial do administrador "
-                               "não está definida (\"Administrador/SenhaInicial\" no arquivo "
-                               "vadu.ini)."),
-                Botoes::Ok, Icone::Exclamacao, TituloErro);
-            return false;
+            return {false,
+                    aviso(QStringLiteral(
+                              "O usuário ADMIN não foi criado: a senha inicial do administrador "
+                              "não está definida (\"Administrador/SenhaInicial\" no arquivo "
+                              "vadu.ini)."),
+                          Icone::Exclamacao, TituloErro),
+                    std::nullopt};
         }
         if (senha.size() < TamanhoMinimoSenha || senha.size() > TamanhoMaximoSenha) {
-            MsgBox(
-                QStringLiteral("O usuário ADMIN não foi criado: a senha inicial do administrador "
-                               "(\"Administrador/SenhaInicial\" no arquivo vadu.ini) deve ter "
-                               "de 4 a 10 caracteres."),
-                Botoes::Ok, Icone::Exclamacao, TituloErro);
-            return false;
+            return {false,
+                    aviso(QStringLiteral(
+                              "O usuário ADMIN não foi criado: a senha inicial do administrador "
+                              "(\"Administrador/SenhaInicial\" no arquivo vadu.ini) deve ter "
+                              "de 4 a 10 caracteres."),
+                          Icone::Exclamacao, TituloErro),
+                    std::nullopt};
         }
         Transacao t(banco);
         if (!LeGrupo(banco, CodigoGrupoAdministradores))
@@ -394,9 +400,18 @@ bool SemeiaAdministrador(const Banco& banco)
                        QStringLiteral("Administrador"), QStringLiteral("ADMIN"),
                        CodificaSenha(senha), CodigoGrupoAdministradores});
         t.confirma();
-        return true;
+        return {true, std::nullopt, std::nullopt};
     } catch (const Erro& e) {
-        MostraErro(QStringLiteral("Erro ao criar o usuário administrador."), e);
-        return false;
+        return {false, std::nullopt, e};
     }
+}
+
+// The body creation outside this folder still has the boxes shown here.
+bool SemeiaAdministrador(const Banco& banco)
+{
+    const ResultadoAdministrador r = CriaAdministrador(banco);
+    if (r.aviso)
+        MsgBox(r.aviso->texto, r.aviso->botoes, r.aviso->icone, r.aviso->titulo, r.aviso->padrao);
+    if (r.erro) MostraErro(TextoErroAdministrador, *r.erro);
+    return r.criado;
 }

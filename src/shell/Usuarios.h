@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/Erro.h"
+#include "platform/Mensagens.h"
+
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -11,7 +14,8 @@ class Banco;
 
 // Users (tabUsuarios) and administration groups (tabGrupos) of the body
 // database, as the users and groups windows keep them. Every value taken from
-// a window is bound; every box these routines show goes through MsgBox.
+// a window is bound. The routines show nothing: they answer the box the window
+// shows (a Caixa, its text, title, icon and buttons) and ask through a callback.
 
 struct Usuario
 {
@@ -74,17 +78,27 @@ struct ResultadoGravacao
 {
     bool gravado = false;
     CampoUsuario foco = CampoUsuario::Nenhum;
+    std::optional<Caixa> aviso; // the refusal, the error or the success
 };
 
-// Checks and saves a user (insert, or update of the stored user shown). Shows the
-// refusal, the error or the success box. A stored user may change identification
+// Asks whether to delete the record: the question's text; yes answers true.
+using ConfirmaExclusao = std::function<bool(const QString& pergunta)>;
+struct ResultadoExclusao
+{
+    bool excluido = false;
+    std::optional<Caixa> aviso; // the refusal or the error
+};
+
+// Checks and saves a user (insert, or update of the stored user shown). Answers
+// the refusal, the error or the success box. A stored user may change identification
 // when no other user holds the new one; a taken identification is refused.
 ResultadoGravacao GravaUsuario(const Banco& banco, const DadosUsuario& dados);
 
-// Asks and deletes the user of the code. Refuses the user who is logged in and
-// the last user, so that the body always keeps someone who can log in. Answers
-// whether the user was deleted; an empty code does nothing.
-bool ExcluiUsuario(const Banco& banco, const QString& codigo);
+// Asks and deletes the user of the code. Refuses the user who is logged in
+// (usuarioAtual) and the last user, so that the body always keeps someone who can
+// log in. Answers whether the user was deleted; an empty code does nothing.
+ResultadoExclusao ExcluiUsuario(const Banco& banco, const QString& codigo,
+                                const QString& usuarioAtual, const ConfirmaExclusao& confirma);
 
 // What the groups window holds when "&Ok" is pressed.
 struct DadosGrupo
@@ -98,25 +112,28 @@ struct ResultadoGravacaoGrupo
 {
     bool gravado = false;
     CampoGrupo foco = CampoGrupo::Nenhum;
+    std::optional<Caixa> aviso; // the refusal, the error or the success
 };
 
 // The permission text of the marked entries, in list order.
 QString MontaPermissoes(const QVector<int>& marcadas);
 
 // Checks and saves a group (insert of a new group, or update). The
-// administrators' group is never changed here. Shows the refusal, error or success.
+// administrators' group is never changed here. Answers the refusal, error or success.
 ResultadoGravacaoGrupo GravaGrupo(const Banco& banco, const DadosGrupo& dados);
 
 // Asks and deletes the group of the code; the administrators' group is refused.
-bool ExcluiGrupo(const Banco& banco, const QString& codigo);
+ResultadoExclusao ExcluiGrupo(const Banco& banco, const QString& codigo,
+                              const ConfirmaExclusao& confirma);
 
 // The entries of the permission list to mark for a stored group (indices into
 // the list). The codes of Permissoes are read three characters every four; a
-// code the catalogue lacks is reported and the walk stops there (completo false).
+// code the catalogue lacks is reported (aviso) and the walk stops there (completo false).
 struct MarcasGrupo
 {
     QVector<int> indices;
     bool completo = true;
+    std::optional<Caixa> aviso;
 };
 MarcasGrupo MarcasDoGrupo(const Grupo& grupo, const QList<Permissao>& lista);
 
@@ -126,7 +143,18 @@ MarcasGrupo MarcasDoGrupo(const Grupo& grupo, const QList<Permissao>& lista);
 // types when asked (DefinePedidoSenhaAdministrador). Runs only while
 // tabUsuarios is empty; with no password (none set and none typed, or one that
 // cannot be typed at the login) nothing is written and the reason is shown.
-// Answers whether the body has users afterwards.
+// Answers whether the body has users afterwards, with the reason (aviso) or the
+// error (shown after TextoErroAdministrador) when it has none.
+struct ResultadoAdministrador
+{
+    bool criado = false;
+    std::optional<Caixa> aviso;
+    std::optional<Erro> erro;
+};
+ResultadoAdministrador CriaAdministrador(const Banco& banco);
+inline const QString TextoErroAdministrador =
+    QStringLiteral("Erro ao criar o usuário administrador.");
+// The same, showing the reason or the error box.
 bool SemeiaAdministrador(const Banco& banco);
 
 // Asks the user for the first administrator's password: answers it, or none

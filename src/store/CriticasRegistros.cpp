@@ -2,7 +2,7 @@
 
 #include "platform/Banco.h"
 #include "platform/Mensagens.h"
-#include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "store/ValoresBanco.h"
 
 bool CampoVazio(const QString& t)
@@ -15,9 +15,15 @@ bool AcaoGrava(const QString& acao)
     return acao == QLatin1String("A") || acao == QLatin1String("I");
 }
 
+bool ExisteLinha(const Banco& banco, const QString& sql, const QVariantList& parametros)
+{
+    return !banco.escalar(sql, parametros).isNull();
+}
+
+// transitional: callers outside this folder still use the run state
 bool ExisteLinha(const QString& sql, const QVariantList& parametros)
 {
-    return !Estado().BancoOrgao.escalar(sql, parametros).isNull();
+    return ExisteLinha(SessaoAtual().banco, sql, parametros);
 }
 
 QString FalhaDaCritica(const QString& contexto)

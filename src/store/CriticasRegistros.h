@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Banco.h"
+
 #include <QString>
 #include <QVariantList>
 
@@ -30,7 +32,8 @@ QString ValidaCodigoAcao(const QString& acao);
 bool AcaoGrava(const QString& acao);
 // Nothing but blanks.
 bool CampoVazio(const QString& texto);
-// Whether the statement (on the body database) answers a row.
+// Whether the statement answers a row.
+bool ExisteLinha(const Banco& banco, const QString& sql, const QVariantList& parametros);
 bool ExisteLinha(const QString& sql, const QVariantList& parametros);
 // The end of a check that answers its faults as text, on an error of its own: shows
 // the box (the context followed by the error's description) and answers the

@@ -5,48 +5,45 @@
 #include "platform/Erro.h"
 #include "platform/Mensagens.h"
 #include "shell/DadosOrgao.h"
-#include "shell/Estado.h"
+#include "shell/Sessao.h"
 
 #include <algorithm>
 
 using PesquisasNumeros::IdParaConsulta;
 
+namespace PesquisasBanco {
+
 namespace {
 
-const Banco& banco()
+QString codigoParaId(const Banco& banco, const QString& codigo, const char* colunaId,
+                     const char* colunaTexto, const char* tabela)
 {
-    return Estado().BancoOrgao;
+    return BuscaCodigoOuId(banco, codigo, QString::fromLatin1(colunaId),
+                           QString::fromLatin1(colunaTexto), QString::fromLatin1(tabela), 0);
 }
 
-QString codigoParaId(const QString& codigo, const char* colunaId, const char* colunaTexto,
-                     const char* tabela)
+QString idParaTexto(const Banco& banco, const QString& id, const char* colunaId,
+                    const char* colunaTexto, const char* tabela)
 {
-    return BuscaCodigoOuId(codigo, QString::fromLatin1(colunaId), QString::fromLatin1(colunaTexto),
-                           QString::fromLatin1(tabela), 0);
+    return BuscaCodigoOuId(banco, id, QString::fromLatin1(colunaId),
+                           QString::fromLatin1(colunaTexto), QString::fromLatin1(tabela), 1);
 }
 
-QString idParaTexto(const QString& id, const char* colunaId, const char* colunaTexto,
-                    const char* tabela)
+bool esferaEstadual(const Sessao& sessao)
 {
-    return BuscaCodigoOuId(id, QString::fromLatin1(colunaId), QString::fromLatin1(colunaTexto),
-                           QString::fromLatin1(tabela), 1);
-}
-
-bool esferaEstadual()
-{
-    return RetornaEsfera() == QLatin1String("E");
+    return RetornaEsfera(sessao) == QLatin1String("E");
 }
 
 } // namespace
 
-QString PrimeiroTexto(const QString& sql, const QVariantList& parametros)
+QString PrimeiroTexto(const Banco& banco, const QString& sql, const QVariantList& parametros)
 {
-    const Consulta c = banco().consulta(sql, parametros);
+    const Consulta c = banco.consulta(sql, parametros);
     return c.eof() ? QString() : c.texto(0);
 }
 
-QString BuscaCodigoOuId(const QString& valor, const QString& colunaId, const QString& colunaTexto,
-                        const QString& tabela, qint16 direcao)
+QString BuscaCodigoOuId(const Banco& banco, const QString& valor, const QString& colunaId,
+                        const QString& colunaTexto, const QString& tabela, qint16 direcao)
 {
     if (tabela.trimmed().isEmpty()) return QString();
     try {
@@ -57,11 +54,11 @@ QString BuscaCodigoOuId(const QString& valor, const QString& colunaId, const QSt
             QStringLiteral("SELECT %1, %2 FROM %3 WHERE ").arg(id, texto, nomeTabela);
         Consulta c;
         if (direcao == 0) {
-            c = banco().consulta(selecao + texto + QStringLiteral(" = ? LIMIT 1"), {valor});
+            c = banco.consulta(selecao + texto + QStringLiteral(" = ? LIMIT 1"), {valor});
         } else if (direcao == 1) {
             const auto numero = IdParaConsulta(valor);
             if (!numero) return QString();
-            c = banco().consulta(selecao + id + QStringLiteral(" = ? LIMIT 1"), {*numero});
+            c = banco.consulta(selecao + id + QStringLiteral(" = ? LIMIT 1"), {*numero});
         } else {
             return QString();
         }
@@ -72,140 +69,143 @@ QString BuscaCodigoOuId(const QString& valor, const QString& colunaId, const QSt
     }
 }
 
-QString RetornaIdCategoriaEconomica(const QString& codigo)
+QString RetornaIdCategoriaEconomica(const Banco& banco, const QString& codigo)
 {
-    return codigoParaId(codigo, "idClassificacaoNaturezaCategoriaEconomica", "Codigo",
+    return codigoParaId(banco, codigo, "idClassificacaoNaturezaCategoriaEconomica", "Codigo",
                         "ClassificacaoNaturezaCategoriaEconomica");
 }
-QString RetornaCodigoCategoriaEconomica(const QString& id)
+QString RetornaCodigoCategoriaEconomica(const Banco& banco, const QString& id)
 {
-    return idParaTexto(id, "idClassificacaoNaturezaCategoriaEconomica", "Codigo",
+    return idParaTexto(banco, id, "idClassificacaoNaturezaCategoriaEconomica", "Codigo",
                        "ClassificacaoNaturezaCategoriaEconomica");
 }
-QString RetornaIdGrupoDespesa(const QString& codigo)
+QString RetornaIdGrupoDespesa(const Banco& banco, const QString& codigo)
 {
-    return codigoParaId(codigo, "idClassificacaoNaturezaGrupoNaturezaDespesa", "Codigo",
+    return codigoParaId(banco, codigo, "idClassificacaoNaturezaGrupoNaturezaDespesa", "Codigo",
                         "ClassificacaoNaturezaGrupoNaturezaDespesa");
 }
-QString RetornaCodigoGrupoDespesa(const QString& id)
+QString RetornaCodigoGrupoDespesa(const Banco& banco, const QString& id)
 {
-    return idParaTexto(id, "idClassificacaoNaturezaGrupoNaturezaDespesa", "Codigo",
+    return idParaTexto(banco, id, "idClassificacaoNaturezaGrupoNaturezaDespesa", "Codigo",
                        "ClassificacaoNaturezaGrupoNaturezaDespesa");
 }
-QString RetornaIdModalidadeAplicacao(const QString& codigo)
+QString RetornaIdModalidadeAplicacao(const Banco& banco, const QString& codigo)
 {
-    return codigoParaId(codigo, "idClassificacaoNaturezaModalidadeAplicacao", "Codigo",
+    return codigoParaId(banco, codigo, "idClassificacaoNaturezaModalidadeAplicacao", "Codigo",
                         "ClassificacaoNaturezaModalidadeAplicacao");
 }
-QString RetornaCodigoModalidadeAplicacao(const QString& id)
+QString RetornaCodigoModalidadeAplicacao(const Banco& banco, const QString& id)
 {
-    return idParaTexto(id, "idClassificacaoNaturezaModalidadeAplicacao", "Codigo",
+    return idParaTexto(banco, id, "idClassificacaoNaturezaModalidadeAplicacao", "Codigo",
                        "ClassificacaoNaturezaModalidadeAplicacao");
 }
-QString RetornaIdElementoDespesa(const QString& codigo)
+QString RetornaIdElementoDespesa(const Banco& banco, const QString& codigo)
 {
-    return codigoParaId(codigo, "idClassificacaoNaturezaElementoDespesa", "Codigo",
+    return codigoParaId(banco, codigo, "idClassificacaoNaturezaElementoDespesa", "Codigo",
                         "ClassificacaoNaturezaElementoDespesa");
 }
-QString RetornaCodigoElementoDespesa(const QString& id)
+QString RetornaCodigoElementoDespesa(const Banco& banco, const QString& id)
 {
-    return idParaTexto(id, "idClassificacaoNaturezaElementoDespesa", "Codigo",
+    return idParaTexto(banco, id, "idClassificacaoNaturezaElementoDespesa", "Codigo",
                        "ClassificacaoNaturezaElementoDespesa");
 }
-QString RetornaIdDesdobramentoDespesa(const QString& codigo)
+QString RetornaIdDesdobramentoDespesa(const Banco& banco, const QString& codigo)
 {
-    return codigoParaId(codigo, "idClassificacaoNaturezaDesdobramentoDespesa", "Codigo",
+    return codigoParaId(banco, codigo, "idClassificacaoNaturezaDesdobramentoDespesa", "Codigo",
                         "ClassificacaoNaturezaDesdobramentoDespesa");
 }
-QString RetornaCodigoDesdobramentoDespesa(const QString& id)
+QString RetornaCodigoDesdobramentoDespesa(const Banco& banco, const QString& id)
 {
-    return idParaTexto(id, "idClassificacaoNaturezaDesdobramentoDespesa", "Codigo",
+    return idParaTexto(banco, id, "idClassificacaoNaturezaDesdobramentoDespesa", "Codigo",
                        "ClassificacaoNaturezaDesdobramentoDespesa");
 }
-QString RetornaIdFuncao(const QString& codigo)
+QString RetornaIdFuncao(const Banco& banco, const QString& codigo)
 {
-    return codigoParaId(codigo, "idClassificacaoFuncionalFuncao", "Codigo",
+    return codigoParaId(banco, codigo, "idClassificacaoFuncionalFuncao", "Codigo",
                         "ClassificacaoFuncionalFuncao");
 }
-QString RetornaCodigoFuncao(const QString& id)
+QString RetornaCodigoFuncao(const Banco& banco, const QString& id)
 {
-    return idParaTexto(id, "idClassificacaoFuncionalFuncao", "Codigo",
+    return idParaTexto(banco, id, "idClassificacaoFuncionalFuncao", "Codigo",
                        "ClassificacaoFuncionalFuncao");
 }
-QString RetornaIdSubfuncao(const QString& codigo)
+QString RetornaIdSubfuncao(const Banco& banco, const QString& codigo)
 {
-    return codigoParaId(codigo, "idClassificacaoFuncionalSubfuncao", "Codigo",
+    return codigoParaId(banco, codigo, "idClassificacaoFuncionalSubfuncao", "Codigo",
                         "ClassificacaoFuncionalSubfuncao");
 }
-QString RetornaCodigoSubfuncao(const QString& id)
+QString RetornaCodigoSubfuncao(const Banco& banco, const QString& id)
 {
-    return idParaTexto(id, "idClassificacaoFuncionalSubfuncao", "Codigo",
+    return idParaTexto(banco, id, "idClassificacaoFuncionalSubfuncao", "Codigo",
                        "ClassificacaoFuncionalSubfuncao");
 }
-QString RetornaIdProjetoSimples(const QString& codigo)
+QString RetornaIdProjetoSimples(const Banco& banco, const QString& codigo)
 {
-    return codigoParaId(codigo, "idClassificacaoProgramaticaProjeto", "Codigo",
+    return codigoParaId(banco, codigo, "idClassificacaoProgramaticaProjeto", "Codigo",
                         "ClassificacaoProgramaticaProjeto");
 }
-QString RetornaCodigoProjeto(const QString& id)
+QString RetornaCodigoProjeto(const Banco& banco, const QString& id)
 {
-    return idParaTexto(id, "idClassificacaoProgramaticaProjeto", "Codigo",
+    return idParaTexto(banco, id, "idClassificacaoProgramaticaProjeto", "Codigo",
                        "ClassificacaoProgramaticaProjeto");
 }
-QString RetornaIdOrgaoInstitucional(const QString& codigo)
+QString RetornaIdOrgaoInstitucional(const Banco& banco, const QString& codigo)
 {
-    return codigoParaId(codigo, "idClassificacaoInstitucionalOrgao", "Codigo",
+    return codigoParaId(banco, codigo, "idClassificacaoInstitucionalOrgao", "Codigo",
                         "ClassificacaoInstitucionalOrgao");
 }
-QString RetornaIdIdentificadorUso(const QString& codigo)
+QString RetornaIdIdentificadorUso(const Banco& banco, const QString& codigo)
 {
-    return codigoParaId(codigo, "idFonteIdentificadorUso", "codigo",
+    return codigoParaId(banco, codigo, "idFonteIdentificadorUso", "codigo",
                         "FontesGovernoMunicipalIdentificadorUso");
 }
-QString RetornaIdGrupoDestinacao(const QString& codigo)
+QString RetornaIdGrupoDestinacao(const Banco& banco, const QString& codigo)
 {
-    return codigoParaId(codigo, "idFonteGrupoDestinacaoRecurso", "codigo",
+    return codigoParaId(banco, codigo, "idFonteGrupoDestinacaoRecurso", "codigo",
                         "FontesGovernoMunicipalGrupoDestinacaoRecurso");
 }
-QString RetornaIdEspecificacaoFonte(const QString& codigo)
+QString RetornaIdEspecificacaoFonte(const Banco& banco, const QString& codigo)
 {
-    return codigoParaId(codigo, "idFontesEspecificacaoFonte", "codigo",
+    return codigoParaId(banco, codigo, "idFontesEspecificacaoFonte", "codigo",
                         "FontesGovernoMunicipalEspecificacaoFonte");
 }
-QString RetornaIdFonteGovernoEstadual(const QString& codigo)
+QString RetornaIdFonteGovernoEstadual(const Banco& banco, const QString& codigo)
 {
-    return codigoParaId(codigo, "idFontesGovernoEstadual", "codigo", "FontesGovernoEstadual");
+    return codigoParaId(banco, codigo, "idFontesGovernoEstadual", "codigo",
+                        "FontesGovernoEstadual");
 }
-QString RetornaIdPessoa(const QString& documento)
+QString RetornaIdPessoa(const Banco& banco, const QString& documento)
 {
-    return codigoParaId(documento, "idPessoa", "numeroDocumentoIdentificador", "Pessoa");
+    return codigoParaId(banco, documento, "idPessoa", "numeroDocumentoIdentificador", "Pessoa");
 }
-QString BuscaIdPessoa(const QString& documento)
+QString BuscaIdPessoa(const Banco& banco, const QString& documento)
 {
-    return RetornaIdPessoa(documento);
+    return RetornaIdPessoa(banco, documento);
 }
-QString RetornaDocumentoPessoa(const QString& idPessoa)
+QString RetornaDocumentoPessoa(const Banco& banco, const QString& idPessoa)
 {
-    return idParaTexto(idPessoa, "idPessoa", "numeroDocumentoIdentificador", "Pessoa");
+    return idParaTexto(banco, idPessoa, "idPessoa", "numeroDocumentoIdentificador", "Pessoa");
 }
-QString RetornaIdBanco(const QString& codigoFebraban)
+QString RetornaIdBanco(const Banco& banco, const QString& codigoFebraban)
 {
-    return codigoParaId(codigoFebraban, "idBanco", "CodFebraban", "Banco");
+    return codigoParaId(banco, codigoFebraban, "idBanco", "CodFebraban", "Banco");
 }
 
-QString RetornaIdFonteGovernoMunicipal(const QString& codigo)
+QString RetornaIdFonteGovernoMunicipal(const Banco& banco, const QString& codigo)
 {
     return PrimeiroTexto(
+        banco,
         QStringLiteral("SELECT idFontesGovernoMunicipal FROM FontesGovernoMunicipal "
                        "WHERE codigo = ? LIMIT 1"),
         {codigo});
 }
 
-QString RetornaCodigoProgramaProjeto(const QString& idProjeto)
+QString RetornaCodigoProgramaProjeto(const Banco& banco, const QString& idProjeto)
 {
     const auto id = IdParaConsulta(idProjeto);
     if (!id) return QString();
     return PrimeiroTexto(
+        banco,
         QStringLiteral("SELECT p.codigo FROM ClassificacaoProgramaticaProjeto j "
                        "INNER JOIN ClassificacaoProgramaticaPrograma p ON "
                        "p.idClassificacaoProgramaticaPrograma = "
@@ -214,46 +214,48 @@ QString RetornaCodigoProgramaProjeto(const QString& idProjeto)
         {*id});
 }
 
-qint64 ContarPessoas()
+qint64 ContarPessoas(const Banco& banco)
 {
-    return banco().escalar(QStringLiteral("SELECT COUNT(*) FROM Pessoa")).toLongLong();
+    return banco.escalar(QStringLiteral("SELECT COUNT(*) FROM Pessoa")).toLongLong();
 }
 
-bool ExisteFonteMunicipal(const QString& codigo)
+bool ExisteFonteMunicipal(const Banco& banco, const Bimestre& periodo, const QString& codigo)
 {
-    return !banco()
+    return !banco
                 .escalar(
                     QStringLiteral("SELECT 1 FROM Fontes f INNER JOIN FontesGovernoMunicipal m ON "
                                    "m.idFontesGovernoMunicipal = "
                                    "f.FontesGovernoMunicipal_idFontesGovernoMunicipal "
                                    "WHERE m.codigo = ? AND f.BimReferencia = ? LIMIT 1"),
-                    {codigo, Estado().BimReferenciaAtual})
+                    {codigo, periodo.chave()})
                 .isNull();
 }
 
-bool ExisteFonteEstadual(const QString& codigo)
+bool ExisteFonteEstadual(const Banco& banco, const Bimestre& periodo, const QString& codigo)
 {
-    return !banco()
+    return !banco
                 .escalar(
                     QStringLiteral("SELECT 1 FROM Fontes f INNER JOIN FontesGovernoEstadual e ON "
                                    "e.idFontesGovernoEstadual = "
                                    "f.FontesGovernoEstadual_idFontesGovernoEstadual "
                                    "WHERE e.codigo = ? AND f.BimReferencia = ? LIMIT 1"),
-                    {codigo, Estado().BimReferenciaAtual})
+                    {codigo, periodo.chave()})
                 .isNull();
 }
 
-QString RetornaIdPrograma(const QString& codigo)
+QString RetornaIdPrograma(const Banco& banco, const Bimestre& periodo, const QString& codigo)
 {
-    return PrimeiroTexto(QStringLiteral("SELECT idClassificacaoProgramaticaPrograma FROM "
+    return PrimeiroTexto(banco,
+                         QStringLiteral("SELECT idClassificacaoProgramaticaPrograma FROM "
                                         "ClassificacaoProgramaticaPrograma WHERE codigo = ? AND "
                                         "bimestre_referencia = ? LIMIT 1"),
-                         {codigo, Estado().BimReferenciaAtual});
+                         {codigo, periodo.chave()});
 }
 
-QString RetornaIdProjeto(const QString& chave)
+QString RetornaIdProjeto(const Banco& banco, const Bimestre& periodo, const QString& chave)
 {
     return PrimeiroTexto(
+        banco,
         QStringLiteral("SELECT j.idClassificacaoProgramaticaProjeto FROM "
                        "ClassificacaoProgramaticaProjeto j INNER JOIN "
                        "ClassificacaoProgramaticaPrograma p ON "
@@ -263,17 +265,18 @@ QString RetornaIdProjeto(const QString& chave)
                        "AND substr('00000' || p.codigo, -5) = ? "
                        "AND substr('00000' || j.codigo, -5) = ? "
                        "ORDER BY p.codigo, j.codigo LIMIT 1"),
-        {Estado().BimReferenciaAtual, chave.left(5), chave.mid(5, 5)});
+        {periodo.chave(), chave.left(5), chave.mid(5, 5)});
 }
 
 namespace {
 
 // The unit row of an eleven-character budget-unit code, reading one column.
-QString colunaUnidade(const QString& codigo, const char* coluna)
+QString colunaUnidade(const Banco& banco, const QString& codigo, const char* coluna)
 {
-    const QString idOrgao = RetornaIdOrgaoInstitucional(codigo.left(2));
+    const QString idOrgao = RetornaIdOrgaoInstitucional(banco, codigo.left(2));
     if (idOrgao.isEmpty()) return QString();
     return PrimeiroTexto(
+        banco,
         QStringLiteral("SELECT %1 FROM ClassificacaoInstitucionalUnidadeOrcamentaria "
                        "WHERE codigo = ? AND "
                        "ClassificacaoInstitucionalOrgao_idClassInstOrgao = ? LIMIT 1")
@@ -282,7 +285,7 @@ QString colunaUnidade(const QString& codigo, const char* coluna)
 }
 
 // The source register code of a row of Fontes, from the state or the municipal one.
-QString codigoFonte(const QString& idFontes, bool estadual)
+QString codigoFonte(const Banco& banco, const QString& idFontes, bool estadual)
 {
     const auto id = IdParaConsulta(idFontes);
     if (!id) return QString();
@@ -295,26 +298,26 @@ QString codigoFonte(const QString& idFontes, bool estadual)
                                   "FontesGovernoMunicipal m ON m.idFontesGovernoMunicipal = "
                                   "f.FontesGovernoMunicipal_idFontesGovernoMunicipal "
                                   "WHERE f.idFontes = ? LIMIT 1");
-    return PrimeiroTexto(sql, {*id});
+    return PrimeiroTexto(banco, sql, {*id});
 }
 
 } // namespace
 
-QString RetornaIdUnidadeOrcamentaria(const QString& codigo)
+QString RetornaIdUnidadeOrcamentaria(const Banco& banco, const QString& codigo)
 {
-    return colunaUnidade(codigo, "idClassificacaoInstitucionalUnidadeOrcamentaria");
+    return colunaUnidade(banco, codigo, "idClassificacaoInstitucionalUnidadeOrcamentaria");
 }
 
-QString RetornaNomeUnidadeOrcamentaria(const QString& codigo)
+QString RetornaNomeUnidadeOrcamentaria(const Banco& banco, const QString& codigo)
 {
-    return colunaUnidade(codigo, "nome");
+    return colunaUnidade(banco, codigo, "nome");
 }
 
-QString RetornaCodigoUnidadeOrcamentaria(const QString& idUnidade)
+QString RetornaCodigoUnidadeOrcamentaria(const Banco& banco, const QString& idUnidade)
 {
     const auto id = IdParaConsulta(idUnidade);
     if (!id) return QString();
-    const Consulta c = banco().consulta(
+    const Consulta c = banco.consulta(
         QStringLiteral(
             "SELECT o.codigo, u.codigo FROM ClassificacaoInstitucionalUnidadeOrcamentaria "
             "u INNER JOIN ClassificacaoInstitucionalOrgao o ON "
@@ -325,40 +328,43 @@ QString RetornaCodigoUnidadeOrcamentaria(const QString& idUnidade)
     return c.eof() ? QString() : c.texto(0) + c.texto(1);
 }
 
-QString RetornaIdFonte(const QString& codigo)
+QString RetornaIdFonte(const Sessao& sessao, const QString& codigo)
 {
-    const bool estadual = esferaEstadual();
-    const QString idRegistro =
-        estadual ? RetornaIdFonteGovernoEstadual(codigo) : RetornaIdFonteGovernoMunicipal(codigo);
+    const Banco& banco = sessao.banco;
+    const bool estadual = esferaEstadual(sessao);
+    const QString idRegistro = estadual ? RetornaIdFonteGovernoEstadual(banco, codigo)
+                                        : RetornaIdFonteGovernoMunicipal(banco, codigo);
     if (idRegistro.isEmpty()) return QString();
     const QString coluna = estadual
                                ? QStringLiteral("FontesGovernoEstadual_idFontesGovernoEstadual")
                                : QStringLiteral("FontesGovernoMunicipal_idFontesGovernoMunicipal");
     return PrimeiroTexto(
+        banco,
         QStringLiteral("SELECT idFontes FROM Fontes WHERE %1 = ? AND BimReferencia = ? LIMIT 1")
             .arg(coluna),
-        {idRegistro, Estado().BimReferenciaAtual});
+        {idRegistro, sessao.periodo.chave()});
 }
 
-QString RetornaCodigoFonte(const QString& idFontes)
+QString RetornaCodigoFonte(const Sessao& sessao, const QString& idFontes)
 {
-    return codigoFonte(idFontes, esferaEstadual());
+    return codigoFonte(sessao.banco, idFontes, esferaEstadual(sessao));
 }
 
-QString BuscaCodigoFonte(const QString& idFontes)
+QString BuscaCodigoFonte(const Sessao& sessao, const QString& idFontes)
 {
-    return codigoFonte(idFontes, RetornaEsfera() != QLatin1String("M"));
+    return codigoFonte(sessao.banco, idFontes, RetornaEsfera(sessao) != QLatin1String("M"));
 }
 
-QString RetornaDescricaoElemento(const QString& natureza)
+QString RetornaDescricaoElemento(const Banco& banco, const QString& natureza)
 {
     return PrimeiroTexto(
+        banco,
         QStringLiteral("SELECT descricao FROM ClassificacaoNaturezaElementoDespesa "
                        "WHERE codigo = ? LIMIT 1"),
         {natureza.mid(4, 2)});
 }
 
-QString RetornaDescricaoDesdobramento(const QString& natureza)
+QString RetornaDescricaoDesdobramento(const Banco& banco, const QString& natureza)
 {
     const QString elemento = natureza.mid(4, 2);
     const QString desdobramento = natureza.mid(6, 2);
@@ -366,34 +372,37 @@ QString RetornaDescricaoDesdobramento(const QString& natureza)
     // These elements reuse the sub-element codes of others: only their own count.
     if (numero && (*numero == 13 || *numero == 51 || *numero == 94)) {
         return PrimeiroTexto(
+            banco,
             QStringLiteral("SELECT descricao FROM "
                            "ClassificacaoNaturezaDesdobramentoDespesa WHERE "
                            "ClassNatEleDespesa_idClassificacaoNaturezaElementoDespesa "
                            "= ? AND codigo = ? LIMIT 1"),
-            {RetornaIdElementoDespesa(elemento), desdobramento});
+            {RetornaIdElementoDespesa(banco, elemento), desdobramento});
     }
     return PrimeiroTexto(
+        banco,
         QStringLiteral("SELECT descricao FROM ClassificacaoNaturezaDesdobramentoDespesa "
                        "WHERE codigo = ? LIMIT 1"),
         {desdobramento});
 }
 
-QString BuscaPessoaPorNome(const QString& parteNome)
+QString BuscaPessoaPorNome(const Banco& banco, const QString& parteNome)
 {
     const QString id = PrimeiroTexto(
+        banco,
         QStringLiteral("SELECT idPessoa, nome FROM Pessoa WHERE nome LIKE ? ESCAPE '\\' LIMIT 1"),
         {PadraoContem(parteNome)});
     return id.isEmpty() ? QStringLiteral("-1") : id;
 }
 
-QString ProximoDocumentoPessoa(const QString& prefixo)
+QString ProximoDocumentoPessoa(const Banco& banco, const QString& prefixo)
 {
-    try {
+    {
         // One more than the greatest sequence of the prefix's numbers, read as a
         // number: a stored "PF-7" (the person import takes any number) counts as 7,
         // not as a text greater than every "PF-0...".
         qint64 maior = 0;
-        for (Consulta c = banco().consulta(
+        for (Consulta c = banco.consulta(
                  QStringLiteral("SELECT numeroDocumentoIdentificador FROM Pessoa "
                                 "WHERE numeroDocumentoIdentificador LIKE ? ESCAPE '\\'"),
                  {PadraoInicio(prefixo)});
@@ -411,8 +420,284 @@ QString ProximoDocumentoPessoa(const QString& prefixo)
         if (maior >= 99999999999LL)
             throw Erro(QStringLiteral("Não há número livre para ") + prefixo + QStringLiteral("."));
         return QStringLiteral("%1").arg(maior + 1, 11, 10, QLatin1Char('0'));
+    }
+}
+
+} // namespace PesquisasBanco
+
+// --- The forms of the run state ---
+
+// transitional: callers outside this folder still use the run state
+QString PrimeiroTexto(const QString& sql, const QVariantList& parametros)
+{
+    return PesquisasBanco::PrimeiroTexto(SessaoAtual().banco, sql, parametros);
+}
+
+// transitional: callers outside this folder still use the run state
+QString BuscaCodigoOuId(const QString& valor, const QString& colunaId, const QString& colunaTexto,
+                        const QString& tabela, qint16 direcao)
+{
+    return PesquisasBanco::BuscaCodigoOuId(SessaoAtual().banco, valor, colunaId, colunaTexto,
+                                           tabela, direcao);
+}
+
+// transitional: callers outside this folder still use the run state
+QString RetornaIdCategoriaEconomica(const QString& codigo)
+{
+    return PesquisasBanco::RetornaIdCategoriaEconomica(SessaoAtual().banco, codigo);
+}
+
+// transitional: callers outside this folder still use the run state
+QString RetornaCodigoCategoriaEconomica(const QString& id)
+{
+    return PesquisasBanco::RetornaCodigoCategoriaEconomica(SessaoAtual().banco, id);
+}
+
+// transitional: callers outside this folder still use the run state
+QString RetornaIdGrupoDespesa(const QString& codigo)
+{
+    return PesquisasBanco::RetornaIdGrupoDespesa(SessaoAtual().banco, codigo);
+}
+
+// transitional: callers outside this folder still use the run state
+QString RetornaCodigoGrupoDespesa(const QString& id)
+{
+    return PesquisasBanco::RetornaCodigoGrupoDespesa(SessaoAtual().banco, id);
+}
+
+// transitional: callers outside this folder still use the run state
+QString RetornaIdModalidadeAplicacao(const QString& codigo)
+{
+    return PesquisasBanco::RetornaIdModalidadeAplicacao(SessaoAtual().banco, codigo);
+}
+
+// transitional: callers outside this folder still use the run state
+QString RetornaCodigoModalidadeAplicacao(const QString& id)
+{
+    return PesquisasBanco::RetornaCodigoModalidadeAplicacao(SessaoAtual().banco, id);
+}
+
+// transitional: callers outside this folder still use the run state
+QString RetornaIdElementoDespesa(const QString& codigo)
+{
+    return PesquisasBanco::RetornaIdElementoDespesa(SessaoAtual().banco, codigo);
+}
+
+// transitional: callers outside this folder still use the run state
+QString RetornaCodigoElementoDespesa(const QString& id)
+{
+    return PesquisasBanco::RetornaCodigoElementoDespesa(SessaoAtual().banco, id);
+}
+
+// transitional: callers outside this folder still use the run state
+QString RetornaIdDesdobramentoDespesa(const QString& codigo)
+{
+    return PesquisasBanco::RetornaIdDesdobramentoDespesa(SessaoAtual().banco, codigo);
+}
+
+// transitional: callers outside this folder still use the run state
+QString RetornaCodigoDesdobramentoDespesa(const QString& id)
+{
+    return PesquisasBanco::RetornaCodigoDesdobramentoDespesa(SessaoAtual().banco, id);
+}
+
+// transitional: callers outside this folder still use the run state
+QString RetornaIdFuncao(const QString& codigo)
+{
+    return PesquisasBanco::RetornaIdFuncao(SessaoAtual().banco, codigo);
+}
+
+// transitional: callers outside this folder still use the run state
+QString RetornaCodigoFuncao(const QString& id)
+{
+    return PesquisasBanco::RetornaCodigoFuncao(SessaoAtual().banco, id);
+}
+
+// transitional: callers outside this folder still use the run state
+QString RetornaIdSubfuncao(const QString& codigo)
+{
+    return PesquisasBanco::RetornaIdSubfuncao(SessaoAtual().banco, codigo);
+}
+
+// transitional: callers outside this folder still use the run state
+QString RetornaCodigoSubfuncao(const QString& id)
+{
+    return PesquisasBanco::RetornaCodigoSubfuncao(SessaoAtual().banco, id);
+}
+
+// transitional: callers outside this folder still use the run state
+QString RetornaIdProjetoSimples(const QString& codigo)
+{
+    return PesquisasBanco::RetornaIdProjetoSimples(SessaoAtual().banco, codigo);
+}
+
+// transitional: callers outside this folder still use the run state
+QString RetornaCodigoProjeto(const QString& id)
+{
+    return PesquisasBanco::RetornaCodigoProjeto(SessaoAtual().banco, id);
+}
+
+// transitional: callers outside this folder still use the run state
+QString RetornaIdOrgaoInstitucional(const QString& codigo)
+{
+    return PesquisasBanco::RetornaIdOrgaoInstitucional(SessaoAtual().banco, codigo);
+}
+
+// transitional: callers outside this folder still use the run state
+QString RetornaIdIdentificadorUso(const QString& codigo)
+{
+    return PesquisasBanco::RetornaIdIdentificadorUso(SessaoAtual().banco, codigo);
+}
+
+// transitional: callers outside this folder still use the run state
+QString RetornaIdGrupoDestinacao(const QString& codigo)
+{
+    return PesquisasBanco::RetornaIdGrupoDestinacao(SessaoAtual().banco, codigo);
+}
+
+// transitional: callers outside this folder still use the run state
+QString RetornaIdEspecificacaoFonte(const QString& codigo)
+{
+    return PesquisasBanco::RetornaIdEspecificacaoFonte(SessaoAtual().banco, codigo);
+}
+
+// transitional: callers outside this folder still use the run state
+QString RetornaIdFonteGovernoEstadual(const QString& codigo)
+{
+    return PesquisasBanco::RetornaIdFonteGovernoEstadual(SessaoAtual().banco, codigo);
+}
+
+// transitional: callers outside this folder still use the run state
+QString RetornaIdPessoa(const QString& documento)
+{
+    return PesquisasBanco::RetornaIdPessoa(SessaoAtual().banco, documento);
+}
+
+// transitional: callers outside this folder still use the run state
+QString BuscaIdPessoa(const QString& documento)
+{
+    return PesquisasBanco::BuscaIdPessoa(SessaoAtual().banco, documento);
+}
+
+// transitional: callers outside this folder still use the run state
+QString RetornaDocumentoPessoa(const QString& idPessoa)
+{
+    return PesquisasBanco::RetornaDocumentoPessoa(SessaoAtual().banco, idPessoa);
+}
+
+// transitional: callers outside this folder still use the run state
+QString RetornaIdBanco(const QString& codigoFebraban)
+{
+    return PesquisasBanco::RetornaIdBanco(SessaoAtual().banco, codigoFebraban);
+}
+
+// transitional: callers outside this folder still use the run state
+QString RetornaIdFonteGovernoMunicipal(const QString& codigo)
+{
+    return PesquisasBanco::RetornaIdFonteGovernoMunicipal(SessaoAtual().banco, codigo);
+}
+
+// transitional: callers outside this folder still use the run state
+QString RetornaCodigoProgramaProjeto(const QString& idProjeto)
+{
+    return PesquisasBanco::RetornaCodigoProgramaProjeto(SessaoAtual().banco, idProjeto);
+}
+
+// transitional: callers outside this folder still use the run state
+qint64 ContarPessoas()
+{
+    return PesquisasBanco::ContarPessoas(SessaoAtual().banco);
+}
+
+// transitional: callers outside this folder still use the run state
+bool ExisteFonteMunicipal(const QString& codigo)
+{
+    const Sessao s = SessaoAtual();
+    return PesquisasBanco::ExisteFonteMunicipal(s.banco, s.periodo, codigo);
+}
+
+// transitional: callers outside this folder still use the run state
+bool ExisteFonteEstadual(const QString& codigo)
+{
+    const Sessao s = SessaoAtual();
+    return PesquisasBanco::ExisteFonteEstadual(s.banco, s.periodo, codigo);
+}
+
+// transitional: callers outside this folder still use the run state
+QString RetornaIdPrograma(const QString& codigo)
+{
+    const Sessao s = SessaoAtual();
+    return PesquisasBanco::RetornaIdPrograma(s.banco, s.periodo, codigo);
+}
+
+// transitional: callers outside this folder still use the run state
+QString RetornaIdProjeto(const QString& chave)
+{
+    const Sessao s = SessaoAtual();
+    return PesquisasBanco::RetornaIdProjeto(s.banco, s.periodo, chave);
+}
+
+// transitional: callers outside this folder still use the run state
+QString RetornaIdUnidadeOrcamentaria(const QString& codigo)
+{
+    return PesquisasBanco::RetornaIdUnidadeOrcamentaria(SessaoAtual().banco, codigo);
+}
+
+// transitional: callers outside this folder still use the run state
+QString RetornaNomeUnidadeOrcamentaria(const QString& codigo)
+{
+    return PesquisasBanco::RetornaNomeUnidadeOrcamentaria(SessaoAtual().banco, codigo);
+}
+
+// transitional: callers outside this folder still use the run state
+QString RetornaCodigoUnidadeOrcamentaria(const QString& idUnidade)
+{
+    return PesquisasBanco::RetornaCodigoUnidadeOrcamentaria(SessaoAtual().banco, idUnidade);
+}
+
+// transitional: callers outside this folder still use the run state
+QString RetornaIdFonte(const QString& codigo)
+{
+    return PesquisasBanco::RetornaIdFonte(SessaoAtual(), codigo);
+}
+
+// transitional: callers outside this folder still use the run state
+QString RetornaCodigoFonte(const QString& idFontes)
+{
+    return PesquisasBanco::RetornaCodigoFonte(SessaoAtual(), idFontes);
+}
+
+// transitional: callers outside this folder still use the run state
+QString BuscaCodigoFonte(const QString& idFontes)
+{
+    return PesquisasBanco::BuscaCodigoFonte(SessaoAtual(), idFontes);
+}
+
+// transitional: callers outside this folder still use the run state
+QString RetornaDescricaoElemento(const QString& natureza)
+{
+    return PesquisasBanco::RetornaDescricaoElemento(SessaoAtual().banco, natureza);
+}
+
+// transitional: callers outside this folder still use the run state
+QString RetornaDescricaoDesdobramento(const QString& natureza)
+{
+    return PesquisasBanco::RetornaDescricaoDesdobramento(SessaoAtual().banco, natureza);
+}
+
+// transitional: callers outside this folder still use the run state
+QString BuscaPessoaPorNome(const QString& parteNome)
+{
+    return PesquisasBanco::BuscaPessoaPorNome(SessaoAtual().banco, parteNome);
+}
+
+// transitional: callers outside this folder still use the run state
+QString ProximoDocumentoPessoa(const QString& prefixo)
+{
+    try {
+        return PesquisasBanco::ProximoDocumentoPessoa(SessaoAtual().banco, prefixo);
     } catch (const std::exception&) {
-        MostraErro(QStringLiteral("Erro Carregando Código"));
+        MostraErro(TextoErroProximoDocumento);
         return QString();
     }
 }

@@ -1,12 +1,18 @@
 #pragma once
 
+#include "platform/Banco.h"
+#include "platform/Bimestre.h"
+
 #include <QString>
 #include <QVariantList>
 
+struct Sessao;
+
 // Lookups between the codes that users, files and reports use and the ids that the
 // annex rows store, over the registers every annex shares (an annex's own lookups
-// live in its folder). Each reads the body database (Estado().BancoOrgao) at the call
-// and keeps nothing; none writes. Values always reach the database as bound
+// live in its folder). Each reads the database it is handed at the call and keeps
+// nothing (the forms without one read the run state's, for callers not yet handed a
+// session); none writes. Values always reach the database as bound
 // parameters. A lookup answers the value found as text, the empty text when no row
 // matches; where several rows match, the first one the database returns wins.
 // Unless a lookup says otherwise, a database failure reaches the caller (ErroBanco).
@@ -91,6 +97,59 @@ QString RetornaDescricaoDesdobramento(const QString& natureza);
 // The first person whose name holds the text anywhere; "-1" when none does.
 QString BuscaPessoaPorNome(const QString& parteNome);
 // The next made-up document number (eleven digits) after the prefix ("PF" or
-// "PJ"); "00000000001" when none exists. A failure shows "Erro Carregando Código"
-// and answers the empty text.
+// "PJ"); "00000000001" when none exists. A failure throws; the form without a
+// database shows TextoErroProximoDocumento with the error box and answers the
+// empty text.
+inline const QString TextoErroProximoDocumento = QStringLiteral("Erro Carregando Código");
 QString ProximoDocumentoPessoa(const QString& prefixo);
+
+// The same lookups over the database (and period, or session) they are handed.
+namespace PesquisasBanco {
+
+QString PrimeiroTexto(const Banco& banco, const QString& sql, const QVariantList& parametros);
+QString BuscaCodigoOuId(const Banco& banco, const QString& valor, const QString& colunaId,
+                        const QString& colunaTexto, const QString& tabela, qint16 direcao);
+QString RetornaIdCategoriaEconomica(const Banco& banco, const QString& codigo);
+QString RetornaCodigoCategoriaEconomica(const Banco& banco, const QString& id);
+QString RetornaIdGrupoDespesa(const Banco& banco, const QString& codigo);
+QString RetornaCodigoGrupoDespesa(const Banco& banco, const QString& id);
+QString RetornaIdModalidadeAplicacao(const Banco& banco, const QString& codigo);
+QString RetornaCodigoModalidadeAplicacao(const Banco& banco, const QString& id);
+QString RetornaIdElementoDespesa(const Banco& banco, const QString& codigo);
+QString RetornaCodigoElementoDespesa(const Banco& banco, const QString& id);
+QString RetornaIdDesdobramentoDespesa(const Banco& banco, const QString& codigo);
+QString RetornaCodigoDesdobramentoDespesa(const Banco& banco, const QString& id);
+QString RetornaIdFuncao(const Banco& banco, const QString& codigo);
+QString RetornaCodigoFuncao(const Banco& banco, const QString& id);
+QString RetornaIdSubfuncao(const Banco& banco, const QString& codigo);
+QString RetornaCodigoSubfuncao(const Banco& banco, const QString& id);
+QString RetornaIdProjetoSimples(const Banco& banco, const QString& codigo);
+QString RetornaCodigoProjeto(const Banco& banco, const QString& id);
+QString RetornaIdOrgaoInstitucional(const Banco& banco, const QString& codigo);
+QString RetornaIdIdentificadorUso(const Banco& banco, const QString& codigo);
+QString RetornaIdGrupoDestinacao(const Banco& banco, const QString& codigo);
+QString RetornaIdEspecificacaoFonte(const Banco& banco, const QString& codigo);
+QString RetornaIdFonteGovernoEstadual(const Banco& banco, const QString& codigo);
+QString RetornaIdPessoa(const Banco& banco, const QString& documento);
+QString BuscaIdPessoa(const Banco& banco, const QString& documento);
+QString RetornaDocumentoPessoa(const Banco& banco, const QString& idPessoa);
+QString RetornaIdBanco(const Banco& banco, const QString& codigoFebraban);
+QString RetornaIdFonteGovernoMunicipal(const Banco& banco, const QString& codigo);
+QString RetornaCodigoProgramaProjeto(const Banco& banco, const QString& idProjeto);
+qint64 ContarPessoas(const Banco& banco);
+bool ExisteFonteMunicipal(const Banco& banco, const Bimestre& periodo, const QString& codigo);
+bool ExisteFonteEstadual(const Banco& banco, const Bimestre& periodo, const QString& codigo);
+QString RetornaIdPrograma(const Banco& banco, const Bimestre& periodo, const QString& codigo);
+QString RetornaIdProjeto(const Banco& banco, const Bimestre& periodo, const QString& chave);
+QString RetornaIdUnidadeOrcamentaria(const Banco& banco, const QString& codigo);
+QString RetornaNomeUnidadeOrcamentaria(const Banco& banco, const QString& codigo);
+QString RetornaCodigoUnidadeOrcamentaria(const Banco& banco, const QString& idUnidade);
+QString RetornaIdFonte(const Sessao& sessao, const QString& codigo);
+QString RetornaCodigoFonte(const Sessao& sessao, const QString& idFontes);
+QString BuscaCodigoFonte(const Sessao& sessao, const QString& idFontes);
+QString RetornaDescricaoElemento(const Banco& banco, const QString& natureza);
+QString RetornaDescricaoDesdobramento(const Banco& banco, const QString& natureza);
+QString BuscaPessoaPorNome(const Banco& banco, const QString& parteNome);
+QString ProximoDocumentoPessoa(const Banco& banco, const QString& prefixo);
+
+} // namespace PesquisasBanco

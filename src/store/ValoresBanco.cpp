@@ -5,6 +5,7 @@
 #include "platform/Mensagens.h"
 #include "shell/Auxiliares.h"
 #include "shell/Conversoes.h"
+#include "shell/Sessao.h"
 #include "store/PesquisasNumeros.h"
 
 #include <cmath>
@@ -104,9 +105,16 @@ QString SqlAtualizacao(const QString& tabela, const QStringList& colunas, const 
         .arg(Identificador(tabela), pares.join(QStringLiteral(", ")), Identificador(chave));
 }
 
+// transitional: callers outside this folder still use the run state
 int ProximoCodigoGravacao(const QString& tabela, const QString& coluna)
 {
-    const int id = ProximoCodigo(tabela, coluna);
+    int id = 0;
+    try {
+        id = ProximoCodigo(SessaoAtual().banco, tabela, coluna);
+    } catch (const std::exception& e) {
+        // Its own box first; the store routine's follows from the throw below.
+        MostraErro(TextoErroProximoCodigo(tabela), e);
+    }
     if (id <= 0)
         throw Erro(TituloPrograma, 0,
                    QStringLiteral("Não foi possível obter o próximo código de ") + tabela);

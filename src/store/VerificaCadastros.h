@@ -3,12 +3,20 @@
 #include <QString>
 
 // Gates the annex menu runs before it opens a window that needs registers filled
-// by other windows. Each reads the body database, changes nothing and, when it
-// refuses, has already shown why (AvisaAbertura). An annex's own gate lives in its
-// folder.
+// by other windows. Each reads the database it is handed, changes nothing and
+// answers; the menu shows why it refuses (AvisaAbertura). An annex's own gate lives
+// in its folder.
+
+#include "platform/Banco.h"
 
 // The warning of a gate that refuses: titled "Erro de Abertura", with one OK.
 void AvisaAbertura(const QString& texto);
 
-// At least one person in the register, deleted persons included.
+// At least one person in the register, deleted persons included; no when the
+// register cannot be read. The refusal's text is TextoSemPessoas.
+bool ExisteCadastroPessoas(const Banco& banco);
+// The text names the annex where the persons come from, so it stays.
+inline const QString TextoSemPessoas =
+    QStringLiteral("É necessário o cadastro de pessoas no Anexo 42");
+// The gate over the run state's body: warns when there is no person.
 bool VerificaCadastroPessoas();

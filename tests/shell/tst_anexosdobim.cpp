@@ -2,6 +2,7 @@
 #include "platform/ui/Janelas.h"
 #include "shell/Estado.h"
 #include "shell/Periodo.h"
+#include "shell/Sessao.h"
 #include "shell/ui/RegistroJanelas.h"
 #include "shell/ui/frmAnexosdoBim.h"
 #include "support/Executor.h"
@@ -219,23 +220,30 @@ private Q_SLOTS:
         QFETCH(QString, coluna);
         QFETCH(QString, periodo);
         abre(QStringLiteral("201603"));
-        QVERIFY(!AnexosDoBimestre::AnexoTemDados(anexo));
+        QVERIFY(
+            !AnexosDoBimestre::AnexoTemDados(SessaoAtual().banco, SessaoAtual().periodo, anexo));
         // Another period's rows do not count.
         gravaLinha(tabela, coluna,
                    anexo == 3 ? QStringLiteral("022016") : QStringLiteral("201602"));
-        QVERIFY(!AnexosDoBimestre::AnexoTemDados(anexo));
+        QVERIFY(
+            !AnexosDoBimestre::AnexoTemDados(SessaoAtual().banco, SessaoAtual().periodo, anexo));
         gravaLinha(tabela, coluna, periodo);
-        QVERIFY(AnexosDoBimestre::AnexoTemDados(anexo));
+        QVERIFY(AnexosDoBimestre::AnexoTemDados(SessaoAtual().banco, SessaoAtual().periodo, anexo));
         // Neighbouring annexes do not read that table.
-        if (anexo >= 29) QVERIFY(!AnexosDoBimestre::AnexoTemDados(anexo + 1));
-        if (anexo == 29) QVERIFY(!AnexosDoBimestre::AnexoTemDados(anexo - 1));
+        if (anexo >= 29)
+            QVERIFY(!AnexosDoBimestre::AnexoTemDados(SessaoAtual().banco, SessaoAtual().periodo,
+                                                     anexo + 1));
+        if (anexo == 29)
+            QVERIFY(!AnexosDoBimestre::AnexoTemDados(SessaoAtual().banco, SessaoAtual().periodo,
+                                                     anexo - 1));
     }
 
     void semTabelaNuncaTemDados()
     {
         abre(QStringLiteral("201603"));
         for (int n : {23, 38, 40, 41, 42, 43, 44})
-            QVERIFY(!AnexosDoBimestre::AnexoTemDados(n));
+            QVERIFY(
+                !AnexosDoBimestre::AnexoTemDados(SessaoAtual().banco, SessaoAtual().periodo, n));
     }
 
     void erroNoTesteDeDados()

@@ -1,6 +1,7 @@
 #include "platform/ui/Grade.h"
 #include "shell/Auxiliares.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "shell/ui/AuxiliaresForm.h"
 #include "support/Executor.h"
 #include "support/MensagensGravadas.h"
@@ -299,8 +300,8 @@ private Q_SLOTS:
                                  "(codigo INTEGER, descricao TEXT COLLATE NOCASE)"));
         b.executa(QStringLiteral("INSERT INTO tabMensagem (codigo, descricao) VALUES (?, ?)"),
                   {9001, QStringLiteral("Linha inválida")});
-        QCOMPARE(RetornaMensagem(9001), QStringLiteral("Linha inválida"));
-        QCOMPARE(RetornaMensagem(9002), QStringLiteral("Erro não cadastrado"));
+        QCOMPARE(RetornaMensagem(SessaoAtual().banco, 9001), QStringLiteral("Linha inválida"));
+        QCOMPARE(RetornaMensagem(SessaoAtual().banco, 9002), QStringLiteral("Erro não cadastrado"));
     }
 
     void arquivos()

@@ -1,6 +1,7 @@
 #include "platform/Banco.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "support/Executor.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
@@ -159,7 +160,7 @@ private Q_SLOTS:
         QFETCH(QString, tabela);
         QFETCH(bool, acessivel);
         MensagensGravadas caixas;
-        QCOMPARE(TabelaAcessivel(tabela), acessivel);
+        QCOMPARE(TabelaAcessivel(SessaoAtual().banco, tabela), acessivel);
         QVERIFY(caixas.caixas.isEmpty());
         QVERIFY(banco().existeTabela(QStringLiteral("TabelaVazia")));
         // Nothing stays pending: the database answers the next statement.
@@ -208,11 +209,11 @@ private Q_SLOTS:
     {
         banco().executa(QStringLiteral("INSERT INTO Pessoa (idPessoa, Nome, Deletado) VALUES "
                                        "(1, 'Ana', 1), (2, 'Bia', 0)"));
-        QVERIFY(VerificaPessoaDeletada(QStringLiteral("1")));
-        QVERIFY(!VerificaPessoaDeletada(QStringLiteral("2")));
-        QVERIFY(!VerificaPessoaDeletada(QStringLiteral("3")));
-        QVERIFY(!VerificaPessoaDeletada(QString()));
-        QVERIFY(!VerificaPessoaDeletada(QStringLiteral("1 OR 1=1")));
+        QVERIFY(VerificaPessoaDeletada(SessaoAtual().banco, QStringLiteral("1")));
+        QVERIFY(!VerificaPessoaDeletada(SessaoAtual().banco, QStringLiteral("2")));
+        QVERIFY(!VerificaPessoaDeletada(SessaoAtual().banco, QStringLiteral("3")));
+        QVERIFY(!VerificaPessoaDeletada(SessaoAtual().banco, QString()));
+        QVERIFY(!VerificaPessoaDeletada(SessaoAtual().banco, QStringLiteral("1 OR 1=1")));
     }
 
     // ---- the body's settings ----
@@ -223,17 +224,17 @@ private Q_SLOTS:
                                        "NaoExigeContador) VALUES ('P001', 'M', 'B', 1), "
                                        "('P002', 'E', 'A', 0)"));
         MensagensGravadas caixas;
-        QCOMPARE(RetornaTipoMenu(), QStringLiteral("B"));
-        QCOMPARE(RetornaEsfera(), QStringLiteral("M"));
-        QVERIFY(VerificaNaoExigeContador());
+        QCOMPARE(RetornaTipoMenu(SessaoAtual()), QStringLiteral("B"));
+        QCOMPARE(RetornaEsfera(SessaoAtual()), QStringLiteral("M"));
+        QVERIFY(VerificaNaoExigeContador(SessaoAtual()));
         Estado().CodigoOrgao = QStringLiteral("P002");
-        QCOMPARE(RetornaTipoMenu(), QStringLiteral("A"));
-        QCOMPARE(RetornaEsfera(), QStringLiteral("E"));
-        QVERIFY(!VerificaNaoExigeContador());
+        QCOMPARE(RetornaTipoMenu(SessaoAtual()), QStringLiteral("A"));
+        QCOMPARE(RetornaEsfera(SessaoAtual()), QStringLiteral("E"));
+        QVERIFY(!VerificaNaoExigeContador(SessaoAtual()));
         Estado().CodigoOrgao = QStringLiteral("P009");
-        QCOMPARE(RetornaTipoMenu(), QString());
-        QCOMPARE(RetornaEsfera(), QString());
-        QVERIFY(!VerificaNaoExigeContador());
+        QCOMPARE(RetornaTipoMenu(SessaoAtual()), QString());
+        QCOMPARE(RetornaEsfera(SessaoAtual()), QString());
+        QVERIFY(!VerificaNaoExigeContador(SessaoAtual()));
         QVERIFY(caixas.caixas.isEmpty());
     }
 
@@ -253,7 +254,7 @@ private Q_SLOTS:
     {
         MensagensGravadas caixas;
         // No settings row: the empty text.
-        QVariant v = RetornaOrgaoSas();
+        QVariant v = RetornaOrgaoSas(SessaoAtual());
         QCOMPARE(v.typeId(), QMetaType::QString);
         QCOMPARE(v.toString(), QString());
         QVERIFY(!v.toBool());
@@ -261,18 +262,18 @@ private Q_SLOTS:
         banco().executa(
             QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos, Orgao_Sas) VALUES (?, NULL)"),
             {QStringLiteral("P001")});
-        v = RetornaOrgaoSas();
+        v = RetornaOrgaoSas(SessaoAtual());
         QVERIFY(v.isNull());
         QVERIFY(!v.toBool());
 
         banco().executa(QStringLiteral("UPDATE tabChave SET Orgao_Sas = 1"));
-        QCOMPARE(RetornaOrgaoSas(), QVariant(true));
+        QCOMPARE(RetornaOrgaoSas(SessaoAtual()), QVariant(true));
         banco().executa(QStringLiteral("UPDATE tabChave SET Orgao_Sas = 0"));
-        QCOMPARE(RetornaOrgaoSas(), QVariant(false));
+        QCOMPARE(RetornaOrgaoSas(SessaoAtual()), QVariant(false));
 
         // Another body's row does not count.
         Estado().CodigoOrgao = QStringLiteral("P002");
-        QCOMPARE(RetornaOrgaoSas(), QVariant(QString()));
+        QCOMPARE(RetornaOrgaoSas(SessaoAtual()), QVariant(QString()));
         QVERIFY(caixas.caixas.isEmpty());
     }
 
@@ -285,8 +286,9 @@ private Q_SLOTS:
         QCOMPARE(RetornaOrgaoSas(), QVariant(QString()));
         QVERIFY(!VerificaNaoExigeContador());
         // The other probes leave the failure to their caller.
-        QVERIFY_THROWS_EXCEPTION(ErroBanco, RetornaEsfera());
-        QVERIFY_THROWS_EXCEPTION(ErroBanco, VerificaPessoaDeletada(QStringLiteral("1")));
+        QVERIFY_THROWS_EXCEPTION(ErroBanco, RetornaEsfera(SessaoAtual()));
+        QVERIFY_THROWS_EXCEPTION(ErroBanco,
+                                 VerificaPessoaDeletada(SessaoAtual().banco, QStringLiteral("1")));
         Estado().BancoOrgao.fecha();
         Estado().BancoOrgao = corpo;
         QCOMPARE(caixas.caixas.size(), 2);
@@ -312,7 +314,7 @@ private Q_SLOTS:
         QFETCH(QString, codigo);
         QFETCH(bool, sa);
         Estado().CodigoOrgao = codigo;
-        QCOMPARE(OrgaoSociedadeAnonima(), sa);
+        QCOMPARE(OrgaoSociedadeAnonima(SessaoAtual().codigoOrgao), sa);
     }
 };
 

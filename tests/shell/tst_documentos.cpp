@@ -1,6 +1,7 @@
 #include "platform/Banco.h"
 #include "shell/Documentos.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "support/Executor.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
@@ -82,7 +83,7 @@ private Q_SLOTS:
         QFETCH(QString, resposta);
         QFETCH(QString, reescrito);
         QString variavel = texto;
-        QCOMPARE(ValidaCNPJ(variavel), resposta);
+        QCOMPARE(Documentos::ValidaCNPJ(SessaoAtual().banco, variavel), resposta);
         QCOMPARE(variavel, reescrito);
     }
 
@@ -91,7 +92,7 @@ private Q_SLOTS:
         // The permitted codes are compared after the punctuation is gone, so a code
         // stored with its punctuation never matches.
         QString cnpj = QStringLiteral("11.222.333/0001-00");
-        QCOMPARE(ValidaCNPJ(cnpj), QString());
+        QCOMPARE(Documentos::ValidaCNPJ(SessaoAtual().banco, cnpj), QString());
     }
 
     void validaCNPJSemTabelaFalhaParaQuemChama()
@@ -100,17 +101,19 @@ private Q_SLOTS:
         const Banco corpo = Estado().BancoOrgao;
         Estado().BancoOrgao = Banco::abre(pasta.filePath(QStringLiteral("vazio.db")));
         QString cnpj = QStringLiteral("11222333000181");
-        QVERIFY_THROWS_EXCEPTION(ErroBanco, ValidaCNPJ(cnpj));
-        QVERIFY_THROWS_EXCEPTION(ErroBanco, VerificaUGPermitida(QStringLiteral("1")));
+        QVERIFY_THROWS_EXCEPTION(ErroBanco, Documentos::ValidaCNPJ(SessaoAtual().banco, cnpj));
+        QVERIFY_THROWS_EXCEPTION(
+            ErroBanco, Documentos::VerificaUGPermitida(SessaoAtual().banco, QStringLiteral("1")));
         Estado().BancoOrgao.fecha();
         Estado().BancoOrgao = corpo;
     }
 
     void verificaUGPermitida()
     {
-        QVERIFY(VerificaUGPermitida(QStringLiteral("120001")));
-        QVERIFY(!VerificaUGPermitida(QStringLiteral("12000")));
-        QVERIFY(!VerificaUGPermitida(QStringLiteral("' OR '1'='1")));
+        QVERIFY(Documentos::VerificaUGPermitida(SessaoAtual().banco, QStringLiteral("120001")));
+        QVERIFY(!Documentos::VerificaUGPermitida(SessaoAtual().banco, QStringLiteral("12000")));
+        QVERIFY(
+            !Documentos::VerificaUGPermitida(SessaoAtual().banco, QStringLiteral("' OR '1'='1")));
     }
 
     void validaCPF_data()

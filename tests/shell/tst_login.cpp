@@ -2,6 +2,7 @@
 #include "CadastroLoginTeste.h"
 #include "platform/Encerramento.h"
 #include "shell/Login.h"
+#include "shell/ui/Acesso.h"
 #include "shell/ui/RegistroJanelas.h"
 #include "shell/ui/frmLogin.h"
 #include "support/Executor.h"

@@ -1,6 +1,7 @@
 #include "platform/Banco.h"
 #include "shell/Estado.h"
 #include "shell/MenuAnexos.h"
+#include "shell/Sessao.h"
 #include "shell/TabelaAnexos.h"
 #include "shell/ui/HabilitaMenuAnexos.h"
 #include "support/Executor.h"
@@ -171,7 +172,7 @@ private Q_SLOTS:
 
     void semAnexosDevidos()
     {
-        const auto itens = MenuAnexos::EstadosItens();
+        const auto itens = MenuAnexos::EstadosItens(SessaoAtual());
         for (const char* ligado :
              {"G(0)", "G1(0)", "i(1)", "I1(0)", "I1(1)", "G(36)", "G(31)", "R(31)", "i(39)"})
             QCOMPARE(estado(itens, QString::fromLatin1(ligado)), std::optional<bool>(true));
@@ -203,9 +204,9 @@ private Q_SLOTS:
     {
         QFETCH(int, flag);
         QFETCH(QStringList, itens);
-        const auto antes = MenuAnexos::EstadosItens();
+        const auto antes = MenuAnexos::EstadosItens(SessaoAtual());
         Estado().AnexosHabilitados[size_t(flag)] = 1;
-        const auto depois = MenuAnexos::EstadosItens();
+        const auto depois = MenuAnexos::EstadosItens(SessaoAtual());
         for (const QString& nome : itens) {
             QCOMPARE(estado(antes, nome), std::optional<bool>(false));
             QCOMPARE(estado(depois, nome), std::optional<bool>(true));
@@ -253,7 +254,7 @@ private Q_SLOTS:
             for (int n : ligados)
                 if (n >= 0) Estado().AnexosHabilitados[size_t(n)] = 1;
             const QHash<QString, bool> esperado = EstadosPorPosicao(tipoMenu, true, sas);
-            const auto itens = MenuAnexos::EstadosItens();
+            const auto itens = MenuAnexos::EstadosItens(SessaoAtual());
             for (const QString& nome : nomes) {
                 const std::optional<bool> antes = esperado.contains(nome)
                                                       ? std::optional<bool>(esperado.value(nome))
@@ -270,11 +271,11 @@ private Q_SLOTS:
     void regrasFixas()
     {
         Estado().AnexosHabilitados.fill(1);
-        const auto itens = MenuAnexos::EstadosItens();
+        const auto itens = MenuAnexos::EstadosItens(SessaoAtual());
         for (const char* n : {"G(23)", "R(23)", "i(23)", "i(41)"})
             QCOMPARE(estado(itens, QString::fromLatin1(n)), std::optional<bool>(false));
         Estado().AnexosHabilitados.fill(0);
-        QCOMPARE(estado(MenuAnexos::EstadosItens(), QStringLiteral("G(36)")),
+        QCOMPARE(estado(MenuAnexos::EstadosItens(SessaoAtual()), QStringLiteral("G(36)")),
                  std::optional<bool>(true));
     }
 
@@ -297,7 +298,7 @@ private Q_SLOTS:
         QFETCH(bool, anexo39);
         Estado().PastaDados = pasta;
         Estado().AnexosHabilitados[31] = anexo39 ? 0 : 1; // the folder rule wins over the flag
-        const auto itens = MenuAnexos::EstadosItens();
+        const auto itens = MenuAnexos::EstadosItens(SessaoAtual());
         for (const char* n : {"G1(1)", "G1(4)"})
             QCOMPARE(estado(itens, QString::fromLatin1(n)),
                      anexo01Desligado ? std::optional<bool>(false) : std::nullopt);
@@ -328,14 +329,14 @@ private Q_SLOTS:
             banco().executa(QStringLiteral("DELETE FROM tabOrgaos WHERE codigo = 'P001'"));
         else
             defineTipoMenu(tipo);
-        QCOMPARE(estado(MenuAnexos::EstadosItens(), QStringLiteral("a(7)")),
+        QCOMPARE(estado(MenuAnexos::EstadosItens(SessaoAtual()), QStringLiteral("a(7)")),
                  desliga ? std::optional<bool>(false) : std::nullopt);
     }
 
     void tipoMenuIlegivelDesliga()
     {
         banco().executa(QStringLiteral("DROP TABLE tabOrgaos"));
-        const auto itens = MenuAnexos::EstadosItens();
+        const auto itens = MenuAnexos::EstadosItens(SessaoAtual());
         QCOMPARE(estado(itens, QStringLiteral("a(7)")), std::optional<bool>(false));
         // The other rules still ran.
         QCOMPARE(estado(itens, QStringLiteral("G(36)")), std::optional<bool>(true));
@@ -357,7 +358,7 @@ private Q_SLOTS:
         banco().executa(
             QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos, Orgao_Sas) VALUES ('P001', ?)"),
             {sas});
-        const auto itens = MenuAnexos::EstadosItens();
+        const auto itens = MenuAnexos::EstadosItens(SessaoAtual());
         for (const char* n : {"R14(0)", "R14(1)", "R14(3)", "R14(4)"})
             QCOMPARE(estado(itens, QString::fromLatin1(n)),
                      desliga ? std::optional<bool>(false) : std::nullopt);

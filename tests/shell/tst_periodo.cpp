@@ -4,6 +4,8 @@
 #include "shell/Estado.h"
 #include "shell/Periodicidade.h"
 #include "shell/Periodo.h"
+#include "shell/Sessao.h"
+#include "shell/ui/ExecutaRelatorio.h"
 #include "support/Executor.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
@@ -432,7 +434,7 @@ private Q_SLOTS:
             QStringLiteral("UPDATE tabIndice SET Descricao = ? WHERE Descricao LIKE 'Anexo 01 %'"),
             {QStringLiteral("Anexo 01 - ") + hostil + QStringLiteral(" Balanço & \"Anexo\"")});
         Estado().DescricaoOrgao = hostil;
-        const QString tudo = Periodicidade::LinhasRelatorio().join(QLatin1Char('\n'));
+        const QString tudo = Periodicidade::LinhasRelatorio(SessaoAtual()).join(QLatin1Char('\n'));
         QVERIFY(!tudo.contains(QStringLiteral("<script")));
         QVERIFY(!tudo.contains(QStringLiteral("<img")));
         const QString escapado =
@@ -458,7 +460,7 @@ private Q_SLOTS:
             banco().executa(QStringLiteral("DELETE FROM tabOrgaos WHERE codigo = 'P001'"));
         else
             defineOrgao(QStringLiteral("P001"), QStringLiteral("Z"));
-        const QStringList l = Periodicidade::LinhasRelatorio();
+        const QStringList l = Periodicidade::LinhasRelatorio(SessaoAtual());
         QCOMPARE(l.mid(9), (QStringList{"<tr>",
                                         "<td class=\"vazio\" colspan=\"19\">N&atilde;o h&aacute; "
                                         "registros dispon&iacute;veis</td>",

@@ -5,6 +5,7 @@
 #include "shell/Login.h"
 #include "shell/Senha.h"
 #include "shell/Usuarios.h"
+#include "shell/ui/Acesso.h"
 #include "shell/ui/frmAlteraSenha.h"
 #include "shell/ui/frmSenhaAdministrador.h"
 #include "support/Executor.h"

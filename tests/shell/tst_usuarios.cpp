@@ -4,6 +4,7 @@
 #include "platform/ui/Janelas.h"
 #include "shell/Login.h"
 #include "shell/Usuarios.h"
+#include "shell/ui/Acesso.h"
 #include "shell/ui/frmAlteraSenha.h"
 #include "shell/ui/frmGrupos.h"
 #include "shell/ui/frmUsuarios.h"

@@ -1,4 +1,5 @@
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "store/Pesquisas.h"
 #include "support/BancoTesteAnexos.h"
 #include "support/Executor.h"
@@ -11,47 +12,145 @@ using namespace BancoTeste;
 
 namespace {
 
-using Pesquisa = QString (*)(const QString&);
+using Pesquisa = std::function<QString(const QString&)>;
 
 // The one-text lookups by name, so that the tables below can name them.
 const QHash<QString, Pesquisa>& tabelaPesquisas()
 {
     static const QHash<QString, Pesquisa> p = {
-        {QStringLiteral("RetornaIdCategoriaEconomica"), RetornaIdCategoriaEconomica},
-        {QStringLiteral("RetornaCodigoCategoriaEconomica"), RetornaCodigoCategoriaEconomica},
-        {QStringLiteral("RetornaIdGrupoDespesa"), RetornaIdGrupoDespesa},
-        {QStringLiteral("RetornaCodigoGrupoDespesa"), RetornaCodigoGrupoDespesa},
-        {QStringLiteral("RetornaIdModalidadeAplicacao"), RetornaIdModalidadeAplicacao},
-        {QStringLiteral("RetornaCodigoModalidadeAplicacao"), RetornaCodigoModalidadeAplicacao},
-        {QStringLiteral("RetornaIdElementoDespesa"), RetornaIdElementoDespesa},
-        {QStringLiteral("RetornaCodigoElementoDespesa"), RetornaCodigoElementoDespesa},
-        {QStringLiteral("RetornaIdDesdobramentoDespesa"), RetornaIdDesdobramentoDespesa},
-        {QStringLiteral("RetornaCodigoDesdobramentoDespesa"), RetornaCodigoDesdobramentoDespesa},
-        {QStringLiteral("RetornaIdFuncao"), RetornaIdFuncao},
-        {QStringLiteral("RetornaCodigoFuncao"), RetornaCodigoFuncao},
-        {QStringLiteral("RetornaIdSubfuncao"), RetornaIdSubfuncao},
-        {QStringLiteral("RetornaCodigoSubfuncao"), RetornaCodigoSubfuncao},
-        {QStringLiteral("RetornaIdProjetoSimples"), RetornaIdProjetoSimples},
-        {QStringLiteral("RetornaCodigoProjeto"), RetornaCodigoProjeto},
-        {QStringLiteral("RetornaIdOrgaoInstitucional"), RetornaIdOrgaoInstitucional},
-        {QStringLiteral("RetornaIdIdentificadorUso"), RetornaIdIdentificadorUso},
-        {QStringLiteral("RetornaIdGrupoDestinacao"), RetornaIdGrupoDestinacao},
-        {QStringLiteral("RetornaIdEspecificacaoFonte"), RetornaIdEspecificacaoFonte},
-        {QStringLiteral("RetornaIdFonteGovernoEstadual"), RetornaIdFonteGovernoEstadual},
-        {QStringLiteral("RetornaIdFonteGovernoMunicipal"), RetornaIdFonteGovernoMunicipal},
-        {QStringLiteral("RetornaIdPessoa"), RetornaIdPessoa},
-        {QStringLiteral("BuscaIdPessoa"), BuscaIdPessoa},
-        {QStringLiteral("RetornaDocumentoPessoa"), RetornaDocumentoPessoa},
-        {QStringLiteral("RetornaIdBanco"), RetornaIdBanco},
-        {QStringLiteral("RetornaCodigoProgramaProjeto"), RetornaCodigoProgramaProjeto},
-        {QStringLiteral("RetornaIdPrograma"), RetornaIdPrograma},
-        {QStringLiteral("RetornaIdProjeto"), RetornaIdProjeto},
-        {QStringLiteral("RetornaIdUnidadeOrcamentaria"), RetornaIdUnidadeOrcamentaria},
-        {QStringLiteral("RetornaNomeUnidadeOrcamentaria"), RetornaNomeUnidadeOrcamentaria},
-        {QStringLiteral("RetornaCodigoUnidadeOrcamentaria"), RetornaCodigoUnidadeOrcamentaria},
-        {QStringLiteral("RetornaDescricaoElemento"), RetornaDescricaoElemento},
-        {QStringLiteral("RetornaDescricaoDesdobramento"), RetornaDescricaoDesdobramento},
-        {QStringLiteral("BuscaPessoaPorNome"), BuscaPessoaPorNome},
+        {QStringLiteral("RetornaIdCategoriaEconomica"),
+         [](const QString& e) {
+             return PesquisasBanco::RetornaIdCategoriaEconomica(SessaoAtual().banco, e);
+         }},
+        {QStringLiteral("RetornaCodigoCategoriaEconomica"),
+         [](const QString& e) {
+             return PesquisasBanco::RetornaCodigoCategoriaEconomica(SessaoAtual().banco, e);
+         }},
+        {QStringLiteral("RetornaIdGrupoDespesa"),
+         [](const QString& e) {
+             return PesquisasBanco::RetornaIdGrupoDespesa(SessaoAtual().banco, e);
+         }},
+        {QStringLiteral("RetornaCodigoGrupoDespesa"),
+         [](const QString& e) {
+             return PesquisasBanco::RetornaCodigoGrupoDespesa(SessaoAtual().banco, e);
+         }},
+        {QStringLiteral("RetornaIdModalidadeAplicacao"),
+         [](const QString& e) {
+             return PesquisasBanco::RetornaIdModalidadeAplicacao(SessaoAtual().banco, e);
+         }},
+        {QStringLiteral("RetornaCodigoModalidadeAplicacao"),
+         [](const QString& e) {
+             return PesquisasBanco::RetornaCodigoModalidadeAplicacao(SessaoAtual().banco, e);
+         }},
+        {QStringLiteral("RetornaIdElementoDespesa"),
+         [](const QString& e) {
+             return PesquisasBanco::RetornaIdElementoDespesa(SessaoAtual().banco, e);
+         }},
+        {QStringLiteral("RetornaCodigoElementoDespesa"),
+         [](const QString& e) {
+             return PesquisasBanco::RetornaCodigoElementoDespesa(SessaoAtual().banco, e);
+         }},
+        {QStringLiteral("RetornaIdDesdobramentoDespesa"),
+         [](const QString& e) {
+             return PesquisasBanco::RetornaIdDesdobramentoDespesa(SessaoAtual().banco, e);
+         }},
+        {QStringLiteral("RetornaCodigoDesdobramentoDespesa"),
+         [](const QString& e) {
+             return PesquisasBanco::RetornaCodigoDesdobramentoDespesa(SessaoAtual().banco, e);
+         }},
+        {QStringLiteral("RetornaIdFuncao"),
+         [](const QString& e) { return PesquisasBanco::RetornaIdFuncao(SessaoAtual().banco, e); }},
+        {QStringLiteral("RetornaCodigoFuncao"),
+         [](const QString& e) {
+             return PesquisasBanco::RetornaCodigoFuncao(SessaoAtual().banco, e);
+         }},
+        {QStringLiteral("RetornaIdSubfuncao"),
+         [](const QString& e) {
+             return PesquisasBanco::RetornaIdSubfuncao(SessaoAtual().banco, e);
+         }},
+        {QStringLiteral("RetornaCodigoSubfuncao"),
+         [](const QString& e) {
+             return PesquisasBanco::RetornaCodigoSubfuncao(SessaoAtual().banco, e);
+         }},
+        {QStringLiteral("RetornaIdProjetoSimples"),
+         [](const QString& e) {
+             return PesquisasBanco::RetornaIdProjetoSimples(SessaoAtual().banco, e);
+         }},
+        {QStringLiteral("RetornaCodigoProjeto"),
+         [](const QString& e) {
+             return PesquisasBanco::RetornaCodigoProjeto(SessaoAtual().banco, e);
+         }},
+        {QStringLiteral("RetornaIdOrgaoInstitucional"),
+         [](const QString& e) {
+             return PesquisasBanco::RetornaIdOrgaoInstitucional(SessaoAtual().banco, e);
+         }},
+        {QStringLiteral("RetornaIdIdentificadorUso"),
+         [](const QString& e) {
+             return PesquisasBanco::RetornaIdIdentificadorUso(SessaoAtual().banco, e);
+         }},
+        {QStringLiteral("RetornaIdGrupoDestinacao"),
+         [](const QString& e) {
+             return PesquisasBanco::RetornaIdGrupoDestinacao(SessaoAtual().banco, e);
+         }},
+        {QStringLiteral("RetornaIdEspecificacaoFonte"),
+         [](const QString& e) {
+             return PesquisasBanco::RetornaIdEspecificacaoFonte(SessaoAtual().banco, e);
+         }},
+        {QStringLiteral("RetornaIdFonteGovernoEstadual"),
+         [](const QString& e) {
+             return PesquisasBanco::RetornaIdFonteGovernoEstadual(SessaoAtual().banco, e);
+         }},
+        {QStringLiteral("RetornaIdFonteGovernoMunicipal"),
+         [](const QString& e) {
+             return PesquisasBanco::RetornaIdFonteGovernoMunicipal(SessaoAtual().banco, e);
+         }},
+        {QStringLiteral("RetornaIdPessoa"),
+         [](const QString& e) { return PesquisasBanco::RetornaIdPessoa(SessaoAtual().banco, e); }},
+        {QStringLiteral("BuscaIdPessoa"),
+         [](const QString& e) { return PesquisasBanco::BuscaIdPessoa(SessaoAtual().banco, e); }},
+        {QStringLiteral("RetornaDocumentoPessoa"),
+         [](const QString& e) {
+             return PesquisasBanco::RetornaDocumentoPessoa(SessaoAtual().banco, e);
+         }},
+        {QStringLiteral("RetornaIdBanco"),
+         [](const QString& e) { return PesquisasBanco::RetornaIdBanco(SessaoAtual().banco, e); }},
+        {QStringLiteral("RetornaCodigoProgramaProjeto"),
+         [](const QString& e) {
+             return PesquisasBanco::RetornaCodigoProgramaProjeto(SessaoAtual().banco, e);
+         }},
+        {QStringLiteral("RetornaIdPrograma"),
+         [](const QString& e) {
+             return PesquisasBanco::RetornaIdPrograma(SessaoAtual().banco, SessaoAtual().periodo,
+                                                      e);
+         }},
+        {QStringLiteral("RetornaIdProjeto"),
+         [](const QString& e) {
+             return PesquisasBanco::RetornaIdProjeto(SessaoAtual().banco, SessaoAtual().periodo, e);
+         }},
+        {QStringLiteral("RetornaIdUnidadeOrcamentaria"),
+         [](const QString& e) {
+             return PesquisasBanco::RetornaIdUnidadeOrcamentaria(SessaoAtual().banco, e);
+         }},
+        {QStringLiteral("RetornaNomeUnidadeOrcamentaria"),
+         [](const QString& e) {
+             return PesquisasBanco::RetornaNomeUnidadeOrcamentaria(SessaoAtual().banco, e);
+         }},
+        {QStringLiteral("RetornaCodigoUnidadeOrcamentaria"),
+         [](const QString& e) {
+             return PesquisasBanco::RetornaCodigoUnidadeOrcamentaria(SessaoAtual().banco, e);
+         }},
+        {QStringLiteral("RetornaDescricaoElemento"),
+         [](const QString& e) {
+             return PesquisasBanco::RetornaDescricaoElemento(SessaoAtual().banco, e);
+         }},
+        {QStringLiteral("RetornaDescricaoDesdobramento"),
+         [](const QString& e) {
+             return PesquisasBanco::RetornaDescricaoDesdobramento(SessaoAtual().banco, e);
+         }},
+        {QStringLiteral("BuscaPessoaPorNome"),
+         [](const QString& e) {
+             return PesquisasBanco::BuscaPessoaPorNome(SessaoAtual().banco, e);
+         }},
         {QStringLiteral("ProximoDocumentoPessoa"), ProximoDocumentoPessoa},
     };
     return p;
@@ -192,7 +291,9 @@ private Q_SLOTS:
         QFETCH(QString, tabela);
         QFETCH(int, direcao);
         QFETCH(QString, esperado);
-        QCOMPARE(BuscaCodigoOuId(valor, colunaId, colunaTexto, tabela, qint16(direcao)), esperado);
+        QCOMPARE(PesquisasBanco::BuscaCodigoOuId(SessaoAtual().banco, valor, colunaId, colunaTexto,
+                                                 tabela, qint16(direcao)),
+                 esperado);
         QVERIFY(m_mensagens->caixas.isEmpty());
     }
 
@@ -342,36 +443,45 @@ private Q_SLOTS:
         QFETCH(QString, esperado);
         defineEsfera(esfera);
         const QHash<QString, Pesquisa> f = {
-            {QStringLiteral("RetornaIdFonte"), RetornaIdFonte},
-            {QStringLiteral("RetornaCodigoFonte"), RetornaCodigoFonte},
-            {QStringLiteral("BuscaCodigoFonte"), BuscaCodigoFonte}};
+            {QStringLiteral("RetornaIdFonte"),
+             [](const QString& e) { return PesquisasBanco::RetornaIdFonte(SessaoAtual(), e); }},
+            {QStringLiteral("RetornaCodigoFonte"),
+             [](const QString& e) { return PesquisasBanco::RetornaCodigoFonte(SessaoAtual(), e); }},
+            {QStringLiteral("BuscaCodigoFonte"),
+             [](const QString& e) { return PesquisasBanco::BuscaCodigoFonte(SessaoAtual(), e); }}};
         QCOMPARE(f.value(funcao)(entrada), esperado);
     }
 
     void existeFonte()
     {
         defineEsfera(QStringLiteral("E")); // the sphere is not consulted
-        QVERIFY(ExisteFonteMunicipal(QStringLiteral("1001")));
+        QVERIFY(PesquisasBanco::ExisteFonteMunicipal(SessaoAtual().banco, SessaoAtual().periodo,
+                                                     QStringLiteral("1001")));
         QVERIFY(!ExisteFonteMunicipal(QStringLiteral("2002")));
         QVERIFY(!ExisteFonteMunicipal(QStringLiteral("9999")));
-        QVERIFY(ExisteFonteEstadual(QStringLiteral("0100000000")));
+        QVERIFY(PesquisasBanco::ExisteFonteEstadual(SessaoAtual().banco, SessaoAtual().periodo,
+                                                    QStringLiteral("0100000000")));
         QVERIFY(!ExisteFonteEstadual(QStringLiteral("1001")));
     }
 
     void contagemDePessoas()
     {
-        QCOMPARE(ContarPessoas(), qint64(4)); // the deleted person too
+        QCOMPARE(PesquisasBanco::ContarPessoas(SessaoAtual().banco),
+                 qint64(4)); // the deleted person too
     }
 
     void falhasDoBanco()
     {
         fechaBanco();
         // The generic lookup and its members answer empty without a box.
-        QCOMPARE(RetornaIdBanco(QStringLiteral("001")), QString());
+        QCOMPARE(PesquisasBanco::RetornaIdBanco(SessaoAtual().banco, QStringLiteral("001")),
+                 QString());
         QVERIFY(m_mensagens->caixas.isEmpty());
         // The others let the failure reach the caller.
-        QVERIFY_THROWS_EXCEPTION(ErroBanco, ContarPessoas());
-        QVERIFY_THROWS_EXCEPTION(ErroBanco, RetornaIdPrograma(QStringLiteral("12")));
+        QVERIFY_THROWS_EXCEPTION(ErroBanco, PesquisasBanco::ContarPessoas(SessaoAtual().banco));
+        QVERIFY_THROWS_EXCEPTION(
+            ErroBanco, PesquisasBanco::RetornaIdPrograma(SessaoAtual().banco, SessaoAtual().periodo,
+                                                         QStringLiteral("12")));
         // The next document number shows its box and answers empty.
         QCOMPARE(ProximoDocumentoPessoa(QStringLiteral("PF")), QString());
         reabreBanco();

@@ -59,7 +59,7 @@ class GradeCongelada;
 //   connect(grade, &Grade::atualizacao, this, [this](int l, const BufferLinha& v, bool&) {
 //       m_logica.defineValor(l, v.moeda(Col::Valor));  // a Moeda, never a text
 //   });
-//   CarregaGridMatriz(sql, m_matriz, *grade, {Estado().BimReferenciaAtual});
+//   CarregaGridMatriz(s.banco, sql, m_matriz, *grade, {s.chavePeriodo()});
 //   ... grade->valor(Col::Valor).value<Moeda>(), m_matriz.moeda(Col::Valor, l)
 // (designated initializers go in the order of ColunaGrade's members).
 //

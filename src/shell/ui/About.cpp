@@ -4,6 +4,7 @@
 #include "platform/Mensagens.h"
 #include "shell/Contatos.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "shell/ui/AuxiliaresForm.h"
 
 #include <QEvent>
@@ -140,8 +141,10 @@ frmInformacoesSuporte::frmInformacoesSuporte(QWidget* pai) : QDialog(pai)
                                     "no momento do erro,  e colando (CTRL+V) a imagem da tela em "
                                     "qualquer editor de texto. Salve "
                                     "o arquivo e  anexe-o ao e-mail.")));
-    layout->addWidget(rotulo(this, Contatos::LinhaBancoSuporte(), "lblBanco"));
-    layout->addWidget(rotulo(this, Contatos::ExemploBancoSuporte(), "lblExemplo"));
+    layout->addWidget(
+        rotulo(this, Contatos::LinhaBancoSuporte(SessaoAtual().caminhoDados), "lblBanco"));
+    layout->addWidget(
+        rotulo(this, Contatos::ExemploBancoSuporte(SessaoAtual().caminhoDados), "lblExemplo"));
     layout->addWidget(rotulo(this, QStringLiteral("IMPORTANTE:")));
     layout->addWidget(
         rotulo(this, QStringLiteral("Colocar, no e-mail, nome e telefone para contato.")));

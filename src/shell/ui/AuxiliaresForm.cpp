@@ -4,6 +4,7 @@
 #include "platform/ui/FiltroTecla.h"
 #include "platform/ui/Grade.h"
 #include "platform/ui/Janelas.h"
+#include "shell/Sessao.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -80,7 +81,7 @@ namespace {
 void preenche(QComboBox& combo, const QString& sql, const QVariantList& parametros, bool codigo)
 {
     QString erro;
-    const QList<ItemCombo> itens = ItensCombo(sql, parametros, codigo, &erro);
+    const QList<ItemCombo> itens = ItensCombo(SessaoAtual().banco, sql, parametros, codigo, &erro);
     for (const ItemCombo& i : itens)
         combo.addItem(i.texto, i.dado);
     if (!erro.isEmpty()) MsgBox(erro, Botoes::Ok, Icone::Exclamacao, QStringLiteral("Erro"));
@@ -141,14 +142,30 @@ QList<TipoValor> TiposDaGrade(const Grade& grade)
 bool CarregaGridMatriz(const QString& sql, MatrizGrid& matriz, Grade& grade,
                        const QVariantList& parametros)
 {
+    return CarregaGridMatriz(SessaoAtual().banco, sql, matriz, grade, parametros);
+}
+
+bool CarregaGridMatriz(const Banco& banco, const QString& sql, MatrizGrid& matriz, Grade& grade,
+                       const QVariantList& parametros)
+{
     bool ok = false;
     {
         Ampulheta ampulheta;
-        ok = CarregaGridMatriz(sql, matriz, parametros, TiposDaGrade(grade));
+        try {
+            CarregaGridMatriz(banco, sql, matriz, parametros, TiposDaGrade(grade));
+            ok = true;
+        } catch (const std::exception& e) {
+            MostraErro(TextoErroExibicaoDados, e);
+        }
     }
     if (ok) {
         grade.defineQuantidadeLinhas(0);
         grade.defineQuantidadeLinhas(matriz.ultimaLinha());
     }
     return ok;
+}
+
+void MostraCaixa(const std::optional<Caixa>& caixa)
+{
+    if (caixa) MsgBox(caixa->texto, caixa->botoes, caixa->icone, caixa->titulo, caixa->padrao);
 }

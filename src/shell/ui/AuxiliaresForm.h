@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/Mensagens.h"
 #include "platform/ui/FiltroTecla.h"
 #include "shell/Auxiliares.h"
 
 #include <QString>
 #include <QVariantList>
 #include <functional>
+#include <optional>
 
 class QComboBox;
 class QLineEdit;
@@ -48,8 +50,14 @@ void SelecionaCombo(QComboBox& combo, const QString& texto, bool porTexto);
 // Loads the array (CarregaGridMatriz of Auxiliares.h) with the hourglass, field i
 // (from 0) read as the kind of grid column i + 1 (the one numbering of
 // MatrizGrid's enum access), then sets the grid's row count to 0 and to n.
-// After a failure the grid's count is not set.
+// After a failure (the error box shown) the grid's count is not set.
+bool CarregaGridMatriz(const Banco& banco, const QString& sql, MatrizGrid& matriz, Grade& grade,
+                       const QVariantList& parametros = {});
+// The same over the session's body database.
 bool CarregaGridMatriz(const QString& sql, MatrizGrid& matriz, Grade& grade,
                        const QVariantList& parametros = {});
+// Shows the box a routine answered, when it answered one.
+void MostraCaixa(const std::optional<Caixa>& caixa);
+
 // The kinds of the grid's columns, in column order.
 QList<TipoValor> TiposDaGrade(const Grade& grade);

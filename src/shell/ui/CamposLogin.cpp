@@ -133,3 +133,9 @@ void MontaJanelaCadastro(QWidget& janela, QWidget& lista, QLayout* formulario,
     layout->addLayout(formulario);
     layout->addLayout(linhaBotoes);
 }
+
+bool PerguntaExclusao(const QString& pergunta)
+{
+    return MsgBox(pergunta, Botoes::SimNao, Icone::Pergunta, QStringLiteral("Excluir")) ==
+           Resposta::Sim;
+}

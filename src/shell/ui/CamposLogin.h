@@ -27,6 +27,8 @@ Grade* CriaListaCadastro(QWidget& janela, const QString& nome,
                          std::initializer_list<std::pair<QString, int>> colunas);
 // A list that could not be read: its description, title "Erro", exclamation.
 void MostraErroCadastro(const Erro& erro);
+// The question before a record of those windows is deleted: Sim answers true.
+bool PerguntaExclusao(const QString& pergunta);
 // The code box of those windows: read-only, bold, at most `maximo` characters.
 void ConfiguraCampoCodigo(QLineEdit& campo, int maximo);
 // The buttons of those windows, cmdNovo to cmdAjuda; "&Fechar" rejects the window.

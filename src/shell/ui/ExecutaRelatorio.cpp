@@ -1,9 +1,11 @@
 #include "ExecutaRelatorio.h"
 
+#include "platform/Desktop.h"
 #include "platform/Mensagens.h"
 #include "platform/ui/Janelas.h"
-#include "shell/Estado.h"
 #include "shell/ModelosRelatorio.h"
+#include "shell/Periodicidade.h"
+#include "shell/Sessao.h"
 #include "shell/ui/RegistroJanelas.h"
 
 #include <QWidget>
@@ -13,10 +15,11 @@ bool ExecutaRelatorio(const QString& modelo, const ValoresRelatorio& valores,
                       QWidget* pai)
 {
     try {
+        const Sessao s = SessaoAtual();
         RelatorioGerado r;
         {
             Ampulheta ampulheta;
-            r = ModelosRelatorio::Gera(modelo, valores);
+            r = ModelosRelatorio::Gera(s, modelo, valores);
         }
         ImpressaoRelatorio::Executa(r, destino, copias, pai);
         return true;
@@ -35,8 +38,9 @@ void ImprimeOrgaosJurisdicionados(QWidget* pai)
 
 void ImprimeProblemas(QWidget* pai)
 {
+    const Sessao s = SessaoAtual();
     ExecutaRelatorio(QStringLiteral("problemas.rpt"),
-                     ModelosRelatorio::ValoresPadrao(Estado().BimReferenciaAtual),
+                     ModelosRelatorio::ValoresPadrao(s.periodo, s.descricaoOrgao),
                      ImpressaoRelatorio::Destino::Tela, 1,
                      QStringLiteral("Erro ao tentar Abrir Relatório."), pai);
 }
@@ -46,4 +50,17 @@ void AbreJanelaRelatorio(const QString& chave)
     if (chave.isEmpty()) return;
     AbreJanela(QStringLiteral("frmRelatorios"), ModoJanela::Modal,
                [chave](QWidget& w) { w.setWindowTitle(QStringLiteral("Relatório - ") + chave); });
+}
+
+void MostraRelatorioOpcionalidade()
+{
+    QString caminho;
+    try {
+        caminho = Periodicidade::GravaRelatorio(SessaoAtual());
+    } catch (const std::exception& e) {
+        MostraErro(TextoErroOpcionalidade, e);
+        return;
+    }
+    if (!Desktop::AbreArquivo(caminho))
+        MsgBox(TextoOpcionalidadeNaoAberta(caminho), Botoes::Ok, Icone::Exclamacao);
 }

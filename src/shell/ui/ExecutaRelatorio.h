@@ -21,3 +21,7 @@ void ImprimeProblemas(QWidget* pai = nullptr);
 
 // Opens the reports window, by name, for a report key ("Anexo 14 (Pagamentos)").
 void AbreJanelaRelatorio(const QString& chave);
+
+// The main window's "Mostrar Opcionalidade" choice: writes the session's
+// optionality page and opens it. A failure shows the error box; the program goes on.
+void MostraRelatorioOpcionalidade();

@@ -1,6 +1,7 @@
 #include "HabilitaMenuAnexos.h"
 
 #include "shell/MenuAnexos.h"
+#include "shell/Sessao.h"
 
 #include <QAction>
 #include <QMenu>
@@ -8,7 +9,7 @@
 
 void HabilitaMenuAnexos(QWidget& janelaPrincipal)
 {
-    for (const EstadoItemMenu& item : MenuAnexos::EstadosItens()) {
+    for (const EstadoItemMenu& item : MenuAnexos::EstadosItens(SessaoAtual())) {
         QAction* acao = janelaPrincipal.findChild<QAction*>(item.nome);
         // A submenu may carry the name on the menu rather than on its action.
         if (!acao) {

@@ -6,6 +6,7 @@
 #include "shell/Conversoes.h"
 #include "shell/Documentos.h"
 #include "shell/NotaFiscal.h"
+#include "shell/Sessao.h"
 #include "shell/ui/AuxiliaresForm.h"
 
 #include <QDate>
@@ -114,10 +115,14 @@ bool ValidaSet::saiDe(QLineEdit* campo)
         QString t = m_valor->text();
         bool ok = false;
         QString(t).remove('.').replace(',', '.').trimmed().toDouble(&ok);
-        if (ok) m_valor->setText(FormataValor(t));
+        if (ok) {
+            const std::optional<QString> formatado = FormataValorDigitado(t);
+            if (!formatado) MostraErro(QStringLiteral("Valor Inválido."), ErroTipos());
+            m_valor->setText(formatado ? *formatado : QStringLiteral("0,00"));
+        }
     } else if (campo == m_cnpj) {
         QString texto = m_cnpj->text();
-        const QString digitos = ValidaCNPJ(texto);
+        const QString digitos = Documentos::ValidaCNPJ(SessaoAtual().banco, texto);
         if (m_cnpj->text().mid(12, 2) != digitos) {
             aviso(QStringLiteral("O número ") + m_cnpj->text().trimmed() +
                   QStringLiteral(" não é um CNPJ válido"));
@@ -151,7 +156,9 @@ void ValidaSet::Validar()
     }
     try {
         QString valor = m_valor->text();
-        const Moeda total = ConverteValor(valor);
+        const LeituraValor lido = LeValorDigitado(valor);
+        if (lido.erro) MostraErro(lido.contextoErro, *lido.erro);
+        const Moeda total = lido.valor;
         auto servico = CriaAutenticadorNotaFiscal();
         const bool valido = servico->Valida(m_numero->text().trimmed(), m_serie->text().trimmed(),
                                             m_data->displayText().trimmed(), total,

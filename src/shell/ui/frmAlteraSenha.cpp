@@ -1,8 +1,9 @@
 #include "frmAlteraSenha.h"
 
 #include "CamposLogin.h"
-#include "shell/Estado.h"
 #include "shell/Senha.h"
+#include "shell/Sessao.h"
+#include "shell/ui/Acesso.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -60,7 +61,7 @@ frmAlteraSenha::frmAlteraSenha(QString codigoUsuario, QWidget* pai)
 
 void frmAlteraSenha::confere()
 {
-    switch (ConfereTrocaSenha(Estado().BancoOrgao, m_codigo, m_txtSenhaAnt->text(),
+    switch (ConfereTrocaSenha(SessaoAtual().banco, m_codigo, m_txtSenhaAnt->text(),
                               m_txtSenhaNova->text(), m_txtConSenha->text())) {
     case ResultadoTrocaSenha::SenhaAtualErrada:
         m_txtSenhaAnt->setFocus();

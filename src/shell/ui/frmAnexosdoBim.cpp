@@ -5,6 +5,7 @@
 #include "platform/ui/Formulario.h"
 #include "platform/ui/Janelas.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "shell/ui/RegistroJanelas.h"
 
 #include <QApplication>
@@ -102,7 +103,7 @@ void frmAnexosdoBim::Load()
 {
     // A database of another body is reported, and the list is still built for this one.
     try {
-        const QString aviso = AnexosDoBimestre::AvisoOrgaoIncompativel();
+        const QString aviso = AnexosDoBimestre::AvisoOrgaoIncompativel(SessaoAtual());
         if (!aviso.isEmpty()) MsgBox(aviso);
     } catch (const std::exception& e) {
         MostraErro(QStringLiteral("Erro Carregando Anexos"), e);
@@ -118,16 +119,25 @@ void frmAnexosdoBim::Load()
     m_grid->setColumnWidth(int(Coluna::Alteracoes), Pixels(3100, this));
     m_grid->setRowCount(0);
 
-    CarregaPeriodoAberto();
+    try {
+        LePeriodoAberto();
+    } catch (const std::exception& e) {
+        MostraErro(TextoErroPeriodos, e);
+    }
+    AnexosDoBimestre::ListaAnexos lista;
     {
         Ampulheta ampulheta;
-        m_linhas = AnexosDoBimestre::Lista();
+        lista = AnexosDoBimestre::MontaLista();
     }
+    for (const ErroComContexto& e : lista.erros)
+        MostraErro(e.contexto, e.erro);
+    m_linhas = lista.linhas;
     preencheGrade();
 
-    if (!Estado().BimestreAtual.isEmpty()) {
-        m_lblorgao->setText(Estado().DescricaoOrgao.trimmed());
-        m_lblbimestre->setText(AnexosDoBimestre::TextoBimestre(Estado().BimReferenciaAtual));
+    const Sessao s = SessaoAtual();
+    if (!s.chavePeriodo().isEmpty()) {
+        m_lblorgao->setText(s.descricaoOrgao.trimmed());
+        m_lblbimestre->setText(AnexosDoBimestre::TextoBimestre(s.periodo));
     } else {
         m_lblmensagem->setText(TextoSemMovimentoAberto);
     }

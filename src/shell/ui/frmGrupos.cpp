@@ -7,8 +7,9 @@
 #include "platform/Mensagens.h"
 #include "platform/ui/Janelas.h"
 #include "shell/Ajuda.h"
-#include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "shell/Usuarios.h"
+#include "shell/ui/AuxiliaresForm.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -67,7 +68,7 @@ frmGrupos::frmGrupos(QWidget* pai) : QDialog(pai)
     connect(botoes.ok, &QPushButton::clicked, this, &frmGrupos::grava);
     connect(botoes.exclui, &QPushButton::clicked, this, &frmGrupos::exclui);
     connect(botoes.ajuda, &QPushButton::clicked, this,
-            [] { ExibeAjudaContexto(ContextoAjudaGrupos); });
+            [] { MostraAvisoAjuda(AbreAjudaContexto(ArquivoAjuda(), ContextoAjudaGrupos)); });
 
     carregaGrade();
     carregaPermissoes();
@@ -78,7 +79,7 @@ void frmGrupos::carregaGrade()
 {
     m_grupos.clear();
     try {
-        m_grupos = ListaGruposPorCodigo(Estado().BancoOrgao);
+        m_grupos = ListaGruposPorCodigo(SessaoAtual().banco);
     } catch (const Erro& e) {
         MostraErroCadastro(e);
     }
@@ -89,7 +90,7 @@ void frmGrupos::carregaPermissoes()
 {
     m_lista->clear();
     try {
-        for (const Permissao& p : ListaPermissoes(Estado().BancoOrgao)) {
+        for (const Permissao& p : ListaPermissoes(SessaoAtual().banco)) {
             auto* item = new QListWidgetItem(p.Descricao, m_lista);
             item->setData(PapelNumero, p.Numero);
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
@@ -106,9 +107,9 @@ void frmGrupos::mostraGrupo(int linha)
     std::optional<Grupo> g;
     QList<Permissao> catalogo;
     try {
-        g = LeGrupo(Estado().BancoOrgao, m_grupos.at(linha - 1).Codigo);
+        g = LeGrupo(SessaoAtual().banco, m_grupos.at(linha - 1).Codigo);
         if (g && g->Codigo != CodigoGrupoAdministradores)
-            catalogo = ListaPermissoes(Estado().BancoOrgao);
+            catalogo = ListaPermissoes(SessaoAtual().banco);
     } catch (const Erro& e) {
         MostraErroCadastro(e);
         return;
@@ -129,6 +130,7 @@ void frmGrupos::mostraGrupo(int linha)
     m_txtDesc->setEnabled(true);
     carregaPermissoes();
     const MarcasGrupo marcas = MarcasDoGrupo(*g, catalogo);
+    MostraCaixa(marcas.aviso);
     for (int i : marcas.indices)
         if (QListWidgetItem* e = m_lista->item(i)) e->setCheckState(Qt::Checked);
     if (!marcas.completo) return;
@@ -155,14 +157,18 @@ void frmGrupos::grava()
     for (int i = 0; i < m_lista->count(); ++i)
         if (m_lista->item(i)->checkState() == Qt::Checked)
             d.Marcadas << m_lista->item(i)->data(PapelNumero).toInt();
-    const ResultadoGravacaoGrupo r = GravaGrupo(Estado().BancoOrgao, d);
+    const ResultadoGravacaoGrupo r = GravaGrupo(SessaoAtual().banco, d);
+    MostraCaixa(r.aviso);
     if (r.foco == CampoGrupo::Descricao) m_txtDesc->setFocus();
     if (r.gravado) carregaGrade();
 }
 
 void frmGrupos::exclui()
 {
-    if (!ExcluiGrupo(Estado().BancoOrgao, m_txtCod->text())) return;
+    const ResultadoExclusao r =
+        ExcluiGrupo(SessaoAtual().banco, m_txtCod->text(), &PerguntaExclusao);
+    MostraCaixa(r.aviso);
+    if (!r.excluido) return;
     carregaGrade();
     novo();
     m_txtDesc->setFocus();

@@ -7,6 +7,8 @@
 #include "platform/Encerramento.h"
 #include "platform/ui/Janelas.h"
 #include "shell/Login.h"
+#include "shell/Sessao.h"
+#include "shell/ui/Acesso.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -67,7 +69,7 @@ frmLogin::frmLogin(QWidget* pai) : QWidget(pai)
 
 QWidget* frmLogin::Cria(QWidget* pai)
 {
-    if (!LoginDesenvolvedorAtivo()) return new frmLogin(pai);
+    if (!LoginDesenvolvedorAtivo(SessaoAtual().modoDesenvolvedor)) return new frmLogin(pai);
     // Developer mode: the login runs with the developer password and the window
     // is never seen, whatever the outcome; errors of this load are ignored.
     try {
@@ -124,7 +126,7 @@ bool frmLogin::event(QEvent* evento)
         }
         break;
     case QEvent::WindowActivate:
-        if (LoginDesenvolvedorAtivo()) fecha();
+        if (LoginDesenvolvedorAtivo(SessaoAtual().modoDesenvolvedor)) fecha();
         break;
     default:
         break;

@@ -3,6 +3,7 @@
 #include "platform/Mensagens.h"
 #include "shell/Ajuda.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "shell/Tutorial.h"
 #include "shell/ui/AuxiliaresForm.h"
 
@@ -82,7 +83,7 @@ void frmTutorialTopicos::carrega()
 {
     bool algum = false;
     try {
-        const QList<Tutorial::Topico> topicos = Tutorial::Topicos();
+        const QList<Tutorial::Topico> topicos = Tutorial::Topicos(SessaoAtual());
         for (int i = 0; i < topicos.size(); ++i) {
             m_slots[i]->setText(topicos[i].descricao);
             m_slots[i]->setProperty("Tag", topicos[i].anexo);
@@ -116,7 +117,9 @@ void frmTutorialTopicos::abreTopico(int indice)
     if (!s) return;
     try {
         QString descricao, alteracoes;
-        if (!Tutorial::Alteracoes(s->property("Tag").toString(), &descricao, &alteracoes)) return;
+        if (!Tutorial::Alteracoes(SessaoAtual().banco, s->property("Tag").toString(), &descricao,
+                                  &alteracoes))
+            return;
         if (!m_texto) m_texto = new frmTutorial;
         m_texto->mostra(descricao, alteracoes);
     } catch (const std::exception& e) {
@@ -128,7 +131,7 @@ void frmTutorialTopicos::mostraTela()
 {
     try {
         if (m_mostraTela->text().mid(1, 1) == QLatin1String("N")) {
-            Tutorial::GravaNaoMostraTutorial(true);
+            Tutorial::GravaNaoMostraTutorial(SessaoAtual().banco, true);
             MsgBox(
                 QStringLiteral("Na próxima vez que o sistema for iniciado esta tela não será mais "
                                "exibida (para acessá-la vá no menu Utilitários -> Tutorial "
@@ -136,7 +139,7 @@ void frmTutorialTopicos::mostraTela()
                     Ano + QStringLiteral(")"),
                 Botoes::Ok, Icone::Nenhum, TituloPrograma);
         } else {
-            Tutorial::GravaNaoMostraTutorial(false);
+            Tutorial::GravaNaoMostraTutorial(SessaoAtual().banco, false);
             MsgBox(
                 QStringLiteral("Na próxima vez que o sistema for iniciado esta tela será exibida"),
                 Botoes::Ok, Icone::Nenhum, TituloPrograma);
@@ -189,5 +192,5 @@ void frmTutorial::mostra(const QString& descricao, const QString& alteracoes)
 void frmTutorial::maisInformacao()
 {
     const int contexto = Tutorial::ContextoAjuda(property("Tag").toString());
-    if (contexto > 0) ExibeAjudaContexto(contexto);
+    if (contexto > 0) MostraAvisoAjuda(AbreAjudaContexto(ArquivoAjuda(), contexto));
 }

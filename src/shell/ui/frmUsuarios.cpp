@@ -8,8 +8,9 @@
 #include "platform/ui/Grade.h"
 #include "platform/ui/Janelas.h"
 #include "shell/Ajuda.h"
-#include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "shell/Usuarios.h"
+#include "shell/ui/AuxiliaresForm.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -82,7 +83,7 @@ frmUsuarios::frmUsuarios(QWidget* pai) : QDialog(pai)
     connect(botoes.ok, &QPushButton::clicked, this, &frmUsuarios::grava);
     connect(botoes.exclui, &QPushButton::clicked, this, &frmUsuarios::exclui);
     connect(botoes.ajuda, &QPushButton::clicked, this,
-            [] { ExibeAjudaContexto(ContextoAjudaUsuarios); });
+            [] { MostraAvisoAjuda(AbreAjudaContexto(ArquivoAjuda(), ContextoAjudaUsuarios)); });
 
     m_alteracoes = new AlteracoesPendentes(*this, [this] { return grava(); });
     m_alteracoes->observa({m_txtNome, m_txtUser, m_txtSenha, m_cmbGrupo});
@@ -107,7 +108,7 @@ void frmUsuarios::carregaGrupos()
 {
     m_cmbGrupo->clear();
     try {
-        for (const Grupo& g : ListaGruposDaTabela(Estado().BancoOrgao))
+        for (const Grupo& g : ListaGruposDaTabela(SessaoAtual().banco))
             m_cmbGrupo->addItem(g.Descricao, g.Codigo.toInt());
     } catch (const Erro& e) {
         MostraErroCadastro(e);
@@ -118,7 +119,7 @@ void frmUsuarios::carregaGrade()
 {
     m_usuarios.clear();
     try {
-        m_usuarios = ListaUsuarios(Estado().BancoOrgao);
+        m_usuarios = ListaUsuarios(SessaoAtual().banco);
     } catch (const Erro& e) {
         MostraErroCadastro(e);
     }
@@ -130,7 +131,7 @@ void frmUsuarios::mostraUsuario(int linha)
     if (linha < 1 || linha > m_usuarios.size()) return;
     std::optional<Usuario> u;
     try {
-        u = LeUsuario(Estado().BancoOrgao, m_usuarios.at(linha - 1).Codigo);
+        u = LeUsuario(SessaoAtual().banco, m_usuarios.at(linha - 1).Codigo);
     } catch (const Erro& e) {
         MostraErroCadastro(e);
         return;
@@ -177,7 +178,8 @@ bool frmUsuarios::grava()
     d.Identificacao = m_txtUser->text();
     d.Senha = m_txtSenha->text();
     if (m_cmbGrupo->currentIndex() >= 0) d.NumeroGrupo = m_cmbGrupo->currentData().toInt();
-    const ResultadoGravacao r = GravaUsuario(Estado().BancoOrgao, d);
+    const ResultadoGravacao r = GravaUsuario(SessaoAtual().banco, d);
+    MostraCaixa(r.aviso);
     switch (r.foco) {
     case CampoUsuario::Nome:
         m_txtNome->setFocus();
@@ -202,7 +204,11 @@ bool frmUsuarios::grava()
 
 void frmUsuarios::exclui()
 {
-    if (!ExcluiUsuario(Estado().BancoOrgao, m_txtCod->text())) return;
+    const Sessao s = SessaoAtual();
+    const ResultadoExclusao r =
+        ExcluiUsuario(s.banco, m_txtCod->text(), s.usuario, &PerguntaExclusao);
+    MostraCaixa(r.aviso);
+    if (!r.excluido) return;
     carregaGrade();
     limpa();
     m_alteracoes->limpa();
