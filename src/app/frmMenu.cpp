@@ -397,7 +397,8 @@ bool frmMenu::antesDaJanela(const TabelaAnexos::Item& item)
     // What the annex runs first (checks of the body's registers, a filter it offers).
     if (item.menu != TabelaAnexos::Menu::Entrada) return true;
     for (const RegistroAnexos::AntesDaEntrada& a : AnexosRegistrados().antesDaEntrada)
-        if (a.anexo == item.anexo && !a.antes(JanelaRegistrada(item.alvo))) return false;
+        if (a.anexo == item.anexo && !a.antes(SessaoAtual(), JanelaRegistrada(item.alvo)))
+            return false;
     return true;
 }
 
@@ -432,7 +433,7 @@ void frmMenu::executaItem(const TabelaAnexos::Item& item)
         break;
     case Acao::ImportacaoPropria:
         for (const RegistroAnexos::ImportacaoPropria& i : AnexosRegistrados().importacoesProprias)
-            if (i.anexo == item.anexo && !i.antes()) return;
+            if (i.anexo == item.anexo && !i.antes(SessaoAtual())) return;
         AbreJanela(item.alvo, ModoJanela::Modal);
         break;
     case Acao::Kestal:

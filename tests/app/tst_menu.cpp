@@ -1,5 +1,7 @@
 // The main window's menus under the login and permission rules.
 #include "UsuarioTeste.h"
+#include "annexes/annex14/AvisosAnexo14.h"
+#include "annexes/annex14/ui/AvisosImportacaoAnexo14.h"
 #include "app/frmMenu.h"
 #include "platform/ui/Janelas.h"
 #include "shell/Estado.h"
@@ -61,6 +63,8 @@ private Q_SLOTS:
     {
         m_p = new ProgramaTeste;
         m_p->criaOrgao();
+        // The Annex 14 import's notices, as the program installs them with its windows.
+        AvisosAnexo14::InstalaAvisosImportacao(&AvisosAnexo14::MostraAvisosImportacao);
     }
     void cleanupTestCase() { delete m_p; }
 

@@ -142,7 +142,7 @@ class tst_EnvioAnexos : public QObject, public FixtureEnvio
         r.inicial = r.atualizada = Moeda::deInteiro(1000);
         r.noBimestre = r.ateBimestre = Moeda::deInteiro(300);
         QCOMPARE(Receita::CriticaLinha(r), QString());
-        Receita::Inclui(r);
+        Receita::Inclui(SessaoAtual(), r);
         LinhaDespesa d;
         d.fonte = fonte;
         d.institucional = QStringLiteral("02001");
@@ -154,9 +154,11 @@ class tst_EnvioAnexos : public QObject, public FixtureEnvio
         d.empBimestre = d.empExercicio = Moeda::deInteiro(500);
         d.liqBimestre = d.liqExercicio = Moeda::deInteiro(400);
         d.pagoExercicio = Moeda::deInteiro(300);
-        QCOMPARE(Despesa::Valida(d), QString());
-        Despesa::Inclui(d);
-        Anexo02::Reconstroi(bim());
+        const Sessao s = SessaoAtual();
+        QCOMPARE(Despesa::Valida(s, d, [](const QString& contexto) { MostraErro(contexto); }),
+                 QString());
+        Despesa::Inclui(s, d);
+        Anexo02::Reconstroi(s.banco, s.periodo);
     }
 
     // The id of the row of a code table with that code.
@@ -185,7 +187,7 @@ class tst_EnvioAnexos : public QObject, public FixtureEnvio
                                                                 {"numero_agencia", "0001"},
                                                                 {"conta_corrente", "123"},
                                                                 {"descricao_conta", "MOVIMENTO"}});
-        Anexo14::Cadeia k;
+        Anexo14::Cadeia k(SessaoAtual().banco, SessaoAtual().periodo);
         Anexo14::Empenho e;
         e.processoDespesa = QStringLiteral("P-1");
         e.tipoProcedimento = 1;
@@ -415,7 +417,7 @@ private Q_SLOTS:
         // The summary rows of the due annexes, beside the Annex 01 revenue summary
         // that the program links too.
         QCOMPARE(CalculaResumo(SessaoAtual()).size(), 24);
-        QVERIFY(!Receita::Resumo().isEmpty());
+        QVERIFY(!Receita::Resumo(SessaoAtual()).isEmpty());
         // The file holds the period's rows of every annex as the windows stored them.
         const QString lido = destino.filePath(QStringLiteral("lido.mdb"));
         Compactador::Descompacta(arquivo, lido);

@@ -213,12 +213,6 @@ void Inclui(const Sessao& s, const LinhaDespesa& l)
          moeda(bimestre06(s) ? l.rpnp : Moeda())});
 }
 
-// transitional: callers outside this folder still use the run state
-void Inclui(const LinhaDespesa& l)
-{
-    Inclui(SessaoAtual(), l);
-}
-
 void Atualiza(const Sessao& s, const ChaveDespesa& antiga, const LinhaDespesa& l)
 {
     Ponteiro::Ampulheta ampulheta;
@@ -350,12 +344,6 @@ QString Valida(const Sessao& s, const LinhaDespesa& l, const MostraFalha& mostra
     }
     if (!falta.isEmpty()) falta += crlf + QStringLiteral(" Pressione 'Esc' para cancelar!");
     return falta;
-}
-
-// transitional: callers outside this folder still have the logic show its box
-QString Valida(const LinhaDespesa& l)
-{
-    return Valida(SessaoAtual(), l, [](const QString& contexto) { MostraErro(contexto); });
 }
 
 QString CriticaRepetida(const Sessao& s, const LinhaDespesa& l, const ChaveDespesa* antiga)

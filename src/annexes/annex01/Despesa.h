@@ -82,8 +82,6 @@ QList<LinhaDespesa> Carrega(const Sessao& s);
 
 // Stores a new line; ValorRPNP only in bimester 06 (0 otherwise).
 void Inclui(const Sessao& s, const LinhaDespesa& l);
-// transitional: callers outside this folder still use the run state
-void Inclui(const LinhaDespesa& l);
 // Writes the line that was stored under `antiga` with the row's values and
 // key: a picker may have changed a key cell of a stored row.
 void Atualiza(const Sessao& s, const ChaveDespesa& antiga, const LinhaDespesa& l);
@@ -101,9 +99,6 @@ using MostraFalha = std::function<void(const QString& contexto)>;
 // empty when the row is valid. A failing lookup has "Erro ao tentar validar
 // dados." shown and answers what it had so far.
 QString Valida(const Sessao& s, const LinhaDespesa& l, const MostraFalha& mostraFalha);
-// transitional: callers outside this folder still use the run state and have the
-// logic show its box
-QString Valida(const LinhaDespesa& l);
 // The text refusing a line whose key another line of the period has.
 QString CriticaRepetida(const Sessao& s, const LinhaDespesa& l, const ChaveDespesa* antiga);
 

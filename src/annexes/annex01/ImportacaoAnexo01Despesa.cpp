@@ -952,7 +952,9 @@ ImportadorAnexo01DespesaDaSessao(const Sessao& sessao,
     };
     // The rows still waiting go in at the trailer, before the Annex 02 rebuild reads them.
     i.aoConcluir = [memoria](ContextoLinha&) { GravaPendentes(*memoria); };
-    i.aoConcluirSemErro = [memoria] { Anexo02::Reconstroi(memoria->bim); };
+    i.aoConcluirSemErro = [memoria] {
+        Anexo02::Reconstroi(memoria->banco, Bimestre::DaChave(memoria->bim));
+    };
     return i;
 }
 

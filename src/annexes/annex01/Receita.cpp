@@ -339,16 +339,4 @@ Consulta CodigosBusca(const Banco& banco, const QString& codigo, const QString& 
     return banco.consulta(sql + QStringLiteral("ORDER BY codigo"), p);
 }
 
-// transitional: callers outside this folder still use the run state
-void Inclui(const LinhaReceita& l)
-{
-    Inclui(SessaoAtual(), l);
-}
-
-// transitional: callers outside this folder still use the run state
-QList<LinhaResumo> Resumo()
-{
-    return Resumo(SessaoAtual());
-}
-
 } // namespace Receita

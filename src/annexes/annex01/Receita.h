@@ -66,8 +66,6 @@ QList<LinhaReceita> Carrega(const Sessao& s);
 
 // Writing refuses a line that repeats another's code and source in the period.
 void Inclui(const Sessao& s, const LinhaReceita& l);
-// transitional: callers outside this folder still use the run state
-void Inclui(const LinhaReceita& l);
 // Writes the line stored under (codigoAntigo, fonteAntiga) with the row's key
 // and amounts: a lookup may have changed the code or the source.
 void Atualiza(const Sessao& s, const QString& codigoAntigo, const QString& fonteAntiga,
@@ -96,8 +94,6 @@ Moeda SomaPorPrefixo(const Banco& banco, const QString& bimReferencia, const QSt
 // The summary: one row per code of the body's list, amounts of the period over
 // every source, codes beginning with "9" negated, then the roll-up.
 QList<LinhaResumo> Resumo(const Sessao& s);
-// transitional: callers outside this folder still use the run state
-QList<LinhaResumo> Resumo();
 // Synthetic rows total the analytic rows whose code begins with their group;
 // "Até o Bimestre" is the period's realised amount in bimester 01 and the
 // stored accumulated value later.

@@ -9,7 +9,7 @@ void RegistraAnexo_annex13(RegistroAnexos& r)
 {
     // The contracts name persons of the register: there must be some.
     r.antesDaEntrada.append(
-        {13, [](bool) {
+        {13, [](const Sessao&, bool) {
              return Disponivel(Rotinas().VerificaCadastroPessoas,
                                QStringLiteral("A verificação do cadastro de pessoas")) &&
                     Rotinas().VerificaCadastroPessoas();

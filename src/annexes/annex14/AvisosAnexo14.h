@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class Banco;
 class Bimestre;
@@ -13,11 +14,11 @@ namespace AvisosAnexo14 {
 // spending officer among the persons. Empty when there are none.
 QString PendenciasImportacao(const Banco& banco, const Bimestre& periodo);
 
-// The two notices on the order of the imports, then the pending faults of the
-// session's period: true when the import window may open. The menu's gate, run
-// by the main window before the import window exists, shows them itself.
+// The menu's gate, run by the main window before the import window exists: the
+// gate the window folder installed (the two notices on the order of the imports,
+// then the pending faults of the session's period, through its boxes), true when
+// the import window may open; true while none is installed.
 bool AntesDaImportacao(const Sessao& s);
-// transitional: callers outside this folder still use the run state
-bool AntesDaImportacao();
+void InstalaAvisosImportacao(std::function<bool(const Sessao&)> avisos);
 
 } // namespace AvisosAnexo14

@@ -121,9 +121,3 @@ bool VerificaCadastrosBasicos(const Sessao& s)
     }
     return true;
 }
-
-// transitional: callers outside this folder still use the run state
-bool VerificaCadastrosBasicos()
-{
-    return VerificaCadastrosBasicos(SessaoAtual());
-}

@@ -7,5 +7,3 @@
 // database and changes nothing.
 struct Sessao;
 bool VerificaCadastrosBasicos(const Sessao& s);
-// transitional: callers outside this folder still use the run state
-bool VerificaCadastrosBasicos();

@@ -817,14 +817,6 @@ QString dataAntesDoEmpenho(Razao& r, qint64 idEmpenho, const QDate& dataLiquidac
 
 } // namespace
 
-// transitional: callers outside this folder still use the run state
-Cadeia::Cadeia()
-{
-    const Sessao s = SessaoAtual();
-    m_banco = s.banco;
-    m_bimestre = s.chavePeriodo();
-}
-
 Cadeia::Cadeia(const Banco& banco, const Bimestre& periodo, Razao* razao, bool importada)
     : m_banco(banco), m_bimestre(periodo.ano() > 0 ? periodo.chave() : QString()), m_razao(razao),
       m_importada(importada)

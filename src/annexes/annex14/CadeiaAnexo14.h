@@ -125,8 +125,6 @@ class Razao;
 class Cadeia
 {
 public:
-    // transitional: callers outside this folder still use the run state
-    Cadeia();
     // Works on the body database `banco`, in the open period `periodo`. A Cadeia of a
     // long run of inserts is given the run's ledger (`razao`, RazaoAnexo14.h): it
     // judges each insert on it, with the same checks and texts, and keeps the ledger

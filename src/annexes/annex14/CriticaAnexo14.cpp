@@ -164,7 +164,11 @@ bool vazioOuZero(const QString& s)
 // commitments names few of them.
 struct Pesquisas
 {
-    MemoPesquisa<bool> responsavel42{&ExisteResponsavelAnexo42};
+    explicit Pesquisas(const Banco& b)
+        : responsavel42{[&b](const QString& id) { return Anexo42::ExisteResponsavel(b, id); }}
+    {
+    }
+    MemoPesquisa<bool> responsavel42;
     MemoPesquisa<QString> codigoFonte{&BuscaCodigoFonte};
     MemoPesquisa<QString> tipoProcedimento{&RetornaDescricaoTipoProcedimento};
     MemoPesquisa<QString> unidade{&RetornaCodigoUnidadeOrcamentaria};
@@ -227,7 +231,7 @@ void empenhos(ContextoCritica& c, Pesquisas& q)
                 t(r, "ordenador"), t(r, "recurso"), texto(r, {"dataEmpenho", Tipo::Data}),
                 texto(r, {"valorEmpenho", Tipo::Valor}), t(r, "categoria"), t(r, "grupo"),
                 t(r, "modalidade"), t(r, "elemento"), t(r, "desdobramento"), t(r, "subfuncao"),
-                t(r, "reciboLicitacao"), periodo);
+                t(r, "reciboLicitacao"), periodo, c.dialogo.falha);
             !f)
             p.InsereProblema(QStringLiteral("14 - Empenhos"), QStringLiteral("Empenho: "),
                              nota + f.texto,
@@ -353,12 +357,12 @@ int liquidacoes(ContextoCritica& c)
                 texto(r, {"valorFaturado", Tipo::Valor}), t(r, "documentoLiquidacao"),
                 texto(r, {"dataLiquidacao", Tipo::Data}),
                 texto(r, {"valorLiquidacao", Tipo::Valor}), t(r, "credor"), t(r, "responsavel"),
-                t(r, "periodo"));
+                t(r, "periodo"), c.dialogo.falha);
             !f)
             p.InsereProblema(QStringLiteral("14 - Liquidações"), QStringLiteral("Liquidação: "),
                              processo + f.texto,
                              QStringLiteral("Preencha os Dados da Liquidação Corretamente "));
-        if (RetornaTipoProcedimento(c.banco, idEmpenho) < 39 &&
+        if (RetornaTipoProcedimento(c.banco, idEmpenho, c.dialogo.falha) < 39 &&
             DataCampoInvalida(r.valor("emissaoDocumentoFiscal")))
             p.InsereProblema(QStringLiteral("14 - Liquidações "), QStringLiteral("Anexo 14 "),
                              QStringLiteral(" - Data da emissão do documento fiscal em formato "
@@ -370,7 +374,7 @@ int liquidacoes(ContextoCritica& c)
 }
 
 // The four sections that pass each row to its record check.
-using Validacao = FaltasRegistro (*)(const Banco&, const QStringList&);
+using Validacao = FaltasRegistro (*)(const Banco&, const QStringList&, const FalhaAnexo14&);
 struct SecaoValidacao
 {
     Descricao14::Nivel nivel;
@@ -404,7 +408,7 @@ void validaSecao(ContextoCritica& c, const SecaoValidacao& s)
                  v.clear();
                  for (const Campo& k : s.campos)
                      v << texto(r, k);
-                 const FaltasRegistro f = s.valida(c.banco, v);
+                 const FaltasRegistro f = s.valida(c.banco, v, c.dialogo.falha);
                  if (f) return;
                  QString detalhe = inicioDetalhe + t(r, s.nomeDetalhe);
                  if (s.detalheComPeriodo)
@@ -427,9 +431,9 @@ void pagamentos(ContextoCritica& c)
                      {"valorPagamento", Tipo::Valor},
                      {"retencao"},
                      {"periodo"}},
-                    [](const Banco& b, const QStringList& v) {
+                    [](const Banco& b, const QStringList& v, const FalhaAnexo14& falha) {
                         return ValidaPagamentosAnexo14(b, v[0], v[1], v[2], v[3], v[4], v[5], v[6],
-                                                       v[7], v[8]);
+                                                       v[7], v[8], falha);
                     },
                     "14 - Pagamentos",
                     "Pagamento: ",
@@ -443,9 +447,9 @@ void pagamentos(ContextoCritica& c)
                      {"dataAnulacao", Tipo::Data},
                      {"motivoAnulacao"},
                      {"periodo"}},
-                    [](const Banco& b, const QStringList& v) {
+                    [](const Banco& b, const QStringList& v, const FalhaAnexo14& falha) {
                         return ValidaAnulacoesPagamentoAnexo14(b, v[0], v[1], v[2], v[3], v[4],
-                                                               v[5]);
+                                                               v[5], falha);
                     },
                     "14 - Anulação de Pagamentos",
                     "Anulação: ",
@@ -464,14 +468,15 @@ void anulacoes(ContextoCritica& c)
                                    {"periodo"}};
     validaSecao(
         c, {Descricao14::Nivel::AnulacaoEmpenho, QVector<Campo>{{"empenhoDaAnulacao"}} + campos,
-            [](const Banco& b, const QStringList& v) {
-                return ValidaAnulacoesEmpenhoAnexo14(b, v[0], v[1], v[2], v[3], v[4], v[5]);
+            [](const Banco& b, const QStringList& v, const FalhaAnexo14& falha) {
+                return ValidaAnulacoesEmpenhoAnexo14(b, v[0], v[1], v[2], v[3], v[4], v[5], falha);
             },
             "14 - Anulação de Empenhos", "Anulação: ", "notaAnulacao", true, SolucaoAnulacao});
     validaSecao(
         c, {Descricao14::Nivel::AnulacaoLiquidacao, QVector<Campo>{{"liquidacaoDoFilho"}} + campos,
-            [](const Banco& b, const QStringList& v) {
-                return ValidaAnulacoesLiquidacaoAnexo14(b, v[0], v[1], v[2], v[3], v[4], v[5]);
+            [](const Banco& b, const QStringList& v, const FalhaAnexo14& falha) {
+                return ValidaAnulacoesLiquidacaoAnexo14(b, v[0], v[1], v[2], v[3], v[4], v[5],
+                                                        falha);
             },
             "14 - Anulação de Liquidação", "Anulação: ", "notaAnulacao", true, SolucaoAnulacao});
 }
@@ -815,7 +820,7 @@ void Critica14(ContextoCritica& c)
         pagamentos(c);
     } else {
         const int antes = c.problemas.quantidade();
-        Pesquisas q;
+        Pesquisas q(c.banco);
         empenhos(c, q);
         const int naoContadas = liquidacoes(c);
         pagamentos(c);
@@ -826,7 +831,7 @@ void Critica14(ContextoCritica& c)
                                                           "bimestre_referencia <= ? LIMIT 1")),
                          {c.sessao.chavePeriodo()})
                 .isNull())
-            InformaMovimentoAusente(DefinicaoCritica14(), c.problemas);
+            InformaMovimentoAusente(DefinicaoCritica14(), c);
     }
     anulacoes(c);
     leitura.confirma();

@@ -139,13 +139,14 @@ void testaResponsavel(QString& m, const QString& idPessoa)
 
 // Runs the tests of one check: the list starts empty, a failure shows the error
 // box and refuses the row with the items gathered until then.
-FaltasRegistro executaCritica(const QString& contexto, const std::function<void(QString&)>& testes)
+FaltasRegistro executaCritica(const QString& contexto, const FalhaAnexo14& falha,
+                              const std::function<void(QString&)>& testes)
 {
     FaltasRegistro r;
     try {
         testes(r.texto);
-    } catch (const std::exception&) {
-        MostraErro(contexto);
+    } catch (const std::exception& e) {
+        falha(contexto, e);
         r.valido = false;
         return r;
     }
@@ -271,10 +272,11 @@ FaltasRegistro ValidaEmpenhosAnexo14(const QString& notaEmpenho, const QString& 
                                      const QString& idGrupo, const QString& idModalidade,
                                      const QString& idElemento, const QString& idDesdobramento,
                                      const QString& idSubfuncao, const QString& reciboLicitacao,
-                                     const QString& bimestreReferencia)
+                                     const QString& bimestreReferencia, const FalhaAnexo14& falha)
 {
     return executaCritica(
-        QStringLiteral("Erro Ao Tentar validar dados do Anexo 14 - Empenhos"), [&](QString& m) {
+        QStringLiteral("Erro Ao Tentar validar dados do Anexo 14 - Empenhos"), falha,
+        [&](QString& m) {
             testaPeriodo(m, bimestreReferencia);
             if (vazio(notaEmpenho))
                 m += QStringLiteral("*Número do Empenho não informado ou inválido");
@@ -333,10 +335,11 @@ FaltasRegistro ValidaLiquidacoesAnexo14(
     const QString& serieDocumentoFiscal, const QString& dataEmissaoDocumentoFiscal,
     const QString& chave, const QString& valorFaturado, const QString& numeroDocumentoLiquidacao,
     const QString& dataLiquidacao, const QString& valorLiquidacao, const QString& idCredor,
-    const QString& idResponsavel, const QString& bimestreReferencia)
+    const QString& idResponsavel, const QString& bimestreReferencia, const FalhaAnexo14& falha)
 {
     return executaCritica(
-        QStringLiteral("Erro Ao tentar validar dados do Anexo 14 - Liquidacao"), [&](QString& m) {
+        QStringLiteral("Erro Ao tentar validar dados do Anexo 14 - Liquidacao"), falha,
+        [&](QString& m) {
             testaPeriodo(m, bimestreReferencia);
             if (vazio(idEmpenho)) {
                 m += QStringLiteral("*Sem empenho relacionado.") + CR;
@@ -396,10 +399,12 @@ FaltasRegistro ValidaPagamentosAnexo14(const Banco& b, const QString& idLiquidac
                                        const QString& idContaBancaria, const QString& tipoDocumento,
                                        const QString& numeroDocumento, const QString& dataDocumento,
                                        const QString& idCredor, const QString& valorPagamento,
-                                       const QString& idRetencao, const QString& bimestreReferencia)
+                                       const QString& idRetencao, const QString& bimestreReferencia,
+                                       const FalhaAnexo14& falha)
 {
     return executaCritica(
-        QStringLiteral("Erro Ao tentar validar dados do Anexo 14 - Pagamentos"), [&](QString& m) {
+        QStringLiteral("Erro Ao tentar validar dados do Anexo 14 - Pagamentos"), falha,
+        [&](QString& m) {
             if (vazio(idLiquidacao))
                 m += QStringLiteral("* Sem liquidação relacionada.");
             else if (!LeituraAnexo14::Existe(b, Descricao14::Nivel::Liquidacao, idLiquidacao))
@@ -453,10 +458,11 @@ FaltasRegistro ValidaAnulacoesEmpenhoAnexo14(const Banco& b, const QString& idEm
                                              const QString& notaAnulacao,
                                              const QString& valorAnulado, const QString& motivo,
                                              const QString& dataAnulacao,
-                                             const QString& bimestreReferencia)
+                                             const QString& bimestreReferencia,
+                                             const FalhaAnexo14& falha)
 {
     return executaCritica(
-        QStringLiteral("Erro ao tentar validar dados do Anexo 14 - Anulações de Empenhos"),
+        QStringLiteral("Erro ao tentar validar dados do Anexo 14 - Anulações de Empenhos"), falha,
         [&](QString& m) {
             if (vazio(idEmpenho))
                 m += QStringLiteral("*Sem Empenho Relacionado.") + CR;
@@ -476,11 +482,12 @@ FaltasRegistro ValidaAnulacoesLiquidacaoAnexo14(const Banco& b, const QString& i
                                                 const QString& notaAnulacao,
                                                 const QString& valorAnulado, const QString& motivo,
                                                 const QString& dataAnulacao,
-                                                const QString& bimestreReferencia)
+                                                const QString& bimestreReferencia,
+                                                const FalhaAnexo14& falha)
 {
     return executaCritica(
         QStringLiteral("Erro ao tentar validar dados do Anexo 14 - Anulações de Liquidações"),
-        [&](QString& m) {
+        falha, [&](QString& m) {
             if (vazio(idLiquidacao))
                 m += QStringLiteral("*Sem Liquidação relacionada.") + CR;
             else if (!LeituraAnexo14::Existe(b, Descricao14::Nivel::Liquidacao, idLiquidacao))
@@ -499,10 +506,11 @@ FaltasRegistro ValidaAnulacoesPagamentoAnexo14(const Banco& b, const QString& id
                                                const QString& notaAnulacao,
                                                const QString& valorAnulado,
                                                const QString& dataAnulacao, const QString& motivo,
-                                               const QString& bimestreReferencia)
+                                               const QString& bimestreReferencia,
+                                               const FalhaAnexo14& falha)
 {
     return executaCritica(
-        QStringLiteral("Erro ao tentar validar dados do Anexo 14 - Anulações de Pagamentos"),
+        QStringLiteral("Erro ao tentar validar dados do Anexo 14 - Anulações de Pagamentos"), falha,
         [&](QString& m) {
             if (vazio(idPagamento))
                 m += QStringLiteral("*Sem Pagamento relacionado.") + CR;

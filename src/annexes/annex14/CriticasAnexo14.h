@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SaldosAnexo14.h"
+
 #include "store/CriticasRegistros.h"
 
 #include <QString>
@@ -30,8 +32,8 @@ QString ValidaEmpenhoAnexo14(const Banco& b, const QString& numeroProcesso, cons
 
 // The pre-submission checks, one per kind of record. Each lists one item per fault
 // in the order of its tests (no header; some items end with a carriage return) and
-// answers valido exactly when no item was found. A failure shows the error box and
-// answers not valido, the items found until then kept.
+// answers valido exactly when no item was found. A failure has its error box shown
+// through `falha` and answers not valido, the items found until then kept.
 FaltasRegistro ValidaEmpenhosAnexo14(const QString& notaEmpenho, const QString& processoDespesa,
                                      const QString& idTipoEmpenho, const QString& idFonte,
                                      const QString& idCredor, const QString& idOrdenador,
@@ -40,7 +42,7 @@ FaltasRegistro ValidaEmpenhosAnexo14(const QString& notaEmpenho, const QString& 
                                      const QString& idGrupo, const QString& idModalidade,
                                      const QString& idElemento, const QString& idDesdobramento,
                                      const QString& idSubfuncao, const QString& reciboLicitacao,
-                                     const QString& bimestreReferencia);
+                                     const QString& bimestreReferencia, const FalhaAnexo14& falha);
 
 FaltasRegistro ValidaLiquidacoesAnexo14(
     const Banco& b, const QString& idEmpenho, const QString& idTipoDocumentoFiscal,
@@ -48,7 +50,7 @@ FaltasRegistro ValidaLiquidacoesAnexo14(
     const QString& serieDocumentoFiscal, const QString& dataEmissaoDocumentoFiscal,
     const QString& chave, const QString& valorFaturado, const QString& numeroDocumentoLiquidacao,
     const QString& dataLiquidacao, const QString& valorLiquidacao, const QString& idCredor,
-    const QString& idResponsavel, const QString& bimestreReferencia);
+    const QString& idResponsavel, const QString& bimestreReferencia, const FalhaAnexo14& falha);
 
 // With faults the list is headed "Doc. Pagamento: <number> de <date> do Movimento
 // <period> ".
@@ -56,27 +58,30 @@ FaltasRegistro ValidaPagamentosAnexo14(const Banco& b, const QString& idLiquidac
                                        const QString& idContaBancaria, const QString& tipoDocumento,
                                        const QString& numeroDocumento, const QString& dataDocumento,
                                        const QString& idCredor, const QString& valorPagamento,
-                                       const QString& idRetencao,
-                                       const QString& bimestreReferencia);
+                                       const QString& idRetencao, const QString& bimestreReferencia,
+                                       const FalhaAnexo14& falha);
 
 FaltasRegistro ValidaAnulacoesEmpenhoAnexo14(const Banco& b, const QString& idEmpenho,
                                              const QString& notaAnulacao,
                                              const QString& valorAnulado, const QString& motivo,
                                              const QString& dataAnulacao,
-                                             const QString& bimestreReferencia);
+                                             const QString& bimestreReferencia,
+                                             const FalhaAnexo14& falha);
 
 FaltasRegistro ValidaAnulacoesLiquidacaoAnexo14(const Banco& b, const QString& idLiquidacao,
                                                 const QString& notaAnulacao,
                                                 const QString& valorAnulado, const QString& motivo,
                                                 const QString& dataAnulacao,
-                                                const QString& bimestreReferencia);
+                                                const QString& bimestreReferencia,
+                                                const FalhaAnexo14& falha);
 
 // Note the order: the date comes before the reason here.
 FaltasRegistro ValidaAnulacoesPagamentoAnexo14(const Banco& b, const QString& idPagamento,
                                                const QString& notaAnulacao,
                                                const QString& valorAnulado,
                                                const QString& dataAnulacao, const QString& motivo,
-                                               const QString& bimestreReferencia);
+                                               const QString& bimestreReferencia,
+                                               const FalhaAnexo14& falha);
 
 // Whether the procurement type requires the delivery of the procurement documents;
 // false when no type has the id. A failing read, an id that is no whole number and

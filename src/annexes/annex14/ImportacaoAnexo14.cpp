@@ -448,7 +448,8 @@ QString IdPessoa(Memoria& m, const QString& documento)
 }
 QString IdConta(Memoria& m, const QString& conta)
 {
-    return Lembra(m, "conta", conta, [&] { return RetornaIdContaBancaria(conta); });
+    return Lembra(m, "conta", conta,
+                  [&] { return RetornaIdContaBancaria(m.sessao.banco, m.sessao.periodo, conta); });
 }
 QString IdRetencao(Memoria& m, const QString& codigo)
 {
@@ -619,7 +620,9 @@ qint64 TipoProcedimento(Memoria& m, const QString& idEmpenho)
         if (!tipo) return 0;
         if (!tipo->isNull()) return tipo->toLongLong();
     }
-    return RetornaTipoProcedimento(m.sessao.banco, idEmpenho);
+    return RetornaTipoProcedimento(
+        m.sessao.banco, idEmpenho,
+        [](const QString& contexto, const std::exception& e) { MostraErro(contexto, e); });
 }
 
 // --- The line check.

@@ -11,8 +11,9 @@
 void RegistraAnexo_annex14(RegistroAnexos& r)
 {
     // The entries need the basic registers (persons, sources, programmes, units, accounts).
-    r.antesDaEntrada.append({14, [](bool) { return VerificaCadastrosBasicos(); }});
-    r.importacoesProprias.append({14, [] { return AvisosAnexo14::AntesDaImportacao(); }});
+    r.antesDaEntrada.append(
+        {14, [](const Sessao& s, bool) { return VerificaCadastrosBasicos(s); }});
+    r.importacoesProprias.append({14, &AvisosAnexo14::AntesDaImportacao});
     r.criticas.append({140, DefinicaoCritica14()});
     // Right after Annex 14, in every run in which the court's site answers.
     DefinicaoCritica p42 = CriticaGeral("verificaPessoas42", verificaPessoas42);

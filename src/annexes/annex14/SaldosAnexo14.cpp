@@ -440,15 +440,15 @@ Moeda RetornaSaldoAPagarEmpenho(const Banco& b, const QString& idEmpenho)
     return Moeda::deBruto(liquidado.inteiro(1)) - anulado - (pago - pagoAnulado);
 }
 
-qint64 RetornaTipoProcedimento(const Banco& b, const QString& idEmpenho)
+qint64 RetornaTipoProcedimento(const Banco& b, const QString& idEmpenho, const FalhaAnexo14& falha)
 {
     try {
         const std::optional<QVariant> tipo = LeituraAnexo14::TipoProcedimentoEmpenho(b, idEmpenho);
         if (!tipo) return 0;
         if (tipo->isNull()) throw erroNulo();
         return tipo->toLongLong();
-    } catch (const std::exception&) {
-        MostraErro(QStringLiteral("Erro ao retornar Tipo Procedimento."));
+    } catch (const std::exception& e) {
+        falha(QStringLiteral("Erro ao retornar Tipo Procedimento."), e);
         return 0;
     }
 }

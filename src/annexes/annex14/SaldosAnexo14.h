@@ -5,9 +5,15 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <exception>
+#include <functional>
 #include <optional>
 
 class Banco;
+
+// Shows the error box of a lookup's or a record check's own failure: the context
+// text and the fault (the check run's DialogoCriticas::falha, or the caller's box).
+using FalhaAnexo14 = std::function<void(const QString& contexto, const std::exception& erro)>;
 
 // Amounts of the Annex 14 chain (commitment, liquidation, payment and their
 // annulments), added up for one record from the body database; nothing is written.
@@ -127,6 +133,6 @@ QStringList SomasPagamentosLiquidacao(const Banco& b, const QString& idLiquidaca
 Moeda RetornaSaldoAPagarEmpenho(const Banco& b, const QString& idEmpenho);
 
 // The commitment's procurement procedure type; 0 when the commitment does not
-// exist. A failure (a type missing included) shows "Erro ao retornar Tipo
-// Procedimento." and answers 0.
-qint64 RetornaTipoProcedimento(const Banco& b, const QString& idEmpenho);
+// exist. A failure (a type missing included) has "Erro ao retornar Tipo
+// Procedimento." shown through `falha` and answers 0.
+qint64 RetornaTipoProcedimento(const Banco& b, const QString& idEmpenho, const FalhaAnexo14& falha);

@@ -8,7 +8,7 @@
 
 void RegistraAnexo_annexes15and16(RegistroAnexos& r)
 {
-    r.antesDaEntrada.append({15, [](bool disponivel) {
+    r.antesDaEntrada.append({15, [](const Sessao&, bool disponivel) {
                                  if (disponivel) Anexo15::VerificaCamposClassificacao();
                                  return true;
                              }});

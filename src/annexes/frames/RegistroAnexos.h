@@ -36,20 +36,20 @@ struct RegistroAnexos
     };
 
     // What the main window runs before an annex's entry window opens (its choice
-    // in "Registrar Informações"): false keeps the window closed. `disponivel`
-    // says whether the window is built.
+    // in "Registrar Informações") on the menu's session: false keeps the window
+    // closed. `disponivel` says whether the window is built.
     struct AntesDaEntrada
     {
         int anexo;
-        std::function<bool(bool disponivel)> antes;
+        std::function<bool(const Sessao& s, bool disponivel)> antes;
     };
     // An import the menu opens through the annex's own steps rather than the
-    // generic window: `antes` shows its notices and says whether the item's window
-    // may open.
+    // generic window: `antes` has its notices shown and says whether the item's
+    // window may open.
     struct ImportacaoPropria
     {
         int anexo;
-        std::function<bool()> antes;
+        std::function<bool(const Sessao& s)> antes;
     };
 
     QVector<Critica> criticas;

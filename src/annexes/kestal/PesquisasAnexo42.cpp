@@ -53,9 +53,3 @@ bool ExisteResponsavel(const Banco& banco, const QString& idPessoa)
 }
 
 } // namespace Anexo42
-
-bool ExisteResponsavelAnexo42(const QString& idPessoa)
-{
-    // transitional: callers outside this folder still use the run state
-    return Anexo42::ExisteResponsavel(SessaoAtual().banco, idPessoa);
-}

@@ -19,6 +19,3 @@ qint64 RetornaIdMovimentoPorClassificacao(const Banco& banco, const QString& tex
 bool ExisteResponsavel(const Banco& banco, const QString& idPessoa);
 
 } // namespace Anexo42
-
-// transitional: callers outside this folder still use the run state
-bool ExisteResponsavelAnexo42(const QString& idPessoa);

@@ -52,10 +52,3 @@ QString RetornaIdContaBancaria(const Banco& banco, const Bimestre& periodo, cons
                     {idBanco, chave.mid(3, 6).trimmed(), chave.mid(9, 13).trimmed(),
                      periodo.ano() > 0 ? periodo.chave() : QString()});
 }
-
-QString RetornaIdContaBancaria(const QString& chave)
-{
-    // transitional: callers outside this folder still use the run state
-    const Sessao s = SessaoAtual();
-    return RetornaIdContaBancaria(s.banco, s.periodo, chave);
-}

@@ -15,6 +15,3 @@ QString RetornaIdConvenio(const Banco& banco, const QString& numeroProcesso);
 // (or one that cannot be read) finds nothing; a failure of the account's own
 // lookup reaches the caller.
 QString RetornaIdContaBancaria(const Banco& banco, const Bimestre& periodo, const QString& chave);
-
-// transitional: callers outside this folder still use the run state
-QString RetornaIdContaBancaria(const QString& chave);

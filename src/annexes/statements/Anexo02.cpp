@@ -51,12 +51,6 @@ void Reconstroi(const Banco& banco, const Bimestre& periodo)
     reconstroi(banco, periodo.chave());
 }
 
-// transitional: callers outside this folder still use the run state
-void Reconstroi(const QString& bimReferencia)
-{
-    reconstroi(SessaoAtual().banco, bimReferencia);
-}
-
 QString Visao(const QString& esfera)
 {
     return esfera == QLatin1String("M") ? QStringLiteral("viewAnexo02Municipal")

@@ -16,8 +16,6 @@ namespace Anexo02 {
 // on a failure the period's rows stay as they were and the error reaches the
 // caller.
 void Reconstroi(const Banco& banco, const Bimestre& periodo);
-// transitional: callers outside this folder still use the run state
-void Reconstroi(const QString& bimReferencia);
 
 // The saved query of a sphere: the municipal one for "M", the state one for
 // any other answer (an empty one too).

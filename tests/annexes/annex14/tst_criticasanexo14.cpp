@@ -10,6 +10,12 @@ using namespace BancoTeste;
 
 namespace {
 
+// The error box a check's own failure shows, as the check run's dialogue shows it.
+void caixaErroCriticas(const QString& contexto, const std::exception& erro)
+{
+    MostraErro(contexto, erro);
+}
+
 const QString CR = QStringLiteral("\r");
 
 // The base row with some fields replaced.
@@ -82,7 +88,7 @@ const QStringList EmpenhoValido = {"NE-1", "P-1",        "1",       "1", "1",   
 FaltasRegistro validaEmpenho(const QStringList& v)
 {
     return ValidaEmpenhosAnexo14(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10],
-                                 v[11], v[12], v[13], v[14], v[15], v[16]);
+                                 v[11], v[12], v[13], v[14], v[15], v[16], caixaErroCriticas);
 }
 
 enum Liquidacao {
@@ -105,14 +111,15 @@ enum Liquidacao {
 FaltasRegistro validaLiquidacao(const QStringList& v)
 {
     return ValidaLiquidacoesAnexo14(banco(), v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8],
-                                    v[9], v[10], v[11], v[12], v[13]);
+                                    v[9], v[10], v[11], v[12], v[13], caixaErroCriticas);
 }
 
 enum Pagamento { pLiquidacao, pConta, pTipo, pNumero, pData, pCredor, pValor, pRetencao, pPeriodo };
 
 FaltasRegistro validaPagamento(const QStringList& v)
 {
-    return ValidaPagamentosAnexo14(banco(), v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]);
+    return ValidaPagamentosAnexo14(banco(), v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8],
+                                   caixaErroCriticas);
 }
 
 const QString PeriodoVazio = QStringLiteral(
@@ -605,11 +612,14 @@ private Q_SLOTS:
         const QStringList& c = campos;
         FaltasRegistro f;
         if (tipo == QLatin1String("E"))
-            f = ValidaAnulacoesEmpenhoAnexo14(banco(), c[0], c[1], c[2], c[3], c[4], c[5]);
+            f = ValidaAnulacoesEmpenhoAnexo14(banco(), c[0], c[1], c[2], c[3], c[4], c[5],
+                                              caixaErroCriticas);
         else if (tipo == QLatin1String("L"))
-            f = ValidaAnulacoesLiquidacaoAnexo14(banco(), c[0], c[1], c[2], c[3], c[4], c[5]);
+            f = ValidaAnulacoesLiquidacaoAnexo14(banco(), c[0], c[1], c[2], c[3], c[4], c[5],
+                                                 caixaErroCriticas);
         else
-            f = ValidaAnulacoesPagamentoAnexo14(banco(), c[0], c[1], c[2], c[3], c[4], c[5]);
+            f = ValidaAnulacoesPagamentoAnexo14(banco(), c[0], c[1], c[2], c[3], c[4], c[5],
+                                                caixaErroCriticas);
         QCOMPARE(f.valido, esperado.isEmpty());
         QCOMPARE(f.texto, esperado);
         QVERIFY(m_mensagens->caixas.isEmpty());
@@ -660,13 +670,16 @@ private Q_SLOTS:
         fechaBanco();
         const bool empenho = validaLiquidacao(liquidacaoValida()).valido;
         const bool anulaEmpenho =
-            ValidaAnulacoesEmpenhoAnexo14(banco(), "1", "AN", "1", "x", "12/02/2016", "201603")
+            ValidaAnulacoesEmpenhoAnexo14(banco(), "1", "AN", "1", "x", "12/02/2016", "201603",
+                                          caixaErroCriticas)
                 .valido;
         const bool anulaLiquidacao =
-            ValidaAnulacoesLiquidacaoAnexo14(banco(), "1", "AN", "1", "x", "12/02/2016", "201603")
+            ValidaAnulacoesLiquidacaoAnexo14(banco(), "1", "AN", "1", "x", "12/02/2016", "201603",
+                                             caixaErroCriticas)
                 .valido;
         const bool anulaPagamento =
-            ValidaAnulacoesPagamentoAnexo14(banco(), "1", "AN", "1", "12/02/2016", "x", "201603")
+            ValidaAnulacoesPagamentoAnexo14(banco(), "1", "AN", "1", "12/02/2016", "x", "201603",
+                                            caixaErroCriticas)
                 .valido;
         reabreBanco();
         QVERIFY(!empenho && !anulaEmpenho && !anulaLiquidacao && !anulaPagamento);

@@ -14,6 +14,12 @@ using namespace BancoTeste;
 
 namespace {
 
+// The error box a check's own failure shows, as the check run's dialogue shows it.
+void caixaErroSaldos(const QString& contexto, const std::exception& erro)
+{
+    MostraErro(contexto, erro);
+}
+
 qint64 empenho(qint64 centavos, std::initializer_list<std::pair<const char*, QVariant>> outros = {})
 {
     const qint64 id = insere(
@@ -364,12 +370,13 @@ private Q_SLOTS:
 
     void tipoProcedimento()
     {
-        QCOMPARE(RetornaTipoProcedimento(banco(), t(m_principal)), qint64(1));
-        QCOMPARE(RetornaTipoProcedimento(banco(), t(m_decimais)), qint64(39));
-        QCOMPARE(RetornaTipoProcedimento(banco(), QStringLiteral("99999")), qint64(0));
+        QCOMPARE(RetornaTipoProcedimento(banco(), t(m_principal), caixaErroSaldos), qint64(1));
+        QCOMPARE(RetornaTipoProcedimento(banco(), t(m_decimais), caixaErroSaldos), qint64(39));
+        QCOMPARE(RetornaTipoProcedimento(banco(), QStringLiteral("99999"), caixaErroSaldos),
+                 qint64(0));
         QVERIFY(m_mensagens->caixas.isEmpty());
         // A commitment without type is a fault of the record: the box and 0.
-        QCOMPARE(RetornaTipoProcedimento(banco(), t(m_sozinho)), qint64(0));
+        QCOMPARE(RetornaTipoProcedimento(banco(), t(m_sozinho), caixaErroSaldos), qint64(0));
         QCOMPARE(m_mensagens->caixas.size(), 1);
         QVERIFY(m_mensagens->ultima().texto.startsWith(
             QStringLiteral("Erro ao retornar Tipo Procedimento.")));

@@ -2,6 +2,7 @@
 
 #include "annexes/annex14/CadeiaAnexo14.h"
 #include "platform/Moeda.h"
+#include "shell/Sessao.h"
 
 #include <QDate>
 #include <QString>
@@ -17,6 +18,7 @@ inline Anexo14::Anulacao AnulacaoDeTeste(qint64 idEmpenho, const QString& notaEm
     a.motivo = QStringLiteral("Erro");
     a.data = QDate(2016, 5, 10);
     a.referencia = notaEmpenho;
-    Anexo14::Cadeia().insere(Anexo14::Nivel::AnulacaoEmpenho, a);
+    Anexo14::Cadeia(SessaoAtual().banco, SessaoAtual().periodo)
+        .insere(Anexo14::Nivel::AnulacaoEmpenho, a);
     return a;
 }

@@ -8,6 +8,7 @@
 #include "annexes/registers/ui/RegistraJanelasRegistros.h"
 #include "platform/ui/Janelas.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "support/Executor.h"
 #include "support/JanelaTeste.h"
 #include "support/MensagensGravadas.h"
@@ -54,7 +55,7 @@ private Q_SLOTS:
         banco().executa(QStringLiteral(
             "INSERT INTO tabAnexo26ContaBancaria VALUES (5, '201603', 1, '12', '34', 'MOV')"));
         m_mensagens = std::make_unique<MensagensGravadas>();
-        Cadeia c;
+        Cadeia c(SessaoAtual().banco, SessaoAtual().periodo);
         Empenho e;
         e.processoDespesa = QStringLiteral("P-1");
         e.nota = QStringLiteral("NE-1");

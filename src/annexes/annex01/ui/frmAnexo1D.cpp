@@ -417,7 +417,8 @@ void frmAnexo1D::botao(int coluna)
 bool frmAnexo1D::aoFechar()
 {
     try {
-        Anexo02::Reconstroi(SessaoAtual().chavePeriodo());
+        const Sessao s = SessaoAtual();
+        Anexo02::Reconstroi(s.banco, s.periodo);
     } catch (...) {
         MostraErro(QStringLiteral("Erro ao tentar carregar formulário."));
         return false;

@@ -1,5 +1,7 @@
 #include "RegistraJanelasAnexo14.h"
 
+#include "AvisosImportacaoAnexo14.h"
+#include "annexes/annex14/AvisosAnexo14.h"
 #include "annexes/annex14/ImportacaoAnexo14.h"
 #include "annexes/frames/ui/JanelaImportacao.h"
 #include "frmAnexo14.h"
@@ -28,6 +30,7 @@ void RegistraJanelasAnexo14()
     RegistraJanela(QStringLiteral("frmLocalizaEmpenho"),
                    [](QWidget* p) { return new frmLocalizaEmpenho(p); });
     JanelaImportacao::Registra(QStringLiteral("frmImpAnexo14"), ImportadorJanelaAnexo14);
+    AvisosAnexo14::InstalaAvisosImportacao(&AvisosAnexo14::MostraAvisosImportacao);
 }
 
 // The build's list of annex folders calls this one.
