@@ -7,6 +7,7 @@
 #include "Medida.h"
 #include "annexes/frames/ArquivoImportacao.h"
 #include "platform/Banco.h"
+#include "shell/Sessao.h"
 
 #include <QByteArray>
 #include <QList>
@@ -36,7 +37,7 @@ inline void Compara(const char* nome, const Banco& b, const ImportadorAnexo& imp
     const auto nossa = [&] {
         limpa();
         return Medida::cronometra([&] {
-            const ResultadoImportacao r = Importa(importador, arquivo, false);
+            const ResultadoImportacao r = Importa(SessaoAtual(), importador, arquivo, false);
             if (r.situacao != ResultadoImportacao::Situacao::Concluida || r.houveErro ||
                 r.gravadas != gravadas)
                 throw std::runtime_error(qPrintable(QStringLiteral("the import refused lines: ") +

@@ -11,6 +11,7 @@
 #include "platform/Banco.h"
 #include "platform/Moeda.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "support/LinhasImportacao.h"
 
 #include <QDate>
@@ -117,7 +118,8 @@ int main(int argc, char** argv)
                     f.write(Par(i));
                 f.write("9\r\n");
             }
-            MedidaImportacao::Compara("importacao-anexo13", b, *ImportadorGenerico(13), arquivo,
+            MedidaImportacao::Compara("importacao-anexo13", b,
+                                      *ImportadorGenerico(13, SessaoAtual()), arquivo,
                                       {"tabAnexo13Contratos", "tabAnexo13Aditivos"}, 2 * Contratos,
                                       [&] { Referencia(b, pessoa); });
         });

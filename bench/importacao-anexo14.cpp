@@ -10,6 +10,7 @@
 #include "annexes/frames/ArquivoImportacao.h"
 #include "platform/Banco.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "support/CadastrosAnexo14.h"
 
 #include <QFile>
@@ -133,8 +134,9 @@ int main(int argc, char** argv)
                     f.write(Grupo(i));
                 f.write("9\r\n");
             }
-            MedidaImportacao::Compara("importacao-anexo14", b, ImportadorAnexo14(), arquivo,
-                                      {std::begin(Tabelas), std::end(Tabelas)}, 4 * Grupos,
-                                      [&] { Referencia(b); });
+            // No line pays for a company (type 8): the importer asks nothing.
+            MedidaImportacao::Compara(
+                "importacao-anexo14", b, ImportadorAnexo14DaSessao(SessaoAtual(), {}), arquivo,
+                {std::begin(Tabelas), std::end(Tabelas)}, 4 * Grupos, [&] { Referencia(b); });
         });
 }

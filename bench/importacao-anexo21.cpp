@@ -9,6 +9,7 @@
 #include "import/ImportaGenerico.h"
 #include "platform/Banco.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 
 #include <QFile>
 #include <stdexcept>
@@ -127,7 +128,7 @@ int main(int argc, char** argv)
                 f.write("9\r\n");
             }
             MedidaImportacao::Compara(
-                "importacao-anexo21", b, *ImportadorGenerico(21), arquivo,
+                "importacao-anexo21", b, *ImportadorGenerico(21, SessaoAtual()), arquivo,
                 {"tabAnexo21Movimento", "tabAnexo21Execucao", "tabAnexo21Aditivos"}, 3 * Convenios,
                 [&] { Referencia(b); });
         });

@@ -10,6 +10,7 @@
 #include "import/ImportaGenerico.h"
 #include "platform/Banco.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 
 #include <QFile>
 #include <stdexcept>
@@ -127,8 +128,8 @@ int main(int argc, char** argv)
                 f.write("9\r\n");
             }
             const int linhas = Origens * (1 + VeiculosPorOrigem);
-            MedidaImportacao::Compara("importacao-anexo28", b, *ImportadorGenerico(28), arquivo,
-                                      {std::begin(Tabelas), std::end(Tabelas)}, linhas,
-                                      [&] { Referencia(b); });
+            MedidaImportacao::Compara(
+                "importacao-anexo28", b, *ImportadorGenerico(28, SessaoAtual()), arquivo,
+                {std::begin(Tabelas), std::end(Tabelas)}, linhas, [&] { Referencia(b); });
         });
 }

@@ -10,6 +10,7 @@
 #include "platform/Banco.h"
 #include "platform/Mensagens.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 
@@ -63,7 +64,8 @@ int main(int argc, char** argv)
                 // that the run before left (the rebuild would delete them first).
                 b.executa(QStringLiteral("DELETE FROM tabDespFuncMovimento"));
                 double s = Medida::cronometra([&] {
-                    const ResultadoImportacao r = Importa(importador, arquivo, false);
+                    const ResultadoImportacao r =
+                        Importa(SessaoAtual(), importador, arquivo, false);
                     if (r.situacao != ResultadoImportacao::Situacao::Concluida || r.houveErro ||
                         r.gravadas != Linhas + 1)
                         throw std::runtime_error("the import refused lines");

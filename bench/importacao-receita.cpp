@@ -11,6 +11,7 @@
 #include "platform/Banco.h"
 #include "platform/Mensagens.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 
 #include <QFile>
 #include <stdexcept>
@@ -100,7 +101,8 @@ int main(int argc, char** argv)
             auto nossa = [&] {
                 limpa();
                 return Medida::cronometra([&] {
-                    const ResultadoImportacao r = Importa(importador, arquivo, false);
+                    const ResultadoImportacao r =
+                        Importa(SessaoAtual(), importador, arquivo, false);
                     if (r.situacao != ResultadoImportacao::Situacao::Concluida || r.houveErro ||
                         r.linhasComFalha || r.gravadas != fontes + Linhas)
                         throw std::runtime_error("the import refused lines");

@@ -32,12 +32,21 @@ QList<ImportadorAnexo> Importadores()
                                          }),
         ImportadorAnexo01ReceitaDaSessao(s, [](const QString& texto) { MostraMensagem(texto); }),
         ImportadorAnexo02(s),
-        ImportadorAnexo14(),
+        ImportadorAnexo14DaSessao(
+            s, {[] {
+                    return MsgBox(MsgTipo8, Botoes::SimNao, Icone::Exclamacao,
+                                  QStringLiteral("Confirmação de Exclusão de Dados")) ==
+                           Resposta::Sim;
+                },
+                [] {
+                    return MsgBox(MsgExisteCadastro, Botoes::SimNao, Icone::Critico,
+                                  QStringLiteral("Confirmação de Exclusão")) == Resposta::Sim;
+                }}),
         ImportadorDoAnexo25(s),
         ImportadorAnexo27DaSessao(s, [](const QString& contexto) { MostraErro(contexto); }),
         ImportadorPessoalAnteriorDaSessao(s)};
     for (int anexo = 1; anexo <= 42; ++anexo)
-        if (std::optional<ImportadorAnexo> i = ImportadorGenerico(anexo)) l.append(*i);
+        if (std::optional<ImportadorAnexo> i = ImportadorGenerico(anexo, s)) l.append(*i);
     return l;
 }
 
@@ -46,11 +55,12 @@ QList<ImportadorAnexo> Importadores()
 const ImportadorAnexo& Escolhe(const QList<ImportadorAnexo>& importadores, QByteArrayView conteudo)
 {
     const QByteArrayView cabecalho = conteudo.first(qMax<qsizetype>(0, conteudo.indexOf('\n')));
+    const QString chave = SessaoAtual().chavePeriodo();
     for (const ImportadorAnexo& i : importadores) {
         if (!i.tag) continue;
         const QString tag =
             CortaColunas(cabecalho, i.tagInicio, i.tagFim - i.tagInicio + 1).trimmed();
-        if (i.tagInicial ? tag.toUpper().startsWith(i.tag()) : tag == i.tag()) return i;
+        if (i.tagInicial ? tag.toUpper().startsWith(i.tag(chave)) : tag == i.tag(chave)) return i;
     }
     return importadores[qsizetype(conteudo.size()) % importadores.size()];
 }
@@ -67,8 +77,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
     {
         Transacao desfeita(Estado().BancoOrgao);
         try {
-            const ArquivoVerificado v = VerificaArquivo(caminho, imp);
-            if (v.erro.isEmpty()) Importa(imp, caminho, PerguntaSubstituicao(imp, v.cabecalho));
+            const Sessao s = SessaoAtual();
+            const ArquivoVerificado v = VerificaArquivo(s, caminho, imp);
+            if (v.erro.isEmpty())
+                Importa(s, imp, caminho,
+                        PerguntaSubstituicao(s, imp, v.cabecalho,
+                                             [](const QString& texto) { MostraErro(texto); }),
+                        {}, [](const QString& texto) {
+                            return MsgBox(texto, Botoes::SimNao, Icone::Nenhum, TituloPrograma) ==
+                                   Resposta::Sim;
+                        });
         } catch (const std::exception&) {
             // the window shows it in a box
         }

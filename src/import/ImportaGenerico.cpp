@@ -2,7 +2,6 @@
 
 #include "annexes/frames/ImportaGenericoComum.h"
 #include "annexes/registro/AnexosRegistrados.h"
-#include "shell/Estado.h"
 #include "shell/Sessao.h"
 
 // The person register's layout (ImportaGenericoPessoa.cpp), under the menu's number 42.
@@ -18,18 +17,8 @@ std::optional<ImportadorAnexo> ImportadorGenerico(int anexo, const Sessao& sessa
 {
     if (anexo == NumeroCadastroPessoa) return ImportadorPessoa(sessao);
     for (const RegistroAnexos::Importacao& i : AnexosRegistrados().importacoes)
-        if (i.numero == anexo) return i.cria();
+        if (i.numero == anexo) return i.cria(sessao);
     return std::nullopt;
-}
-
-// transitional: callers outside this folder still use the run state
-std::optional<ImportadorAnexo> ImportadorGenerico(int anexo)
-{
-    std::optional<ImportadorAnexo> i = ImportadorGenerico(anexo, SessaoAtual());
-    // They read the open period's key as the run state holds it when the file is read.
-    if (i && anexo == NumeroCadastroPessoa)
-        i->tag = [] { return QStringLiteral("PES_") + Estado().BimReferenciaAtual; };
-    return i;
 }
 
 QString TextoImportacaoIndisponivel(int anexo)

@@ -11,6 +11,5 @@ struct Sessao;
 // whose import is not part of this version. The person register's reads the
 // session's body database and period.
 std::optional<ImportadorAnexo> ImportadorGenerico(int anexo, const Sessao& sessao);
-std::optional<ImportadorAnexo> ImportadorGenerico(int anexo);
 // What the window says for an annex whose import is not available.
 QString TextoImportacaoIndisponivel(int anexo);

@@ -97,7 +97,7 @@ ImportadorAnexo ImportadorPessoa(const Sessao& sessao)
 {
     ImportadorAnexo i = BaseGenerica(42, {});
     i.titulo = QStringLiteral("Importação de dados do Cadastro de Pessoa");
-    i.tag = [chave = sessao.chavePeriodo()] { return QStringLiteral("PES_") + chave; };
+    i.tag = [](const QString& chavePeriodo) { return QStringLiteral("PES_") + chavePeriodo; };
     i.colunaPeriodo = 6;
     i.colunaOrgao = 31;
     // The register is never replaced: no flag, no question, nothing deleted.

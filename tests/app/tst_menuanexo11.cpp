@@ -294,7 +294,8 @@ private Q_SLOTS:
             m_p->caminho(QStringLiteral("anexo11.txt")),
             {cabecalho, linha(3, valores({100000, 200000, 50000, 0, 2500, 0, 0, 0})),
              linha(despesa, valores({0, 80000, 40000, 0, 5000, 20000, 2500, 0})), "9"});
-        const ResultadoImportacao r = Importa(*ImportadorGenerico(11), caminho, true);
+        const ResultadoImportacao r =
+            Importa(SessaoAtual(), *ImportadorGenerico(11, SessaoAtual()), caminho, true);
         QCOMPARE(r.mensagem, QString());
         QCOMPARE(int(r.situacao), int(ResultadoImportacao::Situacao::Concluida));
         // Percentages are kept as the windows keep them: the number of percent.

@@ -5,6 +5,7 @@
 #include "app/Inicio.h"
 #include "import/ImportaGenerico.h"
 #include "shell/Rotinas.h"
+#include "shell/Sessao.h"
 #include "shell/TabelaAnexos.h"
 #include "shell/ui/RegistroJanelas.h"
 #include "support/Executor.h"
@@ -68,7 +69,7 @@ private Q_SLOTS:
     {
         QStringList faltam;
         for (const Item& i : Itens())
-            if (i.acao == Acao::ImportacaoGenerica && !ImportadorGenerico(i.indice))
+            if (i.acao == Acao::ImportacaoGenerica && !ImportadorGenerico(i.indice, SessaoAtual()))
                 faltam << descreve(i);
         QVERIFY2(faltam.isEmpty(), qPrintable(faltam.join(QLatin1Char('\n'))));
     }

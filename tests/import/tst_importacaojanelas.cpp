@@ -49,7 +49,7 @@ class TesteImportacaoJanelas : public QObject, CorpoTeste
                                         "A" + QByteArray::number(anexo).rightJustified(2, '0') +
                                             "_" + Estado().BimReferenciaAtual.toLatin1())} +
                 detalhes + QList<QByteArray>{"9"});
-        const ImportadorAnexo imp = *ImportadorGenerico(anexo);
+        const ImportadorAnexo imp = *ImportadorGenerico(anexo, SessaoAtual());
         QCOMPARE(VerificaArquivo(SessaoAtual(), caminho, imp).erro, QString());
         const ResultadoImportacao r = Importa(SessaoAtual(), imp, caminho, false);
         QCOMPARE(r.mensagem, QString());

@@ -71,7 +71,7 @@ class TesteImportaGenerico : public QObject, CorpoTeste
     {
         return EscreveArquivo(m_programa->caminho(nome), linhas, inicio);
     }
-    static ImportadorAnexo imp(int anexo) { return *ImportadorGenerico(anexo); }
+    static ImportadorAnexo imp(int anexo) { return *ImportadorGenerico(anexo, SessaoAtual()); }
     // Each row of the query as its columns joined by "|".
     static QStringList linhas(const QString& sql) { return LinhasDaConsulta(banco(), sql); }
 
@@ -965,7 +965,7 @@ private Q_SLOTS:
     void indisponiveis()
     {
         for (int anexo : {40})
-            QVERIFY(!ImportadorGenerico(anexo).has_value());
+            QVERIFY(!ImportadorGenerico(anexo, SessaoAtual()).has_value());
         QCOMPARE(TextoImportacaoIndisponivel(40),
                  QStringLiteral(
                      "A importação do Anexo 40 ainda não está disponível nesta versão do VADU."));

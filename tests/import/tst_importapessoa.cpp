@@ -55,12 +55,16 @@ private Q_SLOTS:
 
     void cabecalho()
     {
-        QCOMPARE(VerificaArquivo(escreve({Pessoa("1", "11222333000181", "EMPRESA")}), imp()).erro,
+        QCOMPARE(VerificaArquivo(SessaoAtual(), escreve({Pessoa("1", "11222333000181", "EMPRESA")}),
+                                 imp())
+                     .erro,
                  QString());
-        QVERIFY(!VerificaArquivo(escreve({Pessoa("1", "11222333000181", "EMPRESA")}, "P999"), imp())
+        QVERIFY(!VerificaArquivo(SessaoAtual(),
+                                 escreve({Pessoa("1", "11222333000181", "EMPRESA")}, "P999"), imp())
                      .erro.isEmpty());
         // The register is never replaced: no question.
-        QVERIFY(!PerguntaSubstituicao(imp(), QString::fromLatin1(CabecalhoPessoa())));
+        QVERIFY(
+            !PerguntaSubstituicao(SessaoAtual(), imp(), QString::fromLatin1(CabecalhoPessoa())));
     }
 
     void incluiEAtualiza()
@@ -70,7 +74,7 @@ private Q_SLOTS:
                      Pessoa("1", "11222333000181", "EMPRESA"),
                      Pessoa("2", "EXT-1", "FORA NOVO", "0"), Pessoa("0", "11111111111", "CPF RUIM"),
                      Pessoa("1", "11222333000181", "EMPRESA ORDENADORA", "1")});
-        const ResultadoImportacao r = Importa(imp(), caminho, false);
+        const ResultadoImportacao r = Importa(SessaoAtual(), imp(), caminho, false);
         QCOMPARE(int(r.situacao), int(ResultadoImportacao::Situacao::Concluida));
         QVERIFY(r.houveErro);
         QCOMPARE(LinhasDaConsulta(
@@ -85,7 +89,7 @@ private Q_SLOTS:
                      e + "5 - Erro : " + TextoMensagem(707) + " - CPF: 11111111111",
                      e + "6 - Erro : Pessoas jurídicas não podem ser ordenadores de despesa."}));
         // The same file again adds nobody.
-        Importa(imp(), caminho, false);
+        Importa(SessaoAtual(), imp(), caminho, false);
         QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM Pessoa")), 3);
     }
 
@@ -105,8 +109,8 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, marca);
         QFETCH(int, ordenador);
-        const ResultadoImportacao r =
-            Importa(imp(), escreve({Pessoa("0", "11144477735", "ORDENADOR", marca)}), false);
+        const ResultadoImportacao r = Importa(
+            SessaoAtual(), imp(), escreve({Pessoa("0", "11144477735", "ORDENADOR", marca)}), false);
         QVERIFY(!r.houveErro);
         QCOMPARE(conta(QStringLiteral("SELECT PessoaOrdenador FROM Pessoa WHERE "
                                       "numeroDocumentoIdentificador = '11144477735'")),

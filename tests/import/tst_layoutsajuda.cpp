@@ -11,6 +11,7 @@
 #include "annexes/registers/ImportacaoAnexo25.h"
 #include "descriptions/Descricoes.h"
 #include "import/ImportaGenerico.h"
+#include "shell/Sessao.h"
 #include "shell/TabelaAnexos.h"
 #include "support/CaminhosTeste.h"
 #include "support/CorpoTeste.h"
@@ -37,7 +38,7 @@ struct Secao
     QString ancora;
     QString titulo;
     QString menu;
-    std::function<ImportadorAnexo()> importador;
+    std::function<ImportadorAnexo(const Sessao&)> importador;
     // The record types by their character in column 1, each with what it holds; none:
     // every detail line has the same fields.
     QList<std::pair<QChar, QString>> tipos{};
@@ -45,13 +46,17 @@ struct Secao
 };
 
 // The import windows the menu opens by name, and their importers.
-std::function<ImportadorAnexo()> ImportadorDaJanela(const QString& janela)
+// Their questions and boxes are not asked: the page reads only the layouts.
+std::function<ImportadorAnexo(const Sessao&)> ImportadorDaJanela(const QString& janela)
 {
-    static const QHash<QString, std::function<ImportadorAnexo()>> janelas = {
-        {QStringLiteral("frmImpAnexo1R"), &ImportadorAnexo01Receita},
-        {QStringLiteral("frmImpAnexo1D"), &ImportadorAnexo01Despesa},
-        {QStringLiteral("frmImpAnexo25"), &ImportadorAnexo25},
-        {QStringLiteral("frmImpAnexo27Pessoal"), &ImportadorAnexo27},
+    static const QHash<QString, std::function<ImportadorAnexo(const Sessao&)>> janelas = {
+        {QStringLiteral("frmImpAnexo1R"),
+         [](const Sessao& s) { return ImportadorAnexo01ReceitaDaSessao(s, {}); }},
+        {QStringLiteral("frmImpAnexo1D"),
+         [](const Sessao& s) { return ImportadorAnexo01DespesaDaSessao(s, {}); }},
+        {QStringLiteral("frmImpAnexo25"), &ImportadorDoAnexo25},
+        {QStringLiteral("frmImpAnexo27Pessoal"),
+         [](const Sessao& s) { return ImportadorAnexo27DaSessao(s, {}); }},
     };
     return janelas.value(janela);
 }
@@ -155,12 +160,13 @@ QList<Secao> Secoes()
                            : QStringLiteral("anexo%1").arg(i.anexo, 2, 10, QLatin1Char('0'));
             s.titulo = i.anexo == 1 ? QStringLiteral("Anexo 01 - ") + legenda : legenda;
         } else if (i.acao == Acao::ImportacaoPropria) {
-            s.importador = &ImportadorAnexo14;
+            s.importador = [](const Sessao& se) { return ImportadorAnexo14DaSessao(se, {}); };
             s.ancora = QStringLiteral("anexo14");
             s.titulo = legenda;
-        } else if (i.acao == Acao::ImportacaoGenerica && ImportadorGenerico(i.indice)) {
+        } else if (i.acao == Acao::ImportacaoGenerica &&
+                   ImportadorGenerico(i.indice, SessaoAtual())) {
             const int n = i.indice;
-            s.importador = [n] { return *ImportadorGenerico(n); };
+            s.importador = [n](const Sessao& se) { return *ImportadorGenerico(n, se); };
             s.ancora = n == 42 ? QStringLiteral("pessoas")
                                : QStringLiteral("anexo%1").arg(n, 2, 10, QLatin1Char('0'));
             s.titulo = legenda;
@@ -387,8 +393,7 @@ QString Cabecalho(const ImportadorAnexo& i)
 {
     QList<QStringList> linhas;
     if (i.tag) {
-        Estado().BimReferenciaAtual = QStringLiteral("AAAABB");
-        const QString tag = i.tag();
+        const QString tag = i.tag(QStringLiteral("AAAABB"));
         QString forma = i.tagInicial
                             ? QStringLiteral("Começa por <code>%1</code>").arg(tag.toHtmlEscaped())
                             : QStringLiteral("<code>%1</code>").arg(tag.toHtmlEscaped());
@@ -435,7 +440,7 @@ Leiautes LeiautesDe(const Secao& s)
     Leiautes l;
     for (const char* orgao : {"P001", "G001"}) {
         Estado().CodigoOrgao = QString::fromLatin1(orgao);
-        const ImportadorAnexo i = s.importador();
+        const ImportadorAnexo i = s.importador(SessaoAtual());
         QHash<QChar, Layout> porTipo;
         for (QChar t : QStringLiteral("0123456789~"))
             porTipo.insert(t, i.layout(t));
@@ -459,7 +464,7 @@ bool Iguais(const Layout& a, const Layout& b)
 QString SecaoDaPagina(const Secao& s)
 {
     Estado().CodigoOrgao = QStringLiteral("P001");
-    const ImportadorAnexo i = s.importador();
+    const ImportadorAnexo i = s.importador(SessaoAtual());
     const ColunasDescritas descritas = ColunasDe(i);
     const Leiautes l = LeiautesDe(s);
     QString r = QStringLiteral("<h2 id=\"%1\">%2</h2>\n").arg(s.ancora, s.titulo.toHtmlEscaped());
@@ -568,10 +573,10 @@ private Q_SLOTS:
     {
         int generica = 0;
         for (const Item& i : Itens())
-            if (i.menu == Menu::Importacao &&
-                (i.acao == Acao::ImportacaoPropria ||
-                 (i.acao == Acao::ImportacaoGenerica && ImportadorGenerico(i.indice)) ||
-                 (i.acao == Acao::Janela && !i.alvo.isEmpty())))
+            if (i.menu == Menu::Importacao && (i.acao == Acao::ImportacaoPropria ||
+                                               (i.acao == Acao::ImportacaoGenerica &&
+                                                ImportadorGenerico(i.indice, SessaoAtual())) ||
+                                               (i.acao == Acao::Janela && !i.alvo.isEmpty())))
                 ++generica;
         const QList<Secao> secoes = Secoes();
         QCOMPARE(secoes.size(), generica);

@@ -9,6 +9,7 @@
 #include "annexes/annex13/Anexo13.h"
 #include "annexes/annex13/descricao/DescricaoAnexo13.h"
 #include "annexes/annex14/ImportacaoAnexo14.h"
+#include "annexes/annex14/ui/RegistraJanelasAnexo14.h"
 #include "annexes/annex27/ImportacaoAnexo27.h"
 #include "annexes/annex28/ArmazemAnexo28.h"
 #include "annexes/annex28/ui/frmAnexo28.h"
@@ -522,8 +523,9 @@ const QList<QPair<int, std::function<void(const QString&)>>>& Preenchimentos()
         // The accounts before the chain that pays from them.
         a.append({26, anexo26});
         // The import replaces the period's chain: imported again, it is whole again.
-        a.append(
-            {14, [](const QString& bim) { Importa(ImportadorAnexo14(), CadeiaAnexo14, bim); }});
+        a.append({14, [](const QString& bim) {
+                      Importa(ImportadorJanelaAnexo14(), CadeiaAnexo14, bim);
+                  }});
         a.append({12, anexo12});
         a.append({15, demonstrativo(
                           [](const QString& bim) {
@@ -667,7 +669,11 @@ void Importa(const ImportadorAnexo& importador, const QString& fixture, const QS
         destino.write(bytes) != bytes.size())
         throw Erro(QStringLiteral("Sem gravar ") + caminho);
     destino.close();
-    const ResultadoImportacao r = ::Importa(importador, caminho, true);
+    // The window's replace questions (Annex 27 asks one a table).
+    const ResultadoImportacao r =
+        ::Importa(SessaoAtual(), importador, caminho, true, {}, [](const QString& texto) {
+            return MsgBox(texto, Botoes::SimNao, Icone::Nenhum, TituloPrograma) == Resposta::Sim;
+        });
     if (r.situacao != ResultadoImportacao::Situacao::Concluida || r.houveErro) {
         QFile log(r.arquivoLog);
         throw Erro(

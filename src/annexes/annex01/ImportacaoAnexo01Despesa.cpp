@@ -3,7 +3,6 @@
 
 #include "annexes/annex01/descricao/DescricaoAnexo01.h"
 #include "annexes/statements/Anexo02.h"
-#include "platform/Mensagens.h"
 #include "platform/Valores.h"
 #include "shell/Auxiliares.h"
 #include "shell/Conversoes.h"
@@ -908,7 +907,7 @@ ImportadorAnexo01DespesaDaSessao(const Sessao& sessao,
     i.tituloDialogo = QStringLiteral("Localizar arquivo de dados de Despesa");
     i.tagInicio = 2;
     i.tagFim = 4;
-    i.tag = [] { return QStringLiteral("A1D"); };
+    i.tag = [](const QString&) { return QStringLiteral("A1D"); };
     i.mensagemConteudo = QStringLiteral("O Arquivo selecionado não contém dados de despesa.");
     i.colunaSubstituir = 5;
     i.movimento = {Descricao01::Despesa().nome, Descricao01::Despesa().periodo};
@@ -956,12 +955,4 @@ ImportadorAnexo01DespesaDaSessao(const Sessao& sessao,
         Anexo02::Reconstroi(memoria->banco, Bimestre::DaChave(memoria->bim));
     };
     return i;
-}
-
-// transitional: callers outside this folder still use the run state
-ImportadorAnexo ImportadorAnexo01Despesa()
-{
-    return ImportadorAnexo01DespesaDaSessao(SessaoAtual(), [](const QString& texto) {
-        return MsgBox(texto, Botoes::SimNao, Icone::Nenhum, TituloPrograma) != Resposta::Nao;
-    });
 }

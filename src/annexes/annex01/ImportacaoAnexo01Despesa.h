@@ -12,5 +12,3 @@
 ImportadorAnexo
 ImportadorAnexo01DespesaDaSessao(const Sessao& sessao,
                                  const std::function<bool(const QString&)>& continua);
-// transitional: callers outside this folder still use the run state
-ImportadorAnexo ImportadorAnexo01Despesa();

@@ -8,7 +8,6 @@
 #include <optional>
 
 #include "annexes/annex01/descricao/DescricaoAnexo01.h"
-#include "platform/Mensagens.h"
 #include "shell/Auxiliares.h"
 #include "shell/Conversoes.h"
 #include "shell/DadosOrgao.h"
@@ -367,7 +366,7 @@ ImportadorAnexo ImportadorAnexo01ReceitaDaSessao(const Sessao& sessao,
     i.tituloDialogo = QStringLiteral("Localizar arquivo de dados de Receita");
     i.tagInicio = 2;
     i.tagFim = 4;
-    i.tag = [] { return QStringLiteral("A1R"); };
+    i.tag = [](const QString&) { return QStringLiteral("A1R"); };
     i.mensagemConteudo = QStringLiteral("O Arquivo selecionado não contém dados de receita.");
     i.colunaSubstituir = 18;
     i.movimento = {Descricao01::Receita().nome, Descricao01::Receita().periodo};
@@ -406,11 +405,4 @@ ImportadorAnexo ImportadorAnexo01ReceitaDaSessao(const Sessao& sessao,
             GravaReceita(*memoria, c);
     };
     return i;
-}
-
-// transitional: callers outside this folder still use the run state
-ImportadorAnexo ImportadorAnexo01Receita()
-{
-    return ImportadorAnexo01ReceitaDaSessao(SessaoAtual(),
-                                            [](const QString& texto) { MostraMensagem(texto); });
 }

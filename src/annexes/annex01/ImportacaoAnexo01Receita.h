@@ -11,5 +11,3 @@
 // `avisa` shows the notice of a source the file brings twice (the run goes on).
 ImportadorAnexo ImportadorAnexo01ReceitaDaSessao(const Sessao& sessao,
                                                  const std::function<void(const QString&)>& avisa);
-// transitional: callers outside this folder still use the run state
-ImportadorAnexo ImportadorAnexo01Receita();

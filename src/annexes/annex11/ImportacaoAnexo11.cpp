@@ -4,7 +4,7 @@
 #include "annexes/annex11/descricao/DescricaoAnexo11.h"
 #include "shell/DadosOrgao.h"
 
-ImportadorAnexo ImportadorGenerico11()
+ImportadorAnexo ImportadorGenerico11(const Sessao&)
 {
     ImportadorAnexo i =
         // The file's order of the columns.

@@ -4,4 +4,4 @@
 
 // The fixed-width import layouts of this folder's annexes, one per annex; the
 // folder's Registro.cpp gives each to the generic import window by its menu number.
-ImportadorAnexo ImportadorGenerico11();
+ImportadorAnexo ImportadorGenerico11(const Sessao&);

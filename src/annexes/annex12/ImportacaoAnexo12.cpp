@@ -25,7 +25,7 @@ const QStringList Tabelas12 = {Tabela12(0).nome, Tabela12(1).nome, Tabela12(2).n
 
 } // namespace
 
-ImportadorAnexo ImportadorGenerico12()
+ImportadorAnexo ImportadorGenerico12(const Sessao&)
 {
     ImportadorAnexo i = BaseGenerica(12, Tabelas12);
     i.tiposPrimeira = QStringLiteral("1234");
@@ -57,8 +57,9 @@ ImportadorAnexo ImportadorGenerico12()
         const TabelaMovimento& t = tabelas.at(n);
         LinhaImportada l;
         if (n > 0) // the control tables carry the label of their line
-            l.outras.append({Descricao12::ColunaDescricaoControle(),
-                             Anexo12::RotuloControle(campo, qint16(n + 1))});
+            l.outras.append(
+                {Descricao12::ColunaDescricaoControle(),
+                 Anexo12::RotuloControle(campo, qint16(n + 1), contexto.sessao->municipal())});
         l.valores = ValoresDaLinha(c, t, n == 0 ? Linhas12 : t.colunas);
         l.campo = NumeroRegra(campo);
         GravaLinhaImportada(*contexto.execucao, t, l);

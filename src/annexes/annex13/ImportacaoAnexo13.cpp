@@ -206,7 +206,7 @@ int CriticaAditivo(const CamposLinha& c, int numeroLinha, const QString& linha, 
 
 } // namespace
 
-ImportadorAnexo ImportadorGenerico13()
+ImportadorAnexo ImportadorGenerico13(const Sessao&)
 {
     ImportadorAnexo i =
         BaseGenerica(13, {Descricao13::Contratos().nome, Descricao13::Aditivos().nome});

@@ -9,14 +9,12 @@
 #include "annexes/annex14/SaldosAnexo14.h"
 #include "annexes/annex14/descricao/DescricaoAnexo14.h"
 #include "annexes/registers/PesquisasRegistros.h"
-#include "platform/Mensagens.h"
 #include "platform/TabelaTexto.h"
 #include "platform/Valores.h"
 #include "shell/Auxiliares.h"
 #include "shell/Conversoes.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Documentos.h"
-#include "shell/Estado.h"
 #include "shell/Sessao.h"
 #include "store/Pesquisas.h"
 
@@ -1335,7 +1333,7 @@ ImportadorAnexo ImportadorAnexo14DaSessao(const Sessao& s, const PerguntasAnexo1
     i.tituloDialogo = QStringLiteral("Localizar arquivo de dados de Empenho");
     i.tagInicio = 2;
     i.tagFim = 11;
-    i.tag = [chave = s.chavePeriodo()] { return QStringLiteral("A14_") + chave; };
+    i.tag = [](const QString& chavePeriodo) { return QStringLiteral("A14_") + chavePeriodo; };
     i.mensagemConteudo = QStringLiteral("O Arquivo selecionado não contém dados de empenho.");
     i.colunaSubstituir = 18;
     i.movimento = {Descricao14::Tabela(Descricao14::Nivel::Empenho).nome,
@@ -1368,24 +1366,5 @@ ImportadorAnexo ImportadorAnexo14DaSessao(const Sessao& s, const PerguntasAnexo1
     i.grava = [memoria](const CamposLinha& c, QChar tipo, ContextoLinha& ctx) {
         Gravacao(*memoria, c, tipo, ctx).executa();
     };
-    return i;
-}
-
-// transitional: callers outside this folder still use the run state
-ImportadorAnexo ImportadorAnexo14()
-{
-    PerguntasAnexo14 p;
-    p.mudaParaEmpresa = [] {
-        return MsgBox(MsgTipo8, Botoes::SimNao, Icone::Exclamacao,
-                      QStringLiteral("Confirmação de Exclusão de Dados")) == Resposta::Sim;
-    };
-    p.excluiCadastro = [] {
-        return MsgBox(MsgExisteCadastro, Botoes::SimNao, Icone::Critico,
-                      QStringLiteral("Confirmação de Exclusão")) == Resposta::Sim;
-    };
-    ImportadorAnexo i = ImportadorAnexo14DaSessao(SessaoAtual(), p);
-    // The tag as the run state's period text stands when it is asked (the help's
-    // layout page asks it of a placeholder text that is no period).
-    i.tag = [] { return QStringLiteral("A14_") + Estado().BimReferenciaAtual; };
     return i;
 }

@@ -11,7 +11,6 @@
 // that would break one of its bounds is logged and not stored. A type 8 line of a
 // body not yet kept as a company offers the switch; once made, the run starts
 // again from the first line.
-ImportadorAnexo ImportadorAnexo14();
 
 // The questions before a type 8 line switches the body to company mode, asked in
 // this order (the second only when commitments are stored); each answers whether
@@ -30,7 +29,7 @@ struct PerguntasAnexo14
     std::function<bool()> mudaParaEmpresa; // MsgTipo8
     std::function<bool()> excluiCadastro;  // MsgExisteCadastro
 };
-// The same importer on the session's database, body and open period.
+// The importer on the session's database, body and open period.
 ImportadorAnexo ImportadorAnexo14DaSessao(const Sessao& s, const PerguntasAnexo14& perguntas);
 
 // The head of the log lines of a record type ("EMPENHO - Num. Linha : " ...).

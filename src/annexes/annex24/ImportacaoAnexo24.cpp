@@ -54,7 +54,7 @@ Moeda valor(const CamposLinha& c, int coluna)
 
 // A field that is not a count or an amount refuses the line, and with it the
 // whole file: the period keeps what it had.
-ImportadorAnexo ImportadorGenerico24DaSessao(const Sessao& sessao)
+ImportadorAnexo ImportadorGenerico24(const Sessao& sessao)
 {
     ImportadorAnexo i = BaseGenerica(24, {tabela().nome});
     i.recusaComLinhaRecusada =
@@ -103,11 +103,4 @@ ImportadorAnexo ImportadorGenerico24DaSessao(const Sessao& sessao)
         Anexo24::Grava(banco, bim, d);
     };
     return i;
-}
-
-// transitional: callers outside this folder still use the run state (the generic import
-// window makes the importer through the folder's register)
-ImportadorAnexo ImportadorGenerico24()
-{
-    return ImportadorGenerico24DaSessao(SessaoAtual());
 }

@@ -1,7 +1,6 @@
 #include "ImportacaoAnexo27.h"
 
 #include "annexes/annex27/descricao/DescricaoAnexo27.h"
-#include "platform/Mensagens.h"
 #include "platform/Valores.h"
 #include "shell/Conversoes.h"
 #include "shell/Documentos.h"
@@ -284,7 +283,7 @@ ImportadorAnexo ImportadorAnexo27DaSessao(const Sessao& sessao,
     i.tituloDialogo = QStringLiteral("Localizar arquivo de dados de Pessoal");
     i.tagInicio = 2;
     i.tagFim = 11;
-    i.tag = [] { return QStringLiteral("A27"); };
+    i.tag = [](const QString&) { return QStringLiteral("A27"); };
     i.tagInicial = true;
     i.orgaoSemCaixa = true;
     i.mensagemConteudo = QStringLiteral("O Arquivo selecionado não contém dados de pessoal.");
@@ -393,12 +392,4 @@ ImportadorAnexo ImportadorAnexo27DaSessao(const Sessao& sessao,
         }
     };
     return i;
-}
-
-// transitional: callers outside this folder still use the run state
-ImportadorAnexo ImportadorAnexo27()
-{
-    // Called inside the catch block: the box names the error being handled.
-    return ImportadorAnexo27DaSessao(SessaoAtual(),
-                                     [](const QString& contexto) { MostraErro(contexto); });
 }

@@ -13,7 +13,5 @@
 // line counts as refused and the run goes on).
 ImportadorAnexo ImportadorAnexo27DaSessao(const Sessao& sessao,
                                           const std::function<void(const QString&)>& mostraErro);
-// transitional: callers outside this folder still use the run state
-ImportadorAnexo ImportadorAnexo27();
 
 inline const QString RotuloAnexo27 = QStringLiteral("Importação para FUNDEB - ");

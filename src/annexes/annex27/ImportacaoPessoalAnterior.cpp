@@ -232,7 +232,7 @@ ImportadorAnexo ImportadorPessoalAnteriorDaSessao(const Sessao& sessao)
     i.tituloDialogo = QStringLiteral("Localizar arquivo de dados de Pessoal");
     i.tagInicio = 2;
     i.tagFim = 11;
-    i.tag = [] { return QStringLiteral("PESSOAL"); };
+    i.tag = [](const QString&) { return QStringLiteral("PESSOAL"); };
     i.mensagemConteudo = QStringLiteral("O Arquivo selecionado não contém dados de pessoal.");
     i.colunaSubstituir = 5;
     i.movimento = {QStringLiteral("tabPessoalMovimento"), QStringLiteral("BimReferencia")};
@@ -265,10 +265,4 @@ ImportadorAnexo ImportadorPessoalAnteriorDaSessao(const Sessao& sessao)
     };
     i.grava = [e](const CamposLinha& c, QChar tipo, ContextoLinha&) { Grava(*e, c, tipo); };
     return i;
-}
-
-// transitional: callers outside this folder still use the run state
-ImportadorAnexo ImportadorPessoalAnterior()
-{
-    return ImportadorPessoalAnteriorDaSessao(SessaoAtual());
 }

@@ -10,7 +10,5 @@
 // a body database of this program. A database of the older collection layout
 // is not read, and the window says so.
 ImportadorAnexo ImportadorPessoalAnteriorDaSessao(const Sessao& sessao);
-// transitional: callers outside this folder still use the run state
-ImportadorAnexo ImportadorPessoalAnterior();
 
 inline const QString RotuloPessoalAnterior = QStringLiteral("DESP. PESSOAL - Num. Linha : ");

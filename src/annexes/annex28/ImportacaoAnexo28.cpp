@@ -119,7 +119,7 @@ int CriticaLinha(const CamposLinha& c, QChar tipo, int numeroLinha, int anoAtual
 
 } // namespace
 
-ImportadorAnexo ImportadorGenerico28()
+ImportadorAnexo ImportadorGenerico28(const Sessao&)
 {
     ImportadorAnexo i =
         BaseGenerica(28, {Descricao28::Veiculos().nome, Descricao28::Aquisicoes().nome,

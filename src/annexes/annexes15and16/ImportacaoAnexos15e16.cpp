@@ -70,7 +70,7 @@ int Critica15(const Sessao& s, const CamposLinha& c, QChar tipo, int numero, Log
 
 } // namespace
 
-ImportadorAnexo ImportadorGenerico15()
+ImportadorAnexo ImportadorGenerico15(const Sessao&)
 {
     ImportadorAnexo i = BaseGenerica(15, {D::Movimento().nome, D::Entes().nome});
     // Only rows already stored ask the replace question; the header flag does not.
@@ -120,7 +120,7 @@ ImportadorAnexo ImportadorGenerico15()
     return i;
 }
 
-ImportadorAnexo ImportadorGenerico16()
+ImportadorAnexo ImportadorGenerico16(const Sessao&)
 {
     const QStringList saldos = Anexo16::Tabela().colunas;
     const TabelaAnexo& t = Descricao16::Tabela();

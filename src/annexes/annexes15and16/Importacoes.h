@@ -4,5 +4,5 @@
 
 // The fixed-width import layouts of this folder's annexes, one per annex; the
 // folder's Registro.cpp gives each to the generic import window by its menu number.
-ImportadorAnexo ImportadorGenerico15();
-ImportadorAnexo ImportadorGenerico16();
+ImportadorAnexo ImportadorGenerico15(const Sessao&);
+ImportadorAnexo ImportadorGenerico16(const Sessao&);

@@ -3,7 +3,6 @@
 #include "ChavesDaExecucao.h"
 #include "LeituraImportacao.h"
 #include "platform/LeituraJet.h"
-#include "platform/Mensagens.h"
 #include "shell/Conversoes.h"
 #include "shell/DadosOrgao.h"
 
@@ -89,12 +88,6 @@ QString NomeLogLivre(const QString& prefixo, const QDateTime& momento)
     return livre;
 }
 
-// transitional: callers outside this folder still use the run state
-ArquivoVerificado VerificaArquivo(const QString& caminho, const ImportadorAnexo& imp)
-{
-    return VerificaArquivo(SessaoAtual(), caminho, imp);
-}
-
 ArquivoVerificado VerificaArquivo(const Sessao& s, const QString& caminho,
                                   const ImportadorAnexo& imp)
 {
@@ -132,7 +125,8 @@ ArquivoVerificado VerificaArquivo(const Sessao& s, const QString& caminho,
     else if (orgao != s.codigoOrgao &&
              !(imp.aceitaD012 && orgao == u"D012" && RetornaEsfera() != u"M"))
         erroCabecalho = MensagemOrgao;
-    else if (imp.tag && (imp.tagInicial ? !tag.toUpper().startsWith(imp.tag()) : tag != imp.tag()))
+    else if (imp.tag && (imp.tagInicial ? !tag.toUpper().startsWith(imp.tag(s.chavePeriodo()))
+                                        : tag != imp.tag(s.chavePeriodo())))
         erroCabecalho = imp.mensagemConteudo;
     if (!erroCabecalho.isEmpty()) {
         recusa(erroCabecalho);
@@ -204,37 +198,6 @@ bool PerguntaSubstituicao(const Sessao& s, const ImportadorAnexo& imp, const QSt
     const bool marca =
         imp.colunaSubstituir > 0 && cabecalho.mid(imp.colunaSubstituir - 1, 1) == u"R";
     return marca || existe;
-}
-
-namespace {
-
-// transitional: callers outside this folder still use the run state (their error box)
-void MostraFalhaMovimento(const QString& texto)
-{
-    MostraErro(texto);
-}
-
-} // namespace
-
-// transitional: callers outside this folder still use the run state
-bool ExisteMovimento(const ImportadorAnexo& imp)
-{
-    return ExisteMovimento(SessaoAtual(), imp, MostraFalhaMovimento);
-}
-
-// transitional: callers outside this folder still use the run state
-bool PerguntaSubstituicao(const ImportadorAnexo& imp, const QString& cabecalho)
-{
-    return PerguntaSubstituicao(SessaoAtual(), imp, cabecalho, MostraFalhaMovimento);
-}
-
-// transitional: callers outside this folder still use the run state
-ResultadoImportacao Importa(const ImportadorAnexo& imp, const QString& caminho, bool substituir,
-                            const ProgressoImportacao& progresso)
-{
-    return Importa(SessaoAtual(), imp, caminho, substituir, progresso, [](const QString& texto) {
-        return MsgBox(texto, Botoes::SimNao, Icone::Nenhum, TituloPrograma) == Resposta::Sim;
-    });
 }
 
 ResultadoImportacao Importa(const Sessao& sessao, const ImportadorAnexo& imp,
@@ -428,12 +391,6 @@ ResultadoImportacao Importa(const Sessao& sessao, const ImportadorAnexo& imp,
         r.gravadas = 0;
     }
     return r;
-}
-
-// transitional: callers outside this folder still use the run state
-ResultadoImportacao ImportaBancoAnterior(const ImportadorAnexo& imp, const QString& caminho)
-{
-    return ImportaBancoAnterior(SessaoAtual(), imp, caminho);
 }
 
 ResultadoImportacao ImportaBancoAnterior(const Sessao& s, const ImportadorAnexo& imp,

@@ -103,13 +103,14 @@ struct ImportadorAnexo
     QString tituloDialogo; // title of the open-file dialog
     int tagInicio = 2;     // header columns of the tag (trimmed)
     int tagFim = 4;
-    std::function<QString()> tag; // the expected tag, built from the open period; none: any tag
-    bool tagInicial = false;      // the header's tag, in capitals, need only begin with it
-    bool orgaoSemCaixa = false;   // the header's body code is compared in capitals
-    QString mensagemConteudo;     // wrong tag / first detail line not of type 1
-    QString mensagemSemDados;     // first detail line of another type, when not mensagemConteudo
-    int colunaSubstituir = 0;     // header column of the replace flag "R"; 0 when none
-    int colunaPeriodo = 12;       // header columns of the period (six) and of the body (four)
+    // The expected tag, built from the open period's key ("201603"); none: any tag.
+    std::function<QString(const QString& chavePeriodo)> tag;
+    bool tagInicial = false;    // the header's tag, in capitals, need only begin with it
+    bool orgaoSemCaixa = false; // the header's body code is compared in capitals
+    QString mensagemConteudo;   // wrong tag / first detail line not of type 1
+    QString mensagemSemDados;   // first detail line of another type, when not mensagemConteudo
+    int colunaSubstituir = 0;   // header column of the replace flag "R"; 0 when none
+    int colunaPeriodo = 12;     // header columns of the period (six) and of the body (four)
     int colunaOrgao = 37;
     // "Não" to the replace question ends the run (nothing written, no closing box)
     // instead of adding the file's lines to the stored ones.
@@ -247,8 +248,6 @@ inline const QString MensagemLinhasAposFinal =
 
 ArquivoVerificado VerificaArquivo(const Sessao& sessao, const QString& caminho,
                                   const ImportadorAnexo& importador);
-// transitional: callers outside this folder still use the run state
-ArquivoVerificado VerificaArquivo(const QString& caminho, const ImportadorAnexo& importador);
 
 // Told when the stored data cannot be looked for and the importer has a text for
 // it (falhaMovimento): the window shows it, and the run goes on as if there were none.
@@ -259,10 +258,6 @@ bool ExisteMovimento(const Sessao& sessao, const ImportadorAnexo& importador,
 // Whether the run must ask before replacing: the header's flag or rows stored.
 bool PerguntaSubstituicao(const Sessao& sessao, const ImportadorAnexo& importador,
                           const QString& cabecalho, const FalhaMovimento& falha = {});
-// transitional: callers outside this folder still use the run state
-bool ExisteMovimento(const ImportadorAnexo& importador);
-// transitional: callers outside this folder still use the run state
-bool PerguntaSubstituicao(const ImportadorAnexo& importador, const QString& cabecalho);
 
 struct ResultadoImportacao
 {
@@ -293,9 +288,6 @@ ResultadoImportacao Importa(const Sessao& sessao, const ImportadorAnexo& importa
                             const QString& caminho, bool substituir,
                             const ProgressoImportacao& progresso = {},
                             const std::function<bool(const QString&)>& pergunta = {});
-// transitional: callers outside this folder still use the run state
-ResultadoImportacao Importa(const ImportadorAnexo& importador, const QString& caminho,
-                            bool substituir, const ProgressoImportacao& progresso = {});
 
 // The copy from the database of an older version of the program, of the same
 // body: every column the two tables share, of the rows of the open period (or
@@ -304,5 +296,3 @@ ResultadoImportacao Importa(const ImportadorAnexo& importador, const QString& ca
 // Concluida, Recusada (another body's database) or Falhou, with the text to show.
 ResultadoImportacao ImportaBancoAnterior(const Sessao& sessao, const ImportadorAnexo& importador,
                                          const QString& caminho);
-// transitional: callers outside this folder still use the run state
-ResultadoImportacao ImportaBancoAnterior(const ImportadorAnexo& importador, const QString& caminho);

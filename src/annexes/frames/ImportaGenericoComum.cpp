@@ -5,7 +5,6 @@
 #include "platform/Valores.h"
 #include "shell/Auxiliares.h"
 #include "shell/Conversoes.h"
-#include "shell/Estado.h"
 #include "shell/Sessao.h"
 
 // A described table's period column; a table no description holds keeps the program's.
@@ -28,9 +27,9 @@ ImportadorAnexo BaseGenerica(int anexo, const QVector<QString>& apagadas)
     i.tituloDialogo = QStringLiteral("Localizar arquivo de dados de Despesa por Função");
     i.tagInicio = 2;
     i.tagFim = 11;
-    // The tag hook has no session to be handed (the importers of other folders fill it
-    // alike): it reads the open period of the run state when the file is checked.
-    i.tag = [nn] { return QStringLiteral("A") + nn + u'_' + Estado().BimReferenciaAtual; };
+    i.tag = [nn](const QString& chavePeriodo) {
+        return QStringLiteral("A") + nn + u'_' + chavePeriodo;
+    };
     i.mensagemConteudo =
         anexo < 10
             ? QStringLiteral("O Arquivo selecionado não contém dados do Anexo 0") +
@@ -166,13 +165,6 @@ QVariantList ValoresDe(const Colunas& colunas)
 }
 
 } // namespace
-
-// transitional: callers outside this folder still use the run state
-void InsereDoPeriodo(const QString& tabela, const Colunas& colunas)
-{
-    const Sessao s = SessaoAtual();
-    InsereDoPeriodo(s.banco, s.chavePeriodo(), tabela, colunas);
-}
 
 void InsereDoPeriodo(ChavesDaExecucao& execucao, const QString& tabela, const Colunas& colunas)
 {

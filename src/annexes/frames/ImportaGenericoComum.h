@@ -52,8 +52,6 @@ void InsereDoPeriodo(const Banco& banco, const QString& periodo, const QString& 
                      const Colunas& colunas);
 // The same in the run's database and period.
 void InsereDoPeriodo(ChavesDaExecucao& execucao, const QString& tabela, const Colunas& colunas);
-// transitional: callers outside this folder still use the run state
-void InsereDoPeriodo(const QString& tabela, const Colunas& colunas);
 // The period's row of these keys, found among the run's keys (ChavesDaExecucao); none when
 // there is none.
 std::optional<qint64> LinhaPorChave(const QString& tabela, const Colunas& chaves);

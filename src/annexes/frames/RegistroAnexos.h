@@ -7,6 +7,7 @@
 #include <functional>
 
 struct ImportadorAnexo;
+struct Sessao;
 
 // What an annex folder gives the submission and the imports: its checks in run
 // order, its fixed-width import layouts and its lines of the submission summary.
@@ -22,11 +23,11 @@ struct RegistroAnexos
         int ordem;
         DefinicaoCritica definicao;
     };
-    // The generic import window's layout of that menu number.
+    // The generic import window's layout of that menu number, for the session it works on.
     struct Importacao
     {
         int numero;
-        std::function<ImportadorAnexo()> cria;
+        std::function<ImportadorAnexo(const Sessao&)> cria;
     };
     // The summary lines of an annex, written when the annex is due.
     struct Resumo

@@ -2,7 +2,7 @@
 
 #include "annexes/kestal/descricao/DescricaoAnexo38.h"
 
-ImportadorAnexo ImportadorGenerico38()
+ImportadorAnexo ImportadorGenerico38(const Sessao&)
 {
     const TabelaAnexo& t = Descricao38::Tabela();
     ImportadorAnexo i = BaseGenerica(38, {t.nome});

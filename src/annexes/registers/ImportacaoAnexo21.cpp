@@ -128,7 +128,7 @@ void Grava(const CamposLinha& c, QChar tipo, ChavesDaExecucao& execucao)
 
 // Voluntary transfers (record 1), their executions (2) and amendments (3); no
 // line is refused by a check, a transfer without its id stops the run.
-ImportadorAnexo ImportadorGenerico21()
+ImportadorAnexo ImportadorGenerico21(const Sessao&)
 {
     ImportadorAnexo i = BaseGenerica(21, {TabelaConvenio(), TabelaAditivo(), TabelaExecucao()});
     i.primeiraTipo1 = false;

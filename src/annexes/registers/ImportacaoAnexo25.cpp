@@ -169,12 +169,6 @@ void Grava(const Sessao& s, const CamposLinha& c, QChar tipo)
 
 } // namespace
 
-ImportadorAnexo ImportadorAnexo25()
-{
-    // transitional: callers outside this folder still use the run state
-    return ImportadorDoAnexo25(SessaoAtual());
-}
-
 ImportadorAnexo ImportadorDoAnexo25(const Sessao& sessao)
 {
     ImportadorAnexo i;
@@ -182,7 +176,7 @@ ImportadorAnexo ImportadorDoAnexo25(const Sessao& sessao)
     i.tituloDialogo = QStringLiteral("Localizar arquivo de dados de Suprimento de Fundos");
     i.tagInicio = 2;
     i.tagFim = 4;
-    i.tag = [] { return QStringLiteral("A25"); };
+    i.tag = [](const QString&) { return QStringLiteral("A25"); };
     i.mensagemConteudo =
         QStringLiteral("O Arquivo selecionado não contém dados de suprimento de fundos.");
     i.colunaSubstituir = 5;

@@ -28,12 +28,6 @@ Anexo26::LinhaConta contaDa(const CamposLinha& c)
 
 } // namespace
 
-ImportadorAnexo ImportadorGenerico26()
-{
-    // transitional: callers outside this folder still use the run state
-    return ImportadorGenerico26(SessaoAtual());
-}
-
 // The body's bank accounts: one line an account and holder. An account named by
 // several lines is one account, holding the last of their holders.
 ImportadorAnexo ImportadorGenerico26(const Sessao& sessao)

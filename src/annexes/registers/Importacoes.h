@@ -6,7 +6,5 @@ struct Sessao;
 
 // The fixed-width import layouts of this folder's annexes, one per annex; the
 // folder's Registro.cpp gives each to the generic import window by its menu number.
-ImportadorAnexo ImportadorGenerico21();
+ImportadorAnexo ImportadorGenerico21(const Sessao&);
 ImportadorAnexo ImportadorGenerico26(const Sessao& sessao);
-// transitional: callers outside this folder still use the run state
-ImportadorAnexo ImportadorGenerico26();

@@ -9,7 +9,7 @@
 void RegistraAnexo_registers(RegistroAnexos& r)
 {
     r.importacoes.append({21, ImportadorGenerico21});
-    r.importacoes.append({26, [] { return ImportadorGenerico26(); }});
+    r.importacoes.append({26, ImportadorGenerico26});
     r.criticas.append({210, DefinicaoCritica21()});
     r.criticas.append({250, DefinicaoCritica25()});
     r.criticas.append({260, DefinicaoCritica26()});

@@ -127,7 +127,7 @@ ImportadorAnexo ImportadorAnexo02(const Sessao& sessao)
     i.tituloDialogo = QStringLiteral("Localizar arquivo de dados de Despesa por Função");
     i.tagInicio = 2;
     i.tagFim = 11;
-    i.tag = [bim] { return QStringLiteral("A02_") + bim; };
+    i.tag = [](const QString& chavePeriodo) { return QStringLiteral("A02_") + chavePeriodo; };
     i.mensagemConteudo =
         QStringLiteral("O Arquivo selecionado não contém dados de despesa por função.");
     i.movimento = {tabela().nome, tabela().periodo};
@@ -140,10 +140,4 @@ ImportadorAnexo ImportadorAnexo02(const Sessao& sessao)
     };
     i.grava = [banco, bim](const CamposLinha& c, QChar, ContextoLinha&) { Grava(banco, bim, c); };
     return i;
-}
-
-// transitional: callers outside this folder still use the run state
-ImportadorAnexo ImportadorAnexo02()
-{
-    return ImportadorAnexo02(SessaoAtual());
 }

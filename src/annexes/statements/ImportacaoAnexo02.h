@@ -7,5 +7,3 @@ struct Sessao;
 // The Annex 02 file: spending by function, subfunction and budget type of the
 // session's period, written into the Annex 02 table of its description.
 ImportadorAnexo ImportadorAnexo02(const Sessao& sessao);
-// transitional: callers outside this folder still use the run state
-ImportadorAnexo ImportadorAnexo02();

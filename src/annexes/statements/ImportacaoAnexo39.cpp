@@ -30,7 +30,9 @@ QString CondicaoDespesas()
            QString::number(Descricao39::IdReceita);
 }
 
-ImportadorAnexo importador39(const Sessao& sessao)
+} // namespace
+
+ImportadorAnexo ImportadorGenerico39(const Sessao& sessao)
 {
     const TabelaAnexo& t = Descricao39::Despesas();
     ImportadorAnexo i = BaseGenerica(39, {t.nome});
@@ -59,15 +61,7 @@ ImportadorAnexo importador39(const Sessao& sessao)
         Colunas colunas{{d.campo(), id}, {descricao, c.value(descricao)}};
         for (const QString& ano : d.nomes(Descricao39::IndiceAno(0)))
             colunas.append({ano, AnoDoArquivo(c.value(ano))});
-        InsereDoPeriodo(d.nome, colunas);
+        InsereDoPeriodo(banco, bim, d.nome, colunas);
     };
     return i;
-}
-
-} // namespace
-
-// transitional: callers outside this folder still use the run state
-ImportadorAnexo ImportadorGenerico39()
-{
-    return importador39(SessaoAtual());
 }

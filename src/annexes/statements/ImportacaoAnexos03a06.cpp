@@ -24,7 +24,7 @@ void Zeros(QVector<std::optional<Moeda>>& valores, const TabelaMovimento& t,
 
 } // namespace
 
-ImportadorAnexo ImportadorGenerico03()
+ImportadorAnexo ImportadorGenerico03(const Sessao&)
 {
     ImportadorAnexo i = BaseGenerica(3, {Descricao03::Tabela().nome});
     i.layout = [](QChar) {
@@ -97,7 +97,7 @@ const TabelaMovimento& Despesas04Linhas()
 
 } // namespace
 
-ImportadorAnexo ImportadorGenerico04()
+ImportadorAnexo ImportadorGenerico04(const Sessao&)
 {
     ImportadorAnexo i = BaseGenerica(4, {Receitas04, Despesas04});
     i.outrosMovimentos = {{Despesas04, Despesa04.periodo}};
@@ -178,7 +178,7 @@ ImportadorAnexo ImportadorGenerico04()
     return i;
 }
 
-ImportadorAnexo ImportadorGenerico05()
+ImportadorAnexo ImportadorGenerico05(const Sessao&)
 {
     static const QStringList valores = Descricao05::Tabela().nomes();
     ImportadorAnexo i = BaseGenerica(5, {Descricao05::Tabela().nome});
@@ -215,7 +215,7 @@ ImportadorAnexo ImportadorGenerico05()
     return i;
 }
 
-ImportadorAnexo ImportadorGenerico06()
+ImportadorAnexo ImportadorGenerico06(const Sessao&)
 {
     // The forecast, the two revenue columns, the six expense columns.
     const TabelaAnexo& t = Descricao06::Tabela();

@@ -49,7 +49,7 @@ const QVector<Valor07> Valores07 = [] {
 
 } // namespace
 
-ImportadorAnexo ImportadorGenerico07()
+ImportadorAnexo ImportadorGenerico07(const Sessao&)
 {
     ImportadorAnexo i = BaseGenerica(7, {Tabela07.nome});
     i.layout = [](QChar) {
@@ -97,7 +97,7 @@ ImportadorAnexo ImportadorGenerico07()
     return i;
 }
 
-ImportadorAnexo ImportadorGenerico08()
+ImportadorAnexo ImportadorGenerico08(const Sessao&)
 {
     static const TabelaAnexo& t = Descricao08::Tabela();
     static const QStringList valores = t.nomes();
@@ -124,7 +124,7 @@ ImportadorAnexo ImportadorGenerico08()
     return i;
 }
 
-ImportadorAnexo ImportadorGenerico09()
+ImportadorAnexo ImportadorGenerico09(const Sessao&)
 {
     // The year, three amounts, the balance.
     static const TabelaAnexo& t = Descricao09::Tabela();
@@ -151,7 +151,7 @@ ImportadorAnexo ImportadorGenerico09()
     return i;
 }
 
-ImportadorAnexo ImportadorGenerico10()
+ImportadorAnexo ImportadorGenerico10(const Sessao&)
 {
     return PorLinha(10, Descricao10::Tabela(), 2, 2, Descricao10::Tabela().nomes());
 }

@@ -7,7 +7,7 @@
 #include "shell/DadosOrgao.h"
 #include "shell/TabelaAnexos.h"
 
-ImportadorAnexo ImportadorGenerico17()
+ImportadorAnexo ImportadorGenerico17(const Sessao&)
 {
     ImportadorAnexo i = PorLinha(17, Descricao17::Tabela(), 3, 2, Descricao17::Tabela().nomes());
     // The form the body's menu type opens.
@@ -26,7 +26,7 @@ ImportadorAnexo ImportadorGenerico17()
     return i;
 }
 
-ImportadorAnexo ImportadorGenerico18()
+ImportadorAnexo ImportadorGenerico18(const Sessao&)
 {
     static const TabelaAnexo& t = Descricao18::Tabela();
     ImportadorAnexo i = BaseGenerica(18, {t.nome});
@@ -70,7 +70,7 @@ ImportadorAnexo ImportadorGenerico18()
     return i;
 }
 
-ImportadorAnexo ImportadorGenerico19()
+ImportadorAnexo ImportadorGenerico19(const Sessao&)
 {
     static const TabelaAnexo& t = Descricao19::Tabela();
     static const QString tipo = t.coluna(Descricao19::ColunaTipo);

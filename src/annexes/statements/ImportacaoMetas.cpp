@@ -45,39 +45,39 @@ ImportadorAnexo ImportadorMetas(int anexo, const TabelaAnexo& t, bool passaBranc
 
 } // namespace
 
-ImportadorAnexo ImportadorGenerico29()
+ImportadorAnexo ImportadorGenerico29(const Sessao&)
 {
     return ImportadorMetas(29, Descricao29::Tabela(), true);
 }
 
-ImportadorAnexo ImportadorGenerico30()
+ImportadorAnexo ImportadorGenerico30(const Sessao&)
 {
     return ImportadorMetas(30, Descricao30::Tabela());
 }
 
-ImportadorAnexo ImportadorGenerico31()
+ImportadorAnexo ImportadorGenerico31(const Sessao&)
 {
     return ImportadorMetas(31, Descricao31::Tabela());
 }
 
-ImportadorAnexo ImportadorGenerico32()
+ImportadorAnexo ImportadorGenerico32(const Sessao&)
 {
     return ImportadorMetas(32, Descricao32::Tabela());
 }
 
-ImportadorAnexo ImportadorGenerico33()
+ImportadorAnexo ImportadorGenerico33(const Sessao&)
 {
     return ImportadorMetas(33, Descricao33::Tabela());
 }
 
 // The statement's lines only: the actuarial projection rows have no layout and
 // stay as they are, a replacement too.
-ImportadorAnexo ImportadorGenerico34()
+ImportadorAnexo ImportadorGenerico34(const Sessao&)
 {
     return ImportadorMetas(34, Descricao34::Tabela());
 }
 
-ImportadorAnexo ImportadorGenerico36()
+ImportadorAnexo ImportadorGenerico36(const Sessao&)
 {
     return ImportadorMetas(36, Descricao36::Tabela());
 }
@@ -166,7 +166,7 @@ ImportadorAnexo ImportadorRegistro(int anexo, const TabelaAnexo& t, const QStrin
 
 } // namespace
 
-ImportadorAnexo ImportadorGenerico35()
+ImportadorAnexo ImportadorGenerico35(const Sessao&)
 {
     // The sector, the tax, the modality, the forecasts from the last year back, the compensation.
     return ImportadorRegistro(35, Descricao35::Tabela(),
@@ -180,7 +180,7 @@ ImportadorAnexo ImportadorGenerico35()
                                {6, 195, 14}});
 }
 
-ImportadorAnexo ImportadorGenerico37()
+ImportadorAnexo ImportadorGenerico37(const Sessao&)
 {
     return ImportadorRegistro(37, Descricao37::Tabela(),
                               QStringLiteral("Riscos Fiscais (Anexo 37)"),

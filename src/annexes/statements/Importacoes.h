@@ -4,24 +4,24 @@
 
 // The fixed-width import layouts of this folder's annexes, one per annex; the
 // folder's Registro.cpp gives each to the generic import window by its menu number.
-ImportadorAnexo ImportadorGenerico03();
-ImportadorAnexo ImportadorGenerico04();
-ImportadorAnexo ImportadorGenerico05();
-ImportadorAnexo ImportadorGenerico06();
-ImportadorAnexo ImportadorGenerico07();
-ImportadorAnexo ImportadorGenerico08();
-ImportadorAnexo ImportadorGenerico09();
-ImportadorAnexo ImportadorGenerico10();
-ImportadorAnexo ImportadorGenerico17();
-ImportadorAnexo ImportadorGenerico18();
-ImportadorAnexo ImportadorGenerico19();
-ImportadorAnexo ImportadorGenerico29();
-ImportadorAnexo ImportadorGenerico30();
-ImportadorAnexo ImportadorGenerico31();
-ImportadorAnexo ImportadorGenerico32();
-ImportadorAnexo ImportadorGenerico33();
-ImportadorAnexo ImportadorGenerico34();
-ImportadorAnexo ImportadorGenerico35();
-ImportadorAnexo ImportadorGenerico36();
-ImportadorAnexo ImportadorGenerico37();
-ImportadorAnexo ImportadorGenerico39();
+ImportadorAnexo ImportadorGenerico03(const Sessao&);
+ImportadorAnexo ImportadorGenerico04(const Sessao&);
+ImportadorAnexo ImportadorGenerico05(const Sessao&);
+ImportadorAnexo ImportadorGenerico06(const Sessao&);
+ImportadorAnexo ImportadorGenerico07(const Sessao&);
+ImportadorAnexo ImportadorGenerico08(const Sessao&);
+ImportadorAnexo ImportadorGenerico09(const Sessao&);
+ImportadorAnexo ImportadorGenerico10(const Sessao&);
+ImportadorAnexo ImportadorGenerico17(const Sessao&);
+ImportadorAnexo ImportadorGenerico18(const Sessao&);
+ImportadorAnexo ImportadorGenerico19(const Sessao&);
+ImportadorAnexo ImportadorGenerico29(const Sessao&);
+ImportadorAnexo ImportadorGenerico30(const Sessao&);
+ImportadorAnexo ImportadorGenerico31(const Sessao&);
+ImportadorAnexo ImportadorGenerico32(const Sessao&);
+ImportadorAnexo ImportadorGenerico33(const Sessao&);
+ImportadorAnexo ImportadorGenerico34(const Sessao&);
+ImportadorAnexo ImportadorGenerico35(const Sessao&);
+ImportadorAnexo ImportadorGenerico36(const Sessao&);
+ImportadorAnexo ImportadorGenerico37(const Sessao&);
+ImportadorAnexo ImportadorGenerico39(const Sessao& sessao);

@@ -180,7 +180,7 @@ private Q_SLOTS:
         QFETCH(QString, anexo02);
         const QString caminho =
             escreve(QList<QByteArray>{Cabecalho()} + detalhes + QList<QByteArray>{"9"});
-        const ResultadoImportacao r = Importa(ImportadorDespesa01(), caminho, false);
+        const ResultadoImportacao r = Importa(SessaoAtual(), ImportadorDespesa01(), caminho, false);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);
         QCOMPARE(despesas(), linhas);
         QCOMPARE(lidas(r.arquivoLog), log);
@@ -204,7 +204,7 @@ private Q_SLOTS:
         QByteArray despesa = Despesa();
         despesa.replace(37, 10, "0001 2    ");
         const ResultadoImportacao r =
-            Importa(ImportadorDespesa01(),
+            Importa(SessaoAtual(), ImportadorDespesa01(),
                     escreve({Cabecalho(), Programa("0001 "), "20001 2    Manutenção", Unidade(),
                              despesa, "9"}),
                     false);
@@ -236,7 +236,7 @@ private Q_SLOTS:
             "descricao) VALUES ('201604', '00001', 'Antigo')"));
         const qint64 id = banco().ultimoId();
         const QString caminho = escreve({Cabecalho(), Programa(), Projeto(), Unidade(), "9"});
-        QVERIFY(!Importa(ImportadorDespesa01(), caminho, false).houveErro);
+        QVERIFY(!Importa(SessaoAtual(), ImportadorDespesa01(), caminho, false).houveErro);
         QCOMPARE(banco()
                      .escalar(QStringLiteral(
                                   "SELECT descricao FROM ClassificacaoProgramaticaPrograma WHERE "
@@ -274,7 +274,7 @@ private Q_SLOTS:
         QByteArray deOutroPeriodo = Despesa();
         deOutroPeriodo.replace(37, 10, "0000900005");
         const ResultadoImportacao r =
-            Importa(ImportadorDespesa01(),
+            Importa(SessaoAtual(), ImportadorDespesa01(),
                     escreve({Cabecalho(), Programa(), Projeto(), "20000100002Reforma", Unidade(),
                              "302010000000Secretaria nova", "302010000001Outra", Despesa(),
                              deOutroPeriodo, "9"}),
@@ -316,7 +316,7 @@ private Q_SLOTS:
         banco().executa(inserir, {QStringLiteral("201604"), QStringLiteral("  02010000000 "),
                                   QVariant::fromValue(Moeda::deCentavos(100))});
         const ResultadoImportacao r = Importa(
-            ImportadorDespesa01(),
+            SessaoAtual(), ImportadorDespesa01(),
             escreve({Cabecalho(), Programa(), Projeto(), Unidade(), Despesa(), "9"}), false);
         QVERIFY(!r.houveErro);
         QCOMPARE(r.atualizacoes, 1);
@@ -335,7 +335,7 @@ private Q_SLOTS:
     void bancoAnterior()
     {
         QFETCH(bool, jet);
-        QVERIFY(!Importa(ImportadorDespesa01(),
+        QVERIFY(!Importa(SessaoAtual(), ImportadorDespesa01(),
                          escreve({Cabecalho(), Programa(), Projeto(), Unidade(), Despesa(), "9"}),
                          false)
                      .houveErro);
@@ -351,7 +351,8 @@ private Q_SLOTS:
         QVERIFY(QFile::copy(CaminhoBancoOrgao(), anterior));
         if (jet) EscritorJet::ConverteParaJet(anterior);
         banco().executa(QStringLiteral("DELETE FROM tabDespesaMovimento"));
-        const ResultadoImportacao r = ImportaBancoAnterior(ImportadorDespesa01(), anterior);
+        const ResultadoImportacao r =
+            ImportaBancoAnterior(SessaoAtual(), ImportadorDespesa01(), anterior);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);
         QCOMPARE(despesas(), QStringList{QStringLiteral("04|122|1000,00|9,00|7,00")});
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabDespesaMovimento")), 1);
@@ -360,13 +361,13 @@ private Q_SLOTS:
     // A file refused at its first line after a replace leaves the database file as it was.
     void desfaz()
     {
-        QVERIFY(!Importa(ImportadorDespesa01(),
+        QVERIFY(!Importa(SessaoAtual(), ImportadorDespesa01(),
                          escreve({Cabecalho(), Programa(), Projeto(), Unidade(), Despesa(), "9"}),
                          false)
                      .houveErro);
         const QByteArray antes = BytesDoArquivo(CaminhoBancoOrgao());
-        const ResultadoImportacao r =
-            Importa(ImportadorDespesa01(), escreve({Cabecalho('R'), Despesa(), "9"}), true);
+        const ResultadoImportacao r = Importa(SessaoAtual(), ImportadorDespesa01(),
+                                              escreve({Cabecalho('R'), Despesa(), "9"}), true);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Recusada);
         QCOMPARE(r.mensagem, QStringLiteral("O Arquivo selecionado não contém dados de despesa."));
         QVERIFY(BytesDoArquivo(CaminhoBancoOrgao()) == antes);
@@ -404,7 +405,8 @@ private Q_SLOTS:
         for (int i = 0; i < Projetos; ++i)
             linhas << despesa(i, 100 + i);
         linhas << despesa(0, 1000) << despesa(Projetos - 1, 2000) << "9";
-        const ResultadoImportacao r = Importa(ImportadorDespesa01(), escreve(linhas), false);
+        const ResultadoImportacao r =
+            Importa(SessaoAtual(), ImportadorDespesa01(), escreve(linhas), false);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);
         QVERIFY(!r.houveErro);
         QCOMPARE(r.atualizacoes, 2);
@@ -434,7 +436,7 @@ private Q_SLOTS:
     {
         const QString primeiro = escreve({Cabecalho(), Programa(), Projeto(), Programa("00003"),
                                           Projeto("00003"), Unidade(), Despesa(), "9"});
-        QVERIFY(!Importa(ImportadorDespesa01(), primeiro, false).houveErro);
+        QVERIFY(!Importa(SessaoAtual(), ImportadorDespesa01(), primeiro, false).houveErro);
         const auto projeto = [](const char* programa) {
             return banco()
                 .escalar(
@@ -453,7 +455,7 @@ private Q_SLOTS:
         QVERIFY(!antes.isEmpty());
         const QString segundo = escreve({Cabecalho('R'), Programa("00004"), Projeto("00004"),
                                          Programa(), Projeto(), Unidade(), Despesa(), "9"});
-        QVERIFY(!Importa(ImportadorDespesa01(), segundo, true).houveErro);
+        QVERIFY(!Importa(SessaoAtual(), ImportadorDespesa01(), segundo, true).houveErro);
         QCOMPARE(projeto("00001"), antes);
         QCOMPARE(projeto("00003"), QString()); // left out of the file: gone with the replace
         QVERIFY(!projeto("00004").isEmpty());
@@ -461,8 +463,10 @@ private Q_SLOTS:
 
     void substituicao()
     {
-        QVERIFY(PerguntaSubstituicao(ImportadorDespesa01(), QString::fromLatin1(Cabecalho('R'))));
-        QVERIFY(!PerguntaSubstituicao(ImportadorDespesa01(), QString::fromLatin1(Cabecalho())));
+        QVERIFY(PerguntaSubstituicao(SessaoAtual(), ImportadorDespesa01(),
+                                     QString::fromLatin1(Cabecalho('R'))));
+        QVERIFY(!PerguntaSubstituicao(SessaoAtual(), ImportadorDespesa01(),
+                                      QString::fromLatin1(Cabecalho())));
     }
 };
 

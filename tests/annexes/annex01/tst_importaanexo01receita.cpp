@@ -133,7 +133,8 @@ private Q_SLOTS:
         QFETCH(QStringList, linhas);
         QFETCH(QStringList, faltas);
         QFETCH(int, falhas);
-        const ResultadoImportacao r = Importa(ImportadorReceita01(), escreve(detalhes), false);
+        const ResultadoImportacao r =
+            Importa(SessaoAtual(), ImportadorReceita01(), escreve(detalhes), false);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);
         QCOMPARE(receitas(), linhas);
         QCOMPARE(log(r), faltas);
@@ -154,8 +155,8 @@ private Q_SLOTS:
         const QString arquivo =
             EscreveArquivo(m_programa->caminho(QStringLiteral("receita.txt")), linhas);
         const QString texto = MensagemLinhasAposFinal.arg(14);
-        QCOMPARE(VerificaArquivo(arquivo, ImportadorReceita01()).erro, texto);
-        const ResultadoImportacao r = Importa(ImportadorReceita01(), arquivo, false);
+        QCOMPARE(VerificaArquivo(SessaoAtual(), arquivo, ImportadorReceita01()).erro, texto);
+        const ResultadoImportacao r = Importa(SessaoAtual(), ImportadorReceita01(), arquivo, false);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Recusada);
         QCOMPARE(r.mensagem, texto);
         QCOMPARE(receitas(), QStringList());
@@ -178,7 +179,7 @@ private Q_SLOTS:
                 "FonteRecursos, ValorRealizadoBimestre) VALUES ('201604', '11130000', ?, ?)"),
             {QString::fromLatin1(Padrao), m(5)});
         const ResultadoImportacao r = Importa(
-            ImportadorReceita01(),
+            SessaoAtual(), ImportadorReceita01(),
             escreve({Fonte(), Receita(), Receita(), Receita({1, 2, 3, 4}, "11130000")}), false);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);
         // 30,00 of the line, 10,00, 1,00 and 2,00 of the earlier bimesters.
@@ -229,7 +230,7 @@ private Q_SLOTS:
                           {QString::fromLatin1(fonte)})
                 .moeda(QStringLiteral("s"));
         const ResultadoImportacao r = Importa(
-            ImportadorReceita01(),
+            SessaoAtual(), ImportadorReceita01(),
             escreve({Fonte(fonte), Receita({100000, 120000, 3000, 9000}, "11120200", fonte)}),
             false);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);
@@ -256,8 +257,9 @@ private Q_SLOTS:
         QFETCH(bool, existe);
         banco().executa(QStringLiteral("INSERT OR IGNORE INTO tabReceitaCodigoNovo (codigo, "
                                        "descricao) VALUES ('1112ABCD', 'Teste')"));
-        const ResultadoImportacao r = Importa(
-            ImportadorReceita01(), escreve({Fonte(), Receita({1, 2, 3, 4}, codigo)}), false);
+        const ResultadoImportacao r =
+            Importa(SessaoAtual(), ImportadorReceita01(),
+                    escreve({Fonte(), Receita({1, 2, 3, 4}, codigo)}), false);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);
         QCOMPARE(receitas().size(), existe ? 1 : 0);
         QCOMPARE(log(r).size(), existe ? 0 : 1);
@@ -304,7 +306,8 @@ private Q_SLOTS:
                 detalhes << linha;
             }
         }
-        const ResultadoImportacao r = Importa(ImportadorReceita01(), escreve(detalhes), false);
+        const ResultadoImportacao r =
+            Importa(SessaoAtual(), ImportadorReceita01(), escreve(detalhes), false);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);
         QCOMPARE(r.linhasComFalha, 1);
         QCOMPARE(log(r).size(), 1);
@@ -322,7 +325,7 @@ private Q_SLOTS:
     void fonteDuplicada()
     {
         const ResultadoImportacao r =
-            Importa(ImportadorReceita01(), escreve({Fonte(), Fonte()}), false);
+            Importa(SessaoAtual(), ImportadorReceita01(), escreve({Fonte(), Fonte()}), false);
         QVERIFY(!r.houveErro);
         QCOMPARE(textos(), QStringList{QStringLiteral(
                                "Fonte de recursos 0100100000 duplicada no arquivo de importação. "
@@ -343,8 +346,8 @@ private Q_SLOTS:
     // A replace that brings a source again gives it back its id: the Annex 14 rows name it.
     void substituicaoMantemOIdDaFonte()
     {
-        QVERIFY(!Importa(ImportadorReceita01(), escreve({Fonte(), Fonte("0100200000"), Receita()}),
-                         false)
+        QVERIFY(!Importa(SessaoAtual(), ImportadorReceita01(),
+                         escreve({Fonte(), Fonte("0100200000"), Receita()}), false)
                      .houveErro);
         const auto id = [](const char* codigo) {
             return banco()
@@ -358,8 +361,8 @@ private Q_SLOTS:
         };
         const qint64 antes = id("0100100000");
         QVERIFY(antes > 0);
-        QVERIFY(!Importa(ImportadorReceita01(), escreve({Fonte("0100300000"), Fonte(), Receita()}),
-                         true)
+        QVERIFY(!Importa(SessaoAtual(), ImportadorReceita01(),
+                         escreve({Fonte("0100300000"), Fonte(), Receita()}), true)
                      .houveErro);
         QCOMPARE(id("0100100000"), antes);
         QCOMPARE(id("0100200000"), 0); // left out of the file: gone with the replace
@@ -371,9 +374,11 @@ private Q_SLOTS:
     // Replace, then a first line of another type: the period's rows and links are back.
     void desfaz()
     {
-        QVERIFY(!Importa(ImportadorReceita01(), escreve({Fonte(), Receita()}), false).houveErro);
+        QVERIFY(!Importa(SessaoAtual(), ImportadorReceita01(), escreve({Fonte(), Receita()}), false)
+                     .houveErro);
         const QByteArray antes = BytesDoArquivo(CaminhoBancoOrgao());
-        const ResultadoImportacao r = Importa(ImportadorReceita01(), escreve({Receita()}), true);
+        const ResultadoImportacao r =
+            Importa(SessaoAtual(), ImportadorReceita01(), escreve({Receita()}), true);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Recusada);
         QCOMPARE(r.mensagem, QStringLiteral("O Arquivo selecionado não contém dados de receita."));
         QVERIFY(BytesDoArquivo(CaminhoBancoOrgao()) == antes);

@@ -8,6 +8,7 @@
 #include "annexes/frames/ui/JanelaImportacao.h"
 #include "platform/ui/Grade.h"
 #include "shell/DadosOrgao.h"
+#include "shell/Sessao.h"
 #include "shell/ui/RegistroJanelas.h"
 #include "support/ArquivosImportacao.h"
 #include "support/CadastrosAnexo14.h"
@@ -158,7 +159,8 @@ private Q_SLOTS:
         QFETCH(QList<QByteArray>, detalhes);
         QFETCH(QList<int>, gravadas);
         QFETCH(QStringList, log);
-        const ResultadoImportacao r = Importa(ImportadorJanelaAnexo14(), escreve(detalhes), false);
+        const ResultadoImportacao r =
+            Importa(SessaoAtual(), ImportadorJanelaAnexo14(), escreve(detalhes), false);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);
         QCOMPARE(LinhasDoLog(r.arquivoLog), log);
         QCOMPARE(linhas(), gravadas);
@@ -226,11 +228,13 @@ private Q_SLOTS:
         QFETCH(QList<QByteArray>, depois);
         QFETCH(QList<int>, gravadas);
         QFETCH(QStringList, log);
-        QVERIFY(!Importa(ImportadorJanelaAnexo14(), escreve(antes), false).houveErro);
+        QVERIFY(
+            !Importa(SessaoAtual(), ImportadorJanelaAnexo14(), escreve(antes), false).houveErro);
         for (const char* t : Tabelas)
             banco().executa(QStringLiteral("UPDATE %1 SET bimestre_referencia = '201603'")
                                 .arg(QLatin1String(t)));
-        const ResultadoImportacao r = Importa(ImportadorJanelaAnexo14(), escreve(depois), false);
+        const ResultadoImportacao r =
+            Importa(SessaoAtual(), ImportadorJanelaAnexo14(), escreve(depois), false);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);
         QCOMPARE(LinhasDoLog(r.arquivoLog), log);
         QCOMPARE(linhas(), gravadas);
@@ -239,7 +243,7 @@ private Q_SLOTS:
     // What a stored commitment and its payment hold, as the file gave them.
     void valores()
     {
-        QVERIFY(!Importa(ImportadorJanelaAnexo14(),
+        QVERIFY(!Importa(SessaoAtual(), ImportadorJanelaAnexo14(),
                          escreve({Empenho(98765), Liquidacao(), Pagamento()}), false)
                      .houveErro);
         Consulta e = banco().consulta(
@@ -268,13 +272,15 @@ private Q_SLOTS:
     // a second run of the same commitment is refused as a duplicate.
     void empenhoGuardadoAntes()
     {
-        QVERIFY(!Importa(ImportadorJanelaAnexo14(), escreve({Empenho()}), false).houveErro);
+        QVERIFY(!Importa(SessaoAtual(), ImportadorJanelaAnexo14(), escreve({Empenho()}), false)
+                     .houveErro);
         banco().executa(
             QStringLiteral("UPDATE tabAnexo14Movimento SET bimestre_referencia = '201603'"));
-        ResultadoImportacao r = Importa(ImportadorJanelaAnexo14(), escreve({Liquidacao()}), false);
+        ResultadoImportacao r =
+            Importa(SessaoAtual(), ImportadorJanelaAnexo14(), escreve({Liquidacao()}), false);
         QVERIFY(!r.houveErro);
         QCOMPARE(linhas(), (QList<int>{1, 1, 0, 0, 0, 0}));
-        r = Importa(ImportadorJanelaAnexo14(), escreve({Empenho()}), false);
+        r = Importa(SessaoAtual(), ImportadorJanelaAnexo14(), escreve({Empenho()}), false);
         QVERIFY(r.houveErro);
         QCOMPARE(linhas(), (QList<int>{1, 1, 0, 0, 0, 0}));
     }
@@ -302,11 +308,12 @@ private Q_SLOTS:
     // the run starts again and stores the whole file into the rebuilt tables.
     void modoEmpresa()
     {
-        QVERIFY(!Importa(ImportadorJanelaAnexo14(), escreve({Empenho()}), false).houveErro);
+        QVERIFY(!Importa(SessaoAtual(), ImportadorJanelaAnexo14(), escreve({Empenho()}), false)
+                     .houveErro);
         m_caixas->responde(Resposta::Sim);
         m_caixas->responde(Resposta::Sim);
         const ResultadoImportacao r =
-            Importa(ImportadorJanelaAnexo14(),
+            Importa(SessaoAtual(), ImportadorJanelaAnexo14(),
                     escreve({PagamentoEmpresa("OB8"), PagamentoEmpresa("OB9")}), false);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);
         QVERIFY(!r.houveErro);
@@ -331,7 +338,8 @@ private Q_SLOTS:
                                              {92, Valor(1000)},
                                              {106, "Erro"},
                                              {156, "08/07/2016"}});
-        QVERIFY(!Importa(ImportadorJanelaAnexo14(), escreve({anula}), false).houveErro);
+        QVERIFY(
+            !Importa(SessaoAtual(), ImportadorJanelaAnexo14(), escreve({anula}), false).houveErro);
         QCOMPARE(linhas(), (QList<int>{1, 2, 2, 0, 0, 1}));
         QCOMPARE(textos(), QStringList());
     }
@@ -350,8 +358,9 @@ private Q_SLOTS:
                                              {92, Valor(3000)},
                                              {106, "Erro"},
                                              {156, "08/07/2016"}});
-        const ResultadoImportacao r = Importa(
-            ImportadorJanelaAnexo14(), escreve({deducao, PagamentoEmpresa("OB9"), anula}), false);
+        const ResultadoImportacao r =
+            Importa(SessaoAtual(), ImportadorJanelaAnexo14(),
+                    escreve({deducao, PagamentoEmpresa("OB9"), anula}), false);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);
         QCOMPARE(RetornaOrgaoSas(), QVariant(true));
         QCOMPARE(m_caixas->caixas.size(), 1); // no commitment stored: one question
@@ -375,7 +384,7 @@ private Q_SLOTS:
         m_caixas->responde(Resposta::Nao);
         m_caixas->responde(Resposta::Nao);
         const ResultadoImportacao r =
-            Importa(ImportadorJanelaAnexo14(),
+            Importa(SessaoAtual(), ImportadorJanelaAnexo14(),
                     escreve({PagamentoEmpresa("OB8"), PagamentoEmpresa("OB9")}), false);
         QVERIFY(!r.houveErro);
         QCOMPARE(m_caixas->caixas.size(), 2);
@@ -386,12 +395,14 @@ private Q_SLOTS:
     // A run that fails after its replace leaves the database file byte for byte as it was.
     void desfaz()
     {
-        QVERIFY(!Importa(ImportadorJanelaAnexo14(), escreve({Empenho(), Liquidacao()}), false)
+        QVERIFY(!Importa(SessaoAtual(), ImportadorJanelaAnexo14(),
+                         escreve({Empenho(), Liquidacao()}), false)
                      .houveErro);
         const QByteArray antes = BytesDoArquivo(CaminhoBancoOrgao());
         const QString semFinal = EscreveArquivo(m_programa->caminho(QStringLiteral("em.txt")),
                                                 {Cabecalho('R'), Empenho(), Liquidacao()});
-        const ResultadoImportacao r = Importa(ImportadorJanelaAnexo14(), semFinal, true);
+        const ResultadoImportacao r =
+            Importa(SessaoAtual(), ImportadorJanelaAnexo14(), semFinal, true);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Falhou);
         QVERIFY(r.mensagem.startsWith(QStringLiteral("Erro Importando Dados do Anexo 14 - ")));
         QVERIFY(BytesDoArquivo(CaminhoBancoOrgao()) == antes);
@@ -400,17 +411,21 @@ private Q_SLOTS:
     // The replace keeps a company's placeholder commitment and empties the rest of the period.
     void substituicao()
     {
-        QVERIFY(
-            PerguntaSubstituicao(ImportadorJanelaAnexo14(), QString::fromLatin1(Cabecalho('R'))));
-        QVERIFY(!PerguntaSubstituicao(ImportadorJanelaAnexo14(), QString::fromLatin1(Cabecalho())));
-        QVERIFY(!Importa(ImportadorJanelaAnexo14(), escreve({Empenho(), Liquidacao()}), false)
+        QVERIFY(PerguntaSubstituicao(SessaoAtual(), ImportadorJanelaAnexo14(),
+                                     QString::fromLatin1(Cabecalho('R'))));
+        QVERIFY(!PerguntaSubstituicao(SessaoAtual(), ImportadorJanelaAnexo14(),
+                                      QString::fromLatin1(Cabecalho())));
+        QVERIFY(!Importa(SessaoAtual(), ImportadorJanelaAnexo14(),
+                         escreve({Empenho(), Liquidacao()}), false)
                      .houveErro);
-        QVERIFY(PerguntaSubstituicao(ImportadorJanelaAnexo14(), QString::fromLatin1(Cabecalho())));
-        QVERIFY(
-            !Importa(ImportadorJanelaAnexo14(), escreve({Empenho(100000, "NE2")}), true).houveErro);
+        QVERIFY(PerguntaSubstituicao(SessaoAtual(), ImportadorJanelaAnexo14(),
+                                     QString::fromLatin1(Cabecalho())));
+        QVERIFY(!Importa(SessaoAtual(), ImportadorJanelaAnexo14(),
+                         escreve({Empenho(100000, "NE2")}), true)
+                     .houveErro);
         QCOMPARE(linhas(), (QList<int>{1, 0, 0, 0, 0, 0}));
         banco().executa(QStringLiteral("UPDATE tabChave SET Orgao_Sas = 1"));
-        QVERIFY(!Importa(ImportadorJanelaAnexo14(), escreve({}), true).houveErro);
+        QVERIFY(!Importa(SessaoAtual(), ImportadorJanelaAnexo14(), escreve({}), true).houveErro);
         QCOMPARE(linhas(), (QList<int>{1, 0, 0, 0, 0, 0}));
     }
 
@@ -421,8 +436,10 @@ private Q_SLOTS:
         const QList<QByteArray> cadeia{Empenho(),       Reforco(),      Liquidacao(),
                                        Pagamento(),     AnulaEmpenho(), AnulaLiquidacao(),
                                        AnulaPagamento()};
-        QVERIFY(!Importa(ImportadorJanelaAnexo14(), escreve(cadeia), false).houveErro);
-        const ResultadoImportacao r = Importa(ImportadorJanelaAnexo14(), escreve(cadeia), true);
+        QVERIFY(
+            !Importa(SessaoAtual(), ImportadorJanelaAnexo14(), escreve(cadeia), false).houveErro);
+        const ResultadoImportacao r =
+            Importa(SessaoAtual(), ImportadorJanelaAnexo14(), escreve(cadeia), true);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);
         QCOMPARE(LinhasDoLog(r.arquivoLog), QStringList());
         QCOMPARE(linhas(), (QList<int>{2, 1, 1, 1, 1, 1}));
@@ -442,7 +459,8 @@ private Q_SLOTS:
     void bancoAnterior()
     {
         QFETCH(bool, jet);
-        QVERIFY(!Importa(ImportadorJanelaAnexo14(), escreve({Empenho(), Liquidacao()}), false)
+        QVERIFY(!Importa(SessaoAtual(), ImportadorJanelaAnexo14(),
+                         escreve({Empenho(), Liquidacao()}), false)
                      .houveErro);
         banco().executa(
             QStringLiteral("UPDATE tabAnexo14_Liquidacao SET bimestre_referencia = '201603'"));
@@ -454,7 +472,8 @@ private Q_SLOTS:
         QVERIFY(QFile::copy(anterior, sqlite));
         if (jet) EscritorJet::ConverteParaJet(anterior);
         banco().executa(QStringLiteral("DELETE FROM tabAnexo14_Liquidacao"));
-        ResultadoImportacao r = ImportaBancoAnterior(ImportadorJanelaAnexo14(), anterior);
+        ResultadoImportacao r =
+            ImportaBancoAnterior(SessaoAtual(), ImportadorJanelaAnexo14(), anterior);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);
         QCOMPARE(r.gravadas, 1); // the commitment is stored already
         QCOMPARE(linhas(), (QList<int>{1, 1, 0, 0, 0, 0}));
@@ -468,7 +487,7 @@ private Q_SLOTS:
             if (jet) EscritorJet::ConverteParaJet(anterior);
         }
         const QByteArray antes = BytesDoArquivo(CaminhoBancoOrgao());
-        r = ImportaBancoAnterior(ImportadorJanelaAnexo14(), anterior);
+        r = ImportaBancoAnterior(SessaoAtual(), ImportadorJanelaAnexo14(), anterior);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Recusada);
         QCOMPARE(r.mensagem,
                  QStringLiteral(
@@ -494,7 +513,8 @@ private Q_SLOTS:
     // rows gone), and the row typed and not stored gives way with a word.
     void janelaAbertaLeDeNovoAposImportacao()
     {
-        QVERIFY(!Importa(ImportadorJanelaAnexo14(), escreve({Empenho(), Liquidacao()}), false)
+        QVERIFY(!Importa(SessaoAtual(), ImportadorJanelaAnexo14(),
+                         escreve({Empenho(), Liquidacao()}), false)
                      .houveErro);
         frmAnexo14 w;
         w.show();
@@ -504,7 +524,7 @@ private Q_SLOTS:
         QCOMPARE(liq->quantidadeLinhas(), 1);
         QVERIFY(liq->defineLinhaAtual(Grade::LinhaNova));
         QVERIFY(liq->defineValor(6, QStringLiteral("PP-9")));
-        QVERIFY(!Importa(ImportadorJanelaAnexo14(),
+        QVERIFY(!Importa(SessaoAtual(), ImportadorJanelaAnexo14(),
                          escreve({Empenho(), Empenho(100000, "NE2"), Liquidacao()}), true)
                      .houveErro);
         m_caixas->limpa();

@@ -3,6 +3,7 @@
 // and the period keeps what it had.
 #include "annexes/frames/ArquivoImportacao.h"
 #include "import/ImportaGenerico.h"
+#include "shell/Sessao.h"
 #include "support/ArquivosImportacao.h"
 #include "support/CorpoTeste.h"
 #include "support/Executor.h"
@@ -64,7 +65,7 @@ class TesteImportaAnexo24 : public QObject, CorpoTeste
         return EscreveArquivo(m_programa->caminho(QStringLiteral("anexo24.txt")),
                               QList<QByteArray>{Cabecalho(24)} + detalhes + QList<QByteArray>{"9"});
     }
-    static ImportadorAnexo imp() { return *ImportadorGenerico(24); }
+    static ImportadorAnexo imp() { return *ImportadorGenerico(24, SessaoAtual()); }
 
 private Q_SLOTS:
     void initTestCase() { criaCorpo(); }
@@ -140,8 +141,8 @@ private Q_SLOTS:
         QFETCH(QStringList, log);
         QFETCH(QString, periodo);
         const QString caminho = escreve(linhas);
-        QCOMPARE(VerificaArquivo(caminho, imp()).erro, QString());
-        const ResultadoImportacao r = Importa(imp(), caminho, true);
+        QCOMPARE(VerificaArquivo(SessaoAtual(), caminho, imp()).erro, QString());
+        const ResultadoImportacao r = Importa(SessaoAtual(), imp(), caminho, true);
         QCOMPARE(int(r.situacao), situacao);
         QVERIFY2(r.mensagem.startsWith(mensagem), qPrintable(r.mensagem));
         QCOMPARE(LinhasDoLog(r.arquivoLog), log);
@@ -152,7 +153,7 @@ private Q_SLOTS:
 
     void disponivel()
     {
-        QVERIFY(ImportadorGenerico(24).has_value());
+        QVERIFY(ImportadorGenerico(24, SessaoAtual()).has_value());
         QCOMPARE(imp().titulo, QStringLiteral("Importação de dados Anexo 24"));
     }
 };

@@ -24,6 +24,16 @@ ImportadorAnexo ImportadorPessoal27()
                                      [](const QString& contexto) { MostraErro(contexto); });
 }
 
+// The window's replace questions and its box of stored data that cannot be looked for.
+bool PerguntaDaJanela(const QString& texto)
+{
+    return MsgBox(texto, Botoes::SimNao, Icone::Nenhum, TituloPrograma) == Resposta::Sim;
+}
+void FalhaDaJanela(const QString& texto)
+{
+    MostraErro(texto);
+}
+
 QByteArray Cabecalho(const QByteArray& tag = "A27", const QByteArray& orgao = "P001")
 {
     QByteArray h = " " + tag.leftJustified(10, ' ') + "201603";
@@ -112,14 +122,14 @@ private Q_SLOTS:
         QFETCH(QString, erro);
         const QString c = EscreveArquivo(m_programa->caminho(QStringLiteral("c.txt")),
                                          {Cabecalho(tag, orgao), "9"});
-        QCOMPARE(VerificaArquivo(c, ImportadorPessoal27()).erro, erro);
+        QCOMPARE(VerificaArquivo(SessaoAtual(), c, ImportadorPessoal27()).erro, erro);
     }
 
     // Every record type into its table; the log lines of the refused ones.
     void linhas()
     {
         const ResultadoImportacao r =
-            Importa(ImportadorPessoal27(),
+            Importa(SessaoAtual(), ImportadorPessoal27(),
                     escreve({Cargo("C1", "Professor", "1 "), Cargo("C2", "Outro", " 1"),
                              Cargo("", "Sem código", "01"), Codigo('3', "L1", "Escola d'Água"),
                              Codigo('4', "0001", "Nível d'um"), Pessoa(Cpf1, "Ana d'Arc"),
@@ -167,7 +177,7 @@ private Q_SLOTS:
         QByteArray desconhecida = Folha(Cpf1, "M2");
         desconhecida.replace(66, 2, "ZZ");
         const ResultadoImportacao r =
-            Importa(ImportadorPessoal27(),
+            Importa(SessaoAtual(), ImportadorPessoal27(),
                     escreve({Cargo("C1", "Professor", "01"), Codigo('3', "L1", "Escola"),
                              Codigo('4', "0001", "Nível"), Pessoa(Cpf1, "Ana"), Folha(Cpf1, "M1"),
                              desconhecida}),
@@ -182,15 +192,17 @@ private Q_SLOTS:
     // The five questions, each table on its own; a No keeps that table's rows.
     void perguntasDeSubstituicao()
     {
-        QVERIFY(!Importa(ImportadorPessoal27(),
+        QVERIFY(!Importa(SessaoAtual(), ImportadorPessoal27(),
                          escreve({Codigo('3', "L1", "A"), Codigo('4', "0001", "B")}), false)
                      .houveErro);
-        QVERIFY(PerguntaSubstituicao(ImportadorPessoal27(), QString::fromLatin1(Cabecalho())));
+        QVERIFY(PerguntaSubstituicao(SessaoAtual(), ImportadorPessoal27(),
+                                     QString::fromLatin1(Cabecalho()), FalhaDaJanela));
         for (Resposta r :
              {Resposta::Nao, Resposta::Nao, Resposta::Nao, Resposta::Sim, Resposta::Nao})
             m_caixas->responde(r);
-        QVERIFY(!Importa(ImportadorPessoal27(),
-                         escreve({Codigo('3', "L2", "C"), Codigo('4', "0002", "D")}), true)
+        QVERIFY(!Importa(SessaoAtual(), ImportadorPessoal27(),
+                         escreve({Codigo('3', "L2", "C"), Codigo('4', "0002", "D")}), true, {},
+                         PerguntaDaJanela)
                      .houveErro);
         QCOMPARE(textos().size(), 5);
         QCOMPARE(
@@ -220,9 +232,9 @@ private Q_SLOTS:
             banco().executa(
                 QStringLiteral("ALTER TABLE tabAnexo27LotacaoFora RENAME TO tabAnexo27Lotacao"));
         });
-        QCOMPARE(
-            PerguntaSubstituicao(ImportadorPessoal27(), QString::fromLatin1(Cabecalho(substitui))),
-            pergunta);
+        QCOMPARE(PerguntaSubstituicao(SessaoAtual(), ImportadorPessoal27(),
+                                      QString::fromLatin1(Cabecalho(substitui)), FalhaDaJanela),
+                 pergunta);
         QCOMPARE(textos().size(), 1);
         QVERIFY(textos().first().startsWith(
             QStringLiteral("Erro ao verificar exitência de Movimento.\r")));
@@ -239,7 +251,7 @@ private Q_SLOTS:
                 "ALTER TABLE tabAnexo27TipoCargoFora RENAME TO tabAnexo27TipoCargo"));
         });
         const ResultadoImportacao r =
-            Importa(ImportadorPessoal27(),
+            Importa(SessaoAtual(), ImportadorPessoal27(),
                     escreve({Cargo("C1", "Professor", "01"), Codigo('3', "L1", "Escola")}), false);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);
         QVERIFY(r.houveErro);
@@ -264,16 +276,17 @@ private Q_SLOTS:
     // deletions answered Yes included.
     void falhaDesfazTudo()
     {
-        QVERIFY(!Importa(ImportadorPessoal27(), escreve({Pessoa(Cpf1, "Ana"), Folha(Cpf1, "M1")}),
-                         false)
+        QVERIFY(!Importa(SessaoAtual(), ImportadorPessoal27(),
+                         escreve({Pessoa(Cpf1, "Ana"), Folha(Cpf1, "M1")}), false)
                      .houveErro);
         banco().executa(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
         const QByteArray antes = BytesDoArquivo(CaminhoBancoOrgao());
         for (int i = 0; i < 5; ++i)
             m_caixas->responde(Resposta::Sim);
         const ResultadoImportacao r =
-            Importa(ImportadorPessoal27(),
-                    escreve({Pessoa(Cpf2, "Bia"), Folha(Cpf2, "M2")}, "A27", false), true);
+            Importa(SessaoAtual(), ImportadorPessoal27(),
+                    escreve({Pessoa(Cpf2, "Bia"), Folha(Cpf2, "M2")}, "A27", false), true, {},
+                    PerguntaDaJanela);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Falhou);
         QVERIFY(r.mensagem.startsWith(QStringLiteral("Erro ao tentar importar Registros.")));
         // The line reached when the file ended: the last one.

@@ -80,7 +80,7 @@ private Q_SLOTS:
         banco().executa(QStringLiteral(
             "INSERT INTO tabPessoalFuncionarios (CPF, Nome) VALUES ('11144477735', 'Velho')"));
         const ResultadoImportacao r =
-            Importa(ImportadorAnterior27(),
+            Importa(SessaoAtual(), ImportadorAnterior27(),
                     escreve({Pessoa("11144477735", "Novo"), Pessoa("52998224725", "Ana", ""),
                              Folha("11144477735", "M1"), Folha("11144477735", "M2", ' '),
                              Folha("111", "M3"), "5 52998224725"}),
@@ -112,16 +112,17 @@ private Q_SLOTS:
     void logDoPeriodo()
     {
         const QString arquivo = escreve({Pessoa("52998224725", "Ana", "")});
-        const ResultadoImportacao r = Importa(ImportadorAnterior27(), arquivo, false);
+        const ResultadoImportacao r =
+            Importa(SessaoAtual(), ImportadorAnterior27(), arquivo, false);
         QCOMPARE(r.arquivoLog, CaminhoPrograma(QStringLiteral("PE032016.LOG")));
-        QVERIFY(Importa(ImportadorAnterior27(), arquivo, false).houveErro);
+        QVERIFY(Importa(SessaoAtual(), ImportadorAnterior27(), arquivo, false).houveErro);
         QCOMPARE(LinhasDoLog(r.arquivoLog).size(), 2);
     }
 
     void primeiraLinhaDeFolhaRecusaOArquivo()
     {
-        const ResultadoImportacao r =
-            Importa(ImportadorAnterior27(), escreve({Folha("11144477735", "M1")}), false);
+        const ResultadoImportacao r = Importa(SessaoAtual(), ImportadorAnterior27(),
+                                              escreve({Folha("11144477735", "M1")}), false);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Recusada);
         QCOMPARE(r.mensagem, QStringLiteral("O Arquivo selecionado não contém dados de pessoal."));
     }
@@ -140,7 +141,8 @@ private Q_SLOTS:
         QVERIFY(QFile::copy(CaminhoBancoOrgao(), anterior));
         if (jet) EscritorJet::ConverteParaJet(anterior);
         banco().executa(QStringLiteral("DELETE FROM tabPessoalMovimento"));
-        const ResultadoImportacao r = ImportaBancoAnterior(ImportadorAnterior27(), anterior);
+        const ResultadoImportacao r =
+            ImportaBancoAnterior(SessaoAtual(), ImportadorAnterior27(), anterior);
         QCOMPARE(r.mensagem,
                  QStringLiteral("Importação a partir de banco de dados efetuada com sucesso."));
         QCOMPARE(tudo("SELECT GROUP_CONCAT(Matricula) FROM tabPessoalMovimento"),
@@ -196,7 +198,8 @@ private Q_SLOTS:
             c.fecha();
         }
         if (jet) EscritorJet::ConverteParaJet(caminho);
-        const ResultadoImportacao r = ImportaBancoAnterior(ImportadorAnterior27(), caminho);
+        const ResultadoImportacao r =
+            ImportaBancoAnterior(SessaoAtual(), ImportadorAnterior27(), caminho);
         if (orgao != QLatin1String("P001")) {
             QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Recusada);
             QCOMPARE(r.mensagem, MensagemOrgao);
@@ -286,7 +289,8 @@ private Q_SLOTS:
                 QStringLiteral("CREATE TABLE %1 (Codigo_tabColetaOrgao TEXT)").arg(tabela));
             outro.fecha();
         }
-        const ResultadoImportacao r = ImportaBancoAnterior(ImportadorAnterior27(), caminho);
+        const ResultadoImportacao r =
+            ImportaBancoAnterior(SessaoAtual(), ImportadorAnterior27(), caminho);
         QFile::remove(trava);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Recusada);
         QCOMPARE(r.mensagem,

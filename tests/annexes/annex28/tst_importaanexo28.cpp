@@ -67,7 +67,7 @@ class TesteImportaAnexo28 : public QObject, CorpoTeste
         return EscreveArquivo(m_programa->caminho(QStringLiteral("anexo28.txt")),
                               QList<QByteArray>{Cabecalho(28)} + detalhes + QList<QByteArray>{"9"});
     }
-    static ImportadorAnexo imp() { return *ImportadorGenerico(28); }
+    static ImportadorAnexo imp() { return *ImportadorGenerico(28, SessaoAtual()); }
     static QStringList linhas(const QString& sql) { return LinhasDaConsulta(sql); }
 
 private Q_SLOTS:

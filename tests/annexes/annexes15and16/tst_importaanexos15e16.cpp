@@ -19,7 +19,7 @@ class TesteImportaAnexos15e16 : public QObject, CorpoTeste
                               QList<QByteArray>{Cabecalho(anexo)} + detalhes +
                                   QList<QByteArray>{"9"});
     }
-    static ImportadorAnexo imp(int anexo) { return *ImportadorGenerico(anexo); }
+    static ImportadorAnexo imp(int anexo) { return *ImportadorGenerico(anexo, SessaoAtual()); }
     static QStringList linhas(const QString& sql) { return LinhasDaConsulta(banco(), sql); }
 
 private Q_SLOTS:

@@ -40,7 +40,7 @@ class TesteImportaAnexo38 : public QObject, CorpoTeste
                               QList<QByteArray>{Cabecalho(38, "201604", "P001", substitui)} +
                                   detalhes + QList<QByteArray>{"9"});
     }
-    static ImportadorAnexo imp() { return *ImportadorGenerico(38); }
+    static ImportadorAnexo imp() { return *ImportadorGenerico(38, SessaoAtual()); }
 
 private Q_SLOTS:
     void initTestCase() { criaCorpo(); }

@@ -61,7 +61,7 @@ class TesteImportaAnexo21 : public QObject, CorpoTeste
         return EscreveArquivo(m_programa->caminho(QStringLiteral("anexo21.txt")),
                               QList<QByteArray>{Cabecalho(21)} + detalhes + QList<QByteArray>{"9"});
     }
-    static ImportadorAnexo imp() { return *ImportadorGenerico(21); }
+    static ImportadorAnexo imp() { return *ImportadorGenerico(21, SessaoAtual()); }
     static QStringList linhas(const QString& sql) { return LinhasDaConsulta(sql); }
 
 private Q_SLOTS:

@@ -5,6 +5,7 @@
 #include "annexes/frames/ArquivoImportacao.h"
 #include "annexes/frames/ui/JanelaImportacao.h"
 #include "import/ImportaGenerico.h"
+#include "shell/Sessao.h"
 #include "support/ArquivosImportacao.h"
 #include "support/CorpoTeste.h"
 #include "support/Executor.h"
@@ -36,7 +37,7 @@ class TesteImportaAnexo26 : public QObject, CorpoTeste
                               QList<QByteArray>{Cabecalho(26, "201604", "P001", substitui)} +
                                   detalhes + QList<QByteArray>{"9"});
     }
-    static ImportadorAnexo imp() { return *ImportadorGenerico(26); }
+    static ImportadorAnexo imp() { return *ImportadorGenerico(26, SessaoAtual()); }
     static QStringList linhas()
     {
         QStringList r;
@@ -74,8 +75,8 @@ private Q_SLOTS:
             Conta("   ", "", "", "", ""),
             Conta("003", "1", "2", "OUTRA", "99999999999"),
         });
-        QCOMPARE(VerificaArquivo(caminho, imp()).erro, QString());
-        const ResultadoImportacao r = Importa(imp(), caminho, false);
+        QCOMPARE(VerificaArquivo(SessaoAtual(), caminho, imp()).erro, QString());
+        const ResultadoImportacao r = Importa(SessaoAtual(), imp(), caminho, false);
         QCOMPARE(int(r.situacao), int(ResultadoImportacao::Situacao::Concluida));
         QVERIFY(r.houveErro);
         QCOMPARE(r.atualizacoes, 1);
@@ -98,10 +99,10 @@ private Q_SLOTS:
     // the accounts the replace would have removed are still there.
     void bancoInexistenteDesfazTudo()
     {
-        QVERIFY(
-            Importa(imp(), escreve({Conta("001", "1", "1", "A", "52998224725")}), false).gravadas >
-            0);
-        const ResultadoImportacao r = Importa(imp(),
+        QVERIFY(Importa(SessaoAtual(), imp(), escreve({Conta("001", "1", "1", "A", "52998224725")}),
+                        false)
+                    .gravadas > 0);
+        const ResultadoImportacao r = Importa(SessaoAtual(), imp(),
                                               escreve({Conta("001", "2", "2", "B", "52998224725"),
                                                        Conta("XYZ", "3", "3", "C", "52998224725")},
                                                       "R"),
@@ -116,8 +117,8 @@ private Q_SLOTS:
             QStringLiteral("INSERT INTO tabAnexo14_Pagamento (idAnexo14Pagamento, "
                            "Anexo26ContaBancaria_idContaBancaria) SELECT 1, idAnexo26ContaBancaria "
                            "FROM tabAnexo26ContaBancaria"));
-        const ResultadoImportacao p =
-            Importa(imp(), escreve({Conta("001", "2", "2", "B", "52998224725")}, "R"), true);
+        const ResultadoImportacao p = Importa(
+            SessaoAtual(), imp(), escreve({Conta("001", "2", "2", "B", "52998224725")}, "R"), true);
         QCOMPARE(int(p.situacao), int(ResultadoImportacao::Situacao::Interrompida));
         QVERIFY(p.mensagem.contains(QStringLiteral("pagamento(s) do Anexo 14")));
         QCOMPARE(linhas(), QStringList{"1|1|A|Pessoa"});

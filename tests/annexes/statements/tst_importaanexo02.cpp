@@ -187,7 +187,8 @@ private Q_SLOTS:
         const QString caminho = curto
                                     ? escreve({cabecalho.left(100), "9"}, inicio)
                                     : escreve({cabecalho, Detalhe("04", "122", Bons), "9"}, inicio);
-        QCOMPARE(VerificaArquivo(caminho, ImportadorAnexo02(SessaoAtual())).erro, mensagem);
+        QCOMPARE(VerificaArquivo(SessaoAtual(), caminho, ImportadorAnexo02(SessaoAtual())).erro,
+                 mensagem);
     }
 
     // The check before the run refuses what the run would refuse: a file
@@ -215,8 +216,9 @@ private Q_SLOTS:
             QVERIFY(f.resize(0));
             f.write(b);
         }
-        QCOMPARE(VerificaArquivo(caminho, ImportadorAnexo02(SessaoAtual())).erro, mensagem);
-        QVERIFY(Importa(ImportadorAnexo02(SessaoAtual()), caminho, false).situacao !=
+        QCOMPARE(VerificaArquivo(SessaoAtual(), caminho, ImportadorAnexo02(SessaoAtual())).erro,
+                 mensagem);
+        QVERIFY(Importa(SessaoAtual(), ImportadorAnexo02(SessaoAtual()), caminho, false).situacao !=
                 ResultadoImportacao::Situacao::Concluida);
     }
 
@@ -225,14 +227,14 @@ private Q_SLOTS:
         const QList<QByteArray> linhas = {Cabecalho(), Detalhe("04", "122", Bons),
                                           Detalhe("04", "123", Bons), "9"};
         const ArquivoVerificado v =
-            VerificaArquivo(escreve(linhas), ImportadorAnexo02(SessaoAtual()));
+            VerificaArquivo(SessaoAtual(), escreve(linhas), ImportadorAnexo02(SessaoAtual()));
         QCOMPARE(v.erro, QString());
         QCOMPARE(v.linhas, 3);
         QCOMPARE(v.cabecalho, QString::fromLatin1(Cabecalho()));
         // Lines after the trailer would never be read: the file is refused.
-        const ArquivoVerificado depois =
-            VerificaArquivo(escreve(linhas + QList<QByteArray>{Detalhe("04", "124", Bons)}),
-                            ImportadorAnexo02(SessaoAtual()));
+        const ArquivoVerificado depois = VerificaArquivo(
+            SessaoAtual(), escreve(linhas + QList<QByteArray>{Detalhe("04", "124", Bons)}),
+            ImportadorAnexo02(SessaoAtual()));
         QCOMPARE(depois.erro, MensagemLinhasAposFinal.arg(5));
         QCOMPARE(depois.linhas, 3);
     }
@@ -325,7 +327,8 @@ private Q_SLOTS:
         QFETCH(QStringList, log);
         const QString caminho =
             escreve(QList<QByteArray>{Cabecalho()} + detalhes + QList<QByteArray>{"9"});
-        const ResultadoImportacao r = Importa(ImportadorAnexo02(SessaoAtual()), caminho, false);
+        const ResultadoImportacao r =
+            Importa(SessaoAtual(), ImportadorAnexo02(SessaoAtual()), caminho, false);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);
         QCOMPARE(r.houveErro, !log.isEmpty());
         QCOMPARE(linhasAnexo02(), linhas);
@@ -335,12 +338,14 @@ private Q_SLOTS:
     void substitui()
     {
         const QString caminho = escreve({Cabecalho(), Detalhe("04", "122", Bons), "9"});
-        QVERIFY(!PerguntaSubstituicao(ImportadorAnexo02(SessaoAtual()),
+        QVERIFY(!PerguntaSubstituicao(SessaoAtual(), ImportadorAnexo02(SessaoAtual()),
                                       QString::fromLatin1(Cabecalho())));
-        QCOMPARE(Importa(ImportadorAnexo02(SessaoAtual()), caminho, false).gravadas, 1);
-        QVERIFY(PerguntaSubstituicao(ImportadorAnexo02(SessaoAtual()),
+        QCOMPARE(Importa(SessaoAtual(), ImportadorAnexo02(SessaoAtual()), caminho, false).gravadas,
+                 1);
+        QVERIFY(PerguntaSubstituicao(SessaoAtual(), ImportadorAnexo02(SessaoAtual()),
                                      QString::fromLatin1(Cabecalho())));
-        const ResultadoImportacao r = Importa(ImportadorAnexo02(SessaoAtual()), caminho, true);
+        const ResultadoImportacao r =
+            Importa(SessaoAtual(), ImportadorAnexo02(SessaoAtual()), caminho, true);
         QVERIFY(!r.houveErro);
         QCOMPARE(linhasAnexo02().size(), 1);
     }
@@ -361,15 +366,15 @@ private Q_SLOTS:
         QFETCH(QByteArray, primeira);
         QFETCH(bool, cancela);
         QFETCH(int, situacao);
-        QVERIFY(Importa(ImportadorAnexo02(SessaoAtual()),
+        QVERIFY(Importa(SessaoAtual(), ImportadorAnexo02(SessaoAtual()),
                         escreve({Cabecalho(), Detalhe("04", "122", Bons), "9"}), false)
                     .gravadas == 1);
         QByteArray d = Detalhe("04", "123", Bons);
         d[0] = primeira.at(0);
         const QString caminho = escreve({Cabecalho(), d, Detalhe("04", "124", Bons), "9"});
         const QByteArray antes = BytesDoArquivo(CaminhoBancoOrgao());
-        const ResultadoImportacao r = Importa(ImportadorAnexo02(SessaoAtual()), caminho, true,
-                                              [&](int, int) { return !cancela; });
+        const ResultadoImportacao r = Importa(SessaoAtual(), ImportadorAnexo02(SessaoAtual()),
+                                              caminho, true, [&](int, int) { return !cancela; });
         QCOMPARE(int(r.situacao), situacao);
         if (!cancela)
             QCOMPARE(

@@ -33,7 +33,7 @@ class TesteImportaMetas : public QObject, CorpoTeste
                               QList<QByteArray>{Cabecalho(anexo, "201604", "P001", substitui)} +
                                   detalhes + QList<QByteArray>{"9"});
     }
-    static ImportadorAnexo imp(int anexo) { return *ImportadorGenerico(anexo); }
+    static ImportadorAnexo imp(int anexo) { return *ImportadorGenerico(anexo, SessaoAtual()); }
     static QStringList linhas(const QString& sql) { return LinhasDaConsulta(banco(), sql); }
 
 private Q_SLOTS:
