@@ -164,13 +164,29 @@ bool vazioOuZero(const QString& s)
 // commitments names few of them.
 struct Pesquisas
 {
+    explicit Pesquisas(const Sessao& s)
+        : codigoFonte{[s](const QString& id) { return PesquisasBanco::BuscaCodigoFonte(s, id); }},
+          unidade{[b = s.banco](const QString& id) {
+              return PesquisasBanco::RetornaCodigoUnidadeOrcamentaria(b, id);
+          }},
+          funcao{[b = s.banco](const QString& id) {
+              return PesquisasBanco::RetornaCodigoFuncao(b, id);
+          }},
+          subfuncao{[b = s.banco](const QString& id) {
+              return PesquisasBanco::RetornaCodigoSubfuncao(b, id);
+          }},
+          projeto{[b = s.banco](const QString& id) {
+              return PesquisasBanco::RetornaCodigoProgramaProjeto(b, id);
+          }}
+    {
+    }
     MemoPesquisa<bool> responsavel42{&ExisteResponsavelAnexo42};
-    MemoPesquisa<QString> codigoFonte{&BuscaCodigoFonte};
+    MemoPesquisa<QString> codigoFonte;
     MemoPesquisa<QString> tipoProcedimento{&RetornaDescricaoTipoProcedimento};
-    MemoPesquisa<QString> unidade{&RetornaCodigoUnidadeOrcamentaria};
-    MemoPesquisa<QString> funcao{&RetornaCodigoFuncao};
-    MemoPesquisa<QString> subfuncao{&RetornaCodigoSubfuncao};
-    MemoPesquisa<QString> projeto{&RetornaCodigoProgramaProjeto};
+    MemoPesquisa<QString> unidade;
+    MemoPesquisa<QString> funcao;
+    MemoPesquisa<QString> subfuncao;
+    MemoPesquisa<QString> projeto;
 };
 
 void reparaOrfaos(const Banco& b)
@@ -815,7 +831,7 @@ void Critica14(ContextoCritica& c)
         pagamentos(c);
     } else {
         const int antes = c.problemas.quantidade();
-        Pesquisas q;
+        Pesquisas q(c.sessao);
         empenhos(c, q);
         const int naoContadas = liquidacoes(c);
         pagamentos(c);
