@@ -27,6 +27,7 @@
 #include "shell/ui/frmTutorialTopicos.h"
 #include "store/Pesquisas.h"
 #include "store/VerificaCadastros.h"
+#include "store/ui/CaixasArmazem.h"
 #include "submission/ui/RegistraJanelasEnvio.h"
 #include "tools/ui/JanelasBackup.h"
 #include "tools/ui/JanelasRelatorios.h"
@@ -85,11 +86,7 @@ void RegistraJanelasPrograma()
     r.SincronizaAnexo42 = &SincronizaAnexo42;
     r.SincronizaOpcionalidade = &SincronizaOpcionalidade;
     r.ContarPessoas = [] { return qint64(PesquisasBanco::ContarPessoas(SessaoAtual().banco)); };
-    r.VerificaCadastroPessoas = [] {
-        const bool temPessoa = ExisteCadastroPessoas(SessaoAtual().banco);
-        if (!temPessoa) AvisaAbertura(TextoSemPessoas);
-        return temPessoa;
-    };
+    r.VerificaCadastroPessoas = [] { return VerificaCadastroPessoas(SessaoAtual().banco); };
     // Without a first password in vadu.ini, a new body's ADMIN gets the one the user types.
     DefinePedidoSenhaAdministrador(&frmSenhaAdministrador::Pede);
     Ponteiro::Instala([](bool ocupado) {

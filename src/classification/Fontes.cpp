@@ -342,8 +342,8 @@ Desfecho ImportaAnterior(const Sessao& s, bool listaVazia, const Pergunta& subst
 
 } // namespace Fontes
 
-QString ValidaFonteCadastro(const Bimestre& bimestre, const QString& acao, const QString& codigo,
-                            const QString& descricao)
+QString ValidaFonteCadastro(const Banco& banco, const Bimestre& bimestre, const QString& acao,
+                            const QString& codigo, const QString& descricao)
 {
     try {
         QString r;
@@ -365,11 +365,12 @@ QString ValidaFonteCadastro(const Bimestre& bimestre, const QString& acao, const
                                      "f.FontesGovernoEstadual_idFontesGovernoEstadual = "
                                      "e.idFontesGovernoEstadual WHERE e.codigo = ? AND "
                                      "f.BimReferencia = ? LIMIT 1");
-            if (ExisteLinha(sql, {codigo, periodo}))
+            if (ExisteLinha(banco, sql, {codigo, periodo}))
                 r += QStringLiteral(" A fonte de recurso já existe.");
         }
         if (acao == QLatin1String("E") &&
-            ExisteLinha(ComTabelasAnexo01(
+            ExisteLinha(banco,
+                        ComTabelasAnexo01(
                             QStringLiteral("SELECT 1 FROM {receita} WHERE {fonteReceita} = ? AND "
                                            "BimReferencia = ? LIMIT 1")),
                         {codigo, periodo}))

@@ -26,9 +26,9 @@ QList<Unidade> Lista(const Banco& banco)
     return r;
 }
 
-bool Existe(const QString& codigo)
+bool Existe(const Banco& banco, const QString& codigo)
 {
-    return !RetornaIdUnidadeOrcamentaria(codigo).isEmpty();
+    return !PesquisasBanco::RetornaIdUnidadeOrcamentaria(banco, codigo).isEmpty();
 }
 
 QString Critica(const Unidade& u)
@@ -42,7 +42,7 @@ QString Critica(const Unidade& u)
 
 bool Inclui(const Banco& banco, const Unidade& u)
 {
-    QString orgao = RetornaIdOrgaoInstitucional(u.codigo.left(2));
+    QString orgao = PesquisasBanco::RetornaIdOrgaoInstitucional(banco, u.codigo.left(2));
     if (orgao.isEmpty()) {
         const int id = ProximoCodigo(QStringLiteral("ClassificacaoInstitucionalOrgao"),
                                      QStringLiteral("idClassificacaoInstitucionalOrgao"));
@@ -51,9 +51,9 @@ bool Inclui(const Banco& banco, const Unidade& u)
                                      "(idClassificacaoInstitucionalOrgao, descricao, cnpj, codigo) "
                                      "VALUES (?, ?, '', ?)"),
                       {id, u.nome, u.codigo.left(2)});
-        orgao = RetornaIdOrgaoInstitucional(u.codigo.left(2));
+        orgao = PesquisasBanco::RetornaIdOrgaoInstitucional(banco, u.codigo.left(2));
     }
-    if (RetornaIdUnidadeOrcamentaria(u.codigo).isEmpty()) {
+    if (PesquisasBanco::RetornaIdUnidadeOrcamentaria(banco, u.codigo).isEmpty()) {
         const int id =
             ProximoCodigo(QStringLiteral("ClassificacaoInstitucionalUnidadeOrcamentaria"),
                           QStringLiteral("idClassificacaoInstitucionalUnidadeOrcamentaria"));
@@ -72,7 +72,7 @@ bool Inclui(const Banco& banco, const Unidade& u)
 
 void Atualiza(const Banco& banco, const Unidade& u)
 {
-    const QString id = RetornaIdUnidadeOrcamentaria(u.codigo);
+    const QString id = PesquisasBanco::RetornaIdUnidadeOrcamentaria(banco, u.codigo);
     if (id.isEmpty()) return;
     if (u.nome.size() > 100)
         throw Erro(QStringLiteral("O nome da unidade tem mais de 100 caracteres."));
@@ -84,9 +84,10 @@ void Atualiza(const Banco& banco, const Unidade& u)
 
 Desfecho Exclui(const Banco& banco, const QString& codigo)
 {
-    const QString id = RetornaIdUnidadeOrcamentaria(codigo);
+    const QString id = PesquisasBanco::RetornaIdUnidadeOrcamentaria(banco, codigo);
     if (id.isEmpty()) return {true, {}};
-    const qint64 orgao = RetornaIdOrgaoInstitucional(codigo.left(2)).toLongLong();
+    const qint64 orgao =
+        PesquisasBanco::RetornaIdOrgaoInstitucional(banco, codigo.left(2)).toLongLong();
     QList<qint64> ids;
     for (Consulta c = banco.consulta(
              QStringLiteral("SELECT idClassificacaoInstitucionalUnidadeOrcamentaria FROM "

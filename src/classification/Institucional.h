@@ -20,7 +20,7 @@ struct Unidade
 
 // The units whose organ exists, by organ code and unit code.
 QList<Unidade> Lista(const Banco& banco);
-bool Existe(const QString& codigo);
+bool Existe(const Banco& banco, const QString& codigo);
 // "Preencha Todos os Campos." or "A Classificação Institucional deve ter no
 // mínimo 5 caracteres."; empty when the row may be written.
 QString Critica(const Unidade& u);

@@ -26,9 +26,9 @@ QString normaliza(const QString& codigo)
     return CodigoProgramatico(SomenteNumeros(codigo));
 }
 
-qint64 idPrograma(const QString& codigo)
+qint64 idPrograma(const Sessao& s, const QString& codigo)
 {
-    return RetornaIdPrograma(codigo).toLongLong();
+    return PesquisasBanco::RetornaIdPrograma(s.banco, s.periodo, codigo).toLongLong();
 }
 
 } // namespace
@@ -51,7 +51,7 @@ QList<Projeto> Projetos(const Sessao& s, const QString& codigoPrograma)
     QList<Projeto> r;
     if (codigoPrograma.trimmed().isEmpty()) return r;
     Ponteiro::Ampulheta ampulheta;
-    const qint64 id = idPrograma(codigoPrograma);
+    const qint64 id = idPrograma(s, codigoPrograma);
     if (id == 0) return r;
     for (Consulta c = s.banco.consulta(
              QStringLiteral("SELECT codigo, descricao, idClassificacaoProgramaticaProjeto FROM "
@@ -90,7 +90,7 @@ QString CriticaPrograma(const Sessao& s, const Programa& p, bool novo)
         return QStringLiteral("Preencha Todos os Campos.");
     if (novo) {
         const QString r =
-            ValidaProgramaCadastro(s.periodo, QStringLiteral("I"), p.codigo, p.descricao);
+            ValidaProgramaCadastro(s.banco, s.periodo, QStringLiteral("I"), p.codigo, p.descricao);
         if (!r.trimmed().isEmpty()) return r;
     }
     return QString();
@@ -153,7 +153,7 @@ QString FaltaPrograma(const QString& programaSelecionado)
 
 qint64 IncluiProjeto(const Sessao& s, const QString& programaSelecionado, const Projeto& p)
 {
-    const qint64 id = idPrograma(programaSelecionado);
+    const qint64 id = idPrograma(s, programaSelecionado);
     if (id == 0) throw Erro(QStringLiteral("Programa não encontrado no bimestre."));
     s.banco.executa(
         QStringLiteral("INSERT INTO ClassificacaoProgramaticaProjeto (bimestre_referencia, "
@@ -170,12 +170,12 @@ void AtualizaProjeto(const Sessao& s, const QString& programaSelecionado, const 
                        "WHERE ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma "
                        "= ? AND bimestre_referencia = ? AND "
                        "idClassificacaoProgramaticaProjeto = ?"),
-        {p.descricao, p.codigo, idPrograma(programaSelecionado), s.chavePeriodo(), p.id});
+        {p.descricao, p.codigo, idPrograma(s, programaSelecionado), s.chavePeriodo(), p.id});
 }
 
 Desfecho ExcluiProjeto(const Sessao& s, const QString& programaSelecionado, const QString& codigo)
 {
-    const qint64 programa = idPrograma(programaSelecionado);
+    const qint64 programa = idPrograma(s, programaSelecionado);
     QList<qint64> ids;
     for (Consulta c = s.banco.consulta(
              QStringLiteral("SELECT idClassificacaoProgramaticaProjeto FROM "
@@ -325,8 +325,8 @@ Desfecho ImportaAnterior(const Sessao& s, bool gradeVazia, const Pergunta& subst
 
 } // namespace Programatica
 
-QString ValidaProgramaCadastro(const Bimestre& periodo, const QString& acao, const QString& codigo,
-                               const QString& descricao)
+QString ValidaProgramaCadastro(const Banco& banco, const Bimestre& periodo, const QString& acao,
+                               const QString& codigo, const QString& descricao)
 {
     try {
         QString r;
@@ -334,6 +334,7 @@ QString ValidaProgramaCadastro(const Bimestre& periodo, const QString& acao, con
         if (CampoVazio(descricao)) r += QStringLiteral(" Informe a  Descrição; ");
         if (AcaoGrava(acao) &&
             ExisteLinha(
+                banco,
                 QStringLiteral("SELECT 1 FROM ClassificacaoProgramaticaPrograma WHERE codigo = ? "
                                "AND bimestre_referencia = ? LIMIT 1"),
                 {codigo, periodo.ano() > 0 ? periodo.chave() : QString()}))

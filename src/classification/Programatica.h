@@ -84,5 +84,5 @@ Desfecho ImportaAnterior(const Sessao& s, bool gradeVazia, const Pergunta& subst
 
 // The record check of a programme of the open bimester (store/CriticasRegistros.h
 // says how it answers); "A" and "I" also refuse a code it already has.
-QString ValidaProgramaCadastro(const Bimestre& periodo, const QString& acao, const QString& codigo,
-                               const QString& descricao);
+QString ValidaProgramaCadastro(const Banco& banco, const Bimestre& periodo, const QString& acao,
+                               const QString& codigo, const QString& descricao);

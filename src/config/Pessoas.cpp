@@ -198,7 +198,7 @@ Comando ConsultaListagemFiltro(const QString& texto, bool porNome, bool porNumer
             parametros};
 }
 
-QString NumeroGerado(int tipo)
+QString NumeroGerado(int tipo, const std::function<QString(const QString&)>& proximaSequencia)
 {
     QString prefixo;
     if (tipo == PessoaFisicaEstrangeira)
@@ -207,7 +207,7 @@ QString NumeroGerado(int tipo)
         prefixo = QStringLiteral("PJ");
     else
         return {};
-    const QString sequencia = ProximoDocumentoPessoa(prefixo);
+    const QString sequencia = proximaSequencia(prefixo);
     if (sequencia.isEmpty()) return {};
     return prefixo + QLatin1Char('-') + sequencia;
 }

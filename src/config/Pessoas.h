@@ -73,9 +73,10 @@ Comando ConsultaListagemGestores();
 Comando ConsultaListagemFiltro(const QString& texto, bool porNome, bool porNumero);
 
 // The number offered for a foreign person: "PF-" or "PJ-" and the next
-// sequence of its prefix (ProximoDocumentoPessoa). Empty for the other types or
-// when the sequence could not be read (that failure is shown there).
-QString NumeroGerado(int tipo);
+// sequence of its prefix, as proximaSequencia answers it (the window's shows the
+// failure and answers empty: ProximoDocumentoPessoa of store/ui/CaixasArmazem.h).
+// Empty for the other types or when the sequence is empty.
+QString NumeroGerado(int tipo, const std::function<QString(const QString&)>& proximaSequencia);
 
 // Numbers compared as one person: upper case, without the points, dashes and
 // slash of a typed CPF or CNPJ.

@@ -2,7 +2,6 @@
 
 #include "platform/Banco.h"
 #include "platform/Mensagens.h"
-#include "shell/Sessao.h"
 #include "store/ValoresBanco.h"
 
 bool CampoVazio(const QString& t)
@@ -18,12 +17,6 @@ bool AcaoGrava(const QString& acao)
 bool ExisteLinha(const Banco& banco, const QString& sql, const QVariantList& parametros)
 {
     return !banco.escalar(sql, parametros).isNull();
-}
-
-// transitional: callers outside this folder still use the run state
-bool ExisteLinha(const QString& sql, const QVariantList& parametros)
-{
-    return ExisteLinha(SessaoAtual().banco, sql, parametros);
 }
 
 QString FalhaDaCritica(const QString& contexto)

@@ -34,7 +34,6 @@ bool AcaoGrava(const QString& acao);
 bool CampoVazio(const QString& texto);
 // Whether the statement answers a row.
 bool ExisteLinha(const Banco& banco, const QString& sql, const QVariantList& parametros);
-bool ExisteLinha(const QString& sql, const QVariantList& parametros);
 // The end of a check that answers its faults as text, on an error of its own: shows
 // the box (the context followed by the error's description) and answers the
 // description, never empty.

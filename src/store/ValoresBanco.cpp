@@ -5,7 +5,6 @@
 #include "platform/Mensagens.h"
 #include "shell/Auxiliares.h"
 #include "shell/Conversoes.h"
-#include "shell/Sessao.h"
 #include "store/PesquisasNumeros.h"
 
 #include <cmath>
@@ -105,12 +104,11 @@ QString SqlAtualizacao(const QString& tabela, const QStringList& colunas, const 
         .arg(Identificador(tabela), pares.join(QStringLiteral(", ")), Identificador(chave));
 }
 
-// transitional: callers outside this folder still use the run state
-int ProximoCodigoGravacao(const QString& tabela, const QString& coluna)
+int ProximoCodigoGravacao(const Banco& banco, const QString& tabela, const QString& coluna)
 {
     int id = 0;
     try {
-        id = ProximoCodigo(SessaoAtual().banco, tabela, coluna);
+        id = ProximoCodigo(banco, tabela, coluna);
     } catch (const std::exception& e) {
         // Its own box first; the store routine's follows from the throw below.
         MostraErro(TextoErroProximoCodigo(tabela), e);

@@ -62,19 +62,7 @@ QString SqlAtualizacao(const QString& tabela, const QStringList& colunas, const 
 
 // ProximoCodigo of the table for a row about to be inserted; when it fails (it has
 // shown its own box) throws, so that nothing is written under a made-up id.
-int ProximoCodigoGravacao(const QString& tabela, const QString& coluna);
-
-// Runs a store routine's work; any failure shows the error box with the routine's
-// own text and answers false. The work answers whether it wrote.
-template <typename F> bool GravaOuMostraErro(const QString& textoErro, F&& trabalho)
-{
-    try {
-        return trabalho();
-    } catch (...) {
-        MostraErro(textoErro);
-        return false;
-    }
-}
+int ProximoCodigoGravacao(const Banco& banco, const QString& tabela, const QString& coluna);
 
 // The course of the record checks that answer a FaltasRegistro: the tests append
 // their items to an empty list, and with any item it gets the heading and the row is

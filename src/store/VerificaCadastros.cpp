@@ -2,7 +2,6 @@
 
 #include "platform/Banco.h"
 #include "platform/Mensagens.h"
-#include "shell/Sessao.h"
 
 void AvisaAbertura(const QString& texto)
 {
@@ -16,12 +15,4 @@ bool ExisteCadastroPessoas(const Banco& banco)
     } catch (const std::exception&) {
         return false;
     }
-}
-
-// transitional: callers outside this folder still use the run state
-bool VerificaCadastroPessoas()
-{
-    const bool temPessoa = ExisteCadastroPessoas(SessaoAtual().banco);
-    if (!temPessoa) AvisaAbertura(TextoSemPessoas);
-    return temPessoa;
 }

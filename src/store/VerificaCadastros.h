@@ -18,5 +18,3 @@ bool ExisteCadastroPessoas(const Banco& banco);
 // The text names the annex where the persons come from, so it stays.
 inline const QString TextoSemPessoas =
     QStringLiteral("É necessário o cadastro de pessoas no Anexo 42");
-// The gate over the run state's body: warns when there is no person.
-bool VerificaCadastroPessoas();

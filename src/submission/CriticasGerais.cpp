@@ -87,14 +87,16 @@ void CriticaFontes(ContextoCritica& c)
             const QString atualiza = QStringLiteral("UPDATE %1 SET %3 = ? WHERE %2 = ? AND %4 = ?")
                                          .arg(tabela, id, fonte, periodoLinha);
             for (Consulta r = rs; !r.eof(); r.proximo()) {
-                QString idFonte = RetornaIdFonte(r.texto(QStringLiteral("codigo")));
+                QString idFonte =
+                    PesquisasBanco::RetornaIdFonte(c.sessao, r.texto(QStringLiteral("codigo")));
                 if (idFonte.isEmpty()) {
                     c.banco.executa(
                         QStringLiteral("INSERT INTO Fontes "
                                        "(FontesGovernoEstadual_idFontesGovernoEstadual, "
                                        "BimReferencia) VALUES (?, ?)"),
                         {r.valor(QStringLiteral("idEstadual")), bim});
-                    idFonte = RetornaIdFonte(r.texto(QStringLiteral("codigo")));
+                    idFonte =
+                        PesquisasBanco::RetornaIdFonte(c.sessao, r.texto(QStringLiteral("codigo")));
                 }
                 if (idFonte.isEmpty())
                     throw Erro(QStringLiteral("CriticaFontes"), 94,

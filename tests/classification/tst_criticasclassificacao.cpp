@@ -28,24 +28,28 @@ private Q_SLOTS:
         banco().executa(QStringLiteral("INSERT INTO ClassificacaoProgramaticaPrograma "
                                        "(bimestre_referencia, codigo, descricao) VALUES "
                                        "('201603', '0012', 'Educação'), ('201602', '0013', 'X')"));
-        QCOMPARE(ValidaProgramaCadastro(SessaoAtual().periodo, QStringLiteral("I"),
-                                        QStringLiteral("0012"), QStringLiteral("Educação")),
+        QCOMPARE(ValidaProgramaCadastro(SessaoAtual().banco, SessaoAtual().periodo,
+                                        QStringLiteral("I"), QStringLiteral("0012"),
+                                        QStringLiteral("Educação")),
                  QStringLiteral(" Este programa já existe;"));
-        QCOMPARE(ValidaProgramaCadastro(SessaoAtual().periodo, QStringLiteral("I"),
-                                        QStringLiteral("0013"), QStringLiteral("X")),
+        QCOMPARE(ValidaProgramaCadastro(SessaoAtual().banco, SessaoAtual().periodo,
+                                        QStringLiteral("I"), QStringLiteral("0013"),
+                                        QStringLiteral("X")),
                  QString());
-        QCOMPARE(ValidaProgramaCadastro(SessaoAtual().periodo, QStringLiteral("E"),
-                                        QStringLiteral("0012"), QStringLiteral("X")),
+        QCOMPARE(ValidaProgramaCadastro(SessaoAtual().banco, SessaoAtual().periodo,
+                                        QStringLiteral("E"), QStringLiteral("0012"),
+                                        QStringLiteral("X")),
                  QString());
-        QCOMPARE(ValidaProgramaCadastro(SessaoAtual().periodo, QStringLiteral("A"),
-                                        QStringLiteral(" "), QString()),
+        QCOMPARE(ValidaProgramaCadastro(SessaoAtual().banco, SessaoAtual().periodo,
+                                        QStringLiteral("A"), QStringLiteral(" "), QString()),
                  QStringLiteral(" Informe o Programa;  Informe a  Descrição; "));
 
         QString resposta;
         {
             TabelaAusente fora(QStringLiteral("ClassificacaoProgramaticaPrograma"));
-            resposta = ValidaProgramaCadastro(SessaoAtual().periodo, QStringLiteral("I"),
-                                              QStringLiteral("1"), QStringLiteral("X"));
+            resposta = ValidaProgramaCadastro(SessaoAtual().banco, SessaoAtual().periodo,
+                                              QStringLiteral("I"), QStringLiteral("1"),
+                                              QStringLiteral("X"));
         }
         QVERIFY(!resposta.isEmpty());
         QCOMPARE(m_caixas->ultima().texto.section(CR, 0, 0),
@@ -66,52 +70,58 @@ private Q_SLOTS:
                                        "FontesGovernoMunicipal_idFontesGovernoMunicipal) VALUES "
                                        "('201603', 9001)"));
         const QString existe = QStringLiteral(" A fonte de recurso já existe.");
-        QCOMPARE(ValidaFonteCadastro(SessaoAtual().periodo, QStringLiteral("I"),
-                                     QStringLiteral("9991"), QStringLiteral("Fonte")),
+        QCOMPARE(ValidaFonteCadastro(SessaoAtual().banco, SessaoAtual().periodo,
+                                     QStringLiteral("I"), QStringLiteral("9991"),
+                                     QStringLiteral("Fonte")),
                  existe);
         Estado().BimReferenciaAtual = QStringLiteral("201604");
-        QCOMPARE(ValidaFonteCadastro(SessaoAtual().periodo, QStringLiteral("I"),
-                                     QStringLiteral("9991"), QStringLiteral("Fonte")),
+        QCOMPARE(ValidaFonteCadastro(SessaoAtual().banco, SessaoAtual().periodo,
+                                     QStringLiteral("I"), QStringLiteral("9991"),
+                                     QStringLiteral("Fonte")),
                  QString());
         Estado().BimReferenciaAtual = QStringLiteral("201603");
-        QCOMPARE(
-            ValidaFonteCadastro(SessaoAtual().periodo, QStringLiteral("I"), QString(), QString()),
-            QStringLiteral(" Informe a Fonte de  Recurso;  Informe a  Descrição da Fonte de  "
-                           "Recurso; "));
+        QCOMPARE(ValidaFonteCadastro(SessaoAtual().banco, SessaoAtual().periodo,
+                                     QStringLiteral("I"), QString(), QString()),
+                 QStringLiteral(" Informe a Fonte de  Recurso;  Informe a  Descrição da Fonte de  "
+                                "Recurso; "));
 
         // Deleting: revenue lines of the open bimester keep the source.
         banco().executa(QStringLiteral("INSERT INTO tabReceitaMovimento (BimReferencia, "
                                        "Codigo_tabReceitaCodigo, FonteRecursos) VALUES "
                                        "('201602', '1112', '9991')"));
-        QCOMPARE(ValidaFonteCadastro(SessaoAtual().periodo, QStringLiteral("E"),
-                                     QStringLiteral("9991"), QStringLiteral("Fonte")),
+        QCOMPARE(ValidaFonteCadastro(SessaoAtual().banco, SessaoAtual().periodo,
+                                     QStringLiteral("E"), QStringLiteral("9991"),
+                                     QStringLiteral("Fonte")),
                  QString());
         banco().executa(QStringLiteral("INSERT INTO tabReceitaMovimento (BimReferencia, "
                                        "Codigo_tabReceitaCodigo, FonteRecursos) VALUES "
                                        "('201603', '1112', '9991')"));
-        QCOMPARE(ValidaFonteCadastro(SessaoAtual().periodo, QStringLiteral("E"),
-                                     QStringLiteral("9991"), QString()),
+        QCOMPARE(ValidaFonteCadastro(SessaoAtual().banco, SessaoAtual().periodo,
+                                     QStringLiteral("E"), QStringLiteral("9991"), QString()),
                  QStringLiteral(" Informe a  Descrição da Fonte de  Recurso; Impossível excluir, "
                                 "fonte já utilizada no cadastro de receita"));
 
         // A state body's sources are the state register's.
         Estado().CodigoOrgao = QStringLiteral("G001");
-        QCOMPARE(ValidaFonteCadastro(SessaoAtual().periodo, QStringLiteral("I"),
-                                     QStringLiteral("9991"), QStringLiteral("Fonte")),
+        QCOMPARE(ValidaFonteCadastro(SessaoAtual().banco, SessaoAtual().periodo,
+                                     QStringLiteral("I"), QStringLiteral("9991"),
+                                     QStringLiteral("Fonte")),
                  QString());
         banco().executa(QStringLiteral("INSERT INTO Fontes (BimReferencia, "
                                        "FontesGovernoEstadual_idFontesGovernoEstadual) VALUES "
                                        "('201603', 1)"));
-        QCOMPARE(ValidaFonteCadastro(SessaoAtual().periodo, QStringLiteral("A"),
-                                     QStringLiteral("0100000000"), QStringLiteral("Fonte")),
+        QCOMPARE(ValidaFonteCadastro(SessaoAtual().banco, SessaoAtual().periodo,
+                                     QStringLiteral("A"), QStringLiteral("0100000000"),
+                                     QStringLiteral("Fonte")),
                  existe);
         QCOMPARE(m_caixas->caixas.size(), 0);
 
         QString resposta;
         {
             TabelaAusente fora(QStringLiteral("tabReceitaMovimento"));
-            resposta = ValidaFonteCadastro(SessaoAtual().periodo, QStringLiteral("E"),
-                                           QStringLiteral("9991"), QStringLiteral("Fonte"));
+            resposta =
+                ValidaFonteCadastro(SessaoAtual().banco, SessaoAtual().periodo, QStringLiteral("E"),
+                                    QStringLiteral("9991"), QStringLiteral("Fonte"));
         }
         QVERIFY(!resposta.isEmpty());
         QCOMPARE(m_caixas->ultima().texto.section(CR, 0, 0),

@@ -385,7 +385,7 @@ private Q_SLOTS:
                 .escalar(QStringLiteral("SELECT descricao FROM ClassificacaoInstitucionalOrgao"))
                 .toString(),
             QStringLiteral("Secretaria"));
-        QVERIFY(Institucional::Existe(QStringLiteral("020100")));
+        QVERIFY(Institucional::Existe(SessaoAtual().banco, QStringLiteral("020100")));
         QVERIFY(AcoesInstitucional::Atualiza(
             SessaoAtual(), {QStringLiteral("020100"), QStringLiteral("Educação")}));
         QCOMPARE(AcoesInstitucional::Lista(SessaoAtual()).first().nome, QStringLiteral("Educação"));

@@ -2,6 +2,7 @@
 #include "platform/Banco.h"
 #include "shell/Estado.h"
 #include "shell/Sessao.h"
+#include "store/Pesquisas.h"
 #include "support/Executor.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
@@ -14,6 +15,12 @@
 using namespace Pessoas;
 
 namespace {
+
+// The next sequence of a made-up number, over the test's body.
+QString proximaSequencia(const QString& prefixo)
+{
+    return PesquisasBanco::ProximoDocumentoPessoa(SessaoAtual().banco, prefixo);
+}
 
 Banco banco()
 {
@@ -219,21 +226,27 @@ private Q_SLOTS:
 
     void numerosGerados()
     {
-        QCOMPARE(NumeroGerado(PessoaFisicaEstrangeira), QStringLiteral("PF-00000000001"));
-        QCOMPARE(NumeroGerado(PessoaJuridicaEstrangeira), QStringLiteral("PJ-00000000001"));
-        QCOMPARE(NumeroGerado(CPF), QString());
+        QCOMPARE(NumeroGerado(PessoaFisicaEstrangeira, proximaSequencia),
+                 QStringLiteral("PF-00000000001"));
+        QCOMPARE(NumeroGerado(PessoaJuridicaEstrangeira, proximaSequencia),
+                 QStringLiteral("PJ-00000000001"));
+        QCOMPARE(NumeroGerado(CPF, proximaSequencia), QString());
         pessoa(QStringLiteral("PF-00000000007"), 2, QStringLiteral("REMOVIDO"), true);
         pessoa(QStringLiteral("PF-00000000002"), 2, QStringLiteral("OUTRO"));
         pessoa(QStringLiteral("PJ-00000000010"), 3, QStringLiteral("EMPRESA"));
-        QCOMPARE(NumeroGerado(PessoaFisicaEstrangeira), QStringLiteral("PF-00000000008"));
-        QCOMPARE(NumeroGerado(PessoaJuridicaEstrangeira), QStringLiteral("PJ-00000000011"));
+        QCOMPARE(NumeroGerado(PessoaFisicaEstrangeira, proximaSequencia),
+                 QStringLiteral("PF-00000000008"));
+        QCOMPARE(NumeroGerado(PessoaJuridicaEstrangeira, proximaSequencia),
+                 QStringLiteral("PJ-00000000011"));
         // Numbers of the prefix as an import keeps them count by their sequence's
         // value; one without a sequence does not count.
         pessoa(QStringLiteral("PF-12"), 2, QStringLiteral("IMPORTADO"));
         pessoa(QStringLiteral("PF-ABC"), 2, QStringLiteral("SEM NUMERO"));
         pessoa(QStringLiteral("PJ9"), 3, QStringLiteral("SEM TRACO"));
-        QCOMPARE(NumeroGerado(PessoaFisicaEstrangeira), QStringLiteral("PF-00000000013"));
-        QCOMPARE(NumeroGerado(PessoaJuridicaEstrangeira), QStringLiteral("PJ-00000000011"));
+        QCOMPARE(NumeroGerado(PessoaFisicaEstrangeira, proximaSequencia),
+                 QStringLiteral("PF-00000000013"));
+        QCOMPARE(NumeroGerado(PessoaJuridicaEstrangeira, proximaSequencia),
+                 QStringLiteral("PJ-00000000011"));
     }
 
     // A made-up number that another person holds adds no one and changes no one.

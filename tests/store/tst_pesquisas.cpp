@@ -1,6 +1,7 @@
 #include "shell/Estado.h"
 #include "shell/Sessao.h"
 #include "store/Pesquisas.h"
+#include "store/ui/CaixasArmazem.h"
 #include "support/BancoTesteAnexos.h"
 #include "support/Executor.h"
 
@@ -151,7 +152,8 @@ const QHash<QString, Pesquisa>& tabelaPesquisas()
          [](const QString& e) {
              return PesquisasBanco::BuscaPessoaPorNome(SessaoAtual().banco, e);
          }},
-        {QStringLiteral("ProximoDocumentoPessoa"), ProximoDocumentoPessoa},
+        {QStringLiteral("ProximoDocumentoPessoa"),
+         [](const QString& e) { return ProximoDocumentoPessoa(SessaoAtual().banco, e); }},
     };
     return p;
 }
@@ -457,11 +459,14 @@ private Q_SLOTS:
         defineEsfera(QStringLiteral("E")); // the sphere is not consulted
         QVERIFY(PesquisasBanco::ExisteFonteMunicipal(SessaoAtual().banco, SessaoAtual().periodo,
                                                      QStringLiteral("1001")));
-        QVERIFY(!ExisteFonteMunicipal(QStringLiteral("2002")));
-        QVERIFY(!ExisteFonteMunicipal(QStringLiteral("9999")));
+        QVERIFY(!PesquisasBanco::ExisteFonteMunicipal(SessaoAtual().banco, SessaoAtual().periodo,
+                                                      QStringLiteral("2002")));
+        QVERIFY(!PesquisasBanco::ExisteFonteMunicipal(SessaoAtual().banco, SessaoAtual().periodo,
+                                                      QStringLiteral("9999")));
         QVERIFY(PesquisasBanco::ExisteFonteEstadual(SessaoAtual().banco, SessaoAtual().periodo,
                                                     QStringLiteral("0100000000")));
-        QVERIFY(!ExisteFonteEstadual(QStringLiteral("1001")));
+        QVERIFY(!PesquisasBanco::ExisteFonteEstadual(SessaoAtual().banco, SessaoAtual().periodo,
+                                                     QStringLiteral("1001")));
     }
 
     void contagemDePessoas()
@@ -483,7 +488,7 @@ private Q_SLOTS:
             ErroBanco, PesquisasBanco::RetornaIdPrograma(SessaoAtual().banco, SessaoAtual().periodo,
                                                          QStringLiteral("12")));
         // The next document number shows its box and answers empty.
-        QCOMPARE(ProximoDocumentoPessoa(QStringLiteral("PF")), QString());
+        QCOMPARE(ProximoDocumentoPessoa(SessaoAtual().banco, QStringLiteral("PF")), QString());
         reabreBanco();
         QCOMPARE(m_mensagens->caixas.size(), 1);
         QVERIFY(m_mensagens->ultima().texto.startsWith(QStringLiteral("Erro Carregando Código")));

@@ -1,5 +1,6 @@
 #include "shell/Estado.h"
-#include "store/VerificaCadastros.h"
+#include "shell/Sessao.h"
+#include "store/ui/CaixasArmazem.h"
 #include "support/BancoTesteAnexos.h"
 #include "support/Executor.h"
 #include "support/MensagensGravadas.h"
@@ -55,7 +56,7 @@ private Q_SLOTS:
         QFETCH(QString, sql);
         QFETCH(bool, abre);
         if (!sql.isEmpty()) banco().executa(sql);
-        QCOMPARE(VerificaCadastroPessoas(), abre);
+        QCOMPARE(VerificaCadastroPessoas(SessaoAtual().banco), abre);
         if (abre) {
             QVERIFY(m_mensagens->caixas.isEmpty());
         } else {
@@ -71,7 +72,7 @@ private Q_SLOTS:
     void falhaDoBanco()
     {
         fechaBanco();
-        const bool pessoas = VerificaCadastroPessoas();
+        const bool pessoas = VerificaCadastroPessoas(SessaoAtual().banco);
         reabreBanco();
         QVERIFY(!pessoas);
         QCOMPARE(m_mensagens->caixas.size(), 1);

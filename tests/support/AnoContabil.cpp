@@ -52,6 +52,7 @@
 #include "shell/Sessao.h"
 #include "shell/TabelaAnexos.h"
 #include "store/ValoresBanco.h"
+#include "store/ui/CaixasArmazem.h"
 #include "submission/ArquivoEnvio.h"
 #include "submission/ui/frmGerarDisquete.h"
 #include "submission/ui/frmProblemas.h"
@@ -372,7 +373,7 @@ void anexo13(const QString& bim)
     c.assinatura = QDate(AnoExercicio, 2 * n - 1, 5);
     c.publicacao = QDate(AnoExercicio, 2 * n - 1, 8);
     c.idPessoa = Pessoas::GravaPessoa(banco(), contratada);
-    if (const QString r = Anexo13::CriticaContrato(c, true); !r.isEmpty()) throw Erro(r);
+    if (const QString r = Anexo13::CriticaContrato(banco(), c, true); !r.isEmpty()) throw Erro(r);
     registro.Inclui({c.processo, c.recibo, c.numero, c.valor, c.inicio, c.termino, c.assinatura,
                      c.publicacao, c.idPessoa});
 }

@@ -170,7 +170,7 @@ QList<LinhaDespesa> Carrega(const Sessao& s)
         for (int i = 0; i < 8; ++i)
             *valores[i] = Moeda::deBruto(c.inteiro(10 + i));
         l.reconhecida = c.inteiro(18) != 0;
-        l.descricaoNatureza = DescricaoNatureza(l.natureza);
+        l.descricaoNatureza = DescricaoNatureza(s.banco, l.natureza);
         r.append(l);
     }
     return r;
@@ -392,11 +392,12 @@ DotacaoBimestre01 VerificaInicial(const Sessao& s, const QString& natureza,
     }
 }
 
-QString DescricaoNatureza(const QString& natureza)
+QString DescricaoNatureza(const Banco& banco, const QString& natureza)
 {
     if (natureza.size() < 8) return QString();
-    return natureza.mid(6, 2) == QLatin1String("00") ? RetornaDescricaoElemento(natureza)
-                                                     : RetornaDescricaoDesdobramento(natureza);
+    return natureza.mid(6, 2) == QLatin1String("00")
+               ? PesquisasBanco::RetornaDescricaoElemento(banco, natureza)
+               : PesquisasBanco::RetornaDescricaoDesdobramento(banco, natureza);
 }
 
 QString DescricaoSubfuncao(const Banco& banco, const QString& funcional)

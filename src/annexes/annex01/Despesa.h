@@ -113,7 +113,7 @@ DotacaoBimestre01 VerificaInicial(const Sessao& s, const QString& natureza,
                                   const MostraFalha& mostraFalha);
 
 // Descriptions used by the cell checks and the pickers (empty when not found).
-QString DescricaoNatureza(const QString& natureza);
+QString DescricaoNatureza(const Banco& banco, const QString& natureza);
 QString DescricaoSubfuncao(const Banco& banco, const QString& funcional);
 QString DescricaoProjeto(const Sessao& s, const QString& programa, const QString& projeto);
 // A municipal source of the open period: its description, or its composed one

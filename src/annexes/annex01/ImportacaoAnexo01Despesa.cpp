@@ -265,7 +265,7 @@ QString IdUnidade(Memoria& m, const QString& codigo)
 {
     const auto achado = m.unidades.constFind(codigo);
     if (achado != m.unidades.constEnd()) return *achado;
-    const QString id = RetornaIdUnidadeOrcamentaria(codigo);
+    const QString id = PesquisasBanco::RetornaIdUnidadeOrcamentaria(m.banco, codigo);
     m.unidades.insert(codigo, id);
     return id;
 }
@@ -601,7 +601,7 @@ void GravaUnidade(Memoria& m, const CamposLinha& c)
         throw ImportacaoInterrompida(QString());
     const QString orgao = codigo.left(2);
     const QString unidade = codigo.mid(2, 9);
-    QString idOrgao = RetornaIdOrgaoInstitucional(orgao);
+    QString idOrgao = PesquisasBanco::RetornaIdOrgaoInstitucional(b, orgao);
     if (UnidadeRegistrada(m, codigo)) {
         b.executa(
             QStringLiteral("UPDATE ClassificacaoInstitucionalUnidadeOrcamentaria SET nome = ?, "

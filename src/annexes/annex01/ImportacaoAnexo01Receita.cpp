@@ -204,9 +204,11 @@ int Critica(Memoria& m, const CamposLinha& c, QChar tipo, int numeroLinha, LogIm
     const QString fonte = CodigoFonte(c);
     const auto partes = [&] {
         if (!Municipal(m) || c.value(QStringLiteral("TipoFonte")) != u"1") return;
-        if (RetornaIdIdentificadorUso(fonte.left(1)).isEmpty()) falta(963);
-        if (RetornaIdGrupoDestinacao(fonte.mid(1, 1)).isEmpty()) falta(964);
-        if (RetornaIdEspecificacaoFonte(fonte.mid(2, 3)).isEmpty()) falta(965);
+        if (PesquisasBanco::RetornaIdIdentificadorUso(m.banco, fonte.left(1)).isEmpty()) falta(963);
+        if (PesquisasBanco::RetornaIdGrupoDestinacao(m.banco, fonte.mid(1, 1)).isEmpty())
+            falta(964);
+        if (PesquisasBanco::RetornaIdEspecificacaoFonte(m.banco, fonte.mid(2, 3)).isEmpty())
+            falta(965);
     };
     if (tipo == u'1') {
         if (c.value(QStringLiteral("CodigoFonte")).isEmpty()) falta(110);
@@ -260,7 +262,7 @@ void GravaFonte(Memoria& m, const CamposLinha& c, const IdsAnteriores& anteriore
                                       padrao ? fonte.mid(5, 5) : QString(),
                                       fonte,
                                       padrao ? QString() : descricao.trimmed()};
-        const QString id = RetornaIdFonteGovernoMunicipal(fonte);
+        const QString id = PesquisasBanco::RetornaIdFonteGovernoMunicipal(b, fonte);
         if (!id.isEmpty())
             b.executa(
                 QStringLiteral(
@@ -278,7 +280,7 @@ void GravaFonte(Memoria& m, const CamposLinha& c, const IdsAnteriores& anteriore
                                "FontesGovMun_DetalhamentoDestinacoesRecurso, codigo, descricao) "
                                "VALUES (?, ?, ?, ?, ?, ?)"),
                 valores);
-    } else if (RetornaIdFonteGovernoEstadual(fonte).isEmpty()) {
+    } else if (PesquisasBanco::RetornaIdFonteGovernoEstadual(b, fonte).isEmpty()) {
         b.executa(
             QStringLiteral("INSERT INTO FontesGovernoEstadual (codigo, descricao) VALUES (?, ?)"),
             {fonte, tipo == u"1" ? QString() : descricao});
@@ -290,8 +292,8 @@ void GravaFonte(Memoria& m, const CamposLinha& c, const IdsAnteriores& anteriore
                 " duplicada no arquivo de importação. Favor rever dados e refazer a importação."));
         return;
     }
-    const QString id =
-        Municipal(m) ? RetornaIdFonteGovernoMunicipal(fonte) : RetornaIdFonteGovernoEstadual(fonte);
+    const QString id = Municipal(m) ? PesquisasBanco::RetornaIdFonteGovernoMunicipal(b, fonte)
+                                    : PesquisasBanco::RetornaIdFonteGovernoEstadual(b, fonte);
     if (const qint64 antigo =
             anteriores.livre(b, QStringLiteral("Fontes"), QStringLiteral("idFontes"), id))
         b.executa(

@@ -60,21 +60,22 @@ QString ColunaContrato()
     return Descricao13::ColunaContrato();
 }
 
-QString CriticaContrato(const Contrato& c, bool novo)
+QString CriticaContrato(const Banco& banco, const Contrato& c, bool novo)
 {
-    const QString r = ValidaContratoAnexo13(
-        QStringLiteral("I"), texto(c.processo), texto(c.recibo), texto(c.numero), texto(c.valor),
-        texto(c.inicio), texto(c.termino), texto(c.assinatura), texto(c.publicacao), {});
+    const QString r =
+        ValidaContratoAnexo13(banco, QStringLiteral("I"), texto(c.processo), texto(c.recibo),
+                              texto(c.numero), texto(c.valor), texto(c.inicio), texto(c.termino),
+                              texto(c.assinatura), texto(c.publicacao), {});
     if (!r.trimmed().isEmpty()) return r;
     if (novo && (c.idPessoa.isNull() || c.idPessoa.toLongLong() == 0))
         return QStringLiteral("Pessoa não selecionado.");
     return {};
 }
 
-QString CriticaExclusaoContrato(qint64 idContrato)
+QString CriticaExclusaoContrato(const Banco& banco, qint64 idContrato)
 {
-    const QString r = ValidaContratoAnexo13(QStringLiteral("E"), {}, {}, {}, {}, {}, {}, {}, {},
-                                            QString::number(idContrato));
+    const QString r = ValidaContratoAnexo13(banco, QStringLiteral("E"), {}, {}, {}, {}, {}, {}, {},
+                                            {}, QString::number(idContrato));
     return r.trimmed().isEmpty() ? QString() : r;
 }
 

@@ -50,7 +50,7 @@ QString ColunaContrato();
 
 // The check before a stored contract is deleted: the refusal while amendments
 // hang on it (shown as it stands, its leading blank kept), or empty.
-QString CriticaExclusaoContrato(qint64 idContrato);
+QString CriticaExclusaoContrato(const Banco& banco, qint64 idContrato);
 
 // A contract row as typed (null: a blank cell).
 struct Contrato
@@ -59,7 +59,7 @@ struct Contrato
     QVariant idPessoa; // qint64
 };
 // The check before a contract is written: the first fault, or empty.
-QString CriticaContrato(const Contrato& c, bool novo);
+QString CriticaContrato(const Banco& banco, const Contrato& c, bool novo);
 
 struct Aditivo
 {

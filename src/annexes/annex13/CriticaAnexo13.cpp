@@ -137,7 +137,7 @@ void contratos(ContextoCritica& c)
         if (pessoa.isNull())
             c.problemas.InsereProblema(titulo, d, QStringLiteral(" - Pessoa não informada."),
                                        QStringLiteral("Verificar informações do Anexo. "));
-        else if (RetornaDocumentoPessoa(pessoa.toString()).isEmpty())
+        else if (PesquisasBanco::RetornaDocumentoPessoa(c.banco, pessoa.toString()).isEmpty())
             c.problemas.InsereProblema(
                 titulo, d, QStringLiteral(" - Pessoa não encontrada no Cadastro de Pessoas."),
                 QStringLiteral("Verificar informações do Cadastro de Pessoas. "));

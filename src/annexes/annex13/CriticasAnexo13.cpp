@@ -26,12 +26,12 @@ QString ValidaLicitacaoAnexo13(const QString& acao, const QStringList&)
     }
 }
 
-QString ValidaContratoAnexo13(const QString& acao, const QString& numeroProcessoDespesa,
-                              const QString&, const QString& numeroContrato,
-                              const QString& valorContrato, const QString& inicioVigencia,
-                              const QString& terminoVigencia, const QString& dataAssinatura,
-                              const QString& dataPublicacao, const QString& idContrato,
-                              const QString&)
+QString ValidaContratoAnexo13(const Banco& banco, const QString& acao,
+                              const QString& numeroProcessoDespesa, const QString&,
+                              const QString& numeroContrato, const QString& valorContrato,
+                              const QString& inicioVigencia, const QString& terminoVigencia,
+                              const QString& dataAssinatura, const QString& dataPublicacao,
+                              const QString& idContrato, const QString&)
 {
     const QString contexto = QStringLiteral("Erro ao tentar validar dados do Anexo13 ");
     try {
@@ -62,7 +62,7 @@ QString ValidaContratoAnexo13(const QString& acao, const QString& numeroProcesso
                 QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
                     .arg(Identificador(Descricao13::Aditivos().nome),
                          Identificador(Descricao13::ColunaContrato()));
-            if (id && ExisteLinha(temAditivo, {*id}))
+            if (id && ExisteLinha(banco, temAditivo, {*id}))
                 resposta += QStringLiteral(
                     " Não é possível excluir contrato,Existe(m) Aditivo(s) Relacionado(s)");
         }

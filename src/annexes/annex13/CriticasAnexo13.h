@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Banco.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -9,7 +11,8 @@
 QString ValidaLicitacaoAnexo13(const QString& acao, const QStringList& valores = {});
 // Contract rows. For "I" and "A" the answer names only the last failing field; for
 // "E" it refuses while amendments point at the contract. `outro` is not judged.
-QString ValidaContratoAnexo13(const QString& acao, const QString& numeroProcessoDespesa,
+QString ValidaContratoAnexo13(const Banco& banco, const QString& acao,
+                              const QString& numeroProcessoDespesa,
                               const QString& numeroReciboAnexo38, const QString& numeroContrato,
                               const QString& valorContrato, const QString& inicioVigencia,
                               const QString& terminoVigencia, const QString& dataAssinatura,

@@ -164,17 +164,32 @@ bool vazioOuZero(const QString& s)
 // commitments names few of them.
 struct Pesquisas
 {
-    explicit Pesquisas(const Banco& b)
-        : responsavel42{[&b](const QString& id) { return Anexo42::ExisteResponsavel(b, id); }}
+    explicit Pesquisas(const Sessao& s)
+        : responsavel42{[b = s.banco](const QString& id) {
+              return Anexo42::ExisteResponsavel(b, id);
+          }},
+          codigoFonte{[s](const QString& id) { return PesquisasBanco::BuscaCodigoFonte(s, id); }},
+          unidade{[b = s.banco](const QString& id) {
+              return PesquisasBanco::RetornaCodigoUnidadeOrcamentaria(b, id);
+          }},
+          funcao{[b = s.banco](const QString& id) {
+              return PesquisasBanco::RetornaCodigoFuncao(b, id);
+          }},
+          subfuncao{[b = s.banco](const QString& id) {
+              return PesquisasBanco::RetornaCodigoSubfuncao(b, id);
+          }},
+          projeto{[b = s.banco](const QString& id) {
+              return PesquisasBanco::RetornaCodigoProgramaProjeto(b, id);
+          }}
     {
     }
     MemoPesquisa<bool> responsavel42;
-    MemoPesquisa<QString> codigoFonte{&BuscaCodigoFonte};
+    MemoPesquisa<QString> codigoFonte;
     MemoPesquisa<QString> tipoProcedimento{&RetornaDescricaoTipoProcedimento};
-    MemoPesquisa<QString> unidade{&RetornaCodigoUnidadeOrcamentaria};
-    MemoPesquisa<QString> funcao{&RetornaCodigoFuncao};
-    MemoPesquisa<QString> subfuncao{&RetornaCodigoSubfuncao};
-    MemoPesquisa<QString> projeto{&RetornaCodigoProgramaProjeto};
+    MemoPesquisa<QString> unidade;
+    MemoPesquisa<QString> funcao;
+    MemoPesquisa<QString> subfuncao;
+    MemoPesquisa<QString> projeto;
 };
 
 void reparaOrfaos(const Banco& b)
@@ -820,7 +835,7 @@ void Critica14(ContextoCritica& c)
         pagamentos(c);
     } else {
         const int antes = c.problemas.quantidade();
-        Pesquisas q(c.banco);
+        Pesquisas q(c.sessao);
         empenhos(c, q);
         const int naoContadas = liquidacoes(c);
         pagamentos(c);

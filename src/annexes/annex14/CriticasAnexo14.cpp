@@ -156,7 +156,7 @@ FaltasRegistro executaCritica(const QString& contexto, const FalhaAnexo14& falha
 
 } // namespace
 
-QString ValidaEmpenhoAnexo14(const Banco& b, const QString&, const QString& acao, const QString&,
+QString ValidaEmpenhoAnexo14(const Sessao& s, const QString&, const QString& acao, const QString&,
                              const QString&, const QString& tipoProcedimento, const QString&,
                              const QString& dataProcedimento, const QString& notaEmpenho,
                              const QString&, const QString& dataEmpenho,
@@ -166,38 +166,46 @@ QString ValidaEmpenhoAnexo14(const Banco& b, const QString&, const QString& acao
                              const QString& codigoNatureza, const QString& codigoFonte,
                              const QString& idOrdenador, const QString&, const QString&)
 {
+    const Banco& b = s.banco;
     try {
         if (vazio(codigoUnidadeOrcamentaria))
             return QStringLiteral("Classificação Institucional não preenchida;");
-        const QString idUnidade = RetornaIdUnidadeOrcamentaria(codigoUnidadeOrcamentaria);
+        const QString idUnidade =
+            PesquisasBanco::RetornaIdUnidadeOrcamentaria(b, codigoUnidadeOrcamentaria);
 
         if (vazio(codigoFuncional))
             return QStringLiteral("Classificação Funcional não preenchida;");
-        const QString idFuncao = RetornaIdFuncao(codigoFuncional.left(2));
-        const QString idSubfuncao = RetornaIdSubfuncao(codigoFuncional.right(3));
+        const QString idFuncao = PesquisasBanco::RetornaIdFuncao(b, codigoFuncional.left(2));
+        const QString idSubfuncao = PesquisasBanco::RetornaIdSubfuncao(b, codigoFuncional.right(3));
 
         if (vazio(codigoProgramatico))
             return QStringLiteral("Classificação Programática não preenchida;");
         // The programme code, then the project code: five digits each in the register's
         // form; older registers had four (a nine-digit text: four, then five).
         const qsizetype metade = codigoProgramatico.size() / 2;
-        const QString idPrograma = RetornaIdPrograma(codigoProgramatico.left(metade));
-        const QString idProjeto = RetornaIdProjetoSimples(codigoProgramatico.mid(metade));
+        const QString idPrograma =
+            PesquisasBanco::RetornaIdPrograma(b, s.periodo, codigoProgramatico.left(metade));
+        const QString idProjeto =
+            PesquisasBanco::RetornaIdProjetoSimples(b, codigoProgramatico.mid(metade));
 
         if (vazio(codigoNatureza)) return QStringLiteral("Natureza de Despesa não preenchida;");
-        const QString idCategoria = RetornaIdCategoriaEconomica(codigoNatureza.mid(0, 1));
+        const QString idCategoria =
+            PesquisasBanco::RetornaIdCategoriaEconomica(b, codigoNatureza.mid(0, 1));
         if (idCategoria.isEmpty()) return QStringLiteral("Categoria Economica inválida;");
-        const QString idGrupo = RetornaIdGrupoDespesa(codigoNatureza.mid(1, 1));
+        const QString idGrupo = PesquisasBanco::RetornaIdGrupoDespesa(b, codigoNatureza.mid(1, 1));
         if (idGrupo.isEmpty()) return QStringLiteral("Grupo de Despesa  inválido;");
-        const QString idModalidade = RetornaIdModalidadeAplicacao(codigoNatureza.mid(2, 2));
+        const QString idModalidade =
+            PesquisasBanco::RetornaIdModalidadeAplicacao(b, codigoNatureza.mid(2, 2));
         if (idModalidade.isEmpty()) return QStringLiteral("Modalidade da Aplicação inválida;");
-        const QString idElemento = RetornaIdElementoDespesa(codigoNatureza.mid(4, 2));
+        const QString idElemento =
+            PesquisasBanco::RetornaIdElementoDespesa(b, codigoNatureza.mid(4, 2));
         if (idElemento.isEmpty()) return QStringLiteral("Elemento de Despesa inválida;");
-        const QString idDesdobramento = RetornaIdDesdobramentoDespesa(codigoNatureza.mid(6, 2));
+        const QString idDesdobramento =
+            PesquisasBanco::RetornaIdDesdobramentoDespesa(b, codigoNatureza.mid(6, 2));
         if (idDesdobramento.isEmpty()) return QStringLiteral("Desdobramento de Despesa inválido;");
 
         if (vazio(codigoFonte)) return QStringLiteral("Fonte de recusos não preenchida;");
-        const QString idFonte = RetornaIdFonte(codigoFonte);
+        const QString idFonte = PesquisasBanco::RetornaIdFonte(s, codigoFonte);
 
         if (tipoProcedimento.trimmed() != QLatin1String("42")) {
             const QString empenho = dataEmpenho.trimmed();

@@ -2,6 +2,7 @@
 
 #include "SaldosAnexo14.h"
 
+#include "shell/Sessao.h"
 #include "store/CriticasRegistros.h"
 
 #include <QString>
@@ -18,7 +19,7 @@ class Banco;
 // taken for the grid's sake and not examined. The duplicate search runs for the
 // action "I" only. A failure of its own (a lookup that cannot be read) answers a
 // text naming the error, never the empty text, so that the row is refused.
-QString ValidaEmpenhoAnexo14(const Banco& b, const QString& numeroProcesso, const QString& acao,
+QString ValidaEmpenhoAnexo14(const Sessao& s, const QString& numeroProcesso, const QString& acao,
                              const QString& bimestreReferencia, const QString& processoDespesa,
                              const QString& tipoProcedimento, const QString& reciboLicitacao,
                              const QString& dataProcedimento, const QString& notaEmpenho,

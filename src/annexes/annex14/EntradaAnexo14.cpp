@@ -11,6 +11,8 @@
 #include "shell/Sessao.h"
 #include "store/Pesquisas.h"
 
+#include <functional>
+
 namespace Anexo14 {
 
 namespace {
@@ -50,7 +52,7 @@ struct Codigo
 {
     QString valor;
     qint64* destino;
-    QString (*pesquisa)(const QString&);
+    std::function<QString(const QString&)> pesquisa;
     const char* falta;
 };
 
@@ -342,8 +344,9 @@ bool NotaExistente(const Banco& b, const QString& nota)
                .toLongLong() > 0;
 }
 
-Recusa CriticaEmpenho(const Banco& b, const LinhaEmpenho& l, Empenho& e)
+Recusa CriticaEmpenho(const Sessao& s, const LinhaEmpenho& l, Empenho& e)
 {
+    const Banco& b = s.banco;
     const bool reforco = l.tipoEmpenho == TipoReforco;
     // Columns 3 to 20 in their order; the receipt stands where column 5 does.
     const bool vazias[] = {l.processo.trimmed().isEmpty(),
@@ -393,24 +396,34 @@ Recusa CriticaEmpenho(const Banco& b, const LinhaEmpenho& l, Empenho& e)
 
     const QString nat = l.natureza.trimmed();
     const QString fun = l.funcional.trimmed();
+    // Each lookup over the row's database (and period, or session).
+    const auto porBanco = [&b](QString (*f)(const Banco&, const QString&)) {
+        return [&b, f](const QString& v) { return f(b, v); };
+    };
     const Codigo codigos[] = {
-        {l.institucional.trimmed(), &e.unidade, &RetornaIdUnidadeOrcamentaria,
+        {l.institucional.trimmed(), &e.unidade,
+         porBanco(&PesquisasBanco::RetornaIdUnidadeOrcamentaria),
          "Classificação Institucional não encontrada."},
-        {fun.left(2), &e.funcao, &RetornaIdFuncao, "Função - Classificação não encontrada."},
-        {fun.mid(2, 3), &e.subfuncao, &RetornaIdSubfuncao,
+        {fun.left(2), &e.funcao, porBanco(&PesquisasBanco::RetornaIdFuncao),
+         "Função - Classificação não encontrada."},
+        {fun.mid(2, 3), &e.subfuncao, porBanco(&PesquisasBanco::RetornaIdSubfuncao),
          "SubFunção - Classificação não encontrada."},
-        {chaveProjeto(l.programatica.trimmed()), &e.projeto, &RetornaIdProjeto,
+        {chaveProjeto(l.programatica.trimmed()), &e.projeto,
+         [&s](const QString& v) { return PesquisasBanco::RetornaIdProjeto(s.banco, s.periodo, v); },
          "Classificação Programática não encontrada."},
-        {nat.left(1), &e.categoria, &RetornaIdCategoriaEconomica,
+        {nat.left(1), &e.categoria, porBanco(&PesquisasBanco::RetornaIdCategoriaEconomica),
          "Categoria Economica não encontrada."},
-        {nat.mid(1, 1), &e.grupo, &RetornaIdGrupoDespesa, "Grupo de Despesa não encontrado."},
-        {nat.mid(2, 2), &e.modalidade, &RetornaIdModalidadeAplicacao,
+        {nat.mid(1, 1), &e.grupo, porBanco(&PesquisasBanco::RetornaIdGrupoDespesa),
+         "Grupo de Despesa não encontrado."},
+        {nat.mid(2, 2), &e.modalidade, porBanco(&PesquisasBanco::RetornaIdModalidadeAplicacao),
          "Modalidade da Aplicação não encontrada."},
-        {nat.mid(4, 2), &e.elemento, &RetornaIdElementoDespesa,
+        {nat.mid(4, 2), &e.elemento, porBanco(&PesquisasBanco::RetornaIdElementoDespesa),
          "Elemento de Despesa não encontrado."},
-        {nat.mid(6, 2), &e.desdobramento, &RetornaIdDesdobramentoDespesa,
+        {nat.mid(6, 2), &e.desdobramento, porBanco(&PesquisasBanco::RetornaIdDesdobramentoDespesa),
          "Desdobramento da Despesa não encontrada."},
-        {l.fonte.trimmed(), &e.fonte, &RetornaIdFonte, "Fonte de Recurso não encontrada."},
+        {l.fonte.trimmed(), &e.fonte,
+         [&s](const QString& v) { return PesquisasBanco::RetornaIdFonte(s, v); },
+         "Fonte de Recurso não encontrada."},
     };
     // A reinforcement repeats the commitment it adds to; its codes may stay empty.
     for (const Codigo& c : codigos) {
@@ -424,7 +437,7 @@ Recusa CriticaEmpenho(const Banco& b, const LinhaEmpenho& l, Empenho& e)
     if (!reforco && !elementoTemDesdobramento(b, nat.mid(4, 2), nat.mid(6, 2)))
         return {QStringLiteral("Elemento da Despesa não possui este desdobramento."), false, true};
     const QString texto = ValidaEmpenhoAnexo14(
-        b, l.processo, QStringLiteral("I"), l.bimestre, l.processo, n(l.tipoProcedimento), l.recibo,
+        s, l.processo, QStringLiteral("I"), l.bimestre, l.processo, n(l.tipoProcedimento), l.recibo,
         FormataDataTela(l.dataProcedimento), l.nota, n(l.tipoEmpenho),
         FormataDataTela(l.dataEmpenho), FormataValor(l.valor), n(l.idCredor), l.institucional,
         l.funcional, l.programatica, l.natureza, l.fonte, n(l.idOrdenador), n(l.recursoVinculado),

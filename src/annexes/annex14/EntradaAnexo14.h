@@ -60,7 +60,7 @@ inline const QDate DataCorteRecibo = QDate(2016, 8, 8);
 // The row check: blank cells and the receipt rule; then the codes resolved into
 // `saida` (ids of the body's tables) with the message of the first not found; for a
 // new row also the record check and the repeat of another commitment.
-Recusa CriticaEmpenho(const Banco& b, const LinhaEmpenho& linha, Empenho& saida);
+Recusa CriticaEmpenho(const Sessao& s, const LinhaEmpenho& linha, Empenho& saida);
 
 // The row checks of the liquidations and payments tabs, before the writer (which
 // holds the limits). `dados` tells the person cells and amounts that were given.

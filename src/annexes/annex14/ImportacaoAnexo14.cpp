@@ -438,11 +438,14 @@ QDate Data(const QString& t)
 
 QString IdUnidade(Memoria& m, const QString& codigo)
 {
-    return Lembra(m, "uo", codigo, [&] { return RetornaIdUnidadeOrcamentaria(codigo); });
+    return Lembra(m, "uo", codigo, [&] {
+        return PesquisasBanco::RetornaIdUnidadeOrcamentaria(m.sessao.banco, codigo);
+    });
 }
 QString IdPessoa(Memoria& m, const QString& documento)
 {
-    return Lembra(m, "pessoa", documento, [&] { return RetornaIdPessoa(documento); });
+    return Lembra(m, "pessoa", documento,
+                  [&] { return PesquisasBanco::RetornaIdPessoa(m.sessao.banco, documento); });
 }
 QString IdConta(Memoria& m, const QString& conta)
 {
@@ -512,21 +515,31 @@ const Classificacao& ClassificacaoDe(Memoria& m, const CamposLinha& c)
         return u.classificacao;
     }
     Classificacao r;
-    r.funcao = Lembra(m, "funcao", fs.left(2), [&] { return RetornaIdFuncao(fs.left(2)); });
-    r.subfuncao =
-        Lembra(m, "subfuncao", fs.mid(2, 3), [&] { return RetornaIdSubfuncao(fs.mid(2, 3)); });
-    r.projeto = Lembra(m, "projeto", pp, [&] { return RetornaIdProjeto(pp); });
-    r.categoria = Lembra(m, "categoria", nat.mid(0, 1),
-                         [&] { return RetornaIdCategoriaEconomica(nat.mid(0, 1)); });
-    r.grupo =
-        Lembra(m, "grupo", nat.mid(1, 1), [&] { return RetornaIdGrupoDespesa(nat.mid(1, 1)); });
-    r.modalidade = Lembra(m, "modalidade", nat.mid(2, 2),
-                          [&] { return RetornaIdModalidadeAplicacao(nat.mid(2, 2)); });
-    r.elemento = Lembra(m, "elemento", nat.mid(4, 2),
-                        [&] { return RetornaIdElementoDespesa(nat.mid(4, 2)); });
-    r.desdobramento = Lembra(m, "desdobramento", nat.mid(6, 2),
-                             [&] { return RetornaIdDesdobramentoDespesa(nat.mid(6, 2)); });
-    r.fonte = Lembra(m, "fonte", fonte, [&] { return RetornaIdFonte(fonte); });
+    r.funcao = Lembra(m, "funcao", fs.left(2),
+                      [&] { return PesquisasBanco::RetornaIdFuncao(m.sessao.banco, fs.left(2)); });
+    r.subfuncao = Lembra(m, "subfuncao", fs.mid(2, 3), [&] {
+        return PesquisasBanco::RetornaIdSubfuncao(m.sessao.banco, fs.mid(2, 3));
+    });
+    r.projeto = Lembra(m, "projeto", pp, [&] {
+        return PesquisasBanco::RetornaIdProjeto(m.sessao.banco, m.sessao.periodo, pp);
+    });
+    r.categoria = Lembra(m, "categoria", nat.mid(0, 1), [&] {
+        return PesquisasBanco::RetornaIdCategoriaEconomica(m.sessao.banco, nat.mid(0, 1));
+    });
+    r.grupo = Lembra(m, "grupo", nat.mid(1, 1), [&] {
+        return PesquisasBanco::RetornaIdGrupoDespesa(m.sessao.banco, nat.mid(1, 1));
+    });
+    r.modalidade = Lembra(m, "modalidade", nat.mid(2, 2), [&] {
+        return PesquisasBanco::RetornaIdModalidadeAplicacao(m.sessao.banco, nat.mid(2, 2));
+    });
+    r.elemento = Lembra(m, "elemento", nat.mid(4, 2), [&] {
+        return PesquisasBanco::RetornaIdElementoDespesa(m.sessao.banco, nat.mid(4, 2));
+    });
+    r.desdobramento = Lembra(m, "desdobramento", nat.mid(6, 2), [&] {
+        return PesquisasBanco::RetornaIdDesdobramentoDespesa(m.sessao.banco, nat.mid(6, 2));
+    });
+    r.fonte =
+        Lembra(m, "fonte", fonte, [&] { return PesquisasBanco::RetornaIdFonte(m.sessao, fonte); });
     r.recurso = Lembra(m, "recurso", recurso, [&] { return RetornaIdRecursoVinculado(recurso); });
     m.classificacoes.insert(chave, r);
     u = {true, {fs, nat, pp, fonte, recurso}, r};

@@ -378,7 +378,7 @@ Consulta ConsultaLocalizaEmpenho(const Banco& b, const Bimestre& periodo, const 
     QVariantList parametros{periodo.chave()};
     if (!credor.trimmed().isEmpty()) {
         sql += QStringLiteral(" AND m.{credor} = ?");
-        parametros << BuscaPessoaPorNome(credor.trimmed()).toLongLong();
+        parametros << PesquisasBanco::BuscaPessoaPorNome(b, credor.trimmed()).toLongLong();
     }
     if (!nota.trimmed().isEmpty()) {
         sql += QStringLiteral(" AND m.{notaEmpenho} = ?");

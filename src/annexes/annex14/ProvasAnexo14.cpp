@@ -19,7 +19,8 @@ bool ExisteEmpenho(const Banco& b, const QString& numeroProcesso, const QString&
                    const QString& notaEmpenho, const QString& codigoUnidadeOrcamentaria,
                    const QString& tipoEmpenho)
 {
-    const QString idUnidade = RetornaIdUnidadeOrcamentaria(codigoUnidadeOrcamentaria);
+    const QString idUnidade =
+        PesquisasBanco::RetornaIdUnidadeOrcamentaria(b, codigoUnidadeOrcamentaria);
     const QString idTipo = RetornaIdTipoEmpenho(tipoEmpenho);
     if (idUnidade.isEmpty() || idTipo.isEmpty()) return false;
     return !b.escalar(ComTabelasAnexo14(

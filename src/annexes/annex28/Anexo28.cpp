@@ -117,7 +117,7 @@ qint64 incluiOrigem(const Sessao& s, T& o, int situacao, void (*insere)(const Ba
 {
     const TabelaAnexo& t = tabela(situacao);
     o.bimReferencia = s.chavePeriodo();
-    o.id = ProximoCodigoGravacao(t.nome, t.campo());
+    o.id = ProximoCodigoGravacao(s.banco, t.nome, t.campo());
     insere(s.banco, o);
     return o.id;
 }
@@ -422,7 +422,8 @@ QString CriticaVeiculo(const Sessao& s, VeiculoAnexo28 v, bool nova, const Orige
 qint64 IncluiVeiculo(const Sessao& s, VeiculoAnexo28& v, const OrigemEscolhida& origem)
 {
     daOrigem(v, origem, s.chavePeriodo());
-    v.id = ProximoCodigoGravacao(Descricao28::Veiculos().nome, Descricao28::Veiculos().campo());
+    v.id = ProximoCodigoGravacao(s.banco, Descricao28::Veiculos().nome,
+                                 Descricao28::Veiculos().campo());
     InsereVeiculo(s.banco, v);
     return v.id;
 }

@@ -230,7 +230,7 @@ ResultadoCopiaAnexo28 importa(const Banco& banco, const Origem& o, const QString
                 ++r.origensJaExistentes;
                 continue;
             }
-            const int novaOrigem = ProximoCodigoGravacao(o.tabela, o.colunaId);
+            const int novaOrigem = ProximoCodigoGravacao(banco, o.tabela, o.colunaId);
             QVariantList valores{novaOrigem, atual};
             for (const QString& c : o.colunas.mid(2))
                 valores << origens.valor(c);
@@ -240,7 +240,7 @@ ResultadoCopiaAnexo28 importa(const Banco& banco, const Origem& o, const QString
             Consulta veiculos = veiculosDaOrigem(banco, origens.valor(o.colunaId),
                                                  origens.valor(o.periodo).toString(), o.situacao);
             for (; !veiculos.eof(); veiculos.proximo()) {
-                QVariantList v{ProximoCodigoGravacao(Veiculos().nome, Veiculos().campo()),
+                QVariantList v{ProximoCodigoGravacao(banco, Veiculos().nome, Veiculos().campo()),
                                novaOrigem, atual};
                 for (const QString& c : colunasVeiculo().mid(3))
                     v << veiculos.valor(c);

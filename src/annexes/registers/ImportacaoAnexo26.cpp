@@ -15,14 +15,14 @@ const QString& Agencia = Descricao26::Conta().coluna(1);
 const QString& Numero = Descricao26::Conta().coluna(2);
 const QString& Descricao = Descricao26::Conta().coluna(3);
 
-Anexo26::LinhaConta contaDa(const CamposLinha& c)
+Anexo26::LinhaConta contaDa(const Banco& banco, const CamposLinha& c)
 {
     Anexo26::LinhaConta l;
     l.banco = c.value(Banco_);
     l.agencia = c.value(Agencia);
     l.conta = c.value(Numero);
     l.descricao = c.value(Descricao);
-    l.idPessoa = BuscaIdPessoa(c.value(Titular)).toLongLong();
+    l.idPessoa = PesquisasBanco::BuscaIdPessoa(banco, c.value(Titular)).toLongLong();
     return l;
 }
 
@@ -64,7 +64,7 @@ ImportadorAnexo ImportadorGenerico26(const Sessao& sessao)
                 log.grava(rotulo, TextoMensagem(b.codigo));
                 falha = b.codigo;
             }
-        const Anexo26::LinhaConta l = contaDa(c);
+        const Anexo26::LinhaConta l = contaDa(sessao.banco, c);
         if (!EmBranco(c, Titular) && l.idPessoa == 0) {
             log.grava(rotulo, QStringLiteral(" 971 - Titular: ") + c.value(Titular) +
                                   QStringLiteral(" - ") + RetornaMensagem(971));
@@ -79,7 +79,7 @@ ImportadorAnexo ImportadorGenerico26(const Sessao& sessao)
     i.grava = [sessao](const CamposLinha& c, QChar, ContextoLinha& contexto) {
         const Banco& b = sessao.banco;
         const QString bim = sessao.chavePeriodo();
-        Anexo26::LinhaConta l = contaDa(c);
+        Anexo26::LinhaConta l = contaDa(b, c);
         if (Anexo26::IdBancoDoTexto(b, l.banco) == 0)
             throw ImportacaoInterrompida(QStringLiteral(" Código de Banco('") + l.banco +
                                              QStringLiteral("') não existente!"),

@@ -62,7 +62,7 @@ bool existeNota(const Banco& banco, const QString& bimReferencia, const QString&
 qint64 InsereDespesaAnexo39(const Banco& banco, const Bimestre& periodo, const DespesaAnexo39& d)
 {
     const TabelaAnexo& t = despesas();
-    const qint64 id = ProximoCodigoGravacao(t.nome, t.campo());
+    const qint64 id = ProximoCodigoGravacao(banco, t.nome, t.campo());
     QVariantList v{id, periodo.chave(), ParametroTexto(d.despesa)};
     v << anos(d.valores);
     banco.executa(SqlInsercao(t.nome, QStringList{t.campo(), t.periodo} + colunasDespesa()), v);

@@ -83,7 +83,7 @@ frmCadInstitucional::frmCadInstitucional(QWidget* pai) : QWidget(pai)
         try {
             const QString codigo = SomenteNumeros(g->texto(coluna));
             if (codigo != g->texto(coluna)) g->defineValor(coluna, codigo);
-            if (Institucional::Existe(codigo))
+            if (Institucional::Existe(SessaoAtual().banco, codigo))
                 MsgBox(QStringLiteral("A classificacao institucional já existe"));
         } catch (...) {
             MostraErro(QStringLiteral("Erro verificar dados da Célula."));

@@ -10,6 +10,7 @@
 #include "shell/Estado.h"
 #include "shell/Sessao.h"
 #include "shell/ui/AuxiliaresForm.h"
+#include "store/ui/CaixasArmazem.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -208,7 +209,9 @@ void frmPessoa::aplicaTipo(int codigo, bool gera)
         codigo == Pessoas::PessoaFisicaEstrangeira || codigo == Pessoas::PessoaJuridicaEstrangeira;
     if (estrangeira && gera) {
         m_txtNumero->clear();
-        m_numeroGerado = Pessoas::NumeroGerado(codigo);
+        m_numeroGerado = Pessoas::NumeroGerado(codigo, [](const QString& prefixo) {
+            return ProximoDocumentoPessoa(SessaoAtual().banco, prefixo);
+        });
         m_txtNumero->setText(m_numeroGerado);
     } else if (!estrangeira && !m_numeroGerado.isEmpty() && m_txtNumero->text() == m_numeroGerado) {
         // The number was made for a foreign person, not typed: it goes with the type.

@@ -28,7 +28,8 @@ QStringList contratoValido(int campo = -1, const QString& valor = {})
 
 QString chamaValidaContrato(const QStringList& v)
 {
-    return ValidaContratoAnexo13(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10]);
+    return ValidaContratoAnexo13(banco(), v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8],
+                                 v[9], v[10]);
 }
 
 } // namespace
@@ -99,7 +100,7 @@ private Q_SLOTS:
         banco().executa(QStringLiteral("DELETE FROM tabAnexo13Aditivos"));
         const QStringList vazio = {QStringLiteral("E"), {}, {}, {}, {}, {}, {}, {}, {}};
         auto exclui = [&](const QString& id) {
-            return ValidaContratoAnexo13(vazio[0], {}, {}, {}, {}, {}, {}, {}, {}, id,
+            return ValidaContratoAnexo13(banco(), vazio[0], {}, {}, {}, {}, {}, {}, {}, {}, id,
                                          QStringLiteral("C-1"));
         };
         QCOMPARE(exclui(QStringLiteral("5")), QString());

@@ -56,8 +56,8 @@ const QStringList EntradaValida = {"P-1",      "I",          "201603",      "P-1
 
 QString validaEntrada(const QStringList& v)
 {
-    return ValidaEmpenhoAnexo14(banco(), v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9],
-                                v[10], v[11], v[12], v[13], v[14], v[15], v[16], v[17], v[18],
+    return ValidaEmpenhoAnexo14(SessaoAtual(), v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8],
+                                v[9], v[10], v[11], v[12], v[13], v[14], v[15], v[16], v[17], v[18],
                                 v[19]);
 }
 

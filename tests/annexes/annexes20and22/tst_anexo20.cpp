@@ -16,6 +16,7 @@
 #include "platform/Valores.h"
 #include "shell/Sessao.h"
 #include "store/ValoresBanco.h"
+#include "store/ui/CaixasArmazem.h"
 #include "support/CorpoTeste.h"
 #include "support/DemonstrativoTeste.h"
 #include "support/Executor.h"

@@ -4,6 +4,7 @@
 #include "shell/Estado.h"
 #include "shell/Sessao.h"
 #include "store/ValoresBanco.h"
+#include "store/ui/CaixasArmazem.h"
 #include "support/Executor.h"
 #include "support/FixtureAnexos.h"
 

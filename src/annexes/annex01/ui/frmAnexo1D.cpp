@@ -283,7 +283,8 @@ void frmAnexo1D::aposEdicao(int coluna)
                        Botoes::Ok, Icone::Critico, QStringLiteral("Erro de Validação"));
                 break;
             }
-            const QString nome = RetornaNomeUnidadeOrcamentaria(codigo);
+            const QString nome =
+                PesquisasBanco::RetornaNomeUnidadeOrcamentaria(SessaoAtual().banco, codigo);
             if (nome.isEmpty())
                 MsgBox(QStringLiteral("Classificação institucional não cadastrada."), Botoes::Ok,
                        Icone::Critico, QStringLiteral("Erro de Validação"));
@@ -305,7 +306,7 @@ void frmAnexo1D::aposEdicao(int coluna)
             break;
         case Col::Natureza: {
             const QString natureza = g->valor(coluna).toString();
-            const QString d = Despesa::DescricaoNatureza(natureza);
+            const QString d = Despesa::DescricaoNatureza(SessaoAtual().banco, natureza);
             if (!d.isEmpty()) g->defineValor(Col::DescricaoNatureza, d);
             g->defineValor(Col::EmpExercicio, CelulaMoeda(m_anteriores.empenhado));
             g->defineValor(Col::LiqExercicio, CelulaMoeda(m_anteriores.liquidado));

@@ -194,10 +194,11 @@ void frmAnexo13::criaContratos()
     g->aposEditar = [this](int coluna) { aposEditarContrato(coluna); };
     // A contract with amendments is refused before any question.
     g->antesExcluir = [](const LinhaRegistro& l) {
-        return Anexo13::CriticaExclusaoContrato(l.seq);
+        return Anexo13::CriticaExclusaoContrato(SessaoAtual().banco, l.seq);
     };
     g->critica = [](const LinhaConfirmada& linha) {
         return Anexo13::CriticaContrato(
+            SessaoAtual().banco,
             {linha.valor(ColContrato::Processo), linha.valor(ColContrato::Recibo),
              linha.valor(ColContrato::Numero), linha.valor(ColContrato::Valor),
              linha.valor(ColContrato::Inicio), linha.valor(ColContrato::Termino),

@@ -258,7 +258,7 @@ void frmAnexo14::ligaEdicaoEmpenho()
         if (v.nova()) l.bimestre = SessaoAtual().chavePeriodo();
         Empenho e;
         try {
-            const Recusa r = CriticaEmpenho(SessaoAtual().banco, l, e);
+            const Recusa r = CriticaEmpenho(SessaoAtual(), l, e);
             if (!r.recusada()) return;
             mostraRecusa(r);
             if (r.cortaNatureza)
@@ -275,7 +275,7 @@ void frmAnexo14::ligaEdicaoEmpenho()
         Empenho e;
         falhou = true;
         try {
-            const Recusa r = CriticaEmpenho(SessaoAtual().banco, l, e);
+            const Recusa r = CriticaEmpenho(SessaoAtual(), l, e);
             if (r.recusada()) {
                 mostraRecusa(r);
                 return qint64(0);
