@@ -595,30 +595,6 @@ ResultadoMontagem MontaOrgao(const Banco& bancoData, const NovoOrgao& novo,
     return ResultadoMontagem::Montado;
 }
 
-// transitional: callers outside this folder still use the run state
-AvisosCriacao AvisosCriacaoCaixas()
-{
-    AvisosCriacao a;
-    a.erro = [](const QString& contexto, const std::exception& e) { MostraErro(contexto, e); };
-    a.mensagem = [](const QString& texto) { MostraMensagem(texto); };
-    a.alerta = [](const QString& texto) {
-        MsgBox(texto, Botoes::Ok, Icone::Exclamacao, TituloVadu);
-    };
-    return a;
-}
-
-// transitional: callers outside this folder still use the run state
-ResultadoMontagem MontaOrgao(const NovoOrgao& novo, MontagemOrgao::Situacao* encontrada)
-{
-    return MontaOrgao(SessaoAtual().bancoData, novo, AvisosCriacaoCaixas(), encontrada);
-}
-
-// transitional: callers outside this folder still use the run state
-bool EstruturaBancoOrgao(const QString& pastaDados)
-{
-    return EstruturaBancoOrgao(pastaDados, AvisosCriacaoCaixas());
-}
-
 } // namespace Orgaos
 
 namespace Orgaos {

@@ -826,7 +826,7 @@ void Critica14(ContextoCritica& c)
                                                           "bimestre_referencia <= ? LIMIT 1")),
                          {c.sessao.chavePeriodo()})
                 .isNull())
-            InformaMovimentoAusente(DefinicaoCritica14(), c.problemas);
+            InformaMovimentoAusente(DefinicaoCritica14(), c);
     }
     anulacoes(c);
     leitura.confirma();
