@@ -74,13 +74,14 @@ bool Main()
         if (QDir(Estado().PastaPrograma).entryList(QDir::Files).contains(QStringLiteral("dev.txt")))
             Inicializacao::VerificaModoDesenvolvedor(CaminhoPrograma(QStringLiteral("dev.txt")));
         // 5. Published version.
-        if (!Estado().ModoDesenvolvedor) {
+        const bool modoDesenvolvedor = Estado().ModoDesenvolvedor;
+        if (!modoDesenvolvedor) {
             if (Disponivel(Rotinas().LeVersaoXML,
                            QStringLiteral("A leitura da versão da lista de órgãos")))
-                Rotinas().LeVersaoXML(Estado().ModoDesenvolvedor);
+                Rotinas().LeVersaoXML(modoDesenvolvedor);
             if (Disponivel(Rotinas().VerificaVersaoInstalada,
                            QStringLiteral("A verificação da versão publicada")))
-                Rotinas().VerificaVersaoInstalada(Estado().ModoDesenvolvedor);
+                Rotinas().VerificaVersaoInstalada(modoDesenvolvedor);
         }
         // 6. Splash.
         splash = std::make_unique<Splash>();

@@ -338,6 +338,7 @@ static void caminhoDeFalha(const QString& pasta, const QString& pastaListada,
     bancoNovo().fecha();
     Arquivos::RemovePasta(pasta, CaminhoPrograma());
     try {
+        // The failed creation of the run's body takes it off the run's own bodies list.
         if (!pastaListada.isEmpty() && Estado().BancoData.aberto())
             Estado().BancoData.executa(
                 QStringLiteral("DELETE FROM OrgaosCad WHERE Pasta_Dados = ?"), {pastaListada});
