@@ -9,6 +9,7 @@
 
 #include "platform/Banco.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "submission/ArquivoEnvio.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
@@ -30,7 +31,7 @@ int main(int argc, char** argv)
 
         auto nossa = [&] {
             return Medida::cronometra([&] {
-                if (!GeraArquivoEnvio(destino).copiado)
+                if (!GeraArquivoEnvio(SessaoAtual(), destino).copiado)
                     throw std::runtime_error("a cópia para a pasta escolhida falhou");
             });
         };

@@ -6,6 +6,7 @@
 #include "Referencia.h"
 
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 #include "tools/Backup.h"
@@ -61,7 +62,8 @@ int main(int argc, char** argv)
         QDir().mkpath(p.caminho(QStringLiteral("copia")));
         auto nossa = [&] {
             QFile::remove(destino);
-            const double s = Medida::cronometra([&] { Backup::FazBackup(destino); });
+            const double s =
+                Medida::cronometra([&] { Backup::FazBackup(SessaoAtual().banco, destino); });
             if (!QFileInfo::exists(destino)) throw std::runtime_error("backup não gerado");
             return s;
         };

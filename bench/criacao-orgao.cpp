@@ -71,8 +71,8 @@ int main(int argc, char** argv)
             auto nossa = [&] {
                 const QString pasta = novaPasta(p);
                 bool ok = false;
-                const double s =
-                    Medida::cronometra([&] { ok = Orgaos::EstruturaBancoOrgao(pasta); });
+                const double s = Medida::cronometra(
+                    [&] { ok = Orgaos::EstruturaBancoOrgao(pasta, CaixasCriacaoTeste()); });
                 if (!ok || !mensagens.caixas.isEmpty())
                     throw std::runtime_error(qPrintable(
                         QStringLiteral("criação: ") + mensagens.textos().join(QLatin1Char('\n'))));

@@ -12,6 +12,7 @@
 #include "platform/Banco.h"
 #include "shell/Sessao.h"
 #include "submission/RegistroCriticas.h"
+#include "support/DialogoCriticasTeste.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 
@@ -158,7 +159,7 @@ int main(int argc, char** argv)
             // The court's site answers: the Annex 42 person check runs too.
             const double s = Medida::cronometra([&] {
                 ExecutaCriticas(
-                    sessao, lista, [] { return true; }, RegistroCriticas());
+                    sessao, lista, [] { return true; }, RegistroCriticas(), DialogoCriticasTeste());
             });
             problemas = lista.textos().size();
             if (qEnvironmentVariableIsSet("VADU_BENCH_PROBLEMAS"))
@@ -180,7 +181,7 @@ int main(int argc, char** argv)
         Medida::compara("criticas-ano", nossa, leitura);
         // One more run, check by check, for the share of each.
         ListaProblemas lista;
-        ContextoCritica c{b, sessao, lista};
+        ContextoCritica c{b, sessao, lista, DialogoCriticasTeste()};
         double anexo14 = 0, todas = 0;
         QStringList maiores;
         for (const DefinicaoCritica& d : RegistroCriticas()) {

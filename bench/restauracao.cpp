@@ -8,6 +8,7 @@
 
 #include "platform/Banco.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 #include "tools/Backup.h"
@@ -28,14 +29,14 @@ int main(int argc, char** argv)
         std::printf("restauracao: %s\n", qPrintable(CorpoAno::Descricao(feito)));
         QDir().mkpath(p.caminho(QStringLiteral("copia")));
         const QString arquivo = p.caminho(QStringLiteral("copia/") + Backup::NomeArquivoBackup);
-        Backup::FazBackup(arquivo);
+        Backup::FazBackup(SessaoAtual().banco, arquivo);
         const QString desempacotado = p.caminho(QStringLiteral("desempacotado.mdb"));
         const QString referencia = p.caminho(QStringLiteral("referencia.mdb"));
 
         auto nossa = [&] {
             return Medida::cronometra([&] {
-                const Backup::Restauracao r =
-                    Backup::Restaura(arquivo, {}, [](const Backup::DadosBackup&) { return true; });
+                const Backup::Restauracao r = Backup::Restaura(
+                    SessaoAtual(), arquivo, {}, [](const Backup::DadosBackup&) { return true; });
                 if (!r.restaurado) throw std::runtime_error(qPrintable(r.motivo));
             });
         };

@@ -14,6 +14,7 @@
 #include "shell/Estado.h"
 #include "shell/Inicializacao.h"
 #include "shell/Rotinas.h"
+#include "shell/Sessao.h"
 #include "shell/Usuarios.h"
 #include "shell/ui/RegistroJanelas.h"
 
@@ -73,13 +74,14 @@ bool Main()
         if (QDir(Estado().PastaPrograma).entryList(QDir::Files).contains(QStringLiteral("dev.txt")))
             Inicializacao::VerificaModoDesenvolvedor(CaminhoPrograma(QStringLiteral("dev.txt")));
         // 5. Published version.
-        if (!Estado().ModoDesenvolvedor) {
+        const bool modoDesenvolvedor = Estado().ModoDesenvolvedor;
+        if (!modoDesenvolvedor) {
             if (Disponivel(Rotinas().LeVersaoXML,
                            QStringLiteral("A leitura da versão da lista de órgãos")))
-                Rotinas().LeVersaoXML();
+                Rotinas().LeVersaoXML(modoDesenvolvedor);
             if (Disponivel(Rotinas().VerificaVersaoInstalada,
                            QStringLiteral("A verificação da versão publicada")))
-                Rotinas().VerificaVersaoInstalada();
+                Rotinas().VerificaVersaoInstalada(modoDesenvolvedor);
         }
         // 6. Splash.
         splash = std::make_unique<Splash>();
@@ -106,7 +108,7 @@ bool Main()
         if (!Estado().ModoDesenvolvedor &&
             Disponivel(Rotinas().VerificaVersao,
                        QStringLiteral("A verificação da versão do banco de dados")))
-            Rotinas().VerificaVersao();
+            Rotinas().VerificaVersao(SessaoAtual(), QFileInfo(CaminhoBancoOrgao()).fileName());
         // 9. Web refresh, when the court's site answers.
         if (VerificaConexao()) Inicializacao::AtualizaDadosWeb();
         // 10.

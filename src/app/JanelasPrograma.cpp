@@ -12,6 +12,7 @@
 #include "provisioning/SincronizaAnexo42.h"
 #include "provisioning/SincronizaOutros.h"
 #include "provisioning/Versao.h"
+#include "provisioning/ui/CaixasProvisionamento.h"
 #include "shell/Login.h"
 #include "shell/Rotinas.h"
 #include "shell/Sessao.h"
@@ -78,13 +79,21 @@ void RegistraJanelasPrograma()
     DefineGanchosLogin(std::move(g));
 
     RotinasExternas& r = Rotinas();
-    r.LeVersaoXML = &LeVersaoXML;
-    r.VerificaVersaoInstalada = &VerificaVersaoInstalada;
-    r.VerificaVersao = &VerificaVersao;
-    r.ExecutaAtualizador = &ExecutaAtualizador;
-    r.SincronizaAnexo38 = &SincronizaAnexo38;
-    r.SincronizaAnexo42 = &SincronizaAnexo42;
-    r.SincronizaOpcionalidade = &SincronizaOpcionalidade;
+    r.LeVersaoXML = [](bool modoDesenvolvedor) {
+        ConfereVersaoXML(modoDesenvolvedor, AvisosVersaoCaixas());
+    };
+    r.VerificaVersaoInstalada = [](bool modoDesenvolvedor) {
+        ConfereVersaoInstalada(modoDesenvolvedor, AvisosVersaoCaixas());
+    };
+    r.VerificaVersao = [](const Sessao& s, const QString& nomeBanco) {
+        VerificaVersaoOrgao(s, nomeBanco, AvisosVersaoCaixas());
+    };
+    r.ExecutaAtualizador = [] { IniciaAtualizacao(AvisosVersaoCaixas()); };
+    r.SincronizaAnexo38 = &SincronizaAnexo38Orgao;
+    r.SincronizaAnexo42 = &SincronizaAnexo42Orgao;
+    r.SincronizaOpcionalidade = [](const Sessao& s, const QString& orgao) {
+        SincronizaOpcionalidadeOrgao(s, orgao, &AvisaOpcionalidade);
+    };
     r.ContarPessoas = [] { return qint64(PesquisasBanco::ContarPessoas(SessaoAtual().banco)); };
     r.VerificaCadastroPessoas = [] { return VerificaCadastroPessoas(SessaoAtual().banco); };
     // Without a first password in vadu.ini, a new body's ADMIN gets the one the user types.

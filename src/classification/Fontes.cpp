@@ -212,22 +212,6 @@ Gravacao GravaManual(const Sessao& s, const QString& codigo, const QString& desc
     return {Resultado::Concluido, {}};
 }
 
-// transitional: callers outside this folder still use the run state
-Resultado GravaManual(const QString& codigo, const QString& descricao)
-{
-    try {
-        const Gravacao g = GravaManual(SessaoAtual(), codigo, descricao, [](const QString& texto) {
-            return MsgBox(texto, Botoes::SimNao, Icone::Exclamacao, TituloConfirmacao) ==
-                   Resposta::Sim;
-        });
-        if (!g.aviso.isEmpty()) MsgBox(g.aviso, Botoes::Ok, Icone::Exclamacao);
-        return g.resultado;
-    } catch (...) {
-        MostraErro(ErroGravacao);
-        return Resultado::Parou;
-    }
-}
-
 // The revenue rows name a source by its code (not its id, as the registered uses do);
 // this check and its text stay with the source register.
 Desfecho Exclui(const Sessao& s, const QString& codigo)

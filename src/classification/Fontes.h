@@ -69,8 +69,6 @@ Gravacao GravaManual(const Sessao& s, const QString& codigo, const QString& desc
 extern const QString TituloConfirmacao;
 // The failure text of both saves.
 extern const QString ErroGravacao;
-// transitional: callers outside this folder still use the run state
-Resultado GravaManual(const QString& codigo, const QString& descricao);
 
 // Removes the source of that code from the bimester; its master row goes too
 // when no other bimester lists it. Refused while revenue lines of the bimester

@@ -299,10 +299,4 @@ bool HaFontesParaEscolha(const Sessao& s)
                 .isNull();
 }
 
-// transitional: callers outside this folder still use the run state
-bool HaFontesParaEscolha()
-{
-    return HaFontesParaEscolha(SessaoAtual());
-}
-
 } // namespace Seletores

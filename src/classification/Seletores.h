@@ -70,7 +70,5 @@ Consulta ProgramasBusca(const Sessao& s, const QString& programa, const QString&
 // Whether the source button has anything to offer: a municipal body needs a
 // source in the open bimester, a state body one in any bimester.
 bool HaFontesParaEscolha(const Sessao& s);
-// transitional: callers outside this folder still use the run state
-bool HaFontesParaEscolha();
 
 } // namespace Seletores

@@ -61,6 +61,7 @@ std::optional<OrgaoCadastrado> CadastradoPorNome(const Banco& data, const QStrin
 }
 
 Orgaos::ResultadoMontagem CriaNovoOrgao(const Banco& data, const QString& nome,
+                                        const Orgaos::AvisosCriacao& avisos,
                                         MontagemOrgao::Situacao* encontrada)
 {
     const std::optional<OrgaoPublicado> o = PublicadoPorNome(data, nome);
@@ -85,7 +86,7 @@ Orgaos::ResultadoMontagem CriaNovoOrgao(const Banco& data, const QString& nome,
         b.fecha();
         return true;
     };
-    return Orgaos::MontaOrgao(novo, encontrada);
+    return Orgaos::MontaOrgao(data, novo, avisos, encontrada);
 }
 
 bool Inteiro(const OrgaoCadastrado& orgao)

@@ -47,8 +47,9 @@ std::optional<OrgaoCadastrado> CadastradoPorNome(const Banco& data, const QStrin
 // is (answers Completado with `encontrada` Inteiro). A code that fails
 // ListaOrgaos::NomePastaValido throws ErroNomePasta before anything is written;
 // a folder that cannot be made or used throws Erro number 75 with nothing
-// written. Other failures throw Erro.
+// written. Other failures throw Erro. The creation speaks through `avisos`.
 Orgaos::ResultadoMontagem CriaNovoOrgao(const Banco& data, const QString& nome,
+                                        const Orgaos::AvisosCriacao& avisos,
                                         MontagemOrgao::Situacao* encontrada = nullptr);
 // Whether the body listed on that row has a whole database.
 bool Inteiro(const OrgaoCadastrado& orgao);

@@ -338,6 +338,7 @@ static void caminhoDeFalha(const QString& pasta, const QString& pastaListada,
     bancoNovo().fecha();
     Arquivos::RemovePasta(pasta, CaminhoPrograma());
     try {
+        // The failed creation of the run's body takes it off the run's own bodies list.
         if (!pastaListada.isEmpty() && Estado().BancoData.aberto())
             Estado().BancoData.executa(
                 QStringLiteral("DELETE FROM OrgaosCad WHERE Pasta_Dados = ?"), {pastaListada});
@@ -593,30 +594,6 @@ ResultadoMontagem MontaOrgao(const Banco& bancoData, const NovoOrgao& novo,
     else
         ConcluiCriacao(avisos);
     return ResultadoMontagem::Montado;
-}
-
-// transitional: callers outside this folder still use the run state
-AvisosCriacao AvisosCriacaoCaixas()
-{
-    AvisosCriacao a;
-    a.erro = [](const QString& contexto, const std::exception& e) { MostraErro(contexto, e); };
-    a.mensagem = [](const QString& texto) { MostraMensagem(texto); };
-    a.alerta = [](const QString& texto) {
-        MsgBox(texto, Botoes::Ok, Icone::Exclamacao, TituloVadu);
-    };
-    return a;
-}
-
-// transitional: callers outside this folder still use the run state
-ResultadoMontagem MontaOrgao(const NovoOrgao& novo, MontagemOrgao::Situacao* encontrada)
-{
-    return MontaOrgao(SessaoAtual().bancoData, novo, AvisosCriacaoCaixas(), encontrada);
-}
-
-// transitional: callers outside this folder still use the run state
-bool EstruturaBancoOrgao(const QString& pastaDados)
-{
-    return EstruturaBancoOrgao(pastaDados, AvisosCriacaoCaixas());
 }
 
 } // namespace Orgaos

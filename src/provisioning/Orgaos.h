@@ -45,8 +45,7 @@ struct AvisosCriacao
     std::function<void(const QString& texto)> mensagem;
     std::function<void(const QString& texto)> alerta;
 };
-// The message boxes of the program (Mensagens.h).
-AvisosCriacao AvisosCriacaoCaixas();
+// The message boxes of the program: AvisosCriacaoCaixas (provisioning/ui).
 
 inline const QString TipoDDL = QStringLiteral("DDL");
 // The table of the scripts run, which the creation makes before the scripts.
@@ -64,7 +63,6 @@ bool CriaBancoOrgao(const QString& pastaDados, const AvisosCriacao& avisos);
 // Steps of the creation up to the check (no updater, no wait, no refresh).
 // On a failed check takes the failure path (removes the body and ends the program).
 bool EstruturaBancoOrgao(const QString& pastaDados, const AvisosCriacao& avisos);
-bool EstruturaBancoOrgao(const QString& pastaDados);
 // The same in the folder `pasta` (relative to the program folder) where the body
 // of the data folder `pastaDados` is being built: shown under that name, and on
 // a failed check nothing is taken off the bodies list (the body is not on it).
@@ -137,7 +135,6 @@ enum class ResultadoMontagem {
 ResultadoMontagem MontaOrgao(const Banco& bancoData, const NovoOrgao& novo,
                              const AvisosCriacao& avisos,
                              MontagemOrgao::Situacao* encontrada = nullptr);
-ResultadoMontagem MontaOrgao(const NovoOrgao& novo, MontagemOrgao::Situacao* encontrada = nullptr);
 
 // The settings row and the first period (the year's first bimester, open since
 // today) that a body created from the published list starts with, each written

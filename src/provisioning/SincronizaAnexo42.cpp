@@ -207,9 +207,3 @@ void SincronizaAnexo42Orgao(const Sessao& sessao, const QString& orgao)
         Api::RegistraFalha(QStringLiteral("SincronizaAnexo42"), e);
     }
 }
-
-// transitional: callers outside this folder still use the run state
-void SincronizaAnexo42(const QString& orgao)
-{
-    SincronizaAnexo42Orgao(SessaoAtual(), orgao);
-}

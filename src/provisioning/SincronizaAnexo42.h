@@ -13,4 +13,3 @@ struct Sessao;
 // sets ErroAPI, shows nothing and leaves the database as it was. Into the
 // session's body database.
 void SincronizaAnexo42Orgao(const Sessao& sessao, const QString& orgao);
-void SincronizaAnexo42(const QString& orgao);

@@ -5,7 +5,6 @@
 #include "platform/Mensagens.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
-#include "shell/Periodo.h"
 #include "shell/Sessao.h"
 
 #include <QHash>
@@ -237,25 +236,4 @@ void SincronizaAnexo38Orgao(const Sessao& sessao, const QString& orgao)
     } catch (const std::exception& e) {
         Api::RegistraFalha(QStringLiteral("SincronizaAnexo38"), e);
     }
-}
-
-// transitional: callers outside this folder still use the run state
-void SincronizaOpcionalidade(const QString& orgao)
-{
-    // The open period is loaded into the run state first, as the start-up expects.
-    try {
-        CarregaPeriodoAberto();
-    } catch (const std::exception& e) {
-        Api::RegistraFalha(QStringLiteral("SincronizaOpcionalidade"), e);
-        return;
-    }
-    SincronizaOpcionalidadeOrgao(SessaoAtual(), orgao, [](const QString& texto) {
-        MsgBox(texto, Botoes::Ok, Icone::Exclamacao, TituloPrograma);
-    });
-}
-
-// transitional: callers outside this folder still use the run state
-void SincronizaAnexo38(const QString& orgao)
-{
-    SincronizaAnexo38Orgao(SessaoAtual(), orgao);
 }

@@ -19,8 +19,6 @@ struct Sessao;
 // gone (the body is no longer published), and nothing is written.
 void SincronizaOpcionalidadeOrgao(const Sessao& sessao, const QString& orgao,
                                   const std::function<void(const QString&)>& aviso);
-// The same after the open period is loaded into the run state (the start-up's).
-void SincronizaOpcionalidade(const QString& orgao);
 // Whether a periodicity of the answer is bimester digits (1 to 6) and nothing
 // else: it goes straight into tabMenu.Bimestre.
 bool PeriodicidadeValida(const QString& periodicidade);
@@ -30,4 +28,3 @@ bool PeriodicidadeValida(const QString& periodicidade);
 // not added again. Without a connection it shows the connection notice and
 // changes nothing (ErroAPI untouched). Into the session's body database.
 void SincronizaAnexo38Orgao(const Sessao& sessao, const QString& orgao);
-void SincronizaAnexo38(const QString& orgao);

@@ -404,39 +404,3 @@ QString LeVersaoArquivoXML(const QString& arquivo, const AvisosVersao& avisos)
     if (!l.falha.isEmpty()) caixa(avisos, l.falha, Botoes::Ok, Icone::Nenhum, TituloPrograma);
     return l.versao;
 }
-
-// transitional: callers outside this folder still use the run state
-AvisosVersao AvisosVersaoCaixas()
-{
-    AvisosVersao a;
-    a.caixa = [](const QString& texto, Botoes botoes, Icone icone, const QString& titulo) {
-        return MsgBox(texto, botoes, icone, titulo);
-    };
-    a.erro = [](const QString& contexto, const std::exception& e) { MostraErro(contexto, e); };
-    return a;
-}
-
-// transitional: callers outside this folder still use the run state
-void VerificaVersao()
-{
-    VerificaVersaoOrgao(SessaoAtual(), QFileInfo(CaminhoBancoOrgao()).fileName(),
-                        AvisosVersaoCaixas());
-}
-
-// transitional: callers outside this folder still use the run state
-void ExecutaAtualizador()
-{
-    IniciaAtualizacao(AvisosVersaoCaixas());
-}
-
-// transitional: callers outside this folder still use the run state
-void VerificaVersaoInstalada()
-{
-    ConfereVersaoInstalada(SessaoAtual().modoDesenvolvedor, AvisosVersaoCaixas());
-}
-
-// transitional: callers outside this folder still use the run state
-void LeVersaoXML()
-{
-    ConfereVersaoXML(SessaoAtual().modoDesenvolvedor, AvisosVersaoCaixas());
-}

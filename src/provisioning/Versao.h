@@ -13,9 +13,8 @@ struct Sessao;
 // database (and the start of the updater after a change), and the check of the
 // version the court publishes on its download area against the installed one.
 //
-// The four routines without arguments are the ones the start-up and the main
-// window call through Rotinas() (shell/Rotinas.h); each hands the run's values
-// and the boxes to the routine that takes them.
+// The start-up and the main window call these through Rotinas() (shell/Rotinas.h),
+// handing them the run's values and the program's boxes.
 
 // How the version routines speak: the caller's boxes, each shown as given (a
 // question's answer goes back), and the error box of a context. None: quiet,
@@ -25,8 +24,7 @@ struct AvisosVersao
     std::function<Resposta(const QString& texto, Botoes, Icone, const QString& titulo)> caixa;
     std::function<void(const QString& contexto, const std::exception& erro)> erro;
 };
-// The message boxes of the program (Mensagens.h).
-AvisosVersao AvisosVersaoCaixas();
+// The message boxes of the program: AvisosVersaoCaixas (provisioning/ui).
 
 // ---- Database version stamp and updater start ----
 
@@ -40,13 +38,11 @@ AvisosVersao AvisosVersaoCaixas();
 // database file of every listed body's folder (empty: NomeBancoPadrao).
 void VerificaVersaoOrgao(const Sessao& sessao, const QString& nomeBanco,
                          const AvisosVersao& avisos);
-void VerificaVersao();
 
 // Starts the updater of the program folder (no arguments, not waited for), waits
 // five seconds with window events running and ends the program. When the updater
 // is missing it says so and returns, so that the program goes on.
 void IniciaAtualizacao(const AvisosVersao& avisos);
-void ExecutaAtualizador();
 
 // The updater's file in the program folder.
 QString CaminhoAtualizador();
@@ -60,7 +56,6 @@ QString MensagemAtualizadorAusente();
 // when there is one, runs VerificaVersaoWeb with it. Quiet on every failure.
 // Does nothing in developer mode.
 void ConfereVersaoInstalada(bool modoDesenvolvedor, const AvisosVersao& avisos);
-void VerificaVersaoInstalada();
 // The installed version text, or the empty text when none is recorded.
 QString VersaoInstalada();
 
@@ -90,7 +85,6 @@ QString BuscaVersaoPublicada();
 // folder (the start-up uses only its box for a missing or unreadable file).
 // Does nothing in developer mode.
 void ConfereVersaoXML(bool modoDesenvolvedor, const AvisosVersao& avisos);
-void LeVersaoXML();
 // The text of the first child of the root named VERSAO (in any case), or the empty
 // text with the reason when the file cannot be read or parsed.
 struct LeituraVersaoXML

@@ -10,6 +10,7 @@
 #include "shell/Estado.h"
 #include "shell/MontagemOrgao.h"
 #include "shell/PastaOrgao.h"
+#include "shell/Periodo.h"
 #include "shell/Rotinas.h"
 
 #include <QDate>
@@ -308,11 +309,12 @@ void AtualizaDadosWeb()
         Disponivel(false, QStringLiteral("A atualização dos dados pela API do Tribunal"));
         return;
     }
-    r.SincronizaAnexo38(orgao);
+    r.SincronizaAnexo38(SessaoAtual(), orgao);
     for (const auto antes : DescricoesRegistradas().antesDaSincronizacaoAnexo42)
         antes(Estado().BancoOrgao);
-    r.SincronizaAnexo42(orgao);
-    r.SincronizaOpcionalidade(orgao);
+    r.SincronizaAnexo42(SessaoAtual(), orgao);
+    CarregaPeriodoAberto();
+    r.SincronizaOpcionalidade(SessaoAtual(), orgao);
     if (Estado().ErroAPI)
         MsgBox(QStringLiteral("Houve um erro de atualização dos dados através da API.") +
                    (Estado().FalhasAPI.isEmpty()

@@ -3,6 +3,8 @@
 #include <QString>
 #include <functional>
 
+struct Sessao;
+
 // Routines of other subsystems that the shell calls (start-up, main window).
 // Each is installed by the start-up when the code that does it is part of the
 // program; a routine that is not installed is not pretended: calling it
@@ -10,13 +12,14 @@
 struct RotinasExternas
 {
     // Version and web services.
-    std::function<void()> LeVersaoXML;
-    std::function<void()> VerificaVersaoInstalada;
-    std::function<void()> VerificaVersao;
+    std::function<void(bool modoDesenvolvedor)> LeVersaoXML;
+    std::function<void(bool modoDesenvolvedor)> VerificaVersaoInstalada;
+    std::function<void(const Sessao& sessao, const QString& nomeBanco)> VerificaVersao;
     std::function<void()> ExecutaAtualizador;
-    std::function<void(const QString& orgao)> SincronizaAnexo38;
-    std::function<void(const QString& orgao)> SincronizaAnexo42;
-    std::function<void(const QString& orgao)> SincronizaOpcionalidade;
+    std::function<void(const Sessao& sessao, const QString& orgao)> SincronizaAnexo38;
+    std::function<void(const Sessao& sessao, const QString& orgao)> SincronizaAnexo42;
+    // Of the session's open period: the caller loads it first.
+    std::function<void(const Sessao& sessao, const QString& orgao)> SincronizaOpcionalidade;
     // Annex data services.
     std::function<qint64()> ContarPessoas;
     std::function<bool()> VerificaCadastroPessoas;

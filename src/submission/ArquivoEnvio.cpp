@@ -380,18 +380,3 @@ ResultadoEnvio GeraArquivoEnvio(const Sessao& sessao, const QString& pastaDestin
     r.copiado = true;
     return r;
 }
-
-// transitional: callers outside this folder still use the run state
-ResultadoEnvio GeraArquivoEnvio(const QString& pastaDestino,
-                                const std::function<void(const QString&)>& status)
-{
-    AvisosEnvio avisos;
-    avisos.status = status;
-    avisos.aviso = [](AvisoEnvio a) {
-        if (a == AvisoEnvio::AntesDaCopia)
-            MsgBox(TextoAntesDaCopiaEnvio, Botoes::Ok, Icone::Informacao);
-        else
-            MsgBox(TextoFalhaCopiaEnvio, Botoes::Ok, Icone::Critico, TituloFalhaCopiaEnvio);
-    };
-    return GeraArquivoEnvio(SessaoAtual(), pastaDestino, avisos);
-}

@@ -70,8 +70,6 @@ struct AvisosEnvio
 // the answer says so.
 ResultadoEnvio GeraArquivoEnvio(const Sessao& sessao, const QString& pastaDestino,
                                 const AvisosEnvio& avisos = {});
-ResultadoEnvio GeraArquivoEnvio(const QString& pastaDestino,
-                                const std::function<void(const QString&)>& status = {});
 
 // Checks a packed submission file against the database it was made from: the
 // database passes its integrity check, the packed stream reads whole with its

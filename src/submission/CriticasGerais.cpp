@@ -3,7 +3,6 @@
 #include "config/Pessoas.h"
 #include "descriptions/Descricoes.h"
 #include "platform/Banco.h"
-#include "platform/Mensagens.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Periodo.h"
 #include "shell/Sessao.h"
@@ -53,11 +52,8 @@ qint64 LimpaPessoasSemUso(const Banco& banco, const std::function<void(const QSt
 
 void limpaPessoas(ContextoCritica& c)
 {
-    // The check frame gives a check no way to speak: its warning is shown here,
-    // as the frame shows its own questions.
-    LimpaPessoasSemUso(c.banco, [](const QString& texto) {
-        MsgBox(texto, Botoes::Ok, Icone::Exclamacao, TituloAvisoLimpezaPessoas);
-    });
+    LimpaPessoasSemUso(
+        c.banco, [&c](const QString& texto) { c.dialogo.aviso(texto, TituloAvisoLimpezaPessoas); });
 }
 
 void CriticaFontes(ContextoCritica& c)

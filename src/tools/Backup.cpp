@@ -279,16 +279,4 @@ Restauracao Restaura(const Sessao& sessao, const QString& arquivo, const Status&
     return r;
 }
 
-// transitional: callers outside this folder still use the run state
-void FazBackup(const QString& destino, const Status& status)
-{
-    FazBackup(SessaoAtual().banco, destino, status);
-}
-
-// transitional: callers outside this folder still use the run state
-Restauracao Restaura(const QString& arquivo, const Status& status, const Confirmacao& confirma)
-{
-    return Restaura(SessaoAtual(), arquivo, status, confirma);
-}
-
 } // namespace Backup

@@ -26,7 +26,6 @@ using Status = std::function<void(const QString&)>;
 // rename over an earlier backup; sets the exit flag on. Throws Erro; after a failure or a kill
 // nothing is left at `destino` but what was there before or the whole new backup.
 void FazBackup(const Banco& banco, const QString& destino, const Status& status = {});
-void FazBackup(const QString& destino, const Status& status = {});
 
 // What a restore answered.
 struct Restauracao
@@ -68,8 +67,6 @@ QString TextoConfirmacao(const DadosBackup& dados);
 // Erro when this version's scripts cannot be run, or when the swap itself
 // fails, after putting the previous database back.
 Restauracao Restaura(const Sessao& sessao, const QString& arquivo, const Status& status = {},
-                     const Confirmacao& confirma = {});
-Restauracao Restaura(const QString& arquivo, const Status& status = {},
                      const Confirmacao& confirma = {});
 
 // The exit flag of the settings row.

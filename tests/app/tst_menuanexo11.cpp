@@ -15,6 +15,7 @@
 #include "shell/ui/RegistroJanelas.h"
 #include "submission/RegistroCriticas.h"
 #include "support/ArquivosImportacao.h"
+#include "support/DialogoCriticasTeste.h"
 #include "support/Executor.h"
 #include "support/JanelaTeste.h"
 #include "support/MensagensGravadas.h"
@@ -86,7 +87,7 @@ class TstMenuAnexo11 : public QObject
     {
         ListaProblemas problemas;
         const Sessao sessao = SessaoAtual();
-        ContextoCritica c{Estado().BancoOrgao, sessao, problemas};
+        ContextoCritica c{Estado().BancoOrgao, sessao, problemas, DialogoCriticasTeste()};
         Critica11(c);
         return problemas.textos();
     }

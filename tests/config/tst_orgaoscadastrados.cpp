@@ -111,8 +111,8 @@ private Q_SLOTS:
         data().executa(
             QStringLiteral("UPDATE Orgaos SET codigo = ' PMNATAL ' WHERE sigla_lrf = 'P001'"));
         const QStringList antes = pastas();
-        QCOMPARE(OrgaosCadastrados::CriaNovoOrgao(data(),
-                                                  QStringLiteral("Prefeitura Municipal de Natal")),
+        QCOMPARE(OrgaosCadastrados::CriaNovoOrgao(
+                     data(), QStringLiteral("Prefeitura Municipal de Natal"), CaixasCriacaoTeste()),
                  Orgaos::ResultadoMontagem::Montado);
         QCOMPARE(orgaosCad(), QStringList{QStringLiteral("P001|PMNATAL")});
         QStringList esperadas = QStringList(antes) << QStringLiteral("PMNATAL");
@@ -164,7 +164,8 @@ private Q_SLOTS:
         }
         MontagemOrgao::Situacao encontrada{};
         QCOMPARE(int(OrgaosCadastrados::CriaNovoOrgao(
-                     data(), QStringLiteral("Prefeitura Municipal de Natal"), &encontrada)),
+                     data(), QStringLiteral("Prefeitura Municipal de Natal"), CaixasCriacaoTeste(),
+                     &encontrada)),
                  resultado);
         QCOMPARE(encontrada == MontagemOrgao::Situacao::Inteiro, conteudo == "inteiro");
         QCOMPARE(orgaosCad(), QStringList{QStringLiteral("P001|PMNATAL")});
@@ -203,7 +204,8 @@ private Q_SLOTS:
         publica(codigo, QStringLiteral("P666"), QStringLiteral("Órgão Hostil"));
         const QStringList antes = pastas();
         try {
-            OrgaosCadastrados::CriaNovoOrgao(data(), QStringLiteral("Órgão Hostil"));
+            OrgaosCadastrados::CriaNovoOrgao(data(), QStringLiteral("Órgão Hostil"),
+                                             CaixasCriacaoTeste());
             QFAIL("o código foi aceito");
         } catch (const ErroNomePasta& e) {
             QCOMPARE(e.descricao(),
@@ -224,8 +226,8 @@ private Q_SLOTS:
         QVERIFY(arquivo.open(QIODevice::WriteOnly));
         arquivo.close();
         try {
-            OrgaosCadastrados::CriaNovoOrgao(data(),
-                                             QStringLiteral("Prefeitura Municipal de Natal"));
+            OrgaosCadastrados::CriaNovoOrgao(
+                data(), QStringLiteral("Prefeitura Municipal de Natal"), CaixasCriacaoTeste());
             QFAIL("o arquivo foi tomado por pasta");
         } catch (const Erro& e) {
             QCOMPARE(e.numero(), OrgaosCadastrados::ErroAcessoPasta);
@@ -237,7 +239,8 @@ private Q_SLOTS:
     void orgaoForaDaListaPublicada()
     {
         try {
-            OrgaosCadastrados::CriaNovoOrgao(data(), QStringLiteral("Órgão que não existe"));
+            OrgaosCadastrados::CriaNovoOrgao(data(), QStringLiteral("Órgão que não existe"),
+                                             CaixasCriacaoTeste());
             QFAIL("aceito");
         } catch (const Erro& e) {
             QCOMPARE(e.descricao(),

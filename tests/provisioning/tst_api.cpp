@@ -249,9 +249,13 @@ private Q_SLOTS:
         }
         RotinasExternas& r = Rotinas();
         const RotinasExternas antes = r;
-        r.SincronizaAnexo38 = &SincronizaAnexo38;
-        r.SincronizaAnexo42 = &SincronizaAnexo42;
-        r.SincronizaOpcionalidade = &SincronizaOpcionalidade;
+        r.SincronizaAnexo38 = &SincronizaAnexo38Orgao;
+        r.SincronizaAnexo42 = &SincronizaAnexo42Orgao;
+        r.SincronizaOpcionalidade = [](const Sessao& sessao, const QString& orgao) {
+            SincronizaOpcionalidadeOrgao(sessao, orgao, [](const QString& texto) {
+                MsgBox(texto, Botoes::Ok, Icone::Exclamacao, TituloPrograma);
+            });
+        };
         Estado().ErroAPI = true; // the start-up clears it first
         Inicializacao::AtualizaDadosWeb();
         r = antes;

@@ -2,6 +2,7 @@
 #include "shell/Estado.h"
 #include "shell/Inicializacao.h"
 #include "shell/Rotinas.h"
+#include "shell/Sessao.h"
 #include "support/CaminhosTeste.h"
 #include "support/Executor.h"
 #include "support/MensagensGravadas.h"
@@ -430,15 +431,19 @@ private Q_SLOTS:
         b.executa(
             QStringLiteral("INSERT INTO tabAnexo42ResponsavelAPI (idPessoa) VALUES (1), (2)"));
         QStringList chamadas;
-        Rotinas().SincronizaAnexo38 = [&](const QString& o) { chamadas << "38:" + o; };
-        Rotinas().SincronizaAnexo42 = [&](const QString& o) {
+        Rotinas().SincronizaAnexo38 = [&](const Sessao&, const QString& o) {
+            chamadas << "38:" + o;
+        };
+        Rotinas().SincronizaAnexo42 = [&](const Sessao&, const QString& o) {
             chamadas << "42:" + o + ":" +
                             b.escalar(QStringLiteral("SELECT group_concat(idPessoa) FROM "
                                                      "tabAnexo42ResponsavelAPI"))
                                 .toString();
             Estado().ErroAPI = true;
         };
-        Rotinas().SincronizaOpcionalidade = [&](const QString& o) { chamadas << "op:" + o; };
+        Rotinas().SincronizaOpcionalidade = [&](const Sessao&, const QString& o) {
+            chamadas << "op:" + o;
+        };
         MensagensGravadas m;
         Estado().ErroAPI = true;
         Inicializacao::AtualizaDadosWeb();

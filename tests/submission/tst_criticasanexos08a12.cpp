@@ -6,6 +6,7 @@
 #include "annexes/annex12/CriticasEnvio.h"
 #include "annexes/statements/CriticasEnvio.h"
 #include "submission/RegistroCriticas.h"
+#include "support/DialogoCriticasTeste.h"
 
 #include <QTest>
 
@@ -302,7 +303,8 @@ private Q_SLOTS:
         Estado().AnexosHabilitados[12] = 1;
         QVector<DefinicaoCritica> registro{*BuscaCritica("Critica11"), *BuscaCritica("Critica12")};
         ListaProblemas lista;
-        const ResultadoCriticas r = ExecutaCriticas(SessaoAtual(), lista, {}, registro);
+        const ResultadoCriticas r =
+            ExecutaCriticas(SessaoAtual(), lista, {}, registro, DialogoCriticasTeste());
         banco().executa("ALTER TABLE x_tabAnexo11MunCampos RENAME TO tabAnexo11MunCampos");
         QVERIFY(r.encerrada);
         QCOMPARE(r.executadas, QStringList({"Critica11"}));

@@ -4,6 +4,7 @@
 
 #include "annexes/frames/ValoresCritica.h"
 #include "support/CaminhosTeste.h"
+#include "support/DialogoCriticasTeste.h"
 
 #include <QFile>
 #include <QTest>
@@ -249,7 +250,7 @@ private Q_SLOTS:
 
         ListaProblemas lista;
         const ResultadoCriticas r = ExecutaCriticas(
-            SessaoAtual(), lista, [] { return false; }, RegistroCriticas());
+            SessaoAtual(), lista, [] { return false; }, RegistroCriticas(), DialogoCriticasTeste());
         QVERIFY(!r.encerrada);
         QStringList obtido{QStringLiteral("# ") + QString::fromUtf8(QTest::currentDataTag())};
         for (const QString& l : lista.textos())
@@ -385,7 +386,7 @@ private Q_SLOTS:
 
         ListaProblemas lista;
         ExecutaCriticas(
-            SessaoAtual(), lista, [] { return false; }, RegistroCriticas());
+            SessaoAtual(), lista, [] { return false; }, RegistroCriticas(), DialogoCriticasTeste());
         QStringList obtido;
         for (const LinhaProblema& l : lista.linhas()) {
             const QString nota = l.problema.section(QLatin1String(" - Soma"), 0, 0).mid(9);

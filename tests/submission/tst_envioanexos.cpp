@@ -25,10 +25,12 @@
 #include "annexes/statements/Anexo10.h"
 #include "annexes/statements/CriticasEnvio.h"
 #include "classification/Fontes.h"
+#include "classification/ui/AcoesClassificacao.h"
 #include "platform/Compactador.h"
 #include "platform/ui/ImpressaoRelatorio.h"
 #include "platform/ui/Janelas.h"
 #include "shell/DadosOrgao.h"
+#include "shell/Sessao.h"
 #include "submission/ArquivoEnvio.h"
 #include "submission/RegistroCriticas.h"
 #include "submission/Resumo.h"
@@ -134,8 +136,9 @@ class tst_EnvioAnexos : public QObject, public FixtureEnvio
         const bool municipal = codigo.startsWith(QLatin1Char('P'));
         const QString fonte =
             municipal ? QStringLiteral("1001000000") : QStringLiteral("0100000000");
-        QCOMPARE(Fontes::GravaManual(fonte, QStringLiteral("Recursos próprios")),
-                 Fontes::Resultado::Concluido);
+        QCOMPARE(
+            AcoesFontes::GravaManual(SessaoAtual(), fonte, QStringLiteral("Recursos próprios")),
+            Fontes::Resultado::Concluido);
         LinhaReceita r;
         r.codigo = municipal ? QStringLiteral("11120200") : QStringLiteral("11120500");
         r.fonte = fonte;

@@ -3,6 +3,7 @@
 #include "support/FixtureEnvio.h"
 
 #include "platform/Erro.h"
+#include "support/DialogoCriticasTeste.h"
 
 #include <QTest>
 
@@ -171,7 +172,8 @@ private Q_SLOTS:
         QVector<DefinicaoCritica> reg = {critica("A", 3, {}), critica("B", 4, {})};
         Estado().AnexosHabilitados[3] = 1;
         ListaProblemas lista;
-        const ResultadoCriticas r = ExecutaCriticas(SessaoAtual(), lista, {}, reg);
+        const ResultadoCriticas r =
+            ExecutaCriticas(SessaoAtual(), lista, {}, reg, DialogoCriticasTeste());
         QCOMPARE(lista.textos(),
                  QStringList({linha("A - Título", ProblemaCriticaAusente, SolucaoCriticaAusente)}));
         QVERIFY(r.executadas.isEmpty());
@@ -194,12 +196,12 @@ private Q_SLOTS:
                 ++perguntas;
                 return false;
             },
-            reg);
+            reg, DialogoCriticasTeste());
         QCOMPARE(lista.textos(), QStringList({"X\tg\tY", "X\tb\tY", "X\tz\tY"}));
         QCOMPARE(perguntas, 1);
         ListaProblemas outra;
         const ResultadoCriticas r = ExecutaCriticas(
-            SessaoAtual(), outra, [] { return true; }, reg);
+            SessaoAtual(), outra, [] { return true; }, reg, DialogoCriticasTeste());
         QCOMPARE(r.executadas, QStringList({"G", "W", "B", "Z"}));
     }
 
@@ -207,7 +209,8 @@ private Q_SLOTS:
     {
         QVector<DefinicaoCritica> reg = {critica("A", 0, falha()), critica("B", 0, acusa("b"))};
         ListaProblemas lista;
-        const ResultadoCriticas r = ExecutaCriticas(SessaoAtual(), lista, {}, reg);
+        const ResultadoCriticas r =
+            ExecutaCriticas(SessaoAtual(), lista, {}, reg, DialogoCriticasTeste());
         QCOMPARE(r.criticasComErro, 1);
         QVERIFY(!r.encerrada);
         QCOMPARE(lista.textos(),
@@ -225,7 +228,8 @@ private Q_SLOTS:
         QVector<DefinicaoCritica> reg = {critica("A", 0, falha(), true),
                                          critica("B", 0, acusa("b"))};
         ListaProblemas lista;
-        const ResultadoCriticas r = ExecutaCriticas(SessaoAtual(), lista, {}, reg);
+        const ResultadoCriticas r =
+            ExecutaCriticas(SessaoAtual(), lista, {}, reg, DialogoCriticasTeste());
         QVERIFY(r.encerrada);
         QCOMPARE(lista.textos(), QStringList({"X\tantes\tY"}));
         QVERIFY(m_mensagens->ultima().texto.startsWith(QStringLiteral("Erro ao Gerar arquivo.\r")));
@@ -255,7 +259,9 @@ private Q_SLOTS:
         d.movimento = FormaMovimento(forma);
         m_mensagens->responde(Resposta(resposta));
         ListaProblemas lista;
-        QCOMPARE(InformaMovimentoAusente(d, lista), linha);
+        const Sessao sessao = SessaoAtual();
+        ContextoCritica c{sessao.banco, sessao, lista, DialogoCriticasTeste()};
+        QCOMPARE(InformaMovimentoAusente(d, c), linha);
         QCOMPARE(lista.textos(), linha
                                      ? QStringList({this->linha("09 - Regime de Previdência",
                                                                 "Movimento do Anexo não informado.",

@@ -7,6 +7,7 @@
 #include "submission/ui/frmGerarDisquete.h"
 #include "submission/ui/frmProblemas.h"
 #include "support/BancoTesteAnexos.h"
+#include "support/DialogoCriticasTeste.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -34,7 +35,7 @@ protected:
     {
         ListaProblemas lista;
         const Sessao sessao = SessaoAtual();
-        ContextoCritica c{Estado().BancoOrgao, sessao, lista};
+        ContextoCritica c{Estado().BancoOrgao, sessao, lista, DialogoCriticasTeste()};
         rotina(c);
         return lista.textos();
     }

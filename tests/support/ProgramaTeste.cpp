@@ -2,6 +2,7 @@
 
 #include "platform/Arquivos.h"
 #include "platform/LeituraJet.h"
+#include "platform/Mensagens.h"
 #include "provisioning/Orgaos.h"
 #include "shell/Estado.h"
 #include "support/CaminhosTeste.h"
@@ -158,6 +159,17 @@ void ProgramaTeste::criaOrgao(const QString& codigo, const QString& pastaDados)
     abreOrgao(codigo, pastaDados);
 }
 
+Orgaos::AvisosCriacao CaixasCriacaoTeste()
+{
+    Orgaos::AvisosCriacao a;
+    a.erro = [](const QString& contexto, const std::exception& e) { MostraErro(contexto, e); };
+    a.mensagem = [](const QString& texto) { MostraMensagem(texto); };
+    a.alerta = [](const QString& texto) {
+        MsgBox(texto, Botoes::Ok, Icone::Exclamacao, TituloVadu);
+    };
+    return a;
+}
+
 void ProgramaTeste::criaOrgaoInteiro(const QString& codigo, const QString& pastaDados)
 {
     criaOrgao(codigo, pastaDados);
@@ -168,6 +180,7 @@ void ProgramaTeste::criaOrgaoDosScripts(const QString& codigo, const QString& pa
 {
     copiaScripts();
     registraOrgao(codigo, pastaDados);
-    if (!Orgaos::EstruturaBancoOrgao(pastaDados)) throw std::runtime_error("body creation");
+    if (!Orgaos::EstruturaBancoOrgao(pastaDados, CaixasCriacaoTeste()))
+        throw std::runtime_error("body creation");
     abreOrgao(codigo, pastaDados);
 }

@@ -1,7 +1,12 @@
 #pragma once
 
+#include "provisioning/Orgaos.h"
+
 #include <QString>
 #include <QTemporaryDir>
+
+// The program's boxes for a creation run by a test (what the windows hand it).
+Orgaos::AvisosCriacao CaixasCriacaoTeste();
 
 // A program folder in a temporary directory, laid out as the installed one:
 // the templates of the source tree, the bodies list data.mdb and a settings

@@ -62,7 +62,15 @@ int main(int argc, char** argv)
             ok = Migracao::ImportarDados(QStringLiteral("P001"), QStringLiteral("PMNATAL"), a[3],
                                          avisos);
         } else {
-            ok = OrgaosCadastrados::CriaNovoOrgao(e.BancoData, a[3]) !=
+            Orgaos::AvisosCriacao criacao;
+            criacao.erro = [](const QString& contexto, const std::exception& x) {
+                MostraErro(contexto, x);
+            };
+            criacao.mensagem = [](const QString& texto) { MostraMensagem(texto); };
+            criacao.alerta = [](const QString& texto) {
+                MsgBox(texto, Botoes::Ok, Icone::Exclamacao, TituloVadu);
+            };
+            ok = OrgaosCadastrados::CriaNovoOrgao(e.BancoData, a[3], criacao) !=
                  Orgaos::ResultadoMontagem::Falhou;
         }
     } catch (const std::exception& x) {

@@ -1,7 +1,7 @@
 #include "Criticas.h"
 
 #include "platform/Banco.h"
-#include "platform/Mensagens.h"
+#include "platform/Erro.h"
 #include "shell/Sessao.h"
 
 namespace {
@@ -51,19 +51,6 @@ DefinicaoCritica ComPergunta(DefinicaoCritica d, const QString& pergunta)
     return d;
 }
 
-DialogoCriticas DialogoPadraoCriticas()
-{
-    DialogoCriticas d;
-    d.prossegue = [](const QString& pergunta) {
-        return MsgBox(pergunta, Botoes::SimNao, Icone::Pergunta, TituloPrograma, Resposta::Sim) !=
-               Resposta::Nao;
-    };
-    d.falha = [](const QString& contexto, const std::exception& erro) {
-        MostraErro(contexto, erro);
-    };
-    return d;
-}
-
 namespace {
 
 bool informaMovimento(const DefinicaoCritica& critica, ListaProblemas& problemas,
@@ -83,12 +70,6 @@ bool informaMovimento(const DefinicaoCritica& critica, ListaProblemas& problemas
 bool InformaMovimentoAusente(const DefinicaoCritica& critica, ContextoCritica& contexto)
 {
     return informaMovimento(critica, contexto.problemas, contexto.dialogo);
-}
-
-// transitional: callers outside this folder still use the run state
-bool InformaMovimentoAusente(const DefinicaoCritica& critica, ListaProblemas& problemas)
-{
-    return informaMovimento(critica, problemas, DialogoPadraoCriticas());
 }
 
 ResultadoCriticas ExecutaCriticas(const Sessao& sessao, ListaProblemas& problemas,

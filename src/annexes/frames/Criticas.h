@@ -12,19 +12,16 @@ class Banco;
 struct Sessao;
 
 // What a run of the checks asks and tells the user as it goes, supplied by the
-// window that runs it (both set): the boxes show in the order the checks reach them.
+// window that runs it (all set): the boxes show in the order the checks reach them.
 struct DialogoCriticas
 {
     // The missing-movement question (its whole text); true goes on without the row.
     std::function<bool(const QString& pergunta)> prossegue;
     // A check failed: the context text of its error box and the fault.
     std::function<void(const QString& contexto, const std::exception& erro)> falha;
+    // A check's warning (its text and title), told before it goes on.
+    std::function<void(const QString& texto, const QString& titulo)> aviso;
 };
-
-// The boxes the generation window has always shown: the question with Sim and
-// Não (Sim the default) under the program's title, and the error box.
-// transitional: the generation window (and a check run alone) still takes its boxes from here
-DialogoCriticas DialogoPadraoCriticas();
 
 // What a check works on: the body database, the session (open period, body,
 // due annexes) and the problems list it appends to. A check never touches a
@@ -34,8 +31,8 @@ struct ContextoCritica
     const Banco& banco;
     const Sessao& sessao;
     ListaProblemas& problemas;
-    // The run's questions and error boxes; a check run alone gets the usual boxes.
-    DialogoCriticas dialogo = DialogoPadraoCriticas();
+    // The run's questions and error boxes, as the window that runs it shows them.
+    DialogoCriticas dialogo;
 };
 
 using RotinaCritica = std::function<void(ContextoCritica&)>;
@@ -108,8 +105,6 @@ inline const QString SolucaoCriticaComErro =
 // question form asks through the run's dialogue and adds the row on No.
 // Answers whether a row was added.
 bool InformaMovimentoAusente(const DefinicaoCritica& critica, ContextoCritica& contexto);
-// transitional: callers outside this folder still use the run state
-bool InformaMovimentoAusente(const DefinicaoCritica& critica, ListaProblemas& problemas);
 
 struct ResultadoCriticas
 {
@@ -126,4 +121,4 @@ struct ResultadoCriticas
 ResultadoCriticas ExecutaCriticas(const Sessao& sessao, ListaProblemas& problemas,
                                   const std::function<bool()>& conexao,
                                   const QVector<DefinicaoCritica>& registro,
-                                  const DialogoCriticas& dialogo = DialogoPadraoCriticas());
+                                  const DialogoCriticas& dialogo);

@@ -2,7 +2,6 @@
 
 #include "platform/Banco.h"
 #include "shell/Conversoes.h"
-#include "shell/Sessao.h"
 
 #include <QStringList>
 
@@ -51,12 +50,6 @@ void GravaProblemas(const Banco& b, const ListaProblemas& lista)
                                  "VALUES (?, ?, ?)"),
                   {l.anexo, l.problema, l.semSolucao ? QStringLiteral("") : l.solucao});
     t.confirma();
-}
-
-// transitional: callers outside this folder still use the run state
-void GravaProblemas(const ListaProblemas& lista)
-{
-    GravaProblemas(SessaoAtual().banco, lista);
 }
 
 QString PeriodoRelatorio(const QString& bimReferencia)

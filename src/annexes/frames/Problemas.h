@@ -46,8 +46,6 @@ class Banco;
 // The print table tabProblemas of the body database gets the rows of the list,
 // replacing what it held, in one transaction. Throws ErroBanco.
 void GravaProblemas(const Banco& banco, const ListaProblemas& lista);
-// transitional: callers outside this folder still use the run state
-void GravaProblemas(const ListaProblemas& lista);
 
 // The period as the printed lists show it: "03/2016" for "201603".
 QString PeriodoRelatorio(const QString& bimReferencia);

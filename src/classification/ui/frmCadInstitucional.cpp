@@ -59,13 +59,15 @@ frmCadInstitucional::frmCadInstitucional(QWidget* pai) : QWidget(pai)
     connect(anexo42, &QPushButton::clicked, this, [this] {
         {
             Ampulheta ampulheta;
-            if (Rotinas().SincronizaAnexo42) Rotinas().SincronizaAnexo42(SessaoAtual().pastaDados);
+            if (Rotinas().SincronizaAnexo42)
+                Rotinas().SincronizaAnexo42(SessaoAtual(), SessaoAtual().pastaDados);
         }
         PreencheGrid();
     });
     connect(anexo38, &QPushButton::clicked, this, [this] {
         Ampulheta ampulheta;
-        if (Rotinas().SincronizaAnexo38) Rotinas().SincronizaAnexo38(SessaoAtual().pastaDados);
+        if (Rotinas().SincronizaAnexo38)
+            Rotinas().SincronizaAnexo38(SessaoAtual(), SessaoAtual().pastaDados);
         m_grade->atualiza();
     });
     connect(g, &Grade::antesEdicao, this, [g](int coluna, bool&) {

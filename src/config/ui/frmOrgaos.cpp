@@ -6,6 +6,7 @@
 #include "platform/Mensagens.h"
 #include "platform/ui/Formulario.h"
 #include "platform/ui/Janelas.h"
+#include "provisioning/ui/CaixasProvisionamento.h"
 #include "shell/Estado.h"
 #include "shell/Sessao.h"
 #include "shell/ui/AuxiliaresForm.h"
@@ -240,8 +241,8 @@ void frmOrgaos::Command2_Click()
                 try {
                     m_quadro->show();
                     MontagemOrgao::Situacao encontrada{};
-                    const Orgaos::ResultadoMontagem r =
-                        OrgaosCadastrados::CriaNovoOrgao(bancoData(), nome, &encontrada);
+                    const Orgaos::ResultadoMontagem r = OrgaosCadastrados::CriaNovoOrgao(
+                        bancoData(), nome, Orgaos::AvisosCriacaoCaixas(), &encontrada);
                     m_quadro->hide();
                     // A listed body whose database lacked its settings or period got
                     // them where it is: nothing new to tell.

@@ -374,7 +374,9 @@ void frmPessoa::ReImport()
     bool ok = false;
     try {
         Ampulheta ampulheta;
-        ok = Pessoas::ReimportaDados(SessaoAtual(), SincronizaAnexo42);
+        const Sessao s = SessaoAtual();
+        ok = Pessoas::ReimportaDados(
+            s, [&s](const QString& orgao) { SincronizaAnexo42Orgao(s, orgao); });
     } catch (...) {
         MostraErro(QStringLiteral("Erro ao tentar reimportar os dados de pessoas."));
         PreencheGrid();

@@ -245,6 +245,22 @@ AvisosEnvio AvisosDaGeracao(std::function<void(const QString&)> status)
     return avisos;
 }
 
+DialogoCriticas DialogoPadraoCriticas()
+{
+    DialogoCriticas d;
+    d.prossegue = [](const QString& pergunta) {
+        return MsgBox(pergunta, Botoes::SimNao, Icone::Pergunta, TituloPrograma, Resposta::Sim) !=
+               Resposta::Nao;
+    };
+    d.falha = [](const QString& contexto, const std::exception& erro) {
+        MostraErro(contexto, erro);
+    };
+    d.aviso = [](const QString& texto, const QString& titulo) {
+        MsgBox(texto, Botoes::Ok, Icone::Exclamacao, titulo);
+    };
+    return d;
+}
+
 void frmGerarDisquete::Executa()
 {
     if (m_executando || m_bloqueado || GeracaoEmAndamento()) return;
@@ -257,7 +273,7 @@ void frmGerarDisquete::Executa()
         Ampulheta a;
         return ExecutaCriticas(SessaoAtual(), lista,
                                conexao() ? conexao() : TestaConexao(&VerificaConexaoInternet),
-                               RegistroCriticas());
+                               RegistroCriticas(), DialogoPadraoCriticas());
     }();
     // Every end of the run says what became of the file, never the checks' text left behind.
     if (r.encerrada) {

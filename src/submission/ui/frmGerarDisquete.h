@@ -1,5 +1,6 @@
 #pragma once
 
+#include "annexes/frames/Criticas.h"
 #include "submission/ArquivoEnvio.h"
 
 #include <QDialog>
@@ -56,3 +57,7 @@ private:
 // The generation's boxes for what the submission file's run tells as it goes;
 // `status` takes its status texts.
 AvisosEnvio AvisosDaGeracao(std::function<void(const QString&)> status = {});
+// The boxes of the run of the checks: the question with Sim and Não (Sim the
+// default) under the program's title, the error box, and a check's warning with
+// the exclamation.
+DialogoCriticas DialogoPadraoCriticas();

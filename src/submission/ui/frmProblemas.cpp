@@ -1,6 +1,7 @@
 #include "frmProblemas.h"
 
 #include "platform/Mensagens.h"
+#include "shell/Sessao.h"
 #include "shell/ui/AuxiliaresForm.h"
 #include "shell/ui/ExecutaRelatorio.h"
 
@@ -91,7 +92,7 @@ void frmProblemas::defineProblemas(const ListaProblemas& lista)
 void frmProblemas::ImprimeProblemas()
 {
     try {
-        GravaProblemas(m_lista);
+        GravaProblemas(SessaoAtual().banco, m_lista);
     } catch (const std::exception& e) {
         MostraErro(QStringLiteral("Erro ao Imprimir a Lista de Problemas"), e);
         return;

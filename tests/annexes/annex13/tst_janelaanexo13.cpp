@@ -8,6 +8,7 @@
 #include "annexes/frames/ui/GradeRegistro.h"
 #include "platform/ui/Janelas.h"
 #include "shell/Rotinas.h"
+#include "shell/Sessao.h"
 #include "shell/ui/RegistroJanelas.h"
 #include "support/CorpoTeste.h"
 #include "support/Executor.h"
@@ -333,7 +334,9 @@ private Q_SLOTS:
                            "Inexigibilidades"));
         QStringList chamadas;
         const auto antes = Rotinas().SincronizaAnexo38;
-        Rotinas().SincronizaAnexo38 = [&](const QString& pasta) { chamadas << pasta; };
+        Rotinas().SincronizaAnexo38 = [&](const Sessao&, const QString& pasta) {
+            chamadas << pasta;
+        };
         clica(*j, "cmdAnexo38");
         Rotinas().SincronizaAnexo38 = antes;
         QCOMPARE(chamadas, QStringList{Estado().PastaDados});

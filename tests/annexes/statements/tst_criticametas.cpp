@@ -5,6 +5,7 @@
 #include "annexes/frames/Criticas.h"
 #include "annexes/statements/CriticasEnvio.h"
 #include "submission/RegistroCriticas.h"
+#include "support/DialogoCriticasTeste.h"
 
 #include <QTest>
 
@@ -142,7 +143,8 @@ private Q_SLOTS:
         for (const DefinicaoCritica& d : RegistroCriticas())
             if (d.quando == Quando::AnexoDevido) dosAnexos << d;
         ListaProblemas lista;
-        const ResultadoCriticas r = ExecutaCriticas(SessaoAtual(), lista, {}, dosAnexos);
+        const ResultadoCriticas r =
+            ExecutaCriticas(SessaoAtual(), lista, {}, dosAnexos, DialogoCriticasTeste());
         QCOMPARE(r.executadas, QStringList());
         QCOMPARE(lista.textos(), QStringList());
     }

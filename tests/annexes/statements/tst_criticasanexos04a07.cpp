@@ -4,6 +4,7 @@
 
 #include "annexes/statements/CriticasEnvio.h"
 #include "submission/RegistroCriticas.h"
+#include "support/DialogoCriticasTeste.h"
 
 #include <QTest>
 
@@ -285,7 +286,8 @@ private Q_SLOTS:
         QVector<DefinicaoCritica> registro;
         registro << *BuscaCritica(QStringLiteral("Critica%1").arg(anexo, 2, 10, QLatin1Char('0')));
         ListaProblemas lista;
-        const ResultadoCriticas r = ExecutaCriticas(SessaoAtual(), lista, {}, registro);
+        const ResultadoCriticas r =
+            ExecutaCriticas(SessaoAtual(), lista, {}, registro, DialogoCriticasTeste());
         banco().executa(QStringLiteral("ALTER TABLE x_%1 RENAME TO %1").arg(tabela));
         QCOMPARE(r.criticasComErro, 1);
         QVERIFY(m_mensagens->ultima().texto.startsWith(

@@ -13,6 +13,7 @@
 #include "submission/RegistroCriticas.h"
 #include "support/CorpoTeste.h"
 #include "support/DemonstrativoTeste.h"
+#include "support/DialogoCriticasTeste.h"
 #include "support/Executor.h"
 #include "support/JanelaTeste.h"
 
@@ -38,7 +39,7 @@ class TesteJanelasMetas : public QObject, CorpoTeste
     {
         ListaProblemas lista;
         const Sessao sessao = SessaoAtual();
-        ContextoCritica c{Estado().BancoOrgao, sessao, lista};
+        ContextoCritica c{Estado().BancoOrgao, sessao, lista, DialogoCriticasTeste()};
         rotina(c);
         return lista.textos();
     }

@@ -106,7 +106,7 @@ frmAnexo13::frmAnexo13(QWidget* pai)
         if (!Disponivel(Rotinas().SincronizaAnexo38, QStringLiteral("A atualização do Anexo 38")))
             return;
         Ampulheta a;
-        Rotinas().SincronizaAnexo38(SessaoAtual().pastaDados);
+        Rotinas().SincronizaAnexo38(SessaoAtual(), SessaoAtual().pastaDados);
     });
     QPushButton* excluir = Botao(this, QStringLiteral("cmdExcluir"), QStringLiteral("E&xcluir"),
                                  QStringLiteral("Excluir linha selecionada"));

@@ -228,13 +228,13 @@ void frmAnexo14::montaRodape()
         if (!Disponivel(Rotinas().SincronizaAnexo38, QStringLiteral("A atualização do Anexo 38")))
             return;
         Ampulheta a;
-        Rotinas().SincronizaAnexo38(SessaoAtual().pastaDados);
+        Rotinas().SincronizaAnexo38(SessaoAtual(), SessaoAtual().pastaDados);
     });
     connect(a42, &QPushButton::clicked, this, [] {
         if (!Disponivel(Rotinas().SincronizaAnexo42, QStringLiteral("A atualização do Anexo 42")))
             return;
         Ampulheta a;
-        Rotinas().SincronizaAnexo42(SessaoAtual().pastaDados);
+        Rotinas().SincronizaAnexo42(SessaoAtual(), SessaoAtual().pastaDados);
     });
     connect(excluir, &QPushButton::clicked, this, &frmAnexo14::excluir);
     connect(m_chkBimAnteriores, &QCheckBox::clicked, this, [this] { PreencheGrid(); });

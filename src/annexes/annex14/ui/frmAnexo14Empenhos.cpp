@@ -360,7 +360,7 @@ void frmAnexo14::botaoEmpenho(int coluna)
         }
         case ColE::Institucional:
         case ColE::Fonte:
-            if (ColE(coluna) == ColE::Fonte && !Seletores::HaFontesParaEscolha()) {
+            if (ColE(coluna) == ColE::Fonte && !Seletores::HaFontesParaEscolha(SessaoAtual())) {
                 MsgBox(QStringLiteral("É preciso cadastrar as fontes de recursos."), Botoes::Ok,
                        Icone::Exclamacao);
                 return;
