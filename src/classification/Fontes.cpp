@@ -81,7 +81,7 @@ QList<Linha> Lista(const Sessao& s)
     QList<Linha> r;
     Ponteiro::Ampulheta ampulheta;
     Consulta c;
-    if (RetornaEsfera() == QLatin1String("M")) {
+    if (RetornaEsfera(s) == QLatin1String("M")) {
         c = s.banco.consulta(
             QStringLiteral(
                 "SELECT m.codigo, CASE WHEN u.codigo IS NOT NULL AND g.codigo IS NOT NULL AND "

@@ -153,12 +153,6 @@ bool DeveAnexo44(const QString& tipoMenu)
 
 } // namespace
 
-// transitional: callers outside this folder still use the run state
-QString DescricaoOrgaoIncompativel()
-{
-    return DescricaoOrgaoIncompativel(SessaoAtual());
-}
-
 QString DescricaoOrgaoIncompativel(const Sessao& sessao)
 {
     const Banco& banco = sessao.banco;

@@ -64,7 +64,6 @@ QString AvisoOrgaoIncompativel(const Sessao& sessao);
 // row names a body other than the session's (letter case counts) that tabOrgaos
 // knows. Empty otherwise. Throws on a database error.
 QString DescricaoOrgaoIncompativel(const Sessao& sessao);
-QString DescricaoOrgaoIncompativel();
 
 // The tabIndice key of an annex number. Stays here: it is the catalogue's own
 // numbering, which has no row for Annex 23, so from Annex 24 on the key is one

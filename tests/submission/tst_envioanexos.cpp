@@ -29,6 +29,7 @@
 #include "platform/ui/ImpressaoRelatorio.h"
 #include "platform/ui/Janelas.h"
 #include "shell/DadosOrgao.h"
+#include "shell/Sessao.h"
 #include "submission/ArquivoEnvio.h"
 #include "submission/RegistroCriticas.h"
 #include "submission/Resumo.h"
@@ -323,7 +324,7 @@ class tst_EnvioAnexos : public QObject, public FixtureEnvio
             const Anexo11::Forma& forma = codigo.startsWith(QLatin1Char('P'))
                                               ? Anexo11Municipal::Forma()
                                               : Anexo11Estadual::Forma();
-            const Anexo11::Contexto ctx{bim(), codigo, RetornaEsfera()};
+            const Anexo11::Contexto ctx{bim(), codigo, RetornaEsfera(SessaoAtual())};
             Anexo11::Dados d = Anexo11::Carrega(b(), forma, ctx);
             preenche(d.valores);
             Anexo11::Grava(b(), forma, ctx, d);

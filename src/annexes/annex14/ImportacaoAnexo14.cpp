@@ -180,7 +180,8 @@ bool Empresa(Memoria& m)
 bool RegraEstadual(Memoria& m)
 {
     if (!m.regraEstadual)
-        m.regraEstadual = RetornaEsfera() == u"E" && !OrgaoSociedadeAnonima() &&
+        m.regraEstadual = RetornaEsfera(m.sessao) == u"E" &&
+                          !OrgaoSociedadeAnonima(m.sessao.codigoOrgao) &&
                           !OrgaoEstadualExcecao(m.sessao.pastaDados);
     return *m.regraEstadual;
 }
@@ -484,7 +485,8 @@ bool ExigeEntrega(Memoria& m, const QString& idTipo)
 }
 QString Mensagem(Memoria& m, int codigo)
 {
-    return Lembra(m, "msg", QString::number(codigo), [&] { return RetornaMensagem(codigo); });
+    return Lembra(m, "msg", QString::number(codigo),
+                  [&] { return RetornaMensagem(m.sessao.banco, codigo); });
 }
 
 const Classificacao& ClassificacaoDe(Memoria& m, const CamposLinha& c)
@@ -578,7 +580,7 @@ bool EmpenhoRepetido(Memoria& m, const CamposLinha& c)
 void RetiraDeletado(Memoria& m, const QString& idPessoa)
 {
     if (idPessoa.isEmpty() || m.pessoasAtivas.contains(idPessoa)) return;
-    if (VerificaPessoaDeletada(idPessoa))
+    if (VerificaPessoaDeletada(m.sessao.banco, idPessoa))
         m.sessao.banco.executa(QStringLiteral("UPDATE Pessoa SET Deletado = 0 WHERE idPessoa = ?"),
                                {idPessoa});
     m.pessoasAtivas.insert(idPessoa);

@@ -145,7 +145,7 @@ void frmGerarDisquete::Load()
     const Sessao sessao = SessaoAtual();
     if (sessao.chavePeriodo().trimmed().isEmpty()) m_bloqueado = true;
     try {
-        const QString aviso = VerificaOrgao();
+        const QString aviso = VerificaOrgao(sessao);
         if (!aviso.isEmpty()) {
             MsgBox(aviso, Botoes::Ok, Icone::Nenhum);
             m_bloqueado = true;
