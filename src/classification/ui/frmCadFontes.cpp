@@ -7,6 +7,7 @@
 #include "platform/ui/Grade.h"
 #include "shell/Ajuda.h"
 #include "shell/Sessao.h"
+#include "shell/ui/AjudaJanelas.h"
 #include "shell/ui/AuxiliaresForm.h"
 
 #include <QCheckBox>

@@ -8,6 +8,7 @@
 #include "shell/DadosOrgao.h"
 #include "shell/ModelosRelatorio.h"
 #include "shell/Sessao.h"
+#include "shell/ui/AjudaJanelas.h"
 #include "shell/ui/AuxiliaresForm.h"
 #include "shell/ui/RegistroJanelas.h"
 #include "tools/Relatorios.h"
