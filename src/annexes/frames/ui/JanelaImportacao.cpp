@@ -3,6 +3,7 @@
 #include "config/ui/frmConfSistema.h"
 #include "platform/Desktop.h"
 #include "platform/Mensagens.h"
+#include "platform/ui/DesktopQt.h"
 #include "platform/ui/Formulario.h"
 #include "shell/Ajuda.h"
 #include "shell/Sessao.h"
