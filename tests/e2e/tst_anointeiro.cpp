@@ -74,6 +74,7 @@
 #include "shell/Sessao.h"
 #include "shell/TabelaAnexos.h"
 #include "shell/ui/ExecutaRelatorio.h"
+#include "shell/ui/PeriodoJanelas.h"
 #include "submission/ArquivoEnvio.h"
 #include "submission/RegistroCriticas.h"
 #include "submission/Resumo.h"

@@ -14,6 +14,7 @@
 #include "shell/ui/AjudaJanelas.h"
 #include "shell/ui/AuxiliaresForm.h"
 #include "shell/ui/ExecutaRelatorio.h"
+#include "shell/ui/PeriodoJanelas.h"
 #include "shell/ui/RegistroJanelas.h"
 #include "submission/ArquivoEnvio.h"
 #include "submission/CriticasGerais.h"
