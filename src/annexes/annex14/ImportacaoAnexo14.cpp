@@ -373,7 +373,7 @@ QString CNPJValido(Memoria& m, QString& documento)
     documento.remove(u'.').remove(u'-').remove(u'/');
     return Lembra(m, "cnpj", documento, [&] {
         QString d = documento;
-        return ValidaCNPJ(d);
+        return Documentos::ValidaCNPJ(m.sessao.banco, d);
     });
 }
 
@@ -382,7 +382,9 @@ QString CNPJValido(Memoria& m, QString& documento)
 bool UGPermitida(Memoria& m, const QString& documento)
 {
     return Lembra(m, "ug", documento, [&] {
-               return VerificaUGPermitida(documento) ? QStringLiteral("1") : QString();
+               return Documentos::VerificaUGPermitida(m.sessao.banco, documento)
+                          ? QStringLiteral("1")
+                          : QString();
            }) == u"1";
 }
 
