@@ -24,6 +24,7 @@
 #include "shell/Estado.h"
 #include "shell/Periodo.h"
 #include "shell/Sessao.h"
+#include "shell/ui/PeriodoJanelas.h"
 #include "support/AnoContabil.h"
 #include "support/ProgramaTeste.h"
 

@@ -10,6 +10,7 @@
 #include "shell/Rotinas.h"
 #include "shell/Sessao.h"
 #include "shell/ui/Acesso.h"
+#include "shell/ui/AjudaJanelas.h"
 #include "shell/ui/ExecutaRelatorio.h"
 #include "shell/ui/RegistroJanelas.h"
 

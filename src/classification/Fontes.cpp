@@ -71,9 +71,9 @@ const QString TextoAtualizacao = QStringLiteral(" Fonte de Recurso já cadastrad
 const QString TituloConfirmacao = QStringLiteral("Confirmação de Exclusão");
 const QString ErroGravacao = QStringLiteral("Erro ao tentar gravar a fonte de recursos.");
 
-bool Estadual()
+bool Estadual(const Sessao& s)
 {
-    return RetornaEsfera() == QLatin1String("E");
+    return RetornaEsfera(s) == QLatin1String("E");
 }
 
 QList<Linha> Lista(const Sessao& s)
@@ -81,7 +81,7 @@ QList<Linha> Lista(const Sessao& s)
     QList<Linha> r;
     Ponteiro::Ampulheta ampulheta;
     Consulta c;
-    if (RetornaEsfera() == QLatin1String("M")) {
+    if (RetornaEsfera(s) == QLatin1String("M")) {
         c = s.banco.consulta(
             QStringLiteral(
                 "SELECT m.codigo, CASE WHEN u.codigo IS NOT NULL AND g.codigo IS NOT NULL AND "
@@ -133,9 +133,9 @@ QList<Componente> Especificacoes(const Banco& banco)
                        "ORDER BY codigo"));
 }
 
-QString CompletaCodigoManual(const QString& codigo)
+QString CompletaCodigoManual(const Sessao& s, const QString& codigo)
 {
-    return Estadual() ? CompletaZerosEsquerda(codigo, 10) : CompletaZerosDireita(codigo, 10);
+    return Estadual(s) ? CompletaZerosEsquerda(codigo, 10) : CompletaZerosDireita(codigo, 10);
 }
 
 Gravacao GravaComposta(const Sessao& s, const QString& uso, const QString& grupo,
@@ -186,7 +186,7 @@ Gravacao GravaManual(const Sessao& s, const QString& codigo, const QString& desc
     if (codigoInvalido(codigo))
         return {Resultado::Parou,
                 QStringLiteral("Campo código '") + codigo + QStringLiteral("' inválido")};
-    const bool estadual = Estadual();
+    const bool estadual = Estadual(s);
     const QString tabela = estadual ? QStringLiteral("FontesGovernoEstadual")
                                     : QStringLiteral("FontesGovernoMunicipal");
     const QString colId = estadual ? QStringLiteral("idFontesGovernoEstadual")
@@ -225,7 +225,7 @@ Desfecho Exclui(const Sessao& s, const QString& codigo)
              .isNull())
         return {false,
                 QStringLiteral("Impossível excluir, fonte já utilizada no cadastro de receita")};
-    const bool estadual = Estadual();
+    const bool estadual = Estadual(s);
     const qint64 id = idMestre(banco, estadual, codigo);
     if (id == 0) return {};
     const QString col = colunaLink(estadual);

@@ -31,7 +31,7 @@ struct Componente
     QString texto;
 };
 
-bool Estadual(); // the body's sphere is "E"
+bool Estadual(const Sessao& s); // the body's sphere is "E"
 
 // The bimester's sources by code; a municipal source whose three components are
 // found shows their descriptions joined with " - ", else its own description.
@@ -42,7 +42,7 @@ QList<Componente> Especificacoes(const Banco& banco);
 
 // A code typed in manual mode padded to ten: zeros on the left for a state
 // body, on the right for a municipal one; a longer code stays.
-QString CompletaCodigoManual(const QString& codigo);
+QString CompletaCodigoManual(const Sessao& s, const QString& codigo);
 
 // What a save did: Parou, a notice stopped it (fields kept); Concluido, the
 // list is read again and the fields cleared.

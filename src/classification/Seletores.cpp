@@ -25,9 +25,9 @@ Lista itens(const Banco& banco, const QString& sql, const QVariantList& parametr
     return r;
 }
 
-bool municipal()
+bool municipal(const Sessao& s)
 {
-    return RetornaEsfera() == QLatin1String("M");
+    return RetornaEsfera(s) == QLatin1String("M");
 }
 
 const QString DescricaoComposta =
@@ -182,7 +182,7 @@ QString FaltaFuncional(const QString& funcao, const QString& subfuncao)
 
 Consulta FontesInicial(const Sessao& s)
 {
-    if (municipal())
+    if (municipal(s))
         return s.banco.consulta(
             QStringLiteral("SELECT COALESCE(m.codigo, ''), CASE WHEN m.descricao = '' THEN ") +
                 DescricaoComposta + QStringLiteral(" ELSE COALESCE(m.descricao, '') END") +
@@ -197,7 +197,7 @@ Consulta FontesInicial(const Sessao& s)
 Consulta FontesBusca(const Sessao& s, const QString& codigo)
 {
     const QString texto = codigo.trimmed();
-    if (municipal()) {
+    if (municipal(s)) {
         QString sql = QStringLiteral("SELECT COALESCE(m.codigo, ''), ") + DescricaoComposta +
                       JuncaoMunicipal + QStringLiteral("WHERE f.BimReferencia = ? ");
         QVariantList p{s.chavePeriodo()};
@@ -283,7 +283,7 @@ Consulta ProgramasBusca(const Sessao& s, const QString& programa, const QString&
 
 bool HaFontesParaEscolha(const Sessao& s)
 {
-    if (municipal())
+    if (municipal(s))
         return !s.banco
                     .escalar(QStringLiteral(
                                  "SELECT 1 FROM Fontes f INNER JOIN FontesGovernoMunicipal m ON "

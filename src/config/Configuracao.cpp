@@ -298,6 +298,7 @@ FalhasCarga CarregaConfiguracao(const Sessao& s, FormConfiguracao& f)
 {
     const Banco& b = s.banco;
     if (!b.aberto()) return {};
+    FalhasCarga falhas; // in the order the window shows them
     try {
         const Consulta periodos = b.consulta(
             QStringLiteral("SELECT BimReferencia FROM tabControleMovimento "
@@ -364,15 +365,21 @@ FalhasCarga CarregaConfiguracao(const Sessao& s, FormConfiguracao& f)
                 f.LinkVisivel = false;
             }
         }
-        f.Backup = Inicializacao::VerificaBackupAtivo();
-        FalhasCarga falhas = CarregaResponsavelInformacao(s, f);
+        try {
+            f.Backup = Inicializacao::BackupAtivo(b);
+        } catch (const std::exception&) {
+            f.Backup = false;
+            falhas.append({Inicializacao::TextoErroBackup, std::current_exception()});
+        }
+        falhas += CarregaResponsavelInformacao(s, f);
         falhas += CarregaResponsavelPreenchimento(s, f);
         falhas += CarregaResponsavelContabilidade(s, f);
         return falhas;
     } catch (const ProgramaEncerrado&) {
         throw;
     } catch (const std::exception&) {
-        return {{TextoErroInformacao, std::current_exception()}};
+        falhas.append({TextoErroInformacao, std::current_exception()});
+        return falhas;
     }
 }
 

@@ -237,7 +237,7 @@ std::optional<Recusa> CriticaGravacao(const Banco& banco, const DadosPessoa& d)
     if (*d.tipo == CPF && !ValidaCPF(numero))
         return Recusa{Impossivel(gravar, QStringLiteral("Número do CPF é inválido.")),
                       Foco::Numero};
-    if (*d.tipo == CNPJ && ValidaCNPJ(numero).isEmpty())
+    if (*d.tipo == CNPJ && Documentos::ValidaCNPJ(banco, numero).isEmpty())
         return Recusa{Impossivel(gravar, QStringLiteral("Número do CNPJ é inválido.")),
                       Foco::Numero};
     if (*d.tipo != CPF && d.ordenador)

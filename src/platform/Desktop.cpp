@@ -40,12 +40,4 @@ QString TextoSemPrograma(const QString& caminho)
         .arg(QDir::toNativeSeparators(caminho));
 }
 
-// The import windows of the frames folder still have the notice shown here.
-bool AbreArquivoOuAvisa(const QString& caminho)
-{
-    if (AbreArquivo(caminho)) return true;
-    MsgBox(TextoSemPrograma(caminho), Botoes::Ok, Icone::Exclamacao);
-    return false;
-}
-
 } // namespace Desktop

@@ -24,7 +24,6 @@ bool AbreArquivo(const QString& caminho);
 // or page offered by a question must not just stay shut); the window shows it
 // with the exclamation icon.
 QString TextoSemPrograma(const QString& caminho);
-// AbreArquivo, showing that notice itself when nothing could open the file.
-bool AbreArquivoOuAvisa(const QString& caminho);
+// AbreArquivoOuAvisa (platform/ui/DesktopQt.h) shows it.
 
 } // namespace Desktop

@@ -89,7 +89,7 @@ void SincronizaOpcionalidadeOrgao(const Sessao& sessao, const QString& orgao,
         }
         const ValorJson resposta = Api::LeEnvelope(RequisicaoGet(url));
 
-        const QString tipoMenu = RetornaTipoMenu().trimmed();
+        const QString tipoMenu = RetornaTipoMenu(sessao).trimmed();
         if (tipoMenu.isEmpty()) {
             if (aviso)
                 aviso(QStringLiteral("Este órgão (") + sessao.pastaDados +

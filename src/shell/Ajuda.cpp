@@ -1,7 +1,6 @@
 #include "Ajuda.h"
 
 #include "platform/Desktop.h"
-#include "platform/Mensagens.h"
 #include "shell/Estado.h"
 
 #include <QDir>
@@ -31,13 +30,6 @@ AvisoAjuda abrePagina(const QString& pagina)
 }
 
 } // namespace
-
-// The boxes of a request that opened nothing, as the windows show them.
-void MostraAvisoAjuda(const AvisoAjuda& r)
-{
-    if (r.aviso) MsgBox(r.aviso->texto, r.aviso->botoes, r.aviso->icone, r.aviso->titulo);
-    if (r.erro) MostraErro(r.contextoErro, *r.erro);
-}
 
 // The help's first page is run state: set once at start-up, read by each request.
 void ConfiguraAjuda()
@@ -74,18 +66,6 @@ AvisoAjuda AbreAjuda(const QString& inicial)
     return abrePagina(inicial);
 }
 
-// The windows of other folders still have the boxes shown here.
-void ExibeAjudaContexto(int contexto)
-{
-    MostraAvisoAjuda(AbreAjudaContexto(ArquivoAjuda(), contexto));
-}
-
-// The windows of other folders still have the boxes shown here.
-void ExibeAjuda()
-{
-    MostraAvisoAjuda(AbreAjuda(ArquivoAjuda()));
-}
-
 QString TextoAjudaAusente(const QString& arquivo)
 {
     QString texto = QStringLiteral("A ajuda do VADU não está disponível nesta instalação");
@@ -113,15 +93,6 @@ AvisoAjuda AbreDocumento(const QString& caminho)
     return r;
 }
 
-// The windows of other folders still have the boxes shown here.
-bool AbreDocumentoWord(const QString& caminho, bool somenteLeitura)
-{
-    (void)somenteLeitura;
-    const AvisoAjuda r = AbreDocumento(caminho);
-    MostraAvisoAjuda(r);
-    return r.aberto;
-}
-
 QString TextoDocumentoAusente(const QString& caminho)
 {
     return QStringLiteral("O documento não está disponível nesta instalação (arquivo não "
@@ -133,9 +104,4 @@ QString CaminhoManual()
 {
     return CaminhoPrograma(QStringLiteral("Manuais/Manual Vadu ") + QString::number(AnoExercicio) +
                            QStringLiteral(".html"));
-}
-
-bool ExibeManual()
-{
-    return AbreDocumentoWord(CaminhoManual(), true);
 }

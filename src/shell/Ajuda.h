@@ -28,8 +28,6 @@ struct AvisoAjuda
     std::optional<Erro> erro;
     QString contextoErro;
 };
-// Shows those boxes (the forms below that show them run it).
-void MostraAvisoAjuda(const AvisoAjuda& aviso);
 // The page of the context from the help whose first page is given; without one,
 // the first page (as AbreAjuda). Nothing is shown.
 AvisoAjuda AbreAjudaContexto(const QString& arquivoAjuda, int contexto);
@@ -37,22 +35,11 @@ AvisoAjuda AbreAjuda(const QString& arquivoAjuda);
 // A document with the desktop's handler; nothing is shown.
 AvisoAjuda AbreDocumento(const QString& caminho);
 
-// Opens the page of the context; without one, the help's first page (as ExibeAjuda).
-void ExibeAjudaContexto(int contexto);
-// Opens the help's first page; a missing help, or none to open it, is told in a box.
-void ExibeAjuda();
 // The box's text for a help that is not there (the expected first page, when known).
 QString TextoAjudaAusente(const QString& arquivo);
 
-// Opens a document (the manual, the Annex 28 instructions) with the desktop's
-// handler. A missing file says so plainly, no handler for it shows the error
-// box; both answer false. The handler decides how the file opens: every caller
-// asks for read-only, which the desktop cannot be told, so the flag is taken and
-// not passed on.
-bool AbreDocumentoWord(const QString& caminho, bool somenteLeitura = true);
 QString TextoDocumentoAusente(const QString& caminho);
 
 // The system's manual: a page of ours in the program folder ("Manuais"), which
 // the desktop opens in the browser.
 QString CaminhoManual();
-bool ExibeManual();

@@ -31,19 +31,6 @@ void CarregaGridMatriz(const Banco& banco, const QString& sql, MatrizGrid& matri
     CarregaGridMatriz(consulta, matriz, tipos);
 }
 
-// transitional: callers outside this folder still use the run state
-bool CarregaGridMatriz(const QString& sql, MatrizGrid& matriz, const QVariantList& parametros,
-                       const QList<TipoValor>& tipos)
-{
-    try {
-        CarregaGridMatriz(SessaoAtual().banco, sql, matriz, parametros, tipos);
-        return true;
-    } catch (const std::exception& e) {
-        MostraErro(TextoErroExibicaoDados, e);
-        return false;
-    }
-}
-
 int ProximoCodigo(const Banco& banco, const QString& tabela, const QString& coluna)
 {
     // A column of digits kept as text ("001") counts as a number.

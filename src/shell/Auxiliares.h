@@ -25,9 +25,6 @@
 inline const QString TextoErroExibicaoDados = QStringLiteral("Erro na Exibição dos Dados");
 void CarregaGridMatriz(const Banco& banco, const QString& sql, MatrizGrid& matriz,
                        const QVariantList& parametros = {}, const QList<TipoValor>& tipos = {});
-// The run state's body database; on failure shows the box above and answers false.
-bool CarregaGridMatriz(const QString& sql, MatrizGrid& matriz, const QVariantList& parametros = {},
-                       const QList<TipoValor>& tipos = {});
 // The same from a result already read (from its first row).
 void CarregaGridMatriz(Consulta& consulta, MatrizGrid& matriz, const QList<TipoValor>& tipos = {});
 

@@ -74,14 +74,6 @@ DataDigitada FormataDataDigitada(const QString& texto)
     return {data->toString(QStringLiteral("dd/MM/yyyy")), QString()};
 }
 
-// The windows of other folders still have the notice shown here.
-QString FormataData(const QString& texto)
-{
-    const DataDigitada r = FormataDataDigitada(texto);
-    if (!r.aviso.isEmpty()) MostraMensagem(r.aviso);
-    return r.texto;
-}
-
 bool ValidaData(const QString& texto)
 {
     if (texto.isEmpty()) return true;

@@ -45,8 +45,8 @@ bool ValidaLimiteLong(double numero);
 
 // A typed date in the screen form dd/MM/yyyy ("5/3/2016" -> "05/03/2016"). Blank:
 // the empty text. Before 1900 or not a date: a notice and today's date.
-// FormataDataDigitada answers the notice (empty when none) instead of showing it.
-QString FormataData(const QString& texto);
+// FormataDataDigitada answers the notice (empty when none); the windows' FormataData
+// (shell/ui/AuxiliaresForm.h) shows it.
 struct DataDigitada
 {
     QString texto;

@@ -59,12 +59,6 @@ bool TabelaAcessivel(const Banco& banco, const QString& tabela)
     }
 }
 
-// transitional: callers outside this folder still use the run state
-bool TabelaAcessivel(const QString& tabela)
-{
-    return TabelaAcessivel(SessaoAtual().banco, tabela);
-}
-
 bool ArquivoTemBOM(const QString& caminho)
 {
     QFile arquivo(caminho);
@@ -86,12 +80,6 @@ bool VerificaPessoaDeletada(const Banco& banco, const QString& idPessoa)
     const Consulta c = banco.consulta(
         QStringLiteral("SELECT deletado FROM Pessoa WHERE idPessoa = ?"), {idPessoa});
     return !c.eof() && c.simNao(QStringLiteral("deletado"));
-}
-
-// transitional: callers outside this folder still use the run state
-bool VerificaPessoaDeletada(const QString& idPessoa)
-{
-    return VerificaPessoaDeletada(SessaoAtual().banco, idPessoa);
 }
 
 QString RetornaTipoMenu(const Sessao& sessao)
@@ -185,10 +173,4 @@ bool OrgaoSociedadeAnonima(const QString& codigoOrgao)
         QStringLiteral("I039"), QStringLiteral("I048"), QStringLiteral("I049"),
         QStringLiteral("I051"), QStringLiteral("I053")};
     return codigos.contains(codigoOrgao, Qt::CaseSensitive);
-}
-
-// transitional: callers outside this folder still use the run state
-bool OrgaoSociedadeAnonima()
-{
-    return OrgaoSociedadeAnonima(SessaoAtual().codigoOrgao);
 }

@@ -19,7 +19,6 @@ bool VerificaConexaoInternet();
 
 // Whether the named table (or view) can be read; never throws.
 bool TabelaAcessivel(const Banco& banco, const QString& tabela);
-bool TabelaAcessivel(const QString& tabela);
 
 // Whether the file begins with a byte-order mark (UTF-16 either way, or UTF-8).
 // A file that cannot be read throws Erro.
@@ -27,7 +26,6 @@ bool ArquivoTemBOM(const QString& caminho);
 
 // Whether the person is marked deleted; no for an empty id or an unknown one.
 bool VerificaPessoaDeletada(const Banco& banco, const QString& idPessoa);
-bool VerificaPessoaDeletada(const QString& idPessoa);
 
 // The body's menu type letter; empty when the body has no row in tabOrgaos.
 QString RetornaTipoMenu(const Sessao& sessao);
@@ -60,4 +58,3 @@ QString RetornaEsfera();
 
 // Whether the body is one governed by the companies law.
 bool OrgaoSociedadeAnonima(const QString& codigoOrgao);
-bool OrgaoSociedadeAnonima();

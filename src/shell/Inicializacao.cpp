@@ -283,17 +283,6 @@ bool BackupAtivo(const Banco& banco)
     return c.simNao(QStringLiteral("backup"));
 }
 
-// transitional: callers outside this folder still use the run state
-bool VerificaBackupAtivo()
-{
-    try {
-        return BackupAtivo(SessaoAtual().banco);
-    } catch (const std::exception& e) {
-        MostraErro(TextoErroBackup, e);
-        return false;
-    }
-}
-
 QString ParametroOrgaoWeb(const QString& pastaDados)
 {
     return QString(pastaDados).replace(QChar(0x00C7), QStringLiteral("%C3%87"));

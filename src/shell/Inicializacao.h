@@ -57,11 +57,9 @@ void TrocaBancoOrgao(const QString& novo, const std::function<void(const Banco&)
 // kept aside as ".danificado").
 void ConcluiTrocaInterrompida();
 // Whether the body's settings ask for a backup at exit. BackupAtivo throws on a
-// database error; VerificaBackupAtivo (the run state's body) shows it after
-// TextoErroBackup and answers no.
+// database error; the caller shows it after TextoErroBackup and takes no.
 inline const QString TextoErroBackup = QStringLiteral("Erro Ativando Opção de Backup.");
 bool BackupAtivo(const Banco& banco);
-bool VerificaBackupAtivo();
 
 // The body parameter of the web synchronisations.
 QString ParametroOrgaoWeb(const QString& pastaDados);

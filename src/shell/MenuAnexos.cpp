@@ -67,12 +67,6 @@ QString NomeItem(const QString& matriz, int indice)
     return TabelaAnexos::Item::NomeItem(matriz, indice);
 }
 
-// transitional: callers outside this folder still use the run state
-QVector<EstadoItemMenu> EstadosItens()
-{
-    return EstadosItens(SessaoAtual());
-}
-
 QVector<EstadoItemMenu> EstadosItens(const Sessao& s)
 {
     using TabelaAnexos::Habilitacao;

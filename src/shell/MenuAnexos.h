@@ -28,6 +28,5 @@ QString NomeItem(const QString& matriz, int indice);
 // runs on its own: a database failure in one is passed over silently, and a
 // failure to read the menu type disables the optionality item.
 QVector<EstadoItemMenu> EstadosItens(const Sessao& sessao);
-QVector<EstadoItemMenu> EstadosItens();
 
 } // namespace MenuAnexos

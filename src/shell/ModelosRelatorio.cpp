@@ -25,12 +25,6 @@ QByteArray resumo(const QString& arquivo)
 
 namespace ModelosRelatorio {
 
-// transitional: callers outside this folder still use the run state
-QString Caminho(const QString& nome)
-{
-    return Caminho(SessaoAtual(), nome);
-}
-
 QString Caminho(const Sessao& sessao, const QString& nome)
 {
     const QString nomeLimpo = QFileInfo(nome).fileName();
@@ -45,23 +39,11 @@ QString Caminho(const Sessao& sessao, const QString& nome)
     return doOrgao;
 }
 
-// transitional: callers outside this folder still use the run state
-RelatorioGerado Gera(const QString& nome, const ValoresRelatorio& valores)
-{
-    return Gera(SessaoAtual(), nome, valores);
-}
-
 RelatorioGerado Gera(const Sessao& sessao, const QString& nome, const ValoresRelatorio& valores)
 {
     const ModeloRelatorio m = ModeloRelatorio::le(Caminho(sessao, nome));
     const Banco& banco = m.fonte == QLatin1String("data") ? sessao.bancoData : sessao.banco;
     return Relatorio::Gera(m, banco, valores);
-}
-
-// transitional: callers outside this folder still use the run state
-ValoresRelatorio ValoresPadrao(const QString& bim)
-{
-    return ValoresPadrao(Bimestre::DaChave(bim), SessaoAtual().descricaoOrgao);
 }
 
 ValoresRelatorio ValoresPadrao(const Bimestre& b, const QString& descricaoOrgao)

@@ -15,12 +15,10 @@ namespace ModelosRelatorio {
 // different file of that name (a body created before the template changed),
 // that one is copied over first.
 QString Caminho(const Sessao& sessao, const QString& nome);
-QString Caminho(const QString& nome);
 
 // Reads the body's template and renders it over the database it names (the
 // body's or the bodies list) with the values given. Throws Erro.
 RelatorioGerado Gera(const Sessao& sessao, const QString& nome, const ValoresRelatorio& valores);
-RelatorioGerado Gera(const QString& nome, const ValoresRelatorio& valores);
 
 // What every report of the body receives: "for_periodo" (bimester/year of the
 // key "AAAABB"), "for_orgao" (the body's description) and the years that the
@@ -30,6 +28,5 @@ RelatorioGerado Gera(const QString& nome, const ValoresRelatorio& valores);
 inline constexpr int AnosAntes = 4;
 inline constexpr int AnosDepois = 9;
 ValoresRelatorio ValoresPadrao(const Bimestre& periodo, const QString& descricaoOrgao);
-ValoresRelatorio ValoresPadrao(const QString& bimReferencia);
 
 } // namespace ModelosRelatorio

@@ -63,16 +63,6 @@ void CarregaPeriodoAberto()
     }
 }
 
-// The windows of other folders still have the box shown here.
-void CarregaAnexosBimestre()
-{
-    try {
-        LeAnexosBimestre();
-    } catch (const std::exception& e) {
-        MostraErro(TextoErroAnexos, e);
-    }
-}
-
 void LeAnexosBimestre()
 {
     EstadoExecucao& e = Estado();
@@ -153,12 +143,6 @@ bool DeveAnexo44(const QString& tipoMenu)
 
 } // namespace
 
-// transitional: callers outside this folder still use the run state
-QString DescricaoOrgaoIncompativel()
-{
-    return DescricaoOrgaoIncompativel(SessaoAtual());
-}
-
 QString DescricaoOrgaoIncompativel(const Sessao& sessao)
 {
     const Banco& banco = sessao.banco;
@@ -200,16 +184,6 @@ bool AnexoTemDados(const Banco& banco, const Bimestre& periodo, int anexo)
                                              .arg(Identificador(t.tabela), Identificador(t.coluna)),
                                          {escrito});
     return !achou.isNull();
-}
-
-// The windows of other folders and the tests of the year still have the boxes
-// shown here.
-QVector<AnexoDoBimestre> Lista()
-{
-    const ListaAnexos r = MontaLista();
-    for (const ErroComContexto& e : r.erros)
-        MostraErro(e.contexto, e.erro);
-    return r.linhas;
 }
 
 ListaAnexos MontaLista()

@@ -24,11 +24,10 @@ void CarregaPeriodoAberto();
 // The due flags of the open bimester for the body's kind of menu (an annex that
 // registered its own rule of due, `RegistroDescricoes::regrasBimestre`, by that
 // rule), PeriodicidadeRGF and DescricaoOrgao. Runs after CarregaPeriodoAberto.
-// A failure throws and stops where it is; CarregaAnexosBimestre shows it after
-// TextoErroAnexos.
+// A failure throws and stops where it is; CarregaAnexosBimestre (shell/ui/PeriodoJanelas.h) shows
+// it after TextoErroAnexos.
 inline const QString TextoErroAnexos = QStringLiteral("Erro ao tentar Carregar Anexos.");
 void LeAnexosBimestre();
-void CarregaAnexosBimestre();
 
 // Texts of the due-annexes list.
 inline const QString TextoObrigatorio = QStringLiteral("Obrigatório");
@@ -64,7 +63,6 @@ QString AvisoOrgaoIncompativel(const Sessao& sessao);
 // row names a body other than the session's (letter case counts) that tabOrgaos
 // knows. Empty otherwise. Throws on a database error.
 QString DescricaoOrgaoIncompativel(const Sessao& sessao);
-QString DescricaoOrgaoIncompativel();
 
 // The tabIndice key of an annex number. Stays here: it is the catalogue's own
 // numbering, which has no row for Annex 23, so from Annex 24 on the key is one
@@ -90,7 +88,6 @@ struct ListaAnexos
     QList<ErroComContexto> erros;
 };
 ListaAnexos MontaLista();
-QVector<AnexoDoBimestre> Lista();
 
 // The bimester label: "3º bimestre do ano 2016".
 QString TextoBimestre(const Bimestre& periodo);

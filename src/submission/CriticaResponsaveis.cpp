@@ -67,7 +67,7 @@ void CriticaResponsaveis(ContextoCritica& c)
                         QStringLiteral("A configuração do órgão (tabChave) não tem registro."));
     const QString orgao = QStringLiteral("Órgão");
     QString cnpj = SomenteNumeros(chave.texto(QStringLiteral("CGC")));
-    if (chave.nulo(QStringLiteral("CGC")) || ValidaCNPJ(cnpj).isEmpty())
+    if (chave.nulo(QStringLiteral("CGC")) || Documentos::ValidaCNPJ(c.banco, cnpj).isEmpty())
         p.InsereProblema(orgao, QStringLiteral("CNPJ inválido para o órgão."),
                          QStringLiteral("Retornar à tela de Configuração do Sistema."));
     if (chave.simNao(QStringLiteral("PossuiPortalTransparencia"))) {

@@ -106,7 +106,7 @@ void CriticaFontes(ContextoCritica& c)
         }
     }
 
-    if (RetornaEsfera() != QLatin1String("M")) return;
+    if (RetornaEsfera(c.sessao) != QLatin1String("M")) return;
     {
         Transacao t(c.banco);
         c.banco.executa(QStringLiteral(
@@ -275,9 +275,9 @@ void CriticaProgramatica(ContextoCritica& c)
     }
 }
 
-QString VerificaOrgao()
+QString VerificaOrgao(const Sessao& sessao)
 {
-    const QString orgao = AnexosDoBimestre::DescricaoOrgaoIncompativel();
+    const QString orgao = AnexosDoBimestre::DescricaoOrgaoIncompativel(sessao);
     if (orgao.isEmpty()) return {};
     return QStringLiteral("Há incompatibilidade dos dados do orgão, pois o mesmo esta sendo "
                           "gerado para ") +

@@ -38,7 +38,7 @@ void CriticaResponsaveis(ContextoCritica& c);
 
 // The warning of the body check when the database holds another body's data
 // (known to tabOrgaos); empty when it may generate. Throws ErroBanco.
-QString VerificaOrgao();
+QString VerificaOrgao(const Sessao& sessao);
 // Why the body cannot generate at all: no settings row, or a body code that
 // tabOrgaos does not know. Empty when it can. Throws ErroBanco.
 QString ImpedimentoGeracao(const Sessao& sessao);

@@ -120,7 +120,7 @@ private Q_SLOTS:
         QFETCH(QString, digitado);
         QFETCH(QString, completo);
         limpaFontes(orgao, QStringLiteral("201602"));
-        QCOMPARE(Fontes::CompletaCodigoManual(digitado), completo);
+        QCOMPARE(Fontes::CompletaCodigoManual(SessaoAtual(), digitado), completo);
         QCOMPARE(AcoesFontes::GravaManual(SessaoAtual(), QStringLiteral("0000000000"), {}),
                  Fontes::Resultado::Parou);
         QCOMPARE(textos().last(), QStringLiteral("Campo código '0000000000' inválido"));

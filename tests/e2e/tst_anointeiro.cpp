@@ -74,6 +74,7 @@
 #include "shell/Sessao.h"
 #include "shell/TabelaAnexos.h"
 #include "shell/ui/ExecutaRelatorio.h"
+#include "shell/ui/PeriodoJanelas.h"
 #include "submission/ArquivoEnvio.h"
 #include "submission/RegistroCriticas.h"
 #include "submission/Resumo.h"
@@ -878,7 +879,7 @@ QList<Figura> FigurasAnexo20(const QString& bim)
         ValorLinha(saude.movimento, Anexo12::LinhaDespesaSaude, Anexo12::Liquidadas), decimo);
     // The minimum of health spending: 12 % for a state, 15 % for a municipality.
     poe(cel("lblrreo5b", 8), "Anexo 12 % mínimo", Anexo12::PercentualMinimo(Estado().CodigoOrgao),
-        Reais(RetornaEsfera() == QLatin1String("E") ? 12 : 15));
+        Reais(RetornaEsfera(SessaoAtual()) == QLatin1String("E") ? 12 : 15));
     poe(cel("lblrreo5c", 8), "Anexo 12 % aplicado",
         ValorLinha(saude.movimento, Anexo12::LinhaPercentual, Anexo12::Inicial), Reais(10));
     const Moeda ppp = LeFigurasAnexo39(b, bim).totais[1];

@@ -22,6 +22,7 @@
 #include "shell/Auxiliares.h"
 #include "shell/Inicializacao.h"
 #include "shell/Periodo.h"
+#include "shell/ui/PeriodoJanelas.h"
 #include "shell/ui/RegistroJanelas.h"
 #include "submission/ArquivoEnvio.h"
 #include "submission/ui/RegistraJanelasEnvio.h"

@@ -181,7 +181,7 @@ private Q_SLOTS:
                  QStringList{QStringLiteral(
                      "1|RGF|36|Municipio com menos de 50 mil habitantes|2016-03-15 10:20:30")});
         CarregaPeriodoAberto();
-        CarregaAnexosBimestre();
+        LeAnexosBimestre();
         QCOMPARE(Estado().PeriodicidadeRGF, QStringLiteral("S"));
         QVERIFY(m_mensagens->caixas.isEmpty());
     }
@@ -229,7 +229,7 @@ private Q_SLOTS:
                      QStringList());
         QCOMPARE(opcionalidades().value(1), QStringLiteral("2|RGF|246|Novo|2016-05-02 08:00:00"));
         CarregaPeriodoAberto();
-        CarregaAnexosBimestre();
+        LeAnexosBimestre();
         QCOMPARE(Estado().PeriodicidadeRGF, QStringLiteral("Q"));
     }
 

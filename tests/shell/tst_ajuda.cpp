@@ -5,6 +5,7 @@
 #include "shell/Logs.h"
 #include "shell/Tutorial.h"
 #include "shell/Usuarios.h"
+#include "shell/ui/AjudaJanelas.h"
 #include "support/CaminhosTeste.h"
 #include "support/Executor.h"
 #include "support/MensagensGravadas.h"

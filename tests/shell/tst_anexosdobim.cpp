@@ -3,6 +3,7 @@
 #include "shell/Estado.h"
 #include "shell/Periodo.h"
 #include "shell/Sessao.h"
+#include "shell/ui/PeriodoJanelas.h"
 #include "shell/ui/RegistroJanelas.h"
 #include "shell/ui/frmAnexosdoBim.h"
 #include "support/Executor.h"

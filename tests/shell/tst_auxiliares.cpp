@@ -246,8 +246,9 @@ private Q_SLOTS:
 
         // Without a grid, the logic alone, with the fields' kinds.
         MatrizGrid outra;
-        QVERIFY(CarregaGridMatriz(QStringLiteral("SELECT a * 12345, b FROM tstLinhas ORDER BY a"),
-                                  outra, {}, {TipoValor::Valor}));
+        QVERIFY_THROWS_NO_EXCEPTION(CarregaGridMatriz(
+            SessaoAtual().banco, QStringLiteral("SELECT a * 12345, b FROM tstLinhas ORDER BY a"),
+            outra, {}, {TipoValor::Valor}));
         QCOMPARE(outra.ultimaLinha(), 3);
         QCOMPARE(outra.valor(0, 2).value<Moeda>(), Moeda::deBruto(24690));
         QVERIFY(outra.valor(1, 2).isNull());

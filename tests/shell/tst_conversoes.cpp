@@ -1,6 +1,7 @@
 #include "platform/Banco.h" // declares Moeda to QVariant
 #include "platform/Valores.h"
 #include "shell/Conversoes.h"
+#include "shell/ui/AuxiliaresForm.h"
 #include "support/Executor.h"
 #include "support/MensagensGravadas.h"
 

@@ -404,14 +404,14 @@ private Q_SLOTS:
         p.criaOrgao();
         const Banco& b = Estado().BancoOrgao;
         b.executa(QStringLiteral("DELETE FROM tabChave"));
-        QVERIFY(Inicializacao::VerificaBackupAtivo());
+        QVERIFY(Inicializacao::BackupAtivo(SessaoAtual().banco));
         b.executa(QStringLiteral(
             "INSERT INTO tabChave (Codigo_tabOrgaos, backup) VALUES ('P001', NULL)"));
-        QVERIFY(Inicializacao::VerificaBackupAtivo());
+        QVERIFY(Inicializacao::BackupAtivo(SessaoAtual().banco));
         b.executa(QStringLiteral("UPDATE tabChave SET backup = 0"));
-        QVERIFY(!Inicializacao::VerificaBackupAtivo());
+        QVERIFY(!Inicializacao::BackupAtivo(SessaoAtual().banco));
         b.executa(QStringLiteral("UPDATE tabChave SET backup = 1"));
-        QVERIFY(Inicializacao::VerificaBackupAtivo());
+        QVERIFY(Inicializacao::BackupAtivo(SessaoAtual().banco));
     }
 
     void parametroWeb()

@@ -6,6 +6,7 @@
 #include "shell/Periodo.h"
 #include "shell/Sessao.h"
 #include "shell/ui/ExecutaRelatorio.h"
+#include "shell/ui/PeriodoJanelas.h"
 #include "support/Executor.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"

@@ -339,7 +339,7 @@ private Q_SLOTS:
         QFETCH(QString, chave);
         QFETCH(bool, aviso);
         if (!chave.isEmpty()) insere("tabChave", {{"Codigo_tabOrgaos", chave}});
-        const QString texto = VerificaOrgao();
+        const QString texto = VerificaOrgao(SessaoAtual());
         QCOMPARE(!texto.isEmpty(), aviso);
         if (chave == QLatin1String("P002"))
             QCOMPARE(texto, QStringLiteral("Há incompatibilidade dos dados do orgão, pois o mesmo "

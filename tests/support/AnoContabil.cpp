@@ -194,7 +194,7 @@ void anexo11(const QString& bim)
     const Anexo11::Forma& forma = JanelaDoAnexo(11) == QLatin1String("frmAnexo11_Gov")
                                       ? Anexo11Estadual::Forma()
                                       : Anexo11Municipal::Forma();
-    const Anexo11::Contexto contexto{bim, Estado().CodigoOrgao, RetornaEsfera()};
+    const Anexo11::Contexto contexto{bim, Estado().CodigoOrgao, RetornaEsfera(SessaoAtual())};
     Anexo11::Dados d = Anexo11::Carrega(banco(), forma, contexto);
     const auto primeiroGrupo = [&d] {
         for (const auto& secao : d.linhas)
@@ -308,7 +308,7 @@ void anexo02(const QString& bim)
 // result, and its closing stores the report row.
 void anexo20(const QString& bim)
 {
-    const Anexo20::Contexto c{bim, Estado().CodigoOrgao, RetornaEsfera(), TipoMenu()};
+    const Anexo20::Contexto c{bim, Estado().CodigoOrgao, RetornaEsfera(SessaoAtual()), TipoMenu()};
     Anexo20::Figuras f = Anexo20::Carrega(banco(), c).figuras;
     f[Anexo20::SaldoAteBimestre] = SaldoAnterior(bim);
     Anexo20::Grava(banco(), bim, f);
@@ -634,7 +634,7 @@ QString JanelaDoAnexo(int anexo)
     for (const TabelaAnexos::Item* i :
          TabelaAnexos::ItensDoAnexo(anexo, TabelaAnexos::Menu::Entrada))
         if (i->acao == TabelaAnexos::Acao::Janela)
-            return TabelaAnexos::JanelaDoItem(*i, RetornaEsfera(), TipoMenu());
+            return TabelaAnexos::JanelaDoItem(*i, RetornaEsfera(SessaoAtual()), TipoMenu());
     return {};
 }
 
@@ -735,7 +735,7 @@ void Cadastros(int n)
 bool AoAlcance(int anexo)
 {
     using TabelaAnexos::Menu;
-    const QVector<EstadoItemMenu> estados = MenuAnexos::EstadosItens();
+    const QVector<EstadoItemMenu> estados = MenuAnexos::EstadosItens(SessaoAtual());
     bool temItem = false;
     for (const Menu menu : {Menu::Entrada, Menu::Importacao})
         for (const TabelaAnexos::Item* i : TabelaAnexos::ItensDoAnexo(anexo, menu)) {

@@ -5,6 +5,7 @@
 #include "platform/ui/Janelas.h"
 #include "shell/Estado.h"
 #include "shell/ModelosRelatorio.h"
+#include "shell/Sessao.h"
 #include "shell/ui/ExecutaRelatorio.h"
 #include "shell/ui/RegistroJanelas.h"
 #include "support/Executor.h"
@@ -161,10 +162,11 @@ private Q_SLOTS:
     {
         QFETCH(QString, modelo);
         QVERIFY(QFile::exists(m_p->caminho(QStringLiteral("PMTESTE/") + modelo)));
-        ValoresRelatorio v = ModelosRelatorio::ValoresPadrao(QStringLiteral("201604"));
+        ValoresRelatorio v = ModelosRelatorio::ValoresPadrao(
+            Bimestre::DaChave(QStringLiteral("201604")), SessaoAtual().descricaoOrgao);
         for (const char* n : {"selecao", "bimestre", "for_bimreferencia"})
             v.insert(QString::fromLatin1(n), QStringLiteral("201604"));
-        const RelatorioGerado r = ModelosRelatorio::Gera(modelo, v);
+        const RelatorioGerado r = ModelosRelatorio::Gera(SessaoAtual(), modelo, v);
         QVERIFY(!r.titulo.isEmpty());
         QVERIFY(r.html.contains(QStringLiteral("<thead>")));
     }
@@ -457,10 +459,12 @@ private Q_SLOTS:
         QCOMPARE(b().escalar(QStringLiteral("SELECT count(*) FROM tabAnexo03Temp")).toInt(), 2);
 
         // The report shows the months by name and the computed total.
-        ValoresRelatorio v = ModelosRelatorio::ValoresPadrao(QStringLiteral("201602"));
+        ValoresRelatorio v = ModelosRelatorio::ValoresPadrao(
+            Bimestre::DaChave(QStringLiteral("201602")), SessaoAtual().descricaoOrgao);
         for (int k = 1; k <= 12; ++k)
             v.insert(QStringLiteral("for_m%1").arg(k), nomes.at(k - 1));
-        const RelatorioGerado r = ModelosRelatorio::Gera(QStringLiteral("Anexo03.rpt"), v);
+        const RelatorioGerado r =
+            ModelosRelatorio::Gera(SessaoAtual(), QStringLiteral("Anexo03.rpt"), v);
         QVERIFY(contemLinha(r.html, QStringLiteral("ESPECIFICAÇÃO | 09/2015 | 10/2015")));
         QVERIFY(contemLinha(r.html, QStringLiteral("RECEITAS CORRENTES | 1,00 | 0,00 | 0,00")));
         QVERIFY(textoDe(r.html).contains(QStringLiteral("| 2,50 | 3,50 | 99,00 |")));
@@ -515,21 +519,23 @@ private Q_SLOTS:
         QVERIFY(!Relatorios::ValoresReceita(vazio, false)
                      .contains(QStringLiteral("for_totalarealizar")));
 
-        ValoresRelatorio v = ModelosRelatorio::ValoresPadrao(QStringLiteral("201602"));
+        ValoresRelatorio v = ModelosRelatorio::ValoresPadrao(
+            Bimestre::DaChave(QStringLiteral("201602")), SessaoAtual().descricaoOrgao);
         v.insert(QStringLiteral("selecao"), QStringLiteral("201602"));
         const ValoresRelatorio sub = Relatorios::ValoresReceita(
             Relatorios::SomaSubtotais(b(), QStringLiteral("201602")), true);
         for (auto it = sub.cbegin(); it != sub.cend(); ++it)
             v.insert(it.key(), it.value());
         const RelatorioGerado stn =
-            ModelosRelatorio::Gera(QStringLiteral("Anexo1R_PadraoSTN.rpt"), v);
+            ModelosRelatorio::Gera(SessaoAtual(), QStringLiteral("Anexo1R_PadraoSTN.rpt"), v);
         QVERIFY(contemLinha(
             stn.html,
             QStringLiteral("Receita Tributária | 110,00 | 130,00 | 30,00 | 55,00 | 75,00")));
         QVERIFY(contemLinha(stn.html,
                             QStringLiteral("Subtotal das receitas (previsão inicial): 90,00")));
         QVERIFY(contemLinha(stn.html, QStringLiteral("Total a realizar: 55,00")));
-        const RelatorioGerado analitico = ModelosRelatorio::Gera(QStringLiteral("Anexo1R.rpt"), v);
+        const RelatorioGerado analitico =
+            ModelosRelatorio::Gera(SessaoAtual(), QStringLiteral("Anexo1R.rpt"), v);
         QVERIFY(
             contemLinha(analitico.html,
                         QStringLiteral(
@@ -552,9 +558,11 @@ private Q_SLOTS:
                                    "('201602', 1, 2, 'Gabinete', 10000, 10000), "
                                    "('201602', 2, 1, 'Câmara', -5000, 0), ('201601', 2, 1, 'Outro "
                                    "período', 99990000, 0)"));
-        ValoresRelatorio v = ModelosRelatorio::ValoresPadrao(QStringLiteral("201602"));
+        ValoresRelatorio v = ModelosRelatorio::ValoresPadrao(
+            Bimestre::DaChave(QStringLiteral("201602")), SessaoAtual().descricaoOrgao);
         v.insert(QStringLiteral("selecao"), QStringLiteral("201602"));
-        const RelatorioGerado r = ModelosRelatorio::Gera(QStringLiteral("Anexo07.rpt"), v);
+        const RelatorioGerado r =
+            ModelosRelatorio::Gera(SessaoAtual(), QStringLiteral("Anexo07.rpt"), v);
         QCOMPARE(r.linhas, 3);
         QVERIFY(contemLinha(r.html, QStringLiteral("PODER EXECUTIVO |")));
         QVERIFY(r.html.contains(QStringLiteral("Secretaria d&#x27;Obras &lt;b&gt;")) ||
@@ -588,7 +596,8 @@ private Q_SLOTS:
             QStringLiteral("Anexo 39"), QStringLiteral("201602"), QStringLiteral("201604"),
             orgao("P001", "M", false, "B", {}));
         QVERIFY(e);
-        ValoresRelatorio v = ModelosRelatorio::ValoresPadrao(QStringLiteral("201602"));
+        ValoresRelatorio v = ModelosRelatorio::ValoresPadrao(
+            Bimestre::DaChave(QStringLiteral("201602")), SessaoAtual().descricaoOrgao);
         v.insert(QStringLiteral("selecao"), e->selecao);
         for (auto it = e->valores.begin(); it != e->valores.end(); ++it)
             v.insert(it.key(), it.value());
@@ -596,7 +605,7 @@ private Q_SLOTS:
         b().executa(QStringLiteral(
             "INSERT INTO tabAnexo39MovimentoAtivo VALUES ('201602', 2, 25005000, 0, 1000000, "
             "26005000), ('201602', 12, 0, 0, 0, 70000), ('201601', 3, 1, 1, 1, 1)"));
-        const RelatorioGerado r = ModelosRelatorio::Gera(e->modelo, v);
+        const RelatorioGerado r = ModelosRelatorio::Gera(SessaoAtual(), e->modelo, v);
         QCOMPARE(r.linhas, 5 + 17);
         const QString t = textoDe(r.html);
         // The balances under their captions, a line never saved at zero.
@@ -624,13 +633,16 @@ private Q_SLOTS:
     // period that matches nothing.
     void valoresLigados()
     {
-        ValoresRelatorio v = ModelosRelatorio::ValoresPadrao(QStringLiteral("201602"));
+        ValoresRelatorio v = ModelosRelatorio::ValoresPadrao(
+            Bimestre::DaChave(QStringLiteral("201602")), SessaoAtual().descricaoOrgao);
         v.insert(QStringLiteral("selecao"), QStringLiteral("201602' OR '1'='1"));
-        const RelatorioGerado r = ModelosRelatorio::Gera(QStringLiteral("Anexo07.rpt"), v);
+        const RelatorioGerado r =
+            ModelosRelatorio::Gera(SessaoAtual(), QStringLiteral("Anexo07.rpt"), v);
         QCOMPARE(r.linhas, 0);
         QVERIFY(b().existeTabela(QStringLiteral("tabAnexo07Movimento")));
-        QVERIFY_THROWS_EXCEPTION(ErroRelatorio,
-                                 ModelosRelatorio::Gera(QStringLiteral("Anexo07.rpt"), {}));
+        QVERIFY_THROWS_EXCEPTION(
+            ErroRelatorio,
+            ModelosRelatorio::Gera(SessaoAtual(), QStringLiteral("Anexo07.rpt"), {}));
     }
 
     void valoresEmTexto()
@@ -639,9 +651,11 @@ private Q_SLOTS:
         b().executa(QStringLiteral(
             "INSERT INTO tabAnexo06Movimento (BimReferencia, Campo, ReceitaDotacaoAtualizada, "
             "ReceitaAteBimExercicio) VALUES ('201602', 1, '1234567,8', '-0.5')"));
-        ValoresRelatorio v = ModelosRelatorio::ValoresPadrao(QStringLiteral("201602"));
+        ValoresRelatorio v = ModelosRelatorio::ValoresPadrao(
+            Bimestre::DaChave(QStringLiteral("201602")), SessaoAtual().descricaoOrgao);
         v.insert(QStringLiteral("selecao"), QStringLiteral("201602"));
-        const RelatorioGerado r = ModelosRelatorio::Gera(QStringLiteral("Anexo06.rpt"), v);
+        const RelatorioGerado r =
+            ModelosRelatorio::Gera(SessaoAtual(), QStringLiteral("Anexo06.rpt"), v);
         QVERIFY(contemLinha(
             r.html, QStringLiteral("RECEITAS PRIMÁRIAS CORRENTES (I) | 1.234.567,80 | -0,50 |")));
         QVERIFY(
@@ -655,9 +669,11 @@ private Q_SLOTS:
         b().executa(QStringLiteral(
             "INSERT INTO tabAnexo34Movimento VALUES ('201602', 4, 1000000, 20000, 0), "
             "('201602', 3, 1000000, 20000, 0)"));
-        ValoresRelatorio v = ModelosRelatorio::ValoresPadrao(QStringLiteral("201602"));
+        ValoresRelatorio v = ModelosRelatorio::ValoresPadrao(
+            Bimestre::DaChave(QStringLiteral("201602")), SessaoAtual().descricaoOrgao);
         v.insert(QStringLiteral("selecao"), QStringLiteral("201602"));
-        const RelatorioGerado r = ModelosRelatorio::Gera(QStringLiteral("Anexo34.rpt"), v);
+        const RelatorioGerado r =
+            ModelosRelatorio::Gera(SessaoAtual(), QStringLiteral("Anexo34.rpt"), v);
         QCOMPARE(r.linhas, 2);
         QVERIFY(contemLinha(r.html, QStringLiteral("ESPECIFICAÇÃO | 2012 | 2013 | 2014 |")));
         QVERIFY(contemLinha(r.html, QStringLiteral("Pessoal Civil | 100,00 | 2,00 | 0,00 |")));
@@ -807,9 +823,11 @@ private Q_SLOTS:
                             .arg(QLatin1String(t)));
         for (const QString& l : linhas)
             b().executa(l);
-        ValoresRelatorio v = ModelosRelatorio::ValoresPadrao(QStringLiteral("201603"));
+        ValoresRelatorio v = ModelosRelatorio::ValoresPadrao(
+            Bimestre::DaChave(QStringLiteral("201603")), SessaoAtual().descricaoOrgao);
         v.insert(QStringLiteral("selecao"), QStringLiteral("201603"));
-        const QList<TabelaImpressa> t = tabelasDe(ModelosRelatorio::Gera(modelo, v).html);
+        const QList<TabelaImpressa> t =
+            tabelasDe(ModelosRelatorio::Gera(SessaoAtual(), modelo, v).html);
         for (const QString& e : esperado) {
             const QStringList p = e.split(QLatin1Char('|'));
             QCOMPARE(celulaSob(t, p.at(0), p.at(1)), p.at(2));
@@ -830,9 +848,11 @@ private Q_SLOTS:
                                    "2019, 10000000, 5000000, 3000000, 12000000, "
                                    "40000000), ('201603', 2, 2017, 10000, 20000, 30000, 0, 50000), "
                                    "('201602', 1, 2018, 1, 1, 1, 1, 1)"));
-        ValoresRelatorio v = ModelosRelatorio::ValoresPadrao(QStringLiteral("201603"));
+        ValoresRelatorio v = ModelosRelatorio::ValoresPadrao(
+            Bimestre::DaChave(QStringLiteral("201603")), SessaoAtual().descricaoOrgao);
         v.insert(QStringLiteral("selecao"), QStringLiteral("201603"));
-        const RelatorioGerado r = ModelosRelatorio::Gera(QStringLiteral("Anexo34.rpt"), v);
+        const RelatorioGerado r =
+            ModelosRelatorio::Gera(SessaoAtual(), QStringLiteral("Anexo34.rpt"), v);
         QCOMPARE(r.linhas, 5);
         const QList<TabelaImpressa> t = tabelasDe(r.html);
         QCOMPARE(t.size(), 2);
@@ -899,10 +919,11 @@ private Q_SLOTS:
                 "ValorDisponibilidade, TipoTotalizador) SELECT i, '201602', 1, 'Linha', ?, 0 FROM "
                 "n"),
             {QVariant::fromValue(Moeda::deCentavos(99999999999999))});
-        ValoresRelatorio v = ModelosRelatorio::ValoresPadrao(QStringLiteral("201602"));
+        ValoresRelatorio v = ModelosRelatorio::ValoresPadrao(
+            Bimestre::DaChave(QStringLiteral("201602")), SessaoAtual().descricaoOrgao);
         v.insert(QStringLiteral("selecao"), QStringLiteral("201602"));
         try {
-            ModelosRelatorio::Gera(QStringLiteral("Anexo19.rpt"), v);
+            ModelosRelatorio::Gera(SessaoAtual(), QStringLiteral("Anexo19.rpt"), v);
             QFAIL("impresso além do limite");
         } catch (const ErroRelatorio& e) {
             QCOMPARE(
@@ -917,7 +938,7 @@ private Q_SLOTS:
     void listaDeOrgaosDoBancoData()
     {
         const RelatorioGerado r =
-            ModelosRelatorio::Gera(QStringLiteral("OrgaosJurisdicionados.rpt"), {});
+            ModelosRelatorio::Gera(SessaoAtual(), QStringLiteral("OrgaosJurisdicionados.rpt"), {});
         QVERIFY(r.linhas > 0);
         QVERIFY(
             contemLinha(r.html, QStringLiteral("P001 | PMNATAL | Prefeitura Municipal de Natal")));
@@ -965,7 +986,7 @@ private Q_SLOTS:
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write("titulo: antigo\nconsulta: SELECT 1 AS a\ncoluna: a | A | 1 | texto\n");
         f.close();
-        QCOMPARE(ModelosRelatorio::Caminho(QStringLiteral("Anexo09.rpt")), doOrgao);
+        QCOMPARE(ModelosRelatorio::Caminho(SessaoAtual(), QStringLiteral("Anexo09.rpt")), doOrgao);
         QFile novo(doOrgao);
         QVERIFY(novo.open(QIODevice::ReadOnly));
         QVERIFY(novo.readAll().contains("PROJEÇÃO ATUARIAL"));
@@ -1115,11 +1136,12 @@ private Q_SLOTS:
     void pdf()
     {
         QTemporaryDir dir;
-        ValoresRelatorio v = ModelosRelatorio::ValoresPadrao(QStringLiteral("201602"));
+        ValoresRelatorio v = ModelosRelatorio::ValoresPadrao(
+            Bimestre::DaChave(QStringLiteral("201602")), SessaoAtual().descricaoOrgao);
         v.insert(QStringLiteral("selecao"), QStringLiteral("201602"));
         const QString caminho = dir.filePath(QStringLiteral("anexo07.pdf"));
-        ImpressaoRelatorio::GravaPdf(ModelosRelatorio::Gera(QStringLiteral("Anexo07.rpt"), v),
-                                     caminho);
+        ImpressaoRelatorio::GravaPdf(
+            ModelosRelatorio::Gera(SessaoAtual(), QStringLiteral("Anexo07.rpt"), v), caminho);
         QFile f(caminho);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QVERIFY(f.read(5) == "%PDF-");

@@ -141,7 +141,7 @@ QString semFonte(const TabelaAnexo& tabela, const QString& coluna, bool municipa
 void fontes(ContextoCritica& c, const TabelaAnexo& tabela, const QString& coluna,
             const QString& anexo)
 {
-    const bool municipal = RetornaEsfera() == QLatin1String("M");
+    const bool municipal = RetornaEsfera(c.sessao) == QLatin1String("M");
     const QString& bim = c.sessao.chavePeriodo();
     const QVariantList p = municipal ? QVariantList{bim, bim} : QVariantList{bim};
     for (Consulta r = c.banco.consulta(semFonte(tabela, coluna, municipal), p); !r.eof();

@@ -95,7 +95,7 @@ Totais TotaisDoPeriodo(const Banco& b, const QString& bimReferencia)
 
 QList<LinhaDespesa> Carrega(const Sessao& s)
 {
-    const bool municipal = RetornaEsfera() == QLatin1String("M");
+    const bool municipal = RetornaEsfera(s) == QLatin1String("M");
     const QString fonte =
         municipal
             ? QStringLiteral(

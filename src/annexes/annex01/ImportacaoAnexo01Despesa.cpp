@@ -203,12 +203,13 @@ struct Memoria
     // The session's database and open period ("201603"), taken once for the run.
     Banco banco;
     QString bim;
+    QString codigoOrgao;
     // Asks whether to go on; false stops the run.
     std::function<bool(const QString&)> pergunta;
 
     Memoria() = default;
     Memoria(const Sessao& s, std::function<bool(const QString&)> p)
-        : banco(s.banco), bim(s.chavePeriodo()), pergunta(std::move(p))
+        : banco(s.banco), bim(s.chavePeriodo()), codigoOrgao(s.codigoOrgao), pergunta(std::move(p))
     {
     }
 
@@ -218,6 +219,7 @@ struct Memoria
         nova.anteriores = std::move(anteriores);
         nova.banco = std::move(banco);
         nova.bim = std::move(bim);
+        nova.codigoOrgao = std::move(codigoOrgao);
         nova.pergunta = std::move(pergunta);
         *this = std::move(nova);
     }
@@ -257,7 +259,7 @@ bool Existe(Memoria& m, Verificacao v, const QString& valor, const QString& outr
 
 QString Esfera(Memoria& m)
 {
-    if (!m.esfera) m.esfera = RetornaEsfera();
+    if (!m.esfera) m.esfera = RetornaEsfera(m.banco, m.codigoOrgao);
     return *m.esfera;
 }
 
@@ -434,12 +436,12 @@ int Critica(Memoria& m, const CamposLinha& c, QChar tipo, int numeroLinha, LogIm
     const auto simples = [&](int n, const QString& resto = {}) {
         codigo = n;
         log.grava(rotulo(),
-                  QString::number(n) + QStringLiteral(" - ") + RetornaMensagem(n) + resto);
+                  QString::number(n) + QStringLiteral(" - ") + RetornaMensagem(m.banco, n) + resto);
     };
     const auto espacado = [&](int n, const QString& resto = {}) {
         codigo = n;
-        log.grava(rotulo(),
-                  u' ' + QString::number(n) + QStringLiteral(" - ") + RetornaMensagem(n) + resto);
+        log.grava(rotulo(), u' ' + QString::number(n) + QStringLiteral(" - ") +
+                                RetornaMensagem(m.banco, n) + resto);
     };
     const auto proprio = [&](int n, const QString& texto) {
         codigo = n;

@@ -35,9 +35,9 @@ Layout LayoutDe(QChar tipo)
             {QStringLiteral("CodigoFonte"), 70, 10}};
 }
 
-bool Municipal()
+bool Municipal(const Banco& banco, const QString& codigoOrgao)
 {
-    return RetornaEsfera() == u"M";
+    return RetornaEsfera(banco, codigoOrgao) == u"M";
 }
 
 QString CodigoFonte(const CamposLinha& c)
@@ -71,6 +71,7 @@ struct Memoria
     // and the notice of a source the file brings twice.
     Banco banco;
     QString bim;
+    QString codigoOrgao;
     std::function<void(const QString&)> avisa;
 
     void reinicia()
@@ -78,6 +79,7 @@ struct Memoria
         Memoria nova;
         nova.banco = std::move(banco);
         nova.bim = std::move(bim);
+        nova.codigoOrgao = std::move(codigoOrgao);
         nova.avisa = std::move(avisa);
         *this = std::move(nova);
     }
@@ -85,7 +87,7 @@ struct Memoria
 
 bool Municipal(Memoria& m)
 {
-    if (!m.municipal) m.municipal = Municipal();
+    if (!m.municipal) m.municipal = Municipal(m.banco, m.codigoOrgao);
     return *m.municipal;
 }
 
@@ -199,7 +201,8 @@ int Critica(Memoria& m, const CamposLinha& c, QChar tipo, int numeroLinha, LogIm
     const QString rotulo = QStringLiteral("RECEITA - Num. Linha : ") + QString::number(numeroLinha);
     const auto falta = [&](int n, const QString& resto = {}) {
         codigo = n;
-        log.grava(rotulo, QString::number(n) + QStringLiteral(" - ") + RetornaMensagem(n) + resto);
+        log.grava(rotulo,
+                  QString::number(n) + QStringLiteral(" - ") + RetornaMensagem(m.banco, n) + resto);
     };
     const QString fonte = CodigoFonte(c);
     const auto partes = [&] {
@@ -378,10 +381,12 @@ ImportadorAnexo ImportadorAnexo01ReceitaDaSessao(const Sessao& sessao,
     auto memoria = std::make_shared<Memoria>();
     memoria->banco = sessao.banco;
     memoria->bim = sessao.chavePeriodo();
+    memoria->codigoOrgao = sessao.codigoOrgao;
     memoria->avisa = avisa;
     i.apagadasAgora = [anteriores, memoria, apagadas = i.apagadas] {
-        const QString registro = Municipal() ? QStringLiteral("FontesGovernoMunicipal")
-                                             : QStringLiteral("FontesGovernoEstadual");
+        const QString registro = Municipal(memoria->banco, memoria->codigoOrgao)
+                                     ? QStringLiteral("FontesGovernoMunicipal")
+                                     : QStringLiteral("FontesGovernoEstadual");
         anteriores->le(memoria->banco,
                        QStringLiteral("SELECT %1_id%1, idFontes FROM Fontes WHERE BimReferencia = "
                                       "? AND %1_id%1 IS NOT NULL")

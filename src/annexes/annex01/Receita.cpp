@@ -127,7 +127,7 @@ void Exclui(const Sessao& s, const QString& codigo, const QString& fonte)
 
 bool ExisteRepetida(const Sessao& s, const QString& codigo, const QString& fonte)
 {
-    const QString registro = RetornaEsfera() == QLatin1String("M")
+    const QString registro = RetornaEsfera(s) == QLatin1String("M")
                                  ? QStringLiteral("FontesGovernoMunicipal")
                                  : QStringLiteral("FontesGovernoEstadual");
     return !s.banco

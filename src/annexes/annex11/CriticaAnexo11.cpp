@@ -17,7 +17,7 @@ void Critica11(ContextoCritica& c)
         QStringLiteral("Verificar informações para o campo através do registro de informações.");
     // Municipal bodies hold their lines against the municipal statement; any
     // other against the state one.
-    const CatalogoAnexo& k = RetornaEsfera() == QLatin1String("M")
+    const CatalogoAnexo& k = RetornaEsfera(c.sessao) == QLatin1String("M")
                                  ? Descricao11::CatalogoMunicipal()
                                  : Descricao11::CatalogoEstadual();
     const QString catalogo = Identificador(k.tabela);

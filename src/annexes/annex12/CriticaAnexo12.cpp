@@ -60,7 +60,7 @@ void Critica12(ContextoCritica& c)
             .isNull())
         MovimentoAusente(c, Descricao12::Titulo());
 
-    const CatalogoAnexo& k = Descricao12::Catalogo(RetornaEsfera() == QLatin1String("M"));
+    const CatalogoAnexo& k = Descricao12::Catalogo(RetornaEsfera(c.sessao) == QLatin1String("M"));
     for (Consulta r = c.banco.consulta(
              QStringLiteral("SELECT k.%3, k.%4 FROM %1 k WHERE NOT EXISTS (SELECT 1 "
                             "FROM %2 m WHERE m.%5 = k.%3 AND m.%6 = ?)")

@@ -27,7 +27,7 @@ bool temPessoaAtiva(const Sessao& s)
 
 bool temFonteDaEsfera(const Sessao& s)
 {
-    if (RetornaEsfera() == QLatin1String("E"))
+    if (RetornaEsfera(s) == QLatin1String("E"))
         return existe(s, QStringLiteral("SELECT 1 FROM Fontes f INNER JOIN FontesGovernoEstadual e "
                                         "ON e.idFontesGovernoEstadual = "
                                         "f.FontesGovernoEstadual_idFontesGovernoEstadual LIMIT 1"));

@@ -178,7 +178,8 @@ bool Empresa(Memoria& m)
 bool RegraEstadual(Memoria& m)
 {
     if (!m.regraEstadual)
-        m.regraEstadual = RetornaEsfera() == u"E" && !OrgaoSociedadeAnonima() &&
+        m.regraEstadual = RetornaEsfera(m.sessao) == u"E" &&
+                          !OrgaoSociedadeAnonima(m.sessao.codigoOrgao) &&
                           !OrgaoEstadualExcecao(m.sessao.pastaDados);
     return *m.regraEstadual;
 }
@@ -370,7 +371,7 @@ QString CNPJValido(Memoria& m, QString& documento)
     documento.remove(u'.').remove(u'-').remove(u'/');
     return Lembra(m, "cnpj", documento, [&] {
         QString d = documento;
-        return ValidaCNPJ(d);
+        return Documentos::ValidaCNPJ(m.sessao.banco, d);
     });
 }
 
@@ -379,7 +380,9 @@ QString CNPJValido(Memoria& m, QString& documento)
 bool UGPermitida(Memoria& m, const QString& documento)
 {
     return Lembra(m, "ug", documento, [&] {
-               return VerificaUGPermitida(documento) ? QStringLiteral("1") : QString();
+               return Documentos::VerificaUGPermitida(m.sessao.banco, documento)
+                          ? QStringLiteral("1")
+                          : QString();
            }) == u"1";
 }
 
@@ -486,7 +489,8 @@ bool ExigeEntrega(Memoria& m, const QString& idTipo)
 }
 QString Mensagem(Memoria& m, int codigo)
 {
-    return Lembra(m, "msg", QString::number(codigo), [&] { return RetornaMensagem(codigo); });
+    return Lembra(m, "msg", QString::number(codigo),
+                  [&] { return RetornaMensagem(m.sessao.banco, codigo); });
 }
 
 const Classificacao& ClassificacaoDe(Memoria& m, const CamposLinha& c)
@@ -590,7 +594,7 @@ bool EmpenhoRepetido(Memoria& m, const CamposLinha& c)
 void RetiraDeletado(Memoria& m, const QString& idPessoa)
 {
     if (idPessoa.isEmpty() || m.pessoasAtivas.contains(idPessoa)) return;
-    if (VerificaPessoaDeletada(idPessoa))
+    if (VerificaPessoaDeletada(m.sessao.banco, idPessoa))
         m.sessao.banco.executa(QStringLiteral("UPDATE Pessoa SET Deletado = 0 WHERE idPessoa = ?"),
                                {idPessoa});
     m.pessoasAtivas.insert(idPessoa);

@@ -92,9 +92,9 @@ const QString CamposClassificacao =
     QStringLiteral("o.codigo || u.codigo, fu.Codigo || sf.Codigo, pg.codigo || pj.codigo, "
                    "ca.Codigo || gr.Codigo || mo.Codigo || el.Codigo");
 
-QList<Lista> listas(const QString& bim)
+QList<Lista> listas(const Sessao& s, const QString& bim)
 {
-    const bool municipal = RetornaEsfera() == QLatin1String("M");
+    const bool municipal = RetornaEsfera(s) == QLatin1String("M");
     const QString fonte =
         municipal
             ? QStringLiteral("JOIN FontesGovernoMunicipal fx ON fx.idFontesGovernoMunicipal = "
@@ -376,7 +376,7 @@ void escreveLista(const Banco& b, QStringList& saida, const Lista& l)
 QStringList LinhasRelatorioHtml(const Sessao& s)
 {
     QStringList saida{MontaCabecalhoHTML(QStringLiteral(" Anexo 14"))};
-    for (const Lista& l : listas(s.chavePeriodo()))
+    for (const Lista& l : listas(s, s.chavePeriodo()))
         escreveLista(s.banco, saida, l);
     saida << QStringLiteral("</body></html>");
     return saida;

@@ -79,7 +79,7 @@ int Critica(const Execucao& e, const CamposLinha& c, QChar tipo, int numero, Log
             codigo == 500 || codigo == 501 || codigo == 551 || codigo == 552 || codigo == 553;
         log.grava(RotuloPessoalAnterior + QString::number(numero),
                   (semBranco ? QString() : QStringLiteral(" ")) + QString::number(codigo) +
-                      QStringLiteral(" - ") + RetornaMensagem(codigo));
+                      QStringLiteral(" - ") + RetornaMensagem(e.banco, codigo));
         ultimo = codigo;
     };
     const auto vazio = [&](const char* campo) {

@@ -35,7 +35,7 @@ void Critica15(ContextoCritica& c)
     const QString outra = QStringLiteral("XV - Despesa com Pessoal");
     const QString& titulo = D::Titulo();
     const QString& bim = c.sessao.chavePeriodo();
-    const QString tipoMenu = RetornaTipoMenu();
+    const QString tipoMenu = RetornaTipoMenu(c.sessao);
     if (ContaOutraClassificacao(c.banco, tipoMenu) > 0)
         c.problemas.InsereProblema(
             outra, QString(),
@@ -137,6 +137,6 @@ void Critica16(ContextoCritica& c)
     compara(LinhaLimite, PercentualSenado,
             QStringLiteral("LIMITE DEFINIDO POR RESOLUÇÃO DO SENADO FEDERAL"),
             QStringLiteral("PercSenado"));
-    compara(LinhaAlerta, PercentualAlerta(RetornaTipoMenu()), QStringLiteral("LIMITE DE ALERTA"),
-            QStringLiteral("PercAlerta"));
+    compara(LinhaAlerta, PercentualAlerta(RetornaTipoMenu(c.sessao)),
+            QStringLiteral("LIMITE DE ALERTA"), QStringLiteral("PercAlerta"));
 }

@@ -33,10 +33,10 @@ QVariant PessoaDoDocumento(const Banco& banco, const QString& documento)
         {documento});
 }
 
-int VarianteDaLinha(QChar tipo)
+int VarianteDaLinha(const Sessao& s, QChar tipo)
 {
     return tipo == u'2' ? int(Anexo15::VarianteConsorciado)
-                        : Anexo15::VarianteDoMenu(RetornaTipoMenu());
+                        : Anexo15::VarianteDoMenu(RetornaTipoMenu(s));
 }
 
 // A line the annex cannot take is refused with its reason in the log; the
@@ -51,7 +51,8 @@ int Critica15(const Sessao& s, const CamposLinha& c, QChar tipo, int numero, Log
     const QString& naoPossivel = tipo == u'1' ? curto : longo;
     const QString& naoPossivelDocumento = tipo == u'2' ? curto : longo;
     QString falha;
-    if ((tipo == u'1' || tipo == u'2') && IdLinha(s.banco, campo, VarianteDaLinha(tipo)).isNull())
+    if ((tipo == u'1' || tipo == u'2') &&
+        IdLinha(s.banco, campo, VarianteDaLinha(s, tipo)).isNull())
         falha = naoPossivel + QStringLiteral("codigo do campo ") + campo +
                 QStringLiteral(" não existe.");
     else if (tipo == u'2' && documento.trimmed().isEmpty())
@@ -100,12 +101,13 @@ ImportadorAnexo ImportadorGenerico15(const Sessao&)
         const QString campo = c.value(QStringLiteral("Campo"));
         if (tipo == u'1') {
             InsereDoPeriodo(execucao, m.nome,
-                            Colunas{{m.campo(), IdLinha(banco, campo, VarianteDaLinha(tipo))}} +
+                            Colunas{{m.campo(), IdLinha(banco, campo,
+                                                        VarianteDaLinha(*contexto.sessao, tipo))}} +
                                 ValoresRegra(c, m.nomes({D::Liquidadas, D::Inscritas})));
         } else if (tipo == u'2') {
             InsereDoPeriodo(
                 execucao, m.nome,
-                Colunas{{m.campo(), IdLinha(banco, campo, VarianteDaLinha(tipo))},
+                Colunas{{m.campo(), IdLinha(banco, campo, VarianteDaLinha(*contexto.sessao, tipo))},
                         {m.chaves.at(1), PessoaDoDocumento(banco, c.value(Documento))}} +
                     ValoresRegra(c, m.nomes({D::Transferidos, D::Liquidadas, D::Inscritas})));
         } else if (tipo == u'3') {

@@ -123,7 +123,7 @@ ArquivoVerificado VerificaArquivo(const Sessao& s, const QString& caminho,
     if (CortaColunas(cabecalho, imp.colunaPeriodo, 6) != s.chavePeriodo())
         erroCabecalho = MensagemPeriodo;
     else if (orgao != s.codigoOrgao &&
-             !(imp.aceitaD012 && orgao == u"D012" && RetornaEsfera() != u"M"))
+             !(imp.aceitaD012 && orgao == u"D012" && RetornaEsfera(s) != u"M"))
         erroCabecalho = MensagemOrgao;
     else if (imp.tag && (imp.tagInicial ? !tag.toUpper().startsWith(imp.tag(s.chavePeriodo()))
                                         : tag != imp.tag(s.chavePeriodo())))

@@ -76,7 +76,7 @@ QList<ConcessaoAnexo25> Concessoes(const Banco& b, const QString& bimestre, bool
     return r;
 }
 
-QString CriticaConcessao(const Banco& b, const ConcessaoAnexo25& c)
+QString CriticaConcessao(const Banco& b, const QString& codigoOrgao, const ConcessaoAnexo25& c)
 {
     if (ValoresRegistro::TemDataIlegivel({c.dataConcessao}))
         return ValoresRegistro::MsgDataIlegivel;
@@ -87,7 +87,7 @@ QString CriticaConcessao(const Banco& b, const ConcessaoAnexo25& c)
                   {c.fundamentoLegal})
             .isNull())
         itens += QStringLiteral("*Fundamento Legal Não Cadastrado.") + QChar(13);
-    if (!OrgaoSociedadeAnonima() &&
+    if (!OrgaoSociedadeAnonima(codigoOrgao) &&
         b.escalar(ComTabelasAnexo14(
                       QStringLiteral("SELECT 1 FROM {empenho} WHERE {notaEmpenho} = ? LIMIT 1")),
                   {c.numeroEmpenho})

@@ -58,7 +58,7 @@ QString CpfSemPontos(const QString& cpf);
 QList<ConcessaoAnexo25> Concessoes(const Banco& b, const QString& bimestre, bool anteriores);
 // The refusal of an advance's row (the record check's notice, or the unknown
 // legal basis and commitment); empty when it may be written.
-QString CriticaConcessao(const Banco& b, const ConcessaoAnexo25& c);
+QString CriticaConcessao(const Banco& b, const QString& codigoOrgao, const ConcessaoAnexo25& c);
 // Writes through the store; answers the new advance's id. Throws the store's
 // FalhaArmazem.
 qint64 InsereConcessao(const Sessao& s, const ConcessaoAnexo25& c);

@@ -70,7 +70,7 @@ void fontes(ContextoCritica& c)
     const bool confere =
         pasta == u"GOVERNO" || (pasta.startsWith(QLatin1String("PM")) && pasta != u"PM");
     if (!confere) return;
-    const bool municipal = RetornaEsfera() == u"M";
+    const bool municipal = RetornaEsfera(c.sessao) == u"M";
     const TabelaAnexo& t = Tabela(Nivel::Convenio);
     // The agreement's three source columns; only the first is required.
     for (const int coluna : {4, 6, 8}) {

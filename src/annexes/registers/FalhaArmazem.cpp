@@ -2,8 +2,7 @@
 
 #include "platform/Erro.h"
 #include "platform/Mensagens.h"
-
-#include <limits>
+#include "shell/Auxiliares.h"
 
 namespace {
 
@@ -25,16 +24,7 @@ int ProximoCodigoArmazem(const Banco& banco, const QString& tabela, const QStrin
 {
     int id = 0;
     try {
-        // A column of digits kept as text ("001") counts as a number.
-        const QVariant maior =
-            banco.escalar(QStringLiteral("SELECT MAX(CAST(%1 AS INTEGER)) FROM %2")
-                              .arg(Identificador(coluna), Identificador(tabela)));
-        if (maior.isNull()) return 1;
-        const qint64 proximo = maior.toLongLong() + 1;
-        if (proximo > std::numeric_limits<qint32>::max() ||
-            proximo < std::numeric_limits<qint32>::min())
-            throw Erro(QStringLiteral("VADU"), 6, QStringLiteral("Estouro"));
-        id = int(proximo);
+        id = ProximoCodigo(banco, tabela, coluna);
     } catch (const std::exception&) {
         throw FalhaCodigo{tabela, std::current_exception()};
     }

@@ -104,7 +104,7 @@ int Critica(const Banco& b, const CamposLinha& c, QChar tipo, int numeroLinha, L
     const auto falta = [&](int n) {
         codigo = n;
         log.grava(QStringLiteral("SUP. FUNDOS - Num. Linha : ") + QString::number(numeroLinha),
-                  QString::number(n) + QStringLiteral(" - ") + RetornaMensagem(n));
+                  QString::number(n) + QStringLiteral(" - ") + RetornaMensagem(b, n));
     };
     if (tipo == u'1') {
         if (v(c, "NumeroProcesso").trimmed().isEmpty()) falta(700);

@@ -67,7 +67,7 @@ ImportadorAnexo ImportadorGenerico26(const Sessao& sessao)
         const Anexo26::LinhaConta l = contaDa(sessao.banco, c);
         if (!EmBranco(c, Titular) && l.idPessoa == 0) {
             log.grava(rotulo, QStringLiteral(" 971 - Titular: ") + c.value(Titular) +
-                                  QStringLiteral(" - ") + RetornaMensagem(971));
+                                  QStringLiteral(" - ") + RetornaMensagem(sessao.banco, 971));
             falha = 971;
         }
         if (l.idPessoa > 0 && Anexo26::VerificaChave(sessao.banco, sessao.chavePeriodo(), l)) {

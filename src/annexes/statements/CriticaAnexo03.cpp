@@ -100,7 +100,7 @@ void criticaTodosPeriodos(ContextoCritica& c)
 
 void Critica03(ContextoCritica& c)
 {
-    const QString esfera = RetornaEsfera();
+    const QString esfera = RetornaEsfera(c.sessao);
     ListaProblemas& p = c.problemas;
     CriticaTabela(c, Titulo, Descricao03::Tabela(), {.primeiro = [&] {
                       repara(c, esfera.isEmpty() ? QStringLiteral(" ") : esfera.left(1));

@@ -49,7 +49,7 @@ int Critica(const Banco& banco, const QString& bimReferencia, const CamposLinha&
     const auto falta = [&](int n) {
         codigo = n;
         log.grava(QStringLiteral("DESP. FUNÇÃO - Num. Linha : ") + QString::number(numeroLinha),
-                  QString::number(n) + QStringLiteral(" - ") + RetornaMensagem(n));
+                  QString::number(n) + QStringLiteral(" - ") + RetornaMensagem(banco, n));
     };
     const QString funcao = c.value(QStringLiteral("CodigoFuncao"));
     const QString subFuncao = c.value(QStringLiteral("CodigoSubFuncao"));

@@ -5,6 +5,7 @@
 #include "platform/ui/Formulario.h"
 #include "shell/Ajuda.h"
 #include "shell/Sessao.h"
+#include "shell/ui/AjudaJanelas.h"
 #include "shell/ui/AuxiliaresForm.h"
 
 #include <QComboBox>

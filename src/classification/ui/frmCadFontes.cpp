@@ -7,6 +7,7 @@
 #include "platform/ui/Grade.h"
 #include "shell/Ajuda.h"
 #include "shell/Sessao.h"
+#include "shell/ui/AjudaJanelas.h"
 #include "shell/ui/AuxiliaresForm.h"
 
 #include <QCheckBox>
@@ -134,7 +135,7 @@ frmCadFontes::frmCadFontes(QWidget* pai) : QWidget(pai)
     connect(fechar, &QPushButton::clicked, this, &QWidget::close);
     connect(m_codigo, &QLineEdit::editingFinished, this, [this] {
         if (m_chkManual->isChecked() && !m_codigo->text().isEmpty())
-            m_codigo->setText(Fontes::CompletaCodigoManual(m_codigo->text()));
+            m_codigo->setText(Fontes::CompletaCodigoManual(SessaoAtual(), m_codigo->text()));
     });
 
     m_importar->setEnabled(sessao.periodo.numero() != 1);
@@ -148,7 +149,7 @@ frmCadFontes::frmCadFontes(QWidget* pai) : QWidget(pai)
 void frmCadFontes::layoutModo()
 {
     const bool manual = m_chkManual->isChecked();
-    const bool estadual = Fontes::Estadual();
+    const bool estadual = Fontes::Estadual(SessaoAtual());
     m_listas->setVisible(!manual && !estadual);
     m_frameDetalhe->setVisible(manual || !estadual);
     m_gravar->setVisible(manual || !estadual);
@@ -193,7 +194,7 @@ void frmCadFontes::Gravar()
     if (m_chkManual->isChecked()) {
         m_codigo->setText(m_codigo->text().isEmpty()
                               ? QString()
-                              : Fontes::CompletaCodigoManual(m_codigo->text()));
+                              : Fontes::CompletaCodigoManual(SessaoAtual(), m_codigo->text()));
         r = AcoesFontes::GravaManual(s, m_codigo->text(), m_descricao->text());
     } else {
         r = AcoesFontes::GravaComposta(s, m_combo[0]->currentText(), m_combo[1]->currentText(),

@@ -11,6 +11,7 @@
 #include "shell/Conversoes.h"
 #include "shell/Rotinas.h"
 #include "shell/Sessao.h"
+#include "shell/ui/AjudaJanelas.h"
 #include "shell/ui/AuxiliaresForm.h"
 
 #include <QCloseEvent>

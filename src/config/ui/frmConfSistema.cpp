@@ -12,6 +12,7 @@
 #include "shell/Documentos.h"
 #include "shell/Estado.h"
 #include "shell/Sessao.h"
+#include "shell/ui/AjudaJanelas.h"
 #include "shell/ui/AuxiliaresForm.h"
 #include "shell/ui/HabilitaMenuAnexos.h"
 #include "shell/ui/RegistroJanelas.h"

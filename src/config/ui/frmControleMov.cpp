@@ -9,6 +9,7 @@
 #include "shell/Estado.h"
 #include "shell/Periodo.h"
 #include "shell/Sessao.h"
+#include "shell/ui/AjudaJanelas.h"
 #include "shell/ui/AuxiliaresForm.h"
 #include "shell/ui/HabilitaMenuAnexos.h"
 #include "shell/ui/frmAnexosdoBim.h"

@@ -1,6 +1,7 @@
 #include "DesktopQt.h"
 
 #include "platform/Desktop.h"
+#include "platform/Mensagens.h"
 
 #include <QDesktopServices>
 
@@ -8,4 +9,11 @@ void InstalaAbridorQt()
 {
     Desktop::InstalaAbridor(
         [](const QUrl& endereco) { return QDesktopServices::openUrl(endereco); });
+}
+
+bool Desktop::AbreArquivoOuAvisa(const QString& caminho)
+{
+    if (AbreArquivo(caminho)) return true;
+    MsgBox(TextoSemPrograma(caminho), Botoes::Ok, Icone::Exclamacao);
+    return false;
 }

@@ -4,6 +4,7 @@
 #include "platform/ui/FiltroTecla.h"
 #include "platform/ui/Grade.h"
 #include "platform/ui/Janelas.h"
+#include "shell/Conversoes.h"
 #include "shell/Sessao.h"
 
 #include <QComboBox>
@@ -163,6 +164,13 @@ bool CarregaGridMatriz(const Banco& banco, const QString& sql, MatrizGrid& matri
         grade.defineQuantidadeLinhas(matriz.ultimaLinha());
     }
     return ok;
+}
+
+QString FormataData(const QString& texto)
+{
+    const DataDigitada r = FormataDataDigitada(texto);
+    if (!r.aviso.isEmpty()) MostraMensagem(r.aviso);
+    return r.texto;
 }
 
 void MostraCaixa(const std::optional<Caixa>& caixa)

@@ -56,6 +56,9 @@ bool CarregaGridMatriz(const Banco& banco, const QString& sql, MatrizGrid& matri
 // The same over the session's body database.
 bool CarregaGridMatriz(const QString& sql, MatrizGrid& matriz, Grade& grade,
                        const QVariantList& parametros = {});
+// A typed date in the screen form (FormataDataDigitada of Conversoes.h), showing
+// its notice.
+QString FormataData(const QString& texto);
 // Shows the box a routine answered, when it answered one.
 void MostraCaixa(const std::optional<Caixa>& caixa);
 

@@ -9,6 +9,7 @@
 #include "shell/Ajuda.h"
 #include "shell/Sessao.h"
 #include "shell/Usuarios.h"
+#include "shell/ui/AjudaJanelas.h"
 #include "shell/ui/AuxiliaresForm.h"
 
 #include <QFormLayout>

@@ -5,6 +5,7 @@
 #include "shell/Estado.h"
 #include "shell/Sessao.h"
 #include "shell/Tutorial.h"
+#include "shell/ui/AjudaJanelas.h"
 #include "shell/ui/AuxiliaresForm.h"
 
 #include <QEvent>

@@ -10,6 +10,7 @@
 #include "shell/Ajuda.h"
 #include "shell/Sessao.h"
 #include "shell/Usuarios.h"
+#include "shell/ui/AjudaJanelas.h"
 #include "shell/ui/AuxiliaresForm.h"
 
 #include <QComboBox>

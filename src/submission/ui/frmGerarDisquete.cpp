@@ -11,8 +11,10 @@
 #include "shell/DadosOrgao.h"
 #include "shell/Periodo.h"
 #include "shell/Sessao.h"
+#include "shell/ui/AjudaJanelas.h"
 #include "shell/ui/AuxiliaresForm.h"
 #include "shell/ui/ExecutaRelatorio.h"
+#include "shell/ui/PeriodoJanelas.h"
 #include "shell/ui/RegistroJanelas.h"
 #include "submission/ArquivoEnvio.h"
 #include "submission/CriticasGerais.h"
@@ -145,7 +147,7 @@ void frmGerarDisquete::Load()
     const Sessao sessao = SessaoAtual();
     if (sessao.chavePeriodo().trimmed().isEmpty()) m_bloqueado = true;
     try {
-        const QString aviso = VerificaOrgao();
+        const QString aviso = VerificaOrgao(sessao);
         if (!aviso.isEmpty()) {
             MsgBox(aviso, Botoes::Ok, Icone::Nenhum);
             m_bloqueado = true;

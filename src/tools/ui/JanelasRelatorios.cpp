@@ -8,6 +8,7 @@
 #include "shell/DadosOrgao.h"
 #include "shell/ModelosRelatorio.h"
 #include "shell/Sessao.h"
+#include "shell/ui/AjudaJanelas.h"
 #include "shell/ui/AuxiliaresForm.h"
 #include "shell/ui/RegistroJanelas.h"
 #include "tools/Relatorios.h"
@@ -151,7 +152,7 @@ bool frmRelatorios::SelecionaRelatorio(const QString& B)
         Relatorios::DadosOrgaoRelatorio o;
         o.codigo = sessao.codigoOrgao;
         o.periodicidade = sessao.periodicidadeRGF;
-        if (relatorio->dados & RelatorioAnexo::Esfera) o.esfera = RetornaEsfera();
+        if (relatorio->dados & RelatorioAnexo::Esfera) o.esfera = RetornaEsfera(SessaoAtual());
         if (relatorio->dados & RelatorioAnexo::Sociedade) o.sociedade = RetornaOrgaoSas().toBool();
         if (relatorio->dados & RelatorioAnexo::TipoMenu) {
             if (sessao.banco
@@ -161,7 +162,7 @@ bool frmRelatorios::SelecionaRelatorio(const QString& B)
                 throw Erro(
                     QStringLiteral("Relatórios"), 0,
                     QStringLiteral("O órgão %1 não está cadastrado.").arg(sessao.codigoOrgao));
-            o.tipoMenu = TipoMenuOrgao();
+            o.tipoMenu = TipoMenuOrgao(SessaoAtual());
         }
         const Relatorios::Escolha e = relatorio->escolhe(B, sessao.chavePeriodo(), o);
         m_modelo = e.modelo;
@@ -203,13 +204,14 @@ void frmRelatorios::cmdOk_Click()
                            QStringLiteral("Estouro de capacidade"));
             copias = *c;
         }
-        ValoresRelatorio valores = ModelosRelatorio::ValoresPadrao(B);
+        ValoresRelatorio valores =
+            ModelosRelatorio::ValoresPadrao(Bimestre::DaChave(B), SessaoAtual().descricaoOrgao);
         for (auto it = m_valores.cbegin(); it != m_valores.cend(); ++it)
             valores.insert(it.key(), it.value());
         RelatorioGerado r;
         {
             Ampulheta ampulheta;
-            r = ModelosRelatorio::Gera(m_modelo, valores);
+            r = ModelosRelatorio::Gera(SessaoAtual(), m_modelo, valores);
         }
         ImpressaoRelatorio::Executa(r, destino, copias, this);
     } catch (const std::exception& e) {
@@ -280,13 +282,15 @@ void frmRelAnexo1R::cmdOk_Click()
             }
             const QString periodo = FormataBimReferencia(tela);
             const bool sintetico = OptSintetico->isChecked();
-            ValoresRelatorio valores = ModelosRelatorio::ValoresPadrao(periodo);
+            ValoresRelatorio valores = ModelosRelatorio::ValoresPadrao(
+                Bimestre::DaChave(periodo), SessaoAtual().descricaoOrgao);
             valores.insert(QStringLiteral("selecao"), periodo);
             const ValoresRelatorio subtotais = Relatorios::ValoresReceita(
                 Relatorios::SomaSubtotais(SessaoAtual().banco, periodo), sintetico);
             for (auto it = subtotais.cbegin(); it != subtotais.cend(); ++it)
                 valores.insert(it.key(), it.value());
-            r = ModelosRelatorio::Gera(sintetico ? QStringLiteral("Anexo1R_PadraoSTN.rpt")
+            r = ModelosRelatorio::Gera(SessaoAtual(),
+                                       sintetico ? QStringLiteral("Anexo1R_PadraoSTN.rpt")
                                                  : QStringLiteral("Anexo1R.rpt"),
                                        valores);
         }

@@ -5,6 +5,7 @@
 #include "annexes/annex24/Anexo24.h"
 #include "annexes/annex24/descricao/DescricaoAnexo24.h"
 #include "shell/ModelosRelatorio.h"
+#include "shell/Sessao.h"
 #include "support/CorpoTeste.h"
 #include "support/Executor.h"
 
@@ -203,11 +204,12 @@ private Q_SLOTS:
         d.limites[0].despesa = c(100000);
         Calcula(d, CarregaFaixas(banco()));
         Grava(banco(), QStringLiteral("201604"), d);
-        ValoresRelatorio valores = ModelosRelatorio::ValoresPadrao(QStringLiteral("201604"));
+        ValoresRelatorio valores = ModelosRelatorio::ValoresPadrao(
+            Bimestre::DaChave(QStringLiteral("201604")), SessaoAtual().descricaoOrgao);
         valores.insert(QStringLiteral("selecao"), QStringLiteral("201604"));
         RelatorioGerado r;
         try {
-            r = ModelosRelatorio::Gera(QStringLiteral("Anexo24.rpt"), valores);
+            r = ModelosRelatorio::Gera(SessaoAtual(), QStringLiteral("Anexo24.rpt"), valores);
         } catch (const std::exception& e) {
             QFAIL(e.what());
         }
@@ -233,9 +235,11 @@ private Q_SLOTS:
         Dados d;
         d.habitantes = habitantes;
         Grava(banco(), QStringLiteral("201604"), d);
-        ValoresRelatorio valores = ModelosRelatorio::ValoresPadrao(QStringLiteral("201604"));
+        ValoresRelatorio valores = ModelosRelatorio::ValoresPadrao(
+            Bimestre::DaChave(QStringLiteral("201604")), SessaoAtual().descricaoOrgao);
         valores.insert(QStringLiteral("selecao"), QStringLiteral("201604"));
-        const QString html = ModelosRelatorio::Gera(QStringLiteral("Anexo24.rpt"), valores).html;
+        const QString html =
+            ModelosRelatorio::Gera(SessaoAtual(), QStringLiteral("Anexo24.rpt"), valores).html;
         static const QRegularExpression linha(QStringLiteral(
             "<td>Limite Legal - Percentual</td><td>[^<]*</td><td[^>]*>([^<]*)</td>"));
         QStringList impressos;

@@ -7,6 +7,7 @@
 #include "annexes/annexes15and16/ui/frmAnexo16.h"
 #include "annexes/frames/ui/GradeDemonstrativo.h"
 #include "shell/ModelosRelatorio.h"
+#include "shell/Sessao.h"
 #include "shell/ui/RegistroJanelas.h"
 #include "support/CorpoTeste.h"
 #include "support/Executor.h"
@@ -223,12 +224,13 @@ private Q_SLOTS:
         banco().executa(QStringLiteral("INSERT INTO Pessoa (Nome) VALUES ('CONSORCIO DO VALE')"));
         QVERIFY(Anexo15::AdicionaConsorcio(banco(), QStringLiteral("201602"), banco().ultimoId()));
         frmAnexo16 dcl(true);
-        ValoresRelatorio valores = ModelosRelatorio::ValoresPadrao(QStringLiteral("201602"));
+        ValoresRelatorio valores = ModelosRelatorio::ValoresPadrao(
+            Bimestre::DaChave(QStringLiteral("201602")), SessaoAtual().descricaoOrgao);
         valores.insert(QStringLiteral("selecao"), QStringLiteral("201602"));
         for (const char* modelo : {"Anexo15.rpt", "Anexo16Q.rpt", "Anexo16S.rpt"}) {
             RelatorioGerado r;
             try {
-                r = ModelosRelatorio::Gera(QString::fromLatin1(modelo), valores);
+                r = ModelosRelatorio::Gera(SessaoAtual(), QString::fromLatin1(modelo), valores);
             } catch (const std::exception& e) {
                 QFAIL(e.what());
             }
@@ -237,7 +239,8 @@ private Q_SLOTS:
                          r.html.contains(QStringLiteral("Dívida Mobiliária")),
                      modelo);
         }
-        const RelatorioGerado r = ModelosRelatorio::Gera(QStringLiteral("Anexo15.rpt"), valores);
+        const RelatorioGerado r =
+            ModelosRelatorio::Gera(SessaoAtual(), QStringLiteral("Anexo15.rpt"), valores);
         QVERIFY(r.html.contains(QStringLiteral("CONSORCIO DO VALE - Pessoal Ativo")));
         QVERIFY(r.html.contains(
             QStringLiteral("LIMITE MÁXIMO (incisos I, II e III do art.20 da LRF) - 54%")));

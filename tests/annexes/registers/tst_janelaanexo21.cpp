@@ -6,6 +6,7 @@
 #include "annexes/registers/Anexo21.h"
 #include "annexes/registers/ui/frmAnexo21.h"
 #include "shell/ModelosRelatorio.h"
+#include "shell/Sessao.h"
 #include "support/CorpoTeste.h"
 #include "support/Executor.h"
 #include "support/JanelaTeste.h"
@@ -136,9 +137,11 @@ private Q_SLOTS:
         QCOMPARE(g->texto(1, int(ColT::Assinatura)), QStringLiteral("31/02/2016"));
         QCOMPARE(g->texto(1, int(ColT::Inicio)), QStringLiteral("01/01/2016"));
         // The report prints it as it stands too.
-        ValoresRelatorio valores = ModelosRelatorio::ValoresPadrao(QStringLiteral("201603"));
+        ValoresRelatorio valores = ModelosRelatorio::ValoresPadrao(
+            Bimestre::DaChave(QStringLiteral("201603")), SessaoAtual().descricaoOrgao);
         valores.insert(QStringLiteral("selecao"), QStringLiteral("201603"));
-        const QString html = ModelosRelatorio::Gera(QStringLiteral("Anexo21.rpt"), valores).html;
+        const QString html =
+            ModelosRelatorio::Gera(SessaoAtual(), QStringLiteral("Anexo21.rpt"), valores).html;
         QVERIFY(html.contains(QStringLiteral(">01/01/2016<")));
         QVERIFY(html.contains(QStringLiteral(">31/02/2016<")));
         QVERIFY(digita(*g, 1, int(ColT::Nome), QStringLiteral("OUTRO")));

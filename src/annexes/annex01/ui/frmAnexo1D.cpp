@@ -263,7 +263,7 @@ void frmAnexo1D::aposEdicao(int coluna)
         const auto moeda = [g](Col c) { return MoedaCelula(g->valor(n(c))); };
         switch (Col(coluna)) {
         case Col::Fonte:
-            if (!g->texto(coluna).isEmpty() && RetornaEsfera() == QLatin1String("M")) {
+            if (!g->texto(coluna).isEmpty() && RetornaEsfera(SessaoAtual()) == QLatin1String("M")) {
                 bool achou = false;
                 const QString d = Despesa::DescricaoFonteMunicipal(
                     SessaoAtual(), g->valor(coluna).toString(), &achou);

@@ -148,7 +148,7 @@ Contexto ContextoAtual()
     c.bim = s.chavePeriodo();
     c.codigo = s.codigoOrgao.trimmed();
     try {
-        c.esfera = RetornaEsfera();
+        c.esfera = RetornaEsfera(SessaoAtual());
     } catch (...) {
         c.esfera.clear(); // read as "not the state", as an empty answer is
     }

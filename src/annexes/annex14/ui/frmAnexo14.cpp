@@ -417,7 +417,7 @@ void frmAnexo14::excluir()
 
 void frmAnexo14::ConfiguraModoEmpresa()
 {
-    if (!OrgaoSociedadeAnonima()) {
+    if (!OrgaoSociedadeAnonima(SessaoAtual().codigoOrgao)) {
         m_chkPortaria->setVisible(false);
         return;
     }

@@ -35,7 +35,7 @@ const QString TextoFiltro = QStringLiteral("Gravar / Aplicar resultado de filtro
 Contexto ContextoAtual()
 {
     const Sessao s = SessaoAtual();
-    return {s.chavePeriodo(), RetornaTipoMenu(), s.codigoOrgao.trimmed(), s.descricaoOrgao};
+    return {s.chavePeriodo(), RetornaTipoMenu(s), s.codigoOrgao.trimmed(), s.descricaoOrgao};
 }
 
 int CampoBloco(int bloco, int linha)
@@ -48,7 +48,7 @@ int CampoBloco(int bloco, int linha)
 QString TipoMenuDaTela()
 {
     try {
-        return RetornaTipoMenu();
+        return RetornaTipoMenu(SessaoAtual());
     } catch (...) {
         return {};
     }
@@ -466,7 +466,7 @@ void frmAnexo15::VerificaCamposClassificacao()
 {
     try {
         const Sessao s = SessaoAtual();
-        const QString tipoMenu = RetornaTipoMenu();
+        const QString tipoMenu = RetornaTipoMenu(SessaoAtual());
         if (ContaOutraClassificacao(s.banco, tipoMenu) == 0) return;
         if (MsgBox(PerguntaFiltro, Botoes::SimNao, Icone::Pergunta, QStringLiteral("Atenção")) !=
             Resposta::Sim)

@@ -224,7 +224,7 @@ JanelaCaixas::Tela TelaAnexo20()
 Contexto contexto()
 {
     const Sessao s = SessaoAtual();
-    return {s.chavePeriodo(), s.codigoOrgao, RetornaEsfera(), RetornaTipoMenu()};
+    return {s.chavePeriodo(), s.codigoOrgao, RetornaEsfera(s), RetornaTipoMenu(s)};
 }
 
 } // namespace

@@ -18,7 +18,7 @@ using Item = JanelaCaixas::Item;
 Anexo22::Contexto contexto()
 {
     const Sessao s = SessaoAtual();
-    return {s.chavePeriodo(), s.codigoOrgao, RetornaTipoMenu(), s.pastaDados, s.anexoDevido(3)};
+    return {s.chavePeriodo(), s.codigoOrgao, RetornaTipoMenu(s), s.pastaDados, s.anexoDevido(3)};
 }
 
 // A caption with the limit's rate, as the statement prints it.

@@ -7,6 +7,7 @@
 #include "platform/ui/Grade.h"
 #include "platform/ui/Janelas.h"
 #include "shell/Ajuda.h"
+#include "shell/ui/AjudaJanelas.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

@@ -3,9 +3,11 @@
 #include "config/ui/frmConfSistema.h"
 #include "platform/Desktop.h"
 #include "platform/Mensagens.h"
+#include "platform/ui/DesktopQt.h"
 #include "platform/ui/Formulario.h"
 #include "shell/Ajuda.h"
 #include "shell/Sessao.h"
+#include "shell/ui/AjudaJanelas.h"
 #include "shell/ui/RegistroJanelas.h"
 
 #include <QApplication>

@@ -242,7 +242,7 @@ frmAnexo21::frmAnexo21(QWidget* pai)
         if (ColT(col) == ColT::Cnpj) {
             QString cnpj = g->valor(ColT::Cnpj).toString();
             if (cnpj.trimmed().isEmpty()) return;
-            if (ValidaCNPJ(cnpj).isEmpty())
+            if (Documentos::ValidaCNPJ(SessaoAtual().banco, cnpj).isEmpty())
                 MostraMensagem(Anexo21::MsgCnpj);
             else
                 g->defineValor(ColT::Cnpj, Anexo21::CnpjComPontos(cnpj));

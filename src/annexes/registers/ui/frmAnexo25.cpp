@@ -245,7 +245,8 @@ frmAnexo25::frmAnexo25(QWidget* pai)
     };
     g->critica = [](const LinhaConfirmada& linha) {
         try {
-            return Anexo25::CriticaConcessao(SessaoAtual().banco, linhaConcessao().Le(linha));
+            const Sessao s = SessaoAtual();
+            return Anexo25::CriticaConcessao(s.banco, s.codigoOrgao, linhaConcessao().Le(linha));
         } catch (const std::exception& e) {
             MostraErro(QStringLiteral("Erro ao Verificar Dados."), e);
             return QStringLiteral(" ");

@@ -89,7 +89,7 @@ void frmAnexo02::FormataGrid()
 void frmAnexo02::carregaDados()
 {
     FormataGrid();
-    if (!CarregaGridMatriz(Anexo02::Consulta(RetornaEsfera()), m_matriz, *m_grade,
+    if (!CarregaGridMatriz(Anexo02::Consulta(RetornaEsfera(sessao())), m_matriz, *m_grade,
                            {sessao().chavePeriodo()}))
         m_grade->defineQuantidadeLinhas(0);
 }

@@ -19,7 +19,7 @@ const QString Anterior = QString::number(AnoAnterior);
 QString TipoMenu()
 {
     try {
-        return RetornaTipoMenu();
+        return RetornaTipoMenu(SessaoAtual());
     } catch (...) {
         // Without the menu type the base bimester is bimester 01.
         return {};

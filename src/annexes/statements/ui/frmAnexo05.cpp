@@ -97,7 +97,7 @@ frmAnexo05::frmAnexo05(QWidget* pai) : JanelaCaixas(TelaAnexo05(), pai)
         m_titulos << findChild<QLabel*>(n);
     PreencheGrid();
     habilita(Anexo05::LinhaMeta, 2,
-             Anexo05::MetaEditavel(sessao().chavePeriodo(), RetornaTipoMenu()));
+             Anexo05::MetaEditavel(sessao().chavePeriodo(), RetornaTipoMenu(sessao())));
 }
 
 void frmAnexo05::carregaDados()

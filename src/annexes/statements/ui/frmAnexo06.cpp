@@ -112,7 +112,7 @@ frmAnexo06::frmAnexo06(QWidget* pai)
 void frmAnexo06::carregaDados()
 {
     const Sessao s = sessao();
-    const QString tipoMenu = RetornaTipoMenu();
+    const QString tipoMenu = RetornaTipoMenu(s);
     Dados d = Carrega(s.banco, s.chavePeriodo(), tipoMenu);
     valores() = d.valores;
     grade(0)->defineLinhas(d.receita);

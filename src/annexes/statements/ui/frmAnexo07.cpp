@@ -153,7 +153,7 @@ void frmAnexo07::carregaDados()
 
 void frmAnexo07::FormataTabs()
 {
-    const bool mostra = Anexo07::MostraJudiciario(RetornaEsfera());
+    const bool mostra = Anexo07::MostraJudiciario(RetornaEsfera(sessao()));
     m_abas->setTabVisible(2, mostra);
     m_abas->setTabVisible(3, mostra);
 }
