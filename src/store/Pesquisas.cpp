@@ -423,37 +423,3 @@ QString ProximoDocumentoPessoa(const Banco& banco, const QString& prefixo)
 }
 
 } // namespace PesquisasBanco
-
-// --- The forms of the run state ---
-
-// transitional: callers outside this folder still use the run state
-QString PrimeiroTexto(const QString& sql, const QVariantList& parametros)
-{
-    return PesquisasBanco::PrimeiroTexto(SessaoAtual().banco, sql, parametros);
-}
-
-// transitional: callers outside this folder still use the run state
-QString BuscaCodigoOuId(const QString& valor, const QString& colunaId, const QString& colunaTexto,
-                        const QString& tabela, qint16 direcao)
-{
-    return PesquisasBanco::BuscaCodigoOuId(SessaoAtual().banco, valor, colunaId, colunaTexto,
-                                           tabela, direcao);
-}
-
-// transitional: callers outside this folder still use the run state
-QString RetornaIdPessoa(const QString& documento)
-{
-    return PesquisasBanco::RetornaIdPessoa(SessaoAtual().banco, documento);
-}
-
-// transitional: callers outside this folder still use the run state
-QString BuscaIdPessoa(const QString& documento)
-{
-    return PesquisasBanco::BuscaIdPessoa(SessaoAtual().banco, documento);
-}
-
-// transitional: callers outside this folder still use the run state
-QString RetornaDocumentoPessoa(const QString& idPessoa)
-{
-    return PesquisasBanco::RetornaDocumentoPessoa(SessaoAtual().banco, idPessoa);
-}

@@ -21,15 +21,6 @@ struct Sessao;
 // windows' form that shows it is in store/ui/CaixasArmazem.h.
 inline const QString TextoErroProximoDocumento = QStringLiteral("Erro Carregando Código");
 
-// The forms without a database read the run state's: the Annex 14 and 13 lookups
-// that call them carry no database yet.
-QString PrimeiroTexto(const QString& sql, const QVariantList& parametros);
-QString BuscaCodigoOuId(const QString& valor, const QString& colunaId, const QString& colunaTexto,
-                        const QString& tabela, qint16 direcao);
-QString RetornaIdPessoa(const QString& documento);
-QString BuscaIdPessoa(const QString& documento);
-QString RetornaDocumentoPessoa(const QString& idPessoa);
-
 namespace PesquisasBanco {
 
 // The first field of the first row of the statement as text; empty when there is

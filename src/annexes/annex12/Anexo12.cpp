@@ -5,7 +5,6 @@
 #include "platform/Bimestre.h"
 #include "platform/Percentual.h"
 #include "shell/Estado.h"
-#include "shell/Sessao.h"
 #include "store/Somas.h"
 #include "store/ValoresBanco.h"
 
@@ -63,17 +62,17 @@ const QList<Formula>& Formulas(bool municipal)
     return municipal ? m : e;
 }
 
-QString rotulo(int secao, int campo)
+QString rotulo(int secao, int campo, bool municipal)
 {
     const qint16 tipo = qint16(secao - 4); // label kinds 2, 3 and 4
-    return RotuloControle(QString::number(campo), tipo);
+    return RotuloControle(QString::number(campo), tipo, municipal);
 }
 
-TabelaMovimento controle(int secao)
+TabelaMovimento controle(int secao, bool municipal)
 {
     TabelaMovimento t = TabelaMovimento::De(Descricao12::Controle(secao), 1, LinhasControle);
     t.colunaDescricao = Descricao12::ColunaDescricaoControle();
-    t.descricao = [secao](int campo) { return rotulo(secao, campo); };
+    t.descricao = [secao, municipal](int campo) { return rotulo(secao, campo, municipal); };
     return t;
 }
 
@@ -131,10 +130,12 @@ const TabelaMovimento& Movimento()
     return t;
 }
 
-const TabelaMovimento& Controle(int secao)
+const TabelaMovimento& Controle(int secao, bool municipal)
 {
-    static const TabelaMovimento t[] = {controle(6), controle(7), controle(8)};
-    return t[indiceControle(secao)];
+    // The labels differ by kind of body: one set of tables each.
+    static const TabelaMovimento m[] = {controle(6, true), controle(7, true), controle(8, true)};
+    static const TabelaMovimento e[] = {controle(6, false), controle(7, false), controle(8, false)};
+    return (municipal ? m : e)[indiceControle(secao)];
 }
 
 bool Municipal(const QString& codigoOrgao)
@@ -215,7 +216,7 @@ void Totaliza(Dados& d, const QString& codigoOrgao, const QString& bimReferencia
     // Control tables: line 7 is the total of lines 1 to 6.
     for (int secao : SecoesControle) {
         ValoresLinhas& c = ControleDe(d, secao);
-        const int colunas = int(Controle(secao).colunas.size());
+        const int colunas = int(Controle(secao, Municipal(codigoOrgao)).colunas.size());
         for (int campo = 1; campo <= LinhasControle; ++campo)
             c[campo].resize(colunas);
         AplicaFormulas({Formula{LinhasControle, Linhas(1, LinhasControle - 1)}}, c, colunas);
@@ -235,8 +236,9 @@ const QString& semOitava()
 
 } // namespace
 
-void Prepara(const Banco& banco, const QString& bimReferencia)
+void Prepara(const Banco& banco, const QString& codigoOrgao, const QString& bimReferencia)
 {
+    const bool municipal = Municipal(codigoOrgao);
     const QString primeiro = Bimestre::DaChave(bimReferencia).doAno(1).chave();
     Transacao tr(banco);
     ValoresLinhas iniciais;
@@ -259,14 +261,14 @@ void Prepara(const Banco& banco, const QString& bimReferencia)
     }
     CompletaMovimento(banco, Movimento(), bimReferencia, iniciais);
     for (int secao : SecoesControle)
-        CompletaMovimento(banco, Controle(secao), bimReferencia);
+        CompletaMovimento(banco, Controle(secao, municipal), bimReferencia);
     // The registered-commitments labels follow the exercise year in every period.
-    const QString rotulos =
-        QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
-            .arg(Identificador(Controle(6).tabela), Identificador(Controle(6).colunaDescricao),
-                 Identificador(Descricao12::Controle(6).campo()));
+    const QString rotulos = QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
+                                .arg(Identificador(Controle(6, municipal).tabela),
+                                     Identificador(Controle(6, municipal).colunaDescricao),
+                                     Identificador(Descricao12::Controle(6).campo()));
     for (int campo = 1; campo <= LinhasControle; ++campo)
-        banco.executa(rotulos, {rotulo(6, campo), campo});
+        banco.executa(rotulos, {rotulo(6, campo, municipal), campo});
     // Lines beyond the seventh belong to no control table; those of the minimum
     // shortfall go (from every period) only when the open period holds some.
     banco.executa(semOitava());
@@ -284,11 +286,12 @@ void Prepara(const Banco& banco, const QString& bimReferencia)
 
 Dados Carrega(const Banco& banco, const QString& codigoOrgao, const QString& bimReferencia)
 {
-    Prepara(banco, bimReferencia);
+    Prepara(banco, codigoOrgao, bimReferencia);
     Dados d;
     d.movimento = CarregaMovimento(banco, Movimento(), bimReferencia);
     for (int secao : SecoesControle)
-        ControleDe(d, secao) = CarregaMovimento(banco, Controle(secao), bimReferencia);
+        ControleDe(d, secao) =
+            CarregaMovimento(banco, Controle(secao, Municipal(codigoOrgao)), bimReferencia);
     Totaliza(d, codigoOrgao, bimReferencia);
     return d;
 }
@@ -299,7 +302,8 @@ void Grava(const Banco& banco, const QString& codigoOrgao, const QString& bimRef
     Transacao tr(banco);
     GravaMovimento(banco, Movimento(), bimReferencia, d.movimento);
     for (int secao : SecoesControle)
-        GravaMovimento(banco, Controle(secao), bimReferencia, ControleDe(d, secao));
+        GravaMovimento(banco, Controle(secao, Municipal(codigoOrgao)), bimReferencia,
+                       ControleDe(d, secao));
     banco.executa(semOitava());
     tr.confirma();
 }
@@ -307,7 +311,9 @@ void Grava(const Banco& banco, const QString& codigoOrgao, const QString& bimRef
 QString Assinatura(const Banco& banco, const QString& bimReferencia)
 {
     QStringList r;
-    for (const TabelaMovimento* t : {&Movimento(), &Controle(6), &Controle(7), &Controle(8)})
+    // Only the table names are read: either kind of body's tables serve.
+    for (const TabelaMovimento* t :
+         {&Movimento(), &Controle(6, true), &Controle(7, true), &Controle(8, true)})
         r << AssinaturaMovimento(banco, t->tabela, bimReferencia) << QStringLiteral("#");
     return r.join(QLatin1Char('\n'));
 }
@@ -350,13 +356,6 @@ QString RotuloControle(const QString& linha, qint16 tipo, bool prefeitura)
         }
     }
     return QString();
-}
-
-// transitional: callers outside this folder still use the run state (the import, and the
-// frame's load through the control tables' labels)
-QString RotuloControle(const QString& linha, qint16 tipo)
-{
-    return RotuloControle(linha, tipo, SessaoAtual().municipal());
 }
 
 } // namespace Anexo12

@@ -49,7 +49,8 @@ inline constexpr int LinhasControle = 7;
 // prescribed commitments, 8 minimum not met in earlier years.
 inline constexpr int SecoesControle[] = {6, 7, 8};
 const TabelaMovimento& Movimento();
-const TabelaMovimento& Controle(int secao);
+// Its line labels are those of a municipal body or of another (`municipal`).
+const TabelaMovimento& Controle(int secao, bool municipal);
 
 // A body whose code begins with "P" (municipal executive) has its own catalogue,
 // formulas and minimum.
@@ -78,7 +79,7 @@ const ValoresLinhas& ControleDe(const Dados& d, int secao);
 void Totaliza(Dados& d, const QString& codigoOrgao, const QString& bimReferencia);
 // Every line of the period the tables lack, at zero, the initial values carried
 // from the first bimester; stray control lines removed. One transaction.
-void Prepara(const Banco& banco, const QString& bimReferencia);
+void Prepara(const Banco& banco, const QString& codigoOrgao, const QString& bimReferencia);
 // Prepara, then the period's lines, recomputed.
 Dados Carrega(const Banco& banco, const QString& codigoOrgao, const QString& bimReferencia);
 // Recomputes, then replaces the period's rows of the four tables in one
@@ -94,7 +95,5 @@ QString Assinatura(const Banco& banco, const QString& bimReferencia);
 // the caller.
 // `prefeitura`: a municipal body ("P" codes), whose totals are numbered otherwise.
 QString RotuloControle(const QString& linha, qint16 tipo, bool prefeitura);
-// transitional: callers outside this folder still use the run state
-QString RotuloControle(const QString& linha, qint16 tipo);
 
 } // namespace Anexo12

@@ -4,10 +4,12 @@
 #include "annexes/annex13/Anexo13.h"
 #include "annexes/annex13/descricao/DescricaoAnexo13.h"
 
+#include "platform/Banco.h"
 #include "platform/Percentual.h"
 #include "platform/Valores.h"
 #include "shell/Conversoes.h"
 #include "shell/Documentos.h"
+#include "shell/Sessao.h"
 #include "store/Pesquisas.h"
 
 namespace {
@@ -76,9 +78,11 @@ QString Documento(const CamposLinha& c)
 class Respostas13
 {
 public:
+    explicit Respostas13(const Banco& banco) : m_banco(banco) {}
     QString idPessoa(const QString& documento)
     {
-        return lembra(m_pessoas, documento, [&] { return BuscaIdPessoa(documento); });
+        return lembra(m_pessoas, documento,
+                      [&] { return PesquisasBanco::BuscaIdPessoa(m_banco, documento); });
     }
     bool cnpjValido(const QString& cnpj)
     {
@@ -97,6 +101,7 @@ private:
         return i != respostas.cend() ? *i : *respostas.insert(chave, pergunta());
     }
 
+    Banco m_banco;
     QHash<QString, QString> m_pessoas;
     QHash<QString, bool> m_cnpjs;
 };
@@ -206,7 +211,7 @@ int CriticaAditivo(const CamposLinha& c, int numeroLinha, const QString& linha, 
 
 } // namespace
 
-ImportadorAnexo ImportadorGenerico13(const Sessao&)
+ImportadorAnexo ImportadorGenerico13(const Sessao& s)
 {
     ImportadorAnexo i =
         BaseGenerica(13, {Descricao13::Contratos().nome, Descricao13::Aditivos().nome});
@@ -228,8 +233,8 @@ ImportadorAnexo ImportadorGenerico13(const Sessao&)
             DatasDe(251);
         return tipo == u'3' ? contrato : tipo == u'4' ? aditivo : Layout();
     };
-    auto respostas = std::make_shared<Respostas13>();
-    i.aoIniciar = [respostas] { *respostas = Respostas13(); };
+    auto respostas = std::make_shared<Respostas13>(s.banco);
+    i.aoIniciar = [respostas, banco = s.banco] { *respostas = Respostas13(banco); };
     i.critica = [respostas](const CamposLinha& c, QChar tipo, int numeroLinha, LogImportacao& log) {
         const QString linha =
             QStringLiteral("Linha ") + QString::number(numeroLinha) + QStringLiteral(": ");

@@ -169,6 +169,8 @@ struct Pesquisas
               return Anexo42::ExisteResponsavel(b, id);
           }},
           codigoFonte{[s](const QString& id) { return PesquisasBanco::BuscaCodigoFonte(s, id); }},
+          tipoProcedimento{
+              [b = s.banco](const QString& id) { return RetornaDescricaoTipoProcedimento(b, id); }},
           unidade{[b = s.banco](const QString& id) {
               return PesquisasBanco::RetornaCodigoUnidadeOrcamentaria(b, id);
           }},
@@ -185,7 +187,7 @@ struct Pesquisas
     }
     MemoPesquisa<bool> responsavel42;
     MemoPesquisa<QString> codigoFonte;
-    MemoPesquisa<QString> tipoProcedimento{&RetornaDescricaoTipoProcedimento};
+    MemoPesquisa<QString> tipoProcedimento;
     MemoPesquisa<QString> unidade;
     MemoPesquisa<QString> funcao;
     MemoPesquisa<QString> subfuncao;
@@ -242,7 +244,7 @@ void empenhos(ContextoCritica& c, Pesquisas& q)
         };
 
         if (const FaltasRegistro f = ValidaEmpenhosAnexo14(
-                nota, processo, t(r, "tipoDoEmpenho"), t(r, "fonte"), t(r, "credor"),
+                c.banco, nota, processo, t(r, "tipoDoEmpenho"), t(r, "fonte"), t(r, "credor"),
                 t(r, "ordenador"), t(r, "recurso"), texto(r, {"dataEmpenho", Tipo::Data}),
                 texto(r, {"valorEmpenho", Tipo::Valor}), t(r, "categoria"), t(r, "grupo"),
                 t(r, "modalidade"), t(r, "elemento"), t(r, "desdobramento"), t(r, "subfuncao"),
@@ -263,7 +265,7 @@ void empenhos(ContextoCritica& c, Pesquisas& q)
                       processo + QLatin1Char('.'),
                   QStringLiteral("Cadastrar o Ordenador de Despesa no Empenho. "));
         } else {
-            QString documento = LeituraAnexo14::DocumentoPessoa(ordenador);
+            QString documento = LeituraAnexo14::DocumentoPessoa(c.banco, ordenador);
             if (vazioOuZero(documento)) {
                 const QString mostrado = documento;
                 if (!ValidaCPF(documento))
@@ -281,7 +283,7 @@ void empenhos(ContextoCritica& c, Pesquisas& q)
                                  "Número: ") +
                       processo + QLatin1Char('.'),
                   cadastrarOrdenador);
-        } else if (vazioOuZero(LeituraAnexo14::DocumentoPessoa(credor))) {
+        } else if (vazioOuZero(LeituraAnexo14::DocumentoPessoa(c.banco, credor))) {
             if (!q.responsavel42(credor))
                 linha(QStringLiteral(" - Não há Credor cadastrado."), cadastrarOrdenador);
             linha(QStringLiteral(" - Não há credor cadastrado."),

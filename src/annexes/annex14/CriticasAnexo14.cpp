@@ -77,33 +77,35 @@ struct FalhaPessoa
     std::exception_ptr erro;
 };
 
-QString faltas(void (*testes)(const QString&, QString&), const QString& idPessoa)
+QString faltas(void (*testes)(const Banco&, const QString&, QString&), const Banco& b,
+               const QString& idPessoa)
 {
     QString m;
     try {
-        testes(idPessoa, m);
+        testes(b, idPessoa, m);
     } catch (...) {
         throw FalhaPessoa{m, std::current_exception()};
     }
     return m;
 }
 
-void testaPessoa(QString& m, int qual, QString (*calcula)(const QString&), const QString& idPessoa)
+void testaPessoa(const Banco& b, QString& m, int qual,
+                 QString (*calcula)(const Banco&, const QString&), const QString& idPessoa)
 {
     try {
-        m += LeituraAnexo14::Lembra(qual, calcula, idPessoa);
+        m += LeituraAnexo14::Lembra(b, qual, calcula, idPessoa);
     } catch (const FalhaPessoa& f) {
         m += f.faltas;
         std::rethrow_exception(f.erro);
     }
 }
 
-void faltasCredor(const QString& idPessoa, QString& m)
+void faltasCredor(const Banco& b, const QString& idPessoa, QString& m)
 {
-    const QString documento = LeituraAnexo14::DocumentoPessoa(idPessoa);
+    const QString documento = LeituraAnexo14::DocumentoPessoa(b, idPessoa);
     if (documento.size() == 14) {
         // A permitted unit code stands in for a CNPJ and needs no person.
-        if (LeituraAnexo14::UGPermitida(documento)) return;
+        if (LeituraAnexo14::UGPermitida(b, documento)) return;
         QString cnpj = documento;
         if (!prefixoExterior(documento) && !documento.mid(3).contains(QLatin1Char(' ')) &&
             ValidaCNPJ(cnpj).isEmpty())
@@ -112,29 +114,33 @@ void faltasCredor(const QString& idPessoa, QString& m)
         QString cpf = documento.trimmed();
         if (!ValidaCPF(cpf)) m += QStringLiteral("* Pessoa Credor inválido. ") + documento;
     }
-    if (LeituraAnexo14::IdPessoa(documento.trimmed()).isEmpty())
+    if (LeituraAnexo14::IdPessoa(b, documento.trimmed()).isEmpty())
         m += QStringLiteral("* Pessoa Credor não cadastrado. ") + documento;
 }
 
-void faltasResponsavel(const QString& idPessoa, QString& m)
+void faltasResponsavel(const Banco& b, const QString& idPessoa, QString& m)
 {
-    const QString documento = LeituraAnexo14::DocumentoPessoa(idPessoa);
+    const QString documento = LeituraAnexo14::DocumentoPessoa(b, idPessoa);
     QString cpf = documento.trimmed();
     if (!ValidaCPF(cpf)) m += QStringLiteral("* Pessoa Responsável inválido. ") + documento;
-    if (LeituraAnexo14::IdPessoa(documento.trimmed()).isEmpty())
+    if (LeituraAnexo14::IdPessoa(b, documento.trimmed()).isEmpty())
         m += QStringLiteral("* Pessoa Responsável não cadastrado. ") + documento;
 }
 
-void testaCredor(QString& m, const QString& idPessoa)
+void testaCredor(const Banco& b, QString& m, const QString& idPessoa)
 {
     testaPessoa(
-        m, 0, [](const QString& id) { return faltas(&faltasCredor, id); }, idPessoa);
+        b, m, 0,
+        [](const Banco& banco, const QString& id) { return faltas(&faltasCredor, banco, id); },
+        idPessoa);
 }
 
-void testaResponsavel(QString& m, const QString& idPessoa)
+void testaResponsavel(const Banco& b, QString& m, const QString& idPessoa)
 {
     testaPessoa(
-        m, 1, [](const QString& id) { return faltas(&faltasResponsavel, id); }, idPessoa);
+        b, m, 1,
+        [](const Banco& banco, const QString& id) { return faltas(&faltasResponsavel, banco, id); },
+        idPessoa);
 }
 
 // Runs the tests of one check: the list starts empty, a failure shows the error
@@ -272,14 +278,15 @@ QString ValidaEmpenhoAnexo14(const Sessao& s, const QString&, const QString& aca
     }
 }
 
-FaltasRegistro ValidaEmpenhosAnexo14(const QString& notaEmpenho, const QString& processoDespesa,
-                                     const QString& idTipoEmpenho, const QString& idFonte,
-                                     const QString& idCredor, const QString& idOrdenador,
-                                     const QString&, const QString& dataEmpenho,
-                                     const QString& valorEmpenho, const QString& idCategoria,
-                                     const QString& idGrupo, const QString& idModalidade,
-                                     const QString& idElemento, const QString& idDesdobramento,
-                                     const QString& idSubfuncao, const QString& reciboLicitacao,
+FaltasRegistro ValidaEmpenhosAnexo14(const Banco& b, const QString& notaEmpenho,
+                                     const QString& processoDespesa, const QString& idTipoEmpenho,
+                                     const QString& idFonte, const QString& idCredor,
+                                     const QString& idOrdenador, const QString&,
+                                     const QString& dataEmpenho, const QString& valorEmpenho,
+                                     const QString& idCategoria, const QString& idGrupo,
+                                     const QString& idModalidade, const QString& idElemento,
+                                     const QString& idDesdobramento, const QString& idSubfuncao,
+                                     const QString& reciboLicitacao,
                                      const QString& bimestreReferencia, const FalhaAnexo14& falha)
 {
     return executaCritica(
@@ -307,11 +314,11 @@ FaltasRegistro ValidaEmpenhosAnexo14(const QString& notaEmpenho, const QString& 
             if (vazio(idCredor))
                 m += QStringLiteral("*Nome do Credor não informado ou inválido.");
             else
-                testaCredor(m, idCredor);
+                testaCredor(b, m, idCredor);
             if (vazio(idOrdenador))
                 m += QStringLiteral("*Nome do Ordenador não informado ou inválido.");
             else
-                testaResponsavel(m, idOrdenador);
+                testaResponsavel(b, m, idOrdenador);
             if (vazio(dataEmpenho) || dataEmpenho.trimmed().size() < 10 ||
                 !ValidaDataExercicio(dataEmpenho))
                 m += QStringLiteral("*Data do Empenho não informada, inválida ou incompleta. '") +
@@ -395,11 +402,11 @@ FaltasRegistro ValidaLiquidacoesAnexo14(
             if (vazio(idCredor))
                 m += QStringLiteral("*Pessoa Credor.") + CR;
             else
-                testaCredor(m, idCredor);
+                testaCredor(b, m, idCredor);
             if (vazio(idResponsavel))
                 m += QStringLiteral("*Pessoa Responsável.") + CR;
             else
-                testaResponsavel(m, idResponsavel);
+                testaResponsavel(b, m, idResponsavel);
         });
 }
 
@@ -452,7 +459,7 @@ FaltasRegistro ValidaPagamentosAnexo14(const Banco& b, const QString& idLiquidac
             if (vazio(idCredor))
                 m += QStringLiteral(" * Pessoa Credor.");
             else
-                testaCredor(m, idCredor);
+                testaCredor(b, m, idCredor);
             if (vazio(valorPagamento)) m += QStringLiteral(" * Valor Pagamento.");
             // Which payment it is heads the list (not after a failure: the items stay bare).
             if (!m.isEmpty())

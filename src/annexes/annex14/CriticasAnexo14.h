@@ -35,14 +35,15 @@ QString ValidaEmpenhoAnexo14(const Sessao& s, const QString& numeroProcesso, con
 // in the order of its tests (no header; some items end with a carriage return) and
 // answers valido exactly when no item was found. A failure has its error box shown
 // through `falha` and answers not valido, the items found until then kept.
-FaltasRegistro ValidaEmpenhosAnexo14(const QString& notaEmpenho, const QString& processoDespesa,
-                                     const QString& idTipoEmpenho, const QString& idFonte,
-                                     const QString& idCredor, const QString& idOrdenador,
-                                     const QString& idRecursoVinculado, const QString& dataEmpenho,
-                                     const QString& valorEmpenho, const QString& idCategoria,
-                                     const QString& idGrupo, const QString& idModalidade,
-                                     const QString& idElemento, const QString& idDesdobramento,
-                                     const QString& idSubfuncao, const QString& reciboLicitacao,
+FaltasRegistro ValidaEmpenhosAnexo14(const Banco& b, const QString& notaEmpenho,
+                                     const QString& processoDespesa, const QString& idTipoEmpenho,
+                                     const QString& idFonte, const QString& idCredor,
+                                     const QString& idOrdenador, const QString& idRecursoVinculado,
+                                     const QString& dataEmpenho, const QString& valorEmpenho,
+                                     const QString& idCategoria, const QString& idGrupo,
+                                     const QString& idModalidade, const QString& idElemento,
+                                     const QString& idDesdobramento, const QString& idSubfuncao,
+                                     const QString& reciboLicitacao,
                                      const QString& bimestreReferencia, const FalhaAnexo14& falha);
 
 FaltasRegistro ValidaLiquidacoesAnexo14(

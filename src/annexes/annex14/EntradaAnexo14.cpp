@@ -219,10 +219,10 @@ Moeda saldoLiquidacao(const Banco& b, qint64 idLiquidacao)
            valorDe(SomaPagamentosLiquidacao(b, id, ParcelaPagamento::Liquido));
 }
 
-bool deducao(qint64 retencao)
+bool deducao(const Banco& b, qint64 retencao)
 {
     return retencao != 0 &&
-           RetornaCodigoRetencao(QString::number(retencao)).startsWith(QLatin1Char('9'));
+           RetornaCodigoRetencao(b, QString::number(retencao)).startsWith(QLatin1Char('9'));
 }
 
 // The texts of an annulment about the row it annuls.
@@ -266,7 +266,7 @@ AvisoCelula CriticaValorPagamento(const Banco& b, Moeda valor, qint64 idLiquidac
     if (valor <= Moeda())
         return {QStringLiteral("Informe o Valor do Pagamento. "), AvisoCelula::Celula::Volta};
     // A deduction lowers what is paid: the retentions bound it, at the row check.
-    if (deducao(retencao)) return {};
+    if (deducao(b, retencao)) return {};
     if (valor > saldoLiquidacao(b, idLiquidacao))
         return {QStringLiteral("Saldo insuficiente para o Valor Informado."),
                 AvisoCelula::Celula::Volta};

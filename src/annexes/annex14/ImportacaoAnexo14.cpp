@@ -457,21 +457,24 @@ QString IdConta(Memoria& m, const QString& conta)
 }
 QString IdRetencao(Memoria& m, const QString& codigo)
 {
-    return Lembra(m, "retencao", codigo, [&] { return RetornaIdRetencao(codigo); });
+    return Lembra(m, "retencao", codigo, [&] { return RetornaIdRetencao(m.sessao.banco, codigo); });
 }
 QString IdTipoEmpenho(Memoria& m, const QString& tipo)
 {
-    return Lembra(m, "tipoempenho", tipo, [&] { return RetornaIdTipoEmpenho(tipo); });
+    return Lembra(m, "tipoempenho", tipo,
+                  [&] { return RetornaIdTipoEmpenho(m.sessao.banco, tipo); });
 }
 // The file writes the type in three digits ("003"); the register keeps the
 // number ("3"): a code not found as written is sought as that number.
 QString IdTipoDocumentoFiscal(Memoria& m, const QString& codigo)
 {
     return Lembra(m, "docfiscal", codigo, [&] {
-        const QString id = RetornaIdTipoDocumentoFiscal(codigo);
+        const QString id = RetornaIdTipoDocumentoFiscal(m.sessao.banco, codigo);
         bool numero = false;
         const int n = codigo.toInt(&numero);
-        return id.isEmpty() && numero ? RetornaIdTipoDocumentoFiscal(QString::number(n)) : id;
+        return id.isEmpty() && numero
+                   ? RetornaIdTipoDocumentoFiscal(m.sessao.banco, QString::number(n))
+                   : id;
     });
 }
 qint64 IdTipoProcedimento(Memoria& m, const QString& texto)
@@ -544,7 +547,8 @@ const Classificacao& ClassificacaoDe(Memoria& m, const CamposLinha& c)
     });
     r.fonte =
         Lembra(m, "fonte", fonte, [&] { return PesquisasBanco::RetornaIdFonte(m.sessao, fonte); });
-    r.recurso = Lembra(m, "recurso", recurso, [&] { return RetornaIdRecursoVinculado(recurso); });
+    r.recurso = Lembra(m, "recurso", recurso,
+                       [&] { return RetornaIdRecursoVinculado(m.sessao.banco, recurso); });
     m.classificacoes.insert(chave, r);
     u = {true, {fs, nat, pp, fonte, recurso}, r};
     return u.classificacao;
@@ -604,9 +608,9 @@ void RetiraDeletado(Memoria& m, const QString& idPessoa)
 // its parent and document number, as `nasTabelas` finds it in the tables.
 QString IdPorDocumento(Memoria& m, const QString& idPai, const QString& documento,
                        qint64 (Anexo14::Razao::*naRazao)(qint64, const QString&),
-                       QString (*nasTabelas)(const QString&, const QString&))
+                       QString (*nasTabelas)(const Banco&, const QString&, const QString&))
 {
-    if (!m.razao->usavel()) return nasTabelas(idPai, documento);
+    if (!m.razao->usavel()) return nasTabelas(m.sessao.banco, idPai, documento);
     bool numero = false;
     const qint64 id = idPai.toLongLong(&numero);
     const qint64 achado = numero ? (m.razao.get()->*naRazao)(id, documento) : 0;

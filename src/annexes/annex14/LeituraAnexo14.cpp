@@ -30,8 +30,13 @@ std::optional<qint64> idInteiro(const std::optional<QVariant>& id)
 } // namespace
 
 LeituraAnexo14::LeituraAnexo14(const Banco& banco)
-    : m_banco(banco), m_documentoPessoa(&RetornaDocumentoPessoa), m_idPessoa(&RetornaIdPessoa),
-      m_ugPermitida(&VerificaUGPermitida),
+    : m_banco(banco), m_documentoPessoa([banco](const QString& id) {
+          return PesquisasBanco::RetornaDocumentoPessoa(banco, id);
+      }),
+      m_idPessoa(
+          [banco](const QString& doc) { return PesquisasBanco::RetornaIdPessoa(banco, doc); }),
+      m_ugPermitida(
+          [banco](const QString& cod) { return Documentos::VerificaUGPermitida(banco, cod); }),
       m_exigeEntrega([banco](const QString& id) { return ExigeEntregaLicitacao(banco, id); }),
       m_anterior(corrente())
 {
@@ -139,26 +144,28 @@ std::optional<QVariant> LeituraAnexo14::TipoProcedimentoEmpenho(const Banco& b,
 }
 
 template <typename R>
-R LeituraAnexo14::pergunta(MemoPesquisa<R> LeituraAnexo14::*memo, R (*semLeitura)(const QString&),
+R LeituraAnexo14::pergunta(MemoPesquisa<R> LeituraAnexo14::*memo,
+                           R (*semLeitura)(const Banco&, const QString&), const Banco& b,
                            const QString& chave)
 {
     LeituraAnexo14* l = atual();
-    return l ? (l->*memo)(chave) : semLeitura(chave);
+    return l ? (l->*memo)(chave) : semLeitura(b, chave);
 }
 
-QString LeituraAnexo14::DocumentoPessoa(const QString& idPessoa)
+QString LeituraAnexo14::DocumentoPessoa(const Banco& b, const QString& idPessoa)
 {
-    return pergunta(&LeituraAnexo14::m_documentoPessoa, &RetornaDocumentoPessoa, idPessoa);
+    return pergunta(&LeituraAnexo14::m_documentoPessoa, &PesquisasBanco::RetornaDocumentoPessoa, b,
+                    idPessoa);
 }
 
-QString LeituraAnexo14::IdPessoa(const QString& documento)
+QString LeituraAnexo14::IdPessoa(const Banco& b, const QString& documento)
 {
-    return pergunta(&LeituraAnexo14::m_idPessoa, &RetornaIdPessoa, documento);
+    return pergunta(&LeituraAnexo14::m_idPessoa, &PesquisasBanco::RetornaIdPessoa, b, documento);
 }
 
-bool LeituraAnexo14::UGPermitida(const QString& codigo)
+bool LeituraAnexo14::UGPermitida(const Banco& b, const QString& codigo)
 {
-    return pergunta(&LeituraAnexo14::m_ugPermitida, &VerificaUGPermitida, codigo);
+    return pergunta(&LeituraAnexo14::m_ugPermitida, &Documentos::VerificaUGPermitida, b, codigo);
 }
 
 bool LeituraAnexo14::ExigeEntrega(const Banco& b, const QString& idTipoProcedimento)
@@ -167,12 +174,17 @@ bool LeituraAnexo14::ExigeEntrega(const Banco& b, const QString& idTipoProcedime
     return l ? l->m_exigeEntrega(idTipoProcedimento) : ExigeEntregaLicitacao(b, idTipoProcedimento);
 }
 
-QString LeituraAnexo14::Lembra(int qual, QString (*calcula)(const QString&), const QString& chave)
+QString LeituraAnexo14::Lembra(const Banco& b, int qual,
+                               QString (*calcula)(const Banco&, const QString&),
+                               const QString& chave)
 {
     LeituraAnexo14* l = atual();
-    if (!l) return calcula(chave);
+    if (!l) return calcula(b, chave);
     auto it = l->m_lembrados.find(qual);
     if (it == l->m_lembrados.end())
-        it = l->m_lembrados.insert(qual, MemoPesquisa<QString>(calcula));
+        it = l->m_lembrados.insert(
+            qual, MemoPesquisa<QString>([banco = l->m_banco, calcula](const QString& k) {
+                return calcula(banco, k);
+            }));
     return (*it)(chave);
 }

@@ -79,16 +79,18 @@ public:
     // there is no commitment of that id. Throws ErroBanco.
     static std::optional<QVariant> TipoProcedimentoEmpenho(const Banco& b,
                                                            const QString& idEmpenho);
-    // As RetornaDocumentoPessoa, RetornaIdPessoa, VerificaUGPermitida and
-    // ExigeEntregaLicitacao.
-    static QString DocumentoPessoa(const QString& idPessoa);
-    static QString IdPessoa(const QString& documento);
-    static bool UGPermitida(const QString& codigo);
+    // As PesquisasBanco::RetornaDocumentoPessoa, RetornaIdPessoa, Documentos::VerificaUGPermitida
+    // and ExigeEntregaLicitacao.
+    static QString DocumentoPessoa(const Banco& b, const QString& idPessoa);
+    static QString IdPessoa(const Banco& b, const QString& documento);
+    static bool UGPermitida(const Banco& b, const QString& codigo);
     static bool ExigeEntrega(const Banco& b, const QString& idTipoProcedimento);
     // What a check works out from one key alone through the lookups above (the
     // faults of a person as creditor, say): while a reader lives, `calcula` is
-    // asked once a key and kind (`qual`, one a function); without one, each time.
-    static QString Lembra(int qual, QString (*calcula)(const QString&), const QString& chave);
+    // asked once a key and kind (`qual`, one a function), over the reader's
+    // database; without one, each time, over `b`.
+    static QString Lembra(const Banco& b, int qual,
+                          QString (*calcula)(const Banco&, const QString&), const QString& chave);
 
     // Ids read in their order: a year's ids are nearly always one run without
     // gaps, so an id is found at its place from the first, and sought by halves
@@ -102,7 +104,8 @@ public:
 private:
     static LeituraAnexo14* atual();
     template <typename R>
-    static R pergunta(MemoPesquisa<R> LeituraAnexo14::*memo, R (*semLeitura)(const QString&),
+    static R pergunta(MemoPesquisa<R> LeituraAnexo14::*memo,
+                      R (*semLeitura)(const Banco&, const QString&), const Banco& b,
                       const QString& chave);
     // The procurement type of every commitment, by the place of its id.
     struct TiposEmpenho

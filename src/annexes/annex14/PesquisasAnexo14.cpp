@@ -7,7 +7,7 @@
 
 using PesquisasNumeros::IdParaConsulta;
 
-QString RetornaIdTipoEmpenho(const QString& tipo)
+QString RetornaIdTipoEmpenho(const Banco& b, const QString& tipo)
 {
     QString codigo = tipo;
     if (tipo == QLatin1String("O"))
@@ -18,53 +18,61 @@ QString RetornaIdTipoEmpenho(const QString& tipo)
         codigo = QStringLiteral("3");
     else if (tipo == QLatin1String("R"))
         codigo = QStringLiteral("4");
-    return BuscaCodigoOuId(codigo, ComTabelasAnexo14(QStringLiteral("{idDoTipoEmpenho}")),
-                           QStringLiteral("codigo"), Descricao14::TabelaTipoEmpenho(), 0);
+    return PesquisasBanco::BuscaCodigoOuId(
+        b, codigo, ComTabelasAnexo14(QStringLiteral("{idDoTipoEmpenho}")), QStringLiteral("codigo"),
+        Descricao14::TabelaTipoEmpenho(), 0);
 }
 
-QString RetornaIdRecursoVinculado(const QString& codigo)
+QString RetornaIdRecursoVinculado(const Banco& b, const QString& codigo)
 {
-    return BuscaCodigoOuId(codigo, ComTabelasAnexo14(QStringLiteral("{idDoRecurso}")),
-                           QStringLiteral("codigo"), Descricao14::TabelaRecursoVinculado(), 0);
+    return PesquisasBanco::BuscaCodigoOuId(
+        b, codigo, ComTabelasAnexo14(QStringLiteral("{idDoRecurso}")), QStringLiteral("codigo"),
+        Descricao14::TabelaRecursoVinculado(), 0);
 }
 
-QString RetornaDescricaoRecursoVinculado(const QString& id)
+QString RetornaDescricaoRecursoVinculado(const Banco& b, const QString& id)
 {
-    return BuscaCodigoOuId(id, ComTabelasAnexo14(QStringLiteral("{idDoRecurso}")),
-                           QStringLiteral("descricao"), Descricao14::TabelaRecursoVinculado(), 1);
+    return PesquisasBanco::BuscaCodigoOuId(
+        b, id, ComTabelasAnexo14(QStringLiteral("{idDoRecurso}")), QStringLiteral("descricao"),
+        Descricao14::TabelaRecursoVinculado(), 1);
 }
 
-QString RetornaIdRetencao(const QString& codigo)
+QString RetornaIdRetencao(const Banco& b, const QString& codigo)
 {
-    return BuscaCodigoOuId(codigo, ComTabelasAnexo14(QStringLiteral("{idDaRetencao}")),
-                           QStringLiteral("codigo"), Descricao14::TabelaRetencoes(), 0);
+    return PesquisasBanco::BuscaCodigoOuId(
+        b, codigo, ComTabelasAnexo14(QStringLiteral("{idDaRetencao}")), QStringLiteral("codigo"),
+        Descricao14::TabelaRetencoes(), 0);
 }
 
-QString RetornaCodigoRetencao(const QString& id)
+QString RetornaCodigoRetencao(const Banco& b, const QString& id)
 {
-    return BuscaCodigoOuId(id, ComTabelasAnexo14(QStringLiteral("{idDaRetencao}")),
-                           QStringLiteral("codigo"), Descricao14::TabelaRetencoes(), 1);
+    return PesquisasBanco::BuscaCodigoOuId(
+        b, id, ComTabelasAnexo14(QStringLiteral("{idDaRetencao}")), QStringLiteral("codigo"),
+        Descricao14::TabelaRetencoes(), 1);
 }
 
-QString RetornaIdTipoDocumentoFiscal(const QString& codigo)
+QString RetornaIdTipoDocumentoFiscal(const Banco& b, const QString& codigo)
 {
-    return BuscaCodigoOuId(codigo, ComTabelasAnexo14(QStringLiteral("{idDoTipoDocumentoFiscal}")),
-                           QStringLiteral("codigo"), Descricao14::TabelaTipoDocumentoFiscal(), 0);
+    return PesquisasBanco::BuscaCodigoOuId(
+        b, codigo, ComTabelasAnexo14(QStringLiteral("{idDoTipoDocumentoFiscal}")),
+        QStringLiteral("codigo"), Descricao14::TabelaTipoDocumentoFiscal(), 0);
 }
 
-QString RetornaDescricaoTipoProcedimento(const QString& id)
+QString RetornaDescricaoTipoProcedimento(const Banco& b, const QString& id)
 {
-    return BuscaCodigoOuId(id, ComTabelasAnexo14(QStringLiteral("{idTipoProcedimento}")),
-                           QStringLiteral("descricao"), Descricao14::TabelaTipoProcedimento(), 1);
+    return PesquisasBanco::BuscaCodigoOuId(
+        b, id, ComTabelasAnexo14(QStringLiteral("{idTipoProcedimento}")),
+        QStringLiteral("descricao"), Descricao14::TabelaTipoProcedimento(), 1);
 }
 
-QString RetornaIdEmpenho(const QString& numeroProcesso, const QString& notaEmpenho,
+QString RetornaIdEmpenho(const Banco& b, const QString& numeroProcesso, const QString& notaEmpenho,
                          qint64 idUnidadeOrcamentaria)
 {
     QString nota = notaEmpenho;
     while (!nota.isEmpty() && nota.back() == QLatin1Char(' '))
         nota.chop(1);
-    return PrimeiroTexto(
+    return PesquisasBanco::PrimeiroTexto(
+        b,
         ComTabelasAnexo14(QStringLiteral("SELECT {idEmpenho} FROM {empenho} WHERE "
                                          "{processoDespesa} = ? AND {notaEmpenho} = ? AND "
                                          "{unidade} = ? AND "
@@ -72,22 +80,26 @@ QString RetornaIdEmpenho(const QString& numeroProcesso, const QString& notaEmpen
         {numeroProcesso, nota, idUnidadeOrcamentaria});
 }
 
-QString RetornaIdLiquidacao(const QString& idEmpenho, const QString& numeroDocumento)
+QString RetornaIdLiquidacao(const Banco& b, const QString& idEmpenho,
+                            const QString& numeroDocumento)
 {
     const auto id = IdParaConsulta(idEmpenho);
     if (!id) return QString();
-    return PrimeiroTexto(
+    return PesquisasBanco::PrimeiroTexto(
+        b,
         ComTabelasAnexo14(QStringLiteral("SELECT {idLiquidacao} FROM {liquidacao} WHERE "
                                          "{empenhoDaLiquidacao} = ? AND "
                                          "{documentoLiquidacao} = ? LIMIT 1")),
         {*id, numeroDocumento});
 }
 
-QString RetornaIdPagamento(const QString& idLiquidacao, const QString& numeroDocumento)
+QString RetornaIdPagamento(const Banco& b, const QString& idLiquidacao,
+                           const QString& numeroDocumento)
 {
     const auto id = IdParaConsulta(idLiquidacao);
     if (!id) return QString();
-    return PrimeiroTexto(
+    return PesquisasBanco::PrimeiroTexto(
+        b,
         ComTabelasAnexo14(QStringLiteral("SELECT {idPagamento} FROM {pagamento} WHERE "
                                          "{liquidacaoDoFilho} = ? AND "
                                          "{documentoPagamento} = ? LIMIT 1")),

@@ -21,7 +21,7 @@ bool ExisteEmpenho(const Banco& b, const QString& numeroProcesso, const QString&
 {
     const QString idUnidade =
         PesquisasBanco::RetornaIdUnidadeOrcamentaria(b, codigoUnidadeOrcamentaria);
-    const QString idTipo = RetornaIdTipoEmpenho(tipoEmpenho);
+    const QString idTipo = RetornaIdTipoEmpenho(b, tipoEmpenho);
     if (idUnidade.isEmpty() || idTipo.isEmpty()) return false;
     return !b.escalar(ComTabelasAnexo14(
                           QStringLiteral("SELECT 1 FROM {empenho} WHERE {processoDespesa} = ? "

@@ -521,7 +521,7 @@ std::optional<ClasseRetencao> Razao::classe(qint64 idRetencao)
     const auto it = d.classes.constFind(idRetencao);
     if (it != d.classes.constEnd()) return *it;
     const std::optional<ClasseRetencao> c =
-        ClasseDaRetencao(RetornaCodigoRetencao(QString::number(idRetencao)));
+        ClasseDaRetencao(RetornaCodigoRetencao(m_banco, QString::number(idRetencao)));
     d.classes.insert(idRetencao, c);
     return c;
 }

@@ -94,9 +94,9 @@ struct Parcelas
 
 using Classe = ClasseRetencao;
 
-Classe classeRetencao(const QVariant& idRetencao)
+Classe classeRetencao(const Banco& b, const QVariant& idRetencao)
 {
-    return ClasseDaRetencao(RetornaCodigoRetencao(idRetencao.toString()));
+    return ClasseDaRetencao(RetornaCodigoRetencao(b, idRetencao.toString()));
 }
 
 // The magnitude rounded half away from zero to a multiple of `passo`, signed again.
@@ -350,7 +350,7 @@ QStringList SomasPagamentosLiquidacao(const Banco& b, const QString& idLiquidaca
         if (c.valor(1).isNull()) continue;
         if (c.valor(0).isNull()) throw erroNulo();
         const Moeda valor = Moeda::deBruto(c.inteiro(0));
-        switch (classeRetencao(c.valor(1))) {
+        switch (classeRetencao(b, c.valor(1))) {
         case Classe::Principal:
             p.principal += valor;
             break;
@@ -372,7 +372,7 @@ QStringList SomasPagamentosLiquidacao(const Banco& b, const QString& idLiquidaca
     for (Consulta c = anulacoes; !c.eof(); c.proximo()) {
         if (c.valor(1).isNull()) continue;
         const Moeda valor = Moeda::deBruto(c.inteiro(0));
-        switch (classeRetencao(c.valor(1))) {
+        switch (classeRetencao(b, c.valor(1))) {
         case Classe::Principal:
             p.principalAnulado += valor;
             break;

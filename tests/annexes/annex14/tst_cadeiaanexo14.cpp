@@ -424,7 +424,7 @@ class TstCadeiaAnexo14 : public QObject
                                      QString()};
         for (qint64 e : ids[int(Nivel::Empenho)] + QList<qint64>{999999}) {
             for (const QString& d : documentos)
-                if (n(m_razao->idLiquidacao(e, d)) != RetornaIdLiquidacao(n(e), d))
+                if (n(m_razao->idLiquidacao(e, d)) != RetornaIdLiquidacao(banco(), n(e), d))
                     diferentes << QStringLiteral("liquidação %1 %2").arg(e).arg(d);
             if (tipo(m_razao->tipoProcedimento(e)) !=
                 tipo(LeituraAnexo14::TipoProcedimentoEmpenho(banco(), n(e))))
@@ -432,7 +432,7 @@ class TstCadeiaAnexo14 : public QObject
         }
         for (qint64 l : ids[int(Nivel::Liquidacao)])
             for (const QString& d : documentos)
-                if (n(m_razao->idPagamento(l, d)) != RetornaIdPagamento(n(l), d))
+                if (n(m_razao->idPagamento(l, d)) != RetornaIdPagamento(banco(), n(l), d))
                     diferentes << QStringLiteral("pagamento %1 %2").arg(l).arg(d);
         return diferentes;
     }

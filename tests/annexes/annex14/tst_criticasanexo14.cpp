@@ -87,8 +87,9 @@ const QStringList EmpenhoValido = {"NE-1", "P-1",        "1",       "1", "1",   
 
 FaltasRegistro validaEmpenho(const QStringList& v)
 {
-    return ValidaEmpenhosAnexo14(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10],
-                                 v[11], v[12], v[13], v[14], v[15], v[16], caixaErroCriticas);
+    return ValidaEmpenhosAnexo14(banco(), v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8],
+                                 v[9], v[10], v[11], v[12], v[13], v[14], v[15], v[16],
+                                 caixaErroCriticas);
 }
 
 enum Liquidacao {

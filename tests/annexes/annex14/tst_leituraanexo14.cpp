@@ -14,19 +14,19 @@ QStringList& perguntas()
     return p;
 }
 
-QString eco(const QString& chave)
+QString eco(const Banco&, const QString& chave)
 {
     perguntas() << chave;
     return QStringLiteral("<%1>").arg(chave);
 }
 
-QString outroEco(const QString& chave)
+QString outroEco(const Banco&, const QString& chave)
 {
     perguntas() << QStringLiteral("outro ") + chave;
     return QStringLiteral("[%1]").arg(chave);
 }
 
-QString falha(const QString& chave)
+QString falha(const Banco&, const QString& chave)
 {
     perguntas() << chave;
     throw std::runtime_error("falhou");
@@ -62,7 +62,7 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, chaves);
         QFETCH(QStringList, perguntadas);
-        MemoPesquisa<QString> memo(&eco);
+        MemoPesquisa<QString> memo([](const QString& c) { return eco(Banco(), c); });
         for (const QString& c : chaves)
             QCOMPARE(memo(c), QStringLiteral("<%1>").arg(c));
         QCOMPARE(perguntas(), perguntadas);
@@ -71,30 +71,32 @@ private Q_SLOTS:
     void lembraSoComLeitura()
     {
         // Without a reader every use works its answer out again.
-        QCOMPARE(LeituraAnexo14::Lembra(0, &eco, "5"), QStringLiteral("<5>"));
-        QCOMPARE(LeituraAnexo14::Lembra(0, &eco, "5"), QStringLiteral("<5>"));
+        QCOMPARE(LeituraAnexo14::Lembra(Banco(), 0, &eco, "5"), QStringLiteral("<5>"));
+        QCOMPARE(LeituraAnexo14::Lembra(Banco(), 0, &eco, "5"), QStringLiteral("<5>"));
         QCOMPARE(perguntas(), QStringList({"5", "5"}));
         perguntas().clear();
         {
             LeituraAnexo14 leitura{Banco()};
-            QCOMPARE(LeituraAnexo14::Lembra(0, &eco, "5"), QStringLiteral("<5>"));
-            QCOMPARE(LeituraAnexo14::Lembra(1, &outroEco, "5"), QStringLiteral("[5]"));
-            QCOMPARE(LeituraAnexo14::Lembra(0, &eco, "5"), QStringLiteral("<5>"));
-            QCOMPARE(LeituraAnexo14::Lembra(1, &outroEco, "5"), QStringLiteral("[5]"));
-            QCOMPARE(LeituraAnexo14::Lembra(0, &eco, "6"), QStringLiteral("<6>"));
+            QCOMPARE(LeituraAnexo14::Lembra(Banco(), 0, &eco, "5"), QStringLiteral("<5>"));
+            QCOMPARE(LeituraAnexo14::Lembra(Banco(), 1, &outroEco, "5"), QStringLiteral("[5]"));
+            QCOMPARE(LeituraAnexo14::Lembra(Banco(), 0, &eco, "5"), QStringLiteral("<5>"));
+            QCOMPARE(LeituraAnexo14::Lembra(Banco(), 1, &outroEco, "5"), QStringLiteral("[5]"));
+            QCOMPARE(LeituraAnexo14::Lembra(Banco(), 0, &eco, "6"), QStringLiteral("<6>"));
             QCOMPARE(perguntas(), QStringList({"5", "outro 5", "6"}));
         }
         perguntas().clear();
         // The reader gone, nothing it kept answers.
-        LeituraAnexo14::Lembra(0, &eco, "5");
+        LeituraAnexo14::Lembra(Banco(), 0, &eco, "5");
         QCOMPARE(perguntas(), QStringList({"5"}));
     }
 
     void falhaNaoELembrada()
     {
         LeituraAnexo14 leitura{Banco()};
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, LeituraAnexo14::Lembra(2, &falha, "9"));
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, LeituraAnexo14::Lembra(2, &falha, "9"));
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error,
+                                 LeituraAnexo14::Lembra(Banco(), 2, &falha, "9"));
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error,
+                                 LeituraAnexo14::Lembra(Banco(), 2, &falha, "9"));
         QCOMPARE(perguntas(), QStringList({"9", "9"}));
     }
 };

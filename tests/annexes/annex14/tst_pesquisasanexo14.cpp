@@ -41,18 +41,18 @@ private Q_SLOTS:
     // The code tables of the scripts.
     void tabelasDeCodigos()
     {
-        QCOMPARE(RetornaIdTipoEmpenho(QStringLiteral("R")), QStringLiteral("4"));
-        QCOMPARE(RetornaIdTipoEmpenho(QStringLiteral("4")), QStringLiteral("4"));
-        QCOMPARE(RetornaIdTipoEmpenho(QStringLiteral("O")), QStringLiteral("1"));
-        QCOMPARE(RetornaIdTipoEmpenho(QStringLiteral("X")), QString());
-        QCOMPARE(RetornaIdRecursoVinculado(QStringLiteral("2")), QStringLiteral("2"));
-        QCOMPARE(RetornaDescricaoRecursoVinculado(QStringLiteral("1")),
+        QCOMPARE(RetornaIdTipoEmpenho(banco(), QStringLiteral("R")), QStringLiteral("4"));
+        QCOMPARE(RetornaIdTipoEmpenho(banco(), QStringLiteral("4")), QStringLiteral("4"));
+        QCOMPARE(RetornaIdTipoEmpenho(banco(), QStringLiteral("O")), QStringLiteral("1"));
+        QCOMPARE(RetornaIdTipoEmpenho(banco(), QStringLiteral("X")), QString());
+        QCOMPARE(RetornaIdRecursoVinculado(banco(), QStringLiteral("2")), QStringLiteral("2"));
+        QCOMPARE(RetornaDescricaoRecursoVinculado(banco(), QStringLiteral("1")),
                  QStringLiteral("Recursos Ordinários (Não Vinculados)"));
-        QCOMPARE(RetornaIdRetencao(QStringLiteral("000")), QStringLiteral("37"));
-        QCOMPARE(RetornaCodigoRetencao(QStringLiteral("38")), QStringLiteral("900"));
-        QCOMPARE(RetornaCodigoRetencao(QStringLiteral("x")), QString());
-        QCOMPARE(RetornaIdTipoDocumentoFiscal(QStringLiteral("3")), QStringLiteral("3"));
-        QCOMPARE(RetornaDescricaoTipoProcedimento(QStringLiteral("39")),
+        QCOMPARE(RetornaIdRetencao(banco(), QStringLiteral("000")), QStringLiteral("37"));
+        QCOMPARE(RetornaCodigoRetencao(banco(), QStringLiteral("38")), QStringLiteral("900"));
+        QCOMPARE(RetornaCodigoRetencao(banco(), QStringLiteral("x")), QString());
+        QCOMPARE(RetornaIdTipoDocumentoFiscal(banco(), QStringLiteral("3")), QStringLiteral("3"));
+        QCOMPARE(RetornaDescricaoTipoProcedimento(banco(), QStringLiteral("39")),
                  QStringLiteral("Folha de Pagamento de Pessoal e Encargos"));
         QVERIFY(m_mensagens->caixas.isEmpty());
     }
@@ -61,16 +61,19 @@ private Q_SLOTS:
     {
         const QString empenho = QString::number(m_empenho);
         // The reinforcement with the same keys, recorded first, is left out.
-        QCOMPARE(RetornaIdEmpenho(QStringLiteral("P-1"), QStringLiteral("NE1   "), 10), empenho);
-        QCOMPARE(RetornaIdEmpenho(QStringLiteral("P-1"), QStringLiteral("NE1"), 11), QString());
-        QCOMPARE(RetornaIdEmpenho(QStringLiteral("P-1"), QStringLiteral("  NE1"), 10), QString());
-        QCOMPARE(RetornaIdLiquidacao(empenho, QStringLiteral("L-7")),
+        QCOMPARE(RetornaIdEmpenho(banco(), QStringLiteral("P-1"), QStringLiteral("NE1   "), 10),
+                 empenho);
+        QCOMPARE(RetornaIdEmpenho(banco(), QStringLiteral("P-1"), QStringLiteral("NE1"), 11),
+                 QString());
+        QCOMPARE(RetornaIdEmpenho(banco(), QStringLiteral("P-1"), QStringLiteral("  NE1"), 10),
+                 QString());
+        QCOMPARE(RetornaIdLiquidacao(banco(), empenho, QStringLiteral("L-7")),
                  QString::number(m_liquidacao));
-        QCOMPARE(RetornaIdLiquidacao(empenho, QStringLiteral("L-8")), QString());
-        QCOMPARE(RetornaIdLiquidacao(QString(), QStringLiteral("L-7")), QString());
-        QCOMPARE(RetornaIdPagamento(QString::number(m_liquidacao), QStringLiteral("OB-9")),
+        QCOMPARE(RetornaIdLiquidacao(banco(), empenho, QStringLiteral("L-8")), QString());
+        QCOMPARE(RetornaIdLiquidacao(banco(), QString(), QStringLiteral("L-7")), QString());
+        QCOMPARE(RetornaIdPagamento(banco(), QString::number(m_liquidacao), QStringLiteral("OB-9")),
                  QStringLiteral("40"));
-        QCOMPARE(RetornaIdPagamento(QString::number(m_liquidacao), QStringLiteral("OB-1")),
+        QCOMPARE(RetornaIdPagamento(banco(), QString::number(m_liquidacao), QStringLiteral("OB-1")),
                  QString());
     }
 

@@ -280,7 +280,8 @@ void frmAnexo12::carregaDados()
             // The last line of a control table is its total.
             for (int l = 1; l <= Anexo12::LinhasControle; ++l)
                 linhas << LinhaDemonstrativo{.campo = l,
-                                             .descricao = Anexo12::Controle(n).descricao(l),
+                                             .descricao =
+                                                 Anexo12::Controle(n, s.municipal()).descricao(l),
                                              .digitada = l != Anexo12::LinhasControle};
         } else {
             // Group lines are computed; so is every line of the participation (section 5).
