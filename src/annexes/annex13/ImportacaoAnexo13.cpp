@@ -4,10 +4,12 @@
 #include "annexes/annex13/Anexo13.h"
 #include "annexes/annex13/descricao/DescricaoAnexo13.h"
 
+#include "platform/Banco.h"
 #include "platform/Percentual.h"
 #include "platform/Valores.h"
 #include "shell/Conversoes.h"
 #include "shell/Documentos.h"
+#include "shell/Sessao.h"
 #include "store/Pesquisas.h"
 
 namespace {
@@ -76,6 +78,7 @@ QString Documento(const CamposLinha& c)
 class Respostas13
 {
 public:
+    explicit Respostas13(const Banco& banco) : m_banco(banco) {}
     QString idPessoa(const QString& documento)
     {
         return lembra(m_pessoas, documento, [&] { return BuscaIdPessoa(documento); });
@@ -84,10 +87,12 @@ public:
     {
         return lembra(m_cnpjs, cnpj, [&] {
             QString digitos = cnpj;
-            return VerificaUGPermitida(cnpj) ||
-                   (cnpj.size() == 14 && cnpj.right(2) == ValidaCNPJ(digitos));
+            return Documentos::VerificaUGPermitida(m_banco, cnpj) ||
+                   (cnpj.size() == 14 && cnpj.right(2) == Documentos::ValidaCNPJ(m_banco, digitos));
         });
     }
+    // The body's database, which the run's checks read.
+    const Banco& banco() const { return m_banco; }
 
 private:
     template <typename T, typename F>
@@ -97,6 +102,7 @@ private:
         return i != respostas.cend() ? *i : *respostas.insert(chave, pergunta());
     }
 
+    Banco m_banco;
     QHash<QString, QString> m_pessoas;
     QHash<QString, bool> m_cnpjs;
 };
@@ -162,13 +168,14 @@ int CriticaContrato(Respostas13& m, const CamposLinha& c, const QString& linha, 
                   QStringLiteral("Número do Recibo Anexo 38 com valor acima do permitido."));
     }
     const QString tipo = c.value(QStringLiteral("TipoDocumento"));
-    if (tipo.trimmed().isEmpty()) falha(TextoMensagem(983));
+    if (tipo.trimmed().isEmpty()) falha(TextoMensagem(m.banco(), 983));
     if (tipo == u"0") {
         QString cpf = c.value(QStringLiteral("CPF")).trimmed();
-        if (cpf.size() != 11 || !ValidaCPF(cpf)) falha(TextoMensagem(707));
+        if (cpf.size() != 11 || !ValidaCPF(cpf)) falha(TextoMensagem(m.banco(), 707));
     }
     if (tipo == u"1") {
-        if (!m.cnpjValido(c.value(QStringLiteral("CNPJ")).trimmed())) falha(TextoMensagem(981));
+        if (!m.cnpjValido(c.value(QStringLiteral("CNPJ")).trimmed()))
+            falha(TextoMensagem(m.banco(), 981));
     }
     const QString documento = Documento(c);
     if (m.idPessoa(documento.trimmed()).isEmpty())
@@ -177,7 +184,8 @@ int CriticaContrato(Respostas13& m, const CamposLinha& c, const QString& linha, 
     return falhas;
 }
 
-int CriticaAditivo(const CamposLinha& c, int numeroLinha, const QString& linha, LogImportacao& log)
+int CriticaAditivo(const Banco& b, const CamposLinha& c, int numeroLinha, const QString& linha,
+                   LogImportacao& log)
 {
     int falhas = 0;
     const auto falha = [&](const QString& texto, const QString& rotulo = QString()) {
@@ -198,7 +206,7 @@ int CriticaAditivo(const CamposLinha& c, int numeroLinha, const QString& linha, 
     if (!BaseLegal(c.value(A13(Aditivo::Fundamento))))
         falha(linha + QStringLiteral("Base Legal inexistente;"));
     if (!ContratoDoAditivo(c).isValid())
-        falha(linha.trimmed() + TextoMensagem(970),
+        falha(linha.trimmed() + TextoMensagem(b, 970),
               QStringLiteral("Contratos e Aditivos - Num. Linha : ") +
                   QString::number(numeroLinha));
     return falhas;
@@ -206,7 +214,7 @@ int CriticaAditivo(const CamposLinha& c, int numeroLinha, const QString& linha, 
 
 } // namespace
 
-ImportadorAnexo ImportadorGenerico13(const Sessao&)
+ImportadorAnexo ImportadorGenerico13(const Sessao& s)
 {
     ImportadorAnexo i =
         BaseGenerica(13, {Descricao13::Contratos().nome, Descricao13::Aditivos().nome});
@@ -228,14 +236,15 @@ ImportadorAnexo ImportadorGenerico13(const Sessao&)
             DatasDe(251);
         return tipo == u'3' ? contrato : tipo == u'4' ? aditivo : Layout();
     };
-    auto respostas = std::make_shared<Respostas13>();
-    i.aoIniciar = [respostas] { *respostas = Respostas13(); };
+    auto respostas = std::make_shared<Respostas13>(s.banco);
+    i.aoIniciar = [respostas, banco = s.banco] { *respostas = Respostas13(banco); };
     i.critica = [respostas](const CamposLinha& c, QChar tipo, int numeroLinha, LogImportacao& log) {
         const QString linha =
             QStringLiteral("Linha ") + QString::number(numeroLinha) + QStringLiteral(": ");
-        const int falhas = tipo == u'3'   ? CriticaContrato(*respostas, c, linha, log)
-                           : tipo == u'4' ? CriticaAditivo(c, numeroLinha, linha, log)
-                                          : 0;
+        const int falhas = tipo == u'3' ? CriticaContrato(*respostas, c, linha, log)
+                           : tipo == u'4'
+                               ? CriticaAditivo(respostas->banco(), c, numeroLinha, linha, log)
+                               : 0;
         return falhas > 0 ? -1 : 0;
     };
     i.grava = [respostas](const CamposLinha& c, QChar tipo, ContextoLinha& contexto) {
