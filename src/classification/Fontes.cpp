@@ -326,9 +326,11 @@ Desfecho ImportaAnterior(const Sessao& s, bool listaVazia, const Pergunta& subst
 
 } // namespace Fontes
 
-QString ValidaFonteCadastro(const Banco& banco, const Bimestre& bimestre, const QString& acao,
-                            const QString& codigo, const QString& descricao)
+QString ValidaFonteCadastro(const Sessao& s, const QString& acao, const QString& codigo,
+                            const QString& descricao)
 {
+    const Banco& banco = s.banco;
+    const Bimestre& bimestre = s.periodo;
     try {
         QString r;
         if (CampoVazio(codigo)) r += QStringLiteral(" Informe a Fonte de  Recurso; ");
@@ -338,7 +340,7 @@ QString ValidaFonteCadastro(const Banco& banco, const Bimestre& bimestre, const 
         if (AcaoGrava(acao)) {
             // A municipal body links its sources from FontesGovernoMunicipal, any other
             // from FontesGovernoEstadual.
-            const bool municipal = RetornaEsfera() == QLatin1String("M");
+            const bool municipal = RetornaEsfera(s) == QLatin1String("M");
             const QString sql =
                 municipal
                     ? QStringLiteral("SELECT 1 FROM Fontes f JOIN FontesGovernoMunicipal m ON "

@@ -89,5 +89,5 @@ Desfecho ImportaAnterior(const Sessao& s, bool listaVazia, const Pergunta& subst
 // says how it answers): "A" and "I" refuse a source already linked in it (the municipal
 // or the state register, by the body's sphere); "E" refuses a source that the
 // bimester's revenue lines use.
-QString ValidaFonteCadastro(const Banco& banco, const Bimestre& periodo, const QString& acao,
-                            const QString& codigo, const QString& descricao);
+QString ValidaFonteCadastro(const Sessao& s, const QString& acao, const QString& codigo,
+                            const QString& descricao);

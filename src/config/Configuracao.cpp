@@ -385,7 +385,7 @@ FalhasCarga CarregaConfiguracao(const Sessao& s, FormConfiguracao& f)
 
 // --- Validation ---
 
-std::optional<FalhaValidacao> ProcuraFalha(const FormConfiguracao& f)
+std::optional<FalhaValidacao> ProcuraFalha(const Sessao& s, const FormConfiguracao& f)
 {
     using Falha = FalhaValidacao;
     if (f.Cod.isEmpty())
@@ -396,7 +396,7 @@ std::optional<FalhaValidacao> ProcuraFalha(const FormConfiguracao& f)
         return Falha{QStringLiteral("Campo Obrigatório do cadastro do órgão deve ser informado."),
                      Aba::Orgao, QStringLiteral("txtCGC")};
     QString cgc = SomenteNumeros(f.CGC);
-    if (ValidaCNPJ(cgc).isEmpty())
+    if (Documentos::ValidaCNPJ(s.banco, cgc).isEmpty())
         // Taken to the box with what was typed, for correction.
         return Falha{QStringLiteral("O número de CGC é inválido."), Aba::Orgao,
                      QStringLiteral("txtCGC")};

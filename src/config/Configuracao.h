@@ -113,7 +113,7 @@ struct FalhaValidacao
 // The first fault of the form, in the order the window checks them; none when
 // it may be saved. Reads the body database (permitted unit codes, the
 // accountant flag of the body).
-std::optional<FalhaValidacao> ProcuraFalha(const FormConfiguracao& f);
+std::optional<FalhaValidacao> ProcuraFalha(const Sessao& s, const FormConfiguracao& f);
 
 // --- Save ---
 enum class ResultadoGravacao {

@@ -25,7 +25,7 @@ bool Ordena(const QString& marca)
     return marca.size() == 1 && marca.at(0) >= u'1' && marca.at(0) <= u'9';
 }
 
-int CriticaPessoa(const CamposLinha& c, QChar, int numeroLinha, LogImportacao& log)
+int CriticaPessoa(const Sessao& s, const CamposLinha& c, QChar, int numeroLinha, LogImportacao& log)
 {
     const QString rotulo = QStringLiteral("PESSOA | Linha ") + QString::number(numeroLinha);
     int falhas = 0;
@@ -51,9 +51,10 @@ int CriticaPessoa(const CamposLinha& c, QChar, int numeroLinha, LogImportacao& l
     }
     if (tipo == u"0") {
         QString cpf = documento.right(11);
-        if (!ValidaCPF(cpf)) falha(TextoMensagem(707) + QStringLiteral(" - CPF: ") + documento);
+        if (!ValidaCPF(cpf))
+            falha(TextoMensagem(s.banco, 707) + QStringLiteral(" - CPF: ") + documento);
     } else if (tipo == u"1") {
-        if (documento.size() != 14 && !VerificaUGPermitida(documento))
+        if (documento.size() != 14 && !Documentos::VerificaUGPermitida(s.banco, documento))
             falha(QStringLiteral("Número do CNPJ é inválido."));
         const QString ordenador = c.value(Ordenador);
         if (ordenador.isEmpty()) falha(QStringLiteral("Campo ordenador de despesa vazio."));
@@ -113,7 +114,7 @@ ImportadorAnexo ImportadorPessoa(const Sessao& sessao)
         return Layout{CampoLayout{Tipo, 2, 1}, CampoLayout{Documento, 3, 14},
                       CampoLayout{Nome, 17, 100}, CampoLayout{Ordenador, 117, 1}};
     };
-    i.critica = CriticaPessoa;
+    i.criticaNaSessao = CriticaPessoa;
     i.grava = [banco = sessao.banco](const CamposLinha& c, QChar, ContextoLinha&) {
         GravaPessoa(banco, c);
     };

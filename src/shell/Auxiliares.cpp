@@ -76,12 +76,6 @@ QString RetornaMensagem(const Banco& banco, long codigo)
     return d.toString();
 }
 
-// transitional: callers outside this folder still use the run state
-QString RetornaMensagem(long codigo)
-{
-    return RetornaMensagem(SessaoAtual().banco, codigo);
-}
-
 // --- Files ---
 
 bool ArquivoExiste(const QString& caminho)

@@ -38,7 +38,6 @@ QString TextoErroProximoCodigo(const QString& tabela);
 // The numbered import message of tabMensagem, "Erro não cadastrado" when none.
 // Database failures reach the caller.
 QString RetornaMensagem(const Banco& banco, long codigo);
-QString RetornaMensagem(long codigo);
 
 // --- Files ---
 // True when the path names an existing ordinary file, not hidden.

@@ -87,22 +87,10 @@ QString RetornaTipoMenu(const Sessao& sessao)
     return TipoMenuOrgao(sessao).toString();
 }
 
-// transitional: callers outside this folder still use the run state
-QString RetornaTipoMenu()
-{
-    return RetornaTipoMenu(SessaoAtual());
-}
-
 QVariant TipoMenuOrgao(const Sessao& sessao)
 {
     const Consulta c = linhaOrgao(sessao.banco, sessao.codigoOrgao, QStringLiteral("TipoMenu"));
     return c.eof() ? QVariant() : c.valor(0);
-}
-
-// transitional: callers outside this folder still use the run state
-QVariant TipoMenuOrgao()
-{
-    return TipoMenuOrgao(SessaoAtual());
 }
 
 QVariant RetornaOrgaoSas(const Sessao& sessao)
@@ -157,12 +145,6 @@ QString RetornaEsfera(const Banco& banco, const QString& codigoOrgao)
 QString RetornaEsfera(const Sessao& sessao)
 {
     return RetornaEsfera(sessao.banco, sessao.codigoOrgao);
-}
-
-// transitional: callers outside this folder still use the run state
-QString RetornaEsfera()
-{
-    return RetornaEsfera(SessaoAtual());
 }
 
 bool OrgaoSociedadeAnonima(const QString& codigoOrgao)

@@ -29,11 +29,9 @@ bool VerificaPessoaDeletada(const Banco& banco, const QString& idPessoa);
 
 // The body's menu type letter; empty when the body has no row in tabOrgaos.
 QString RetornaTipoMenu(const Sessao& sessao);
-QString RetornaTipoMenu();
 // The same as stored: a null value when it is null or the body has no row.
 // Throws ErroBanco on a database error.
 QVariant TipoMenuOrgao(const Sessao& sessao);
-QVariant TipoMenuOrgao();
 
 // The body's company-mode flag as stored: a bool, or a null value while it has
 // never been set; the empty text when the body has no settings row. Only true
@@ -54,7 +52,6 @@ bool VerificaNaoExigeContador();
 // "E" for a state body, "M" for a municipal one; empty when the body has no row.
 QString RetornaEsfera(const Sessao& sessao);
 QString RetornaEsfera(const Banco& banco, const QString& codigoOrgao);
-QString RetornaEsfera();
 
 // Whether the body is one governed by the companies law.
 bool OrgaoSociedadeAnonima(const QString& codigoOrgao);

@@ -70,18 +70,15 @@ private Q_SLOTS:
                                        "FontesGovernoMunicipal_idFontesGovernoMunicipal) VALUES "
                                        "('201603', 9001)"));
         const QString existe = QStringLiteral(" A fonte de recurso já existe.");
-        QCOMPARE(ValidaFonteCadastro(SessaoAtual().banco, SessaoAtual().periodo,
-                                     QStringLiteral("I"), QStringLiteral("9991"),
+        QCOMPARE(ValidaFonteCadastro(SessaoAtual(), QStringLiteral("I"), QStringLiteral("9991"),
                                      QStringLiteral("Fonte")),
                  existe);
         Estado().BimReferenciaAtual = QStringLiteral("201604");
-        QCOMPARE(ValidaFonteCadastro(SessaoAtual().banco, SessaoAtual().periodo,
-                                     QStringLiteral("I"), QStringLiteral("9991"),
+        QCOMPARE(ValidaFonteCadastro(SessaoAtual(), QStringLiteral("I"), QStringLiteral("9991"),
                                      QStringLiteral("Fonte")),
                  QString());
         Estado().BimReferenciaAtual = QStringLiteral("201603");
-        QCOMPARE(ValidaFonteCadastro(SessaoAtual().banco, SessaoAtual().periodo,
-                                     QStringLiteral("I"), QString(), QString()),
+        QCOMPARE(ValidaFonteCadastro(SessaoAtual(), QStringLiteral("I"), QString(), QString()),
                  QStringLiteral(" Informe a Fonte de  Recurso;  Informe a  Descrição da Fonte de  "
                                 "Recurso; "));
 
@@ -89,39 +86,35 @@ private Q_SLOTS:
         banco().executa(QStringLiteral("INSERT INTO tabReceitaMovimento (BimReferencia, "
                                        "Codigo_tabReceitaCodigo, FonteRecursos) VALUES "
                                        "('201602', '1112', '9991')"));
-        QCOMPARE(ValidaFonteCadastro(SessaoAtual().banco, SessaoAtual().periodo,
-                                     QStringLiteral("E"), QStringLiteral("9991"),
+        QCOMPARE(ValidaFonteCadastro(SessaoAtual(), QStringLiteral("E"), QStringLiteral("9991"),
                                      QStringLiteral("Fonte")),
                  QString());
         banco().executa(QStringLiteral("INSERT INTO tabReceitaMovimento (BimReferencia, "
                                        "Codigo_tabReceitaCodigo, FonteRecursos) VALUES "
                                        "('201603', '1112', '9991')"));
-        QCOMPARE(ValidaFonteCadastro(SessaoAtual().banco, SessaoAtual().periodo,
-                                     QStringLiteral("E"), QStringLiteral("9991"), QString()),
+        QCOMPARE(ValidaFonteCadastro(SessaoAtual(), QStringLiteral("E"), QStringLiteral("9991"),
+                                     QString()),
                  QStringLiteral(" Informe a  Descrição da Fonte de  Recurso; Impossível excluir, "
                                 "fonte já utilizada no cadastro de receita"));
 
         // A state body's sources are the state register's.
         Estado().CodigoOrgao = QStringLiteral("G001");
-        QCOMPARE(ValidaFonteCadastro(SessaoAtual().banco, SessaoAtual().periodo,
-                                     QStringLiteral("I"), QStringLiteral("9991"),
+        QCOMPARE(ValidaFonteCadastro(SessaoAtual(), QStringLiteral("I"), QStringLiteral("9991"),
                                      QStringLiteral("Fonte")),
                  QString());
         banco().executa(QStringLiteral("INSERT INTO Fontes (BimReferencia, "
                                        "FontesGovernoEstadual_idFontesGovernoEstadual) VALUES "
                                        "('201603', 1)"));
-        QCOMPARE(ValidaFonteCadastro(SessaoAtual().banco, SessaoAtual().periodo,
-                                     QStringLiteral("A"), QStringLiteral("0100000000"),
-                                     QStringLiteral("Fonte")),
+        QCOMPARE(ValidaFonteCadastro(SessaoAtual(), QStringLiteral("A"),
+                                     QStringLiteral("0100000000"), QStringLiteral("Fonte")),
                  existe);
         QCOMPARE(m_caixas->caixas.size(), 0);
 
         QString resposta;
         {
             TabelaAusente fora(QStringLiteral("tabReceitaMovimento"));
-            resposta =
-                ValidaFonteCadastro(SessaoAtual().banco, SessaoAtual().periodo, QStringLiteral("E"),
-                                    QStringLiteral("9991"), QStringLiteral("Fonte"));
+            resposta = ValidaFonteCadastro(SessaoAtual(), QStringLiteral("E"),
+                                           QStringLiteral("9991"), QStringLiteral("Fonte"));
         }
         QVERIFY(!resposta.isEmpty());
         QCOMPARE(m_caixas->ultima().texto.section(CR, 0, 0),

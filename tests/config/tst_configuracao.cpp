@@ -428,7 +428,7 @@ private Q_SLOTS:
             {QStringLiteral("Contabilidade.UF"), &f.Contabilidade.UF},
         };
         if (!campo.isEmpty()) *campos.value(campo) = valor;
-        const std::optional<FalhaValidacao> falha = ProcuraFalha(f);
+        const std::optional<FalhaValidacao> falha = ProcuraFalha(SessaoAtual(), f);
         if (mensagem.isEmpty()) {
             QVERIFY2(!falha, qPrintable(falha ? falha->mensagem : QString()));
             return;
@@ -444,9 +444,9 @@ private Q_SLOTS:
         FormConfiguracao f = formValido();
         f.LinkPortal.clear();
         f.Portal = OpcaoPortal::Nao;
-        QVERIFY(!ProcuraFalha(f));
+        QVERIFY(!ProcuraFalha(SessaoAtual(), f));
         f.Portal = OpcaoPortal::Nenhuma;
-        QVERIFY(!ProcuraFalha(f));
+        QVERIFY(!ProcuraFalha(SessaoAtual(), f));
     }
 
     void validacaoSemContadorExigido()
@@ -455,7 +455,7 @@ private Q_SLOTS:
                                        "WHERE codigo = 'P001'"));
         FormConfiguracao f = formValido();
         f.Contabilidade = Responsavel();
-        QVERIFY(!ProcuraFalha(f));
+        QVERIFY(!ProcuraFalha(SessaoAtual(), f));
 
         abrePeriodo(QStringLiteral("201601"));
         Estado().BimReferenciaAtual = QStringLiteral("201601");

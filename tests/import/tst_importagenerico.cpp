@@ -482,7 +482,7 @@ private Q_SLOTS:
         QFETCH(QVariant, tipo);
         QFETCH(QString, janela);
         banco().executa(QStringLiteral("UPDATE tabOrgaos SET TipoMenu = ?"), {tipo});
-        QCOMPARE(imp(17).janelaAposSucesso(), janela);
+        QCOMPARE(imp(17).janelaAposSucesso(SessaoAtual()), janela);
     }
 
     void contratos()

@@ -84,10 +84,11 @@ private Q_SLOTS:
                  (QStringList{"5|52998224725|0|PESSOA NOVA|0|1", "6|EXT-1|2|FORA NOVO|0|1",
                               "7|11222333000181|1|EMPRESA|0|0"}));
         const QString e = QStringLiteral(" - Arquivo : PESSOA | Linha ");
-        QCOMPARE(LinhasDoLog(r.arquivoLog),
-                 (QStringList{
-                     e + "5 - Erro : " + TextoMensagem(707) + " - CPF: 11111111111",
-                     e + "6 - Erro : Pessoas jurídicas não podem ser ordenadores de despesa."}));
+        QCOMPARE(
+            LinhasDoLog(r.arquivoLog),
+            (QStringList{
+                e + "5 - Erro : " + TextoMensagem(SessaoAtual().banco, 707) + " - CPF: 11111111111",
+                e + "6 - Erro : Pessoas jurídicas não podem ser ordenadores de despesa."}));
         // The same file again adds nobody.
         Importa(SessaoAtual(), imp(), caminho, false);
         QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM Pessoa")), 3);

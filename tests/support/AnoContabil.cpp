@@ -410,7 +410,8 @@ void anexo28(const QString& bim)
     a.nomeContratado = QStringLiteral("CONSTRUTORA POTIGUAR LTDA");
     a.dataAquisicao = QDate(AnoExercicio, 2 * n - 1, 15);
     a.valorAquisicao = Reais(85000);
-    if (!ValidaAquisicaoAnexo28(a) || !comCaixa28([&] { InsereAquisicao(SessaoAtual().banco, a); }))
+    if (!ValidaAquisicaoAnexo28(SessaoAtual().banco, a) ||
+        !comCaixa28([&] { InsereAquisicao(SessaoAtual().banco, a); }))
         throw Erro(QStringLiteral("Aquisição recusada"));
     VeiculoAnexo28 v;
     v.id = ProximoCodigo(QStringLiteral("tabAnexo28Veiculo"), QStringLiteral("idVeiculo"));
@@ -713,7 +714,7 @@ void Cadastros(int n)
                    "52998224725");
         f.Preenchimento = pessoa("JOSÉ ALVES DE MEDEIROS", "ANALISTA", "11144477735");
         f.Contabilidade = pessoa("ANA CLARA FERNANDES", "CONTADOR", "39053344705");
-        if (const auto falha = ProcuraFalha(f))
+        if (const auto falha = ProcuraFalha(s, f))
             throw Erro(QStringLiteral("configuração: ") + falha->mensagem);
         if (AcoesConfiguracao::GravaConfiguracao(s, f) != ResultadoGravacao::Gravado)
             throw Erro(QStringLiteral("configuração "));

@@ -10,9 +10,9 @@ ImportadorAnexo ImportadorGenerico11(const Sessao&)
         // The file's order of the columns.
         PorLinha(11, Descricao11::Movimento(), 3, 3,
                  Descricao11::Movimento().nomes({0, 1, 2, 6, 3, 4, 5, 7}));
-    i.janelaAposSucesso = [] {
-        return RetornaEsfera() == u"E" ? QStringLiteral("frmAnexo11_Gov")
-                                       : QStringLiteral("frmAnexo11_mun");
+    i.janelaAposSucesso = [](const Sessao& s) {
+        return RetornaEsfera(s) == u"E" ? QStringLiteral("frmAnexo11_Gov")
+                                        : QStringLiteral("frmAnexo11_mun");
     };
     return i;
 }

@@ -18,6 +18,7 @@ void RegistraAnexo_annex11(RegistroAnexos& r)
     r.resumos.append(
         {11, [](LinhasResumo& l) {
              l.S("Anexo 11 - Demonstrativo das Despesas com Manut. e Desenv. do Ensino",
-                 Descricao11::Movimento(), 2, RetornaEsfera() == QLatin1String("M") ? 101 : 108);
+                 Descricao11::Movimento(), 2,
+                 RetornaEsfera(l.banco(), l.codigoOrgao()) == QLatin1String("M") ? 101 : 108);
          }});
 }

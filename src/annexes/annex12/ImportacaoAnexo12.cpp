@@ -64,6 +64,6 @@ ImportadorAnexo ImportadorGenerico12(const Sessao&)
         l.campo = NumeroRegra(campo);
         GravaLinhaImportada(*contexto.execucao, t, l);
     };
-    i.janelaAposSucesso = [] { return QStringLiteral("frmAnexo12"); };
+    i.janelaAposSucesso = [](const Sessao&) { return QStringLiteral("frmAnexo12"); };
     return i;
 }

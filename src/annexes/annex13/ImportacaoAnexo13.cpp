@@ -88,10 +88,12 @@ public:
     {
         return lembra(m_cnpjs, cnpj, [&] {
             QString digitos = cnpj;
-            return VerificaUGPermitida(cnpj) ||
-                   (cnpj.size() == 14 && cnpj.right(2) == ValidaCNPJ(digitos));
+            return Documentos::VerificaUGPermitida(m_banco, cnpj) ||
+                   (cnpj.size() == 14 && cnpj.right(2) == Documentos::ValidaCNPJ(m_banco, digitos));
         });
     }
+    // The body's database, which the run's checks read.
+    const Banco& banco() const { return m_banco; }
 
 private:
     template <typename T, typename F>
@@ -167,13 +169,14 @@ int CriticaContrato(Respostas13& m, const CamposLinha& c, const QString& linha, 
                   QStringLiteral("Número do Recibo Anexo 38 com valor acima do permitido."));
     }
     const QString tipo = c.value(QStringLiteral("TipoDocumento"));
-    if (tipo.trimmed().isEmpty()) falha(TextoMensagem(983));
+    if (tipo.trimmed().isEmpty()) falha(TextoMensagem(m.banco(), 983));
     if (tipo == u"0") {
         QString cpf = c.value(QStringLiteral("CPF")).trimmed();
-        if (cpf.size() != 11 || !ValidaCPF(cpf)) falha(TextoMensagem(707));
+        if (cpf.size() != 11 || !ValidaCPF(cpf)) falha(TextoMensagem(m.banco(), 707));
     }
     if (tipo == u"1") {
-        if (!m.cnpjValido(c.value(QStringLiteral("CNPJ")).trimmed())) falha(TextoMensagem(981));
+        if (!m.cnpjValido(c.value(QStringLiteral("CNPJ")).trimmed()))
+            falha(TextoMensagem(m.banco(), 981));
     }
     const QString documento = Documento(c);
     if (m.idPessoa(documento.trimmed()).isEmpty())
@@ -182,7 +185,8 @@ int CriticaContrato(Respostas13& m, const CamposLinha& c, const QString& linha, 
     return falhas;
 }
 
-int CriticaAditivo(const CamposLinha& c, int numeroLinha, const QString& linha, LogImportacao& log)
+int CriticaAditivo(const Banco& b, const CamposLinha& c, int numeroLinha, const QString& linha,
+                   LogImportacao& log)
 {
     int falhas = 0;
     const auto falha = [&](const QString& texto, const QString& rotulo = QString()) {
@@ -203,7 +207,7 @@ int CriticaAditivo(const CamposLinha& c, int numeroLinha, const QString& linha, 
     if (!BaseLegal(c.value(A13(Aditivo::Fundamento))))
         falha(linha + QStringLiteral("Base Legal inexistente;"));
     if (!ContratoDoAditivo(c).isValid())
-        falha(linha.trimmed() + TextoMensagem(970),
+        falha(linha.trimmed() + TextoMensagem(b, 970),
               QStringLiteral("Contratos e Aditivos - Num. Linha : ") +
                   QString::number(numeroLinha));
     return falhas;
@@ -238,9 +242,10 @@ ImportadorAnexo ImportadorGenerico13(const Sessao& s)
     i.critica = [respostas](const CamposLinha& c, QChar tipo, int numeroLinha, LogImportacao& log) {
         const QString linha =
             QStringLiteral("Linha ") + QString::number(numeroLinha) + QStringLiteral(": ");
-        const int falhas = tipo == u'3'   ? CriticaContrato(*respostas, c, linha, log)
-                           : tipo == u'4' ? CriticaAditivo(c, numeroLinha, linha, log)
-                                          : 0;
+        const int falhas = tipo == u'3' ? CriticaContrato(*respostas, c, linha, log)
+                           : tipo == u'4'
+                               ? CriticaAditivo(respostas->banco(), c, numeroLinha, linha, log)
+                               : 0;
         return falhas > 0 ? -1 : 0;
     };
     i.grava = [respostas](const CamposLinha& c, QChar tipo, ContextoLinha& contexto) {

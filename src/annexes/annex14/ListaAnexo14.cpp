@@ -7,6 +7,7 @@
 #include "platform/Banco.h"
 #include "platform/Valores.h"
 #include "shell/DadosOrgao.h"
+#include "shell/Sessao.h"
 #include "store/Pesquisas.h"
 
 namespace Anexo14 {
@@ -101,7 +102,8 @@ QString camposEmpenho()
 
 } // namespace
 
-ComandoLista ComandoEmpenhos(const FiltroEmpenhos& filtro, int deslocamento, int limite)
+ComandoLista ComandoEmpenhos(const QString& esfera, const FiltroEmpenhos& filtro, int deslocamento,
+                             int limite)
 {
     // The page is cut from the table alone, then joined: the joins run for the
     // rows shown, not for the whole year.
@@ -112,14 +114,14 @@ ComandoLista ComandoEmpenhos(const FiltroEmpenhos& filtro, int deslocamento, int
         condicao(filtro) +
         QStringLiteral(" ORDER BY {periodo} DESC, {notaEmpenho} DESC LIMIT ? OFFSET ?) m") +
         JuncoesEmpenho + QStringLiteral(" ORDER BY m.{periodo} DESC, m.{notaEmpenho} DESC"));
-    c.parametros = {RetornaEsfera(), filtro.bimestre, limite, deslocamento};
+    c.parametros = {esfera, filtro.bimestre, limite, deslocamento};
     return c;
 }
 
-Consulta PaginaEmpenhos(const Banco& b, const FiltroEmpenhos& filtro, int deslocamento, int limite)
+Consulta PaginaEmpenhos(const Sessao& s, const FiltroEmpenhos& filtro, int deslocamento, int limite)
 {
-    const ComandoLista c = ComandoEmpenhos(filtro, deslocamento, limite);
-    return consulta(b, c.sql, c.parametros);
+    const ComandoLista c = ComandoEmpenhos(RetornaEsfera(s), filtro, deslocamento, limite);
+    return consulta(s.banco, c.sql, c.parametros);
 }
 
 qint64 ContaEmpenhos(const Banco& b, const FiltroEmpenhos& filtro)
@@ -163,13 +165,13 @@ Moeda TotalEmpenhado(const Banco& b, const FiltroEmpenhos& filtro)
     return Moeda::deBruto(escalar(b, sql, {filtro.bimestre}).toLongLong());
 }
 
-Consulta EmpenhoPorId(const Banco& b, qint64 id)
+Consulta EmpenhoPorId(const Sessao& s, qint64 id)
 {
-    return consulta(b,
+    return consulta(s.banco,
                     QStringLiteral("SELECT ") + camposEmpenho() +
                         ComTabelasAnexo14(QStringLiteral(" FROM {empenho} m")) + JuncoesEmpenho +
                         QStringLiteral(" WHERE m.{idEmpenho} = ?"),
-                    {RetornaEsfera(), id});
+                    {RetornaEsfera(s), id});
 }
 
 Consulta Liquidacoes(const Banco& b, qint64 idEmpenho)
@@ -318,24 +320,24 @@ QList<Opcao> TiposDocumentoPagamento()
             {QStringLiteral("999"), QStringLiteral("Outros")}};
 }
 
-CabecalhoEmpenho CabecalhoDoEmpenho(const Banco& b, qint64 idEmpenho)
+CabecalhoEmpenho CabecalhoDoEmpenho(const Sessao& s, qint64 idEmpenho)
 {
     // The codes as the commitments list shows them.
-    Consulta c = EmpenhoPorId(b, idEmpenho);
+    Consulta c = EmpenhoPorId(s, idEmpenho);
     if (c.eof()) return {};
     return {c.texto(2), c.texto(6), c.texto(11), c.texto(12), c.texto(13), c.texto(14)};
 }
 
-CabecalhoLiquidacao CabecalhoDaLiquidacao(const Banco& b, qint64 idLiquidacao)
+CabecalhoLiquidacao CabecalhoDaLiquidacao(const Sessao& s, qint64 idLiquidacao)
 {
     Consulta c = consulta(
-        b,
+        s.banco,
         ComTabelasAnexo14(QStringLiteral("SELECT {empenhoDaLiquidacao}, {processoPagamento}, "
                                          "{documentoLiquidacao} FROM {liquidacao} WHERE "
                                          "{idLiquidacao} = ?")),
         {idLiquidacao});
     if (c.eof()) return {};
-    return {CabecalhoDoEmpenho(b, c.inteiro(0)), c.texto(1), c.texto(2)};
+    return {CabecalhoDoEmpenho(s, c.inteiro(0)), c.texto(1), c.texto(2)};
 }
 
 qint64 LiquidacaoDoPagamento(const Banco& b, qint64 idPagamento)
@@ -348,17 +350,17 @@ qint64 LiquidacaoDoPagamento(const Banco& b, qint64 idPagamento)
         .toLongLong();
 }
 
-CabecalhoPagamento CabecalhoDoPagamento(const Banco& b, qint64 idPagamento)
+CabecalhoPagamento CabecalhoDoPagamento(const Sessao& s, qint64 idPagamento)
 {
     Consulta c =
-        consulta(b,
+        consulta(s.banco,
                  ComTabelasAnexo14(QStringLiteral("SELECT {liquidacaoDoFilho}, {especiePagamento}, "
                                                   "{documentoPagamento}, {dataPagamento} FROM "
                                                   "{pagamento} WHERE {idPagamento} = ?")),
                  {idPagamento});
     if (c.eof()) return {};
     CabecalhoPagamento p;
-    p.liquidacao = CabecalhoDaLiquidacao(b, c.inteiro(0));
+    p.liquidacao = CabecalhoDaLiquidacao(s, c.inteiro(0));
     p.tipoDocumento = c.texto(1);
     for (const Opcao& o : TiposDocumentoPagamento())
         if (o.valor.toString() == p.tipoDocumento) p.tipoDocumento = o.texto;

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QVariant>
 
+struct Sessao;
+
 // What the Annex 14 window lists: the commitments of a period (read a page at a
 // time, so that a year of them never sits in memory at once), the children of one
 // parent on each lower level, and the value lists of the grids. Each list's fields
@@ -32,8 +34,11 @@ struct ComandoLista
     QString sql;
     QVariantList parametros;
 };
-ComandoLista ComandoEmpenhos(const FiltroEmpenhos& filtro, int deslocamento, int limite);
-Consulta PaginaEmpenhos(const Banco& b, const FiltroEmpenhos& filtro, int deslocamento, int limite);
+// `esfera` is the body's sphere ("M", "E"): it picks the resource column shown.
+ComandoLista ComandoEmpenhos(const QString& esfera, const FiltroEmpenhos& filtro, int deslocamento,
+                             int limite);
+Consulta PaginaEmpenhos(const Sessao& s, const FiltroEmpenhos& filtro, int deslocamento,
+                        int limite);
 qint64 ContaEmpenhos(const Banco& b, const FiltroEmpenhos& filtro);
 // Every commitment of the table, of any period.
 qint64 QuantidadeEmpenhos(const Banco& b);
@@ -41,7 +46,7 @@ qint64 QuantidadeEmpenhos(const Banco& b);
 // reinforcements) of every listed commitment that is not itself a reinforcement.
 Moeda TotalEmpenhado(const Banco& b, const FiltroEmpenhos& filtro);
 // The commitment by id in the list's columns (no row when it does not exist).
-Consulta EmpenhoPorId(const Banco& b, qint64 id);
+Consulta EmpenhoPorId(const Sessao& s, qint64 id);
 
 // The children of one parent, in their grids' column order.
 Consulta Liquidacoes(const Banco& b, qint64 idEmpenho);
@@ -84,14 +89,14 @@ struct CabecalhoEmpenho
     QString programatica;
     QString natureza;
 };
-CabecalhoEmpenho CabecalhoDoEmpenho(const Banco& b, qint64 idEmpenho);
+CabecalhoEmpenho CabecalhoDoEmpenho(const Sessao& s, qint64 idEmpenho);
 struct CabecalhoLiquidacao
 {
     CabecalhoEmpenho empenho;
     QString processoPagamento;
     QString documentoLiquidacao;
 };
-CabecalhoLiquidacao CabecalhoDaLiquidacao(const Banco& b, qint64 idLiquidacao);
+CabecalhoLiquidacao CabecalhoDaLiquidacao(const Sessao& s, qint64 idLiquidacao);
 // The liquidation a payment belongs to (0 when there is no such payment).
 qint64 LiquidacaoDoPagamento(const Banco& b, qint64 idPagamento);
 // The strip of the payment whose annulments are shown: its liquidation and
@@ -103,7 +108,7 @@ struct CabecalhoPagamento
     QString numeroDocumento;
     QDate dataDocumento;
 };
-CabecalhoPagamento CabecalhoDoPagamento(const Banco& b, qint64 idPagamento);
+CabecalhoPagamento CabecalhoDoPagamento(const Sessao& s, qint64 idPagamento);
 
 // The commitment lookup: commitments up to the period, by note, creditor text and
 // value. A creditor text keeps those of the first person whose name holds it (none

@@ -90,14 +90,14 @@ std::optional<Moeda> vl(const Consulta& c, int i)
 // period it is about to take.
 template <typename T>
 QString criticaOrigem(const Sessao& s, T o, bool nova, int situacao, const QString& documento,
-                      FaltasRegistro (*valida)(const T&))
+                      FaltasRegistro (*valida)(const Banco&, const T&))
 {
     const TabelaAnexo& t = tabela(situacao);
     if (nova) {
         o.bimReferencia = s.chavePeriodo();
         o.id = ProximoCodigo(t.nome, t.campo());
     }
-    const FaltasRegistro f = valida(o);
+    const FaltasRegistro f = valida(s.banco, o);
     QString faltas = f ? QString() : f.texto;
     // A number of neither 11 nor 14 digits is no CPF and no CNPJ: stored, it would
     // reach the court empty or cut.
@@ -306,11 +306,12 @@ QString AvisoCopia(const ResultadoCopiaAnexo28& r)
         .arg(r.origensJaExistentes);
 }
 
-DocumentoDigitado ConfereDocumento(const QString& digitado)
+DocumentoDigitado ConfereDocumento(const Banco& banco, const QString& digitado)
 {
     QString t = digitado;
     if (t.size() == 14) {
-        if (ValidaCNPJ(t).isEmpty()) return {QStringLiteral("Informe o CNPJ Correto."), digitado};
+        if (Documentos::ValidaCNPJ(banco, t).isEmpty())
+            return {QStringLiteral("Informe o CNPJ Correto."), digitado};
         return {{}, FormataCPFCNPJ(t, true)};
     }
     if (t.size() == 11) {

@@ -89,7 +89,7 @@ struct DocumentoDigitado
     QString aviso;
     QString texto;
 };
-DocumentoDigitado ConfereDocumento(const QString& digitado);
+DocumentoDigitado ConfereDocumento(const Banco& banco, const QString& digitado);
 // The number brought back to its digits for typing (a punctuated CPF or CNPJ);
 // any other text stays as it is.
 QString DocumentoParaDigitar(const QString& mostrado);

@@ -272,7 +272,8 @@ bool dataFalha(const QDate& d)
 
 // The number of the contracted party: a CPF when 11 characters are left without
 // "-", "/" and ".", a CNPJ when 14; any other count is not judged here.
-void criticaCpfCnpj(QString& m, const QString& documento, const QString& processo)
+void criticaCpfCnpj(const Banco& banco, QString& m, const QString& documento,
+                    const QString& processo)
 {
     QString sem = documento;
     sem.remove(QLatin1Char('-')).remove(QLatin1Char('/')).remove(QLatin1Char('.'));
@@ -282,16 +283,16 @@ void criticaCpfCnpj(QString& m, const QString& documento, const QString& process
             m += QStringLiteral("*Número do CPF inválido. Cessão de processo : ") + processo;
     } else if (sem.size() == 14) {
         QString cnpj = documento;
-        if (ValidaCNPJ(cnpj).isEmpty())
+        if (Documentos::ValidaCNPJ(banco, cnpj).isEmpty())
             m += QStringLiteral("*Número do CNPJ inválido. Cessão de processo : ") + processo;
     }
 }
 
 // The items every kind of origin checks first: its id, the period, the process
 // number and the party's CPF or CNPJ.
-void criticaOrigem(QString& m, qint64 id, const QString& itemId, const QString& bimReferencia,
-                   const QString& processoOrigem, const QString& documento,
-                   const QString& itemDocumento)
+void criticaOrigem(const Banco& banco, QString& m, qint64 id, const QString& itemId,
+                   const QString& bimReferencia, const QString& processoOrigem,
+                   const QString& documento, const QString& itemDocumento)
 {
     if (idFalho(id)) m += itemId + CR;
     if (vazio(bimReferencia)) m += QStringLiteral("*Bimestre de referência.") + CR;
@@ -299,7 +300,7 @@ void criticaOrigem(QString& m, qint64 id, const QString& itemId, const QString& 
     if (vazio(documento))
         m += itemDocumento + CR;
     else
-        criticaCpfCnpj(m, documento, processoOrigem);
+        criticaCpfCnpj(banco, m, documento, processoOrigem);
 }
 
 } // namespace
@@ -520,11 +521,12 @@ FaltasRegistro ValidaVeiculoAnexo28(const VeiculoAnexo28& v)
         });
 }
 
-FaltasRegistro ValidaAquisicaoAnexo28(const AquisicaoAnexo28& a)
+FaltasRegistro ValidaAquisicaoAnexo28(const Banco& banco, const AquisicaoAnexo28& a)
 {
     return ExecutaValidacao(
         QStringLiteral("Erro ao tentar validar dados do Anexo 28 - Aquisição."), [&](QString& m) {
-            criticaOrigem(m, a.id, QStringLiteral("*Código de Identificação (id) da Aquisição."),
+            criticaOrigem(banco, m, a.id,
+                          QStringLiteral("*Código de Identificação (id) da Aquisição."),
                           a.bimReferencia, a.processoOrigem, a.cnpj,
                           QStringLiteral("*Número do CNPJ ou CPF."));
             if (vazio(a.nomeContratado)) m += QStringLiteral("*Nome do Contratado.") + CR;
@@ -534,11 +536,12 @@ FaltasRegistro ValidaAquisicaoAnexo28(const AquisicaoAnexo28& a)
         });
 }
 
-FaltasRegistro ValidaLocacaoAnexo28(const LocacaoAnexo28& l)
+FaltasRegistro ValidaLocacaoAnexo28(const Banco& banco, const LocacaoAnexo28& l)
 {
     return ExecutaValidacao(
         QStringLiteral("Erro ao tentar validar dados do Anexo 28 - Locação."), [&](QString& m) {
-            criticaOrigem(m, l.id, QStringLiteral("*Código de Identificação (id) da Locação."),
+            criticaOrigem(banco, m, l.id,
+                          QStringLiteral("*Código de Identificação (id) da Locação."),
                           l.bimReferencia, l.processoOrigem, l.cnpj,
                           QStringLiteral("*Número do CNPJ ou CPF."));
             if (vazio(l.nomeLocatario)) m += QStringLiteral("*Nome do Locatário.") + CR;
@@ -551,11 +554,12 @@ FaltasRegistro ValidaLocacaoAnexo28(const LocacaoAnexo28& l)
         });
 }
 
-FaltasRegistro ValidaCessaoAnexo28(const CessaoAnexo28& c)
+FaltasRegistro ValidaCessaoAnexo28(const Banco& banco, const CessaoAnexo28& c)
 {
     return ExecutaValidacao(
         QStringLiteral("Erro ao tentar validar dados do Anexo 28 - Cessão."), [&](QString& m) {
-            criticaOrigem(m, c.id, QStringLiteral("*Código de Identificação (id) da Cessão."),
+            criticaOrigem(banco, m, c.id,
+                          QStringLiteral("*Código de Identificação (id) da Cessão."),
                           c.bimReferencia, c.processoOrigem, c.cnpjCedente,
                           QStringLiteral("*CPF/CNPJ do Cedente."));
             if (vazio(c.orgaoCedente)) m += QStringLiteral("*Nome do Cedente.") + CR;

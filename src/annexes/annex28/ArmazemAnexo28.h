@@ -181,9 +181,9 @@ ResultadoCopiaAnexo28 ImportaCessoesBimestreAnterior(const Banco& banco,
 // items gathered until then (without the heading).
 
 FaltasRegistro ValidaVeiculoAnexo28(const VeiculoAnexo28& veiculo);
-FaltasRegistro ValidaAquisicaoAnexo28(const AquisicaoAnexo28& aquisicao);
-FaltasRegistro ValidaLocacaoAnexo28(const LocacaoAnexo28& locacao);
-FaltasRegistro ValidaCessaoAnexo28(const CessaoAnexo28& cessao);
+FaltasRegistro ValidaAquisicaoAnexo28(const Banco& banco, const AquisicaoAnexo28& aquisicao);
+FaltasRegistro ValidaLocacaoAnexo28(const Banco& banco, const LocacaoAnexo28& locacao);
+FaltasRegistro ValidaCessaoAnexo28(const Banco& banco, const CessaoAnexo28& cessao);
 
 // --- The import's writes ---------------------------------------------------------
 // Through the run's rows by key (the run's database and open period): the period's

@@ -118,7 +118,7 @@ ImportadorAnexo ImportadorGenerico15(const Sessao&)
                             Colunas{{e.coluna(0), pessoa}} + ValoresRegra(c, e.nomes(1, 2)));
         }
     };
-    i.janelaAposSucesso = [] { return QStringLiteral("frmAnexo15"); };
+    i.janelaAposSucesso = [](const Sessao&) { return QStringLiteral("frmAnexo15"); };
     return i;
 }
 
@@ -138,9 +138,9 @@ ImportadorAnexo ImportadorGenerico16(const Sessao&)
         l.campo = NumeroRegra(c.value(QStringLiteral("Campo")));
         GravaLinhaImportada(*contexto.execucao, Anexo16::Tabela(), l);
     };
-    i.janelaAposSucesso = [] {
-        return Anexo16::FormaGeral(RetornaTipoMenu()) ? QStringLiteral("frmAnexo16")
-                                                      : QStringLiteral("frmAnexo16mn");
+    i.janelaAposSucesso = [](const Sessao& s) {
+        return Anexo16::FormaGeral(RetornaTipoMenu(s)) ? QStringLiteral("frmAnexo16")
+                                                       : QStringLiteral("frmAnexo16mn");
     };
     return i;
 }

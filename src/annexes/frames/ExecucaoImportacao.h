@@ -207,7 +207,7 @@ struct ImportadorAnexo
     // The first sentence of the question after refused lines, when not the usual one.
     QString mensagemLinhasRecusadas;
     // The window opened in place of the import window after a run that ended well (empty: none).
-    std::function<QString()> janelaAposSucesso;
+    std::function<QString(const Sessao&)> janelaAposSucesso;
     // After an interrupted run the window forgets the file (the user must choose it again).
     bool esqueceArquivoAoInterromper = false;
 };

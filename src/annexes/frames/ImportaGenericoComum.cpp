@@ -133,9 +133,9 @@ QVariant DataArquivo(const QString& texto)
     return t;
 }
 
-QString TextoMensagem(int codigo)
+QString TextoMensagem(const Banco& banco, int codigo)
 {
-    return u' ' + QString::number(codigo) + QStringLiteral(" - ") + RetornaMensagem(codigo);
+    return u' ' + QString::number(codigo) + QStringLiteral(" - ") + RetornaMensagem(banco, codigo);
 }
 
 Colunas ValoresRegra(const CamposLinha& campos, const QStringList& nomes)

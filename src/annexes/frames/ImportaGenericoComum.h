@@ -42,7 +42,7 @@ bool TextoNumerico(const QString& texto);
 // file has it, for the checks to report.
 QVariant DataArquivo(const QString& texto);
 // A numbered message as the log writes it: a blank, the code, " - ", the text.
-QString TextoMensagem(int codigo);
+QString TextoMensagem(const Banco& banco, int codigo);
 
 // ColunaValor and Colunas are in ArquivoImportacao.h.
 // The amounts of the named fields, each by the amount rule, into the same-named columns.

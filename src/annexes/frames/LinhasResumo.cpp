@@ -4,8 +4,8 @@
 #include "platform/Banco.h"
 #include "shell/Conversoes.h"
 
-LinhasResumo::LinhasResumo(const Banco& banco, QString bimestre)
-    : m_banco(banco), m_bim(std::move(bimestre))
+LinhasResumo::LinhasResumo(const Banco& banco, QString bimestre, QString codigoOrgao)
+    : m_banco(banco), m_bim(std::move(bimestre)), m_orgao(std::move(codigoOrgao))
 {
 }
 

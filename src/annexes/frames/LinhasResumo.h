@@ -26,13 +26,15 @@ struct LinhaResumoEnvio
 class LinhasResumo
 {
 public:
-    LinhasResumo(const Banco& banco, QString bimestre);
+    LinhasResumo(const Banco& banco, QString bimestre, QString codigoOrgao);
 
     QVector<LinhaResumoEnvio> linhas;
 
     const Banco& banco() const { return m_banco; }
     // The open period's key ("201603").
     const QString& bimestre() const { return m_bim; }
+    // The body whose summary it is (its sphere picks some lines).
+    const QString& codigoOrgao() const { return m_orgao; }
 
     // The sum over the period's rows that meet the condition of the named columns
     // (a row missing one of them counts not at all); empty when no row counts.
@@ -67,4 +69,5 @@ public:
 private:
     const Banco& m_banco;
     QString m_bim;
+    QString m_orgao;
 };

@@ -97,12 +97,12 @@ Moeda Total(const Convenio& c)
            c.valorFonte03.value_or(Moeda());
 }
 
-QString CriticaConvenio(const Convenio& c)
+QString CriticaConvenio(const Banco& b, const Convenio& c)
 {
     if (ValoresRegistro::TemDataIlegivel(
             {c.inicioVigencia, c.terminoVigencia, c.dataAssinatura, c.dataPublicacao}))
         return ValoresRegistro::MsgDataIlegivel;
-    if (const FaltasRegistro f = ValidaConvenioAnexo21(c); !f) return f.texto;
+    if (const FaltasRegistro f = ValidaConvenioAnexo21(b, c); !f) return f.texto;
     return {};
 }
 

@@ -65,7 +65,7 @@ QString CnpjComPontos(const QString& cnpj);
 QList<Convenio> Convenios(const Banco& b, const QString& bimestre, bool anteriores);
 // The sum of the three sources' amounts, a missing one as zero.
 Moeda Total(const Convenio& c);
-QString CriticaConvenio(const Convenio& c);
+QString CriticaConvenio(const Banco& b, const Convenio& c);
 // Answers the new transfer's id.
 qint64 InsereConvenio(const Sessao& s, const Convenio& c);
 void AtualizaConvenio(const Banco& b, const Convenio& c);

@@ -14,14 +14,14 @@ const QChar CR(13);
 
 // --- Annex 21 ---
 
-FaltasRegistro ValidaConvenioAnexo21(const Convenio& c)
+FaltasRegistro ValidaConvenioAnexo21(const Banco& banco, const Convenio& c)
 {
     return ExecutaValidacao(QStringLiteral("Erro ao tentar validar dados do Anexo 21 - Convênios"),
                             [&](QString& m) {
                                 if (CampoVazio(c.numeroProcesso))
                                     m += QStringLiteral("*Número do Processo.") + CR;
                                 QString cnpj = c.cnpjRecebedor.trimmed();
-                                if (ValidaCNPJ(cnpj).isEmpty())
+                                if (Documentos::ValidaCNPJ(banco, cnpj).isEmpty())
                                     m += QStringLiteral("*CNPJ do Recebedor.") + CR;
                                 if (CampoVazio(c.nomeRecebedor))
                                     m += QStringLiteral("*Nome do Recebedor.") + CR;

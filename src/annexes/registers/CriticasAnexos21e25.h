@@ -2,6 +2,7 @@
 
 #include "store/CriticasRegistros.h"
 
+class Banco;
 struct Convenio;
 struct AditivoConvenio;
 struct ExecucaoConvenio;
@@ -13,7 +14,7 @@ struct PrestacaoContasAnexo25;
 // typed row the store takes (ArmazemAnexo21.h, ArmazemAnexo25.h): a date not given is
 // an invalid one, an amount or a term not given is empty.
 
-FaltasRegistro ValidaConvenioAnexo21(const Convenio& convenio);
+FaltasRegistro ValidaConvenioAnexo21(const Banco& banco, const Convenio& convenio);
 FaltasRegistro ValidaAditivoAnexo21(const AditivoConvenio& aditivo);
 FaltasRegistro ValidaExecucaoAnexo21(const ExecucaoConvenio& execucao);
 

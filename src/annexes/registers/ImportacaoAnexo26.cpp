@@ -61,7 +61,7 @@ ImportadorAnexo ImportadorGenerico26(const Sessao& sessao)
             {Banco_, 932}, {Agencia, 933}, {Numero, 934}, {Descricao, 935}, {Titular, 936}};
         for (const auto& b : brancos)
             if (EmBranco(c, b.campo)) {
-                log.grava(rotulo, TextoMensagem(b.codigo));
+                log.grava(rotulo, TextoMensagem(sessao.banco, b.codigo));
                 falha = b.codigo;
             }
         const Anexo26::LinhaConta l = contaDa(sessao.banco, c);

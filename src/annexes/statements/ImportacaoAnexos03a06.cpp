@@ -198,11 +198,12 @@ ImportadorAnexo ImportadorGenerico05(const Sessao&)
         return Layout{Bruto(QStringLiteral("Campo"), 3, 2), Bruto(QStringLiteral("Linha"), 1, 0)} +
                Valores(12, valores);
     };
-    i.critica = [](const CamposLinha& c, QChar, int numeroLinha, LogImportacao& log) {
+    i.criticaNaSessao = [](const Sessao& s, const CamposLinha& c, QChar, int numeroLinha,
+                           LogImportacao& log) {
         if (!c.value(QStringLiteral("Linha")).contains(u'\t')) return 0;
         log.grava(QStringLiteral("Dem. do Resultado Nominal - Num. Linha : ") +
                       QString::number(numeroLinha),
-                  TextoMensagem(930).mid(1));
+                  TextoMensagem(s.banco, 930).mid(1));
         return 930;
     };
     i.grava = [](const CamposLinha& c, QChar, ContextoLinha& contexto) {

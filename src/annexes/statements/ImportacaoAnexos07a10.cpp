@@ -76,7 +76,7 @@ ImportadorAnexo ImportadorGenerico07(const Sessao&)
                                               Identificador(Descricao07::ChavePoderes())),
                                      {codigo})
                             .isValid())
-            falha(TextoMensagem(805));
+            falha(TextoMensagem(s.banco, 805));
         if (poder.trimmed().isEmpty())
             falha(QStringLiteral("Numero relativo ao poder não informado"));
         if (EmBranco(c, Tabela07.coluna(0))) falha(QStringLiteral("Nome do Órgão não informado"));
@@ -105,7 +105,8 @@ ImportadorAnexo ImportadorGenerico08(const Sessao&)
     i.layout = [](QChar) {
         return Layout{Bruto(QStringLiteral("Campo"), 3, 2)} + Valores(12, valores);
     };
-    i.critica = [](const CamposLinha& c, QChar, int numeroLinha, LogImportacao& log) {
+    i.criticaNaSessao = [](const Sessao& s, const CamposLinha& c, QChar, int numeroLinha,
+                           LogImportacao& log) {
         bool numero = false;
         if (c.value(QStringLiteral("Campo")).trimmed().toInt(&numero) != 1 || !numero) return 0;
         // Line 1: the revenue realised may not pass the appropriation.
@@ -113,7 +114,7 @@ ImportadorAnexo ImportadorGenerico08(const Sessao&)
         log.grava(
             QStringLiteral("Dem. das Rec. de Oper. de Crédito e Desp. de Capital - Num. Linha : ") +
                 QString::number(numeroLinha),
-            TextoMensagem(977));
+            TextoMensagem(s.banco, 977));
         return 977;
     };
     i.grava = [](const CamposLinha& c, QChar, ContextoLinha& contexto) {

@@ -11,16 +11,16 @@ ImportadorAnexo ImportadorGenerico17(const Sessao&)
 {
     ImportadorAnexo i = PorLinha(17, Descricao17::Tabela(), 3, 2, Descricao17::Tabela().nomes());
     // The form the body's menu type opens.
-    i.janelaAposSucesso = [] {
+    i.janelaAposSucesso = [](const Sessao& s) {
         const TabelaAnexos::Item* item =
             TabelaAnexos::ItensDoAnexo(17, TabelaAnexos::Menu::Entrada).value(0);
         QVariant tipo;
         try {
-            tipo = TipoMenuOrgao();
+            tipo = TipoMenuOrgao(s);
         } catch (const std::exception&) {
             // Unread, the menu type is the full one's.
         }
-        return item ? TabelaAnexos::JanelaDoItem(*item, RetornaEsfera(), tipo)
+        return item ? TabelaAnexos::JanelaDoItem(*item, RetornaEsfera(s), tipo)
                     : QStringLiteral("frmAnexo17");
     };
     return i;
@@ -66,7 +66,7 @@ ImportadorAnexo ImportadorGenerico18(const Sessao&)
         l.valores = ValoresDaLinha(c, movimento, t.nomes());
         GravaLinhaImportada(*contexto.execucao, movimento, l);
     };
-    i.janelaAposSucesso = [] { return QStringLiteral("frmAnexo18"); };
+    i.janelaAposSucesso = [](const Sessao&) { return QStringLiteral("frmAnexo18"); };
     return i;
 }
 
@@ -104,6 +104,6 @@ ImportadorAnexo ImportadorGenerico19(const Sessao&)
         l.campo = NumeroRegra(c.value(t.campo()));
         GravaLinhaImportada(*contexto.execucao, linhas, l);
     };
-    i.janelaAposSucesso = [] { return QStringLiteral("frmAnexo19"); };
+    i.janelaAposSucesso = [](const Sessao&) { return QStringLiteral("frmAnexo19"); };
     return i;
 }

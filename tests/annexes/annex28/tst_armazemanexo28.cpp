@@ -831,7 +831,7 @@ private Q_SLOTS:
         QFETCH(AquisicaoAnexo28, aquisicao);
         QFETCH(bool, valido);
         QFETCH(QString, mensagem);
-        const FaltasRegistro f = ValidaAquisicaoAnexo28(aquisicao);
+        const FaltasRegistro f = ValidaAquisicaoAnexo28(SessaoAtual().banco, aquisicao);
         QCOMPARE(f.valido, valido);
         QCOMPARE(f.texto, mensagem);
     }
@@ -864,7 +864,7 @@ private Q_SLOTS:
         QFETCH(LocacaoAnexo28, locacao);
         QFETCH(bool, valido);
         QFETCH(QString, mensagem);
-        const FaltasRegistro f = ValidaLocacaoAnexo28(locacao);
+        const FaltasRegistro f = ValidaLocacaoAnexo28(SessaoAtual().banco, locacao);
         QCOMPARE(f.valido, valido);
         QCOMPARE(f.texto, mensagem);
     }
@@ -895,7 +895,7 @@ private Q_SLOTS:
         QFETCH(CessaoAnexo28, cessao);
         QFETCH(bool, valido);
         QFETCH(QString, mensagem);
-        const FaltasRegistro f = ValidaCessaoAnexo28(cessao);
+        const FaltasRegistro f = ValidaCessaoAnexo28(SessaoAtual().banco, cessao);
         QCOMPARE(f.valido, valido);
         QCOMPARE(f.texto, mensagem);
     }
@@ -910,7 +910,7 @@ private Q_SLOTS:
         FaltasRegistro f;
         {
             TabelaAusente fora(QStringLiteral("UGs_Permitidas"));
-            f = ValidaCessaoAnexo28(c);
+            f = ValidaCessaoAnexo28(SessaoAtual().banco, c);
             QVERIFY(!f);
         }
         QCOMPARE(f.texto, QString());

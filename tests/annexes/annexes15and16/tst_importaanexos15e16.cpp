@@ -192,7 +192,7 @@ private Q_SLOTS:
                     false);
         QVERIFY(falha.situacao != ResultadoImportacao::Situacao::Concluida);
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo16Movimento")), 2);
-        QCOMPARE(imp(16).janelaAposSucesso(), QStringLiteral("frmAnexo16"));
+        QCOMPARE(imp(16).janelaAposSucesso(SessaoAtual()), QStringLiteral("frmAnexo16"));
     }
 };
 

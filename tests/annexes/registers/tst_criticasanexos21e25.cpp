@@ -2,6 +2,7 @@
 #include "annexes/registers/ArmazemAnexo25.h"
 #include "annexes/registers/CriticasAnexos21e25.h"
 #include "platform/Valores.h"
+#include "shell/Sessao.h"
 #include "support/Executor.h"
 #include "support/FixtureAnexos.h"
 
@@ -114,7 +115,7 @@ private Q_SLOTS:
         QFETCH(QStringList, v);
         QFETCH(bool, valido);
         QFETCH(QString, mensagem);
-        const FaltasRegistro f = ValidaConvenioAnexo21(convenio(v));
+        const FaltasRegistro f = ValidaConvenioAnexo21(SessaoAtual().banco, convenio(v));
         QCOMPARE(f.valido, valido);
         QCOMPARE(f.texto, mensagem);
     }
@@ -148,6 +149,7 @@ private Q_SLOTS:
         {
             TabelaAusente fora(QStringLiteral("UGs_Permitidas"));
             f = ValidaConvenioAnexo21(
+                SessaoAtual().banco,
                 convenio({QString(), QStringLiteral("11222333000181"), QStringLiteral("N"),
                           QStringLiteral("O"), QStringLiteral("1"), QStringLiteral("1"),
                           QStringLiteral("01/01/2016"), QStringLiteral("01/01/2016")}));

@@ -107,8 +107,8 @@ const QVector<QVector<QVariant>>& ModeloEmpenhos::bloco(int numero) const
     }
     QVector<QVector<QVariant>> linhas;
     try {
-        Consulta c = Anexo14::PaginaEmpenhos(SessaoAtual().banco, m_filtro, numero * TamanhoBloco,
-                                             TamanhoBloco);
+        Consulta c =
+            Anexo14::PaginaEmpenhos(SessaoAtual(), m_filtro, numero * TamanhoBloco, TamanhoBloco);
         linhas.reserve(c.quantidade());
         for (; !c.eof(); c.proximo()) {
             QVector<QVariant> l(Colunas);

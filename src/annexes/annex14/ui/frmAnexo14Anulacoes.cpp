@@ -166,8 +166,7 @@ void frmAnexo14::mostraPai(int aba)
     try {
         QStringList valores;
         if (aba == AbaAnulacoesEmpenho) {
-            const CabecalhoEmpenho c =
-                CabecalhoDoEmpenho(SessaoAtual().banco, IdEmpenhoSelecionado());
+            const CabecalhoEmpenho c = CabecalhoDoEmpenho(SessaoAtual(), IdEmpenhoSelecionado());
             valores = {c.nota,      c.processo,     c.institucional,
                        c.funcional, c.programatica, c.natureza};
         } else {
@@ -175,9 +174,9 @@ void frmAnexo14::mostraPai(int aba)
             if (empresa()) return;
             const CabecalhoPagamento p =
                 aba == AbaAnulacoesPagamento
-                    ? CabecalhoDoPagamento(SessaoAtual().banco, IdPagamentoSelecionado())
+                    ? CabecalhoDoPagamento(SessaoAtual(), IdPagamentoSelecionado())
                     : CabecalhoPagamento{
-                          CabecalhoDaLiquidacao(SessaoAtual().banco, IdLiquidacaoSelecionada()),
+                          CabecalhoDaLiquidacao(SessaoAtual(), IdLiquidacaoSelecionada()),
                           {},
                           {},
                           {}};

@@ -75,7 +75,7 @@ void frmAnexo14::formataLiquidacoes()
         return nova ? CadeiaAtual().insere(l) : CadeiaAtual().atualiza(l);
     };
     n.aoVincular = [this](qint64 idEmpenho) {
-        const CabecalhoEmpenho c = CabecalhoDoEmpenho(SessaoAtual().banco, idEmpenho);
+        const CabecalhoEmpenho c = CabecalhoDoEmpenho(SessaoAtual(), idEmpenho);
         findChild<QLabel*>(QStringLiteral("Label19_1"))->setText(c.processo);
         findChild<QLabel*>(QStringLiteral("Label18_1"))->setText(c.nota);
         findChild<QLabel*>(QStringLiteral("Label19_2"))->setText(c.institucional);

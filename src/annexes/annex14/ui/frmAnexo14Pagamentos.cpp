@@ -107,7 +107,7 @@ void frmAnexo14::formataPagamentos()
                          : CadeiaAtual().exclui(Anexo14::Nivel::Pagamento, id);
     };
     n.aoVincular = [this](qint64 idLiquidacao) {
-        const CabecalhoLiquidacao c = CabecalhoDaLiquidacao(SessaoAtual().banco, idLiquidacao);
+        const CabecalhoLiquidacao c = CabecalhoDaLiquidacao(SessaoAtual(), idLiquidacao);
         findChild<QLabel*>(QStringLiteral("Label19_5"))->setText(c.empenho.processo);
         findChild<QLabel*>(QStringLiteral("Label18_5"))->setText(c.empenho.nota);
         findChild<QLabel*>(QStringLiteral("Label19_6"))->setText(c.empenho.institucional);

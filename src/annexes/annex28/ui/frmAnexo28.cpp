@@ -378,7 +378,8 @@ void frmAnexo28::criaOrigem(Nivel nivel, const char* nomeGrade, const char* titu
         });
     g->aposEditar = [g](int coluna) {
         if (coluna != int(ColOrigem::Cnpj)) return;
-        const Anexo28::DocumentoDigitado d = Anexo28::ConfereDocumento(g->texto(ColOrigem::Cnpj));
+        const Anexo28::DocumentoDigitado d =
+            Anexo28::ConfereDocumento(SessaoAtual().banco, g->texto(ColOrigem::Cnpj));
         if (!d.aviso.isEmpty()) {
             MostraMensagem(d.aviso);
             g->setFocus();
@@ -390,7 +391,7 @@ void frmAnexo28::criaOrigem(Nivel nivel, const char* nomeGrade, const char* titu
     g->aceita = [g](const LinhaConfirmada& linha) {
         const QString t = linha.texto(ColOrigem::Cnpj);
         if (Anexo28::DocumentoParaDigitar(t) == t && (t.size() == 11 || t.size() == 14)) {
-            const Anexo28::DocumentoDigitado d = Anexo28::ConfereDocumento(t);
+            const Anexo28::DocumentoDigitado d = Anexo28::ConfereDocumento(SessaoAtual().banco, t);
             if (d.aviso.isEmpty() && d.texto != t) g->defineValor(ColOrigem::Cnpj, d.texto);
         }
         return true;

@@ -295,7 +295,8 @@ void JanelaImportacao::importa()
     MsgBox(m_imp.mensagemConclusao ? m_imp.mensagemConclusao(r, m_total->text().toInt())
                                    : MensagemSucesso,
            Botoes::Ok, Icone::Informacao, TituloPrograma);
-    if (const QString janela = m_imp.janelaAposSucesso ? m_imp.janelaAposSucesso() : QString();
+    if (const QString janela =
+            m_imp.janelaAposSucesso ? m_imp.janelaAposSucesso(SessaoAtual()) : QString();
         !janela.isEmpty()) {
         // The annex window shows what came in; it opens once this modal window has closed.
         accept();

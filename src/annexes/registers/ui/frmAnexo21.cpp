@@ -253,7 +253,7 @@ frmAnexo21::frmAnexo21(QWidget* pai)
         }
     };
     g->critica = [](const LinhaConfirmada& linha) {
-        return Anexo21::CriticaConvenio(linhaConvenio().Le(linha));
+        return Anexo21::CriticaConvenio(SessaoAtual().banco, linhaConvenio().Le(linha));
     };
     connect(g, &Grade::botaoCelula, this, [this, g](int col) {
         if (ColT(col) != ColT::Fonte1 && ColT(col) != ColT::Fonte2 && ColT(col) != ColT::Fonte3)
