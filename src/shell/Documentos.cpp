@@ -1,6 +1,5 @@
 #include "Documentos.h"
 
-#include "shell/Sessao.h"
 
 #include <QRegularExpression>
 #include <array>
@@ -45,18 +44,6 @@ bool Documentos::VerificaUGPermitida(const Banco& banco, const QString& codigo)
                 .escalar(QStringLiteral("SELECT 1 FROM UGs_Permitidas WHERE codigo = ? LIMIT 1"),
                          {codigo})
                 .isNull();
-}
-
-// transitional: callers outside this folder still use the run state
-bool VerificaUGPermitida(const QString& codigo)
-{
-    return Documentos::VerificaUGPermitida(SessaoAtual().banco, codigo);
-}
-
-// transitional: callers outside this folder still use the run state
-QString ValidaCNPJ(QString& cnpj)
-{
-    return Documentos::ValidaCNPJ(SessaoAtual().banco, cnpj);
 }
 
 QString Documentos::ValidaCNPJ(const Banco& banco, QString& cnpj)

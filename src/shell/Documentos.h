@@ -7,12 +7,6 @@
 // Tax numbers of persons (CPF, 11 digits) and companies (CNPJ, 14 digits), and the
 // check of an address typed as a web link.
 
-// Checks a CNPJ. The caller's variable loses its ".", "-" and "/". Answers the two
-// check digits when they agree, "99" for a unit code permitted in place of a CNPJ
-// (table UGs_Permitidas of the body database; the form without one reads the run
-// state's), the empty text otherwise.
-QString ValidaCNPJ(QString& cnpj);
-
 // Checks a CPF. The caller's variable loses its "." and "-" (a "/" stays). The
 // numbers made of one repeated digit and 123.456.789-09 are refused.
 bool ValidaCPF(QString& cpf);
@@ -22,15 +16,15 @@ bool ValidaCPF(QString& cpf);
 // position alone; any other length gives the empty text.
 QString FormataCPFCNPJ(const QString& texto, bool pontuar);
 
-// Whether the code is a permitted unit code of the body database. A body database
-// without UGs_Permitidas throws (ErroBanco).
-bool VerificaUGPermitida(const QString& codigo);
-
 // Whether the text holds a web address (http, https or ftp) anywhere in it.
 bool ValidaURL(const QString& texto);
 
-// The same checks over the body database they are handed.
 namespace Documentos {
+// Checks a CNPJ. The caller's variable loses its ".", "-" and "/". Answers the two
+// check digits when they agree, "99" for a unit code permitted in place of a CNPJ
+// (table UGs_Permitidas of the body database), the empty text otherwise.
 QString ValidaCNPJ(const Banco& banco, QString& cnpj);
+// Whether the code is a permitted unit code of the body database. A body database
+// without UGs_Permitidas throws (ErroBanco).
 bool VerificaUGPermitida(const Banco& banco, const QString& codigo);
 } // namespace Documentos

@@ -108,7 +108,7 @@ void faltasCredor(const Banco& b, const QString& idPessoa, QString& m)
         if (LeituraAnexo14::UGPermitida(b, documento)) return;
         QString cnpj = documento;
         if (!prefixoExterior(documento) && !documento.mid(3).contains(QLatin1Char(' ')) &&
-            ValidaCNPJ(cnpj).isEmpty())
+            Documentos::ValidaCNPJ(b, cnpj).isEmpty())
             m += QStringLiteral("* Pessoa Credor inválido. ") + documento;
     } else if (documento.size() == 11 && !prefixoExterior(documento)) {
         QString cpf = documento.trimmed();
