@@ -2,6 +2,7 @@
 
 #include "AvisosImportacaoAnexo14.h"
 #include "annexes/annex14/AvisosAnexo14.h"
+#include "annexes/annex14/CadastrosAnexo14.h"
 #include "annexes/annex14/ImportacaoAnexo14.h"
 #include "annexes/frames/ui/JanelaImportacao.h"
 #include "frmAnexo14.h"
@@ -31,6 +32,7 @@ void RegistraJanelasAnexo14()
                    [](QWidget* p) { return new frmLocalizaEmpenho(p); });
     JanelaImportacao::Registra(QStringLiteral("frmImpAnexo14"), ImportadorJanelaAnexo14);
     AvisosAnexo14::InstalaAvisosImportacao(&AvisosAnexo14::MostraAvisosImportacao);
+    InstalaVerificacaoCadastros(&VerificaCadastrosBasicos);
 }
 
 // The build's list of annex folders calls this one.
