@@ -22,6 +22,9 @@ ImportadorAnexo ImportadorJanelaAnexo14()
         return MsgBox(MsgExisteCadastro, Botoes::SimNao, Icone::Critico,
                       QStringLiteral("Confirmação de Exclusão")) == Resposta::Sim;
     };
+    p.erroTipoProcedimento = [](const QString& contexto, const std::exception& e) {
+        MostraErro(contexto, e);
+    };
     return ImportadorAnexo14DaSessao(SessaoAtual(), p);
 }
 
