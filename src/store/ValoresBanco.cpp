@@ -107,15 +107,19 @@ QString SqlAtualizacao(const QString& tabela, const QStringList& colunas, const 
 int ProximoCodigoGravacao(const Banco& banco, const QString& tabela, const QString& coluna)
 {
     int id = 0;
+    std::optional<Erro> leitura;
     try {
         id = ProximoCodigo(banco, tabela, coluna);
+    } catch (const Erro& e) {
+        leitura = e;
     } catch (const std::exception& e) {
-        // Its own box first; the store routine's follows from the throw below.
-        MostraErro(TextoErroProximoCodigo(tabela), e);
+        leitura = Erro(TituloPrograma, 0, QString::fromLocal8Bit(e.what()));
     }
     if (id <= 0)
-        throw Erro(TituloPrograma, 0,
-                   QStringLiteral("Não foi possível obter o próximo código de ") + tabela);
+        throw ErroProximoCodigo(
+            Erro(TituloPrograma, 0,
+                 QStringLiteral("Não foi possível obter o próximo código de ") + tabela),
+            TextoErroProximoCodigo(tabela), std::move(leitura));
     return id;
 }
 

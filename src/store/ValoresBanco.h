@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Erro.h"
 #include "platform/Mensagens.h"
 #include "platform/Moeda.h"
 #include "shell/Estado.h"
@@ -60,8 +61,28 @@ inline const QString CabecalhoFaltas =
 QString SqlInsercao(const QString& tabela, const QStringList& colunas);
 QString SqlAtualizacao(const QString& tabela, const QStringList& colunas, const QString& chave);
 
-// ProximoCodigo of the table for a row about to be inserted; when it fails (it has
-// shown its own box) throws, so that nothing is written under a made-up id.
+// The next code of a table could not be had. When the read itself failed, the error
+// also carries that read's box (TextoErroProximoCodigo and its error), which the
+// window shows before the box of the store routine that stopped.
+class ErroProximoCodigo : public Erro
+{
+public:
+    ErroProximoCodigo(Erro erro, QString contextoLeitura, std::optional<Erro> leitura)
+        : Erro(std::move(erro)), m_contextoLeitura(std::move(contextoLeitura)),
+          m_leitura(std::move(leitura))
+    {
+    }
+    const QString& contextoLeitura() const { return m_contextoLeitura; }
+    // Absent when the read answered no code without failing.
+    const std::optional<Erro>& leitura() const { return m_leitura; }
+
+private:
+    QString m_contextoLeitura;
+    std::optional<Erro> m_leitura;
+};
+
+// ProximoCodigo of the table for a row about to be inserted; when it fails throws
+// ErroProximoCodigo, so that nothing is written under a made-up id.
 int ProximoCodigoGravacao(const Banco& banco, const QString& tabela, const QString& coluna);
 
 // The course of the record checks that answer a FaltasRegistro: the tests append

@@ -1,12 +1,6 @@
 #include "VerificaCadastros.h"
 
 #include "platform/Banco.h"
-#include "platform/Mensagens.h"
-
-void AvisaAbertura(const QString& texto)
-{
-    MsgBox(texto, Botoes::Ok, Icone::Exclamacao, QStringLiteral("Erro de Abertura"));
-}
 
 bool ExisteCadastroPessoas(const Banco& banco)
 {

@@ -4,13 +4,10 @@
 
 // Gates the annex menu runs before it opens a window that needs registers filled
 // by other windows. Each reads the database it is handed, changes nothing and
-// answers; the menu shows why it refuses (AvisaAbertura). An annex's own gate lives
-// in its folder.
+// answers; the menu shows why it refuses (AvisaAbertura of store/ui/CaixasArmazem.h).
+// An annex's own gate lives in its folder.
 
 #include "platform/Banco.h"
-
-// The warning of a gate that refuses: titled "Erro de Abertura", with one OK.
-void AvisaAbertura(const QString& texto);
 
 // At least one person in the register, deleted persons included; no when the
 // register cannot be read. The refusal's text is TextoSemPessoas.

@@ -5,7 +5,6 @@
 #include "platform/Erro.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Sessao.h"
-#include "store/VerificaCadastros.h"
 
 namespace {
 
@@ -75,7 +74,7 @@ bool contasDoBimestreComTitular(const Sessao& s)
 
 // The texts name the menus where each register is kept (persons, sources, programmes,
 // units, the accounts), so they stay as they are.
-bool VerificaCadastrosBasicos(const Sessao& s)
+QString RecusaCadastrosBasicos(const Sessao& s)
 {
     static const Teste testes[] = {
         {QStringLiteral("É preciso realizar o cadastro de pessoas pelo atalho 'Arquivo > "
@@ -108,16 +107,32 @@ bool VerificaCadastrosBasicos(const Sessao& s)
             passou = teste.passa(s);
         } catch (const std::exception& e) {
             const auto* erro = dynamic_cast<const Erro*>(&e);
-            AvisaAbertura(
-                QStringLiteral("Não foi possível verificar os cadastros necessários ao Anexo "
-                               "14: %1")
-                    .arg(erro ? erro->descricao() : QString::fromLocal8Bit(e.what())));
-            return false;
+            return QStringLiteral("Não foi possível verificar os cadastros necessários ao Anexo "
+                                  "14: %1")
+                .arg(erro ? erro->descricao() : QString::fromLocal8Bit(e.what()));
         }
-        if (!passou) {
-            AvisaAbertura(teste.mensagem);
-            return false;
-        }
+        if (!passou) return teste.mensagem;
     }
-    return true;
+    return {};
+}
+
+namespace {
+
+std::function<bool(const Sessao&)>& verificacaoCadastros()
+{
+    static std::function<bool(const Sessao&)> v;
+    return v;
+}
+
+} // namespace
+
+bool AntesDaEntradaAnexo14(const Sessao& s)
+{
+    const std::function<bool(const Sessao&)>& v = verificacaoCadastros();
+    return v ? v(s) : RecusaCadastrosBasicos(s).isEmpty();
+}
+
+void InstalaVerificacaoCadastros(std::function<bool(const Sessao&)> verificacao)
+{
+    verificacaoCadastros() = std::move(verificacao);
 }

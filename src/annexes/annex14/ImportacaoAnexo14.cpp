@@ -639,9 +639,11 @@ qint64 TipoProcedimento(Memoria& m, const QString& idEmpenho)
         if (!tipo) return 0;
         if (!tipo->isNull()) return tipo->toLongLong();
     }
-    return RetornaTipoProcedimento(
-        m.sessao.banco, idEmpenho,
-        [](const QString& contexto, const std::exception& e) { MostraErro(contexto, e); });
+    return RetornaTipoProcedimento(m.sessao.banco, idEmpenho,
+                                   [&m](const QString& contexto, const std::exception& e) {
+                                       if (m.perguntas.erroTipoProcedimento)
+                                           m.perguntas.erroTipoProcedimento(contexto, e);
+                                   });
 }
 
 // --- The line check.

@@ -11,8 +11,7 @@
 void RegistraAnexo_annex14(RegistroAnexos& r)
 {
     // The entries need the basic registers (persons, sources, programmes, units, accounts).
-    r.antesDaEntrada.append(
-        {14, [](const Sessao& s, bool) { return VerificaCadastrosBasicos(s); }});
+    r.antesDaEntrada.append({14, [](const Sessao& s, bool) { return AntesDaEntradaAnexo14(s); }});
     r.importacoesProprias.append({14, &AvisosAnexo14::AntesDaImportacao});
     r.criticas.append({140, DefinicaoCritica14()});
     // Right after Annex 14, in every run in which the court's site answers.

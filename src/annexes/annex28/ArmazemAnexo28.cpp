@@ -23,6 +23,11 @@ template <typename F> void grava(const QString& texto, F&& trabalho)
         trabalho();
     } catch (const FalhaArmazem28&) {
         throw;
+    } catch (const ErroProximoCodigo& e) {
+        FalhaArmazem28 f(texto, e);
+        f.contextoLeitura = e.contextoLeitura();
+        f.leitura = e.leitura();
+        throw f;
     } catch (const Erro& e) {
         throw FalhaArmazem28(texto, e);
     } catch (const std::exception& e) {

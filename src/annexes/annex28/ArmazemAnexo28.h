@@ -35,6 +35,10 @@ public:
     }
     const QString& contexto() const { return m_contexto; }
     const Erro& causa() const { return m_causa; }
+    // The box of a next-code read that failed first (ErroProximoCodigo), shown before
+    // the routine's own.
+    QString contextoLeitura{};
+    std::optional<Erro> leitura{};
 
 private:
     QString m_contexto;

@@ -3,6 +3,11 @@
 #include "store/Pesquisas.h"
 #include "store/VerificaCadastros.h"
 
+void AvisaAbertura(const QString& texto)
+{
+    MsgBox(texto, Botoes::Ok, Icone::Exclamacao, QStringLiteral("Erro de Abertura"));
+}
+
 bool VerificaCadastroPessoas(const Banco& banco)
 {
     const bool temPessoa = ExisteCadastroPessoas(banco);

@@ -7,6 +7,9 @@
 
 // The boxes that the windows show over the store's answers.
 
+// The warning of a gate that refuses: titled "Erro de Abertura", with one OK.
+void AvisaAbertura(const QString& texto);
+
 // The gate of the menu over the persons register (ExisteCadastroPessoas): warns with
 // TextoSemPessoas (AvisaAbertura) when there is no person, and answers whether the
 // window may open.

@@ -1,8 +1,10 @@
 #include "AvisosImportacaoAnexo14.h"
 
 #include "annexes/annex14/AvisosAnexo14.h"
+#include "annexes/annex14/CadastrosAnexo14.h"
 #include "platform/Mensagens.h"
 #include "shell/Sessao.h"
+#include "store/ui/CaixasArmazem.h"
 
 namespace AvisosAnexo14 {
 
@@ -49,3 +51,11 @@ bool MostraAvisosImportacao(const Sessao& s)
 }
 
 } // namespace AvisosAnexo14
+
+bool VerificaCadastrosBasicos(const Sessao& s)
+{
+    const QString recusa = RecusaCadastrosBasicos(s);
+    if (recusa.isEmpty()) return true;
+    AvisaAbertura(recusa);
+    return false;
+}

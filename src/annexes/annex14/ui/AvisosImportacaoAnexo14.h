@@ -10,3 +10,8 @@ namespace AvisosAnexo14 {
 bool MostraAvisosImportacao(const Sessao& s);
 
 } // namespace AvisosAnexo14
+
+// The menu's gate before the commitment windows (RecusaCadastrosBasicos): warns with
+// the refusal (AvisaAbertura) and answers whether the window may open. Installed with
+// the folder's windows.
+bool VerificaCadastrosBasicos(const Sessao& s);

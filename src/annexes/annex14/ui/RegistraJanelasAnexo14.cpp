@@ -2,6 +2,7 @@
 
 #include "AvisosImportacaoAnexo14.h"
 #include "annexes/annex14/AvisosAnexo14.h"
+#include "annexes/annex14/CadastrosAnexo14.h"
 #include "annexes/annex14/ImportacaoAnexo14.h"
 #include "annexes/frames/ui/JanelaImportacao.h"
 #include "frmAnexo14.h"
@@ -21,6 +22,9 @@ ImportadorAnexo ImportadorJanelaAnexo14()
         return MsgBox(MsgExisteCadastro, Botoes::SimNao, Icone::Critico,
                       QStringLiteral("Confirmação de Exclusão")) == Resposta::Sim;
     };
+    p.erroTipoProcedimento = [](const QString& contexto, const std::exception& e) {
+        MostraErro(contexto, e);
+    };
     return ImportadorAnexo14DaSessao(SessaoAtual(), p);
 }
 
@@ -31,6 +35,7 @@ void RegistraJanelasAnexo14()
                    [](QWidget* p) { return new frmLocalizaEmpenho(p); });
     JanelaImportacao::Registra(QStringLiteral("frmImpAnexo14"), ImportadorJanelaAnexo14);
     AvisosAnexo14::InstalaAvisosImportacao(&AvisosAnexo14::MostraAvisosImportacao);
+    InstalaVerificacaoCadastros(&VerificaCadastrosBasicos);
 }
 
 // The build's list of annex folders calls this one.

@@ -15,6 +15,7 @@
 #include "shell/ui/AjudaJanelas.h"
 #include "shell/ui/AuxiliaresForm.h"
 #include "shell/ui/RegistroJanelas.h"
+#include "store/ValoresBanco.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -234,6 +235,10 @@ template <typename F> auto MostraFalha(F&& rotina)
     } catch (const FalhaArmazem28& f) {
         MostraFalhaArmazem28(f);
         throw FalhaJaMostrada();
+    } catch (const ErroProximoCodigo& e) {
+        // The read's box; the routine's own error goes on to the grid's.
+        if (e.leitura()) MostraErro(e.contextoLeitura(), *e.leitura());
+        throw;
     }
 }
 
@@ -241,6 +246,7 @@ template <typename F> auto MostraFalha(F&& rotina)
 
 void MostraFalhaArmazem28(const FalhaArmazem28& falha)
 {
+    if (falha.leitura) MostraErro(falha.contextoLeitura, *falha.leitura);
     MostraErro(falha.contexto(), falha.causa());
 }
 

@@ -11,6 +11,7 @@
 #include "platform/ui/Formulario.h"
 #include "shell/Estado.h"
 #include "shell/ui/AuxiliaresForm.h"
+#include "store/ValoresBanco.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -91,6 +92,11 @@ GradeRegistro::Armazem Despesas(const std::function<Sessao()>& sessao)
         const Sessao s = sessao();
         try {
             return InsereDespesaAnexo39(s.banco, s.periodo, despesa(v));
+        } catch (const ErroProximoCodigo& e) {
+            // The next-code read's box first, as it failed before the insert.
+            if (e.leitura()) MostraErro(e.contextoLeitura(), *e.leitura());
+            MostraErro(ErroGravandoAnexo39);
+            throw FalhaJaMostrada();
         } catch (...) {
             MostraErro(ErroGravandoAnexo39);
             throw FalhaJaMostrada();
