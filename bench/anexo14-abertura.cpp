@@ -8,7 +8,9 @@
 #include "annexes/annex14/ui/ModeloEmpenhos.h"
 #include "annexes/annex14/ui/frmAnexo14.h"
 #include "platform/Banco.h"
+#include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 
@@ -84,7 +86,8 @@ int main(int argc, char** argv)
         };
         // The list's own statement, every row read, on the same connection.
         auto consulta = [&] {
-            const Anexo14::ComandoLista c = Anexo14::ComandoEmpenhos(filtro, 0, -1);
+            const Anexo14::ComandoLista c =
+                Anexo14::ComandoEmpenhos(RetornaEsfera(SessaoAtual()), filtro, 0, -1);
             return Medida::cronometra([&] {
                 QSqlQuery q(QSqlDatabase::database(Estado().BancoOrgao.nomeConexao()));
                 q.setForwardOnly(true);

@@ -1,6 +1,5 @@
 #include "Documentos.h"
 
-
 #include <QRegularExpression>
 #include <array>
 
