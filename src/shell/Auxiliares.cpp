@@ -49,6 +49,17 @@ QString TextoErroProximoCodigo(const QString& tabela)
     return QStringLiteral("Erro Carregando Código ") + tabela;
 }
 
+int ProximoCodigo(const Banco& banco, const QString& tabela, const QString& coluna,
+                  const FalhaRotina& falha)
+{
+    try {
+        return ProximoCodigo(banco, tabela, coluna);
+    } catch (const std::exception& e) {
+        falha(TextoErroProximoCodigo(tabela), e);
+        return 0;
+    }
+}
+
 // transitional: callers outside this folder still use the run state
 int ProximoCodigo(const QString& tabela, const QString& coluna)
 {

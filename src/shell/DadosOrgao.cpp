@@ -42,13 +42,6 @@ bool ConexaoInternetResponde()
     return responde;
 }
 
-bool VerificaConexaoInternet()
-{
-    const bool responde = ConexaoInternetResponde();
-    if (!responde) MostraMensagem(TextoSemConexao());
-    return responde;
-}
-
 bool TabelaAcessivel(const Banco& banco, const QString& tabela)
 {
     try {

@@ -14,8 +14,7 @@ struct Sessao;
 // no address is set. Shows nothing: the caller shows TextoSemConexao().
 bool ConexaoInternetResponde();
 QString TextoSemConexao();
-// The same, showing the notice that asks the user to check the connection.
-bool VerificaConexaoInternet();
+// The same, showing the notice: shell/ui/AuxiliaresForm.h.
 
 // Whether the named table (or view) can be read; never throws.
 bool TabelaAcessivel(const Banco& banco, const QString& tabela);

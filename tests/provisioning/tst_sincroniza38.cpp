@@ -124,7 +124,7 @@ class TstSincroniza38 : public QObject
     void anexo38()
     {
         Estado().ErroAPI = false;
-        SincronizaAnexo38Orgao(SessaoAtual(), Estado().PastaDados);
+        SincronizaAnexo38Orgao(SessaoAtual(), Estado().PastaDados, &MostraMensagem);
     }
 
     // Requests of the API only, not the connection probe of the site.
@@ -473,7 +473,7 @@ private Q_SLOTS:
                                        QStringLiteral("http://127.0.0.1:1/"));
         m_servidor->define(QStringLiteral("/anexo38"), 200,
                            respostaRecibos({recibo(1, QStringLiteral("a"), QStringLiteral("b"))}));
-        SincronizaAnexo38Orgao(SessaoAtual(), Estado().PastaDados);
+        SincronizaAnexo38Orgao(SessaoAtual(), Estado().PastaDados, &MostraMensagem);
         QVERIFY(!Estado().ErroAPI);
         QCOMPARE(m_mensagens->textos(), QStringList{AvisoConexao});
         QVERIFY(m_servidor->pedidos.isEmpty());

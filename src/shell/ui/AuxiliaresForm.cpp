@@ -5,6 +5,7 @@
 #include "platform/ui/Grade.h"
 #include "platform/ui/Janelas.h"
 #include "shell/Conversoes.h"
+#include "shell/DadosOrgao.h"
 #include "shell/Sessao.h"
 
 #include <QComboBox>
@@ -176,4 +177,16 @@ QString FormataData(const QString& texto)
 void MostraCaixa(const std::optional<Caixa>& caixa)
 {
     if (caixa) MsgBox(caixa->texto, caixa->botoes, caixa->icone, caixa->titulo, caixa->padrao);
+}
+
+bool VerificaConexaoInternet()
+{
+    const bool responde = ConexaoInternetResponde();
+    if (!responde) MostraMensagem(TextoSemConexao());
+    return responde;
+}
+
+FalhaRotina FalhaComCaixa()
+{
+    return [](const QString& contexto, const std::exception& erro) { MostraErro(contexto, erro); };
 }
