@@ -55,18 +55,7 @@ int ProximoCodigo(const Banco& banco, const QString& tabela, const QString& colu
     try {
         return ProximoCodigo(banco, tabela, coluna);
     } catch (const std::exception& e) {
-        falha(TextoErroProximoCodigo(tabela), e);
-        return 0;
-    }
-}
-
-// transitional: callers outside this folder still use the run state
-int ProximoCodigo(const QString& tabela, const QString& coluna)
-{
-    try {
-        return ProximoCodigo(SessaoAtual().banco, tabela, coluna);
-    } catch (const std::exception& e) {
-        MostraErro(TextoErroProximoCodigo(tabela), e);
+        if (falha) falha(TextoErroProximoCodigo(tabela), e);
         return 0;
     }
 }

@@ -31,15 +31,14 @@ void CarregaGridMatriz(const Banco& banco, const QString& sql, MatrizGrid& matri
 void CarregaGridMatriz(Consulta& consulta, MatrizGrid& matriz, const QList<TipoValor>& tipos = {});
 
 // Largest value of the column plus one (1 for an empty table); a text column of
-// digits is read as a number. A failure throws; the form without a database
-// shows "Erro Carregando Código <tabela>" (TextoErroProximoCodigo) and answers 0.
+// digits is read as a number. A failure throws.
 int ProximoCodigo(const Banco& banco, const QString& tabela, const QString& coluna);
-int ProximoCodigo(const QString& tabela, const QString& coluna);
 QString TextoErroProximoCodigo(const QString& tabela);
 // The failure of a routine that answers a default and goes on: the caller's
 // window shows the error box of the context (FalhaComCaixa of shell/ui).
 using FalhaRotina = std::function<void(const QString& contexto, const std::exception& erro)>;
-// The same, telling `falha` of a failure (TextoErroProximoCodigo) and answering 0.
+// The same, telling `falha` of a failure ("Erro Carregando Código <tabela>",
+// TextoErroProximoCodigo) and answering 0.
 int ProximoCodigo(const Banco& banco, const QString& tabela, const QString& coluna,
                   const FalhaRotina& falha);
 

@@ -5,6 +5,7 @@
 #include "platform/ui/Grade.h"
 #include "platform/ui/Janelas.h"
 #include "shell/Conversoes.h"
+#include "shell/CopiaArquivos.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Sessao.h"
 
@@ -189,4 +190,11 @@ bool VerificaConexaoInternet()
 FalhaRotina FalhaComCaixa()
 {
     return [](const QString& contexto, const std::exception& erro) { MostraErro(contexto, erro); };
+}
+
+bool CopiaArquivos(const QString& origem, const QString& destino)
+{
+    if (TentaCopiaArquivos(origem, destino)) return true;
+    MsgBox(TextoFalhaCopia, Botoes::Ok, Icone::Critico, TituloFalhaCopia);
+    return false;
 }

@@ -61,6 +61,8 @@ bool CarregaGridMatriz(const QString& sql, MatrizGrid& matriz, Grade& grade,
 QString FormataData(const QString& texto);
 // The error box of the context (MostraErro), for a routine's failure callback.
 FalhaRotina FalhaComCaixa();
+// TentaCopiaArquivos of CopiaArquivos.h, showing the box TextoFalhaCopia when it fails.
+bool CopiaArquivos(const QString& origem, const QString& destino);
 // Whether the court's site answers (ConexaoInternetResponde of DadosOrgao.h),
 // showing the notice that asks the user to check the connection when not.
 bool VerificaConexaoInternet();
