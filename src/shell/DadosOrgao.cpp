@@ -130,6 +130,18 @@ bool VerificaNaoExigeContador(const Sessao& sessao)
     return v.toLongLong() != 0;
 }
 
+bool VerificaNaoExigeContador(
+    const Sessao& sessao,
+    const std::function<void(const QString& contexto, const std::exception& erro)>& falha)
+{
+    try {
+        return VerificaNaoExigeContador(sessao);
+    } catch (const std::exception& e) {
+        if (falha) falha(TextoErroNaoExigeContador, e);
+        return false;
+    }
+}
+
 // transitional: callers outside this folder still use the run state
 bool VerificaNaoExigeContador()
 {

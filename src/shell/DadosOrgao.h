@@ -4,6 +4,8 @@
 
 #include <QString>
 #include <QVariant>
+#include <exception>
+#include <functional>
 
 struct Sessao;
 
@@ -49,6 +51,10 @@ inline const QString TextoErroNaoExigeContador =
     QStringLiteral("Erro na verificação para Contador Responsável. ");
 bool VerificaNaoExigeContador(const Sessao& sessao);
 bool VerificaNaoExigeContador();
+// The same, telling `falha` of a failure (TextoErroNaoExigeContador) and answering no.
+bool VerificaNaoExigeContador(
+    const Sessao& sessao,
+    const std::function<void(const QString& contexto, const std::exception& erro)>& falha);
 
 // "E" for a state body, "M" for a municipal one; empty when the body has no row.
 QString RetornaEsfera(const Sessao& sessao);
