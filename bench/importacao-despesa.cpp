@@ -52,10 +52,14 @@ int main(int argc, char** argv)
                     f.write(Linha(i) + "\r\n");
                 f.write("9\r\n");
             }
-            const ImportadorAnexo importador =
-                ImportadorAnexo01DespesaDaSessao(SessaoAtual(), [](const QString& texto) {
+            const ImportadorAnexo importador = ImportadorAnexo01DespesaDaSessao(
+                SessaoAtual(),
+                [](const QString& texto) {
                     return MsgBox(texto, Botoes::SimNao, Icone::Nenhum, TituloPrograma) !=
                            Resposta::Nao;
+                },
+                [](const QString& contexto, const std::exception& erro) {
+                    MostraErro(contexto, erro);
                 });
             auto limpa = [&] { b.executa(QStringLiteral("DELETE FROM tabDespesaMovimento")); };
             auto nossa = [&] {

@@ -8,6 +8,7 @@
 #include "config/ui/frmLocalizaPessoas.h"
 #include "frmMenu.h"
 #include "import/ui/RegistraJanelasImportacao.h"
+#include "platform/Mensagens.h"
 #include "platform/Ponteiro.h"
 #include "provisioning/SincronizaAnexo42.h"
 #include "provisioning/SincronizaOutros.h"
@@ -89,7 +90,9 @@ void RegistraJanelasPrograma()
         VerificaVersaoOrgao(s, nomeBanco, AvisosVersaoCaixas());
     };
     r.ExecutaAtualizador = [] { IniciaAtualizacao(AvisosVersaoCaixas()); };
-    r.SincronizaAnexo38 = &SincronizaAnexo38Orgao;
+    r.SincronizaAnexo38 = [](const Sessao& s, const QString& orgao) {
+        SincronizaAnexo38Orgao(s, orgao, &MostraMensagem);
+    };
     r.SincronizaAnexo42 = &SincronizaAnexo42Orgao;
     r.SincronizaOpcionalidade = [](const Sessao& s, const QString& orgao) {
         SincronizaOpcionalidadeOrgao(s, orgao, &AvisaOpcionalidade);

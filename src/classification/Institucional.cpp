@@ -40,12 +40,12 @@ QString Critica(const Unidade& u)
     return QString();
 }
 
-bool Inclui(const Banco& banco, const Unidade& u)
+bool Inclui(const Banco& banco, const Unidade& u, const FalhaRotina& falha)
 {
     QString orgao = PesquisasBanco::RetornaIdOrgaoInstitucional(banco, u.codigo.left(2));
     if (orgao.isEmpty()) {
-        const int id = ProximoCodigo(QStringLiteral("ClassificacaoInstitucionalOrgao"),
-                                     QStringLiteral("idClassificacaoInstitucionalOrgao"));
+        const int id = ProximoCodigo(banco, QStringLiteral("ClassificacaoInstitucionalOrgao"),
+                                     QStringLiteral("idClassificacaoInstitucionalOrgao"), falha);
         if (id == 0) return false;
         banco.executa(QStringLiteral("INSERT INTO ClassificacaoInstitucionalOrgao "
                                      "(idClassificacaoInstitucionalOrgao, descricao, cnpj, codigo) "
@@ -55,8 +55,8 @@ bool Inclui(const Banco& banco, const Unidade& u)
     }
     if (PesquisasBanco::RetornaIdUnidadeOrcamentaria(banco, u.codigo).isEmpty()) {
         const int id =
-            ProximoCodigo(QStringLiteral("ClassificacaoInstitucionalUnidadeOrcamentaria"),
-                          QStringLiteral("idClassificacaoInstitucionalUnidadeOrcamentaria"));
+            ProximoCodigo(banco, QStringLiteral("ClassificacaoInstitucionalUnidadeOrcamentaria"),
+                          QStringLiteral("idClassificacaoInstitucionalUnidadeOrcamentaria"), falha);
         if (id == 0) return false;
         if (u.nome.size() > 100)
             throw Erro(QStringLiteral("O nome da unidade tem mais de 100 caracteres."));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classificacao.h"
+#include "shell/Auxiliares.h"
 
 #include <QList>
 #include <QString>
@@ -26,7 +27,7 @@ bool Existe(const Banco& banco, const QString& codigo);
 QString Critica(const Unidade& u);
 // Creates the organ when missing (named like the unit), then the unit when missing.
 // No when no new id could be had (nothing said).
-bool Inclui(const Banco& banco, const Unidade& u);
+bool Inclui(const Banco& banco, const Unidade& u, const FalhaRotina& falha);
 // Renames the unit; its organ is never changed.
 void Atualiza(const Banco& banco, const Unidade& u);
 // Removes the unit, and its organ with its last unit. Refused (a plain box) while

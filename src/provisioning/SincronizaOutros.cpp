@@ -163,9 +163,13 @@ void SincronizaOpcionalidadeOrgao(const Sessao& sessao, const QString& orgao,
     }
 }
 
-void SincronizaAnexo38Orgao(const Sessao& sessao, const QString& orgao)
+void SincronizaAnexo38Orgao(const Sessao& sessao, const QString& orgao,
+                            const std::function<void(const QString&)>& semConexao)
 {
-    if (!VerificaConexaoInternet()) return;
+    if (!ConexaoInternetResponde()) {
+        semConexao(TextoSemConexao());
+        return;
+    }
     try {
         const Banco& banco = sessao.banco;
         const QString ultima =

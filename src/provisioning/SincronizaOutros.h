@@ -25,6 +25,8 @@ bool PeriodicidadeValida(const QString& periodicidade);
 
 // Stores the procurement receipts registered with the court since the last
 // local update in tabAnexo38MovimentoAPI; a receipt already stored is updated,
-// not added again. Without a connection it shows the connection notice and
-// changes nothing (ErroAPI untouched). Into the session's body database.
-void SincronizaAnexo38Orgao(const Sessao& sessao, const QString& orgao);
+// not added again. Without a connection `semConexao` is told the connection
+// notice (TextoSemConexao) and nothing changes (ErroAPI untouched). Into the
+// session's body database.
+void SincronizaAnexo38Orgao(const Sessao& sessao, const QString& orgao,
+                            const std::function<void(const QString&)>& semConexao);

@@ -49,13 +49,13 @@ QString TextoErroProximoCodigo(const QString& tabela)
     return QStringLiteral("Erro Carregando Código ") + tabela;
 }
 
-// transitional: callers outside this folder still use the run state
-int ProximoCodigo(const QString& tabela, const QString& coluna)
+int ProximoCodigo(const Banco& banco, const QString& tabela, const QString& coluna,
+                  const FalhaRotina& falha)
 {
     try {
-        return ProximoCodigo(SessaoAtual().banco, tabela, coluna);
+        return ProximoCodigo(banco, tabela, coluna);
     } catch (const std::exception& e) {
-        MostraErro(TextoErroProximoCodigo(tabela), e);
+        if (falha) falha(TextoErroProximoCodigo(tabela), e);
         return 0;
     }
 }

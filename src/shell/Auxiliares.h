@@ -8,6 +8,8 @@
 #include <QList>
 #include <QString>
 #include <QVariantList>
+#include <exception>
+#include <functional>
 
 // Shared helpers of the windows that need no widget: the key filters, the row
 // array loader, the next id of a table, the numbered messages, two file probes
@@ -29,11 +31,16 @@ void CarregaGridMatriz(const Banco& banco, const QString& sql, MatrizGrid& matri
 void CarregaGridMatriz(Consulta& consulta, MatrizGrid& matriz, const QList<TipoValor>& tipos = {});
 
 // Largest value of the column plus one (1 for an empty table); a text column of
-// digits is read as a number. A failure throws; the form without a database
-// shows "Erro Carregando Código <tabela>" (TextoErroProximoCodigo) and answers 0.
+// digits is read as a number. A failure throws.
 int ProximoCodigo(const Banco& banco, const QString& tabela, const QString& coluna);
-int ProximoCodigo(const QString& tabela, const QString& coluna);
 QString TextoErroProximoCodigo(const QString& tabela);
+// The failure of a routine that answers a default and goes on: the caller's
+// window shows the error box of the context (FalhaComCaixa of shell/ui).
+using FalhaRotina = std::function<void(const QString& contexto, const std::exception& erro)>;
+// The same, telling `falha` of a failure ("Erro Carregando Código <tabela>",
+// TextoErroProximoCodigo) and answering 0.
+int ProximoCodigo(const Banco& banco, const QString& tabela, const QString& coluna,
+                  const FalhaRotina& falha);
 
 // The numbered import message of tabMensagem, "Erro não cadastrado" when none.
 // Database failures reach the caller.

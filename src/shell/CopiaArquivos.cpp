@@ -1,7 +1,6 @@
 #include "CopiaArquivos.h"
 
 #include "platform/Arquivos.h"
-#include "platform/Mensagens.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -52,13 +51,4 @@ bool copia(const QString& origem, const QString& destino)
 bool TentaCopiaArquivos(const QString& origem, const QString& destino)
 {
     return copia(origem, destino);
-}
-
-// The submission and the updater still have the box shown here.
-bool CopiaArquivos(const QString& origem, const QString& destino)
-{
-    if (copia(origem, destino)) return true;
-    MsgBox(QStringLiteral("Operação de cópia falhou."), Botoes::Ok, Icone::Critico,
-           QStringLiteral("Erro"));
-    return false;
 }

@@ -42,13 +42,6 @@ bool ConexaoInternetResponde()
     return responde;
 }
 
-bool VerificaConexaoInternet()
-{
-    const bool responde = ConexaoInternetResponde();
-    if (!responde) MostraMensagem(TextoSemConexao());
-    return responde;
-}
-
 bool TabelaAcessivel(const Banco& banco, const QString& tabela)
 {
     try {
@@ -123,6 +116,18 @@ bool VerificaNaoExigeContador(const Sessao& sessao)
     const QVariant v = c.valor(0);
     if (v.isNull()) throw Erro(TituloPrograma, 94, QStringLiteral("Uso inválido de Nulo"));
     return v.toLongLong() != 0;
+}
+
+bool VerificaNaoExigeContador(
+    const Sessao& sessao,
+    const std::function<void(const QString& contexto, const std::exception& erro)>& falha)
+{
+    try {
+        return VerificaNaoExigeContador(sessao);
+    } catch (const std::exception& e) {
+        if (falha) falha(TextoErroNaoExigeContador, e);
+        return false;
+    }
 }
 
 // transitional: callers outside this folder still use the run state

@@ -4,6 +4,8 @@
 
 #include <QString>
 #include <QVariant>
+#include <exception>
+#include <functional>
 
 struct Sessao;
 
@@ -14,8 +16,7 @@ struct Sessao;
 // no address is set. Shows nothing: the caller shows TextoSemConexao().
 bool ConexaoInternetResponde();
 QString TextoSemConexao();
-// The same, showing the notice that asks the user to check the connection.
-bool VerificaConexaoInternet();
+// The same, showing the notice: shell/ui/AuxiliaresForm.h.
 
 // Whether the named table (or view) can be read; never throws.
 bool TabelaAcessivel(const Banco& banco, const QString& tabela);
@@ -48,6 +49,10 @@ inline const QString TextoErroNaoExigeContador =
     QStringLiteral("Erro na verificação para Contador Responsável. ");
 bool VerificaNaoExigeContador(const Sessao& sessao);
 bool VerificaNaoExigeContador();
+// The same, telling `falha` of a failure (TextoErroNaoExigeContador) and answering no.
+bool VerificaNaoExigeContador(
+    const Sessao& sessao,
+    const std::function<void(const QString& contexto, const std::exception& erro)>& falha);
 
 // "E" for a state body, "M" for a municipal one; empty when the body has no row.
 QString RetornaEsfera(const Sessao& sessao);

@@ -302,7 +302,12 @@ void AtualizaDadosWeb()
     for (const auto antes : DescricoesRegistradas().antesDaSincronizacaoAnexo42)
         antes(Estado().BancoOrgao);
     r.SincronizaAnexo42(SessaoAtual(), orgao);
-    CarregaPeriodoAberto();
+    // The start-up shows the failed read of the period, as it shows its other steps'.
+    try {
+        LePeriodoAberto();
+    } catch (const std::exception& e) {
+        MostraErro(TextoErroPeriodos, e);
+    }
     r.SincronizaOpcionalidade(SessaoAtual(), orgao);
     if (Estado().ErroAPI)
         MsgBox(QStringLiteral("Houve um erro de atualização dos dados através da API.") +

@@ -53,16 +53,6 @@ void LePeriodoAberto()
     Estado().BimestreAtual = Bimestre::DaChave(bim).textoNumero();
 }
 
-// The windows of other folders still have the box shown here.
-void CarregaPeriodoAberto()
-{
-    try {
-        LePeriodoAberto();
-    } catch (const std::exception& e) {
-        MostraErro(TextoErroPeriodos, e);
-    }
-}
-
 void LeAnexosBimestre()
 {
     EstadoExecucao& e = Estado();

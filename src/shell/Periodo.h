@@ -16,14 +16,13 @@ struct Sessao;
 // The open period: the oldest row of tabControleMovimento that is not closed.
 // Sets BimReferenciaAtual and BimestreAtual (both empty when every period is
 // closed). A failed read throws and leaves both as they were; CarregaPeriodoAberto
-// shows it after TextoErroPeriodos.
+// (shell/ui/PeriodoJanelas.h) shows it after TextoErroPeriodos.
 inline const QString TextoErroPeriodos = QStringLiteral("Erro ao tentar Consultar Periodos.");
 void LePeriodoAberto();
-void CarregaPeriodoAberto();
 
 // The due flags of the open bimester for the body's kind of menu (an annex that
 // registered its own rule of due, `RegistroDescricoes::regrasBimestre`, by that
-// rule), PeriodicidadeRGF and DescricaoOrgao. Runs after CarregaPeriodoAberto.
+// rule), PeriodicidadeRGF and DescricaoOrgao. Runs after LePeriodoAberto.
 // A failure throws and stops where it is; CarregaAnexosBimestre (shell/ui/PeriodoJanelas.h) shows
 // it after TextoErroAnexos.
 inline const QString TextoErroAnexos = QStringLiteral("Erro ao tentar Carregar Anexos.");

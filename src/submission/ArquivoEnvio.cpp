@@ -362,8 +362,8 @@ ResultadoEnvio GeraArquivoEnvio(const Sessao& sessao, const QString& pastaDestin
     Parciais parcialDestino;
     parcialDestino.adiciona(copiaDestino);
     QFile::remove(copiaDestino);
-    if (!destino.exists() || !CopiaArquivos(r.arquivoOrgao, copiaDestino)) {
-        if (!destino.exists()) avisa(AvisoEnvio::FalhaCopia);
+    if (!destino.exists() || !TentaCopiaArquivos(r.arquivoOrgao, copiaDestino)) {
+        avisa(AvisoEnvio::FalhaCopia);
         return r;
     }
     if (!Compactador::Confere(copiaDestino, copia, blocos)) {

@@ -53,7 +53,7 @@ void CriticaResponsaveis(ContextoCritica& c)
     if (c.banco.escalar(QStringLiteral("SELECT 1 FROM tabResponsavelPreenchimento LIMIT 1"))
             .isNull())
         p.InsereProblema(QStringLiteral("Resp. pelo Preenchimento"), naoEncontrado);
-    if (!VerificaNaoExigeContador() &&
+    if (!VerificaNaoExigeContador(c.sessao, c.dialogo.falha) &&
         c.banco.escalar(QStringLiteral("SELECT 1 FROM tabResponsavelContabilidade LIMIT 1"))
             .isNull())
         p.InsereProblema(QStringLiteral("Resp. pela Contabilidade"), naoEncontrado);

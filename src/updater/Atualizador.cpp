@@ -98,7 +98,9 @@ bool atualizaOrgao(const QString& pastaPrograma, const OrgaoCadastrado& o,
         // The current report templates replace the body's; a failed copy says so
         // and the upgrade goes on.
         const QString modelos = programa.filePath(QStringLiteral("Relatorios"));
-        if (QFileInfo(modelos).isDir()) CopiaArquivos(modelos + QStringLiteral("/*.*"), pasta);
+        if (QFileInfo(modelos).isDir() &&
+            !TentaCopiaArquivos(modelos + QStringLiteral("/*.*"), pasta) && aviso)
+            aviso(TextoFalhaCopia, TituloFalhaCopia);
         r = AtualizaBancoOrgao(QDir(pasta).filePath(NomeBancoPadrao), referencia, pastaPrograma,
                                eventos);
     }

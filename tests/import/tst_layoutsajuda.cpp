@@ -53,7 +53,7 @@ std::function<ImportadorAnexo(const Sessao&)> ImportadorDaJanela(const QString& 
         {QStringLiteral("frmImpAnexo1R"),
          [](const Sessao& s) { return ImportadorAnexo01ReceitaDaSessao(s, {}); }},
         {QStringLiteral("frmImpAnexo1D"),
-         [](const Sessao& s) { return ImportadorAnexo01DespesaDaSessao(s, {}); }},
+         [](const Sessao& s) { return ImportadorAnexo01DespesaDaSessao(s, {}, {}); }},
         {QStringLiteral("frmImpAnexo25"), &ImportadorDoAnexo25},
         {QStringLiteral("frmImpAnexo27Pessoal"),
          [](const Sessao& s) { return ImportadorAnexo27DaSessao(s, {}); }},

@@ -249,7 +249,9 @@ private Q_SLOTS:
         }
         RotinasExternas& r = Rotinas();
         const RotinasExternas antes = r;
-        r.SincronizaAnexo38 = &SincronizaAnexo38Orgao;
+        r.SincronizaAnexo38 = [](const Sessao& sessao, const QString& orgao) {
+            SincronizaAnexo38Orgao(sessao, orgao, &MostraMensagem);
+        };
         r.SincronizaAnexo42 = &SincronizaAnexo42Orgao;
         r.SincronizaOpcionalidade = [](const Sessao& sessao, const QString& orgao) {
             SincronizaOpcionalidadeOrgao(sessao, orgao, [](const QString& texto) {

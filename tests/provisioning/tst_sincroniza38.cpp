@@ -115,7 +115,7 @@ class TstSincroniza38 : public QObject
     void opcionalidade(const QString& orgao)
     {
         Estado().ErroAPI = false;
-        CarregaPeriodoAberto();
+        LePeriodoAberto();
         SincronizaOpcionalidadeOrgao(SessaoAtual(), orgao, [](const QString& texto) {
             MsgBox(texto, Botoes::Ok, Icone::Exclamacao, TituloPrograma);
         });
@@ -124,7 +124,7 @@ class TstSincroniza38 : public QObject
     void anexo38()
     {
         Estado().ErroAPI = false;
-        SincronizaAnexo38Orgao(SessaoAtual(), Estado().PastaDados);
+        SincronizaAnexo38Orgao(SessaoAtual(), Estado().PastaDados, &MostraMensagem);
     }
 
     // Requests of the API only, not the connection probe of the site.
@@ -180,7 +180,7 @@ private Q_SLOTS:
         QCOMPARE(opcionalidades(),
                  QStringList{QStringLiteral(
                      "1|RGF|36|Municipio com menos de 50 mil habitantes|2016-03-15 10:20:30")});
-        CarregaPeriodoAberto();
+        LePeriodoAberto();
         LeAnexosBimestre();
         QCOMPARE(Estado().PeriodicidadeRGF, QStringLiteral("S"));
         QVERIFY(m_mensagens->caixas.isEmpty());
@@ -228,7 +228,7 @@ private Q_SLOTS:
                               QStringLiteral("23")}) +
                      QStringList());
         QCOMPARE(opcionalidades().value(1), QStringLiteral("2|RGF|246|Novo|2016-05-02 08:00:00"));
-        CarregaPeriodoAberto();
+        LePeriodoAberto();
         LeAnexosBimestre();
         QCOMPARE(Estado().PeriodicidadeRGF, QStringLiteral("Q"));
     }
@@ -473,7 +473,7 @@ private Q_SLOTS:
                                        QStringLiteral("http://127.0.0.1:1/"));
         m_servidor->define(QStringLiteral("/anexo38"), 200,
                            respostaRecibos({recibo(1, QStringLiteral("a"), QStringLiteral("b"))}));
-        SincronizaAnexo38Orgao(SessaoAtual(), Estado().PastaDados);
+        SincronizaAnexo38Orgao(SessaoAtual(), Estado().PastaDados, &MostraMensagem);
         QVERIFY(!Estado().ErroAPI);
         QCOMPARE(m_mensagens->textos(), QStringList{AvisoConexao});
         QVERIFY(m_servidor->pedidos.isEmpty());

@@ -6,6 +6,7 @@
 #include "shell/Tutorial.h"
 #include "shell/Usuarios.h"
 #include "shell/ui/AjudaJanelas.h"
+#include "shell/ui/AuxiliaresForm.h"
 #include "support/CaminhosTeste.h"
 #include "support/Executor.h"
 #include "support/MensagensGravadas.h"

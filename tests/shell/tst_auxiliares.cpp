@@ -279,18 +279,25 @@ private Q_SLOTS:
         const Banco& b = Estado().BancoOrgao;
         b.executa(QStringLiteral("CREATE TABLE tstIds (id INTEGER, codigo TEXT)"));
         MensagensGravadas m;
-        QCOMPARE(ProximoCodigo(QStringLiteral("tstIds"), QStringLiteral("id")), 1);
+        QCOMPARE(ProximoCodigo(b, QStringLiteral("tstIds"), QStringLiteral("id"), FalhaComCaixa()),
+                 1);
         b.executa(QStringLiteral("INSERT INTO tstIds VALUES (41, '009'), (7, '010'), (3, '2')"));
-        QCOMPARE(ProximoCodigo(QStringLiteral("tstIds"), QStringLiteral("id")), 42);
-        QCOMPARE(ProximoCodigo(QStringLiteral("tstIds"), QStringLiteral("codigo")), 11);
+        QCOMPARE(ProximoCodigo(b, QStringLiteral("tstIds"), QStringLiteral("id"), FalhaComCaixa()),
+                 42);
+        QCOMPARE(
+            ProximoCodigo(b, QStringLiteral("tstIds"), QStringLiteral("codigo"), FalhaComCaixa()),
+            11);
         QVERIFY(m.caixas.isEmpty());
-        QCOMPARE(ProximoCodigo(QStringLiteral("tstIds; DROP TABLE tstIds"), QStringLiteral("id")),
+        QCOMPARE(ProximoCodigo(b, QStringLiteral("tstIds; DROP TABLE tstIds"), QStringLiteral("id"),
+                               FalhaComCaixa()),
                  0);
         QCOMPARE(m.caixas.size(), 1);
         QVERIFY(m.ultima().texto.startsWith(
             QStringLiteral("Erro Carregando Código tstIds; DROP TABLE tstIds\r")));
         QVERIFY(b.existeTabela(QStringLiteral("tstIds")));
-        QCOMPARE(ProximoCodigo(QStringLiteral("naoExiste"), QStringLiteral("id")), 0);
+        QCOMPARE(
+            ProximoCodigo(b, QStringLiteral("naoExiste"), QStringLiteral("id"), FalhaComCaixa()),
+            0);
         QCOMPARE(m.caixas.size(), 2);
     }
 

@@ -270,9 +270,12 @@ ImportadorAnexo importadorReceita()
 
 ImportadorAnexo importadorDespesa()
 {
-    return ImportadorAnexo01DespesaDaSessao(SessaoAtual(), [](const QString& texto) {
-        return MsgBox(texto, Botoes::SimNao, Icone::Nenhum, TituloPrograma) != Resposta::Nao;
-    });
+    return ImportadorAnexo01DespesaDaSessao(
+        SessaoAtual(),
+        [](const QString& texto) {
+            return MsgBox(texto, Botoes::SimNao, Icone::Nenhum, TituloPrograma) != Resposta::Nao;
+        },
+        [](const QString& contexto, const std::exception& erro) { MostraErro(contexto, erro); });
 }
 
 ImportadorAnexo importadorAnexo27()
@@ -403,7 +406,8 @@ void anexo28(const QString& bim)
     banco().executa(QStringLiteral("DELETE FROM tabAnexo28Veiculo WHERE BimReferencia = ?"), {bim});
     const int n = Bimestre::DaChave(bim).numero();
     AquisicaoAnexo28 a;
-    a.id = ProximoCodigo(QStringLiteral("tabAnexo28Aquisicao"), QStringLiteral("idAquisicao"));
+    a.id = ProximoCodigo(banco(), QStringLiteral("tabAnexo28Aquisicao"),
+                         QStringLiteral("idAquisicao"));
     a.bimReferencia = bim;
     a.processoOrigem = QStringLiteral("PREGÃO-%1/2016").arg(n);
     a.cnpj = QStringLiteral("08241747000143");
@@ -414,7 +418,7 @@ void anexo28(const QString& bim)
         !comCaixa28([&] { InsereAquisicao(SessaoAtual().banco, a); }))
         throw Erro(QStringLiteral("Aquisição recusada"));
     VeiculoAnexo28 v;
-    v.id = ProximoCodigo(QStringLiteral("tabAnexo28Veiculo"), QStringLiteral("idVeiculo"));
+    v.id = ProximoCodigo(banco(), QStringLiteral("tabAnexo28Veiculo"), QStringLiteral("idVeiculo"));
     v.idOrigem = a.id;
     v.bimReferencia = bim;
     v.situacao = SituacaoVeiculo::Aquisicao;

@@ -206,10 +206,13 @@ struct Memoria
     QString codigoOrgao;
     // Asks whether to go on; false stops the run.
     std::function<bool(const QString&)> pergunta;
+    // Told of a next code that cannot be read.
+    FalhaRotina falha;
 
     Memoria() = default;
-    Memoria(const Sessao& s, std::function<bool(const QString&)> p)
-        : banco(s.banco), bim(s.chavePeriodo()), codigoOrgao(s.codigoOrgao), pergunta(std::move(p))
+    Memoria(const Sessao& s, std::function<bool(const QString&)> p, FalhaRotina f)
+        : banco(s.banco), bim(s.chavePeriodo()), codigoOrgao(s.codigoOrgao), pergunta(std::move(p)),
+          falha(std::move(f))
     {
     }
 
@@ -221,6 +224,7 @@ struct Memoria
         nova.bim = std::move(bim);
         nova.codigoOrgao = std::move(codigoOrgao);
         nova.pergunta = std::move(pergunta);
+        nova.falha = std::move(falha);
         *this = std::move(nova);
     }
     void esqueceRegistros()
@@ -613,8 +617,9 @@ void GravaUnidade(Memoria& m, const CamposLinha& c)
         return;
     }
     if (idOrgao.isEmpty()) {
-        const int novo = ProximoCodigo(QStringLiteral("ClassificacaoInstitucionalOrgao"),
-                                       QStringLiteral("idClassificacaoInstitucionalOrgao"));
+        const int novo =
+            ProximoCodigo(m.banco, QStringLiteral("ClassificacaoInstitucionalOrgao"),
+                          QStringLiteral("idClassificacaoInstitucionalOrgao"), m.falha);
         b.executa(
             QStringLiteral(
                 "INSERT INTO ClassificacaoInstitucionalOrgao (idClassificacaoInstitucionalOrgao, "
@@ -625,9 +630,9 @@ void GravaUnidade(Memoria& m, const CamposLinha& c)
     }
     // The register's largest number plus one, read once: then one more for each unit this run adds.
     if (!m.proximaUnidade)
-        if (const int proximo =
-                ProximoCodigo(QStringLiteral("ClassificacaoInstitucionalUnidadeOrcamentaria"),
-                              QStringLiteral("idClassificacaoInstitucionalUnidadeOrcamentaria")))
+        if (const int proximo = ProximoCodigo(
+                m.banco, QStringLiteral("ClassificacaoInstitucionalUnidadeOrcamentaria"),
+                QStringLiteral("idClassificacaoInstitucionalUnidadeOrcamentaria"), m.falha))
             m.proximaUnidade = proximo;
     const int id = m.proximaUnidade ? int(*m.proximaUnidade) : 0;
     b.executa(
@@ -902,7 +907,8 @@ void Grava(Memoria& m, const CamposLinha& c, QChar tipo, ContextoLinha& ctx)
 
 ImportadorAnexo
 ImportadorAnexo01DespesaDaSessao(const Sessao& sessao,
-                                 const std::function<bool(const QString&)>& continua)
+                                 const std::function<bool(const QString&)>& continua,
+                                 const FalhaRotina& falha)
 {
     ImportadorAnexo i;
     i.titulo = QStringLiteral("Importação de dados Anexo 01 - Despesa");
@@ -921,7 +927,7 @@ ImportadorAnexo01DespesaDaSessao(const Sessao& sessao,
     i.copiadasBancoAnterior = {{Descricao01::Despesa().nome, Descricao01::Despesa().periodo}};
     i.prefixoLog = QStringLiteral("DE");
     i.prefixoLogAtualizacoes = QStringLiteral("DE_ATT");
-    auto memoria = std::make_shared<Memoria>(sessao, continua);
+    auto memoria = std::make_shared<Memoria>(sessao, continua, falha);
     // A programme or project the file brings again keeps the id the replace took from it.
     i.apagadasAgora = [memoria, apagadas = i.apagadas] {
         const Banco& b = memoria->banco;

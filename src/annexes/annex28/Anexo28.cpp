@@ -90,12 +90,12 @@ std::optional<Moeda> vl(const Consulta& c, int i)
 // period it is about to take.
 template <typename T>
 QString criticaOrigem(const Sessao& s, T o, bool nova, int situacao, const QString& documento,
-                      FaltasRegistro (*valida)(const Banco&, const T&))
+                      FaltasRegistro (*valida)(const Banco&, const T&), const FalhaRotina& falha)
 {
     const TabelaAnexo& t = tabela(situacao);
     if (nova) {
         o.bimReferencia = s.chavePeriodo();
-        o.id = ProximoCodigo(t.nome, t.campo());
+        o.id = ProximoCodigo(s.banco, t.nome, t.campo(), falha);
     }
     const FaltasRegistro f = valida(s.banco, o);
     QString faltas = f ? QString() : f.texto;
@@ -200,19 +200,23 @@ QList<CessaoAnexo28> Cessoes(const Banco& banco, const QString& bimReferencia)
     return r;
 }
 
-QString CriticaOrigem(const Sessao& s, const AquisicaoAnexo28& a, bool nova)
+QString CriticaOrigem(const Sessao& s, const AquisicaoAnexo28& a, bool nova,
+                      const FalhaRotina& falha)
 {
-    return criticaOrigem(s, a, nova, SituacaoVeiculo::Aquisicao, a.cnpj, &ValidaAquisicaoAnexo28);
+    return criticaOrigem(s, a, nova, SituacaoVeiculo::Aquisicao, a.cnpj, &ValidaAquisicaoAnexo28,
+                         falha);
 }
 
-QString CriticaOrigem(const Sessao& s, const LocacaoAnexo28& l, bool nova)
+QString CriticaOrigem(const Sessao& s, const LocacaoAnexo28& l, bool nova, const FalhaRotina& falha)
 {
-    return criticaOrigem(s, l, nova, SituacaoVeiculo::Locacao, l.cnpj, &ValidaLocacaoAnexo28);
+    return criticaOrigem(s, l, nova, SituacaoVeiculo::Locacao, l.cnpj, &ValidaLocacaoAnexo28,
+                         falha);
 }
 
-QString CriticaOrigem(const Sessao& s, const CessaoAnexo28& c, bool nova)
+QString CriticaOrigem(const Sessao& s, const CessaoAnexo28& c, bool nova, const FalhaRotina& falha)
 {
-    return criticaOrigem(s, c, nova, SituacaoVeiculo::Cessao, c.cnpjCedente, &ValidaCessaoAnexo28);
+    return criticaOrigem(s, c, nova, SituacaoVeiculo::Cessao, c.cnpjCedente, &ValidaCessaoAnexo28,
+                         falha);
 }
 
 qint64 IncluiOrigem(const Sessao& s, AquisicaoAnexo28& a)
@@ -410,11 +414,13 @@ std::optional<double> Litros(const QString& digitado)
     return d;
 }
 
-QString CriticaVeiculo(const Sessao& s, VeiculoAnexo28 v, bool nova, const OrigemEscolhida& origem)
+QString CriticaVeiculo(const Sessao& s, VeiculoAnexo28 v, bool nova, const OrigemEscolhida& origem,
+                       const FalhaRotina& falha)
 {
     if (nova) {
         daOrigem(v, origem, s.chavePeriodo());
-        v.id = ProximoCodigo(Descricao28::Veiculos().nome, Descricao28::Veiculos().campo());
+        v.id = ProximoCodigo(s.banco, Descricao28::Veiculos().nome, Descricao28::Veiculos().campo(),
+                             falha);
     }
     const FaltasRegistro f = ValidaVeiculoAnexo28(v);
     return f ? QString() : f.texto;

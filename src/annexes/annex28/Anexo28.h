@@ -3,6 +3,7 @@
 #include "ArmazemAnexo28.h"
 #include "annexes/annex28/descricao/DescricaoAnexo28.h"
 #include "platform/Banco.h"
+#include "shell/Auxiliares.h"
 #include "shell/Sessao.h"
 
 #include <QList>
@@ -53,9 +54,11 @@ QList<LocacaoAnexo28> Locacoes(const Banco& banco, const QString& bimReferencia)
 QList<CessaoAnexo28> Cessoes(const Banco& banco, const QString& bimReferencia);
 // The check before an origin row is written: the fault list, or empty. A new row
 // is checked under the id and period it is about to take.
-QString CriticaOrigem(const Sessao& s, const AquisicaoAnexo28& a, bool nova);
-QString CriticaOrigem(const Sessao& s, const LocacaoAnexo28& l, bool nova);
-QString CriticaOrigem(const Sessao& s, const CessaoAnexo28& c, bool nova);
+QString CriticaOrigem(const Sessao& s, const AquisicaoAnexo28& a, bool nova,
+                      const FalhaRotina& falha);
+QString CriticaOrigem(const Sessao& s, const LocacaoAnexo28& l, bool nova,
+                      const FalhaRotina& falha);
+QString CriticaOrigem(const Sessao& s, const CessaoAnexo28& c, bool nova, const FalhaRotina& falha);
 // Stores a new origin of the open bimester under the next id, which it answers
 // and gives the row with the period.
 qint64 IncluiOrigem(const Sessao& s, AquisicaoAnexo28& a);
@@ -110,7 +113,8 @@ struct OrigemEscolhida
     QString processo{};
 };
 // The check before a vehicle row is written; a new row takes the chosen origin.
-QString CriticaVeiculo(const Sessao& s, VeiculoAnexo28 v, bool nova, const OrigemEscolhida& origem);
+QString CriticaVeiculo(const Sessao& s, VeiculoAnexo28 v, bool nova, const OrigemEscolhida& origem,
+                       const FalhaRotina& falha);
 // A new vehicle takes the chosen origin, the open period and the next id, which it answers.
 qint64 IncluiVeiculo(const Sessao& s, VeiculoAnexo28& v, const OrigemEscolhida& origem);
 void AtualizaVeiculo(const Sessao& s, const VeiculoAnexo28& v);

@@ -2,6 +2,7 @@
 
 #include "platform/Mensagens.h"
 #include "shell/Sessao.h"
+#include "shell/ui/AuxiliaresForm.h"
 
 namespace {
 
@@ -216,7 +217,7 @@ QList<Institucional::Unidade> Lista(const Sessao& s)
 bool Inclui(const Sessao& s, const Institucional::Unidade& u)
 {
     try {
-        return Institucional::Inclui(s.banco, u);
+        return Institucional::Inclui(s.banco, u, FalhaComCaixa());
     } catch (...) {
         MostraErro(Institucional::ErroInclusao);
         return false;

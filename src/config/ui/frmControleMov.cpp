@@ -12,6 +12,7 @@
 #include "shell/ui/AjudaJanelas.h"
 #include "shell/ui/AuxiliaresForm.h"
 #include "shell/ui/HabilitaMenuAnexos.h"
+#include "shell/ui/PeriodoJanelas.h"
 #include "shell/ui/frmAnexosdoBim.h"
 
 #include <QApplication>

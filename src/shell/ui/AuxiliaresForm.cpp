@@ -5,6 +5,8 @@
 #include "platform/ui/Grade.h"
 #include "platform/ui/Janelas.h"
 #include "shell/Conversoes.h"
+#include "shell/CopiaArquivos.h"
+#include "shell/DadosOrgao.h"
 #include "shell/Sessao.h"
 
 #include <QComboBox>
@@ -176,4 +178,23 @@ QString FormataData(const QString& texto)
 void MostraCaixa(const std::optional<Caixa>& caixa)
 {
     if (caixa) MsgBox(caixa->texto, caixa->botoes, caixa->icone, caixa->titulo, caixa->padrao);
+}
+
+bool VerificaConexaoInternet()
+{
+    const bool responde = ConexaoInternetResponde();
+    if (!responde) MostraMensagem(TextoSemConexao());
+    return responde;
+}
+
+FalhaRotina FalhaComCaixa()
+{
+    return [](const QString& contexto, const std::exception& erro) { MostraErro(contexto, erro); };
+}
+
+bool CopiaArquivos(const QString& origem, const QString& destino)
+{
+    if (TentaCopiaArquivos(origem, destino)) return true;
+    MsgBox(TextoFalhaCopia, Botoes::Ok, Icone::Critico, TituloFalhaCopia);
+    return false;
 }

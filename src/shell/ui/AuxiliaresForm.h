@@ -59,6 +59,13 @@ bool CarregaGridMatriz(const QString& sql, MatrizGrid& matriz, Grade& grade,
 // A typed date in the screen form (FormataDataDigitada of Conversoes.h), showing
 // its notice.
 QString FormataData(const QString& texto);
+// The error box of the context (MostraErro), for a routine's failure callback.
+FalhaRotina FalhaComCaixa();
+// TentaCopiaArquivos of CopiaArquivos.h, showing the box TextoFalhaCopia when it fails.
+bool CopiaArquivos(const QString& origem, const QString& destino);
+// Whether the court's site answers (ConexaoInternetResponde of DadosOrgao.h),
+// showing the notice that asks the user to check the connection when not.
+bool VerificaConexaoInternet();
 // Shows the box a routine answered, when it answered one.
 void MostraCaixa(const std::optional<Caixa>& caixa);
 

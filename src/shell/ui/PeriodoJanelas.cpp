@@ -2,6 +2,15 @@
 
 #include "platform/Mensagens.h"
 
+void CarregaPeriodoAberto()
+{
+    try {
+        LePeriodoAberto();
+    } catch (const std::exception& e) {
+        MostraErro(TextoErroPeriodos, e);
+    }
+}
+
 void CarregaAnexosBimestre()
 {
     try {

@@ -4,6 +4,8 @@
 
 // The period's loads as the windows run them: a failure is shown with its box.
 
+// LePeriodoAberto, showing a failure after TextoErroPeriodos.
+void CarregaPeriodoAberto();
 // LeAnexosBimestre, showing a failure after TextoErroAnexos.
 void CarregaAnexosBimestre();
 

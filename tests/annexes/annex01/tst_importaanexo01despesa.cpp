@@ -18,9 +18,12 @@ namespace {
 // The importer as the window makes it: the session at hand and the window's question.
 ImportadorAnexo ImportadorDespesa01()
 {
-    return ImportadorAnexo01DespesaDaSessao(SessaoAtual(), [](const QString& texto) {
-        return MsgBox(texto, Botoes::SimNao, Icone::Nenhum, TituloPrograma) != Resposta::Nao;
-    });
+    return ImportadorAnexo01DespesaDaSessao(
+        SessaoAtual(),
+        [](const QString& texto) {
+            return MsgBox(texto, Botoes::SimNao, Icone::Nenhum, TituloPrograma) != Resposta::Nao;
+        },
+        [](const QString& contexto, const std::exception& erro) { MostraErro(contexto, erro); });
 }
 
 QByteArray Cabecalho(char substitui = ' ')

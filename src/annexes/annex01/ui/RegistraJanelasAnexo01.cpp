@@ -7,6 +7,7 @@
 #include "frmAnexo1R.h"
 #include "platform/Mensagens.h"
 #include "shell/Sessao.h"
+#include "shell/ui/AuxiliaresForm.h"
 #include "shell/ui/RegistroJanelas.h"
 
 void RegistraJanelasAnexo01()
@@ -16,9 +17,13 @@ void RegistraJanelasAnexo01()
     RegistraJanela(QStringLiteral("frmAnexo1R_Codigo"),
                    [](QWidget* p) { return new frmAnexo1R_Codigo(p); });
     JanelaImportacao::Registra(QStringLiteral("frmImpAnexo1D"), [] {
-        return ImportadorAnexo01DespesaDaSessao(SessaoAtual(), [](const QString& texto) {
-            return MsgBox(texto, Botoes::SimNao, Icone::Nenhum, TituloPrograma) != Resposta::Nao;
-        });
+        return ImportadorAnexo01DespesaDaSessao(
+            SessaoAtual(),
+            [](const QString& texto) {
+                return MsgBox(texto, Botoes::SimNao, Icone::Nenhum, TituloPrograma) !=
+                       Resposta::Nao;
+            },
+            FalhaComCaixa());
     });
     JanelaImportacao::Registra(QStringLiteral("frmImpAnexo1R"), [] {
         return ImportadorAnexo01ReceitaDaSessao(

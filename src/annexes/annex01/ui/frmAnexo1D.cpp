@@ -1,7 +1,7 @@
 #include "frmAnexo1D.h"
 
+#include "Celulas.h"
 #include "MostraFalha.h"
-#include "annexes/annex01/Celulas.h"
 #include "annexes/statements/Anexo02.h"
 #include "classification/Seletores.h"
 #include "classification/ui/ConsultasClassificacao.h"

@@ -1,7 +1,7 @@
 #include "frmAnexo1R.h"
 
+#include "Celulas.h"
 #include "MostraFalha.h"
-#include "annexes/annex01/Celulas.h"
 #include "classification/ui/LinhasGrade.h"
 #include "platform/Bimestre.h"
 #include "platform/Mensagens.h"

@@ -288,7 +288,7 @@ TipoOrigemAnexo28 tipoOrigem(int s, QList<GradeRegistro::Coluna> colunas,
             bim);
     };
     t.critica = [&linha](const LinhaConfirmada& l) {
-        return Anexo28::CriticaOrigem(SessaoAtual(), linha.Le(l), l.nova());
+        return Anexo28::CriticaOrigem(SessaoAtual(), linha.Le(l), l.nova(), FalhaComCaixa());
     };
     t.pendencia = [&linha](const Grade& g, int l) {
         return Anexo28::PendenciaOrigem(SessaoAtual().banco, linha.Le(g, l));
@@ -460,7 +460,7 @@ void frmAnexo28::criaVeiculos()
     GradeRegistro* g = m_veiculos;
     g->critica = [this](const LinhaConfirmada& linha) {
         return Anexo28::CriticaVeiculo(SessaoAtual(), linhaVeiculo().Le(linha), linha.nova(),
-                                       origemEscolhida());
+                                       origemEscolhida(), FalhaComCaixa());
     };
     connect(g, &Grade::botaoCelula, this, &frmAnexo28::escolheCodigo);
 
