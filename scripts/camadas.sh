@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Keeps the logic quiet and handed what it works on: the run state is read only
+# by the files that own it (start-up, login, the period and settings routines,
+# the session's own edge), and message boxes are opened only by windows, the
+# start-up and the box service itself. Prints each offending line; fails on any.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+# Files that may read or write the run state, each saying why at its accesses.
+ESTADO_PERMITIDO=(
+  src/shell/Estado.h src/shell/Estado.cpp
+  src/shell/Sessao.cpp                    # the window edge: the session built from the run state
+  src/shell/Inicializacao.cpp src/app/Inicio.cpp src/app/Servicos.cpp
+  src/updater/ui/main.cpp                 # the start-up fills the run state, the end closes it
+  src/shell/Login.cpp                     # the login writes the user
+  src/shell/Periodo.cpp                   # the open period and the annexes due
+  src/shell/Ajuda.cpp                     # the help file the start-up finds
+  src/config/Configuracao.cpp src/config/OrgaosCadastrados.cpp src/config/ListaOrgaos.cpp
+  src/config/ui/frmOrgaos.cpp             # the settings and the bodies list change the body
+  src/provisioning/Orgaos.cpp src/tools/Migracao.cpp
+  src/tools/ui/frmImportaConfiguracao.cpp # a body's set-up makes it the run's
+  src/provisioning/Api.cpp src/config/Pessoas.cpp # the court's failed services, for the start-up
+)
+# Files outside a ui/ folder that may open a box.
+CAIXAS_PERMITIDAS=(
+  src/platform/Mensagens.h src/platform/Mensagens.cpp # the box service itself
+  src/shell/Inicializacao.cpp src/app/Inicio.cpp src/app/Servicos.cpp # the start-up
+  src/app/frmMenu.cpp                                 # the main window
+  # Still to be handed to their windows: shared helpers that show a failure and answer a default.
+  src/platform/Valores.cpp src/shell/Conversoes.cpp src/shell/DadosOrgao.cpp src/shell/Rotinas.cpp
+  src/shell/Usuarios.cpp src/store/CriticasRegistros.cpp src/store/ValoresBanco.h
+)
+falhas=0
+fora() { # pattern, allowed...; prints the lines of src/ files not allowed
+  local padrao="$1"; shift
+  local excl=()
+  for f in "$@"; do excl+=(":(exclude,glob)$f"); done
+  git grep -n -E "$padrao" -- src "${excl[@]}" || true
+}
+
+estado="$(fora 'Estado\(\)' "${ESTADO_PERMITIDO[@]}" | grep -v -E '^[^:]+:[0-9]+:\s*//' || true)"
+if [ -n "$estado" ]; then
+  echo "The run state is read outside its owners (hand the logic a Sessao):"
+  echo "$estado"
+  falhas=1
+fi
+caixas="$(fora '\b(MsgBox|MostraErro|MostraMensagem)\(|MensageiroAtual\(\)' \
+  "${CAIXAS_PERMITIDAS[@]}" 'src/**/ui/**' |
+  grep -v -E '^[^:]+:[0-9]+:\s*//' || true)"
+if [ -n "$caixas" ]; then
+  echo "A message box outside the windows (return the answer; the window shows it):"
+  echo "$caixas"
+  falhas=1
+fi
+exit $falhas
