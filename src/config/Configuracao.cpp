@@ -385,7 +385,9 @@ FalhasCarga CarregaConfiguracao(const Sessao& s, FormConfiguracao& f)
 
 // --- Validation ---
 
-std::optional<FalhaValidacao> ProcuraFalha(const Sessao& s, const FormConfiguracao& f)
+std::optional<FalhaValidacao>
+ProcuraFalha(const Sessao& s, const FormConfiguracao& f,
+             const std::function<void(const QString& contexto, const std::exception& erro)>& falha)
 {
     using Falha = FalhaValidacao;
     if (f.Cod.isEmpty())
@@ -422,7 +424,7 @@ std::optional<FalhaValidacao> ProcuraFalha(const Sessao& s, const FormConfigurac
         return Falha{QStringLiteral("Campos Obrigatórios do responsável pelo preenchimento devem "
                                     "ser informados."),
                      Aba::Preenchimento, QStringLiteral("txtPNome")};
-    if (VerificaNaoExigeContador()) return std::nullopt;
+    if (VerificaNaoExigeContador(s, falha)) return std::nullopt;
     const Responsavel& c = f.Contabilidade;
     const QStringList obrigatorios = {
         c.Nome,        c.CPF,        c.Telefone, SomenteNumeros(c.DataNascimento),

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <exception>
+#include <functional>
 #include <optional>
 
 struct Sessao;
@@ -112,8 +113,10 @@ struct FalhaValidacao
 };
 // The first fault of the form, in the order the window checks them; none when
 // it may be saved. Reads the body database (permitted unit codes, the
-// accountant flag of the body).
-std::optional<FalhaValidacao> ProcuraFalha(const Sessao& s, const FormConfiguracao& f);
+// accountant flag of the body); `falha` hears of a flag that could not be read.
+std::optional<FalhaValidacao>
+ProcuraFalha(const Sessao& s, const FormConfiguracao& f,
+             const std::function<void(const QString& contexto, const std::exception& erro)>& falha);
 
 // --- Save ---
 enum class ResultadoGravacao {

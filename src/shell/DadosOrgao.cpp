@@ -97,7 +97,19 @@ QVariant RetornaOrgaoSas(const Sessao& sessao)
     return QVariant(v.toLongLong() != 0);
 }
 
-// transitional: callers outside this folder still use the run state
+QVariant RetornaOrgaoSas(
+    const Sessao& sessao,
+    const std::function<void(const QString& contexto, const std::exception& erro)>& falha)
+{
+    try {
+        return RetornaOrgaoSas(sessao);
+    } catch (const std::exception& e) {
+        if (falha) falha(TextoErroOrgaoSas, e);
+        return QString();
+    }
+}
+
+// transitional: the Annex 14 chain and ledger still use the run state
 QVariant RetornaOrgaoSas()
 {
     try {
@@ -126,17 +138,6 @@ bool VerificaNaoExigeContador(
         return VerificaNaoExigeContador(sessao);
     } catch (const std::exception& e) {
         if (falha) falha(TextoErroNaoExigeContador, e);
-        return false;
-    }
-}
-
-// transitional: callers outside this folder still use the run state
-bool VerificaNaoExigeContador()
-{
-    try {
-        return VerificaNaoExigeContador(SessaoAtual());
-    } catch (const std::exception&) {
-        MostraErro(TextoErroNaoExigeContador);
         return false;
     }
 }

@@ -36,19 +36,20 @@ QVariant TipoMenuOrgao(const Sessao& sessao);
 
 // The body's company-mode flag as stored: a bool, or a null value while it has
 // never been set; the empty text when the body has no settings row. Only true
-// means a company. A failure throws; the form without a session shows
-// TextoErroOrgaoSas with the error box and answers the empty text.
+// means a company. A failure throws.
 inline const QString TextoErroOrgaoSas = QStringLiteral("Erro ao retornar Orgao SAs. ");
 QVariant RetornaOrgaoSas(const Sessao& sessao);
 QVariant RetornaOrgaoSas();
+// The same, telling `falha` of a failure (TextoErroOrgaoSas) and answering the empty text.
+QVariant RetornaOrgaoSas(
+    const Sessao& sessao,
+    const std::function<void(const QString& contexto, const std::exception& erro)>& falha);
 
 // Whether the body needs no accountant. No row: no; a failure (a null flag
-// included) throws; the form without a session shows TextoErroNaoExigeContador
-// with the error box and answers no.
+// included) throws.
 inline const QString TextoErroNaoExigeContador =
     QStringLiteral("Erro na verificação para Contador Responsável. ");
 bool VerificaNaoExigeContador(const Sessao& sessao);
-bool VerificaNaoExigeContador();
 // The same, telling `falha` of a failure (TextoErroNaoExigeContador) and answering no.
 bool VerificaNaoExigeContador(
     const Sessao& sessao,

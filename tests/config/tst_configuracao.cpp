@@ -2,6 +2,7 @@
 #include "config/ui/AcoesConfiguracao.h"
 #include "platform/Banco.h"
 #include "platform/Encerramento.h"
+#include "platform/Mensagens.h"
 #include "shell/Estado.h"
 #include "shell/Login.h"
 #include "shell/Sessao.h"
@@ -428,7 +429,10 @@ private Q_SLOTS:
             {QStringLiteral("Contabilidade.UF"), &f.Contabilidade.UF},
         };
         if (!campo.isEmpty()) *campos.value(campo) = valor;
-        const std::optional<FalhaValidacao> falha = ProcuraFalha(SessaoAtual(), f);
+        const std::optional<FalhaValidacao> falha =
+            ProcuraFalha(SessaoAtual(), f, [](const QString& contexto, const std::exception& e) {
+                MostraErro(contexto, e);
+            });
         if (mensagem.isEmpty()) {
             QVERIFY2(!falha, qPrintable(falha ? falha->mensagem : QString()));
             return;
@@ -444,9 +448,15 @@ private Q_SLOTS:
         FormConfiguracao f = formValido();
         f.LinkPortal.clear();
         f.Portal = OpcaoPortal::Nao;
-        QVERIFY(!ProcuraFalha(SessaoAtual(), f));
+        QVERIFY(
+            !ProcuraFalha(SessaoAtual(), f, [](const QString& contexto, const std::exception& e) {
+                MostraErro(contexto, e);
+            }));
         f.Portal = OpcaoPortal::Nenhuma;
-        QVERIFY(!ProcuraFalha(SessaoAtual(), f));
+        QVERIFY(
+            !ProcuraFalha(SessaoAtual(), f, [](const QString& contexto, const std::exception& e) {
+                MostraErro(contexto, e);
+            }));
     }
 
     void validacaoSemContadorExigido()
@@ -455,7 +465,10 @@ private Q_SLOTS:
                                        "WHERE codigo = 'P001'"));
         FormConfiguracao f = formValido();
         f.Contabilidade = Responsavel();
-        QVERIFY(!ProcuraFalha(SessaoAtual(), f));
+        QVERIFY(
+            !ProcuraFalha(SessaoAtual(), f, [](const QString& contexto, const std::exception& e) {
+                MostraErro(contexto, e);
+            }));
 
         abrePeriodo(QStringLiteral("201601"));
         Estado().BimReferenciaAtual = QStringLiteral("201601");

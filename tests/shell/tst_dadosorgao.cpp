@@ -1,4 +1,5 @@
 #include "platform/Banco.h"
+#include "platform/Mensagens.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
 #include "shell/Sessao.h"
@@ -244,7 +245,9 @@ private Q_SLOTS:
         banco().executa(QStringLiteral("INSERT INTO tabOrgaos (codigo, NaoExigeContador) "
                                        "VALUES ('P001', NULL)"));
         MensagensGravadas caixas;
-        QVERIFY(!VerificaNaoExigeContador());
+        QVERIFY(!VerificaNaoExigeContador(
+            SessaoAtual(),
+            [](const QString& contexto, const std::exception& e) { MostraErro(contexto, e); }));
         QCOMPARE(caixas.caixas.size(), 1);
         QVERIFY(caixas.ultima().texto.startsWith(
             QStringLiteral("Erro na verificação para Contador Responsável. \rOrigem.: ")));
@@ -284,8 +287,14 @@ private Q_SLOTS:
         const Banco corpo = Estado().BancoOrgao;
         Estado().BancoOrgao = Banco::abre(pasta.filePath(QStringLiteral("vazio.db")));
         MensagensGravadas caixas;
-        QCOMPARE(RetornaOrgaoSas(), QVariant(QString()));
-        QVERIFY(!VerificaNaoExigeContador());
+        QCOMPARE(RetornaOrgaoSas(SessaoAtual(),
+                                 [](const QString& contexto, const std::exception& e) {
+                                     MostraErro(contexto, e);
+                                 }),
+                 QVariant(QString()));
+        QVERIFY(!VerificaNaoExigeContador(
+            SessaoAtual(),
+            [](const QString& contexto, const std::exception& e) { MostraErro(contexto, e); }));
         // The other probes leave the failure to their caller.
         QVERIFY_THROWS_EXCEPTION(ErroBanco, RetornaEsfera(SessaoAtual()));
         QVERIFY_THROWS_EXCEPTION(ErroBanco,

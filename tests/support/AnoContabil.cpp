@@ -718,7 +718,10 @@ void Cadastros(int n)
                    "52998224725");
         f.Preenchimento = pessoa("JOSÉ ALVES DE MEDEIROS", "ANALISTA", "11144477735");
         f.Contabilidade = pessoa("ANA CLARA FERNANDES", "CONTADOR", "39053344705");
-        if (const auto falha = ProcuraFalha(s, f))
+        if (const auto falha =
+                ProcuraFalha(s, f, [](const QString& contexto, const std::exception& e) {
+                    MostraErro(contexto, e);
+                }))
             throw Erro(QStringLiteral("configuração: ") + falha->mensagem);
         if (AcoesConfiguracao::GravaConfiguracao(s, f) != ResultadoGravacao::Gravado)
             throw Erro(QStringLiteral("configuração "));

@@ -832,7 +832,7 @@ void Critica14(ContextoCritica& c)
     Transacao leitura(c.banco);
     // The record checks of every section look the chain up in its tables read once.
     LeituraAnexo14 lidos(c.banco);
-    if (RetornaOrgaoSas() == QVariant(true)) {
+    if (RetornaOrgaoSas(c.sessao, c.dialogo.falha) == QVariant(true)) {
         // A company records only payments here.
         pagamentos(c);
     } else {

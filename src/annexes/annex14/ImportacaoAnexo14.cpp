@@ -169,7 +169,8 @@ template <typename F> QString Lembra(Memoria& m, const char* qual, const QString
 
 bool Empresa(Memoria& m)
 {
-    if (!m.empresa) m.empresa = RetornaOrgaoSas() == QVariant(true);
+    if (!m.empresa)
+        m.empresa = RetornaOrgaoSas(m.sessao, m.perguntas.erroOrgaoSas) == QVariant(true);
     return *m.empresa;
 }
 
@@ -1361,12 +1362,12 @@ ImportadorAnexo ImportadorAnexo14DaSessao(const Sessao& s, const PerguntasAnexo1
     i.colunaSubstituir = 18;
     i.movimento = {Descricao14::Tabela(Descricao14::Nivel::Empenho).nome,
                    Descricao14::Tabela(Descricao14::Nivel::Empenho).periodo};
-    i.apagadasAgora = [] {
+    i.apagadasAgora = [s, falha = perguntas.erroOrgaoSas] {
         // A company's commitments are its placeholder: they stay.
         QVector<TabelaPeriodo> t;
         for (const QString& tabela : Anexo14::TabelasCadeia())
             if (tabela != Descricao14::Tabela(Descricao14::Nivel::Empenho).nome ||
-                RetornaOrgaoSas() != QVariant(true))
+                RetornaOrgaoSas(s, falha) != QVariant(true))
                 t.append({tabela, Descricao14::Tabela(Descricao14::Nivel::Empenho).periodo});
         return t;
     };

@@ -30,6 +30,8 @@ struct PerguntasAnexo14
     std::function<bool()> excluiCadastro;  // MsgExisteCadastro
     // A commitment's procedure type that could not be read: its error box.
     std::function<void(const QString& contexto, const std::exception& erro)> erroTipoProcedimento;
+    // The company-mode flag that could not be read: its error box.
+    std::function<void(const QString& contexto, const std::exception& erro)> erroOrgaoSas;
 };
 // The importer on the session's database, body and open period.
 ImportadorAnexo ImportadorAnexo14DaSessao(const Sessao& s, const PerguntasAnexo14& perguntas);

@@ -765,7 +765,7 @@ bool frmConfSistema::ValidaConfiguracao()
 {
     std::optional<FalhaValidacao> falha;
     try {
-        falha = ProcuraFalha(SessaoAtual(), leForm());
+        falha = ProcuraFalha(SessaoAtual(), leForm(), FalhaComCaixa());
     } catch (const ProgramaEncerrado&) {
         throw;
     } catch (const std::exception& e) {

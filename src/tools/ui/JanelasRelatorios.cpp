@@ -153,7 +153,8 @@ bool frmRelatorios::SelecionaRelatorio(const QString& B)
         o.codigo = sessao.codigoOrgao;
         o.periodicidade = sessao.periodicidadeRGF;
         if (relatorio->dados & RelatorioAnexo::Esfera) o.esfera = RetornaEsfera(SessaoAtual());
-        if (relatorio->dados & RelatorioAnexo::Sociedade) o.sociedade = RetornaOrgaoSas().toBool();
+        if (relatorio->dados & RelatorioAnexo::Sociedade)
+            o.sociedade = RetornaOrgaoSas(SessaoAtual(), FalhaComCaixa()).toBool();
         if (relatorio->dados & RelatorioAnexo::TipoMenu) {
             if (sessao.banco
                     .escalar(QStringLiteral("SELECT count(*) FROM tabOrgaos WHERE codigo = ?"),

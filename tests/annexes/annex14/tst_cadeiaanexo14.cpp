@@ -4,6 +4,7 @@
 #include "annexes/annex14/RazaoAnexo14.h"
 #include "annexes/annex14/SaldosAnexo14.h"
 #include "platform/Banco.h"
+#include "platform/Mensagens.h"
 #include "platform/Valores.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
@@ -1071,7 +1072,11 @@ private Q_SLOTS:
         banco().executa(
             QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos, Orgao_Sas) VALUES (?, ?)"),
             {Estado().CodigoOrgao, empresa ? 1 : 0});
-        QCOMPARE(RetornaOrgaoSas() == QVariant(true), empresa);
+        QCOMPARE(RetornaOrgaoSas(SessaoAtual(),
+                                 [](const QString& contexto, const std::exception& e) {
+                                     MostraErro(contexto, e);
+                                 }) == QVariant(true),
+                 empresa);
         const QStringList simples = sequencia(Passos, Passos, insercoesDesde);
         const QStringList tabelas = conteudo();
         QStringList buscas;

@@ -6,6 +6,7 @@
 #include "annexes/annex14/ui/RegistraJanelasAnexo14.h"
 #include "annexes/annex14/ui/frmAnexo14.h"
 #include "annexes/frames/ui/JanelaImportacao.h"
+#include "platform/Mensagens.h"
 #include "platform/ui/Grade.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Sessao.h"
@@ -320,7 +321,11 @@ private Q_SLOTS:
         QCOMPARE(m_caixas->caixas.size(), 2);
         QCOMPARE(m_caixas->caixas[0].titulo, QStringLiteral("Confirmação de Exclusão de Dados"));
         QCOMPARE(m_caixas->caixas[1].titulo, QStringLiteral("Confirmação de Exclusão"));
-        QCOMPARE(RetornaOrgaoSas(), QVariant(true));
+        QCOMPARE(RetornaOrgaoSas(SessaoAtual(),
+                                 [](const QString& contexto, const std::exception& e) {
+                                     MostraErro(contexto, e);
+                                 }),
+                 QVariant(true));
         // The placeholder commitment, one placeholder liquidation per payment.
         QCOMPARE(linhas(), (QList<int>{1, 2, 2, 0, 0, 0}));
         QCOMPARE(
@@ -362,7 +367,11 @@ private Q_SLOTS:
             Importa(SessaoAtual(), ImportadorJanelaAnexo14(),
                     escreve({deducao, PagamentoEmpresa("OB9"), anula}), false);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);
-        QCOMPARE(RetornaOrgaoSas(), QVariant(true));
+        QCOMPARE(RetornaOrgaoSas(SessaoAtual(),
+                                 [](const QString& contexto, const std::exception& e) {
+                                     MostraErro(contexto, e);
+                                 }),
+                 QVariant(true));
         QCOMPARE(m_caixas->caixas.size(), 1); // no commitment stored: one question
         QCOMPARE(LinhasDoLog(r.arquivoLog),
                  QStringList{QStringLiteral(
@@ -389,7 +398,10 @@ private Q_SLOTS:
         QVERIFY(!r.houveErro);
         QCOMPARE(m_caixas->caixas.size(), 2);
         QCOMPARE(linhas(), (QList<int>{0, 0, 0, 0, 0, 0}));
-        QVERIFY(RetornaOrgaoSas() != QVariant(true));
+        QVERIFY(
+            RetornaOrgaoSas(SessaoAtual(), [](const QString& contexto, const std::exception& e) {
+                MostraErro(contexto, e);
+            }) != QVariant(true));
     }
 
     // A run that fails after its replace leaves the database file byte for byte as it was.

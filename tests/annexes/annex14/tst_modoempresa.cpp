@@ -1,6 +1,7 @@
 #include "annexes/annex14/ModoEmpresa.h"
 #include "platform/Banco.h"
 #include "platform/Erro.h"
+#include "platform/Mensagens.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
 #include "shell/Sessao.h"
@@ -83,7 +84,11 @@ private Q_SLOTS:
         encheCadeia(QStringLiteral("NE-1"));
         GravaChkPortaria(SessaoAtual());
 
-        QCOMPARE(RetornaOrgaoSas(), QVariant(true));
+        QCOMPARE(RetornaOrgaoSas(SessaoAtual(),
+                                 [](const QString& contexto, const std::exception& e) {
+                                     MostraErro(contexto, e);
+                                 }),
+                 QVariant(true));
         QCOMPARE(conta(QStringLiteral("tabAnexo14Movimento")), 1);
         for (const QString& t : TabelasCadeia().mid(1))
             QCOMPARE(conta(t), 0);
@@ -163,7 +168,10 @@ private Q_SLOTS:
         QCOMPARE(conta(QStringLiteral("tabAnexo14Movimento")), 2);
         QCOMPARE(conta(QStringLiteral("tabAnexo14_Pagamento")), 1);
         QVERIFY(!banco().existeTabela(QStringLiteral("tabAnexo14Movimento_Bkp")));
-        QVERIFY(RetornaOrgaoSas() != QVariant(true));
+        QVERIFY(
+            RetornaOrgaoSas(SessaoAtual(), [](const QString& contexto, const std::exception& e) {
+                MostraErro(contexto, e);
+            }) != QVariant(true));
         QCOMPARE(
             banco()
                 .escalar(QStringLiteral("SELECT tbl_name FROM sqlite_master WHERE type = 'index' "

@@ -25,6 +25,9 @@ ImportadorAnexo ImportadorJanelaAnexo14()
     p.erroTipoProcedimento = [](const QString& contexto, const std::exception& e) {
         MostraErro(contexto, e);
     };
+    p.erroOrgaoSas = [](const QString& contexto, const std::exception& e) {
+        MostraErro(contexto, e);
+    };
     return ImportadorAnexo14DaSessao(SessaoAtual(), p);
 }
 

@@ -422,7 +422,8 @@ void frmAnexo14::ConfiguraModoEmpresa()
         return;
     }
     m_chkPortaria->setVisible(true);
-    if (RetornaOrgaoSas() == QVariant(true) || RetornaOrgaoSas().toInt() == 1) {
+    if (RetornaOrgaoSas(SessaoAtual(), FalhaComCaixa()) == QVariant(true) ||
+        RetornaOrgaoSas(SessaoAtual(), FalhaComCaixa()).toInt() == 1) {
         m_chkPortaria->setChecked(true);
         ConfiguraAbasEmpresa();
     }
@@ -457,7 +458,7 @@ void frmAnexo14::ConfiguraAbasEmpresa()
 
 void frmAnexo14::cliqueChkPortaria(bool marcado)
 {
-    const QVariant sas = RetornaOrgaoSas();
+    const QVariant sas = RetornaOrgaoSas(SessaoAtual(), FalhaComCaixa());
     if (sas == QVariant(true) || sas.toInt() == 1) {
         // Company mode is for good.
         m_chkPortaria->setChecked(true);
