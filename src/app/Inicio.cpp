@@ -13,10 +13,11 @@
 #include "platform/ui/MensageiroQt.h"
 #include "shell/Estado.h"
 #include "shell/Inicializacao.h"
-#include "shell/Rotinas.h"
 #include "shell/Sessao.h"
 #include "shell/Usuarios.h"
 #include "shell/ui/RegistroJanelas.h"
+#include "shell/ui/RotinasJanelas.h"
+#include "shell/ui/UsuariosJanelas.h"
 
 #include <QApplication>
 #include <QDir>

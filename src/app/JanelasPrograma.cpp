@@ -22,6 +22,7 @@
 #include "shell/ui/ExecutaRelatorio.h"
 #include "shell/ui/HabilitaMenuAnexos.h"
 #include "shell/ui/RegistroJanelas.h"
+#include "shell/ui/RotinasJanelas.h"
 #include "shell/ui/ValidaSet.h"
 #include "shell/ui/frmAnexosdoBim.h"
 #include "shell/ui/frmLogin.h"
@@ -99,6 +100,7 @@ void RegistraJanelasPrograma()
     };
     r.ContarPessoas = [] { return qint64(PesquisasBanco::ContarPessoas(SessaoAtual().banco)); };
     r.VerificaCadastroPessoas = [] { return VerificaCadastroPessoas(SessaoAtual().banco); };
+    r.AvisaIndisponivel = &AvisaRotinaIndisponivel;
     // Without a first password in vadu.ini, a new body's ADMIN gets the one the user types.
     DefinePedidoSenhaAdministrador(&frmSenhaAdministrador::Pede);
     Ponteiro::Instala([](bool ocupado) {

@@ -9,10 +9,10 @@
 #include "shell/Estado.h"
 #include "shell/Login.h"
 #include "shell/MenuPrincipal.h"
-#include "shell/Rotinas.h"
 #include "shell/Sessao.h"
 #include "shell/TabelaAnexos.h"
 #include "shell/ui/RegistroJanelas.h"
+#include "shell/ui/RotinasJanelas.h"
 
 #include <QAction>
 #include <QApplication>

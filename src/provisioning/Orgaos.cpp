@@ -375,7 +375,10 @@ static bool estrutura(const QString& pasta, const QString& pastaDados, bool list
         return false;
     }
     // The administrators' group and the first user, so that somebody can log in.
-    if (bancoNovo().existeTabela(QStringLiteral("tabUsuarios"))) SemeiaAdministrador(bancoNovo());
+    if (bancoNovo().existeTabela(QStringLiteral("tabUsuarios"))) {
+        const ResultadoAdministrador r = CriaAdministrador(bancoNovo());
+        if (avisos.administrador) avisos.administrador(r);
+    }
     transacao.confirma();
     p.status(QStringLiteral("Órgão ") + pastaDados.trimmed() + QStringLiteral(" Concluído."));
     if (Estado().ModoImportacao != QLatin1String("importacao")) Estado().PastaDados = pastaDados;

@@ -6,6 +6,8 @@
 #include <exception>
 #include <functional>
 
+struct ResultadoAdministrador; // shell/Usuarios.h
+
 class Banco;
 
 // Creation of a body database from the script folders of the program folder,
@@ -44,6 +46,8 @@ struct AvisosCriacao
     std::function<void(const QString& contexto, const std::exception& erro)> erro;
     std::function<void(const QString& texto)> mensagem;
     std::function<void(const QString& texto)> alerta;
+    // The first administrator's reason or error, when the creation made no user.
+    std::function<void(const ResultadoAdministrador& r)> administrador;
 };
 // The message boxes of the program: AvisosCriacaoCaixas (provisioning/ui).
 

@@ -295,7 +295,9 @@ void AtualizaDadosWeb()
     Estado().FalhasAPI.clear();
     const RotinasExternas& r = Rotinas();
     if (!r.SincronizaAnexo38 || !r.SincronizaAnexo42 || !r.SincronizaOpcionalidade) {
-        Disponivel(false, QStringLiteral("A atualização dos dados pela API do Tribunal"));
+        MsgBox(
+            TextoRotinaIndisponivel(QStringLiteral("A atualização dos dados pela API do Tribunal")),
+            Botoes::Ok, Icone::Informacao);
         return;
     }
     r.SincronizaAnexo38(SessaoAtual(), orgao);

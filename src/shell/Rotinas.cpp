@@ -1,7 +1,5 @@
 #include "Rotinas.h"
 
-#include "platform/Mensagens.h"
-
 RotinasExternas& Rotinas()
 {
     static RotinasExternas r;
@@ -11,11 +9,4 @@ RotinasExternas& Rotinas()
 QString TextoRotinaIndisponivel(const QString& descricao)
 {
     return descricao + QStringLiteral(" ainda não está disponível nesta versão do VADU.");
-}
-
-bool Disponivel(bool instalada, const QString& descricao)
-{
-    if (instalada) return true;
-    MsgBox(TextoRotinaIndisponivel(descricao), Botoes::Ok, Icone::Informacao);
-    return false;
 }

@@ -8,7 +8,7 @@ struct Sessao;
 // Routines of other subsystems that the shell calls (start-up, main window).
 // Each is installed by the start-up when the code that does it is part of the
 // program; a routine that is not installed is not pretended: calling it
-// through Disponivel() shows plainly that it is not available yet.
+// through Disponivel() (shell/ui/RotinasJanelas.h) shows plainly that it is not available yet.
 struct RotinasExternas
 {
     // Version and web services.
@@ -23,15 +23,11 @@ struct RotinasExternas
     // Annex data services.
     std::function<qint64()> ContarPessoas;
     std::function<bool()> VerificaCadastroPessoas;
+    // The windows' notice for a routine above that is not installed (of its description).
+    std::function<void(const QString& descricao)> AvisaIndisponivel;
 };
 
 RotinasExternas& Rotinas();
 
 // The notice for a routine that is not available yet.
 QString TextoRotinaIndisponivel(const QString& descricao);
-// True when the routine is installed; otherwise shows the notice and answers false.
-bool Disponivel(bool instalada, const QString& descricao);
-template <typename F> bool Disponivel(const std::function<F>& f, const QString& descricao)
-{
-    return Disponivel(static_cast<bool>(f), descricao);
-}

@@ -405,13 +405,3 @@ ResultadoAdministrador CriaAdministrador(const Banco& banco)
         return {false, std::nullopt, e};
     }
 }
-
-// The body creation outside this folder still has the boxes shown here.
-bool SemeiaAdministrador(const Banco& banco)
-{
-    const ResultadoAdministrador r = CriaAdministrador(banco);
-    if (r.aviso)
-        MsgBox(r.aviso->texto, r.aviso->botoes, r.aviso->icone, r.aviso->titulo, r.aviso->padrao);
-    if (r.erro) MostraErro(TextoErroAdministrador, *r.erro);
-    return r.criado;
-}

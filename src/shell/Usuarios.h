@@ -154,8 +154,7 @@ struct ResultadoAdministrador
 ResultadoAdministrador CriaAdministrador(const Banco& banco);
 inline const QString TextoErroAdministrador =
     QStringLiteral("Erro ao criar o usuário administrador.");
-// The same, showing the reason or the error box.
-bool SemeiaAdministrador(const Banco& banco);
+// The same, showing the reason or the error box: SemeiaAdministrador (shell/ui/UsuariosJanelas.h).
 
 // Asks the user for the first administrator's password: answers it, or none
 // when the user gave up. Installed by the program's windows; without one, only

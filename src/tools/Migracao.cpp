@@ -321,7 +321,8 @@ bool ImportarDados(const QString& codigo, const QString& pastaDados, const QStri
 
     EstadoExecucao& e = Estado();
     const bool haviaAberto = !e.SemOrgaos && e.BancoOrgao.aberto();
-    const Orgaos::AvisosCriacao criacao{avisos.erro, avisos.mensagem, avisos.alerta};
+    const Orgaos::AvisosCriacao criacao{avisos.erro, avisos.mensagem, avisos.alerta,
+                                        avisos.administrador};
     bool ok = false;
     try {
         if (mesmoArquivo(c.bancoAnterior, c.bancoNovo))

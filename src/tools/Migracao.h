@@ -8,6 +8,8 @@
 #include <exception>
 #include <functional>
 
+struct ResultadoAdministrador; // shell/Usuarios.h
+
 // Bringing the bodies of the previous year's installation (a program folder of
 // this program) into this one: reading its bodies list, and migrating each chosen
 // body - registration, database from the scripts, settings, responsible persons,
@@ -79,6 +81,8 @@ struct AvisosMigracao
     std::function<void(const QString& texto)> mensagem;
     std::function<void(const QString& texto)> aviso;
     std::function<void(const QString& texto)> alerta;
+    // The creation's boxes of the first administrator (Orgaos::AvisosCriacao).
+    std::function<void(const ResultadoAdministrador& r)> administrador;
 };
 
 // What the migration calls in other parts of the program. Empty members mean that

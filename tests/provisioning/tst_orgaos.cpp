@@ -5,6 +5,7 @@
 #include "provisioning/Orgaos.h"
 #include "shell/Estado.h"
 #include "shell/Sessao.h"
+#include "shell/Usuarios.h"
 #include "support/Executor.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
@@ -54,6 +55,12 @@ Orgaos::AvisosCriacao caixasDosOrgaos()
     a.mensagem = [](const QString& texto) { MostraMensagem(texto); };
     a.alerta = [](const QString& texto) {
         MsgBox(texto, Botoes::Ok, Icone::Exclamacao, TituloVadu);
+    };
+    a.administrador = [](const ResultadoAdministrador& r) {
+        if (r.aviso)
+            MsgBox(r.aviso->texto, r.aviso->botoes, r.aviso->icone, r.aviso->titulo,
+                   r.aviso->padrao);
+        if (r.erro) MostraErro(TextoErroAdministrador, *r.erro);
     };
     return a;
 }

@@ -6,6 +6,7 @@
 #include "shell/Senha.h"
 #include "shell/Usuarios.h"
 #include "shell/ui/Acesso.h"
+#include "shell/ui/UsuariosJanelas.h"
 #include "shell/ui/frmAlteraSenha.h"
 #include "shell/ui/frmSenhaAdministrador.h"
 #include "support/Executor.h"

@@ -5,6 +5,7 @@
 #include "platform/Mensagens.h"
 #include "provisioning/Orgaos.h"
 #include "shell/Estado.h"
+#include "shell/Usuarios.h"
 #include "support/CaminhosTeste.h"
 
 #include <QCoreApplication>
@@ -166,6 +167,12 @@ Orgaos::AvisosCriacao CaixasCriacaoTeste()
     a.mensagem = [](const QString& texto) { MostraMensagem(texto); };
     a.alerta = [](const QString& texto) {
         MsgBox(texto, Botoes::Ok, Icone::Exclamacao, TituloVadu);
+    };
+    a.administrador = [](const ResultadoAdministrador& r) {
+        if (r.aviso)
+            MsgBox(r.aviso->texto, r.aviso->botoes, r.aviso->icone, r.aviso->titulo,
+                   r.aviso->padrao);
+        if (r.erro) MostraErro(TextoErroAdministrador, *r.erro);
     };
     return a;
 }

@@ -8,6 +8,7 @@
 #include "platform/Arquivos.h"
 #include "platform/Mensagens.h"
 #include "shell/Estado.h"
+#include "shell/Usuarios.h"
 #include "tools/Migracao.h"
 
 #include <QCoreApplication>
@@ -59,6 +60,12 @@ int main(int argc, char** argv)
             avisos.alerta = [](const QString& texto) {
                 MsgBox(texto, Botoes::Ok, Icone::Exclamacao, TituloVadu);
             };
+            avisos.administrador = [](const ResultadoAdministrador& r) {
+                if (r.aviso)
+                    MsgBox(r.aviso->texto, r.aviso->botoes, r.aviso->icone, r.aviso->titulo,
+                           r.aviso->padrao);
+                if (r.erro) MostraErro(TextoErroAdministrador, *r.erro);
+            };
             ok = Migracao::ImportarDados(QStringLiteral("P001"), QStringLiteral("PMNATAL"), a[3],
                                          avisos);
         } else {
@@ -69,6 +76,12 @@ int main(int argc, char** argv)
             criacao.mensagem = [](const QString& texto) { MostraMensagem(texto); };
             criacao.alerta = [](const QString& texto) {
                 MsgBox(texto, Botoes::Ok, Icone::Exclamacao, TituloVadu);
+            };
+            criacao.administrador = [](const ResultadoAdministrador& r) {
+                if (r.aviso)
+                    MsgBox(r.aviso->texto, r.aviso->botoes, r.aviso->icone, r.aviso->titulo,
+                           r.aviso->padrao);
+                if (r.erro) MostraErro(TextoErroAdministrador, *r.erro);
             };
             ok = OrgaosCadastrados::CriaNovoOrgao(e.BancoData, a[3], criacao) !=
                  Orgaos::ResultadoMontagem::Falhou;

@@ -1,3 +1,4 @@
+#include "shell/Usuarios.h"
 #include "support/CenarioMigracao.h"
 #include "support/Executor.h"
 
@@ -120,6 +121,12 @@ Orgaos::AvisosCriacao caixasCriacao()
     a.mensagem = [](const QString& texto) { MostraMensagem(texto); };
     a.alerta = [](const QString& texto) {
         MsgBox(texto, Botoes::Ok, Icone::Exclamacao, TituloVadu);
+    };
+    a.administrador = [](const ResultadoAdministrador& r) {
+        if (r.aviso)
+            MsgBox(r.aviso->texto, r.aviso->botoes, r.aviso->icone, r.aviso->titulo,
+                   r.aviso->padrao);
+        if (r.erro) MostraErro(TextoErroAdministrador, *r.erro);
     };
     return a;
 }

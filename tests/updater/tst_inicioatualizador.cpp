@@ -12,6 +12,7 @@
 #include "provisioning/Versao.h"
 #include "shell/Estado.h"
 #include "shell/Sessao.h"
+#include "shell/Usuarios.h"
 #include "support/CaminhosTeste.h"
 #include "support/Executor.h"
 #include "support/MensagensGravadas.h"
@@ -56,6 +57,12 @@ Orgaos::AvisosCriacao caixasCriacao()
     a.mensagem = [](const QString& texto) { MostraMensagem(texto); };
     a.alerta = [](const QString& texto) {
         MsgBox(texto, Botoes::Ok, Icone::Exclamacao, TituloVadu);
+    };
+    a.administrador = [](const ResultadoAdministrador& r) {
+        if (r.aviso)
+            MsgBox(r.aviso->texto, r.aviso->botoes, r.aviso->icone, r.aviso->titulo,
+                   r.aviso->padrao);
+        if (r.erro) MostraErro(TextoErroAdministrador, *r.erro);
     };
     return a;
 }

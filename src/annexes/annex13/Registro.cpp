@@ -8,12 +8,15 @@
 void RegistraAnexo_annex13(RegistroAnexos& r)
 {
     // The contracts name persons of the register: there must be some.
-    r.antesDaEntrada.append(
-        {13, [](const Sessao&, bool) {
-             return Disponivel(Rotinas().VerificaCadastroPessoas,
-                               QStringLiteral("A verificação do cadastro de pessoas")) &&
-                    Rotinas().VerificaCadastroPessoas();
-         }});
+    r.antesDaEntrada.append({13, [](const Sessao&, bool) {
+                                 const RotinasExternas& rotinas = Rotinas();
+                                 if (rotinas.VerificaCadastroPessoas)
+                                     return rotinas.VerificaCadastroPessoas();
+                                 if (rotinas.AvisaIndisponivel)
+                                     rotinas.AvisaIndisponivel(
+                                         QStringLiteral("A verificação do cadastro de pessoas"));
+                                 return false;
+                             }});
     r.importacoes.append({13, ImportadorGenerico13});
     r.criticas.append(
         {130, CriticaDoAnexo(

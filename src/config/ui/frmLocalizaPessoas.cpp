@@ -4,8 +4,8 @@
 #include "platform/ui/Formulario.h"
 #include "platform/ui/Grade.h"
 #include "platform/ui/Janelas.h"
-#include "shell/Rotinas.h"
 #include "shell/ui/AuxiliaresForm.h"
+#include "shell/ui/RotinasJanelas.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,6 +2,7 @@
 
 #include "platform/Mensagens.h"
 #include "shell/Estado.h"
+#include "shell/ui/UsuariosJanelas.h"
 
 namespace Orgaos {
 
@@ -13,6 +14,7 @@ AvisosCriacao AvisosCriacaoCaixas()
     a.alerta = [](const QString& texto) {
         MsgBox(texto, Botoes::Ok, Icone::Exclamacao, TituloVadu);
     };
+    a.administrador = &MostraResultadoAdministrador;
     return a;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/ui/Grade.h"
 #include "shell/Estado.h"
 #include "shell/ui/AuxiliaresForm.h"
+#include "shell/ui/UsuariosJanelas.h"
 #include "tools/Migracao.h"
 
 #include <QCloseEvent>
@@ -201,6 +202,7 @@ Migracao::AvisosMigracao AvisosMigracaoAssistente()
     a.alerta = [](const QString& texto) {
         MsgBox(texto, Botoes::Ok, Icone::Exclamacao, TituloVadu);
     };
+    a.administrador = &MostraResultadoAdministrador;
     return a;
 }
 

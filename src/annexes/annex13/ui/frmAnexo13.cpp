@@ -10,9 +10,9 @@
 #include "platform/Bimestre.h"
 #include "platform/ui/Formulario.h"
 #include "platform/ui/Janelas.h"
-#include "shell/Rotinas.h"
 #include "shell/Sessao.h"
 #include "shell/ui/AuxiliaresForm.h"
+#include "shell/ui/RotinasJanelas.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

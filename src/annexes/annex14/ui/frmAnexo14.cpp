@@ -17,11 +17,11 @@
 #include "shell/Auxiliares.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
-#include "shell/Rotinas.h"
 #include "shell/Sessao.h"
 #include "shell/ui/AuxiliaresForm.h"
 #include "shell/ui/ExecutaRelatorio.h"
 #include "shell/ui/RegistroJanelas.h"
+#include "shell/ui/RotinasJanelas.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
