@@ -376,7 +376,8 @@ void anexo13(const QString& bim)
     c.assinatura = QDate(AnoExercicio, 2 * n - 1, 5);
     c.publicacao = QDate(AnoExercicio, 2 * n - 1, 8);
     c.idPessoa = Pessoas::GravaPessoa(banco(), contratada);
-    if (const QString r = Anexo13::CriticaContrato(banco(), c, true); !r.isEmpty()) throw Erro(r);
+    if (const QString r = Anexo13::CriticaContrato(banco(), c, true, {}); !r.isEmpty())
+        throw Erro(r);
     registro.Inclui({c.processo, c.recibo, c.numero, c.valor, c.inicio, c.termino, c.assinatura,
                      c.publicacao, c.idPessoa});
 }
