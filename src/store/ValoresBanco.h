@@ -89,6 +89,23 @@ int ProximoCodigoGravacao(const Banco& banco, const QString& tabela, const QStri
 // their items to an empty list, and with any item it gets the heading and the row is
 // refused. An error of the check's own shows its box and refuses the row, with the
 // items gathered so far (without the heading).
+template <typename F>
+FaltasRegistro ExecutaValidacao(const QString& textoErro, const FalhaCritica& falha, F&& testes)
+{
+    FaltasRegistro r;
+    QString& m = r.texto;
+    try {
+        testes(m);
+    } catch (...) {
+        InformaFalhaAtual(textoErro, falha);
+        r.valido = false;
+        return r;
+    }
+    if (m.isEmpty()) return r;
+    m = CabecalhoFaltas + m;
+    r.valido = false;
+    return r;
+}
 template <typename F> FaltasRegistro ExecutaValidacao(const QString& textoErro, F&& testes)
 {
     FaltasRegistro r;
