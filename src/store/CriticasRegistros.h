@@ -11,15 +11,16 @@
 // with its logic). Action codes: "I" a row being written, "A" accepted like "I",
 // "E" a row being deleted. Two kinds of answer:
 // - a text of faults, empty when the row may be written (Annexes 01, 09 and 13); a
-//   check that meets an error of its own has the window show the error box and answers the error's
-//   description, so that the window refuses the row (FalhaDaCritica);
+//   check that meets an error of its own tells the window's callback, which shows
+//   the error box, and answers the error's description, so that the window refuses
+//   the row (FalhaDaCritica);
 // - a FaltasRegistro, its list headed by "Por favor, Informe corretamente: " and a
 //   carriage return (Annexes 21, 25 and 28, through ExecutaValidacao of
 //   store/ValoresBanco.h).
 
 // What a record check that lists its faults answers: `valido` when the row may be
 // written; otherwise `texto` holds the list. A check that met an error of its own
-// has shown its box and answers not valido, with the items gathered until then.
+// has told the window's callback and answers not valido, with the items gathered until then.
 struct FaltasRegistro
 {
     bool valido = true;
