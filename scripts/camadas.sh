@@ -28,7 +28,6 @@ CAIXAS_PERMITIDAS=(
   src/app/frmMenu.cpp                                 # the main window
   # Still to be handed to their windows: shared helpers that show a failure and answer a default.
   src/platform/Valores.cpp src/shell/Conversoes.cpp src/shell/DadosOrgao.cpp
-  src/store/CriticasRegistros.cpp src/store/ValoresBanco.h
 )
 falhas=0
 fora() { # pattern, allowed...; prints the lines of src/ files not allowed

@@ -327,7 +327,7 @@ Desfecho ImportaAnterior(const Sessao& s, bool listaVazia, const Pergunta& subst
 } // namespace Fontes
 
 QString ValidaFonteCadastro(const Sessao& s, const QString& acao, const QString& codigo,
-                            const QString& descricao)
+                            const QString& descricao, const FalhaCritica& falha)
 {
     const Banco& banco = s.banco;
     const Bimestre& bimestre = s.periodo;
@@ -363,7 +363,9 @@ QString ValidaFonteCadastro(const Sessao& s, const QString& acao, const QString&
             r += QStringLiteral("Impossível excluir, fonte já utilizada no cadastro de receita");
         return r;
     } catch (...) {
-        return FalhaDaCritica(QStringLiteral(
-            "Erro ao tentar validar dados do Anexo01 - Cadastro de Fonte de Recursos. "));
+        return FalhaDaCritica(
+            QStringLiteral(
+                "Erro ao tentar validar dados do Anexo01 - Cadastro de Fonte de Recursos. "),
+            falha);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "Classificacao.h"
 #include "platform/Bimestre.h"
+#include "store/CriticasRegistros.h"
 
 #include <QList>
 #include <QString>
@@ -88,6 +89,6 @@ Desfecho ImportaAnterior(const Sessao& s, bool listaVazia, const Pergunta& subst
 // The record check of a funding source of the open bimester (store/CriticasRegistros.h
 // says how it answers): "A" and "I" refuse a source already linked in it (the municipal
 // or the state register, by the body's sphere); "E" refuses a source that the
-// bimester's revenue lines use.
+// bimester's revenue lines use. An error of its own is told to `falha`.
 QString ValidaFonteCadastro(const Sessao& s, const QString& acao, const QString& codigo,
-                            const QString& descricao);
+                            const QString& descricao, const FalhaCritica& falha);

@@ -84,13 +84,13 @@ bool ProgramaExiste(const Sessao& s, const QString& codigo)
                 .isNull();
 }
 
-QString CriticaPrograma(const Sessao& s, const Programa& p, bool novo)
+QString CriticaPrograma(const Sessao& s, const Programa& p, bool novo, const FalhaCritica& falha)
 {
     if (p.codigo.trimmed().isEmpty() || p.descricao.trimmed().isEmpty())
         return QStringLiteral("Preencha Todos os Campos.");
     if (novo) {
-        const QString r =
-            ValidaProgramaCadastro(s.banco, s.periodo, QStringLiteral("I"), p.codigo, p.descricao);
+        const QString r = ValidaProgramaCadastro(s.banco, s.periodo, QStringLiteral("I"), p.codigo,
+                                                 p.descricao, falha);
         if (!r.trimmed().isEmpty()) return r;
     }
     return QString();
@@ -326,7 +326,8 @@ Desfecho ImportaAnterior(const Sessao& s, bool gradeVazia, const Pergunta& subst
 } // namespace Programatica
 
 QString ValidaProgramaCadastro(const Banco& banco, const Bimestre& periodo, const QString& acao,
-                               const QString& codigo, const QString& descricao)
+                               const QString& codigo, const QString& descricao,
+                               const FalhaCritica& falha)
 {
     try {
         QString r;
@@ -341,7 +342,9 @@ QString ValidaProgramaCadastro(const Banco& banco, const Bimestre& periodo, cons
             r += QStringLiteral(" Este programa já existe;");
         return r;
     } catch (...) {
-        return FalhaDaCritica(QStringLiteral(
-            "Erro ao tentar validar dados do Anexo01 - Classificação Programática. Programa"));
+        return FalhaDaCritica(
+            QStringLiteral(
+                "Erro ao tentar validar dados do Anexo01 - Classificação Programática. Programa"),
+            falha);
     }
 }

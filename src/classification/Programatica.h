@@ -2,6 +2,7 @@
 
 #include "Classificacao.h"
 #include "platform/Bimestre.h"
+#include "store/CriticasRegistros.h"
 
 #include <QList>
 #include <QString>
@@ -52,7 +53,8 @@ bool ProgramaExiste(const Sessao& s, const QString& codigo);
 
 // The notice that keeps a programme row from being written, empty when it may
 // be: "Preencha Todos os Campos." or, for a new row, the programme check's text.
-QString CriticaPrograma(const Sessao& s, const Programa& p, bool novo);
+// An error of the programme check's own is told to `falha`, which shows its box.
+QString CriticaPrograma(const Sessao& s, const Programa& p, bool novo, const FalhaCritica& falha);
 void IncluiPrograma(const Sessao& s, const Programa& p);
 void AtualizaPrograma(const Sessao& s, const Programa& p);
 // Refused (a plain box), with the project's code and name, while an Annex 14
@@ -85,4 +87,5 @@ Desfecho ImportaAnterior(const Sessao& s, bool gradeVazia, const Pergunta& subst
 // The record check of a programme of the open bimester (store/CriticasRegistros.h
 // says how it answers); "A" and "I" also refuse a code it already has.
 QString ValidaProgramaCadastro(const Banco& banco, const Bimestre& periodo, const QString& acao,
-                               const QString& codigo, const QString& descricao);
+                               const QString& codigo, const QString& descricao,
+                               const FalhaCritica& falha);

@@ -1,6 +1,7 @@
 #include "CriticasRegistros.h"
 
 #include "platform/Banco.h"
+#include "platform/Erro.h"
 #include "platform/Mensagens.h"
 #include "store/ValoresBanco.h"
 
@@ -19,10 +20,27 @@ bool ExisteLinha(const Banco& banco, const QString& sql, const QVariantList& par
     return !banco.escalar(sql, parametros).isNull();
 }
 
-QString FalhaDaCritica(const QString& contexto)
+void InformaFalhaAtual(const QString& contexto, const FalhaCritica& falha)
+{
+    if (!falha) return;
+    const std::exception_ptr atual = std::current_exception();
+    if (!atual) {
+        falha(contexto, Erro(TituloPrograma, 0, QString()));
+        return;
+    }
+    try {
+        std::rethrow_exception(atual);
+    } catch (const std::exception& e) {
+        falha(contexto, e);
+    } catch (...) {
+        falha(contexto, Erro(TituloPrograma, 0, QStringLiteral("Erro desconhecido.")));
+    }
+}
+
+QString FalhaDaCritica(const QString& contexto, const FalhaCritica& falha)
 {
     const QString descricao = DescricaoErroAtual();
-    MostraErro(contexto + descricao);
+    InformaFalhaAtual(contexto + descricao, falha);
     return descricao.trimmed().isEmpty() ? contexto.trimmed() : descricao;
 }
 

@@ -87,16 +87,17 @@ int ProximoCodigoGravacao(const Banco& banco, const QString& tabela, const QStri
 
 // The course of the record checks that answer a FaltasRegistro: the tests append
 // their items to an empty list, and with any item it gets the heading and the row is
-// refused. An error of the check's own shows its box and refuses the row, with the
-// items gathered so far (without the heading).
-template <typename F> FaltasRegistro ExecutaValidacao(const QString& textoErro, F&& testes)
+// refused. An error of the check's own is told to `falha` (which shows its box) and
+// refuses the row, with the items gathered so far (without the heading).
+template <typename F>
+FaltasRegistro ExecutaValidacao(const QString& textoErro, const FalhaCritica& falha, F&& testes)
 {
     FaltasRegistro r;
     QString& m = r.texto;
     try {
         testes(m);
     } catch (...) {
-        MostraErro(textoErro);
+        InformaFalhaAtual(textoErro, falha);
         r.valido = false;
         return r;
     }

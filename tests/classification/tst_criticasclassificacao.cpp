@@ -1,5 +1,6 @@
 #include "classification/Fontes.h"
 #include "classification/Programatica.h"
+#include "platform/Mensagens.h"
 #include "shell/Sessao.h"
 #include "support/Executor.h"
 #include "support/FixtureAnexos.h"
@@ -7,6 +8,12 @@
 #include <QtTest>
 
 namespace {
+
+// The box the window shows for a check's own error.
+void falhaComCaixa(const QString& contexto, const std::exception& erro)
+{
+    MostraErro(contexto, erro);
+}
 
 const QChar CR(13);
 
@@ -30,18 +37,19 @@ private Q_SLOTS:
                                        "('201603', '0012', 'Educação'), ('201602', '0013', 'X')"));
         QCOMPARE(ValidaProgramaCadastro(SessaoAtual().banco, SessaoAtual().periodo,
                                         QStringLiteral("I"), QStringLiteral("0012"),
-                                        QStringLiteral("Educação")),
+                                        QStringLiteral("Educação"), falhaComCaixa),
                  QStringLiteral(" Este programa já existe;"));
         QCOMPARE(ValidaProgramaCadastro(SessaoAtual().banco, SessaoAtual().periodo,
                                         QStringLiteral("I"), QStringLiteral("0013"),
-                                        QStringLiteral("X")),
+                                        QStringLiteral("X"), falhaComCaixa),
                  QString());
         QCOMPARE(ValidaProgramaCadastro(SessaoAtual().banco, SessaoAtual().periodo,
                                         QStringLiteral("E"), QStringLiteral("0012"),
-                                        QStringLiteral("X")),
+                                        QStringLiteral("X"), falhaComCaixa),
                  QString());
         QCOMPARE(ValidaProgramaCadastro(SessaoAtual().banco, SessaoAtual().periodo,
-                                        QStringLiteral("A"), QStringLiteral(" "), QString()),
+                                        QStringLiteral("A"), QStringLiteral(" "), QString(),
+                                        falhaComCaixa),
                  QStringLiteral(" Informe o Programa;  Informe a  Descrição; "));
 
         QString resposta;
@@ -49,7 +57,7 @@ private Q_SLOTS:
             TabelaAusente fora(QStringLiteral("ClassificacaoProgramaticaPrograma"));
             resposta = ValidaProgramaCadastro(SessaoAtual().banco, SessaoAtual().periodo,
                                               QStringLiteral("I"), QStringLiteral("1"),
-                                              QStringLiteral("X"));
+                                              QStringLiteral("X"), falhaComCaixa);
         }
         QVERIFY(!resposta.isEmpty());
         QCOMPARE(m_caixas->ultima().texto.section(CR, 0, 0),
@@ -71,14 +79,15 @@ private Q_SLOTS:
                                        "('201603', 9001)"));
         const QString existe = QStringLiteral(" A fonte de recurso já existe.");
         QCOMPARE(ValidaFonteCadastro(SessaoAtual(), QStringLiteral("I"), QStringLiteral("9991"),
-                                     QStringLiteral("Fonte")),
+                                     QStringLiteral("Fonte"), falhaComCaixa),
                  existe);
         Estado().BimReferenciaAtual = QStringLiteral("201604");
         QCOMPARE(ValidaFonteCadastro(SessaoAtual(), QStringLiteral("I"), QStringLiteral("9991"),
-                                     QStringLiteral("Fonte")),
+                                     QStringLiteral("Fonte"), falhaComCaixa),
                  QString());
         Estado().BimReferenciaAtual = QStringLiteral("201603");
-        QCOMPARE(ValidaFonteCadastro(SessaoAtual(), QStringLiteral("I"), QString(), QString()),
+        QCOMPARE(ValidaFonteCadastro(SessaoAtual(), QStringLiteral("I"), QString(), QString(),
+                                     falhaComCaixa),
                  QStringLiteral(" Informe a Fonte de  Recurso;  Informe a  Descrição da Fonte de  "
                                 "Recurso; "));
 
@@ -87,34 +96,36 @@ private Q_SLOTS:
                                        "Codigo_tabReceitaCodigo, FonteRecursos) VALUES "
                                        "('201602', '1112', '9991')"));
         QCOMPARE(ValidaFonteCadastro(SessaoAtual(), QStringLiteral("E"), QStringLiteral("9991"),
-                                     QStringLiteral("Fonte")),
+                                     QStringLiteral("Fonte"), falhaComCaixa),
                  QString());
         banco().executa(QStringLiteral("INSERT INTO tabReceitaMovimento (BimReferencia, "
                                        "Codigo_tabReceitaCodigo, FonteRecursos) VALUES "
                                        "('201603', '1112', '9991')"));
         QCOMPARE(ValidaFonteCadastro(SessaoAtual(), QStringLiteral("E"), QStringLiteral("9991"),
-                                     QString()),
+                                     QString(), falhaComCaixa),
                  QStringLiteral(" Informe a  Descrição da Fonte de  Recurso; Impossível excluir, "
                                 "fonte já utilizada no cadastro de receita"));
 
         // A state body's sources are the state register's.
         Estado().CodigoOrgao = QStringLiteral("G001");
         QCOMPARE(ValidaFonteCadastro(SessaoAtual(), QStringLiteral("I"), QStringLiteral("9991"),
-                                     QStringLiteral("Fonte")),
+                                     QStringLiteral("Fonte"), falhaComCaixa),
                  QString());
         banco().executa(QStringLiteral("INSERT INTO Fontes (BimReferencia, "
                                        "FontesGovernoEstadual_idFontesGovernoEstadual) VALUES "
                                        "('201603', 1)"));
         QCOMPARE(ValidaFonteCadastro(SessaoAtual(), QStringLiteral("A"),
-                                     QStringLiteral("0100000000"), QStringLiteral("Fonte")),
+                                     QStringLiteral("0100000000"), QStringLiteral("Fonte"),
+                                     falhaComCaixa),
                  existe);
         QCOMPARE(m_caixas->caixas.size(), 0);
 
         QString resposta;
         {
             TabelaAusente fora(QStringLiteral("tabReceitaMovimento"));
-            resposta = ValidaFonteCadastro(SessaoAtual(), QStringLiteral("E"),
-                                           QStringLiteral("9991"), QStringLiteral("Fonte"));
+            resposta =
+                ValidaFonteCadastro(SessaoAtual(), QStringLiteral("E"), QStringLiteral("9991"),
+                                    QStringLiteral("Fonte"), falhaComCaixa);
         }
         QVERIFY(!resposta.isEmpty());
         QCOMPARE(m_caixas->ultima().texto.section(CR, 0, 0),

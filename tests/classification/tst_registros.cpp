@@ -262,18 +262,18 @@ private Q_SLOTS:
         prepara(QStringLiteral("P001"), QStringLiteral("201602"),
                 {"ClassificacaoProgramaticaPrograma", "ClassificacaoProgramaticaProjeto",
                  "tabAnexo14Movimento"});
-        QCOMPARE(
-            Programatica::CriticaPrograma(SessaoAtual(), {QStringLiteral("0012"), QString()}, true),
-            QStringLiteral("Preencha Todos os Campos."));
+        QCOMPARE(Programatica::CriticaPrograma(SessaoAtual(), {QStringLiteral("0012"), QString()},
+                                               true, {}),
+                 QStringLiteral("Preencha Todos os Campos."));
         QVERIFY(AcoesProgramatica::IncluiPrograma(
             SessaoAtual(), {QStringLiteral("0012"), QStringLiteral("Educação")}));
         QVERIFY(Programatica::ProgramaExiste(SessaoAtual(), QStringLiteral("0012")));
         QVERIFY(!Programatica::ProgramaExiste(SessaoAtual(), QStringLiteral("00012")));
-        QCOMPARE(Programatica::CriticaPrograma(SessaoAtual(),
-                                               {QStringLiteral("0012"), QStringLiteral("x")}, true),
+        QCOMPARE(Programatica::CriticaPrograma(
+                     SessaoAtual(), {QStringLiteral("0012"), QStringLiteral("x")}, true, {}),
                  QStringLiteral(" Este programa já existe;"));
-        QVERIFY(Programatica::CriticaPrograma(SessaoAtual(),
-                                              {QStringLiteral("0012"), QStringLiteral("x")}, false)
+        QVERIFY(Programatica::CriticaPrograma(
+                    SessaoAtual(), {QStringLiteral("0012"), QStringLiteral("x")}, false, {})
                     .isEmpty());
         QVERIFY(AcoesProgramatica::AtualizaPrograma(
             SessaoAtual(), {QStringLiteral("0012"), QStringLiteral("Ensino")}));

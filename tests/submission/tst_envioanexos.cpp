@@ -314,7 +314,7 @@ class tst_EnvioAnexos : public QObject, public FixtureEnvio
                              {},
                              {}};
             Anexo09::Calcula(b(), bim(), l);
-            if (confere) QCOMPARE(Anexo09::Critica(bim(), r.ProximoSeq(), l), QString());
+            if (confere) QCOMPARE(Anexo09::Critica(bim(), r.ProximoSeq(), l, {}), QString());
             r.Inclui({l.exercicio, l.receita, l.despesa, l.resultado, l.saldo});
             critica(Critica09);
         }

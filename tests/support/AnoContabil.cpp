@@ -376,9 +376,16 @@ void anexo13(const QString& bim)
     c.assinatura = QDate(AnoExercicio, 2 * n - 1, 5);
     c.publicacao = QDate(AnoExercicio, 2 * n - 1, 8);
     c.idPessoa = Pessoas::GravaPessoa(banco(), contratada);
-    if (const QString r = Anexo13::CriticaContrato(banco(), c, true); !r.isEmpty()) throw Erro(r);
+    if (const QString r = Anexo13::CriticaContrato(banco(), c, true, {}); !r.isEmpty())
+        throw Erro(r);
     registro.Inclui({c.processo, c.recibo, c.numero, c.valor, c.inicio, c.termino, c.assinatura,
                      c.publicacao, c.idPessoa});
+}
+
+// The box the window shows for a check's own error.
+void falhaComCaixa28(const QString& contexto, const std::exception& erro)
+{
+    MostraErro(contexto, erro);
 }
 
 // An Annex 28 store routine as the window runs it: a failure shows its error box.
@@ -414,7 +421,7 @@ void anexo28(const QString& bim)
     a.nomeContratado = QStringLiteral("CONSTRUTORA POTIGUAR LTDA");
     a.dataAquisicao = QDate(AnoExercicio, 2 * n - 1, 15);
     a.valorAquisicao = Reais(85000);
-    if (!ValidaAquisicaoAnexo28(SessaoAtual().banco, a) ||
+    if (!ValidaAquisicaoAnexo28(SessaoAtual().banco, a, falhaComCaixa28) ||
         !comCaixa28([&] { InsereAquisicao(SessaoAtual().banco, a); }))
         throw Erro(QStringLiteral("Aquisição recusada"));
     VeiculoAnexo28 v;
@@ -432,7 +439,8 @@ void anexo28(const QString& bim)
     v.idCombustivel = 1;
     v.tanque = 55;
     v.idCategoria = 1;
-    if (!ValidaVeiculoAnexo28(v) || !comCaixa28([&] { InsereVeiculo(SessaoAtual().banco, v); }))
+    if (!ValidaVeiculoAnexo28(v, falhaComCaixa28) ||
+        !comCaixa28([&] { InsereVeiculo(SessaoAtual().banco, v); }))
         throw Erro(QStringLiteral("Veículo recusado"));
 }
 

@@ -60,10 +60,10 @@ QString ColunaContrato()
     return Descricao13::ColunaContrato();
 }
 
-QString CriticaContrato(const Banco& banco, const Contrato& c, bool novo)
+QString CriticaContrato(const Banco& banco, const Contrato& c, bool novo, const FalhaCritica& falha)
 {
     const QString r =
-        ValidaContratoAnexo13(banco, QStringLiteral("I"), texto(c.processo), texto(c.recibo),
+        ValidaContratoAnexo13(banco, falha, QStringLiteral("I"), texto(c.processo), texto(c.recibo),
                               texto(c.numero), texto(c.valor), texto(c.inicio), texto(c.termino),
                               texto(c.assinatura), texto(c.publicacao), {});
     if (!r.trimmed().isEmpty()) return r;
@@ -72,16 +72,16 @@ QString CriticaContrato(const Banco& banco, const Contrato& c, bool novo)
     return {};
 }
 
-QString CriticaExclusaoContrato(const Banco& banco, qint64 idContrato)
+QString CriticaExclusaoContrato(const Banco& banco, qint64 idContrato, const FalhaCritica& falha)
 {
-    const QString r = ValidaContratoAnexo13(banco, QStringLiteral("E"), {}, {}, {}, {}, {}, {}, {},
-                                            {}, QString::number(idContrato));
+    const QString r = ValidaContratoAnexo13(banco, falha, QStringLiteral("E"), {}, {}, {}, {}, {},
+                                            {}, {}, {}, QString::number(idContrato));
     return r.trimmed().isEmpty() ? QString() : r;
 }
 
-QString CriticaAditivo(qint64 idContrato, const Aditivo& a)
+QString CriticaAditivo(qint64 idContrato, const Aditivo& a, const FalhaCritica& falha)
 {
-    const QString r = ValidaLicitacaoAnexo13(QStringLiteral("I"));
+    const QString r = ValidaLicitacaoAnexo13(QStringLiteral("I"), falha);
     if (!r.trimmed().isEmpty()) return r;
     if (idContrato <= 0) return QStringLiteral("Selecione um Contrato Administrativo.");
     if (branco(a.termo)) return QStringLiteral("Informe o Número do Aditivo.");

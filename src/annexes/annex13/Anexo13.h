@@ -2,6 +2,7 @@
 
 #include "annexes/frames/ChavesDaExecucao.h"
 #include "annexes/frames/RegistroLivre.h"
+#include "store/CriticasRegistros.h"
 
 #include <QVariant>
 
@@ -50,7 +51,7 @@ QString ColunaContrato();
 
 // The check before a stored contract is deleted: the refusal while amendments
 // hang on it (shown as it stands, its leading blank kept), or empty.
-QString CriticaExclusaoContrato(const Banco& banco, qint64 idContrato);
+QString CriticaExclusaoContrato(const Banco& banco, qint64 idContrato, const FalhaCritica& falha);
 
 // A contract row as typed (null: a blank cell).
 struct Contrato
@@ -59,14 +60,15 @@ struct Contrato
     QVariant idPessoa; // qint64
 };
 // The check before a contract is written: the first fault, or empty.
-QString CriticaContrato(const Banco& banco, const Contrato& c, bool novo);
+QString CriticaContrato(const Banco& banco, const Contrato& c, bool novo,
+                        const FalhaCritica& falha);
 
 struct Aditivo
 {
     QVariant termo, objetivo, fundamento, valor, inicio, termino, assinatura, publicacao;
 };
 // The check before an amendment of a contract (0: none chosen) is written.
-QString CriticaAditivo(qint64 idContrato, const Aditivo& a);
+QString CriticaAditivo(qint64 idContrato, const Aditivo& a, const FalhaCritica& falha);
 
 // "Nome (documento)" of the register's person; empty when the id names none.
 QString RotuloPessoa(const Banco& banco, qint64 idPessoa);

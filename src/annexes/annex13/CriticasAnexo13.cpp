@@ -16,17 +16,17 @@ bool dataContratoFalha(const QString& t)
 
 } // namespace
 
-QString ValidaLicitacaoAnexo13(const QString& acao, const QStringList&)
+QString ValidaLicitacaoAnexo13(const QString& acao, const FalhaCritica& falha, const QStringList&)
 {
     const QString contexto = QStringLiteral("Erro ao tentar validar dados do Anexo13 ");
     try {
         return ValidaCodigoAcao(acao).trimmed();
     } catch (...) {
-        return FalhaDaCritica(contexto);
+        return FalhaDaCritica(contexto, falha);
     }
 }
 
-QString ValidaContratoAnexo13(const Banco& banco, const QString& acao,
+QString ValidaContratoAnexo13(const Banco& banco, const FalhaCritica& falha, const QString& acao,
                               const QString& numeroProcessoDespesa, const QString&,
                               const QString& numeroContrato, const QString& valorContrato,
                               const QString& inicioVigencia, const QString& terminoVigencia,
@@ -68,6 +68,6 @@ QString ValidaContratoAnexo13(const Banco& banco, const QString& acao,
         }
         return resposta;
     } catch (...) {
-        return FalhaDaCritica(contexto);
+        return FalhaDaCritica(contexto, falha);
     }
 }

@@ -90,14 +90,15 @@ std::optional<Moeda> vl(const Consulta& c, int i)
 // period it is about to take.
 template <typename T>
 QString criticaOrigem(const Sessao& s, T o, bool nova, int situacao, const QString& documento,
-                      FaltasRegistro (*valida)(const Banco&, const T&), const FalhaRotina& falha)
+                      FaltasRegistro (*valida)(const Banco&, const T&, const FalhaCritica&),
+                      const FalhaRotina& falha)
 {
     const TabelaAnexo& t = tabela(situacao);
     if (nova) {
         o.bimReferencia = s.chavePeriodo();
         o.id = ProximoCodigo(s.banco, t.nome, t.campo(), falha);
     }
-    const FaltasRegistro f = valida(s.banco, o);
+    const FaltasRegistro f = valida(s.banco, o, falha);
     QString faltas = f ? QString() : f.texto;
     // A number of neither 11 nor 14 digits is no CPF and no CNPJ: stored, it would
     // reach the court empty or cut.
@@ -422,7 +423,7 @@ QString CriticaVeiculo(const Sessao& s, VeiculoAnexo28 v, bool nova, const Orige
         v.id = ProximoCodigo(s.banco, Descricao28::Veiculos().nome, Descricao28::Veiculos().campo(),
                              falha);
     }
-    const FaltasRegistro f = ValidaVeiculoAnexo28(v);
+    const FaltasRegistro f = ValidaVeiculoAnexo28(v, falha);
     return f ? QString() : f.texto;
 }
 

@@ -469,12 +469,13 @@ ResultadoCopiaAnexo28 ImportaCessoesBimestreAnterior(const Banco& banco,
 
 // --- Checks ---
 
-FaltasRegistro ValidaVeiculoAnexo28(const VeiculoAnexo28& v)
+FaltasRegistro ValidaVeiculoAnexo28(const VeiculoAnexo28& v, const FalhaCritica& falha)
 {
     const QString& anoFabricacao = v.anoFabricacao;
     const QString& placa = v.placa;
     return ExecutaValidacao(
-        QStringLiteral("Erro ao tentar validar dados do Anexo 28 - Veículos."), [&](QString& m) {
+        QStringLiteral("Erro ao tentar validar dados do Anexo 28 - Veículos."), falha,
+        [&](QString& m) {
             if (idFalho(v.id))
                 m += QStringLiteral(" Código de Identificação (id) do Veículo.") + CR;
             if (idFalho(v.idOrigem))
@@ -526,51 +527,65 @@ FaltasRegistro ValidaVeiculoAnexo28(const VeiculoAnexo28& v)
         });
 }
 
-FaltasRegistro ValidaAquisicaoAnexo28(const Banco& banco, const AquisicaoAnexo28& a)
+FaltasRegistro ValidaAquisicaoAnexo28(const Banco& banco, const AquisicaoAnexo28& a,
+                                      const FalhaCritica& falha)
 {
-    return ExecutaValidacao(
-        QStringLiteral("Erro ao tentar validar dados do Anexo 28 - Aquisição."), [&](QString& m) {
-            criticaOrigem(banco, m, a.id,
-                          QStringLiteral("*Código de Identificação (id) da Aquisição."),
-                          a.bimReferencia, a.processoOrigem, a.cnpj,
-                          QStringLiteral("*Número do CNPJ ou CPF."));
-            if (vazio(a.nomeContratado)) m += QStringLiteral("*Nome do Contratado.") + CR;
-            if (dataFalha(a.dataAquisicao))
-                m += QStringLiteral("*Data do Contrato de Aquisição.") + CR;
-            if (!a.valorAquisicao) m += QStringLiteral("*Valor do Contrato de Aquisição.") + CR;
-        });
+    return ExecutaValidacao(QStringLiteral("Erro ao tentar validar dados do Anexo 28 - Aquisição."),
+                            falha, [&](QString& m) {
+                                criticaOrigem(
+                                    banco, m, a.id,
+                                    QStringLiteral("*Código de Identificação (id) da Aquisição."),
+                                    a.bimReferencia, a.processoOrigem, a.cnpj,
+                                    QStringLiteral("*Número do CNPJ ou CPF."));
+                                if (vazio(a.nomeContratado))
+                                    m += QStringLiteral("*Nome do Contratado.") + CR;
+                                if (dataFalha(a.dataAquisicao))
+                                    m += QStringLiteral("*Data do Contrato de Aquisição.") + CR;
+                                if (!a.valorAquisicao)
+                                    m += QStringLiteral("*Valor do Contrato de Aquisição.") + CR;
+                            });
 }
 
-FaltasRegistro ValidaLocacaoAnexo28(const Banco& banco, const LocacaoAnexo28& l)
+FaltasRegistro ValidaLocacaoAnexo28(const Banco& banco, const LocacaoAnexo28& l,
+                                    const FalhaCritica& falha)
 {
-    return ExecutaValidacao(
-        QStringLiteral("Erro ao tentar validar dados do Anexo 28 - Locação."), [&](QString& m) {
-            criticaOrigem(banco, m, l.id,
-                          QStringLiteral("*Código de Identificação (id) da Locação."),
-                          l.bimReferencia, l.processoOrigem, l.cnpj,
-                          QStringLiteral("*Número do CNPJ ou CPF."));
-            if (vazio(l.nomeLocatario)) m += QStringLiteral("*Nome do Locatário.") + CR;
-            if (dataFalha(l.dataContrato))
-                m += QStringLiteral("*Data do Contrato de Locação.") + CR;
-            if (dataFalha(l.inicioLocacao)) m += QStringLiteral("*Data do Início da Locação.") + CR;
-            if (dataFalha(l.terminoLocacao))
-                m += QStringLiteral("*Data do Término da Locação.") + CR;
-            if (!l.valorLocacao) m += QStringLiteral("*Valor do Contrato de Locação.") + CR;
-        });
+    return ExecutaValidacao(QStringLiteral("Erro ao tentar validar dados do Anexo 28 - Locação."),
+                            falha, [&](QString& m) {
+                                criticaOrigem(
+                                    banco, m, l.id,
+                                    QStringLiteral("*Código de Identificação (id) da Locação."),
+                                    l.bimReferencia, l.processoOrigem, l.cnpj,
+                                    QStringLiteral("*Número do CNPJ ou CPF."));
+                                if (vazio(l.nomeLocatario))
+                                    m += QStringLiteral("*Nome do Locatário.") + CR;
+                                if (dataFalha(l.dataContrato))
+                                    m += QStringLiteral("*Data do Contrato de Locação.") + CR;
+                                if (dataFalha(l.inicioLocacao))
+                                    m += QStringLiteral("*Data do Início da Locação.") + CR;
+                                if (dataFalha(l.terminoLocacao))
+                                    m += QStringLiteral("*Data do Término da Locação.") + CR;
+                                if (!l.valorLocacao)
+                                    m += QStringLiteral("*Valor do Contrato de Locação.") + CR;
+                            });
 }
 
-FaltasRegistro ValidaCessaoAnexo28(const Banco& banco, const CessaoAnexo28& c)
+FaltasRegistro ValidaCessaoAnexo28(const Banco& banco, const CessaoAnexo28& c,
+                                   const FalhaCritica& falha)
 {
-    return ExecutaValidacao(
-        QStringLiteral("Erro ao tentar validar dados do Anexo 28 - Cessão."), [&](QString& m) {
-            criticaOrigem(banco, m, c.id,
-                          QStringLiteral("*Código de Identificação (id) da Cessão."),
-                          c.bimReferencia, c.processoOrigem, c.cnpjCedente,
-                          QStringLiteral("*CPF/CNPJ do Cedente."));
-            if (vazio(c.orgaoCedente)) m += QStringLiteral("*Nome do Cedente.") + CR;
-            if (dataFalha(c.inicioCessao)) m += QStringLiteral("*Data do Início da Cessão.") + CR;
-            if (dataFalha(c.terminoCessao)) m += QStringLiteral("*Data do Término da Cessão.") + CR;
-        });
+    return ExecutaValidacao(QStringLiteral("Erro ao tentar validar dados do Anexo 28 - Cessão."),
+                            falha, [&](QString& m) {
+                                criticaOrigem(
+                                    banco, m, c.id,
+                                    QStringLiteral("*Código de Identificação (id) da Cessão."),
+                                    c.bimReferencia, c.processoOrigem, c.cnpjCedente,
+                                    QStringLiteral("*CPF/CNPJ do Cedente."));
+                                if (vazio(c.orgaoCedente))
+                                    m += QStringLiteral("*Nome do Cedente.") + CR;
+                                if (dataFalha(c.inicioCessao))
+                                    m += QStringLiteral("*Data do Início da Cessão.") + CR;
+                                if (dataFalha(c.terminoCessao))
+                                    m += QStringLiteral("*Data do Término da Cessão.") + CR;
+                            });
 }
 
 // --- The import's writes ---------------------------------------------------------

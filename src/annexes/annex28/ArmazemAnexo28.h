@@ -184,10 +184,13 @@ ResultadoCopiaAnexo28 ImportaCessoesBimestreAnterior(const Banco& banco,
 // meets an error of its own shows the error box and answers not valido, with the
 // items gathered until then (without the heading).
 
-FaltasRegistro ValidaVeiculoAnexo28(const VeiculoAnexo28& veiculo);
-FaltasRegistro ValidaAquisicaoAnexo28(const Banco& banco, const AquisicaoAnexo28& aquisicao);
-FaltasRegistro ValidaLocacaoAnexo28(const Banco& banco, const LocacaoAnexo28& locacao);
-FaltasRegistro ValidaCessaoAnexo28(const Banco& banco, const CessaoAnexo28& cessao);
+FaltasRegistro ValidaVeiculoAnexo28(const VeiculoAnexo28& veiculo, const FalhaCritica& falha);
+FaltasRegistro ValidaAquisicaoAnexo28(const Banco& banco, const AquisicaoAnexo28& aquisicao,
+                                      const FalhaCritica& falha);
+FaltasRegistro ValidaLocacaoAnexo28(const Banco& banco, const LocacaoAnexo28& locacao,
+                                    const FalhaCritica& falha);
+FaltasRegistro ValidaCessaoAnexo28(const Banco& banco, const CessaoAnexo28& cessao,
+                                   const FalhaCritica& falha);
 
 // --- The import's writes ---------------------------------------------------------
 // Through the run's rows by key (the run's database and open period): the period's

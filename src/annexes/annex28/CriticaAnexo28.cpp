@@ -79,7 +79,7 @@ struct Verificacao28
                                      q.texto(4),
                                      data(q.valor(5)),
                                      ValorCampo(q.valor(6))};
-            registro(ValidaAquisicaoAnexo28(c.banco, a),
+            registro(ValidaAquisicaoAnexo28(c.banco, a, c.dialogo.falha),
                      QStringLiteral("AQUISIÇÃO - Processo Origem:") + a.processoOrigem);
         });
         emCadaLinha(t, [this](const Consulta& q) {
@@ -93,7 +93,7 @@ struct Verificacao28
             const LocacaoAnexo28 l{q.inteiro(0),     q.texto(1),       q.texto(2),
                                    q.texto(3),       q.texto(4),       data(q.valor(5)),
                                    data(q.valor(6)), data(q.valor(7)), ValorCampo(q.valor(8))};
-            registro(ValidaLocacaoAnexo28(c.banco, l),
+            registro(ValidaLocacaoAnexo28(c.banco, l, c.dialogo.falha),
                      QStringLiteral("LOCAÇÃO - Processo Origem:") + l.processoOrigem);
         });
         emCadaLinha(t, [this](const Consulta& q) {
@@ -110,7 +110,7 @@ struct Verificacao28
         emCadaLinha(t, [this](const Consulta& q) {
             const CessaoAnexo28 s{q.inteiro(0), q.texto(1),       q.texto(2),      q.texto(3),
                                   q.texto(4),   data(q.valor(5)), data(q.valor(6))};
-            registro(ValidaCessaoAnexo28(c.banco, s),
+            registro(ValidaCessaoAnexo28(c.banco, s, c.dialogo.falha),
                      QStringLiteral("CESSÃO - Processo Origem:") + s.processoOrigem);
         });
         emCadaLinha(t, [this](const Consulta& q) {
@@ -139,7 +139,7 @@ struct Verificacao28
                              {},
                              id(Veiculo::Categoria)};
             if (!col(Veiculo::Tanque).isNull()) v.tanque = col(Veiculo::Tanque).toDouble();
-            registro(ValidaVeiculoAnexo28(v),
+            registro(ValidaVeiculoAnexo28(v, c.dialogo.falha),
                      QStringLiteral("IdVeiculo=%1 Processo Origem:").arg(v.id) + v.processoOrigem);
         }
     }

@@ -97,12 +97,12 @@ Moeda Total(const Convenio& c)
            c.valorFonte03.value_or(Moeda());
 }
 
-QString CriticaConvenio(const Banco& b, const Convenio& c)
+QString CriticaConvenio(const Banco& b, const Convenio& c, const FalhaCritica& falha)
 {
     if (ValoresRegistro::TemDataIlegivel(
             {c.inicioVigencia, c.terminoVigencia, c.dataAssinatura, c.dataPublicacao}))
         return ValoresRegistro::MsgDataIlegivel;
-    if (const FaltasRegistro f = ValidaConvenioAnexo21(b, c); !f) return f.texto;
+    if (const FaltasRegistro f = ValidaConvenioAnexo21(b, c, falha); !f) return f.texto;
     return {};
 }
 
@@ -156,14 +156,14 @@ QList<AditivoConvenio> Aditivos(const Banco& b, const QString& bimestre, qint64 
     return r;
 }
 
-QString CriticaAditivo(AditivoConvenio a, qint64 idMovimento)
+QString CriticaAditivo(AditivoConvenio a, qint64 idMovimento, const FalhaCritica& falha)
 {
     if (idMovimento <= 0) return MsgSemTransferenciaAditivo;
     if (ValoresRegistro::TemDataIlegivel(
             {a.inicioVigencia, a.terminoVigencia, a.dataAssinatura, a.dataPublicacao}))
         return ValoresRegistro::MsgDataIlegivel;
     a.idMovimento = idMovimento;
-    if (const FaltasRegistro f = ValidaAditivoAnexo21(a); !f) return f.texto;
+    if (const FaltasRegistro f = ValidaAditivoAnexo21(a, falha); !f) return f.texto;
     return {};
 }
 
@@ -209,13 +209,13 @@ Moeda Saldo(const ExecucaoConvenio& e)
            e.valorExecutado.value_or(Moeda());
 }
 
-QString CriticaExecucao(ExecucaoConvenio e, qint64 idMovimento)
+QString CriticaExecucao(ExecucaoConvenio e, qint64 idMovimento, const FalhaCritica& falha)
 {
     if (idMovimento <= 0) return MsgSemTransferenciaExecucao;
     if (ValoresRegistro::TemDataIlegivel({e.dataEntregaRecurso, e.dataRecSaldo, e.dataPrestContas}))
         return ValoresRegistro::MsgDataIlegivel;
     e.idMovimento = idMovimento;
-    if (const FaltasRegistro f = ValidaExecucaoAnexo21(e); !f) return f.texto;
+    if (const FaltasRegistro f = ValidaExecucaoAnexo21(e, falha); !f) return f.texto;
     return {};
 }
 

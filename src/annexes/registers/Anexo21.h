@@ -3,6 +3,7 @@
 #include "ArmazemAnexo21.h"
 #include "annexes/frames/RegistroLivre.h"
 #include "platform/Banco.h"
+#include "store/CriticasRegistros.h"
 
 #include <QList>
 #include <QString>
@@ -65,7 +66,7 @@ QString CnpjComPontos(const QString& cnpj);
 QList<Convenio> Convenios(const Banco& b, const QString& bimestre, bool anteriores);
 // The sum of the three sources' amounts, a missing one as zero.
 Moeda Total(const Convenio& c);
-QString CriticaConvenio(const Banco& b, const Convenio& c);
+QString CriticaConvenio(const Banco& b, const Convenio& c, const FalhaCritica& falha);
 // Answers the new transfer's id.
 qint64 InsereConvenio(const Sessao& s, const Convenio& c);
 void AtualizaConvenio(const Banco& b, const Convenio& c);
@@ -75,7 +76,7 @@ QString Pendencias(const Banco& b, qint64 id);
 
 // The rows of the transfer chosen; a new one is checked and written under it.
 QList<AditivoConvenio> Aditivos(const Banco& b, const QString& bimestre, qint64 idMovimento);
-QString CriticaAditivo(AditivoConvenio a, qint64 idMovimento);
+QString CriticaAditivo(AditivoConvenio a, qint64 idMovimento, const FalhaCritica& falha);
 qint64 InsereAditivo(const Sessao& s, AditivoConvenio a, qint64 idMovimento);
 void AtualizaAditivo(const Banco& b, const AditivoConvenio& a);
 void ExcluiAditivo(const Banco& b, qint64 id);
@@ -83,7 +84,7 @@ void ExcluiAditivo(const Banco& b, qint64 id);
 QList<ExecucaoConvenio> Execucoes(const Banco& b, const QString& bimestre, qint64 idMovimento);
 // Transfer plus investment revenue, less the amount spent.
 Moeda Saldo(const ExecucaoConvenio& e);
-QString CriticaExecucao(ExecucaoConvenio e, qint64 idMovimento);
+QString CriticaExecucao(ExecucaoConvenio e, qint64 idMovimento, const FalhaCritica& falha);
 qint64 InsereExecucao(const Sessao& s, ExecucaoConvenio e, qint64 idMovimento);
 void AtualizaExecucao(const Banco& b, const ExecucaoConvenio& e);
 void ExcluiExecucao(const Banco& b, qint64 id);

@@ -76,11 +76,12 @@ QList<ConcessaoAnexo25> Concessoes(const Banco& b, const QString& bimestre, bool
     return r;
 }
 
-QString CriticaConcessao(const Banco& b, const QString& codigoOrgao, const ConcessaoAnexo25& c)
+QString CriticaConcessao(const Banco& b, const QString& codigoOrgao, const ConcessaoAnexo25& c,
+                         const FalhaCritica& falha)
 {
     if (ValoresRegistro::TemDataIlegivel({c.dataConcessao}))
         return ValoresRegistro::MsgDataIlegivel;
-    if (const FaltasRegistro f = ValidaConcessaoAnexo25(c); !f) return f.texto;
+    if (const FaltasRegistro f = ValidaConcessaoAnexo25(c, falha); !f) return f.texto;
     QString itens;
     if (b.escalar(QStringLiteral("SELECT 1 FROM %1 WHERE codigo = ? LIMIT 1")
                       .arg(Descricao25::TabelaBaseLegal()),
@@ -152,12 +153,13 @@ QDate DataLimite(const PrestacaoContasAnexo25& p)
     return d.addDays(*p.dataprazo);
 }
 
-QString CriticaPrestacao(const PrestacaoContasAnexo25& p, const QString& processo)
+QString CriticaPrestacao(const PrestacaoContasAnexo25& p, const QString& processo,
+                         const FalhaCritica& falha)
 {
     if (processo.trimmed().isEmpty()) return MsgSelecioneConcessao;
     if (ValoresRegistro::TemDataIlegivel({p.dataEntrega, p.dataRecolhimento, p.dataPrestacao}))
         return ValoresRegistro::MsgDataIlegivel;
-    if (const FaltasRegistro f = ValidaPrestacaoAnexo25(p); !f) return f.texto;
+    if (const FaltasRegistro f = ValidaPrestacaoAnexo25(p, falha); !f) return f.texto;
     return {};
 }
 

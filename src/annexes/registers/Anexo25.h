@@ -3,6 +3,7 @@
 #include "ArmazemAnexo25.h"
 #include "annexes/frames/RegistroLivre.h"
 #include "platform/Banco.h"
+#include "store/CriticasRegistros.h"
 
 #include <QDate>
 #include <QList>
@@ -58,7 +59,8 @@ QString CpfSemPontos(const QString& cpf);
 QList<ConcessaoAnexo25> Concessoes(const Banco& b, const QString& bimestre, bool anteriores);
 // The refusal of an advance's row (the record check's notice, or the unknown
 // legal basis and commitment); empty when it may be written.
-QString CriticaConcessao(const Banco& b, const QString& codigoOrgao, const ConcessaoAnexo25& c);
+QString CriticaConcessao(const Banco& b, const QString& codigoOrgao, const ConcessaoAnexo25& c,
+                         const FalhaCritica& falha);
 // Writes through the store; answers the new advance's id. Throws the store's
 // FalhaArmazem.
 qint64 InsereConcessao(const Sessao& s, const ConcessaoAnexo25& c);
@@ -71,7 +73,8 @@ qint64 QuantidadePrestacoes(const Banco& b, qint64 idMovimento);
 // The application limit: the delivery plus the term in days; invalid when either
 // is missing or the term is negative.
 QDate DataLimite(const PrestacaoContasAnexo25& p);
-QString CriticaPrestacao(const PrestacaoContasAnexo25& p, const QString& processo);
+QString CriticaPrestacao(const PrestacaoContasAnexo25& p, const QString& processo,
+                         const FalhaCritica& falha);
 // A new accounting of the advance chosen, which takes its id and process number.
 qint64 InserePrestacao(const Sessao& s, PrestacaoContasAnexo25& p, qint64 idMovimento,
                        const QString& processo);

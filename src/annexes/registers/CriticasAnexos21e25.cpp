@@ -14,10 +14,11 @@ const QChar CR(13);
 
 // --- Annex 21 ---
 
-FaltasRegistro ValidaConvenioAnexo21(const Banco& banco, const Convenio& c)
+FaltasRegistro ValidaConvenioAnexo21(const Banco& banco, const Convenio& c,
+                                     const FalhaCritica& falha)
 {
     return ExecutaValidacao(QStringLiteral("Erro ao tentar validar dados do Anexo 21 - Convênios"),
-                            [&](QString& m) {
+                            falha, [&](QString& m) {
                                 if (CampoVazio(c.numeroProcesso))
                                     m += QStringLiteral("*Número do Processo.") + CR;
                                 QString cnpj = c.cnpjRecebedor.trimmed();
@@ -38,10 +39,10 @@ FaltasRegistro ValidaConvenioAnexo21(const Banco& banco, const Convenio& c)
                             });
 }
 
-FaltasRegistro ValidaAditivoAnexo21(const AditivoConvenio& a)
+FaltasRegistro ValidaAditivoAnexo21(const AditivoConvenio& a, const FalhaCritica& falha)
 {
     return ExecutaValidacao(
-        QStringLiteral("Erro ao tentar validar dados do Anexo 21 - Termos Aditivos"),
+        QStringLiteral("Erro ao tentar validar dados do Anexo 21 - Termos Aditivos"), falha,
         [&](QString& m) {
             if (CampoVazio(a.numeroTermo)) m += QStringLiteral("*Número do Termo.") + CR;
             if (CampoVazio(a.objetivo)) m += QStringLiteral("*Objetivo do Aditivo.") + CR;
@@ -51,10 +52,10 @@ FaltasRegistro ValidaAditivoAnexo21(const AditivoConvenio& a)
         });
 }
 
-FaltasRegistro ValidaExecucaoAnexo21(const ExecucaoConvenio& e)
+FaltasRegistro ValidaExecucaoAnexo21(const ExecucaoConvenio& e, const FalhaCritica& falha)
 {
     return ExecutaValidacao(QStringLiteral("Erro ao tentar validar dados do Anexo 21 - Execução"),
-                            [&](QString& m) {
+                            falha, [&](QString& m) {
                                 if (!e.dataEntregaRecurso.isValid())
                                     m += QStringLiteral("*Data de Entrega dos Recursos.") + CR;
                                 if (!e.valorExecutado)
@@ -64,9 +65,9 @@ FaltasRegistro ValidaExecucaoAnexo21(const ExecucaoConvenio& e)
 
 // --- Annex 25 ---
 
-FaltasRegistro ValidaConcessaoAnexo25(const ConcessaoAnexo25& c)
+FaltasRegistro ValidaConcessaoAnexo25(const ConcessaoAnexo25& c, const FalhaCritica& falha)
 {
-    return ExecutaValidacao(QStringLiteral("Erro Validando dados do Anexo 25 - Concessão"),
+    return ExecutaValidacao(QStringLiteral("Erro Validando dados do Anexo 25 - Concessão"), falha,
                             [&](QString& m) {
                                 if (CampoVazio(c.numeroProcesso))
                                     m += QStringLiteral("*Número do Processo.") + CR;
@@ -90,9 +91,9 @@ FaltasRegistro ValidaConcessaoAnexo25(const ConcessaoAnexo25& c)
                             });
 }
 
-FaltasRegistro ValidaPrestacaoAnexo25(const PrestacaoContasAnexo25& p)
+FaltasRegistro ValidaPrestacaoAnexo25(const PrestacaoContasAnexo25& p, const FalhaCritica& falha)
 {
-    return ExecutaValidacao(QStringLiteral("Erro Validando dados do Anexo 25 - Prestação"),
+    return ExecutaValidacao(QStringLiteral("Erro Validando dados do Anexo 25 - Prestação"), falha,
                             [&](QString& m) {
                                 if (!p.dataEntrega.isValid())
                                     m += QStringLiteral("*Data de Entrega dos Recursos.") + CR;

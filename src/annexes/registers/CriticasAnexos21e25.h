@@ -14,9 +14,11 @@ struct PrestacaoContasAnexo25;
 // typed row the store takes (ArmazemAnexo21.h, ArmazemAnexo25.h): a date not given is
 // an invalid one, an amount or a term not given is empty.
 
-FaltasRegistro ValidaConvenioAnexo21(const Banco& banco, const Convenio& convenio);
-FaltasRegistro ValidaAditivoAnexo21(const AditivoConvenio& aditivo);
-FaltasRegistro ValidaExecucaoAnexo21(const ExecucaoConvenio& execucao);
+FaltasRegistro ValidaConvenioAnexo21(const Banco& banco, const Convenio& convenio,
+                                     const FalhaCritica& falha);
+FaltasRegistro ValidaAditivoAnexo21(const AditivoConvenio& aditivo, const FalhaCritica& falha);
+FaltasRegistro ValidaExecucaoAnexo21(const ExecucaoConvenio& execucao, const FalhaCritica& falha);
 
-FaltasRegistro ValidaConcessaoAnexo25(const ConcessaoAnexo25& concessao);
-FaltasRegistro ValidaPrestacaoAnexo25(const PrestacaoContasAnexo25& prestacao);
+FaltasRegistro ValidaConcessaoAnexo25(const ConcessaoAnexo25& concessao, const FalhaCritica& falha);
+FaltasRegistro ValidaPrestacaoAnexo25(const PrestacaoContasAnexo25& prestacao,
+                                      const FalhaCritica& falha);

@@ -43,14 +43,15 @@ void Calcula(const Banco& banco, const QString& bimReferencia, Linha& linha)
     linha.saldo = QVariant::fromValue(saldo);
 }
 
-QString Critica(const QString& bimReferencia, qint64 seq, const Linha& linha)
+QString Critica(const QString& bimReferencia, qint64 seq, const Linha& linha,
+                const FalhaCritica& falha)
 {
     const auto texto = [](TipoValor tipo, const QVariant& v) { return TextoDoValor(tipo, v); };
     return ValidaAnexo09(
         QStringLiteral("I"), bimReferencia, QString::number(seq),
         texto(TipoValor::Inteiro, linha.exercicio), texto(TipoValor::Valor, linha.receita),
         texto(TipoValor::Valor, linha.despesa), texto(TipoValor::Valor, linha.resultado),
-        texto(TipoValor::Valor, linha.saldo));
+        texto(TipoValor::Valor, linha.saldo), falha);
 }
 
 QMap<qint64, Projecao> ProjecaoDosAnos(const Banco& banco, const QString& bimReferencia,
@@ -83,7 +84,8 @@ QMap<qint64, Projecao> ProjecaoDosAnos(const Banco& banco, const QString& bimRef
 
 QString ValidaAnexo09(const QString& acao, const QString&, const QString&, const QString& exercicio,
                       const QString& recValor, const QString& despValor,
-                      const QString& resultadoValor, const QString& saldoFinanceiroExercicio)
+                      const QString& resultadoValor, const QString& saldoFinanceiroExercicio,
+                      const FalhaCritica& falha)
 {
     try {
         if (!AcaoGrava(acao)) return QString();
@@ -97,6 +99,6 @@ QString ValidaAnexo09(const QString& acao, const QString&, const QString&, const
             r += QStringLiteral(" Informe o Saldo Financeiro doe Exercício; ");
         return r;
     } catch (...) {
-        return FalhaDaCritica(QStringLiteral("Erro ao tentar validar dados do Anexo09 "));
+        return FalhaDaCritica(QStringLiteral("Erro ao tentar validar dados do Anexo09 "), falha);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "annexes/frames/RegistroLivre.h"
+#include "store/CriticasRegistros.h"
 
 #include <QMap>
 
@@ -39,8 +40,10 @@ struct Linha
 // result). With the year blank the balance stays as it is. Later years are not
 // touched: each takes the chain as stored when its own row is edited.
 void Calcula(const Banco& banco, const QString& bimReferencia, Linha& linha);
-// The row check before a row is stored: the blank items, empty when complete.
-QString Critica(const QString& bimReferencia, qint64 seq, const Linha& linha);
+// The row check before a row is stored: the blank items, empty when complete; an
+// error of its own is told to `falha`, which shows its box.
+QString Critica(const QString& bimReferencia, qint64 seq, const Linha& linha,
+                const FalhaCritica& falha);
 
 // The projected revenue and expense of the period's rows of the given years,
 // in one reading; a later row of a year replaces an earlier one.
@@ -58,4 +61,5 @@ QMap<qint64, Projecao> ProjecaoDosAnos(const Banco& banco, const QString& bimRef
 // says how it answers); the period and the sequence are not judged.
 QString ValidaAnexo09(const QString& acao, const QString& bimReferencia, const QString& seq,
                       const QString& exercicio, const QString& recValor, const QString& despValor,
-                      const QString& resultadoValor, const QString& saldoFinanceiroExercicio);
+                      const QString& resultadoValor, const QString& saldoFinanceiroExercicio,
+                      const FalhaCritica& falha);

@@ -147,7 +147,7 @@ void FrmClassProgramatica::ligaProgramas()
     connect(g, &Grade::antesAtualizar, this, [g](const LinhaConfirmada& v, bool& cancelar) {
         const QString texto = Programatica::CriticaPrograma(
             SessaoAtual(), {v.texto(int(ColProg::Codigo)), v.texto(int(ColProg::Descricao))},
-            v.nova());
+            v.nova(), FalhaComCaixa());
         if (texto.isEmpty()) return;
         MostraMensagem(texto);
         g->setFocus();

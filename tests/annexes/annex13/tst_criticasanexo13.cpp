@@ -1,4 +1,5 @@
 #include "annexes/annex13/CriticasAnexo13.h"
+#include "platform/Mensagens.h"
 #include "support/Executor.h"
 #include "support/FixtureAnexos.h"
 
@@ -7,6 +8,12 @@
 namespace {
 
 const QChar CR(13);
+
+// The box the window shows for a check's own error.
+void falhaComCaixa(const QString& contexto, const std::exception& erro)
+{
+    MostraErro(contexto, erro);
+}
 
 // A contract row whose every field passes, with one changed.
 QStringList contratoValido(int campo = -1, const QString& valor = {})
@@ -28,8 +35,8 @@ QStringList contratoValido(int campo = -1, const QString& valor = {})
 
 QString chamaValidaContrato(const QStringList& v)
 {
-    return ValidaContratoAnexo13(banco(), v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8],
-                                 v[9], v[10]);
+    return ValidaContratoAnexo13(banco(), falhaComCaixa, v[0], v[1], v[2], v[3], v[4], v[5], v[6],
+                                 v[7], v[8], v[9], v[10]);
 }
 
 } // namespace
@@ -46,10 +53,11 @@ private Q_SLOTS:
 
     void validaLicitacao()
     {
-        QCOMPARE(ValidaLicitacaoAnexo13(QStringLiteral("I"), QStringList(13)), QString());
-        QCOMPARE(ValidaLicitacaoAnexo13(QString(), QStringList(13)),
+        QCOMPARE(ValidaLicitacaoAnexo13(QStringLiteral("I"), falhaComCaixa, QStringList(13)),
+                 QString());
+        QCOMPARE(ValidaLicitacaoAnexo13(QString(), falhaComCaixa, QStringList(13)),
                  QStringLiteral("Informe a Ação, é obrigatório informar."));
-        QCOMPARE(ValidaLicitacaoAnexo13(QStringLiteral("Z")),
+        QCOMPARE(ValidaLicitacaoAnexo13(QStringLiteral("Z"), falhaComCaixa),
                  QStringLiteral("Código da Ação inválida, verifique a passagem de código."));
     }
 
@@ -100,8 +108,8 @@ private Q_SLOTS:
         banco().executa(QStringLiteral("DELETE FROM tabAnexo13Aditivos"));
         const QStringList vazio = {QStringLiteral("E"), {}, {}, {}, {}, {}, {}, {}, {}};
         auto exclui = [&](const QString& id) {
-            return ValidaContratoAnexo13(banco(), vazio[0], {}, {}, {}, {}, {}, {}, {}, {}, id,
-                                         QStringLiteral("C-1"));
+            return ValidaContratoAnexo13(banco(), falhaComCaixa, vazio[0], {}, {}, {}, {}, {}, {},
+                                         {}, {}, id, QStringLiteral("C-1"));
         };
         QCOMPARE(exclui(QStringLiteral("5")), QString());
         banco().executa(QStringLiteral("INSERT INTO tabAnexo13Aditivos (idContrato, BimReferencia) "

@@ -14,6 +14,12 @@
 
 namespace {
 
+// The box the window shows for a check's own error.
+void falhaComCaixa(const QString& contexto, const std::exception& erro)
+{
+    MostraErro(contexto, erro);
+}
+
 const QChar CR(13);
 const QString Cabecalho = QStringLiteral("Por favor, Informe corretamente: ") + QChar(13);
 // Valid numbers (check digits agree) and the same numbers with a wrong last digit.
@@ -758,7 +764,7 @@ private Q_SLOTS:
         QFETCH(VeiculoAnexo28, veiculo);
         QFETCH(bool, valido);
         QFETCH(QString, mensagem);
-        const FaltasRegistro f = ValidaVeiculoAnexo28(veiculo);
+        const FaltasRegistro f = ValidaVeiculoAnexo28(veiculo, falhaComCaixa);
         QCOMPARE(f.valido, valido);
         QCOMPARE(f.texto, mensagem);
         QCOMPARE(m_caixas->caixas.size(), 0);
@@ -770,7 +776,7 @@ private Q_SLOTS:
         // gathered so far stay, without the heading, and the answer is not valid.
         VeiculoAnexo28 v = veiculoComAno(QStringLiteral("40000"));
         v.id = 0;
-        const FaltasRegistro f = ValidaVeiculoAnexo28(v);
+        const FaltasRegistro f = ValidaVeiculoAnexo28(v, falhaComCaixa);
         QVERIFY(!f);
         QCOMPARE(f.texto, QStringLiteral(" Código de Identificação (id) do Veículo.") + CR);
         QCOMPARE(m_caixas->caixas.size(), 1);
@@ -831,7 +837,8 @@ private Q_SLOTS:
         QFETCH(AquisicaoAnexo28, aquisicao);
         QFETCH(bool, valido);
         QFETCH(QString, mensagem);
-        const FaltasRegistro f = ValidaAquisicaoAnexo28(SessaoAtual().banco, aquisicao);
+        const FaltasRegistro f =
+            ValidaAquisicaoAnexo28(SessaoAtual().banco, aquisicao, falhaComCaixa);
         QCOMPARE(f.valido, valido);
         QCOMPARE(f.texto, mensagem);
     }
@@ -864,7 +871,7 @@ private Q_SLOTS:
         QFETCH(LocacaoAnexo28, locacao);
         QFETCH(bool, valido);
         QFETCH(QString, mensagem);
-        const FaltasRegistro f = ValidaLocacaoAnexo28(SessaoAtual().banco, locacao);
+        const FaltasRegistro f = ValidaLocacaoAnexo28(SessaoAtual().banco, locacao, falhaComCaixa);
         QCOMPARE(f.valido, valido);
         QCOMPARE(f.texto, mensagem);
     }
@@ -895,7 +902,7 @@ private Q_SLOTS:
         QFETCH(CessaoAnexo28, cessao);
         QFETCH(bool, valido);
         QFETCH(QString, mensagem);
-        const FaltasRegistro f = ValidaCessaoAnexo28(SessaoAtual().banco, cessao);
+        const FaltasRegistro f = ValidaCessaoAnexo28(SessaoAtual().banco, cessao, falhaComCaixa);
         QCOMPARE(f.valido, valido);
         QCOMPARE(f.texto, mensagem);
     }
@@ -910,7 +917,7 @@ private Q_SLOTS:
         FaltasRegistro f;
         {
             TabelaAusente fora(QStringLiteral("UGs_Permitidas"));
-            f = ValidaCessaoAnexo28(SessaoAtual().banco, c);
+            f = ValidaCessaoAnexo28(SessaoAtual().banco, c, falhaComCaixa);
             QVERIFY(!f);
         }
         QCOMPARE(f.texto, QString());

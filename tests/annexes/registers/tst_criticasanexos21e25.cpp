@@ -1,6 +1,7 @@
 #include "annexes/registers/ArmazemAnexo21.h"
 #include "annexes/registers/ArmazemAnexo25.h"
 #include "annexes/registers/CriticasAnexos21e25.h"
+#include "platform/Mensagens.h"
 #include "platform/Valores.h"
 #include "shell/Sessao.h"
 #include "support/Executor.h"
@@ -9,6 +10,12 @@
 #include <QtTest>
 
 namespace {
+
+// The box the window shows for a check's own error.
+void falhaComCaixa(const QString& contexto, const std::exception& erro)
+{
+    MostraErro(contexto, erro);
+}
 
 const QChar CR(13);
 
@@ -115,7 +122,8 @@ private Q_SLOTS:
         QFETCH(QStringList, v);
         QFETCH(bool, valido);
         QFETCH(QString, mensagem);
-        const FaltasRegistro f = ValidaConvenioAnexo21(SessaoAtual().banco, convenio(v));
+        const FaltasRegistro f =
+            ValidaConvenioAnexo21(SessaoAtual().banco, convenio(v), falhaComCaixa);
         QCOMPARE(f.valido, valido);
         QCOMPARE(f.texto, mensagem);
     }
@@ -124,20 +132,23 @@ private Q_SLOTS:
     {
         FaltasRegistro f = ValidaAditivoAnexo21(
             aditivo(QStringLiteral("T-1"), QStringLiteral("Prazo"), QStringLiteral("0"),
-                    QStringLiteral("01/01/2016"), QStringLiteral("01/02/2016")));
+                    QStringLiteral("01/01/2016"), QStringLiteral("01/02/2016")),
+            falhaComCaixa);
         QVERIFY(f);
         QCOMPARE(f.texto, QString());
         f = ValidaAditivoAnexo21(aditivo(QString(), QStringLiteral(" "), QStringLiteral("x"),
-                                         QStringLiteral("32/01/2016"), QString()));
+                                         QStringLiteral("32/01/2016"), QString()),
+                                 falhaComCaixa);
         QVERIFY(!f);
         QCOMPARE(f.texto, Cabecalho + QStringLiteral("*Número do Termo.") + CR +
                               QStringLiteral("*Objetivo do Aditivo.") + CR +
                               QStringLiteral("*Valor do Aditivo.") + CR +
                               QStringLiteral("*Início da Vigência.") + CR +
                               QStringLiteral("*Término da Vigência.") + CR);
-        QVERIFY(
-            ValidaExecucaoAnexo21(execucao(QStringLiteral("10/02/2016"), QStringLiteral("1,5"))));
-        f = ValidaExecucaoAnexo21(execucao(QStringLiteral("30/02/2016"), QStringLiteral("abc")));
+        QVERIFY(ValidaExecucaoAnexo21(execucao(QStringLiteral("10/02/2016"), QStringLiteral("1,5")),
+                                      falhaComCaixa));
+        f = ValidaExecucaoAnexo21(execucao(QStringLiteral("30/02/2016"), QStringLiteral("abc")),
+                                  falhaComCaixa);
         QVERIFY(!f);
         QCOMPARE(f.texto, Cabecalho + QStringLiteral("*Data de Entrega dos Recursos.") + CR +
                               QStringLiteral("*Valor Executado.") + CR);
@@ -152,7 +163,8 @@ private Q_SLOTS:
                 SessaoAtual().banco,
                 convenio({QString(), QStringLiteral("11222333000181"), QStringLiteral("N"),
                           QStringLiteral("O"), QStringLiteral("1"), QStringLiteral("1"),
-                          QStringLiteral("01/01/2016"), QStringLiteral("01/01/2016")}));
+                          QStringLiteral("01/01/2016"), QStringLiteral("01/01/2016")}),
+                falhaComCaixa);
             QVERIFY(!f);
         }
         // The items before the fault stay, without the heading.
@@ -164,13 +176,15 @@ private Q_SLOTS:
 
     void validaConcessao()
     {
-        FaltasRegistro f = ValidaConcessaoAnexo25(concessao(
-            {QStringLiteral("S-1"), QStringLiteral("Sec"), QStringLiteral("Material"),
-             QStringLiteral("01"), QStringLiteral("Fulano"), QStringLiteral("529.982.247-25"),
-             QStringLiteral("03/02/2016"), QStringLiteral("45"), QStringLiteral("800,00")}));
+        FaltasRegistro f = ValidaConcessaoAnexo25(
+            concessao({QStringLiteral("S-1"), QStringLiteral("Sec"), QStringLiteral("Material"),
+                       QStringLiteral("01"), QStringLiteral("Fulano"),
+                       QStringLiteral("529.982.247-25"), QStringLiteral("03/02/2016"),
+                       QStringLiteral("45"), QStringLiteral("800,00")}),
+            falhaComCaixa);
         QVERIFY(f);
         QCOMPARE(f.texto, QString());
-        f = ValidaConcessaoAnexo25(ConcessaoAnexo25{});
+        f = ValidaConcessaoAnexo25(ConcessaoAnexo25{}, falhaComCaixa);
         QVERIFY(!f);
         QCOMPARE(
             f.texto,
@@ -180,10 +194,12 @@ private Q_SLOTS:
                 QStringLiteral("*Nome do Suprido.") + CR + QStringLiteral("*CPF do Suprido.") + CR +
                 QStringLiteral("*Data de Concessão.") + CR + QStringLiteral("*Número do Empenho.") +
                 CR + QStringLiteral("*Valor do Suprimento.") + CR);
-        f = ValidaConcessaoAnexo25(concessao(
-            {QStringLiteral("S-1"), QStringLiteral("Sec"), QStringLiteral("Material"),
-             QStringLiteral("01"), QStringLiteral("Fulano"), QStringLiteral("52998224724"),
-             QStringLiteral("03/02/2016"), QStringLiteral("45"), QStringLiteral("800,00")}));
+        f = ValidaConcessaoAnexo25(
+            concessao({QStringLiteral("S-1"), QStringLiteral("Sec"), QStringLiteral("Material"),
+                       QStringLiteral("01"), QStringLiteral("Fulano"),
+                       QStringLiteral("52998224724"), QStringLiteral("03/02/2016"),
+                       QStringLiteral("45"), QStringLiteral("800,00")}),
+            falhaComCaixa);
         QVERIFY(!f);
         QCOMPARE(f.texto, Cabecalho + QStringLiteral("*CPF do Suprido.") + CR);
     }
@@ -217,7 +233,8 @@ private Q_SLOTS:
         QFETCH(QString, prazo);
         QFETCH(QString, valor);
         QFETCH(QString, mensagem);
-        const FaltasRegistro f = ValidaPrestacaoAnexo25(prestacao(data, prazo, valor));
+        const FaltasRegistro f =
+            ValidaPrestacaoAnexo25(prestacao(data, prazo, valor), falhaComCaixa);
         QCOMPARE(f.valido, mensagem.isEmpty());
         QCOMPARE(f.texto, mensagem);
     }

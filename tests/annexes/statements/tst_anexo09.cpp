@@ -132,7 +132,7 @@ private Q_SLOTS:
                          {},
                          {}};
         Anexo09::Calcula(banco(), QStringLiteral("201603"), l);
-        QTEST(Anexo09::Critica(QStringLiteral("201603"), 1, l), "resposta");
+        QTEST(Anexo09::Critica(QStringLiteral("201603"), 1, l, {}), "resposta");
     }
 
     void numerosDoPeriodoEOrdemDoAno()

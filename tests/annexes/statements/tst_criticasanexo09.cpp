@@ -41,7 +41,7 @@ private Q_SLOTS:
         QFETCH(QString, resposta);
         const QStringList& v = valores;
         QCOMPARE(ValidaAnexo09(acao, QStringLiteral("201603"), QStringLiteral("1"), v[0], v[1],
-                               v[2], v[3], v[4]),
+                               v[2], v[3], v[4], {}),
                  resposta);
     }
 };

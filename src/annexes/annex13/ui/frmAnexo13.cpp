@@ -194,7 +194,7 @@ void frmAnexo13::criaContratos()
     g->aposEditar = [this](int coluna) { aposEditarContrato(coluna); };
     // A contract with amendments is refused before any question.
     g->antesExcluir = [](const LinhaRegistro& l) {
-        return Anexo13::CriticaExclusaoContrato(SessaoAtual().banco, l.seq);
+        return Anexo13::CriticaExclusaoContrato(SessaoAtual().banco, l.seq, FalhaComCaixa());
     };
     g->critica = [](const LinhaConfirmada& linha) {
         return Anexo13::CriticaContrato(
@@ -204,7 +204,7 @@ void frmAnexo13::criaContratos()
              linha.valor(ColContrato::Inicio), linha.valor(ColContrato::Termino),
              linha.valor(ColContrato::Assinatura), linha.valor(ColContrato::Publicacao),
              linha.valor(ColContrato::IdPessoa)},
-            linha.nova());
+            linha.nova(), FalhaComCaixa());
     };
     leiaute->addWidget(g);
 
@@ -303,7 +303,8 @@ void frmAnexo13::criaAditivos()
             {linha.valor(ColAditivo::Termo), linha.valor(ColAditivo::Objetivo),
              linha.valor(ColAditivo::Fundamento), linha.valor(ColAditivo::Valor),
              linha.valor(ColAditivo::Inicio), linha.valor(ColAditivo::Termino),
-             linha.valor(ColAditivo::Assinatura), linha.valor(ColAditivo::Publicacao)});
+             linha.valor(ColAditivo::Assinatura), linha.valor(ColAditivo::Publicacao)},
+            FalhaComCaixa());
     };
     leiaute->addWidget(g);
     m_abas->addTab(pagina, QStringLiteral("Termos Aditivos"));

@@ -253,7 +253,8 @@ frmAnexo21::frmAnexo21(QWidget* pai)
         }
     };
     g->critica = [](const LinhaConfirmada& linha) {
-        return Anexo21::CriticaConvenio(SessaoAtual().banco, linhaConvenio().Le(linha));
+        return Anexo21::CriticaConvenio(SessaoAtual().banco, linhaConvenio().Le(linha),
+                                        FalhaComCaixa());
     };
     connect(g, &Grade::botaoCelula, this, [this, g](int col) {
         if (ColT(col) != ColT::Fonte1 && ColT(col) != ColT::Fonte2 && ColT(col) != ColT::Fonte3)
@@ -274,7 +275,8 @@ frmAnexo21::frmAnexo21(QWidget* pai)
         m_aditivos->defineEditavel(ColA::Termo, m_aditivos->naLinhaNova());
     });
     m_aditivos->critica = [this](const LinhaConfirmada& linha) {
-        return Anexo21::CriticaAditivo(linhaAditivo().Le(linha), m_registro->escolhida(Convenios));
+        return Anexo21::CriticaAditivo(linhaAditivo().Le(linha), m_registro->escolhida(Convenios),
+                                       FalhaComCaixa());
     };
     m_execucoes->aposEditar = [this](int col) {
         if (ColE(col) == ColE::Repasse || ColE(col) == ColE::Receita ||
@@ -283,8 +285,8 @@ frmAnexo21::frmAnexo21(QWidget* pai)
                 ColE::Saldo, QVariant::fromValue(Anexo21::Saldo(linhaExecucao().Le(*m_execucoes))));
     };
     m_execucoes->critica = [this](const LinhaConfirmada& linha) {
-        return Anexo21::CriticaExecucao(linhaExecucao().Le(linha),
-                                        m_registro->escolhida(Convenios));
+        return Anexo21::CriticaExecucao(linhaExecucao().Le(linha), m_registro->escolhida(Convenios),
+                                        FalhaComCaixa());
     };
     connect(m_abas, &QTabWidget::currentChanged, this, &frmAnexo21::mudaAba);
 

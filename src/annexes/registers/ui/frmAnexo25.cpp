@@ -246,7 +246,8 @@ frmAnexo25::frmAnexo25(QWidget* pai)
     g->critica = [](const LinhaConfirmada& linha) {
         try {
             const Sessao s = SessaoAtual();
-            return Anexo25::CriticaConcessao(s.banco, s.codigoOrgao, linhaConcessao().Le(linha));
+            return Anexo25::CriticaConcessao(s.banco, s.codigoOrgao, linhaConcessao().Le(linha),
+                                             FalhaComCaixa());
         } catch (const std::exception& e) {
             MostraErro(QStringLiteral("Erro ao Verificar Dados."), e);
             return QStringLiteral(" ");
@@ -264,7 +265,8 @@ frmAnexo25::frmAnexo25(QWidget* pai)
     };
     h->critica = [this](const LinhaConfirmada& linha) {
         return Anexo25::CriticaPrestacao(linhaPrestacao().Le(linha),
-                                         m_idConcessao > 0 ? m_processo : QString());
+                                         m_idConcessao > 0 ? m_processo : QString(),
+                                         FalhaComCaixa());
     };
     connect(m_abas, &QTabWidget::currentChanged, this, &frmAnexo25::mudaAba);
 

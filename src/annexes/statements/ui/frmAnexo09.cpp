@@ -80,7 +80,8 @@ frmAnexo09::frmAnexo09(QWidget* pai)
         return Anexo09::Critica(g->registro().bimReferencia(), linha.valor(Col::Seq).toLongLong(),
                                 {linha.valor(Col::Exercicio), linha.valor(Col::RecValor),
                                  linha.valor(Col::DespValor), linha.valor(Col::ResultadoValor),
-                                 linha.valor(Col::SaldoFinanceiroExercicio)});
+                                 linha.valor(Col::SaldoFinanceiroExercicio)},
+                                FalhaComCaixa());
     };
 
     QPushButton* excluir = Botao(this, QStringLiteral("cmdExcluir"), QStringLiteral("E&xcluir"));
