@@ -48,28 +48,6 @@ QList<Linha> leInventario()
 
 } // namespace
 
-namespace {
-
-// The boxes a window hands the body creation.
-Orgaos::AvisosCriacao caixasDoEsquema()
-{
-    Orgaos::AvisosCriacao a;
-    a.erro = [](const QString& contexto, const std::exception& e) { MostraErro(contexto, e); };
-    a.mensagem = [](const QString& texto) { MostraMensagem(texto); };
-    a.alerta = [](const QString& texto) {
-        MsgBox(texto, Botoes::Ok, Icone::Exclamacao, TituloVadu);
-    };
-    a.administrador = [](const ResultadoAdministrador& r) {
-        if (r.aviso)
-            MsgBox(r.aviso->texto, r.aviso->botoes, r.aviso->icone, r.aviso->titulo,
-                   r.aviso->padrao);
-        if (r.erro) MostraErro(TextoErroAdministrador, *r.erro);
-    };
-    return a;
-}
-
-} // namespace
-
 class TstEsquema : public QObject
 {
     Q_OBJECT
@@ -169,7 +147,7 @@ private Q_SLOTS:
             if (!Orgaos::NomeVisao(arq).isEmpty()) continue;
             Orgaos::CriaTabelasFaltantes(SessaoAtual().banco, pasta,
                                          arq.mid(6).remove(QStringLiteral(".sql")),
-                                         caixasDoEsquema());
+                                         CaixasCriacaoTeste());
         }
         QCOMPARE(int(m_m->caixas.size()), caixas);
         QCOMPARE(retrato(), antes);

@@ -45,28 +45,6 @@ void preparaOrgao(ProgramaTeste& p, const QString& pasta)
     QVERIFY(Arquivos::CopiaPasta(p.caminho(QStringLiteral("data")), p.caminho(pasta)));
 }
 
-namespace {
-
-// The boxes a window hands the body creation.
-Orgaos::AvisosCriacao caixasDosOrgaos()
-{
-    Orgaos::AvisosCriacao a;
-    a.erro = [](const QString& contexto, const std::exception& e) { MostraErro(contexto, e); };
-    a.mensagem = [](const QString& texto) { MostraMensagem(texto); };
-    a.alerta = [](const QString& texto) {
-        MsgBox(texto, Botoes::Ok, Icone::Exclamacao, TituloVadu);
-    };
-    a.administrador = [](const ResultadoAdministrador& r) {
-        if (r.aviso)
-            MsgBox(r.aviso->texto, r.aviso->botoes, r.aviso->icone, r.aviso->titulo,
-                   r.aviso->padrao);
-        if (r.erro) MostraErro(TextoErroAdministrador, *r.erro);
-    };
-    return a;
-}
-
-} // namespace
-
 class ProgressoGravado : public ProgressoCriacao
 {
 public:
@@ -130,7 +108,7 @@ private Q_SLOTS:
                  {"00004_u.txt", "CREATE TABLE u (x INTEGER)"}},
                 {});
         preparaOrgao(p, QStringLiteral("PMX"));
-        QVERIFY(Orgaos::EstruturaBancoOrgao(QStringLiteral("PMX"), caixasDosOrgaos()));
+        QVERIFY(Orgaos::EstruturaBancoOrgao(QStringLiteral("PMX"), CaixasCriacaoTeste()));
         QVERIFY2(m.caixas.isEmpty(), qPrintable(m.textos().join('\n')));
         Banco b = Banco::abre(p.caminho(QStringLiteral("PMX/Vadu.mdb")));
         QCOMPARE(b.colunas(QStringLiteral("t")), (QStringList{"a", "b"}));
@@ -154,7 +132,7 @@ private Q_SLOTS:
                   "INSERT INTO t VALUES ('um')\r\n\xEF\xBB\xBFINSERT INTO t VALUES ('dois')\r\n"},
                  {"00002_b.sql", "INSERT INTO t VALUES ('tres')"}});
         preparaOrgao(p, QStringLiteral("PMX"));
-        QVERIFY(Orgaos::EstruturaBancoOrgao(QStringLiteral("PMX"), caixasDosOrgaos()));
+        QVERIFY(Orgaos::EstruturaBancoOrgao(QStringLiteral("PMX"), CaixasCriacaoTeste()));
         Banco b = Banco::abre(p.caminho(QStringLiteral("PMX/Vadu.mdb")));
         QCOMPARE(b.escalar(QStringLiteral("SELECT group_concat(a, ',') FROM t")).toString(),
                  QStringLiteral("um,dois,tres"));
@@ -186,8 +164,9 @@ private Q_SLOTS:
         MensagensGravadas m;
         scripts(p, {{"00001_t.sql", ddl}}, {{"00001_a.sql", dml}});
         preparaOrgao(p, QStringLiteral("PMX"));
-        QVERIFY_THROWS_EXCEPTION(ProgramaEncerrado, Orgaos::EstruturaBancoOrgao(
-                                                        QStringLiteral("PMX"), caixasDosOrgaos()));
+        QVERIFY_THROWS_EXCEPTION(
+            ProgramaEncerrado,
+            Orgaos::EstruturaBancoOrgao(QStringLiteral("PMX"), CaixasCriacaoTeste()));
         QVERIFY2(m.textos().join('\n').contains(erro), qPrintable(m.textos().join("\n--\n")));
         QCOMPARE(m.ultima().texto,
                  QStringLiteral(
@@ -206,8 +185,9 @@ private Q_SLOTS:
         scripts(p, {{"00001_t.sql", "CREATE TABLE t (a INTEGER)"}}, {});
         QDir(p.caminho(QStringLiteral("ScriptSQL/Insert"))).removeRecursively();
         preparaOrgao(p, QStringLiteral("PMX"));
-        QVERIFY_THROWS_EXCEPTION(ProgramaEncerrado, Orgaos::EstruturaBancoOrgao(
-                                                        QStringLiteral("PMX"), caixasDosOrgaos()));
+        QVERIFY_THROWS_EXCEPTION(
+            ProgramaEncerrado,
+            Orgaos::EstruturaBancoOrgao(QStringLiteral("PMX"), CaixasCriacaoTeste()));
         QVERIFY(!QFileInfo::exists(p.caminho(QStringLiteral("PMX"))));
     }
 
@@ -221,7 +201,7 @@ private Q_SLOTS:
                 {});
         preparaOrgao(p, QStringLiteral("PMX"));
         // The second fails (table exists) but the first one's row covers it.
-        QVERIFY(Orgaos::EstruturaBancoOrgao(QStringLiteral("PMX"), caixasDosOrgaos()));
+        QVERIFY(Orgaos::EstruturaBancoOrgao(QStringLiteral("PMX"), CaixasCriacaoTeste()));
         QCOMPARE(m.caixas.size(), 1);
     }
 
@@ -236,16 +216,16 @@ private Q_SLOTS:
                 "CREATE TABLE tabAnexo14Teste (a\r\n  INTEGER)");
         escreve(pasta + QStringLiteral("/00002_tabOutra.sql"), "CREATE TABLE tabOutra (a INTEGER)");
         Orgaos::CriaTabelasFaltantes(SessaoAtual().banco, pasta, QStringLiteral("nadaCasa"),
-                                     caixasDosOrgaos());
+                                     CaixasCriacaoTeste());
         QVERIFY(!Estado().BancoOrgao.existeTabela(QStringLiteral("tabAnexo14Teste")));
         Orgaos::CriaTabelasFaltantes(SessaoAtual().banco, pasta, QStringLiteral("tabAnexo14"),
-                                     caixasDosOrgaos());
+                                     CaixasCriacaoTeste());
         QVERIFY(Estado().BancoOrgao.existeTabela(QStringLiteral("tabAnexo14Teste")));
         QVERIFY(!Estado().BancoOrgao.existeTabela(QStringLiteral("tabOutra")));
         // An existing table keeps its rows; its file is not run again.
         Estado().BancoOrgao.executa(QStringLiteral("INSERT INTO tabAnexo14Teste VALUES (7)"));
         Orgaos::CriaTabelasFaltantes(SessaoAtual().banco, pasta, QStringLiteral("tabAnexo14"),
-                                     caixasDosOrgaos());
+                                     CaixasCriacaoTeste());
         QCOMPARE(
             Estado().BancoOrgao.escalar(QStringLiteral("SELECT a FROM tabAnexo14Teste")).toInt(),
             7);

@@ -1,6 +1,7 @@
 #include "shell/Usuarios.h"
 #include "support/CenarioMigracao.h"
 #include "support/Executor.h"
+#include "support/ProgramaTeste.h"
 
 #include "platform/Encerramento.h"
 #include "platform/ui/Grade.h"
@@ -107,28 +108,6 @@ QStringList orgaosCad()
     for (; !c.eof(); c.proximo())
         r << c.texto(0);
     return r;
-}
-
-} // namespace
-
-namespace {
-
-// The boxes a window hands the body creation.
-Orgaos::AvisosCriacao caixasCriacao()
-{
-    Orgaos::AvisosCriacao a;
-    a.erro = [](const QString& contexto, const std::exception& e) { MostraErro(contexto, e); };
-    a.mensagem = [](const QString& texto) { MostraMensagem(texto); };
-    a.alerta = [](const QString& texto) {
-        MsgBox(texto, Botoes::Ok, Icone::Exclamacao, TituloVadu);
-    };
-    a.administrador = [](const ResultadoAdministrador& r) {
-        if (r.aviso)
-            MsgBox(r.aviso->texto, r.aviso->botoes, r.aviso->icone, r.aviso->titulo,
-                   r.aviso->padrao);
-        if (r.erro) MostraErro(TextoErroAdministrador, *r.erro);
-    };
-    return a;
 }
 
 } // namespace
@@ -322,7 +301,7 @@ private Q_SLOTS:
         auto i = Monta(false);
         i->atual->copiaScripts();
         Migracao::GanchosMigracao().criaBanco = [](const QString& pasta) {
-            return Orgaos::EstruturaBancoOrgao(pasta, caixasCriacao());
+            return Orgaos::EstruturaBancoOrgao(pasta, CaixasCriacaoTeste());
         };
         Estado().ModoImportacao.clear();
         if (camaraQuebrada)

@@ -49,28 +49,6 @@ QString lerArquivo(const QString& arquivo)
 
 namespace {
 
-// The boxes a window hands the body creation.
-Orgaos::AvisosCriacao caixasCriacao()
-{
-    Orgaos::AvisosCriacao a;
-    a.erro = [](const QString& contexto, const std::exception& e) { MostraErro(contexto, e); };
-    a.mensagem = [](const QString& texto) { MostraMensagem(texto); };
-    a.alerta = [](const QString& texto) {
-        MsgBox(texto, Botoes::Ok, Icone::Exclamacao, TituloVadu);
-    };
-    a.administrador = [](const ResultadoAdministrador& r) {
-        if (r.aviso)
-            MsgBox(r.aviso->texto, r.aviso->botoes, r.aviso->icone, r.aviso->titulo,
-                   r.aviso->padrao);
-        if (r.erro) MostraErro(TextoErroAdministrador, *r.erro);
-    };
-    return a;
-}
-
-} // namespace
-
-namespace {
-
 // The start-up's boxes, handed to the version routines as the start-up hands them.
 AvisosVersao caixasVersao()
 {
@@ -175,9 +153,10 @@ private Q_SLOTS:
         Estado().BancoData.executa(QStringLiteral(
             "INSERT INTO OrgaosCad (Codigo_Lrf, Pasta_Dados) VALUES ('P003', 'PMNOVO')"));
         QVERIFY(QDir().mkpath(h.p.caminho(QStringLiteral("PMNOVO"))));
-        QCOMPARE(
-            encerramento([] { Orgaos::CriaBancoOrgao(QStringLiteral("PMNOVO"), caixasCriacao()); }),
-            std::nullopt);
+        QCOMPARE(encerramento([] {
+                     Orgaos::CriaBancoOrgao(QStringLiteral("PMNOVO"), CaixasCriacaoTeste());
+                 }),
+                 std::nullopt);
         for (const Caixa& c : m.caixas)
             QVERIFY(c.texto != MensagemAtualizadorAusente());
         QVERIFY(!QFileInfo::exists(ArquivoLogAtualizacao(h.p.pasta())));
