@@ -12,7 +12,7 @@
 #include "platform/Banco.h"
 #include "shell/Sessao.h"
 #include "submission/RegistroCriticas.h"
-#include "support/DialogoCriticasTeste.h"
+#include "submission/ui/frmGerarDisquete.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 
@@ -159,7 +159,8 @@ int main(int argc, char** argv)
             // The court's site answers: the Annex 42 person check runs too.
             const double s = Medida::cronometra([&] {
                 ExecutaCriticas(
-                    sessao, lista, [] { return true; }, RegistroCriticas(), DialogoCriticasTeste());
+                    sessao, lista, [] { return true; }, RegistroCriticas(),
+                    DialogoPadraoCriticas());
             });
             problemas = lista.textos().size();
             if (qEnvironmentVariableIsSet("VADU_BENCH_PROBLEMAS"))
@@ -181,7 +182,7 @@ int main(int argc, char** argv)
         Medida::compara("criticas-ano", nossa, leitura);
         // One more run, check by check, for the share of each.
         ListaProblemas lista;
-        ContextoCritica c{b, sessao, lista, DialogoCriticasTeste()};
+        ContextoCritica c{b, sessao, lista, DialogoPadraoCriticas()};
         double anexo14 = 0, todas = 0;
         QStringList maiores;
         for (const DefinicaoCritica& d : RegistroCriticas()) {

@@ -14,8 +14,8 @@
 #include "shell/Sessao.h"
 #include "shell/ui/RegistroJanelas.h"
 #include "submission/RegistroCriticas.h"
+#include "submission/ui/frmGerarDisquete.h"
 #include "support/ArquivosImportacao.h"
-#include "support/DialogoCriticasTeste.h"
 #include "support/Executor.h"
 #include "support/JanelaTeste.h"
 #include "support/MensagensGravadas.h"
@@ -87,7 +87,7 @@ class TstMenuAnexo11 : public QObject
     {
         ListaProblemas problemas;
         const Sessao sessao = SessaoAtual();
-        ContextoCritica c{Estado().BancoOrgao, sessao, problemas, DialogoCriticasTeste()};
+        ContextoCritica c{Estado().BancoOrgao, sessao, problemas, DialogoPadraoCriticas()};
         Critica11(c);
         return problemas.textos();
     }

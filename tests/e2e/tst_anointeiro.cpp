@@ -83,7 +83,6 @@
 #include "submission/ui/frmProblemas.h"
 #include "support/AnoContabil.h"
 #include "support/ConteudoBanco.h"
-#include "support/DialogoCriticasTeste.h"
 #include "support/Executor.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
@@ -581,7 +580,7 @@ QStringList CriticaDoAnexo(int anexo)
 {
     ListaProblemas lista;
     const Sessao sessao = SessaoAtual();
-    ContextoCritica c{banco(), sessao, lista, DialogoCriticasTeste()};
+    ContextoCritica c{banco(), sessao, lista, DialogoPadraoCriticas()};
     for (const DefinicaoCritica& d : RegistroCriticas())
         if (d.anexo == anexo && d.disponivel()) d.rotina(c);
     return lista.textos();

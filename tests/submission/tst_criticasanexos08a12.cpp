@@ -6,7 +6,7 @@
 #include "annexes/annex12/CriticasEnvio.h"
 #include "annexes/statements/CriticasEnvio.h"
 #include "submission/RegistroCriticas.h"
-#include "support/DialogoCriticasTeste.h"
+#include "submission/ui/frmGerarDisquete.h"
 
 #include <QTest>
 
@@ -304,7 +304,7 @@ private Q_SLOTS:
         QVector<DefinicaoCritica> registro{*BuscaCritica("Critica11"), *BuscaCritica("Critica12")};
         ListaProblemas lista;
         const ResultadoCriticas r =
-            ExecutaCriticas(SessaoAtual(), lista, {}, registro, DialogoCriticasTeste());
+            ExecutaCriticas(SessaoAtual(), lista, {}, registro, DialogoPadraoCriticas());
         banco().executa("ALTER TABLE x_tabAnexo11MunCampos RENAME TO tabAnexo11MunCampos");
         QVERIFY(r.encerrada);
         QCOMPARE(r.executadas, QStringList({"Critica11"}));

@@ -3,8 +3,8 @@
 #include "support/FixtureEnvio.h"
 
 #include "annexes/frames/ValoresCritica.h"
+#include "submission/ui/frmGerarDisquete.h"
 #include "support/CaminhosTeste.h"
-#include "support/DialogoCriticasTeste.h"
 
 #include <QFile>
 #include <QTest>
@@ -250,7 +250,8 @@ private Q_SLOTS:
 
         ListaProblemas lista;
         const ResultadoCriticas r = ExecutaCriticas(
-            SessaoAtual(), lista, [] { return false; }, RegistroCriticas(), DialogoCriticasTeste());
+            SessaoAtual(), lista, [] { return false; }, RegistroCriticas(),
+            DialogoPadraoCriticas());
         QVERIFY(!r.encerrada);
         QStringList obtido{QStringLiteral("# ") + QString::fromUtf8(QTest::currentDataTag())};
         for (const QString& l : lista.textos())
@@ -386,7 +387,8 @@ private Q_SLOTS:
 
         ListaProblemas lista;
         ExecutaCriticas(
-            SessaoAtual(), lista, [] { return false; }, RegistroCriticas(), DialogoCriticasTeste());
+            SessaoAtual(), lista, [] { return false; }, RegistroCriticas(),
+            DialogoPadraoCriticas());
         QStringList obtido;
         for (const LinhaProblema& l : lista.linhas()) {
             const QString nota = l.problema.section(QLatin1String(" - Soma"), 0, 0).mid(9);

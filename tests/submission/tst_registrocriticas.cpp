@@ -3,7 +3,7 @@
 #include "support/FixtureEnvio.h"
 
 #include "platform/Erro.h"
-#include "support/DialogoCriticasTeste.h"
+#include "submission/ui/frmGerarDisquete.h"
 
 #include <QTest>
 
@@ -173,7 +173,7 @@ private Q_SLOTS:
         Estado().AnexosHabilitados[3] = 1;
         ListaProblemas lista;
         const ResultadoCriticas r =
-            ExecutaCriticas(SessaoAtual(), lista, {}, reg, DialogoCriticasTeste());
+            ExecutaCriticas(SessaoAtual(), lista, {}, reg, DialogoPadraoCriticas());
         QCOMPARE(lista.textos(),
                  QStringList({linha("A - Título", ProblemaCriticaAusente, SolucaoCriticaAusente)}));
         QVERIFY(r.executadas.isEmpty());
@@ -196,12 +196,12 @@ private Q_SLOTS:
                 ++perguntas;
                 return false;
             },
-            reg, DialogoCriticasTeste());
+            reg, DialogoPadraoCriticas());
         QCOMPARE(lista.textos(), QStringList({"X\tg\tY", "X\tb\tY", "X\tz\tY"}));
         QCOMPARE(perguntas, 1);
         ListaProblemas outra;
         const ResultadoCriticas r = ExecutaCriticas(
-            SessaoAtual(), outra, [] { return true; }, reg, DialogoCriticasTeste());
+            SessaoAtual(), outra, [] { return true; }, reg, DialogoPadraoCriticas());
         QCOMPARE(r.executadas, QStringList({"G", "W", "B", "Z"}));
     }
 
@@ -210,7 +210,7 @@ private Q_SLOTS:
         QVector<DefinicaoCritica> reg = {critica("A", 0, falha()), critica("B", 0, acusa("b"))};
         ListaProblemas lista;
         const ResultadoCriticas r =
-            ExecutaCriticas(SessaoAtual(), lista, {}, reg, DialogoCriticasTeste());
+            ExecutaCriticas(SessaoAtual(), lista, {}, reg, DialogoPadraoCriticas());
         QCOMPARE(r.criticasComErro, 1);
         QVERIFY(!r.encerrada);
         QCOMPARE(lista.textos(),
@@ -229,7 +229,7 @@ private Q_SLOTS:
                                          critica("B", 0, acusa("b"))};
         ListaProblemas lista;
         const ResultadoCriticas r =
-            ExecutaCriticas(SessaoAtual(), lista, {}, reg, DialogoCriticasTeste());
+            ExecutaCriticas(SessaoAtual(), lista, {}, reg, DialogoPadraoCriticas());
         QVERIFY(r.encerrada);
         QCOMPARE(lista.textos(), QStringList({"X\tantes\tY"}));
         QVERIFY(m_mensagens->ultima().texto.startsWith(QStringLiteral("Erro ao Gerar arquivo.\r")));
@@ -260,7 +260,7 @@ private Q_SLOTS:
         m_mensagens->responde(Resposta(resposta));
         ListaProblemas lista;
         const Sessao sessao = SessaoAtual();
-        ContextoCritica c{sessao.banco, sessao, lista, DialogoCriticasTeste()};
+        ContextoCritica c{sessao.banco, sessao, lista, DialogoPadraoCriticas()};
         QCOMPARE(InformaMovimentoAusente(d, c), linha);
         QCOMPARE(lista.textos(), linha
                                      ? QStringList({this->linha("09 - Regime de Previdência",

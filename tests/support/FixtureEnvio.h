@@ -7,7 +7,6 @@
 #include "submission/ui/frmGerarDisquete.h"
 #include "submission/ui/frmProblemas.h"
 #include "support/BancoTesteAnexos.h"
-#include "support/DialogoCriticasTeste.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -35,7 +34,7 @@ protected:
     {
         ListaProblemas lista;
         const Sessao sessao = SessaoAtual();
-        ContextoCritica c{Estado().BancoOrgao, sessao, lista, DialogoCriticasTeste()};
+        ContextoCritica c{Estado().BancoOrgao, sessao, lista, DialogoPadraoCriticas()};
         rotina(c);
         return lista.textos();
     }

@@ -4,7 +4,7 @@
 
 #include "annexes/annex24/CriticasEnvio.h"
 #include "submission/RegistroCriticas.h"
-#include "support/DialogoCriticasTeste.h"
+#include "submission/ui/frmGerarDisquete.h"
 
 #include <QTest>
 
@@ -65,11 +65,11 @@ private Q_SLOTS:
         ListaProblemas lista;
         const QVector<DefinicaoCritica> registro{*BuscaCritica(QStringLiteral("Critica24"))};
         ExecutaCriticas(
-            SessaoAtual(), lista, [] { return false; }, registro, DialogoCriticasTeste());
+            SessaoAtual(), lista, [] { return false; }, registro, DialogoPadraoCriticas());
         QCOMPARE(lista.textos(), QStringList());
         Estado().AnexosHabilitados[24] = 1;
         ExecutaCriticas(
-            SessaoAtual(), lista, [] { return false; }, registro, DialogoCriticasTeste());
+            SessaoAtual(), lista, [] { return false; }, registro, DialogoPadraoCriticas());
         QCOMPARE(lista.textos(),
                  QStringList{semMovimento(QStringLiteral("24 - Desp. Legislativo"))});
     }

@@ -4,7 +4,7 @@
 
 #include "annexes/statements/CriticasEnvio.h"
 #include "submission/RegistroCriticas.h"
-#include "support/DialogoCriticasTeste.h"
+#include "submission/ui/frmGerarDisquete.h"
 
 #include <QTest>
 
@@ -189,7 +189,7 @@ private Q_SLOTS:
         banco().executa("ALTER TABLE tabAnexo03Campos RENAME TO tabAnexo03Campos_x");
         ListaProblemas lista;
         const Sessao sessao = SessaoAtual();
-        ContextoCritica c{banco(), sessao, lista, DialogoCriticasTeste()};
+        ContextoCritica c{banco(), sessao, lista, DialogoPadraoCriticas()};
         QVERIFY_THROWS_EXCEPTION(std::exception, Critica03(c));
         banco().executa("ALTER TABLE tabAnexo03Campos_x RENAME TO tabAnexo03Campos");
         QCOMPARE(conta("tabAnexo03Movimento", "AnoMes = '132016'"), 1);

@@ -5,7 +5,7 @@
 #include "annexes/frames/Criticas.h"
 #include "annexes/statements/CriticasEnvio.h"
 #include "submission/RegistroCriticas.h"
-#include "support/DialogoCriticasTeste.h"
+#include "submission/ui/frmGerarDisquete.h"
 
 #include <QTest>
 
@@ -144,7 +144,7 @@ private Q_SLOTS:
             if (d.quando == Quando::AnexoDevido) dosAnexos << d;
         ListaProblemas lista;
         const ResultadoCriticas r =
-            ExecutaCriticas(SessaoAtual(), lista, {}, dosAnexos, DialogoCriticasTeste());
+            ExecutaCriticas(SessaoAtual(), lista, {}, dosAnexos, DialogoPadraoCriticas());
         QCOMPARE(r.executadas, QStringList());
         QCOMPARE(lista.textos(), QStringList());
     }

@@ -4,7 +4,7 @@
 
 #include "annexes/statements/CriticasEnvio.h"
 #include "submission/RegistroCriticas.h"
-#include "support/DialogoCriticasTeste.h"
+#include "submission/ui/frmGerarDisquete.h"
 
 #include <QTest>
 
@@ -287,7 +287,7 @@ private Q_SLOTS:
         registro << *BuscaCritica(QStringLiteral("Critica%1").arg(anexo, 2, 10, QLatin1Char('0')));
         ListaProblemas lista;
         const ResultadoCriticas r =
-            ExecutaCriticas(SessaoAtual(), lista, {}, registro, DialogoCriticasTeste());
+            ExecutaCriticas(SessaoAtual(), lista, {}, registro, DialogoPadraoCriticas());
         banco().executa(QStringLiteral("ALTER TABLE x_%1 RENAME TO %1").arg(tabela));
         QCOMPARE(r.criticasComErro, 1);
         QVERIFY(m_mensagens->ultima().texto.startsWith(

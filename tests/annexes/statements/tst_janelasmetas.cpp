@@ -11,9 +11,9 @@
 #include "shell/Sessao.h"
 #include "shell/ui/RegistroJanelas.h"
 #include "submission/RegistroCriticas.h"
+#include "submission/ui/frmGerarDisquete.h"
 #include "support/CorpoTeste.h"
 #include "support/DemonstrativoTeste.h"
-#include "support/DialogoCriticasTeste.h"
 #include "support/Executor.h"
 #include "support/JanelaTeste.h"
 
@@ -39,7 +39,7 @@ class TesteJanelasMetas : public QObject, CorpoTeste
     {
         ListaProblemas lista;
         const Sessao sessao = SessaoAtual();
-        ContextoCritica c{Estado().BancoOrgao, sessao, lista, DialogoCriticasTeste()};
+        ContextoCritica c{Estado().BancoOrgao, sessao, lista, DialogoPadraoCriticas()};
         rotina(c);
         return lista.textos();
     }
