@@ -20,3 +20,21 @@ Sessao SessaoAtual()
     s.modoDesenvolvedor = e.ModoDesenvolvedor;
     return s;
 }
+
+// The window edge, written: the one place a session becomes the run state.
+void FixaSessao(const Sessao& sessao)
+{
+    EstadoExecucao& e = Estado();
+    e.BancoOrgao = sessao.banco;
+    e.BancoData = sessao.bancoData;
+    e.CodigoOrgao = sessao.codigoOrgao;
+    e.DescricaoOrgao = sessao.descricaoOrgao;
+    e.PastaDados = sessao.pastaDados;
+    e.CaminhoDados = sessao.caminhoDados;
+    e.BimReferenciaAtual = sessao.chavePeriodo();
+    e.BimestreAtual = sessao.periodo.ano() > 0 ? sessao.periodo.textoNumero() : QString();
+    e.UsuarioAtual = sessao.usuario;
+    e.AnexosHabilitados = sessao.anexosHabilitados;
+    e.PeriodicidadeRGF = sessao.periodicidadeRGF;
+    e.ModoDesenvolvedor = sessao.modoDesenvolvedor;
+}

@@ -37,3 +37,6 @@ struct Sessao
 // The session of the run state as it stands: the one place a window, the
 // start-up or the login turns the run state into what the logic is handed.
 Sessao SessaoAtual();
+// The other way: makes a session the run's, for the windows that open next (the
+// login, the period change, a body's set-up; a test that drives windows).
+void FixaSessao(const Sessao& sessao);
