@@ -3,6 +3,7 @@
 #include "platform/Banco.h"
 #include "platform/Moeda.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 
@@ -77,20 +78,25 @@ inline void reabreBanco()
 
 // The body "P001" (folder "PMTESTE") of a municipal sphere, open on bimester 201603,
 // with one recorder of boxes for the whole run: for the tests that fill the registers
-// once in initTestCase. The test class derives from it after QObject.
+// once in initTestCase. The test class derives from it after QObject, and hands
+// m_sessao to the logic; the windows it drives find the same session at their edge.
 class OrgaoMunicipalTeste
 {
 protected:
     std::unique_ptr<ProgramaTeste> m_programa;
     std::unique_ptr<MensagensGravadas> m_mensagens;
+    Sessao m_sessao;
 
     void abreOrgaoMunicipal()
     {
         m_programa = std::make_unique<ProgramaTeste>();
         m_programa->criaOrgao(QStringLiteral("P001"), QStringLiteral("PMTESTE"));
         m_mensagens = std::make_unique<MensagensGravadas>();
-        Estado().BimReferenciaAtual = QStringLiteral("201603");
         defineEsfera(QStringLiteral("M"));
+        m_sessao = SessaoAtual();
+        m_sessao.descricaoOrgao = QStringLiteral("Teste"); // as defineEsfera names it
+        m_sessao.periodo = Bimestre(2016, 3);
+        FixaSessao(m_sessao);
     }
     void fechaOrgaoMunicipal()
     {

@@ -2,6 +2,7 @@
 
 #include "platform/Banco.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 
@@ -62,17 +63,20 @@ Q_DECLARE_METATYPE(Rotina)
 // What the annex store tests share: one body database built from the real scripts
 // for the whole run and, for each test, emptied tables, the open period and a new
 // recorder of boxes. The test class derives from it after QObject and calls it from
-// its initTestCase, cleanupTestCase, init and cleanup slots.
+// its initTestCase, cleanupTestCase, init and cleanup slots. The test hands
+// m_sessao to the logic; the windows it drives find the same session at their edge.
 class FixtureAnexos
 {
 protected:
     std::unique_ptr<ProgramaTeste> m_programa;
     std::unique_ptr<MensagensGravadas> m_caixas;
+    Sessao m_sessao;
 
     void criaBanco()
     {
         m_programa = std::make_unique<ProgramaTeste>();
         m_programa->criaOrgao();
+        m_sessao = SessaoAtual();
     }
     void removeBanco() { m_programa.reset(); }
 
@@ -80,14 +84,15 @@ protected:
     {
         for (const char* t : tabelas)
             banco().executa(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
-        Estado().BimReferenciaAtual = periodo;
+        m_sessao.periodo = Bimestre::DaChave(periodo);
+        FixaSessao(m_sessao);
         m_caixas = std::make_unique<MensagensGravadas>();
     }
     void terminaTeste() { m_caixas.reset(); }
     // The record checks of the registers run on P001's bimester 03.
     void preparaCriticaDeRegistro()
     {
+        m_sessao.codigoOrgao = QStringLiteral("P001");
         preparaTeste({}, QStringLiteral("201603"));
-        Estado().CodigoOrgao = QStringLiteral("P001");
     }
 };

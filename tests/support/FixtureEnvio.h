@@ -22,8 +22,9 @@ protected:
     void preparaEnvio(std::initializer_list<const char*> tabelas)
     {
         BancoTeste::esvazia(tabelas);
-        Estado().BimReferenciaAtual = QStringLiteral("201603");
-        Estado().AnexosHabilitados.fill(0);
+        m_sessao.periodo = Bimestre(2016, 3);
+        m_sessao.anexosHabilitados.fill(0);
+        FixaSessao(m_sessao);
         // The recorder restores the one before it: the old one goes first.
         m_mensagens.reset();
         m_mensagens = std::make_unique<MensagensGravadas>();
