@@ -6,7 +6,7 @@
 
 QVector<LinhaResumoEnvio> CalculaResumo(const Sessao& sessao)
 {
-    LinhasResumo r(sessao.banco, sessao.chavePeriodo(), sessao.codigoOrgao);
+    LinhasResumo r(sessao.banco, sessao.periodo, sessao.codigoOrgao);
     for (const RegistroAnexos::Resumo& resumo : AnexosRegistrados().resumos)
         if (sessao.anexoDevido(resumo.anexo)) resumo.linhas(r);
     return r.linhas;

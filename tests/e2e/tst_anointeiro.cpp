@@ -815,8 +815,8 @@ QList<Figura> FigurasAnexo20(const QString& bim)
     // empty) of line 31, the FUNDEB revenue of line 52 (a fifth of the ICMS the
     // state keeps: 15 % of the figure), line 59, and the Union's complement of
     // line 48 against the fixed base.
-    const ValoresLinhas ensino =
-        CarregaMovimento(b, TabelaMovimento::De(Descricao11::Movimento(), 1, 1), bim);
+    const ValoresLinhas ensino = CarregaMovimento(
+        b, TabelaMovimento::De(Descricao11::Movimento(), 1, 1), Bimestre::DaChave(bim));
     const auto linha11 = [&ensino](int campo, int valor = Anexo11::AteBimestre) {
         return ValorLinha(ensino, campo, valor);
     };
@@ -1303,12 +1303,12 @@ class tst_AnoInteiro : public QObject
         const QString figuraResumo = TextoSimples(FiguraDoBimestre(bim));
         QVERIFY2(noResumo == figuraResumo,
                  qPrintable(onde(bim, 10, QStringLiteral("resumo: ")) + noResumo));
-        QVERIFY(ExecutaRelatorio(QStringLiteral("resumo.rpt"),
-                                 {{QStringLiteral("selecao"), bim},
-                                  {QStringLiteral("pOrgao"), Estado().DescricaoOrgao},
-                                  {QStringLiteral("pBim"), PeriodoRelatorio(bim)}},
-                                 ImpressaoRelatorio::Destino::Tela, 1,
-                                 QStringLiteral("Erro ao Gerar Resumo")));
+        QVERIFY(ExecutaRelatorio(
+            QStringLiteral("resumo.rpt"),
+            {{QStringLiteral("selecao"), bim},
+             {QStringLiteral("pOrgao"), Estado().DescricaoOrgao},
+             {QStringLiteral("pBim"), PeriodoRelatorio(Bimestre::DaChave(bim))}},
+            ImpressaoRelatorio::Destino::Tela, 1, QStringLiteral("Erro ao Gerar Resumo")));
 
         for (const char* chave : {"Anexo 10", "Anexo 06"})
             ImprimePelaJanela(QLatin1String(chave), bim);

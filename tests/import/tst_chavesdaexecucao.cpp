@@ -148,7 +148,7 @@ private Q_SLOTS:
         QFETCH(QString, coluna);
         QFETCH(bool, aparada);
         Transacao t(banco());
-        ChavesDaExecucao chaves(banco(), Estado().BimReferenciaAtual);
+        ChavesDaExecucao chaves(banco(), m_sessao.periodo);
         // Twice: the second time from what the first read.
         for (int vez = 0; vez < 2; ++vez)
             confere(chaves, coluna, aparada ? Comparacao::Aparada : Comparacao::ComoColuna);
@@ -166,7 +166,7 @@ private Q_SLOTS:
     void acompanhaAsEscritas()
     {
         Transacao t(banco());
-        ChavesDaExecucao chaves(banco(), Estado().BimReferenciaAtual);
+        ChavesDaExecucao chaves(banco(), m_sessao.periodo);
         const auto confereTudo = [&chaves] {
             for (const char* c : {"texto", "exato", "numero"}) {
                 confere(chaves, QString::fromLatin1(c), Comparacao::ComoColuna);
@@ -229,7 +229,7 @@ private Q_SLOTS:
     void colunaComValorPadrao()
     {
         Transacao t(banco());
-        ChavesDaExecucao chaves(banco(), Estado().BimReferenciaAtual);
+        ChavesDaExecucao chaves(banco(), m_sessao.periodo);
         const QString tabela = QStringLiteral("tabTesteChavesPadrao");
         QVERIFY(!chaves.acha(tabela, Periodo, {{QStringLiteral("chave"), QStringLiteral("a")}}));
         const qint64 id =
@@ -246,9 +246,9 @@ private Q_SLOTS:
         QVERIFY(!ChavesDaExecucao::Vigente());
         QVERIFY_THROWS_EXCEPTION(Erro, ChavesDaExecucao::DaExecucao());
         {
-            ChavesDaExecucao fora(banco(), Estado().BimReferenciaAtual);
+            ChavesDaExecucao fora(banco(), m_sessao.periodo);
             {
-                ChavesDaExecucao dentro(banco(), Estado().BimReferenciaAtual);
+                ChavesDaExecucao dentro(banco(), m_sessao.periodo);
                 QCOMPARE(&ChavesDaExecucao::DaExecucao(), &dentro);
             }
             QCOMPARE(ChavesDaExecucao::Vigente(), &fora);

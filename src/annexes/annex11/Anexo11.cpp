@@ -532,7 +532,7 @@ ResumoEnsino ResumoDoPeriodo(const Banco& banco, const QString& codigoOrgao, con
         r.colunas = QStringList{d.coluna(AteBimestre), d.coluna(Percentual)};
         return r;
     }();
-    const ValoresLinhas v = CarregaMovimento(banco, t, bim);
+    const ValoresLinhas v = CarregaMovimento(banco, t, Bimestre::DaChave(bim));
     ResumoEnsino r;
     r.presente = !v.isEmpty();
     if (codigoOrgao.startsWith(QLatin1Char('P'))) {

@@ -254,14 +254,15 @@ void Prepara(const Banco& banco, const QString& codigoOrgao, const QString& bimR
                                Identificador(Movimento().colunas.at(Inicial)),
                                Identificador(m.periodo), Identificador(m.campo())),
                       {primeiro, bimReferencia, LinhaComputada, primeiro});
-        const ValoresLinhas anterior = CarregaMovimento(banco, Movimento(), primeiro);
+        const ValoresLinhas anterior =
+            CarregaMovimento(banco, Movimento(), Bimestre::DaChave(primeiro));
         for (auto it = anterior.constBegin(); it != anterior.constEnd(); ++it)
             if (it.key() >= 1 && it.key() <= LinhaComputada)
                 iniciais[it.key()] = {it->value(Inicial)};
     }
-    CompletaMovimento(banco, Movimento(), bimReferencia, iniciais);
+    CompletaMovimento(banco, Movimento(), Bimestre::DaChave(bimReferencia), iniciais);
     for (int secao : SecoesControle)
-        CompletaMovimento(banco, Controle(secao, municipal), bimReferencia);
+        CompletaMovimento(banco, Controle(secao, municipal), Bimestre::DaChave(bimReferencia));
     // The registered-commitments labels follow the exercise year in every period.
     const QString rotulos = QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
                                 .arg(Identificador(Controle(6, municipal).tabela),
@@ -288,10 +289,10 @@ Dados Carrega(const Banco& banco, const QString& codigoOrgao, const QString& bim
 {
     Prepara(banco, codigoOrgao, bimReferencia);
     Dados d;
-    d.movimento = CarregaMovimento(banco, Movimento(), bimReferencia);
+    d.movimento = CarregaMovimento(banco, Movimento(), Bimestre::DaChave(bimReferencia));
     for (int secao : SecoesControle)
-        ControleDe(d, secao) =
-            CarregaMovimento(banco, Controle(secao, Municipal(codigoOrgao)), bimReferencia);
+        ControleDe(d, secao) = CarregaMovimento(banco, Controle(secao, Municipal(codigoOrgao)),
+                                                Bimestre::DaChave(bimReferencia));
     Totaliza(d, codigoOrgao, bimReferencia);
     return d;
 }
@@ -300,10 +301,10 @@ void Grava(const Banco& banco, const QString& codigoOrgao, const QString& bimRef
 {
     Totaliza(d, codigoOrgao, bimReferencia);
     Transacao tr(banco);
-    GravaMovimento(banco, Movimento(), bimReferencia, d.movimento);
+    GravaMovimento(banco, Movimento(), Bimestre::DaChave(bimReferencia), d.movimento);
     for (int secao : SecoesControle)
-        GravaMovimento(banco, Controle(secao, Municipal(codigoOrgao)), bimReferencia,
-                       ControleDe(d, secao));
+        GravaMovimento(banco, Controle(secao, Municipal(codigoOrgao)),
+                       Bimestre::DaChave(bimReferencia), ControleDe(d, secao));
     banco.executa(semOitava());
     tr.confirma();
 }
@@ -314,7 +315,8 @@ QString Assinatura(const Banco& banco, const QString& bimReferencia)
     // Only the table names are read: either kind of body's tables serve.
     for (const TabelaMovimento* t :
          {&Movimento(), &Controle(6, true), &Controle(7, true), &Controle(8, true)})
-        r << AssinaturaMovimento(banco, t->tabela, bimReferencia) << QStringLiteral("#");
+        r << AssinaturaMovimento(banco, t->tabela, Bimestre::DaChave(bimReferencia))
+          << QStringLiteral("#");
     return r.join(QLatin1Char('\n'));
 }
 

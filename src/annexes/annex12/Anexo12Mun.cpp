@@ -121,7 +121,7 @@ void Totaliza(ValoresLinhas& v)
 
 ValoresLinhas Carrega(const Banco& banco, const QString& bimReferencia)
 {
-    ValoresLinhas v = CarregaMovimento(banco, Tabela(), bimReferencia);
+    ValoresLinhas v = CarregaMovimento(banco, Tabela(), Bimestre::DaChave(bimReferencia));
     // Lines of the newer numbering beyond 47 are no lines of this form.
     for (auto it = v.begin(); it != v.end();)
         it = it.key() > Compensacao ? v.erase(it) : std::next(it);
@@ -136,7 +136,7 @@ void Grava(const Banco& banco, const QString& bimReferencia, ValoresLinhas v)
     banco.executa(QStringLiteral("DELETE FROM %1 WHERE BimReferencia = ?")
                       .arg(Identificador(Descricao12::TabelaEvolucao())),
                   {bimReferencia});
-    GravaMovimento(banco, Tabela(), bimReferencia, v);
+    GravaMovimento(banco, Tabela(), Bimestre::DaChave(bimReferencia), v);
     tr.confirma();
 }
 

@@ -45,7 +45,7 @@ void RegistraAnexo_annex14(RegistroAnexos& r)
                      QStringLiteral("SELECT SUM(%1) FROM %2 WHERE %3 IS NOT NULL AND %4 <= ?")
                          .arg(Identificador(t.coluna(0)), Identificador(t.nome),
                               Identificador(t.campo()), Identificador(t.periodo)),
-                     {l.bimestre()}));
+                     {l.bimestre().chave()}));
                  l.adiciona(QString::fromUtf8(s.rotulo), TextoSimples(v.value_or(Moeda())));
              }
          }});

@@ -79,7 +79,7 @@ Moeda ValorLimite(Moeda receita, Moeda percentual)
 std::optional<Dados> Carrega(const Banco& banco, const QString& bimReferencia, const Faixas& faixas)
 {
     const std::optional<QVariantList> linha =
-        CarregaLinhaPeriodo(banco, Descricao24::Tabela(), bimReferencia);
+        CarregaLinhaPeriodo(banco, Descricao24::Tabela(), Bimestre::DaChave(bimReferencia));
     if (!linha) return std::nullopt;
     const QVariantList& v = *linha;
     Dados d;
@@ -135,7 +135,7 @@ void Grava(const Banco& banco, const QString& bimReferencia, const Dados& d)
         v[l.valor] = QVariant::fromValue(d.limites.value(i).valor);
         v[l.atingido] = QVariant::fromValue(d.limites.value(i).atingido);
     }
-    GravaLinhaPeriodo(banco, t, bimReferencia, v);
+    GravaLinhaPeriodo(banco, t, Bimestre::DaChave(bimReferencia), v);
 }
 
 } // namespace Anexo24

@@ -10,6 +10,6 @@ void Critica24(ContextoCritica& c)
 {
     // Only a municipal legislature owes the statement.
     if (!c.sessao.codigoOrgao.startsWith(QLatin1Char('C'))) return;
-    if (!ExisteLinhaPeriodo(c.banco, Descricao24::Tabela(), c.sessao.chavePeriodo()))
+    if (!ExisteLinhaPeriodo(c.banco, Descricao24::Tabela(), c.sessao.periodo))
         MovimentoAusente(c, Descricao24::Titulo());
 }

@@ -302,7 +302,7 @@ Dados Carrega(const Banco& banco, const Contexto& c)
         ValoresLinhas iniciais;
         if (novo && d.variante == VarianteOrgao)
             iniciais.insert(ids.value(LinhaRcl), {d.rcl, Moeda()});
-        CompletaMovimento(banco, t, c.bimReferencia, iniciais);
+        CompletaMovimento(banco, t, Bimestre::DaChave(c.bimReferencia), iniciais);
         // The captions name the body's own rates, whatever its variant.
         const QMap<int, int> v1 =
             d.variante == VarianteOrgao ? ids : idsDaVariante(banco, VarianteOrgao);
@@ -312,7 +312,7 @@ Dados Carrega(const Banco& banco, const Contexto& c)
                                   "UPDATE {catalogo} SET {descricao} = ? WHERE {idCatalogo} = ?")),
                               {TextoLimite(l, d.limites), v1.value(l)});
         if (TemApuracao(c.tipoMenu) && ApuracaoCalculada(c.tipoMenu)) {
-            ValoresLinhas v = CarregaMovimento(banco, t, c.bimReferencia);
+            ValoresLinhas v = CarregaMovimento(banco, t, Bimestre::DaChave(c.bimReferencia));
             ValoresLinhas porLinha;
             for (auto it = ids.constBegin(); it != ids.constEnd(); ++it)
                 porLinha.insert(it.key(), v.value(it.value()));
@@ -331,7 +331,7 @@ Dados Carrega(const Banco& banco, const Contexto& c)
     if (TemApuracao(c.tipoMenu))
         d.apuracao = linhasDaVariante(banco, VarianteOrgao, LinhaRcl, LinhaAlerta);
     d.linhasConsorcio = linhasDaVariante(banco, VarianteConsorciado, 1, LinhasConsorcio);
-    const ValoresLinhas v = CarregaMovimento(banco, t, c.bimReferencia);
+    const ValoresLinhas v = CarregaMovimento(banco, t, Bimestre::DaChave(c.bimReferencia));
     for (auto it = ids.constBegin(); it != ids.constEnd(); ++it)
         if (it.key() <= ultima) {
             QVector<Moeda> linha = v.value(it.value());
@@ -362,7 +362,8 @@ void Grava(const Banco& banco, const Contexto& c, const Dados& d, bool descartaF
     Transacao tr(banco);
     if (descartaFiltrados)
         banco.executa(D::Sql(QStringLiteral("DROP TABLE IF EXISTS {filtrados}")));
-    GravaMovimento(banco, tabela(ids, ultima), c.bimReferencia, porId(valores, ids));
+    GravaMovimento(banco, tabela(ids, ultima), Bimestre::DaChave(c.bimReferencia),
+                   porId(valores, ids));
     if (TemApuracao(c.tipoMenu))
         for (const Consorcio& k : d.consorcios) {
             exigeLinhas(consorciado, LinhasConsorcio);

@@ -99,11 +99,11 @@ Dados Carrega(const Banco& banco, const QString& bimReferencia, const QString& t
               const QString& periodicidadeRgf)
 {
     Dados d;
-    CompletaMovimento(banco, Tabela(), bimReferencia);
+    CompletaMovimento(banco, Tabela(), Bimestre::DaChave(bimReferencia));
     for (const LinhaDemonstrativo& l : CarregaLinhas(banco, Catalogo()))
         if (l.campo >= 1 && l.campo <= TotalLinhas)
             d.linhas << LinhaDemonstrativo{l.campo, l.descricao, Digitada(l.campo)};
-    d.valores = CarregaMovimento(banco, Tabela(), bimReferencia);
+    d.valores = CarregaMovimento(banco, Tabela(), Bimestre::DaChave(bimReferencia));
     for (int l = 1; l <= TotalLinhas; ++l) {
         d.valores[l].resize(Colunas);
         if (Semestral(periodicidadeRgf)) d.valores[l][SaldoAte3Quad] = Moeda();
@@ -133,7 +133,7 @@ void Grava(const Banco& banco, const QString& bimReferencia, ValoresLinhas valor
         TabelaMovimento secao = t;
         secao.primeiro = s.primeira;
         secao.ultimo = s.ultima;
-        CompletaMovimento(banco, secao, bimReferencia, valores);
+        CompletaMovimento(banco, secao, Bimestre::DaChave(bimReferencia), valores);
     }
     tr.confirma();
 }

@@ -144,8 +144,10 @@ Resumo Carrega(const Banco& banco, const Contexto& c)
         f[cel("lblrreo2c", 1)] = *rcl;
     else
         falta("Anexo 03");
-    const ValoresLinhas previdenciaReceita = CarregaMovimento(banco, Anexo04::TabelaReceita(), bim);
-    const ValoresLinhas previdenciaDespesa = CarregaMovimento(banco, Anexo04::TabelaDespesa(), bim);
+    const ValoresLinhas previdenciaReceita =
+        CarregaMovimento(banco, Anexo04::TabelaReceita(), Bimestre::DaChave(bim));
+    const ValoresLinhas previdenciaDespesa =
+        CarregaMovimento(banco, Anexo04::TabelaDespesa(), Bimestre::DaChave(bim));
     if (previdenciaReceita.isEmpty() && previdenciaDespesa.isEmpty()) falta("Anexo 04");
     f[cel("lblrreo2b", 3)] =
         ValorLinha(previdenciaReceita, Anexo04::LinhaReceitaTotal, Anexo04::NoBimestre);
@@ -157,7 +159,8 @@ Resumo Carrega(const Banco& banco, const Contexto& c)
     f[cel("lblrreo2c", 5)] =
         ValorLinha(previdenciaDespesa, Anexo04::LinhaResultado, Anexo04::LiquidadasExercicio);
 
-    const ValoresLinhas nominal = CarregaMovimento(banco, Anexo05::Tabela(), bim);
+    const ValoresLinhas nominal =
+        CarregaMovimento(banco, Anexo05::Tabela(), Bimestre::DaChave(bim));
     if (nominal.isEmpty()) falta("Anexo 05");
     const int bimAtual = Anexo05::Colunas - 1;
     const Moeda metaNominal = ValorLinha(nominal, Anexo05::LinhaMeta, bimAtual);
@@ -166,7 +169,8 @@ Resumo Carrega(const Banco& banco, const Contexto& c)
     if (!EmCentavos(metaNominal).zero())
         f[cel("lblrreo2c", 6)] = PercentualDe(f[cel("lblrreo2b", 6)], metaNominal);
 
-    const ValoresLinhas primario = CarregaMovimento(banco, Anexo06::Tabela(), bim);
+    const ValoresLinhas primario =
+        CarregaMovimento(banco, Anexo06::Tabela(), Bimestre::DaChave(bim));
     if (primario.isEmpty()) falta("Anexo 06");
     const Moeda metaPrimaria = Anexo06::MetaDoPeriodo(banco, bim, c.tipoMenu);
     f[MetaPrimaria] = metaPrimaria;
@@ -218,7 +222,8 @@ Resumo Carrega(const Banco& banco, const Contexto& c)
     }
 
     // Credit operations against net capital spending.
-    const ValoresLinhas capital = CarregaMovimento(banco, Anexo08::Tabela(), bim);
+    const ValoresLinhas capital =
+        CarregaMovimento(banco, Anexo08::Tabela(), Bimestre::DaChave(bim));
     if (capital.isEmpty()) falta("Anexo 08");
     f[cel("lblrreo4b", 4)] = Anexo08::Apurado(capital, Anexo08::LinhaReceita);
     f[cel("lblrreo4c", 4)] = ValorLinha(capital, Anexo08::LinhaReceita, Anexo08::D);
@@ -240,7 +245,7 @@ Resumo Carrega(const Banco& banco, const Contexto& c)
         }
 
     // Sale of assets and the use of its proceeds.
-    const ValoresLinhas ativos = CarregaMovimento(banco, Anexo10::Tabela(), bim);
+    const ValoresLinhas ativos = CarregaMovimento(banco, Anexo10::Tabela(), Bimestre::DaChave(bim));
     if (ativos.isEmpty()) falta("Anexo 10");
     f[cel("lblrreo5b", 6)] = ValorLinha(ativos, 1, Anexo10::B);
     f[cel("lblrreo5c", 6)] = ValorLinha(ativos, 1, Anexo10::C);
@@ -249,7 +254,8 @@ Resumo Carrega(const Banco& banco, const Contexto& c)
 
     // Health: the body's minimum, own spending liquidated and the percentage applied.
     f[cel("lblrreo5b", 8)] = MinimoSaude(c.esfera);
-    const ValoresLinhas saude = CarregaMovimento(banco, Anexo12::Movimento(), bim);
+    const ValoresLinhas saude =
+        CarregaMovimento(banco, Anexo12::Movimento(), Bimestre::DaChave(bim));
     if (saude.isEmpty()) falta("Anexo 12");
     f[cel("lblrreo5a", 8)] = ValorLinha(saude, Anexo12::LinhaDespesaSaude, Anexo12::Liquidadas);
     f[cel("lblrreo5c", 8)] = ValorLinha(saude, Anexo12::LinhaPercentual, Anexo12::Inicial);

@@ -142,7 +142,7 @@ Dados Calcula(const Banco& banco, const Contexto& c, ValoresLinhas atuais)
     }
 
     // Consolidated net debt. A legislature's folder reports no Senate limit.
-    const ValoresLinhas divida = CarregaMovimento(banco, Anexo16::Tabela(), bim);
+    const ValoresLinhas divida = CarregaMovimento(banco, Anexo16::Tabela(), Bimestre::DaChave(bim));
     if (divida.isEmpty()) falta("Anexo 16");
     if (divida.contains(12)) poe(v, LinhaDcl, Valor, ValorLinha(divida, 12, k));
     if (divida.contains(15)) poe(v, LinhaDcl, Percentual, ValorLinha(divida, 15, k));
@@ -154,7 +154,7 @@ Dados Calcula(const Banco& banco, const Contexto& c, ValoresLinhas atuais)
 
     // Guarantees.
     const ValoresLinhas garantias =
-        CarregaMovimento(banco, Anexo17::Tabela(Anexo17::Forma::Geral), bim);
+        CarregaMovimento(banco, Anexo17::Tabela(Anexo17::Forma::Geral), Bimestre::DaChave(bim));
     if (garantias.isEmpty()) falta("Anexo 17");
     if (garantias.contains(Anexo17::LinhaTotal))
         poe(v, LinhaGarantias, Valor, ValorLinha(garantias, Anexo17::LinhaTotal, k));
@@ -172,7 +172,7 @@ Dados Calcula(const Banco& banco, const Contexto& c, ValoresLinhas atuais)
     // Credit operations, up to the quadrimester, as percentages of the revenue shown.
     // On Annex 18's last tab the first column is the amount and the second its
     // rate: the Senate's limits are amounts here, their rates fixed beside them.
-    const ValoresLinhas operacoes = CarregaMovimento(banco, tabela18(), bim);
+    const ValoresLinhas operacoes = CarregaMovimento(banco, tabela18(), Bimestre::DaChave(bim));
     if (operacoes.isEmpty()) falta("Anexo 18");
     for (const auto& [linha, campo, coluna] : {std::tuple{1, LinhaOperacoes, Anexo18::B},
                                                {11, LinhaAntecipacao, Anexo18::B},

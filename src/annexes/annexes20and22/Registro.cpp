@@ -22,7 +22,7 @@ void RegistraAnexo_annexes20and22(RegistroAnexos& r)
                  l.banco().consulta(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? LIMIT 1")
                                         .arg(Identificador(t.coluna(1)), Identificador(t.nome),
                                              Identificador(t.periodo)),
-                                    {l.bimestre()});
+                                    {l.bimestre().chave()});
              if (c.eof()) return;
              l.adiciona(QStringLiteral("Anexo 22 - Demonstrativo Simplificado do RREO"),
                         c.valor(0).isNull() ? QStringLiteral("0,00")

@@ -236,7 +236,8 @@ struct ChavesDaExecucao::Dados
     };
 
     Banco banco;
-    QString periodo;
+    Bimestre aberto;
+    QString periodo; // its key
     QVariant valorPeriodo;
     std::vector<std::unique_ptr<Tabela>> tabelas;
     QHash<QString, Tabela*> porNome; // as named, and in small letters
@@ -535,11 +536,12 @@ struct ChavesDaExecucao::Dados
     }
 };
 
-ChavesDaExecucao::ChavesDaExecucao(Banco banco, QString periodoAberto)
+ChavesDaExecucao::ChavesDaExecucao(Banco banco, const Bimestre& periodoAberto)
     : d(std::make_unique<Dados>()), m_anterior(g_chavesVigentes)
 {
     d->banco = std::move(banco);
-    d->periodo = std::move(periodoAberto);
+    d->aberto = periodoAberto;
+    d->periodo = periodoAberto.chave();
     d->valorPeriodo = d->periodo;
     g_chavesVigentes = this;
 }
@@ -561,26 +563,27 @@ ChavesDaExecucao& ChavesDaExecucao::DaExecucao()
     return *g_chavesVigentes;
 }
 
-std::optional<qint64> ChavesDaExecucao::acha(const QString& tabela, const QString& periodo,
+std::optional<qint64> ChavesDaExecucao::acha(const QString& tabela, const QString& colunaPeriodo,
                                              const Colunas& chaves, Comparacao comparacao)
 {
-    Dados::Conjunto& c = d->conjunto(d->tabela(tabela), periodo, chaves, comparacao);
+    Dados::Conjunto& c = d->conjunto(d->tabela(tabela), colunaPeriodo, chaves, comparacao);
     QString chave;
     return d->busca(c, chaves, Dados::ChaveDe(c, chaves, chave), chave);
 }
 
-qint64 ChavesDaExecucao::grava(const QString& tabela, const QString& periodo, const Colunas& chaves,
-                               const Colunas& valores, bool atualizaAchada)
+qint64 ChavesDaExecucao::grava(const QString& tabela, const QString& colunaPeriodo,
+                               const Colunas& chaves, const Colunas& valores, bool atualizaAchada)
 {
     Dados::Tabela& t = d->tabela(tabela);
-    Dados::Conjunto& c = d->conjunto(t, periodo, chaves, Comparacao::ComoColuna);
+    Dados::Conjunto& c = d->conjunto(t, colunaPeriodo, chaves, Comparacao::ComoColuna);
     QString chave;
     const Parte parte = Dados::ChaveDe(c, chaves, chave);
     if (const std::optional<qint64> achada = d->busca(c, chaves, parte, chave)) {
         if (atualizaAchada) atualiza(tabela, *achada, valores);
         return *achada;
     }
-    Escrita e{periodo.isEmpty() ? nullptr : &periodo, &d->valorPeriodo, &chaves, &valores};
+    Escrita e{colunaPeriodo.isEmpty() ? nullptr : &colunaPeriodo, &d->valorPeriodo, &chaves,
+              &valores};
     // The new row's key in the set searched is the one just built.
     return d->insere(t, e, parte == Parte::Posta ? &c : nullptr, chave);
 }
@@ -637,7 +640,7 @@ const Banco& ChavesDaExecucao::banco() const
     return d->banco;
 }
 
-const QString& ChavesDaExecucao::periodo() const
+const Bimestre& ChavesDaExecucao::periodo() const
 {
-    return d->periodo;
+    return d->aberto;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Banco.h"
+#include "platform/Bimestre.h"
 
 #include <QString>
 #include <QVariant>
@@ -32,7 +33,7 @@ using Colunas = QVector<ColunaValor>;
 class ChavesDaExecucao
 {
 public:
-    ChavesDaExecucao(Banco banco, QString periodoAberto);
+    ChavesDaExecucao(Banco banco, const Bimestre& periodoAberto);
     ~ChavesDaExecucao();
     ChavesDaExecucao(const ChavesDaExecucao&) = delete;
     ChavesDaExecucao& operator=(const ChavesDaExecucao&) = delete;
@@ -40,15 +41,16 @@ public:
     enum class Comparacao { ComoColuna, Aparada };
 
     // The id (rowid) of the key's row in `tabela`: of the open period in the
-    // column `periodo`, of any period when it is empty; none when there is none.
-    std::optional<qint64> acha(const QString& tabela, const QString& periodo, const Colunas& chaves,
+    // column `colunaPeriodo`, of any period when it is empty; none when there is none.
+    std::optional<qint64> acha(const QString& tabela, const QString& colunaPeriodo,
+                               const Colunas& chaves,
                                Comparacao comparacao = Comparacao::ComoColuna);
     // Rewrites the values of the key's row (as acha finds it), or, when there is
     // none, adds a row of the keys and the values, and the open period in
-    // `periodo` when it is given, under the id the table would give; without
+    // `colunaPeriodo` when it is given, under the id the table would give; without
     // `atualiza` a row found is left as it is. Answers the row's id. A new row
     // may wait to be written with the next ones (Banco::insereAgrupado).
-    qint64 grava(const QString& tabela, const QString& periodo, const Colunas& chaves,
+    qint64 grava(const QString& tabela, const QString& colunaPeriodo, const Colunas& chaves,
                  const Colunas& valores, bool atualiza = true);
     // Rewrites these columns of the row of this id.
     void atualiza(const QString& tabela, qint64 id, const Colunas& valores);
@@ -58,7 +60,7 @@ public:
     void esquece();
     // The run's database and open period.
     const Banco& banco() const;
-    const QString& periodo() const;
+    const Bimestre& periodo() const;
 
     // The run's, while Importa runs; outside a run it throws.
     static ChavesDaExecucao& DaExecucao();

@@ -253,7 +253,7 @@ ResultadoImportacao Importa(const Sessao& sessao, const ImportadorAnexo& imp,
         LogImportacao log;
         ContextoLinha contexto;
         // The rows the run writes by key, read after the replace; the run's while it goes.
-        ChavesDaExecucao chaves(banco, periodo);
+        ChavesDaExecucao chaves(banco, sessao.periodo);
         bool fim = false;
         for (int passada = 0;; ++passada) {
             chaves.esquece();

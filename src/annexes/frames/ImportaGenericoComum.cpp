@@ -171,10 +171,10 @@ void InsereDoPeriodo(ChavesDaExecucao& execucao, const QString& tabela, const Co
     InsereDoPeriodo(execucao.banco(), execucao.periodo(), tabela, colunas);
 }
 
-void InsereDoPeriodo(const Banco& banco, const QString& periodo, const QString& tabela,
+void InsereDoPeriodo(const Banco& banco, const Bimestre& periodo, const QString& tabela,
                      const Colunas& colunas)
 {
-    const Colunas todas = Colunas{{PeriodoDe(tabela), periodo}} + colunas;
+    const Colunas todas = Colunas{{PeriodoDe(tabela), periodo.chave()}} + colunas;
     banco.executa(
         QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
             .arg(Identificador(tabela), Lista(todas, QString(), QStringLiteral(", ")),

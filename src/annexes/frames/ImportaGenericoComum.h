@@ -47,8 +47,8 @@ QString TextoMensagem(const Banco& banco, int codigo);
 // ColunaValor and Colunas are in ArquivoImportacao.h.
 // The amounts of the named fields, each by the amount rule, into the same-named columns.
 Colunas ValoresRegra(const CamposLinha& campos, const QStringList& nomes);
-// Adds a row of the open period (the period key `periodo`).
-void InsereDoPeriodo(const Banco& banco, const QString& periodo, const QString& tabela,
+// Adds a row of the open period.
+void InsereDoPeriodo(const Banco& banco, const Bimestre& periodo, const QString& tabela,
                      const Colunas& colunas);
 // The same in the run's database and period.
 void InsereDoPeriodo(ChavesDaExecucao& execucao, const QString& tabela, const Colunas& colunas);

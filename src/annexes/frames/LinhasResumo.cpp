@@ -4,8 +4,8 @@
 #include "platform/Banco.h"
 #include "shell/Conversoes.h"
 
-LinhasResumo::LinhasResumo(const Banco& banco, QString bimestre, QString codigoOrgao)
-    : m_banco(banco), m_bim(std::move(bimestre)), m_orgao(std::move(codigoOrgao))
+LinhasResumo::LinhasResumo(const Banco& banco, const Bimestre& bimestre, QString codigoOrgao)
+    : m_banco(banco), m_bim(bimestre), m_chave(bimestre.chave()), m_orgao(std::move(codigoOrgao))
 {
 }
 
@@ -34,7 +34,7 @@ std::optional<Moeda> LinhasResumo::soma(const TabelaAnexo& tabela, const QString
                       .arg(nomes.join(QLatin1Char(',')), Identificador(tabela.nome),
                            Identificador(tabela.periodo), presentes.join(QStringLiteral(" AND ")));
     if (!condicao.isEmpty()) sql += QStringLiteral(" AND ") + condicao;
-    return SomaValores(m_banco.consulta(sql, {m_bim}), int(nomes.size()));
+    return SomaValores(m_banco.consulta(sql, {m_chave}), int(nomes.size()));
 }
 
 void LinhasResumo::S(const char* rotulo, const TabelaAnexo& tabela, int coluna,
@@ -73,7 +73,7 @@ void LinhasResumo::L(const char* rotulo, const TabelaAnexo& tabela, int coluna, 
         m_banco.consulta(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %4 = ? LIMIT 1")
                              .arg(Identificador(tabela.coluna(coluna)), Identificador(tabela.nome),
                                   Identificador(tabela.periodo), Identificador(tabela.campo())),
-                         {m_bim, campo});
+                         {m_chave, campo});
     if (c.eof()) return;
     adiciona(QString::fromUtf8(rotulo), textoCelula(c.valor(0)));
 }
@@ -84,7 +84,7 @@ void LinhasResumo::C(const char* rotulo, const TabelaAnexo& tabela)
         m_banco
             .escalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ?")
                          .arg(Identificador(tabela.nome), Identificador(tabela.periodo)),
-                     {m_bim})
+                     {m_chave})
             .toLongLong();
     adiciona(QString::fromUtf8(rotulo), QString::number(n));
 }

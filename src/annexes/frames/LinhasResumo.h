@@ -1,6 +1,7 @@
 #pragma once
 
 #include "descriptions/Descricao.h"
+#include "platform/Bimestre.h"
 #include "platform/Moeda.h"
 
 #include <QString>
@@ -26,13 +27,13 @@ struct LinhaResumoEnvio
 class LinhasResumo
 {
 public:
-    LinhasResumo(const Banco& banco, QString bimestre, QString codigoOrgao);
+    LinhasResumo(const Banco& banco, const Bimestre& bimestre, QString codigoOrgao);
 
     QVector<LinhaResumoEnvio> linhas;
 
     const Banco& banco() const { return m_banco; }
-    // The open period's key ("201603").
-    const QString& bimestre() const { return m_bim; }
+    // The open period.
+    const Bimestre& bimestre() const { return m_bim; }
     // The body whose summary it is (its sphere picks some lines).
     const QString& codigoOrgao() const { return m_orgao; }
 
@@ -68,6 +69,7 @@ public:
 
 private:
     const Banco& m_banco;
-    QString m_bim;
+    Bimestre m_bim;
+    QString m_chave; // its key
     QString m_orgao;
 };

@@ -38,11 +38,11 @@ Moeda lido(const TabelaMovimento& t, int i, const QVariant& campo)
 
 // One insert of line campo: the columns the line stores, its caption, then the
 // values (a fixed cell in place of its amount).
-void insereLinha(const Banco& banco, const TabelaMovimento& t, const QString& bim, int campo,
+void insereLinha(const Banco& banco, const TabelaMovimento& t, const Bimestre& bim, int campo,
                  const ValoresLinhas& valores, const CelulasFixas& fixas = {})
 {
     QStringList cols{Identificador(t.colunaPeriodo), Identificador(t.colunaCampo)};
-    QVariantList p{bim, campo};
+    QVariantList p{bim.chave(), campo};
     if (!t.colunaDescricao.isEmpty()) {
         cols << Identificador(t.colunaDescricao);
         p << (t.descricao ? t.descricao(campo) : QString());
@@ -62,14 +62,14 @@ void insereLinha(const Banco& banco, const TabelaMovimento& t, const QString& bi
                   p);
 }
 
-int completa(const Banco& banco, const TabelaMovimento& t, const QString& bim,
+int completa(const Banco& banco, const TabelaMovimento& t, const Bimestre& bim,
              const QList<int>& campos, const ValoresLinhas& iniciais)
 {
     QSet<int> existentes;
     for (Consulta c = banco.consulta(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
                                          .arg(Identificador(t.colunaCampo), Identificador(t.tabela),
                                               Identificador(t.colunaPeriodo)),
-                                     {bim});
+                                     {bim.chave()});
          !c.eof(); c.proximo())
         existentes.insert(int(c.inteiro(0)));
     int feitas = 0;
@@ -111,7 +111,7 @@ TabelaMovimento TabelaMovimento::De(const TabelaAnexo& descricao, int primeiro, 
     return t;
 }
 
-ValoresLinhas CarregaMovimento(const Banco& banco, const TabelaMovimento& t, const QString& bim)
+ValoresLinhas CarregaMovimento(const Banco& banco, const TabelaMovimento& t, const Bimestre& bim)
 {
     QStringList cols;
     for (const QString& c : t.colunas)
@@ -122,7 +122,7 @@ ValoresLinhas CarregaMovimento(const Banco& banco, const TabelaMovimento& t, con
              banco.consulta(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ? ORDER BY %1")
                                 .arg(campo, cols.join(QStringLiteral(", ")),
                                      Identificador(t.tabela), Identificador(t.colunaPeriodo)),
-                            {bim});
+                            {bim.chave()});
          !c.eof(); c.proximo()) {
         QVector<Moeda> v;
         for (int i = 0; i < cols.size(); ++i)
@@ -132,25 +132,25 @@ ValoresLinhas CarregaMovimento(const Banco& banco, const TabelaMovimento& t, con
     return r;
 }
 
-void GravaMovimento(const Banco& banco, const TabelaMovimento& t, const QString& bim,
+void GravaMovimento(const Banco& banco, const TabelaMovimento& t, const Bimestre& bim,
                     const ValoresLinhas& valores, const CelulasFixas& fixas)
 {
     Transacao tr(banco);
     banco.executa(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
                       .arg(Identificador(t.tabela), Identificador(t.colunaPeriodo)),
-                  {bim});
+                  {bim.chave()});
     for (int campo : t.linhas())
         insereLinha(banco, t, bim, campo, valores, fixas);
     tr.confirma();
 }
 
-int CompletaMovimento(const Banco& banco, const TabelaMovimento& t, const QString& bim,
+int CompletaMovimento(const Banco& banco, const TabelaMovimento& t, const Bimestre& bim,
                       const ValoresLinhas& iniciais)
 {
     return completa(banco, t, bim, t.linhas(), iniciais);
 }
 
-int CompletaMovimento(const Banco& banco, const TabelaMovimento& t, const QString& bim,
+int CompletaMovimento(const Banco& banco, const TabelaMovimento& t, const Bimestre& bim,
                       const QList<int>& campos)
 {
     return completa(banco, t, bim, campos, {});
@@ -170,11 +170,11 @@ QList<LinhaCatalogo> CarregaCatalogo(const Banco& banco, const QString& tabela,
     return r;
 }
 
-QString AssinaturaMovimento(const Banco& banco, const QString& tabela, const QString& bim)
+QString AssinaturaMovimento(const Banco& banco, const QString& tabela, const Bimestre& bim)
 {
     QStringList r;
     const QString sql = QStringLiteral("SELECT * FROM %1 WHERE BimReferencia = ? ORDER BY rowid");
-    for (Consulta c = banco.consulta(sql.arg(Identificador(tabela)), {bim}); !c.eof();
+    for (Consulta c = banco.consulta(sql.arg(Identificador(tabela)), {bim.chave()}); !c.eof();
          c.proximo()) {
         QStringList campos;
         for (int i = 0; i < c.colunas(); ++i)
@@ -184,17 +184,17 @@ QString AssinaturaMovimento(const Banco& banco, const QString& tabela, const QSt
     return r.join(QLatin1Char('\n'));
 }
 
-bool ExisteLinhaPeriodo(const Banco& banco, const TabelaAnexo& t, const QString& bim)
+bool ExisteLinhaPeriodo(const Banco& banco, const TabelaAnexo& t, const Bimestre& bim)
 {
     return !banco
                 .consulta(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
                               .arg(Identificador(t.nome), Identificador(t.periodo)),
-                          {bim})
+                          {bim.chave()})
                 .eof();
 }
 
 std::optional<QVariantList> CarregaLinhaPeriodo(const Banco& banco, const TabelaAnexo& t,
-                                                const QString& bim)
+                                                const Bimestre& bim)
 {
     QStringList cols;
     for (const QString& c : t.nomes())
@@ -202,7 +202,7 @@ std::optional<QVariantList> CarregaLinhaPeriodo(const Banco& banco, const Tabela
     const Consulta c = banco.consulta(
         QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY rowid LIMIT 1")
             .arg(cols.join(QStringLiteral(", ")), Identificador(t.nome), Identificador(t.periodo)),
-        {bim});
+        {bim.chave()});
     if (c.eof()) return std::nullopt;
     QVariantList r;
     for (int i = 0; i < t.colunas.size(); ++i)
@@ -210,7 +210,7 @@ std::optional<QVariantList> CarregaLinhaPeriodo(const Banco& banco, const Tabela
     return r;
 }
 
-void GravaLinhaPeriodo(const Banco& banco, const TabelaAnexo& t, const QString& bim,
+void GravaLinhaPeriodo(const Banco& banco, const TabelaAnexo& t, const Bimestre& bim,
                        const QVariantList& valores)
 {
     if (valores.size() != t.colunas.size())
@@ -231,13 +231,13 @@ void GravaLinhaPeriodo(const Banco& banco, const TabelaAnexo& t, const QString& 
         banco.executa(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
                           .arg(Identificador(t.nome), sets.join(QStringLiteral(", ")),
                                Identificador(t.periodo)),
-                      p + QVariantList{bim});
+                      p + QVariantList{bim.chave()});
     else
         banco.executa(
             QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                 .arg(Identificador(t.nome), cols.join(QStringLiteral(", ")),
                      QStringList(cols.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
-            QVariantList{bim} + p);
+            QVariantList{bim.chave()} + p);
     tr.confirma();
 }
 

@@ -2,6 +2,8 @@
 
 #include "Formulas.h"
 
+#include "platform/Bimestre.h"
+
 #include <QHash>
 #include <QPair>
 #include <QString>
@@ -64,23 +66,23 @@ using CelulasFixas = QHash<QPair<int, int>, QVariant>;
 
 // The period's stored lines by number; lines without a row are absent. An
 // amount kept as text that is no amount reads as zero.
-ValoresLinhas CarregaMovimento(const Banco& banco, const TabelaMovimento& t, const QString& bim);
+ValoresLinhas CarregaMovimento(const Banco& banco, const TabelaMovimento& t, const Bimestre& bim);
 // Replaces the period's rows by the table's lines (a missing line as zero), in
 // one transaction (a savepoint inside the caller's): on any error nothing
 // changes and ErroBanco is thrown.
-void GravaMovimento(const Banco& banco, const TabelaMovimento& t, const QString& bim,
+void GravaMovimento(const Banco& banco, const TabelaMovimento& t, const Bimestre& bim,
                     const ValoresLinhas& valores, const CelulasFixas& fixas = {});
 // Inserts the table's lines the period lacks, with the values of `iniciais`
 // (zero where it has none; the caption too where the table keeps one), in one
 // transaction; answers how many were inserted.
-int CompletaMovimento(const Banco& banco, const TabelaMovimento& t, const QString& bim,
+int CompletaMovimento(const Banco& banco, const TabelaMovimento& t, const Bimestre& bim,
                       const ValoresLinhas& iniciais = {});
 // The same for the given lines only, at zero.
-int CompletaMovimento(const Banco& banco, const TabelaMovimento& t, const QString& bim,
+int CompletaMovimento(const Banco& banco, const TabelaMovimento& t, const Bimestre& bim,
                       const QList<int>& campos);
 // Every column of the period's rows of a table, as text: two readings differ
 // when the rows were written in between.
-QString AssinaturaMovimento(const Banco& banco, const QString& tabela, const QString& bim);
+QString AssinaturaMovimento(const Banco& banco, const QString& tabela, const Bimestre& bim);
 // The catalogue lines of a statement, in line order; grupo and tipo name the
 // catalogue's group-flag and section columns where it has them.
 QList<LinhaCatalogo> CarregaCatalogo(const Banco& banco, const QString& tabela,
@@ -90,13 +92,13 @@ QList<LinhaCatalogo> CarregaCatalogo(const Banco& banco, const QString& tabela,
 // row's described value columns, in their order, each as the value of its kind
 // (ValorDoCampo); nothing when the period has no row.
 // Whether the period has a row in the table.
-bool ExisteLinhaPeriodo(const Banco& banco, const TabelaAnexo& t, const QString& bim);
+bool ExisteLinhaPeriodo(const Banco& banco, const TabelaAnexo& t, const Bimestre& bim);
 std::optional<QVariantList> CarregaLinhaPeriodo(const Banco& banco, const TabelaAnexo& t,
-                                                const QString& bim);
+                                                const Bimestre& bim);
 // Writes every described value column of the period's row in place, or adds the
 // row when the period has none, in one transaction (a savepoint inside the
 // caller's). Values are typed as CarregaLinhaPeriodo gives them.
-void GravaLinhaPeriodo(const Banco& banco, const TabelaAnexo& t, const QString& bim,
+void GravaLinhaPeriodo(const Banco& banco, const TabelaAnexo& t, const Bimestre& bim,
                        const QVariantList& valores);
 
 // ---- The import's writes ----------------------------------------------------

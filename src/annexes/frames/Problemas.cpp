@@ -1,7 +1,6 @@
 #include "Problemas.h"
 
 #include "platform/Banco.h"
-#include "shell/Conversoes.h"
 
 #include <QStringList>
 
@@ -52,8 +51,7 @@ void GravaProblemas(const Banco& b, const ListaProblemas& lista)
     t.confirma();
 }
 
-QString PeriodoRelatorio(const QString& bimReferencia)
+QString PeriodoRelatorio(const Bimestre& bimReferencia)
 {
-    const QString tela = FormataBimestreTela(bimReferencia);
-    return tela.left(2) + QLatin1Char('/') + tela.mid(2);
+    return bimReferencia.textoNumero() + QLatin1Char('/') + bimReferencia.textoAno();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Bimestre.h"
+
 #include <QString>
 #include <QVector>
 
@@ -48,4 +50,4 @@ class Banco;
 void GravaProblemas(const Banco& banco, const ListaProblemas& lista);
 
 // The period as the printed lists show it: "03/2016" for "201603".
-QString PeriodoRelatorio(const QString& bimReferencia);
+QString PeriodoRelatorio(const Bimestre& bimReferencia);

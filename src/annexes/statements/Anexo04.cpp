@@ -88,18 +88,19 @@ Dados Carrega(const Banco& banco, const QString& bimReferencia, const QString& t
         despesas << l.campo;
     {
         Transacao tr(banco);
-        CompletaMovimento(banco, TabelaReceita(), bimReferencia, TabelaReceita().linhas());
-        CompletaMovimento(banco, TabelaDespesa(), bimReferencia, despesas);
+        CompletaMovimento(banco, TabelaReceita(), Bimestre::DaChave(bimReferencia),
+                          TabelaReceita().linhas());
+        CompletaMovimento(banco, TabelaDespesa(), Bimestre::DaChave(bimReferencia), despesas);
         tr.confirma();
     }
-    d.receita = CarregaMovimento(banco, TabelaReceita(), bimReferencia);
-    d.despesa = CarregaMovimento(banco, TabelaDespesa(), bimReferencia);
+    d.receita = CarregaMovimento(banco, TabelaReceita(), Bimestre::DaChave(bimReferencia));
+    d.despesa = CarregaMovimento(banco, TabelaDespesa(), Bimestre::DaChave(bimReferencia));
     if (!InicialEditavel(bimReferencia, tipoMenu)) {
         // Outside the base bimester the initial values are those typed in it.
         const QString base =
             Bimestre::DaChave(bimReferencia).doAno(BimestreBase(tipoMenu).toInt()).chave();
-        const ValoresLinhas r = CarregaMovimento(banco, TabelaReceita(), base);
-        const ValoresLinhas e = CarregaMovimento(banco, TabelaDespesa(), base);
+        const ValoresLinhas r = CarregaMovimento(banco, TabelaReceita(), Bimestre::DaChave(base));
+        const ValoresLinhas e = CarregaMovimento(banco, TabelaDespesa(), Bimestre::DaChave(base));
         for (int secao : {Receita, ReceitaIntra})
             for (const LinhaDemonstrativo& l : d.secoes.value(secao)) {
                 d.receita[l.campo].resize(ColunasReceita);
@@ -126,8 +127,8 @@ void Grava(const Banco& banco, const QString& bimReferencia, ValoresLinhas recei
     for (int c : {NoBimestre, AteBimestre})
         receita[LinhaReserva][c] = Moeda();
     Transacao tr(banco);
-    GravaMovimento(banco, TabelaReceita(), bimReferencia, receita);
-    GravaMovimento(banco, TabelaDespesa(), bimReferencia, despesa);
+    GravaMovimento(banco, TabelaReceita(), Bimestre::DaChave(bimReferencia), receita);
+    GravaMovimento(banco, TabelaDespesa(), Bimestre::DaChave(bimReferencia), despesa);
     tr.confirma();
 }
 

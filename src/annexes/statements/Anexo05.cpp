@@ -95,7 +95,7 @@ void Totaliza(ValoresLinhas& valores)
 
 ValoresLinhas Carrega(const Banco& banco, const QString& bimReferencia)
 {
-    ValoresLinhas v = CarregaMovimento(banco, Tabela(), bimReferencia);
+    ValoresLinhas v = CarregaMovimento(banco, Tabela(), Bimestre::DaChave(bimReferencia));
     Totaliza(v);
     return v;
 }
@@ -103,7 +103,7 @@ ValoresLinhas Carrega(const Banco& banco, const QString& bimReferencia)
 void Grava(const Banco& banco, const QString& bimReferencia, ValoresLinhas valores)
 {
     Totaliza(valores);
-    GravaMovimento(banco, Tabela(), bimReferencia, valores);
+    GravaMovimento(banco, Tabela(), Bimestre::DaChave(bimReferencia), valores);
 }
 
 } // namespace Anexo05

@@ -120,7 +120,7 @@ Dados Carrega(const Banco& banco, const QString& bimReferencia, const QString& t
     QList<int> campos = Campos(todas);
     for (int c : Tabela().linhas())
         if (!campos.contains(c)) campos << c;
-    CompletaMovimento(banco, Tabela(), bimReferencia, campos);
+    CompletaMovimento(banco, Tabela(), Bimestre::DaChave(bimReferencia), campos);
     for (const LinhaDemonstrativo& l : todas) {
         if (l.campo >= 1 && l.campo <= LinhaReceitaTotal)
             d.receita << l;
@@ -129,7 +129,7 @@ Dados Carrega(const Banco& banco, const QString& bimReferencia, const QString& t
         else if (l.campo == LinhaResultado || l.campo == Linha42)
             d.resultado << l;
     }
-    d.valores = CarregaMovimento(banco, Tabela(), bimReferencia);
+    d.valores = CarregaMovimento(banco, Tabela(), Bimestre::DaChave(bimReferencia));
     Totaliza(d.valores);
     d.meta = MetaDoPeriodo(banco, bimReferencia, tipoMenu);
     return d;
@@ -159,7 +159,7 @@ void Grava(const Banco& banco, const QString& bimReferencia, ValoresLinhas valor
     fixas.insert({Linha42, DotacaoAtualizada}, QStringLiteral("-"));
     // The target is kept as its box shows it ("1.500,00"), the form the submission file carries.
     fixas.insert({LinhaMeta, DEExercicio}, FormataValor(meta));
-    GravaMovimento(banco, Tabela(), bimReferencia, valores, fixas);
+    GravaMovimento(banco, Tabela(), Bimestre::DaChave(bimReferencia), valores, fixas);
 }
 
 int ContaCamposDuplicados(const Banco& banco)

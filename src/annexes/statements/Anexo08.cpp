@@ -71,7 +71,7 @@ ValoresLinhas DoAnexo01(const Banco& banco, const QString& bimReferencia)
 
 ValoresLinhas Carrega(const Banco& banco, const QString& bimReferencia)
 {
-    ValoresLinhas v = CarregaMovimento(banco, Tabela(), bimReferencia);
+    ValoresLinhas v = CarregaMovimento(banco, Tabela(), Bimestre::DaChave(bimReferencia));
     if (v.isEmpty()) return DoAnexo01(banco, bimReferencia);
     for (int campo = 1; campo <= LinhaResultado; ++campo)
         v[campo].resize(Colunas);
@@ -88,7 +88,7 @@ void Totaliza(ValoresLinhas& valores)
 void Grava(const Banco& banco, const QString& bimReferencia, ValoresLinhas valores)
 {
     Totaliza(valores);
-    GravaMovimento(banco, Tabela(), bimReferencia, valores);
+    GravaMovimento(banco, Tabela(), Bimestre::DaChave(bimReferencia), valores);
 }
 
 } // namespace Anexo08

@@ -97,7 +97,8 @@ ValoresLinhas DoAnexo01(const Banco& banco, const QString& bimReferencia)
 ValoresLinhas Carrega(const Banco& banco, const QString& bimReferencia)
 {
     ValoresLinhas v = DoAnexo01(banco, bimReferencia);
-    const ValoresLinhas gravados = CarregaMovimento(banco, Tabela(), bimReferencia);
+    const ValoresLinhas gravados =
+        CarregaMovimento(banco, Tabela(), Bimestre::DaChave(bimReferencia));
     for (auto it = gravados.constBegin(); it != gravados.constEnd(); ++it)
         if (it.key() >= 1 && it.key() <= LinhaSaldo) v[it.key()] = it.value();
     Totaliza(v);
@@ -116,7 +117,7 @@ void Totaliza(ValoresLinhas& valores)
 void Grava(const Banco& banco, const QString& bimReferencia, ValoresLinhas valores)
 {
     Totaliza(valores);
-    GravaMovimento(banco, Tabela(), bimReferencia, valores);
+    GravaMovimento(banco, Tabela(), Bimestre::DaChave(bimReferencia), valores);
 }
 
 } // namespace Anexo10

@@ -85,7 +85,7 @@ void Totaliza(ValoresLinhas& valores, Forma forma)
 Dados Carrega(const Banco& banco, const QString& bimReferencia, Forma forma)
 {
     Dados d;
-    d.valores = CarregaMovimento(banco, Tabela(forma), bimReferencia);
+    d.valores = CarregaMovimento(banco, Tabela(forma), Bimestre::DaChave(bimReferencia));
     Totaliza(d.valores, forma);
     const int coluna = ColunaRcl(forma, bimReferencia);
     if (coluna >= 0)
@@ -100,7 +100,7 @@ Dados Carrega(const Banco& banco, const QString& bimReferencia, Forma forma)
 void Grava(const Banco& banco, const QString& bimReferencia, Forma forma, ValoresLinhas valores)
 {
     Totaliza(valores, forma);
-    GravaMovimento(banco, Tabela(forma), bimReferencia, valores);
+    GravaMovimento(banco, Tabela(forma), Bimestre::DaChave(bimReferencia), valores);
 }
 
 } // namespace Anexo17

@@ -45,8 +45,8 @@ ImportadorAnexo ImportadorGenerico39(const Sessao& sessao)
     };
     i.critica = Aceita;
     // The run works on the body and period of the window that opened it.
-    i.grava = [banco = sessao.banco, bim = sessao.chavePeriodo()](const CamposLinha& c, QChar,
-                                                                  ContextoLinha&) {
+    i.grava = [banco = sessao.banco, bim = sessao.periodo](const CamposLinha& c, QChar,
+                                                           ContextoLinha&) {
         const TabelaAnexo& d = Descricao39::Despesas();
         // The period's largest number plus one; 1 for a period without expenses.
         const qint64 id =
@@ -55,7 +55,7 @@ ImportadorAnexo ImportadorGenerico39(const Sessao& sessao)
                     QStringLiteral("SELECT MAX(1, COALESCE(MAX(%1), 0) + 1) FROM %2 WHERE %3 = ?")
                         .arg(Identificador(d.campo()), Identificador(d.nome),
                              Identificador(d.periodo)),
-                    {bim})
+                    {bim.chave()})
                 .toLongLong();
         const QString descricao = d.coluna(Descricao39::IndiceDescricao);
         Colunas colunas{{d.campo(), id}, {descricao, c.value(descricao)}};

@@ -181,7 +181,7 @@ Dados Carrega(const Banco& banco, const Anexo& anexo, const QString& bimReferenc
     Dados d;
     for (const LinhaDemonstrativo& l : CarregaLinhas(banco, anexo.catalogo))
         if (anexo.tabela.linhas().contains(l.campo)) d.linhas << l;
-    d.valores = CarregaMovimento(banco, anexo.tabela, bimReferencia);
+    d.valores = CarregaMovimento(banco, anexo.tabela, Bimestre::DaChave(bimReferencia));
     Totaliza(anexo, d.valores);
     return d;
 }
@@ -190,7 +190,7 @@ void Grava(const Banco& banco, const Anexo& anexo, const QString& bimReferencia,
            ValoresLinhas valores)
 {
     Totaliza(anexo, valores);
-    GravaMovimento(banco, anexo.tabela, bimReferencia, valores);
+    GravaMovimento(banco, anexo.tabela, Bimestre::DaChave(bimReferencia), valores);
 }
 
 } // namespace Metas

@@ -78,7 +78,7 @@ void resumos(RegistroAnexos& r)
             QStringLiteral("SELECT %1 FROM %2 WHERE %3 = '3' AND %4 = ? AND %1 IS NOT NULL")
                 .arg(valor, Identificador(t.nome), Identificador(t.chaves.at(0)),
                      Identificador(t.chaves.at(1))),
-            {QStringLiteral("TOT") + Bimestre::DaChave(l.bimestre()).textoNumero()}));
+            {QStringLiteral("TOT") + l.bimestre().textoNumero()}));
         l.adiciona(QStringLiteral("Anexo 03 - Demonstr. da Receita Corrente Líquida"),
                    s ? TextoSimples(*s) : QStringLiteral("0,00"));
     });

@@ -316,7 +316,7 @@ void frmGerarDisquete::MostraResumo()
     ExecutaRelatorio(QStringLiteral("resumo.rpt"),
                      {{QStringLiteral("selecao"), bim},
                       {QStringLiteral("pOrgao"), sessao.descricaoOrgao},
-                      {QStringLiteral("pBim"), PeriodoRelatorio(bim)}},
+                      {QStringLiteral("pBim"), PeriodoRelatorio(sessao.periodo)}},
                      ImpressaoRelatorio::Destino::Tela, 1, QStringLiteral("Erro ao Gerar Resumo"),
                      this);
 }

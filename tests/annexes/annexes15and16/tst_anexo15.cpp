@@ -387,8 +387,8 @@ private Q_SLOTS:
                                   pessoa(QStringLiteral("CONSORCIO D"))));
         d.consorcios = CarregaConsorcios(banco(), QStringLiteral("201602"));
         d.valores[2][Liquidadas] = Moeda::deInteiro(5);
-        const QString antes = AssinaturaMovimento(banco(), QStringLiteral("tabAnexo15Movimento"),
-                                                  QStringLiteral("201602"));
+        const QString antes =
+            AssinaturaMovimento(banco(), QStringLiteral("tabAnexo15Movimento"), Bimestre(2016, 2));
         banco().executa(
             QStringLiteral("UPDATE tabAnexo15Campos SET Anexo15_tipoCampos_idAnexo15 = 9 WHERE "
                            "Anexo15_tipoCampos_idAnexo15 = 3 AND ordenador = 9"));
@@ -396,9 +396,9 @@ private Q_SLOTS:
         banco().executa(
             QStringLiteral("UPDATE tabAnexo15Campos SET Anexo15_tipoCampos_idAnexo15 = 3 WHERE "
                            "Anexo15_tipoCampos_idAnexo15 = 9"));
-        QCOMPARE(AssinaturaMovimento(banco(), QStringLiteral("tabAnexo15Movimento"),
-                                     QStringLiteral("201602")),
-                 antes);
+        QCOMPARE(
+            AssinaturaMovimento(banco(), QStringLiteral("tabAnexo15Movimento"), Bimestre(2016, 2)),
+            antes);
         // The consortium's nine lines go in together or not at all.
         banco().executa(
             QStringLiteral("UPDATE tabAnexo15Campos SET Anexo15_tipoCampos_idAnexo15 = 9 WHERE "

@@ -121,7 +121,7 @@ private Q_SLOTS:
                 },
             .atualiza = [](const Linha&) {},
             .exclui = [](qint64) {}};
-        const GradeRegistro::Armazem a = GradesRegistros::Armazem(r, QStringLiteral("201603"));
+        const GradeRegistro::Armazem a = GradesRegistros::Armazem(r, Bimestre(2016, 3));
         const QList<LinhaRegistro> lidas = a.lista();
         QCOMPARE(lidas.size(), 1);
         QCOMPARE(lidas.at(0).seq, 4);
@@ -156,7 +156,7 @@ private Q_SLOTS:
                                                         excluida = l;
                                                         return QStringLiteral("recusada");
                                                     }};
-        const GradeRegistro::Armazem a = GradesRegistros::Armazem(r, QStringLiteral("201603"));
+        const GradeRegistro::Armazem a = GradesRegistros::Armazem(r, Bimestre(2016, 3));
         LinhaRegistro l{
             4,
             {QStringLiteral("201603"), qint64(4), QStringLiteral(" Bia "), reais(2), {}, {}, {}}};

@@ -189,13 +189,13 @@ private Q_SLOTS:
                         "INSERT INTO %1 (BimReferencia, %2, %3) VALUES ('201602', ?, 70000)")
                         .arg(tabela, a.tabela.colunaCampo, coluna),
                     {campo});
-        const QString antes = AssinaturaMovimento(banco(), tabela, QStringLiteral("201602"));
+        const QString antes = AssinaturaMovimento(banco(), tabela, Bimestre(2016, 2));
         Metas::Dados d = Metas::Carrega(banco(), a, QStringLiteral("201603"));
         QCOMPARE(int(d.linhas.size()), linhas);
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE BimReferencia = '201603'")
                            .arg(tabela)),
                  0);
-        QCOMPARE(AssinaturaMovimento(banco(), tabela, QStringLiteral("201602")), antes);
+        QCOMPARE(AssinaturaMovimento(banco(), tabela, Bimestre(2016, 2)), antes);
         // Every line, every column at zero: nothing is carried over from the earlier period.
         for (int campo : a.tabela.linhas())
             QVERIFY2(d.valores.contains(campo), qPrintable(QString::number(campo)));
@@ -224,7 +224,7 @@ private Q_SLOTS:
         ValoresLinhas esperados = d.valores;
         Metas::Totaliza(a, esperados);
         QCOMPARE(e.valores, esperados);
-        QCOMPARE(AssinaturaMovimento(banco(), tabela, QStringLiteral("201602")), antes);
+        QCOMPARE(AssinaturaMovimento(banco(), tabela, Bimestre(2016, 2)), antes);
     }
 
     void saldos39SoAposGravar()

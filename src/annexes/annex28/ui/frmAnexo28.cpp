@@ -285,7 +285,7 @@ TipoOrigemAnexo28 tipoOrigem(int s, QList<GradeRegistro::Coluna> colunas,
                         }
                         excluida(id);
                     }},
-            bim);
+            Bimestre::DaChave(bim));
     };
     t.critica = [&linha](const LinhaConfirmada& l) {
         return Anexo28::CriticaOrigem(SessaoAtual(), linha.Le(l), l.nova(), FalhaComCaixa());
@@ -492,7 +492,7 @@ void frmAnexo28::criaVeiculos()
                 },
             .exclui =
                 [](qint64 id) { MostraFalha([&] { Anexo28::ExcluiVeiculo(SessaoAtual(), id); }); }};
-        g->defineArmazem(GradesRegistros::Armazem(rotinas, bim));
+        g->defineArmazem(GradesRegistros::Armazem(rotinas, Bimestre::DaChave(bim)));
         // The new row shows the origin it will belong to while it is typed.
         const QList<std::pair<ColVeiculo, QVariant>> origem{
             {ColVeiculo::Origem, o.id == 0 ? QVariant() : QVariant(o.id)},

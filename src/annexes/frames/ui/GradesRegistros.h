@@ -2,6 +2,7 @@
 
 #include "annexes/frames/ui/GradeRegistro.h"
 #include "annexes/frames/ui/LinhaTipada.h"
+#include "platform/Bimestre.h"
 #include "platform/Mensagens.h"
 #include "platform/Valores.h"
 
@@ -63,10 +64,10 @@ inline void DevolveDoArmazem(QVector<QVariant>& celulas, const QVector<QVariant>
         if (depois.at(i) != antes.value(i)) celulas[i] = depois.at(i);
 }
 
-template <typename T> GradeRegistro::Armazem Armazem(const Rotinas<T>& r, const QString& periodo)
+template <typename T> GradeRegistro::Armazem Armazem(const Rotinas<T>& r, const Bimestre& periodo)
 {
     GradeRegistro::Armazem a;
-    a.periodo = periodo;
+    a.periodo = periodo.chave();
     a.lista = [r] {
         QList<LinhaRegistro> linhas;
         for (const T& t : r.lista()) {
@@ -75,13 +76,13 @@ template <typename T> GradeRegistro::Armazem Armazem(const Rotinas<T>& r, const 
         }
         return linhas;
     };
-    a.inclui = [r, periodo](QVector<QVariant>& v) {
+    a.inclui = [r, chave = a.periodo](QVector<QVariant>& v) {
         T t = r.linha.Le(v);
         const QVector<QVariant> antes = r.linha.Celulas(t);
         const qint64 id = r.inclui(t);
         DevolveDoArmazem(v, antes, r.linha.Celulas(t));
         v[r.colunaId - 1] = id;
-        if (r.colunaPeriodo > 0) v[r.colunaPeriodo - 1] = periodo;
+        if (r.colunaPeriodo > 0) v[r.colunaPeriodo - 1] = chave;
         return id;
     };
     a.atualiza = [r](LinhaRegistro& l) {

@@ -15,7 +15,7 @@ VigiaMovimento::VigiaMovimento(QWidget* janela, QStringList tabelas,
               const Sessao s = SessaoAtual();
               QStringList r;
               for (const QString& t : tabelas)
-                  r << AssinaturaMovimento(s.banco, t, s.chavePeriodo());
+                  r << AssinaturaMovimento(s.banco, t, s.periodo);
               return r.join(QLatin1Char('#'));
           },
           std::move(recarrega))

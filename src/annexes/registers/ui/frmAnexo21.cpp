@@ -180,8 +180,8 @@ frmAnexo21::frmAnexo21(QWidget* pai)
         .atualiza =
             ComCaixas([](Convenio& c) { Anexo21::AtualizaConvenio(SessaoAtual().banco, c); }),
         .exclui = ComCaixas([](qint64 id) { Anexo21::ExcluiConvenio(SessaoAtual().banco, id); })};
-    m_convenios = new GradeRegistro(GradesRegistros::Armazem(convenios, bim), colunasConvenio(),
-                                    ExclusaoDaLinha(), aba0);
+    m_convenios = new GradeRegistro(GradesRegistros::Armazem(convenios, Bimestre::DaChave(bim)),
+                                    colunasConvenio(), ExclusaoDaLinha(), aba0);
     m_convenios->setObjectName(QStringLiteral("GridAnexo21"));
     m_convenios->erros = Descricao21::Erros(Descricao21::Nivel::Convenio);
     QHBoxLayout* legenda = GradesRegistros::Legenda(
@@ -330,7 +330,7 @@ void frmAnexo21::defineFilho(Nivel nivel, GradeRegistro* grade, int pagina)
                     }),
                     .exclui = ComCaixas(
                         [](qint64 i) { Anexo21::ExcluiAditivo(SessaoAtual().banco, i); })},
-                bim));
+                Bimestre::DaChave(bim)));
         else
             grade->defineArmazem(GradesRegistros::Armazem(
                 GradesRegistros::Rotinas<ExecucaoConvenio>{
@@ -346,7 +346,7 @@ void frmAnexo21::defineFilho(Nivel nivel, GradeRegistro* grade, int pagina)
                     }),
                     .exclui = ComCaixas(
                         [](qint64 i) { Anexo21::ExcluiExecucao(SessaoAtual().banco, i); })},
-                bim));
+                Bimestre::DaChave(bim)));
         grade->Preenche();
     };
     n.esvazia = [grade] {

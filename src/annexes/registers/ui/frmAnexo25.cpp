@@ -144,8 +144,8 @@ frmAnexo25::frmAnexo25(QWidget* pai)
             [](ConcessaoAnexo25& c) { Anexo25::AtualizaConcessao(SessaoAtual().banco, c); }),
         .exclui = ComCaixas([](qint64 id) { Anexo25::ExcluiConcessao(SessaoAtual().banco, id); })};
     auto* aba0 = new QWidget(m_abas);
-    m_concessoes = new GradeRegistro(GradesRegistros::Armazem(concessoes, bim), colunasConcessao(),
-                                     ExclusaoDaLinha(), aba0);
+    m_concessoes = new GradeRegistro(GradesRegistros::Armazem(concessoes, Bimestre::DaChave(bim)),
+                                     colunasConcessao(), ExclusaoDaLinha(), aba0);
     m_concessoes->setObjectName(QStringLiteral("GridAnexo"));
     m_concessoes->erros = Descricao25::Erros(Descricao25::Nivel::Concessao);
     m_anteriores =
@@ -210,7 +210,7 @@ frmAnexo25::frmAnexo25(QWidget* pai)
             }),
             .exclui =
                 ComCaixas([](qint64 i) { Anexo25::ExcluiPrestacao(SessaoAtual().banco, i); })};
-        const GradeRegistro::Armazem a = GradesRegistros::Armazem(r, SessaoAtual().chavePeriodo());
+        const GradeRegistro::Armazem a = GradesRegistros::Armazem(r, SessaoAtual().periodo);
         m_prestacoes->defineArmazem(a);
         m_prestacoes->Preenche();
     };

@@ -93,7 +93,7 @@ GradeRegistro::Armazem armazem()
             .atualiza = [b, bim](LinhaConta& l) { Anexo26::Atualiza(b, bim, l); },
             .exclui = {},
             .excluiLinha = [b](const LinhaConta& l) { return Anexo26::Exclui(b, l); }},
-        bim);
+        Bimestre::DaChave(bim));
 }
 
 } // namespace
