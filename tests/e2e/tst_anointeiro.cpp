@@ -206,7 +206,7 @@ EntradaAnexo anexo03()
     e.falha = [](const QString& bim) {
         banco().executa(QStringLiteral("UPDATE tabAnexo03Movimento SET Valor = NULL "
                                        "WHERE BimReferencia = ? AND Campo = '117' AND AnoMes = ?"),
-                        {bim, Anexo03::Chaves(bim).at(Anexo03::UltimoMes)});
+                        {bim, Anexo03::Chaves(Bimestre::DaChave(bim)).at(Anexo03::UltimoMes)});
     };
     e.linhasFalha = QStringList{linha(
         QStringLiteral("03 - Receita Corrente Líquida"),
@@ -751,9 +751,9 @@ QList<Figura> FigurasAnexo20(const QString& bim)
     // target is the one typed in bimester 01, revised in 03.
     const Moeda decimo = ParteDaFigura(bim, 10);
     const Moeda metade = ParteDaFigura(bim, 50);
-    const Moeda rcl = Anexo03::Rcl(b, bim).value_or(Moeda());
+    const Moeda rcl = Anexo03::Rcl(b, Bimestre::DaChave(bim)).value_or(Moeda());
     poe(cel("lblrreo2c", 1), "Anexo 03 RCL", rcl, figura);
-    const Anexo04::Dados previdencia = Anexo04::Carrega(b, bim, TipoMenu());
+    const Anexo04::Dados previdencia = Anexo04::Carrega(b, Bimestre::DaChave(bim), TipoMenu());
     poe(cel("lblrreo2b", 3), "Anexo 04 receita no bimestre",
         ValorLinha(previdencia.receita, Anexo04::LinhaReceitaTotal, Anexo04::NoBimestre), figura);
     poe(cel("lblrreo2c", 3), "Anexo 04 receita até o bimestre",
@@ -764,7 +764,7 @@ QList<Figura> FigurasAnexo20(const QString& bim)
     poe(cel("lblrreo2c", 5), "Anexo 04 resultado",
         ValorLinha(previdencia.despesa, Anexo04::LinhaResultado, Anexo04::LiquidadasExercicio),
         figura - decimo);
-    const ValoresLinhas nominal = Anexo05::Carrega(b, bim);
+    const ValoresLinhas nominal = Anexo05::Carrega(b, Bimestre::DaChave(bim));
     const Moeda metaNominal = ValorLinha(nominal, Anexo05::LinhaMeta, Anexo05::Colunas - 1);
     const Moeda resultadoNominal =
         ValorLinha(nominal, Anexo05::LinhaResultado, Anexo05::Colunas - 1);
@@ -772,8 +772,8 @@ QList<Figura> FigurasAnexo20(const QString& bim)
     poe(cel("lblrreo2b", 6), "Anexo 05 resultado", resultadoNominal, -figura);
     poe(cel("lblrreo2c", 6), "Anexo 05 % da meta",
         metaNominal.zero() ? Moeda() : PercentualDe(resultadoNominal, metaNominal));
-    const Moeda metaPrimaria = Anexo06::MetaDoPeriodo(b, bim, TipoMenu());
-    const ValoresLinhas primario = Anexo06::Carrega(b, bim, TipoMenu()).valores;
+    const Moeda metaPrimaria = Anexo06::MetaDoPeriodo(b, Bimestre::DaChave(bim), TipoMenu());
+    const ValoresLinhas primario = Anexo06::Carrega(b, Bimestre::DaChave(bim), TipoMenu()).valores;
     const Moeda resultadoPrimario =
         ValorLinha(primario, Anexo06::LinhaReceitaTotal, Anexo06::ReceitaExercicio) -
         ValorLinha(primario, Anexo06::LinhaDespesaTotal, Anexo06::DEExercicio);
@@ -785,7 +785,7 @@ QList<Figura> FigurasAnexo20(const QString& bim)
     // Annex 07's unpaid commitments: the walk types the executive's row alone,
     // which is then each section's total, every amount the figure (the processed
     // ones registered twice: in earlier years and on 31 December).
-    const Anexo07::TotaisPoder p = Anexo07::TotaisPorPoder(b, bim).value(1);
+    const Anexo07::TotaisPoder p = Anexo07::TotaisPorPoder(b, Bimestre::DaChave(bim)).value(1);
     const auto restosLinha = [&poe](int linha, std::array<Moeda, 4> v,
                                     std::array<Moeda, 4> digitado) {
         const char* colunas[] = {"lblrreo3a", "lblrreo3b", "lblrreo3c", "lblrreo3d"};
@@ -838,7 +838,7 @@ QList<Figura> FigurasAnexo20(const QString& bim)
         poe(cel("lblrreo4c", 3), "Anexo 11 linha 48 em 3.000.000,00",
             PercentualDe(linha11(48), Reais(Anexo20::BaseComplementacao)));
     }
-    const ValoresLinhas capital = Anexo08::Carrega(b, bim);
+    const ValoresLinhas capital = Anexo08::Carrega(b, Bimestre::DaChave(bim));
     // Annex 08: the credit revenue half realised, a tenth of the figure committed.
     poe(cel("lblrreo4b", 4), "Anexo 08 receita apurada",
         Anexo08::Apurado(capital, Anexo08::LinhaReceita), metade);
@@ -852,7 +852,7 @@ QList<Figura> FigurasAnexo20(const QString& bim)
     // on, revenue and expense the figure, twice it and three times it.
     const qint64 ano = Bimestre::DaChave(bim).ano();
     const QMap<qint64, Anexo09::Projecao> projecao =
-        Anexo09::ProjecaoDosAnos(b, bim, {ano, ano + 10, ano + 20});
+        Anexo09::ProjecaoDosAnos(b, Bimestre::DaChave(bim), {ano, ano + 10, ano + 20});
     for (const auto& [depois, coluna] :
          {std::pair{0, "lblrreo5a"}, {10, "lblrreo5b"}, {20, "lblrreo5c"}}) {
         const Anexo09::Projecao p9 = projecao.value(ano + depois);
@@ -863,7 +863,7 @@ QList<Figura> FigurasAnexo20(const QString& bim)
     }
 
     // Sale of assets (Annex 10), health (Annex 12), partnerships (Annex 39).
-    const ValoresLinhas ativos = Anexo10::Carrega(b, bim);
+    const ValoresLinhas ativos = Anexo10::Carrega(b, Bimestre::DaChave(bim));
     // Annex 10: an asset forecast at the figure, half of it sold,
     poe(cel("lblrreo5b", 6), "Anexo 10 receita apurada", ValorLinha(ativos, 1, Anexo10::B), metade);
     poe(cel("lblrreo5c", 6), "Anexo 10 receita a realizar", ValorLinha(ativos, 1, Anexo10::C),
@@ -881,7 +881,7 @@ QList<Figura> FigurasAnexo20(const QString& bim)
         Reais(RetornaEsfera(SessaoAtual()) == QLatin1String("E") ? 12 : 15));
     poe(cel("lblrreo5c", 8), "Anexo 12 % aplicado",
         ValorLinha(saude.movimento, Anexo12::LinhaPercentual, Anexo12::Inicial), Reais(10));
-    const Moeda ppp = LeFigurasAnexo39(b, bim).totais[1];
+    const Moeda ppp = LeFigurasAnexo39(b, Bimestre::DaChave(bim)).totais[1];
     // The state government has no window of it: nothing there.
     poe(cel("lblrreo5c", 9), "Anexo 39 despesa do exercício", ppp,
         AoAlcance(39) ? Reais(100) : Moeda());
@@ -903,7 +903,7 @@ QList<Figura> FigurasAnexo22(const QString& bim)
                     digitado};
     };
     const bool estado = Estado().CodigoOrgao.startsWith(QLatin1Char('G'));
-    const Moeda rcl = Anexo03::Rcl(b, bim).value_or(Moeda());
+    const Moeda rcl = Anexo03::Rcl(b, Bimestre::DaChave(bim)).value_or(Moeda());
     poe("txta", Anexo22::LinhaRcl, "Anexo 03 RCL", rcl, figura);
     poe("txtb", Anexo22::LinhaRcl, "RCL", Reais(100), Reais(100));
 
@@ -947,7 +947,7 @@ QList<Figura> FigurasAnexo22(const QString& bim)
         ValorLinha(divida, Anexo16::LinhaLimite, k), ParteDaFigura(bim, 120));
     poe("txtb", Anexo22::LinhaLimiteDcl, "limite do Senado", Reais(estado ? 200 : 120),
         Reais(estado ? 200 : 120));
-    const ValoresLinhas garantias = Anexo17::Carrega(b, bim, Forma17()).valores;
+    const ValoresLinhas garantias = Anexo17::Carrega(b, Bimestre::DaChave(bim), Forma17()).valores;
     poe("txta", Anexo22::LinhaGarantias, "Anexo 17 garantias",
         ValorLinha(garantias, Anexo17::LinhaTotal, k), primeiro ? figura : Moeda());
     poe("txtb", Anexo22::LinhaGarantias, "Anexo 17 % da RCL",
@@ -957,7 +957,7 @@ QList<Figura> FigurasAnexo22(const QString& bim)
     poe("txtb", Anexo22::LinhaLimiteGarantias, "limite do Senado", Reais(22), Reais(22));
 
     // Credit operations (Annex 18), up to the quadrimester, as whole percentages of the RCL.
-    const ValoresLinhas operacoes = Anexo18::Carrega(b, bim).valores;
+    const ValoresLinhas operacoes = Anexo18::Carrega(b, Bimestre::DaChave(bim)).valores;
     for (const auto& [linha, origem] :
          {std::pair{Anexo22::LinhaOperacoes, 1}, {Anexo22::LinhaAntecipacao, 11}}) {
         const Moeda v = ValorLinha(operacoes, origem, Anexo18::B);
@@ -977,7 +977,7 @@ QList<Figura> FigurasAnexo22(const QString& bim)
     }
 
     // Unpaid commitments and cash (Annex 19): the walk's one row, every amount the figure.
-    const Anexo19::RestosECaixa restos = Anexo19::RestosDoExercicio(b, bim);
+    const Anexo19::RestosECaixa restos = Anexo19::RestosDoExercicio(b, Bimestre::DaChave(bim));
     poe("txta", Anexo22::LinhaRestos, "Anexo 19 restos não processados", restos.rpenlExercicio,
         figura);
     poe("txtb", Anexo22::LinhaRestos, "Anexo 19 caixa líquida", restos.caixaLiquida, figura);
@@ -1025,7 +1025,7 @@ class tst_AnoInteiro : public QObject
     // Annex 22's first line.
     void comparaRcl(const QString& bim, bool anexo22)
     {
-        const std::optional<Moeda> rcl = Anexo03::Rcl(banco(), bim);
+        const std::optional<Moeda> rcl = Anexo03::Rcl(banco(), Bimestre::DaChave(bim));
         QVERIFY2(rcl && *rcl == FiguraDoBimestre(bim),
                  qPrintable(onde(bim, 3, QStringLiteral("RCL"))));
         const Anexo15::Dados d15 = Anexo15::Carrega(banco(), Contexto15(bim));
@@ -1035,11 +1035,12 @@ class tst_AnoInteiro : public QObject
             Anexo16::Carrega(banco(), bim, TipoMenu(), Estado().PeriodicidadeRGF).valores;
         QVERIFY2(ValorLinha(v16, Anexo16::LinhaRcl, Anexo16::SaldoExercAnt) == *rcl,
                  qPrintable(onde(bim, 16, QStringLiteral("RCL"))));
-        const int coluna = Anexo17::ColunaRcl(Forma17(), bim);
+        const int coluna = Anexo17::ColunaRcl(Forma17(), Bimestre::DaChave(bim));
         if (coluna >= 0)
-            QVERIFY2(ValorLinha(Anexo17::Carrega(banco(), bim, Forma17()).valores,
-                                Anexo17::LinhaRcl, coluna) == *rcl,
-                     qPrintable(onde(bim, 17, QStringLiteral("RCL"))));
+            QVERIFY2(
+                ValorLinha(Anexo17::Carrega(banco(), Bimestre::DaChave(bim), Forma17()).valores,
+                           Anexo17::LinhaRcl, coluna) == *rcl,
+                qPrintable(onde(bim, 17, QStringLiteral("RCL"))));
         if (anexo22)
             QVERIFY2(ValorLinha(Anexo22::Carrega(banco(), bim), Anexo22::LinhaRcl,
                                 Anexo22::Valor) == *rcl,
@@ -1293,7 +1294,8 @@ class tst_AnoInteiro : public QObject
                                                     ImpressaoRelatorio::Destino,
                                                     int) { paginas << r; });
         const QString figura = FormataValor(FiguraDoBimestre(bim));
-        QCOMPARE(FormataValor(ValorLinha(Anexo10::Carrega(banco(), bim), 8, 2)), figura);
+        QCOMPARE(FormataValor(ValorLinha(Anexo10::Carrega(banco(), Bimestre::DaChave(bim)), 8, 2)),
+                 figura);
 
         const QVector<LinhaResumoEnvio> resumo = GeraResumo(SessaoAtual());
         QString noResumo;

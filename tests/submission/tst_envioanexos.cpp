@@ -263,28 +263,28 @@ class tst_EnvioAnexos : public QObject, public FixtureEnvio
         };
         const QString menu = QStringLiteral("A");
         {
-            Anexo03::Dados d = Anexo03::Carrega(b(), bim(), codigo);
+            Anexo03::Dados d = Anexo03::Carrega(b(), Bimestre::DaChave(bim()), codigo);
             preenche(d.valores);
-            Anexo03::GravaColuna(b(), bim(), d.linhas, d.valores, -1);
+            Anexo03::GravaColuna(b(), Bimestre::DaChave(bim()), d.linhas, d.valores, -1);
             critica(Critica03);
         }
         {
-            Anexo04::Dados d = Anexo04::Carrega(b(), bim(), menu);
+            Anexo04::Dados d = Anexo04::Carrega(b(), Bimestre::DaChave(bim()), menu);
             preenche(d.receita);
             preenche(d.despesa);
-            Anexo04::Grava(b(), bim(), d.receita, d.despesa);
+            Anexo04::Grava(b(), Bimestre::DaChave(bim()), d.receita, d.despesa);
             critica(Critica04);
         }
         {
-            ValoresLinhas v = Anexo05::Carrega(b(), bim());
+            ValoresLinhas v = Anexo05::Carrega(b(), Bimestre::DaChave(bim()));
             preenche(v);
-            Anexo05::Grava(b(), bim(), v);
+            Anexo05::Grava(b(), Bimestre::DaChave(bim()), v);
             critica(Critica05);
         }
         {
-            Anexo06::Dados d = Anexo06::Carrega(b(), bim(), menu);
+            Anexo06::Dados d = Anexo06::Carrega(b(), Bimestre::DaChave(bim()), menu);
             preenche(d.valores);
-            Anexo06::Grava(b(), bim(), d.valores, Moeda::deCentavos(5000));
+            Anexo06::Grava(b(), Bimestre::DaChave(bim()), d.valores, Moeda::deCentavos(5000));
             critica(Critica06);
         }
         {
@@ -301,9 +301,9 @@ class tst_EnvioAnexos : public QObject, public FixtureEnvio
             critica(Critica07);
         }
         {
-            ValoresLinhas v = Anexo08::Carrega(b(), bim());
+            ValoresLinhas v = Anexo08::Carrega(b(), Bimestre::DaChave(bim()));
             preenche(v);
-            Anexo08::Grava(b(), bim(), v);
+            Anexo08::Grava(b(), Bimestre::DaChave(bim()), v);
             critica(Critica08);
         }
         {
@@ -313,15 +313,17 @@ class tst_EnvioAnexos : public QObject, public FixtureEnvio
                              QVariant::fromValue(Moeda::deCentavos(100)),
                              {},
                              {}};
-            Anexo09::Calcula(b(), bim(), l);
-            if (confere) QCOMPARE(Anexo09::Critica(bim(), r.ProximoSeq(), l, {}), QString());
+            Anexo09::Calcula(b(), Bimestre::DaChave(bim()), l);
+            if (confere)
+                QCOMPARE(Anexo09::Critica(Bimestre::DaChave(bim()), r.ProximoSeq(), l, {}),
+                         QString());
             r.Inclui({l.exercicio, l.receita, l.despesa, l.resultado, l.saldo});
             critica(Critica09);
         }
         {
-            ValoresLinhas v = Anexo10::Carrega(b(), bim());
+            ValoresLinhas v = Anexo10::Carrega(b(), Bimestre::DaChave(bim()));
             preenche(v);
-            Anexo10::Grava(b(), bim(), v);
+            Anexo10::Grava(b(), Bimestre::DaChave(bim()), v);
             critica(Critica10);
         }
         {

@@ -105,8 +105,12 @@ std::function<void(const QString&)> demonstrativo(Carga carga, Gravacao grava,
 std::function<void(const QString&)> metas(const Metas::Anexo& a)
 {
     return demonstrativo(
-        [&a](const QString& bim) { return Metas::Carrega(banco(), a, bim).valores; },
-        [&a](const QString& bim, ValoresLinhas v) { Metas::Grava(banco(), a, bim, std::move(v)); },
+        [&a](const QString& bim) {
+            return Metas::Carrega(banco(), a, Bimestre::DaChave(bim)).valores;
+        },
+        [&a](const QString& bim, ValoresLinhas v) {
+            Metas::Grava(banco(), a, Bimestre::DaChave(bim), std::move(v));
+        },
         {{1}});
 }
 
@@ -165,9 +169,9 @@ bool TemLinhas(const TabelaAnexo& t, const QString& bim)
 // that amount, and Annexes 15 and 17 read it.
 void anexo03(const QString& bim)
 {
-    Anexo03::Dados d = Anexo03::Carrega(banco(), bim, Estado().CodigoOrgao);
+    Anexo03::Dados d = Anexo03::Carrega(banco(), Bimestre::DaChave(bim), Estado().CodigoOrgao);
     d.valores[117][Anexo03::UltimoMes] = FiguraDoBimestre(bim);
-    Anexo03::GravaColuna(banco(), bim, d.linhas, d.valores, -1);
+    Anexo03::GravaColuna(banco(), Bimestre::DaChave(bim), d.linhas, d.valores, -1);
 }
 
 // Annex 04, the pension scheme: the first typed revenue line, forecast and
@@ -175,7 +179,7 @@ void anexo03(const QString& bim)
 // typed expense line.
 void anexo04(const QString& bim)
 {
-    Anexo04::Dados d = Anexo04::Carrega(banco(), bim, TipoMenu());
+    Anexo04::Dados d = Anexo04::Carrega(banco(), Bimestre::DaChave(bim), TipoMenu());
     const auto primeira = [&d](Anexo04::Secao s) {
         for (const LinhaDemonstrativo& l : d.secoes.value(s))
             if (l.digitada) return l.campo;
@@ -184,7 +188,7 @@ void anexo04(const QString& bim)
     for (const int coluna : {Anexo04::Inicial, Anexo04::NoBimestre, Anexo04::AteBimestre})
         d.receita[primeira(Anexo04::Receita)][coluna] = FiguraDoBimestre(bim);
     d.despesa[primeira(Anexo04::Despesa)][Anexo04::LiquidadasExercicio] = ParteDaFigura(bim, 10);
-    Anexo04::Grava(banco(), bim, d.receita, d.despesa);
+    Anexo04::Grava(banco(), Bimestre::DaChave(bim), d.receita, d.despesa);
 }
 
 // Annex 11, education spending, in the form the body's window shows: its first
@@ -330,13 +334,13 @@ void anexo22(const QString& bim)
 // expense, as the window types them.
 void anexo39(const QString& bim)
 {
-    if (!LeFigurasAnexo39(banco(), bim).despesas.isEmpty()) return;
+    if (!LeFigurasAnexo39(banco(), Bimestre::DaChave(bim)).despesas.isEmpty()) return;
     ValoresAnexo39 rcl{};
     rcl.fill(FiguraDoBimestre(bim));
     {
         Transacao t(banco());
-        CriaReceitaAnexo39(banco(), bim);
-        GravaReceitaAnexo39(banco(), bim, rcl);
+        CriaReceitaAnexo39(banco(), Bimestre::DaChave(bim));
+        GravaReceitaAnexo39(banco(), Bimestre::DaChave(bim), rcl);
         t.confirma();
     }
     ValoresAnexo39 despesa{};
@@ -494,35 +498,44 @@ const QList<QPair<int, std::function<void(const QString&)>>>& Preenchimentos()
         a.append({2, anexo02});
         a.append({3, anexo03});
         a.append({4, anexo04});
-        a.append(
-            {5, demonstrativo([](const QString& bim) { return Anexo05::Carrega(banco(), bim); },
-                              [](const QString& bim, ValoresLinhas v) {
-                                  Anexo05::Grava(banco(), bim, std::move(v));
-                              },
-                              {{1}, {Anexo05::LinhaMeta, Anexo05::Colunas - 1}})});
+        a.append({5, demonstrativo(
+                         [](const QString& bim) {
+                             return Anexo05::Carrega(banco(), Bimestre::DaChave(bim));
+                         },
+                         [](const QString& bim, ValoresLinhas v) {
+                             Anexo05::Grava(banco(), Bimestre::DaChave(bim), std::move(v));
+                         },
+                         {{1}, {Anexo05::LinhaMeta, Anexo05::Colunas - 1}})});
         a.append({6, demonstrativo(
                          [](const QString& bim) {
-                             return Anexo06::Carrega(banco(), bim, Estado().CodigoOrgao).valores;
+                             return Anexo06::Carrega(banco(), Bimestre::DaChave(bim),
+                                                     Estado().CodigoOrgao)
+                                 .valores;
                          },
                          // The year's target typed with the statement; a revenue and an
                          // expense of the primary result.
                          [](const QString& bim, ValoresLinhas v) {
-                             Anexo06::Grava(banco(), bim, std::move(v), FiguraDoBimestre(bim));
+                             Anexo06::Grava(banco(), Bimestre::DaChave(bim), std::move(v),
+                                            FiguraDoBimestre(bim));
                          },
                          {{1}, {2, Anexo06::ReceitaExercicio}, {26, Anexo06::DEExercicio, 10}})});
         a.append({8, demonstrativo(
-                         [](const QString& bim) { return Anexo08::Carrega(banco(), bim); },
+                         [](const QString& bim) {
+                             return Anexo08::Carrega(banco(), Bimestre::DaChave(bim));
+                         },
                          // The credit revenue forecast and half of it realised; a capital
                          // expense committed.
                          [](const QString& bim, ValoresLinhas v) {
-                             Anexo08::Grava(banco(), bim, std::move(v));
+                             Anexo08::Grava(banco(), Bimestre::DaChave(bim), std::move(v));
                          },
                          {{1}, {Anexo08::LinhaReceita, Anexo08::C, 50}, {2, Anexo08::E, 10}})});
         a.append({10, demonstrativo(
-                          [](const QString& bim) { return Anexo10::Carrega(banco(), bim); },
+                          [](const QString& bim) {
+                              return Anexo10::Carrega(banco(), Bimestre::DaChave(bim));
+                          },
                           // An asset sold, the debt it amortises and an investment paid from it.
                           [](const QString& bim, ValoresLinhas v) {
-                              Anexo10::Grava(banco(), bim, std::move(v));
+                              Anexo10::Grava(banco(), Bimestre::DaChave(bim), std::move(v));
                           },
                           {{8, 2},
                            {2, Anexo10::A},
@@ -564,21 +577,25 @@ const QList<QPair<int, std::function<void(const QString&)>>>& Preenchimentos()
                           },
                           // A securities debt up to the first quadrimester.
                           {{1}, {2, Anexo16::SaldoAte1Quad}})});
-        a.append({17, demonstrativo(
-                          [](const QString& bim) {
-                              return Anexo17::Carrega(banco(), bim, Forma17()).valores;
-                          },
-                          [](const QString& bim, ValoresLinhas v) {
-                              Anexo17::Grava(banco(), bim, Forma17(), std::move(v));
-                          },
-                          // A guarantee given up to the first quadrimester.
-                          {{1}, {2, Anexo17::B}})});
+        a.append(
+            {17,
+             demonstrativo(
+                 [](const QString& bim) {
+                     return Anexo17::Carrega(banco(), Bimestre::DaChave(bim), Forma17()).valores;
+                 },
+                 [](const QString& bim, ValoresLinhas v) {
+                     Anexo17::Grava(banco(), Bimestre::DaChave(bim), Forma17(), std::move(v));
+                 },
+                 // A guarantee given up to the first quadrimester.
+                 {{1}, {2, Anexo17::B}})});
         a.append({18, demonstrativo(
-                          [](const QString& bim) { return Anexo18::Carrega(banco(), bim).valores; },
+                          [](const QString& bim) {
+                              return Anexo18::Carrega(banco(), Bimestre::DaChave(bim)).valores;
+                          },
                           [](const QString& bim, ValoresLinhas v) {
-                              Anexo18::Dados d = Anexo18::Carrega(banco(), bim);
+                              Anexo18::Dados d = Anexo18::Carrega(banco(), Bimestre::DaChave(bim));
                               d.valores = std::move(v);
-                              Anexo18::Grava(banco(), bim, d);
+                              Anexo18::Grava(banco(), Bimestre::DaChave(bim), d);
                           },
                           // Securities sold up to the quadrimester.
                           {{1}, {3, Anexo18::B}})});

@@ -139,7 +139,7 @@ Resumo Carrega(const Banco& banco, const Contexto& c)
     CalculaResultado(f);
 
     // Current net revenue, pension scheme, results.
-    const std::optional<Moeda> rcl = Anexo03::Rcl(banco, bim);
+    const std::optional<Moeda> rcl = Anexo03::Rcl(banco, Bimestre::DaChave(bim));
     if (rcl)
         f[cel("lblrreo2c", 1)] = *rcl;
     else
@@ -172,7 +172,7 @@ Resumo Carrega(const Banco& banco, const Contexto& c)
     const ValoresLinhas primario =
         CarregaMovimento(banco, Anexo06::Tabela(), Bimestre::DaChave(bim));
     if (primario.isEmpty()) falta("Anexo 06");
-    const Moeda metaPrimaria = Anexo06::MetaDoPeriodo(banco, bim, c.tipoMenu);
+    const Moeda metaPrimaria = Anexo06::MetaDoPeriodo(banco, Bimestre::DaChave(bim), c.tipoMenu);
     f[MetaPrimaria] = metaPrimaria;
     if (primario.contains(Anexo06::LinhaResultado))
         f[cel("lblrreo2b", 7)] =
@@ -182,7 +182,8 @@ Resumo Carrega(const Banco& banco, const Contexto& c)
         f[cel("lblrreo2c", 7)] = PercentualDe(f[cel("lblrreo2b", 7)], metaPrimaria);
 
     // Unpaid commitments by power; the intra-budget ones count in the totals only.
-    const QMap<int, Anexo07::TotaisPoder> restos = Anexo07::TotaisPorPoder(banco, bim);
+    const QMap<int, Anexo07::TotaisPoder> restos =
+        Anexo07::TotaisPorPoder(banco, Bimestre::DaChave(bim));
     if (restos.isEmpty()) falta("Anexo 07");
     const auto linhaRestos = [&f](int linha, Moeda inscricao, Moeda cancelamento, Moeda pagamento,
                                   Moeda saldo) {
@@ -233,7 +234,7 @@ Resumo Carrega(const Banco& banco, const Contexto& c)
     // Pension projection: the bimester's year and ten and twenty years later.
     const qint64 ano = Bimestre::DaChave(bim).ano();
     const QMap<qint64, Anexo09::Projecao> projecao =
-        Anexo09::ProjecaoDosAnos(banco, bim, {ano, ano + 10, ano + 20});
+        Anexo09::ProjecaoDosAnos(banco, Bimestre::DaChave(bim), {ano, ano + 10, ano + 20});
     if (projecao.isEmpty()) falta("Anexo 09");
     for (const auto& [deslocamento, coluna] :
          {std::pair{0, "lblrreo5a"}, {10, "lblrreo5b"}, {20, "lblrreo5c"}})

@@ -115,7 +115,7 @@ Dados Calcula(const Banco& banco, const Contexto& c, ValoresLinhas atuais)
     // the revenue Annex 15 keeps.
     const QMap<QPair<int, int>, Moeda> pessoal = Anexo15::LinhasDoOrgao(banco, bim);
     if (c.anexo03Devido) {
-        if (const std::optional<Moeda> rcl = Anexo03::Rcl(banco, bim))
+        if (const std::optional<Moeda> rcl = Anexo03::Rcl(banco, Bimestre::DaChave(bim)))
             poe(v, LinhaRcl, Valor, *rcl);
         else
             falta("Anexo 03");
@@ -186,7 +186,7 @@ Dados Calcula(const Banco& banco, const Contexto& c, ValoresLinhas atuais)
     poe(v, LinhaLimiteAntecipacao, Percentual, Moeda::deInteiro(7));
 
     // Unpaid commitments of the year against the net cash.
-    const Anexo19::RestosECaixa restos = Anexo19::RestosDoExercicio(banco, bim);
+    const Anexo19::RestosECaixa restos = Anexo19::RestosDoExercicio(banco, Bimestre::DaChave(bim));
     if (!restos.presente) falta("Anexo 19");
     poe(v, LinhaRestos, Valor, restos.rpenlExercicio);
     poe(v, LinhaRestos, Percentual, restos.caixaLiquida);

@@ -69,7 +69,8 @@ void Critica22(ContextoCritica& c)
                          {bim});
     if (rcl.eof()) return;
     const Moeda gravada = EmCentavos(ValorDigitado(rcl.texto(0)));
-    const Moeda anexo03 = EmCentavos(Anexo03::Rcl(c.banco, bim).value_or(Moeda()));
+    const Moeda anexo03 =
+        EmCentavos(Anexo03::Rcl(c.banco, Bimestre::DaChave(bim)).value_or(Moeda()));
     if (gravada != anexo03)
         c.problemas.InsereProblema(
             Descricao22::TituloRcl(), QString(),

@@ -9,6 +9,6 @@ DespesasPpp DespesasPppDoPeriodo(const Banco& banco, const QString& bimReferenci
     // holds the year before the exercise; the summary's "Valor Exercício" is the
     // exercise's own spending, as the Annex 39 window and the submission summary
     // read it.
-    const FigurasAnexo39 f = LeFigurasAnexo39(banco, bimReferencia);
+    const FigurasAnexo39 f = LeFigurasAnexo39(banco, Bimestre::DaChave(bimReferencia));
     return {!f.despesas.isEmpty(), f.totais[1]};
 }

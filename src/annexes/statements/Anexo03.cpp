@@ -14,9 +14,9 @@
 
 namespace Anexo03 {
 
-QStringList TitulosMeses(const QString& bimReferencia)
+QStringList TitulosMeses(const Bimestre& bimReferencia)
 {
-    const Bimestre b = Bimestre::DaChave(bimReferencia);
+    const Bimestre b = bimReferencia;
     const QDate ultimo(b.ano(), qBound(1, b.numero(), 6) * 2, 1);
     QStringList r;
     for (int i = 11; i >= 0; --i)
@@ -24,12 +24,12 @@ QStringList TitulosMeses(const QString& bimReferencia)
     return r;
 }
 
-QStringList Chaves(const QString& bimReferencia)
+QStringList Chaves(const Bimestre& bimReferencia)
 {
     QStringList r;
     for (const QString& t : TitulosMeses(bimReferencia))
         r << QString(t).remove(QLatin1Char('/'));
-    const QString bb = Bimestre::DaChave(bimReferencia).textoNumero();
+    const QString bb = bimReferencia.textoNumero();
     r << QStringLiteral("TOT") + bb << QStringLiteral("PA") + bb;
     return r;
 }
@@ -104,7 +104,7 @@ void Guarda(const Banco& banco, const QString& bim, int campo, const QString& ch
 
 } // namespace
 
-Dados Carrega(const Banco& banco, const QString& bimReferencia, const QString& codigoOrgao)
+Dados Carrega(const Banco& banco, const Bimestre& bimReferencia, const QString& codigoOrgao)
 {
     Dados d;
     d.linhas = Linhas(banco, codigoOrgao);
@@ -120,7 +120,7 @@ Dados Carrega(const Banco& banco, const QString& bimReferencia, const QString& c
              ComNomesAnexo03(QStringLiteral(
                  "SELECT {campo}, {anoMes}, {valor} FROM {movimento} WHERE {periodo} = ? "
                  "ORDER BY {idMovimento}")),
-             {bimReferencia});
+             {bimReferencia.chave()});
          !c.eof(); c.proximo()) {
         const int campo = int(c.inteiro(0));
         const auto i = indice.constFind(c.texto(1));
@@ -134,7 +134,7 @@ Dados Carrega(const Banco& banco, const QString& bimReferencia, const QString& c
     return d;
 }
 
-void GravaColuna(const Banco& banco, const QString& bimReferencia,
+void GravaColuna(const Banco& banco, const Bimestre& bimReferencia,
                  const QList<LinhaDemonstrativo>& linhas, ValoresLinhas& valores, int indice)
 {
     Totaliza(linhas, valores);
@@ -143,7 +143,8 @@ void GravaColuna(const Banco& banco, const QString& bimReferencia,
     for (const LinhaDemonstrativo& l : linhas)
         for (int i = 0; i < Colunas; ++i)
             if (indice < 0 || i == indice || i == Total)
-                Guarda(banco, bimReferencia, l.campo, chaves[i], ValorLinha(valores, l.campo, i));
+                Guarda(banco, bimReferencia.chave(), l.campo, chaves[i],
+                       ValorLinha(valores, l.campo, i));
     tr.confirma();
 }
 
@@ -159,38 +160,38 @@ QString DaOutraEsfera()
 
 } // namespace
 
-int ContaOutraEsfera(const Banco& banco, const QString& bimReferencia, const QString& codigoOrgao)
+int ContaOutraEsfera(const Banco& banco, const Bimestre& bimReferencia, const QString& codigoOrgao)
 {
     const QString outra = OutraEsfera(codigoOrgao);
     return int(banco
                    .escalar(QStringLiteral("SELECT COUNT(*) ") + DaOutraEsfera(),
-                            {bimReferencia, outra, outra})
+                            {bimReferencia.chave(), outra, outra})
                    .toLongLong());
 }
 
-int LimpaOutraEsfera(const Banco& banco, const QString& bimReferencia, const QString& codigoOrgao)
+int LimpaOutraEsfera(const Banco& banco, const Bimestre& bimReferencia, const QString& codigoOrgao)
 {
     const QString outra = OutraEsfera(codigoOrgao);
     Transacao tr(banco);
-    const int n = int(
-        banco.executa(QStringLiteral("DELETE ") + DaOutraEsfera(), {bimReferencia, outra, outra}));
+    const int n = int(banco.executa(QStringLiteral("DELETE ") + DaOutraEsfera(),
+                                    {bimReferencia.chave(), outra, outra}));
     tr.confirma();
     return n;
 }
 
-std::optional<Moeda> Rcl(const Banco& banco, const QString& bimReferencia)
+std::optional<Moeda> Rcl(const Banco& banco, const Bimestre& bimReferencia)
 {
     const Consulta c = banco.consulta(
         ComNomesAnexo03(QStringLiteral("SELECT {valor} FROM {movimento} WHERE {periodo} = ? AND "
                                        "upper({anoMes}) = ? AND {campo} = '3'")),
-        {bimReferencia, QStringLiteral("TOT") + Bimestre::DaChave(bimReferencia).textoNumero()});
+        {bimReferencia.chave(), QStringLiteral("TOT") + bimReferencia.textoNumero()});
     if (c.eof()) return std::nullopt;
     return c.moeda(Descricao03::Tabela().coluna(0));
 }
 
-Moeda TotalDeQualquerPeriodo(const Banco& banco, const QString& bimReferencia)
+Moeda TotalDeQualquerPeriodo(const Banco& banco, const Bimestre& bimReferencia)
 {
-    const QString anoMes = QStringLiteral("tot") + Bimestre::DaChave(bimReferencia).textoNumero();
+    const QString anoMes = QStringLiteral("tot") + bimReferencia.textoNumero();
     const Consulta c =
         banco.consulta(ComNomesAnexo03(QStringLiteral(
                            "SELECT {valor} FROM {movimento} WHERE {anoMes} = ? AND {campo} = '3'")),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "annexes/frames/Demonstrativo.h"
+#include "platform/Bimestre.h"
 
 #include <QStringList>
 #include <optional>
@@ -21,9 +22,9 @@ inline constexpr int LinhaRcl = 3;
 
 // The month captions "MM/YYYY", oldest first: bimester 01 of 2016 gives
 // 03/2015 ... 02/2016.
-QStringList TitulosMeses(const QString& bimReferencia);
+QStringList TitulosMeses(const Bimestre& bimReferencia);
 // The stored keys of the fourteen values, in index order.
-QStringList Chaves(const QString& bimReferencia);
+QStringList Chaves(const Bimestre& bimReferencia);
 
 const CatalogoDemonstrativo& Catalogo();
 // The lines of the body's sphere: "EM" and "M" lines for a body code beginning
@@ -46,23 +47,23 @@ struct Dados
 
 // Reads the period's values of the lines shown, recomputes them and stores
 // every line's fourteen values again, in one transaction.
-Dados Carrega(const Banco& banco, const QString& bimReferencia, const QString& codigoOrgao);
+Dados Carrega(const Banco& banco, const Bimestre& bimReferencia, const QString& codigoOrgao);
 // Recomputes, then stores for every line the value of one index (or of all
 // fourteen when indice is -1) and its total, in one transaction.
-void GravaColuna(const Banco& banco, const QString& bimReferencia,
+void GravaColuna(const Banco& banco, const Bimestre& bimReferencia,
                  const QList<LinhaDemonstrativo>& linhas, ValoresLinhas& valores, int indice);
 
 // The open period's rows of the lines that belong only to the other sphere:
 // how many there are, and their removal (one transaction; answers how many).
-int ContaOutraEsfera(const Banco& banco, const QString& bimReferencia, const QString& codigoOrgao);
-int LimpaOutraEsfera(const Banco& banco, const QString& bimReferencia, const QString& codigoOrgao);
+int ContaOutraEsfera(const Banco& banco, const Bimestre& bimReferencia, const QString& codigoOrgao);
+int LimpaOutraEsfera(const Banco& banco, const Bimestre& bimReferencia, const QString& codigoOrgao);
 
 // The period's current net revenue: line 3 under "TOT" + BB (case ignored),
 // empty when the period has no such row. Only the period's own rows count, so
 // that another year's row of the same bimester is never taken.
-std::optional<Moeda> Rcl(const Banco& banco, const QString& bimReferencia);
+std::optional<Moeda> Rcl(const Banco& banco, const Bimestre& bimReferencia);
 // Line 3's total of the bimester ("tot" and its two digits, without case) in a row of
 // any period; 0 when there is none. A total row without a value throws to the caller.
-Moeda TotalDeQualquerPeriodo(const Banco& banco, const QString& bimReferencia);
+Moeda TotalDeQualquerPeriodo(const Banco& banco, const Bimestre& bimReferencia);
 
 } // namespace Anexo03

@@ -51,9 +51,9 @@ QString BimestreBase(const QString& tipoMenu)
                                                                             : QStringLiteral("01");
 }
 
-bool InicialEditavel(const QString& bimReferencia, const QString& tipoMenu)
+bool InicialEditavel(const Bimestre& bimReferencia, const QString& tipoMenu)
 {
-    return Bimestre::DaChave(bimReferencia).textoNumero() == BimestreBase(tipoMenu);
+    return bimReferencia.textoNumero() == BimestreBase(tipoMenu);
 }
 
 void Totaliza(ValoresLinhas& receita, ValoresLinhas& despesa)
@@ -78,7 +78,7 @@ void Totaliza(ValoresLinhas& receita, ValoresLinhas& despesa)
     res[LiquidadasAnterior] = menos(AteBimestreAnterior, LiquidadasAnterior);
 }
 
-Dados Carrega(const Banco& banco, const QString& bimReferencia, const QString& tipoMenu)
+Dados Carrega(const Banco& banco, const Bimestre& bimReferencia, const QString& tipoMenu)
 {
     Dados d;
     for (const LinhaDemonstrativo& l : CarregaLinhas(banco, Catalogo()))
@@ -88,19 +88,17 @@ Dados Carrega(const Banco& banco, const QString& bimReferencia, const QString& t
         despesas << l.campo;
     {
         Transacao tr(banco);
-        CompletaMovimento(banco, TabelaReceita(), Bimestre::DaChave(bimReferencia),
-                          TabelaReceita().linhas());
-        CompletaMovimento(banco, TabelaDespesa(), Bimestre::DaChave(bimReferencia), despesas);
+        CompletaMovimento(banco, TabelaReceita(), bimReferencia, TabelaReceita().linhas());
+        CompletaMovimento(banco, TabelaDespesa(), bimReferencia, despesas);
         tr.confirma();
     }
-    d.receita = CarregaMovimento(banco, TabelaReceita(), Bimestre::DaChave(bimReferencia));
-    d.despesa = CarregaMovimento(banco, TabelaDespesa(), Bimestre::DaChave(bimReferencia));
+    d.receita = CarregaMovimento(banco, TabelaReceita(), bimReferencia);
+    d.despesa = CarregaMovimento(banco, TabelaDespesa(), bimReferencia);
     if (!InicialEditavel(bimReferencia, tipoMenu)) {
         // Outside the base bimester the initial values are those typed in it.
-        const QString base =
-            Bimestre::DaChave(bimReferencia).doAno(BimestreBase(tipoMenu).toInt()).chave();
-        const ValoresLinhas r = CarregaMovimento(banco, TabelaReceita(), Bimestre::DaChave(base));
-        const ValoresLinhas e = CarregaMovimento(banco, TabelaDespesa(), Bimestre::DaChave(base));
+        const Bimestre base = bimReferencia.doAno(BimestreBase(tipoMenu).toInt());
+        const ValoresLinhas r = CarregaMovimento(banco, TabelaReceita(), base);
+        const ValoresLinhas e = CarregaMovimento(banco, TabelaDespesa(), base);
         for (int secao : {Receita, ReceitaIntra})
             for (const LinhaDemonstrativo& l : d.secoes.value(secao)) {
                 d.receita[l.campo].resize(ColunasReceita);
@@ -115,7 +113,7 @@ Dados Carrega(const Banco& banco, const QString& bimReferencia, const QString& t
     return d;
 }
 
-void Grava(const Banco& banco, const QString& bimReferencia, ValoresLinhas receita,
+void Grava(const Banco& banco, const Bimestre& bimReferencia, ValoresLinhas receita,
            ValoresLinhas despesa)
 {
     Totaliza(receita, despesa);
@@ -127,8 +125,8 @@ void Grava(const Banco& banco, const QString& bimReferencia, ValoresLinhas recei
     for (int c : {NoBimestre, AteBimestre})
         receita[LinhaReserva][c] = Moeda();
     Transacao tr(banco);
-    GravaMovimento(banco, TabelaReceita(), Bimestre::DaChave(bimReferencia), receita);
-    GravaMovimento(banco, TabelaDespesa(), Bimestre::DaChave(bimReferencia), despesa);
+    GravaMovimento(banco, TabelaReceita(), bimReferencia, receita);
+    GravaMovimento(banco, TabelaDespesa(), bimReferencia, despesa);
     tr.confirma();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "annexes/frames/Demonstrativo.h"
+#include "platform/Bimestre.h"
 
 #include <QMap>
 
@@ -56,7 +57,7 @@ const QList<Formula>& FormulasDespesa();
 // The bimester in which the initial forecast and appropriation are typed:
 // "03" for the menu types "C" and "D", else "01".
 QString BimestreBase(const QString& tipoMenu);
-bool InicialEditavel(const QString& bimReferencia, const QString& tipoMenu);
+bool InicialEditavel(const Bimestre& bimReferencia, const QString& tipoMenu);
 
 // Recomputes every total, and the result line (revenue total less expense
 // total) in the columns that have one; the others hold zero.
@@ -72,9 +73,9 @@ struct Dados
 // Gives the period a zero row for each line it lacks (one transaction), reads
 // the lines and values, takes the initial values of the base bimester outside
 // it, and recomputes.
-Dados Carrega(const Banco& banco, const QString& bimReferencia, const QString& tipoMenu);
+Dados Carrega(const Banco& banco, const Bimestre& bimReferencia, const QString& tipoMenu);
 // Recomputes, then replaces the period's rows of both tables in one transaction.
-void Grava(const Banco& banco, const QString& bimReferencia, ValoresLinhas receita,
+void Grava(const Banco& banco, const Bimestre& bimReferencia, ValoresLinhas receita,
            ValoresLinhas despesa);
 
 // The amount boxes of lines 56-59 (a, b, c: in the bimester, up to it this

@@ -55,9 +55,9 @@ bool Digitada(int campo)
     }
 }
 
-QStringList TitulosColunas(const QString& bimReferencia)
+QStringList TitulosColunas(const Bimestre& bimReferencia)
 {
-    const Bimestre periodo = Bimestre::DaChave(bimReferencia);
+    const Bimestre periodo = bimReferencia;
     const int ano = periodo.ano();
     const int bim = periodo.numero();
     static const char* const meses[] = {"Jan", "Fev", "Mar", "Abr", "Mai", "Jun",
@@ -74,9 +74,9 @@ QStringList TitulosColunas(const QString& bimReferencia)
     return {a, b, fim(ano, mesAtual)};
 }
 
-bool MetaEditavel(const QString& bimReferencia, const QString& tipoMenu)
+bool MetaEditavel(const Bimestre& bimReferencia, const QString& tipoMenu)
 {
-    const int bim = Bimestre::DaChave(bimReferencia).numero();
+    const int bim = bimReferencia.numero();
     return (bim == 1 && tipoMenu != QLatin1String("C")) || bim == 3;
 }
 
@@ -93,17 +93,17 @@ void Totaliza(ValoresLinhas& valores)
     AplicaFormulas(Formulas(), valores, Colunas);
 }
 
-ValoresLinhas Carrega(const Banco& banco, const QString& bimReferencia)
+ValoresLinhas Carrega(const Banco& banco, const Bimestre& bimReferencia)
 {
-    ValoresLinhas v = CarregaMovimento(banco, Tabela(), Bimestre::DaChave(bimReferencia));
+    ValoresLinhas v = CarregaMovimento(banco, Tabela(), bimReferencia);
     Totaliza(v);
     return v;
 }
 
-void Grava(const Banco& banco, const QString& bimReferencia, ValoresLinhas valores)
+void Grava(const Banco& banco, const Bimestre& bimReferencia, ValoresLinhas valores)
 {
     Totaliza(valores);
-    GravaMovimento(banco, Tabela(), Bimestre::DaChave(bimReferencia), valores);
+    GravaMovimento(banco, Tabela(), bimReferencia, valores);
 }
 
 } // namespace Anexo05

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "annexes/frames/Movimento.h"
+#include "platform/Bimestre.h"
 
 #include <QStringList>
 
@@ -21,17 +22,17 @@ const QList<Formula>& Formulas();
 bool Digitada(int campo);
 
 // The captions of columns a, b and c for the period key (yyyyBB).
-QStringList TitulosColunas(const QString& bimReferencia);
+QStringList TitulosColunas(const Bimestre& bimReferencia);
 // The target box opens in bimester 01 (unless the body's menu type is "C") and in bimester 03.
-bool MetaEditavel(const QString& bimReferencia, const QString& tipoMenu);
+bool MetaEditavel(const Bimestre& bimReferencia, const QString& tipoMenu);
 // A typed amount as the box keeps it: points dropped, comma read as the
 // decimal point, the leading number taken, made positive; no number is zero.
 Moeda NormalizaDigitado(const QString& texto);
 
 // The period's values with every computed line recomputed; zeros without rows.
-ValoresLinhas Carrega(const Banco& banco, const QString& bimReferencia);
+ValoresLinhas Carrega(const Banco& banco, const Bimestre& bimReferencia);
 // Recomputes, then replaces the period's 22 rows in one transaction.
-void Grava(const Banco& banco, const QString& bimReferencia, ValoresLinhas valores);
+void Grava(const Banco& banco, const Bimestre& bimReferencia, ValoresLinhas valores);
 // Recomputes in place; the cells the statement leaves empty are zero.
 void Totaliza(ValoresLinhas& valores);
 

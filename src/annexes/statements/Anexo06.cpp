@@ -81,17 +81,17 @@ QHash<int, QString> PalavrasResultado(const ValoresLinhas& valores)
     return r;
 }
 
-bool MetaEditavel(const QString& bimReferencia, const QString& tipoMenu)
+bool MetaEditavel(const Bimestre& bimReferencia, const QString& tipoMenu)
 {
-    const int bim = Bimestre::DaChave(bimReferencia).numero();
+    const int bim = bimReferencia.numero();
     return (bim == 1 && (tipoMenu == QLatin1String("A") || tipoMenu == QLatin1String("G"))) ||
            bim == 3;
 }
 
-Moeda MetaDoPeriodo(const Banco& banco, const QString& bimReferencia,
+Moeda MetaDoPeriodo(const Banco& banco, const Bimestre& bimReferencia,
                     [[maybe_unused]] const QString& tipoMenu)
 {
-    const Bimestre aberto = Bimestre::DaChave(bimReferencia);
+    const Bimestre aberto = bimReferencia;
     const auto meta = [&](const QString& periodo) -> std::optional<Moeda> {
         const QVariant v = banco.escalar(QStringLiteral("SELECT %1 FROM %2 WHERE %4 = ? AND %3 = ? "
                                                         "ORDER BY rowid LIMIT 1")
@@ -103,7 +103,7 @@ Moeda MetaDoPeriodo(const Banco& banco, const QString& bimReferencia,
         if (v.isNull()) return std::nullopt;
         return ValorDigitado(v.toString());
     };
-    if (aberto.numero() == 1) return meta(bimReferencia).value_or(Moeda());
+    if (aberto.numero() == 1) return meta(bimReferencia.chave()).value_or(Moeda());
     // The target is typed in bimester 01 and may be revised in bimester 03. Bimester 03's own
     // row is made with 0 at its first opening, so until a revision is saved there it shows (and
     // a plain save keeps) bimester 01's target; a revision saved in 03 is shown from then on.
@@ -113,14 +113,14 @@ Moeda MetaDoPeriodo(const Banco& banco, const QString& bimReferencia,
     return b01.value_or(b03.value_or(Moeda()));
 }
 
-Dados Carrega(const Banco& banco, const QString& bimReferencia, const QString& tipoMenu)
+Dados Carrega(const Banco& banco, const Bimestre& bimReferencia, const QString& tipoMenu)
 {
     Dados d;
     const QList<LinhaDemonstrativo> todas = CarregaLinhas(banco, Catalogo());
     QList<int> campos = Campos(todas);
     for (int c : Tabela().linhas())
         if (!campos.contains(c)) campos << c;
-    CompletaMovimento(banco, Tabela(), Bimestre::DaChave(bimReferencia), campos);
+    CompletaMovimento(banco, Tabela(), bimReferencia, campos);
     for (const LinhaDemonstrativo& l : todas) {
         if (l.campo >= 1 && l.campo <= LinhaReceitaTotal)
             d.receita << l;
@@ -129,13 +129,13 @@ Dados Carrega(const Banco& banco, const QString& bimReferencia, const QString& t
         else if (l.campo == LinhaResultado || l.campo == Linha42)
             d.resultado << l;
     }
-    d.valores = CarregaMovimento(banco, Tabela(), Bimestre::DaChave(bimReferencia));
+    d.valores = CarregaMovimento(banco, Tabela(), bimReferencia);
     Totaliza(d.valores);
     d.meta = MetaDoPeriodo(banco, bimReferencia, tipoMenu);
     return d;
 }
 
-void Grava(const Banco& banco, const QString& bimReferencia, ValoresLinhas valores, Moeda meta)
+void Grava(const Banco& banco, const Bimestre& bimReferencia, ValoresLinhas valores, Moeda meta)
 {
     const Sinais s = Totaliza(valores);
     // Each section stores only its own columns.
@@ -159,7 +159,7 @@ void Grava(const Banco& banco, const QString& bimReferencia, ValoresLinhas valor
     fixas.insert({Linha42, DotacaoAtualizada}, QStringLiteral("-"));
     // The target is kept as its box shows it ("1.500,00"), the form the submission file carries.
     fixas.insert({LinhaMeta, DEExercicio}, FormataValor(meta));
-    GravaMovimento(banco, Tabela(), Bimestre::DaChave(bimReferencia), valores, fixas);
+    GravaMovimento(banco, Tabela(), bimReferencia, valores, fixas);
 }
 
 int ContaCamposDuplicados(const Banco& banco)

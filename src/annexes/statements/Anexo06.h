@@ -1,6 +1,7 @@
 #pragma once
 
 #include "annexes/frames/Demonstrativo.h"
+#include "platform/Bimestre.h"
 
 #include <QStringList>
 
@@ -52,7 +53,7 @@ Sinais Totaliza(ValoresLinhas& valores);
 QHash<int, QString> PalavrasResultado(const ValoresLinhas& valores);
 
 // The target box opens in bimester 01 for menu types "A" and "G", and in bimester 03.
-bool MetaEditavel(const QString& bimReferencia, const QString& tipoMenu);
+bool MetaEditavel(const Bimestre& bimReferencia, const QString& tipoMenu);
 
 struct Dados
 {
@@ -65,13 +66,14 @@ struct Dados
 
 // Gives the period a zero row for every catalogue line it lacks (one
 // transaction), then reads the lines and values, recomputed.
-Dados Carrega(const Banco& banco, const QString& bimReferencia, const QString& tipoMenu);
+Dados Carrega(const Banco& banco, const Bimestre& bimReferencia, const QString& tipoMenu);
 // The target shown for the period: in bimester 01 its own; from bimester 03 on the
 // revision saved in bimester 03 when it is not zero; else bimester 01's, else bimester 03's.
 // The same for every menu type (the type only opens the box).
-Moeda MetaDoPeriodo(const Banco& banco, const QString& bimReferencia, const QString& tipoMenu = {});
+Moeda MetaDoPeriodo(const Banco& banco, const Bimestre& bimReferencia,
+                    const QString& tipoMenu = {});
 // Recomputes, then replaces the period's rows of lines 1 to 43 in one transaction.
-void Grava(const Banco& banco, const QString& bimReferencia, ValoresLinhas valores, Moeda meta);
+void Grava(const Banco& banco, const Bimestre& bimReferencia, ValoresLinhas valores, Moeda meta);
 
 // Catalogue rows that repeat a line number and caption: one of each repetition
 // is removed, in one transaction; answers how many were removed.

@@ -36,17 +36,17 @@ bool PagosAcimaLiquidados(const LeValorColuna& le)
     return le(Col::RPNPPagos) > le(Col::RPNPLiquidados);
 }
 
-QString PeriodoAnterior(const Banco& banco, const QString& bimReferencia)
+QString PeriodoAnterior(const Banco& banco, const Bimestre& bimReferencia)
 {
     const TabelaAnexo& t = Descricao07::Tabela();
     return banco
         .escalar(QStringLiteral("SELECT MAX(%2) FROM %1 WHERE %2 < ?")
                      .arg(Identificador(t.nome), Identificador(t.periodo)),
-                 {bimReferencia})
+                 {bimReferencia.chave()})
         .toString();
 }
 
-int ImportaPeriodo(const Banco& banco, const QString& bimReferencia, const QString& origem)
+int ImportaPeriodo(const Banco& banco, const Bimestre& bimReferencia, const Bimestre& origem)
 {
     const TabelaAnexo& t = Descricao07::Tabela();
     QStringList nomes;
@@ -57,11 +57,11 @@ int ImportaPeriodo(const Banco& banco, const QString& bimReferencia, const QStri
     Transacao tr(banco);
     const QString periodo = Identificador(t.periodo);
     banco.executa(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(tabela, periodo),
-                  {bimReferencia});
+                  {bimReferencia.chave()});
     const qint64 n = banco.executa(QStringLiteral("INSERT INTO %2 (%3, %1) "
                                                   "SELECT ?, %1 FROM %2 WHERE %3 = ?")
                                        .arg(colunas, tabela, periodo),
-                                   {bimReferencia, origem});
+                                   {bimReferencia.chave(), origem.chave()});
     tr.confirma();
     return int(n);
 }
@@ -84,7 +84,7 @@ TotaisPoder& TotaisPoder::operator+=(const TotaisPoder& o)
     return *this;
 }
 
-QMap<int, TotaisPoder> TotaisPorPoder(const Banco& banco, const QString& bimReferencia)
+QMap<int, TotaisPoder> TotaisPorPoder(const Banco& banco, const Bimestre& bimReferencia)
 {
     const TabelaAnexo& t = Descricao07::Tabela();
     // The register's fields start at Orgao: a column's index is its grid column less Orgao.
@@ -101,7 +101,7 @@ QMap<int, TotaisPoder> TotaisPorPoder(const Banco& banco, const QString& bimRefe
              banco.consulta(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ? GROUP BY %1")
                                 .arg(Identificador(t.campo()), somas.join(QStringLiteral(", ")),
                                      Identificador(t.nome), Identificador(t.periodo)),
-                            {bimReferencia});
+                            {bimReferencia.chave()});
          !c.eof(); c.proximo()) {
         const auto v = [&c](int i) { return Moeda::deBruto(c.valor(i).toLongLong()); };
         r.insert(int(c.inteiro(0)), {v(1), v(2), v(3), v(4), v(5), v(6), v(7), v(8)});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "annexes/frames/RegistroLivre.h"
+#include "platform/Bimestre.h"
 
 #include "platform/Moeda.h"
 
@@ -53,11 +54,11 @@ inline const QString AvisoPagos = QStringLiteral(
 
 // The latest period before bimReferencia holding Annex 07 rows of any power;
 // empty when there is none (it need not be the bimester just before).
-QString PeriodoAnterior(const Banco& banco, const QString& bimReferencia);
+QString PeriodoAnterior(const Banco& banco, const Bimestre& bimReferencia);
 // Replaces every row of bimReferencia (all powers) by copies of the rows of
 // origem, numbers kept, in one transaction; answers the rows copied. On any
 // error nothing has changed and ErroBanco is thrown.
-int ImportaPeriodo(const Banco& banco, const QString& bimReferencia, const QString& origem);
+int ImportaPeriodo(const Banco& banco, const Bimestre& bimReferencia, const Bimestre& origem);
 
 // The period's sums of one power (or of every power read): processed registered
 // (earlier years and 31 December), cancelled, paid and to pay; not processed
@@ -70,7 +71,7 @@ struct TotaisPoder
     TotaisPoder& operator+=(const TotaisPoder& o);
 };
 // The period's sums by power, in one reading; a power without rows is absent.
-QMap<int, TotaisPoder> TotaisPorPoder(const Banco& banco, const QString& bimReferencia);
+QMap<int, TotaisPoder> TotaisPorPoder(const Banco& banco, const Bimestre& bimReferencia);
 
 // Whether the judiciary and public-ministry tabs are shown: not for a municipal body.
 bool MostraJudiciario(const QString& esfera);

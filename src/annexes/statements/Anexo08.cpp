@@ -45,14 +45,14 @@ int LinhaExcedida(const ValoresLinhas& valores)
     return 0;
 }
 
-ValoresLinhas DoAnexo01(const Banco& banco, const QString& bimReferencia)
+ValoresLinhas DoAnexo01(const Banco& banco, const Bimestre& bimReferencia)
 {
     ValoresLinhas v = LinhasZeradas(1, LinhaResultado, Colunas);
     for (Consulta c = banco.consulta(ComTabelasAnexo01(QStringLiteral(
                                          "SELECT {previstoAtualizado}, {realizadoExercicio} FROM "
                                          "{receita} WHERE {periodo} = ? AND "
                                          "substr({codigoReceita}, 1, 2) = '21'")),
-                                     {bimReferencia});
+                                     {bimReferencia.chave()});
          !c.eof(); c.proximo()) {
         v[1][A] += EmCentavos(c.moeda(Descricao01::Receita().coluna(1)));
         v[1][C] += EmCentavos(c.moeda(Descricao01::Receita().coluna(3)));
@@ -61,7 +61,7 @@ ValoresLinhas DoAnexo01(const Banco& banco, const QString& bimReferencia)
              ComTabelasAnexo01(QStringLiteral("SELECT {dotAtualizada}, {liqExercicio} FROM "
                                               "{despesa} WHERE {periodo} = ? AND "
                                               "{categoriaDespesa} = '4'")),
-             {bimReferencia});
+             {bimReferencia.chave()});
          !c.eof(); c.proximo()) {
         v[2][A] += EmCentavos(c.moeda(Descricao01::Despesa().coluna(2)));
         v[2][B] += EmCentavos(c.moeda(Descricao01::Despesa().coluna(6)));
@@ -69,9 +69,9 @@ ValoresLinhas DoAnexo01(const Banco& banco, const QString& bimReferencia)
     return v;
 }
 
-ValoresLinhas Carrega(const Banco& banco, const QString& bimReferencia)
+ValoresLinhas Carrega(const Banco& banco, const Bimestre& bimReferencia)
 {
-    ValoresLinhas v = CarregaMovimento(banco, Tabela(), Bimestre::DaChave(bimReferencia));
+    ValoresLinhas v = CarregaMovimento(banco, Tabela(), bimReferencia);
     if (v.isEmpty()) return DoAnexo01(banco, bimReferencia);
     for (int campo = 1; campo <= LinhaResultado; ++campo)
         v[campo].resize(Colunas);
@@ -85,10 +85,10 @@ void Totaliza(ValoresLinhas& valores)
     AplicaFormulas(Formulas(), valores, Colunas);
 }
 
-void Grava(const Banco& banco, const QString& bimReferencia, ValoresLinhas valores)
+void Grava(const Banco& banco, const Bimestre& bimReferencia, ValoresLinhas valores)
 {
     Totaliza(valores);
-    GravaMovimento(banco, Tabela(), Bimestre::DaChave(bimReferencia), valores);
+    GravaMovimento(banco, Tabela(), bimReferencia, valores);
 }
 
 } // namespace Anexo08

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "annexes/frames/Movimento.h"
+#include "platform/Bimestre.h"
 
 // Credit-operation revenue against net capital spending (the golden rule):
 // lines 1 (revenue, I), 2 to 4 (capital spending and its deductions), 5 (net
@@ -27,11 +28,11 @@ int LinhaExcedida(const ValoresLinhas& valores);
 
 // The period's Annex 01 sums: credit-operation revenue (codes "21...") into
 // line 1 a and c, capital spending (category "4") into line 2 a and b.
-ValoresLinhas DoAnexo01(const Banco& banco, const QString& bimReferencia);
+ValoresLinhas DoAnexo01(const Banco& banco, const Bimestre& bimReferencia);
 // The stored lines of the period, or the Annex 01 sums while it has none; not totalled.
-ValoresLinhas Carrega(const Banco& banco, const QString& bimReferencia);
+ValoresLinhas Carrega(const Banco& banco, const Bimestre& bimReferencia);
 void Totaliza(ValoresLinhas& valores);
 // Recomputes, then replaces the period's six rows in one transaction.
-void Grava(const Banco& banco, const QString& bimReferencia, ValoresLinhas valores);
+void Grava(const Banco& banco, const Bimestre& bimReferencia, ValoresLinhas valores);
 
 } // namespace Anexo08

@@ -18,7 +18,7 @@ DefinicaoRegistro Definicao()
     return d;
 }
 
-void Calcula(const Banco& banco, const QString& bimReferencia, Linha& linha)
+void Calcula(const Banco& banco, const Bimestre& bimReferencia, Linha& linha)
 {
     if (!linha.receita.isNull() && !linha.despesa.isNull())
         linha.resultado =
@@ -37,29 +37,30 @@ void Calcula(const Banco& banco, const QString& bimReferencia, Linha& linha)
             .arg(Identificador(t.coluna(4)), Identificador(t.nome), Identificador(t.coluna(0)),
                  Identificador(t.periodo), Identificador(t.campo()));
     }();
-    const QVariant anterior = banco.escalar(sql, {bimReferencia, linha.exercicio.toLongLong() - 1});
+    const QVariant anterior =
+        banco.escalar(sql, {bimReferencia.chave(), linha.exercicio.toLongLong() - 1});
     Moeda saldo = linha.resultado.value<Moeda>();
     if (!anterior.isNull()) saldo += Moeda::deBruto(anterior.toLongLong());
     linha.saldo = QVariant::fromValue(saldo);
 }
 
-QString Critica(const QString& bimReferencia, qint64 seq, const Linha& linha,
+QString Critica(const Bimestre& bimReferencia, qint64 seq, const Linha& linha,
                 const FalhaCritica& falha)
 {
     const auto texto = [](TipoValor tipo, const QVariant& v) { return TextoDoValor(tipo, v); };
     return ValidaAnexo09(
-        QStringLiteral("I"), bimReferencia, QString::number(seq),
+        QStringLiteral("I"), bimReferencia.chave(), QString::number(seq),
         texto(TipoValor::Inteiro, linha.exercicio), texto(TipoValor::Valor, linha.receita),
         texto(TipoValor::Valor, linha.despesa), texto(TipoValor::Valor, linha.resultado),
         texto(TipoValor::Valor, linha.saldo), falha);
 }
 
-QMap<qint64, Projecao> ProjecaoDosAnos(const Banco& banco, const QString& bimReferencia,
+QMap<qint64, Projecao> ProjecaoDosAnos(const Banco& banco, const Bimestre& bimReferencia,
                                        const QList<qint64>& anos)
 {
     const TabelaAnexo& t = Descricao09::Tabela();
     QStringList marcas;
-    QVariantList p{bimReferencia};
+    QVariantList p{bimReferencia.chave()};
     for (qint64 ano : anos) {
         marcas << QStringLiteral("?");
         p << ano;

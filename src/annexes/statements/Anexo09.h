@@ -1,6 +1,7 @@
 #pragma once
 
 #include "annexes/frames/RegistroLivre.h"
+#include "platform/Bimestre.h"
 #include "store/CriticasRegistros.h"
 
 #include <QMap>
@@ -39,10 +40,10 @@ struct Linha
 // result, or the result alone when that year has no row (blank with a blank
 // result). With the year blank the balance stays as it is. Later years are not
 // touched: each takes the chain as stored when its own row is edited.
-void Calcula(const Banco& banco, const QString& bimReferencia, Linha& linha);
+void Calcula(const Banco& banco, const Bimestre& bimReferencia, Linha& linha);
 // The row check before a row is stored: the blank items, empty when complete; an
 // error of its own is told to `falha`, which shows its box.
-QString Critica(const QString& bimReferencia, qint64 seq, const Linha& linha,
+QString Critica(const Bimestre& bimReferencia, qint64 seq, const Linha& linha,
                 const FalhaCritica& falha);
 
 // The projected revenue and expense of the period's rows of the given years,
@@ -52,7 +53,7 @@ struct Projecao
     Moeda receita;
     Moeda despesa;
 };
-QMap<qint64, Projecao> ProjecaoDosAnos(const Banco& banco, const QString& bimReferencia,
+QMap<qint64, Projecao> ProjecaoDosAnos(const Banco& banco, const Bimestre& bimReferencia,
                                        const QList<qint64>& anos);
 
 } // namespace Anexo09

@@ -66,14 +66,14 @@ const QList<Formula>& Formulas()
     return f;
 }
 
-ValoresLinhas DoAnexo01(const Banco& banco, const QString& bimReferencia)
+ValoresLinhas DoAnexo01(const Banco& banco, const Bimestre& bimReferencia)
 {
     ValoresLinhas v = LinhasZeradas(1, LinhaSaldo, Colunas);
     for (Consulta c = banco.consulta(ComTabelasAnexo01(QStringLiteral(
                                          "SELECT {codigoReceita}, {previstoAtualizado}, "
                                          "{realizadoExercicio} FROM {receita} WHERE "
                                          "{periodo} = ? AND substr({codigoReceita}, 1, 2) = '22'")),
-                                     {bimReferencia});
+                                     {bimReferencia.chave()});
          !c.eof(); c.proximo()) {
         const QString prefixo = c.texto(0).left(3);
         const int campo =
@@ -86,7 +86,7 @@ ValoresLinhas DoAnexo01(const Banco& banco, const QString& bimReferencia)
              ComTabelasAnexo01(QStringLiteral("SELECT {dotAtualizada}, {liqExercicio} FROM "
                                               "{despesa} WHERE {periodo} = ? AND "
                                               "{grupoDespesa} = '6'")),
-             {bimReferencia});
+             {bimReferencia.chave()});
          !c.eof(); c.proximo()) {
         v[8][A] += EmCentavos(c.moeda(Descricao01::Despesa().coluna(2)));
         v[8][C] += EmCentavos(c.moeda(Descricao01::Despesa().coluna(6)));
@@ -94,11 +94,10 @@ ValoresLinhas DoAnexo01(const Banco& banco, const QString& bimReferencia)
     return v;
 }
 
-ValoresLinhas Carrega(const Banco& banco, const QString& bimReferencia)
+ValoresLinhas Carrega(const Banco& banco, const Bimestre& bimReferencia)
 {
     ValoresLinhas v = DoAnexo01(banco, bimReferencia);
-    const ValoresLinhas gravados =
-        CarregaMovimento(banco, Tabela(), Bimestre::DaChave(bimReferencia));
+    const ValoresLinhas gravados = CarregaMovimento(banco, Tabela(), bimReferencia);
     for (auto it = gravados.constBegin(); it != gravados.constEnd(); ++it)
         if (it.key() >= 1 && it.key() <= LinhaSaldo) v[it.key()] = it.value();
     Totaliza(v);
@@ -114,10 +113,10 @@ void Totaliza(ValoresLinhas& valores)
     AplicaFormulas(Formulas(), valores, Colunas);
 }
 
-void Grava(const Banco& banco, const QString& bimReferencia, ValoresLinhas valores)
+void Grava(const Banco& banco, const Bimestre& bimReferencia, ValoresLinhas valores)
 {
     Totaliza(valores);
-    GravaMovimento(banco, Tabela(), Bimestre::DaChave(bimReferencia), valores);
+    GravaMovimento(banco, Tabela(), bimReferencia, valores);
 }
 
 } // namespace Anexo10

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "annexes/frames/Movimento.h"
+#include "platform/Bimestre.h"
 
 // Revenue from the sale of assets and its use: revenue lines 1 to 3 (I),
 // expense lines 4 to 11 (II) and the balance still to apply, line 12 (III).
@@ -22,11 +23,11 @@ int ColunasDaLinha(int campo);
 
 // The period's Annex 01 sums: revenue codes "221" (movable) and "222" (real
 // estate) into lines 2 and 3, A and B; debt amortisation (group "6") into line 8, A and C.
-ValoresLinhas DoAnexo01(const Banco& banco, const QString& bimReferencia);
+ValoresLinhas DoAnexo01(const Banco& banco, const Bimestre& bimReferencia);
 // The Annex 01 sums with the stored lines laid over them, recomputed.
-ValoresLinhas Carrega(const Banco& banco, const QString& bimReferencia);
+ValoresLinhas Carrega(const Banco& banco, const Bimestre& bimReferencia);
 void Totaliza(ValoresLinhas& valores);
 // Recomputes, then replaces the period's rows by lines 1 to 12 in one transaction.
-void Grava(const Banco& banco, const QString& bimReferencia, ValoresLinhas valores);
+void Grava(const Banco& banco, const Bimestre& bimReferencia, ValoresLinhas valores);
 
 } // namespace Anexo10

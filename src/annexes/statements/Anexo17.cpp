@@ -54,9 +54,9 @@ bool Digitada(int campo)
     }
 }
 
-int ColunaRcl(Forma forma, const QString& bimReferencia)
+int ColunaRcl(Forma forma, const Bimestre& bimReferencia)
 {
-    const int n = Bimestre::DaChave(bimReferencia).numero();
+    const int n = bimReferencia.numero();
     if (forma == Forma::DoisPeriodos) return n == 3 ? B : -1;
     return n == 2 || n == 4 || n == 6 ? n / 2 : -1;
 }
@@ -82,10 +82,10 @@ void Totaliza(ValoresLinhas& valores, Forma forma)
     }
 }
 
-Dados Carrega(const Banco& banco, const QString& bimReferencia, Forma forma)
+Dados Carrega(const Banco& banco, const Bimestre& bimReferencia, Forma forma)
 {
     Dados d;
-    d.valores = CarregaMovimento(banco, Tabela(forma), Bimestre::DaChave(bimReferencia));
+    d.valores = CarregaMovimento(banco, Tabela(forma), bimReferencia);
     Totaliza(d.valores, forma);
     const int coluna = ColunaRcl(forma, bimReferencia);
     if (coluna >= 0)
@@ -97,10 +97,10 @@ Dados Carrega(const Banco& banco, const QString& bimReferencia, Forma forma)
     return d;
 }
 
-void Grava(const Banco& banco, const QString& bimReferencia, Forma forma, ValoresLinhas valores)
+void Grava(const Banco& banco, const Bimestre& bimReferencia, Forma forma, ValoresLinhas valores)
 {
     Totaliza(valores, forma);
-    GravaMovimento(banco, Tabela(forma), Bimestre::DaChave(bimReferencia), valores);
+    GravaMovimento(banco, Tabela(forma), bimReferencia, valores);
 }
 
 } // namespace Anexo17

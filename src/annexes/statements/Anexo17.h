@@ -1,6 +1,7 @@
 #pragma once
 
 #include "annexes/frames/Movimento.h"
+#include "platform/Bimestre.h"
 
 #include <optional>
 
@@ -29,7 +30,7 @@ bool Digitada(int campo);
 // The column of line 8 the period's Annex 03 revenue fills: B, C or D at the
 // end of each quadrimester (bimesters 02, 04, 06) in the general form, B at the
 // end of the first semester (bimester 03) in the two-period form; -1 otherwise.
-int ColunaRcl(Forma forma, const QString& bimReferencia);
+int ColunaRcl(Forma forma, const Bimestre& bimReferencia);
 
 struct Dados
 {
@@ -40,12 +41,12 @@ struct Dados
 
 // The period's stored lines, the Annex 03 revenue laid over line 8 where the
 // form takes it, recomputed.
-Dados Carrega(const Banco& banco, const QString& bimReferencia, Forma forma);
+Dados Carrega(const Banco& banco, const Bimestre& bimReferencia, Forma forma);
 // Sums, the limit (22 % of the revenue), the alert (90 % of the limit) and the
 // percentage of the total over the revenue (zero for no revenue), from the
 // amounts themselves.
 void Totaliza(ValoresLinhas& valores, Forma forma);
 // Recomputes, then replaces the period's 18 rows in one transaction.
-void Grava(const Banco& banco, const QString& bimReferencia, Forma forma, ValoresLinhas valores);
+void Grava(const Banco& banco, const Bimestre& bimReferencia, Forma forma, ValoresLinhas valores);
 
 } // namespace Anexo17

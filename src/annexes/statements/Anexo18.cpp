@@ -131,14 +131,14 @@ void Totaliza(Dados& d)
         v[campo][B] = PercentualDe(v[campo][A], rcl);
 }
 
-Dados Carrega(const Banco& banco, const QString& bimReferencia)
+Dados Carrega(const Banco& banco, const Bimestre& bimReferencia)
 {
     Dados d;
     bool primeiro = true;
     for (Consulta c = banco.consulta(
              sql()(QStringLiteral("SELECT {campo}, {tipo}, {no}, {ate} FROM {tabela} "
                                   "WHERE {periodo} = ? ORDER BY {campo}, rowid")),
-             {bimReferencia});
+             {bimReferencia.chave()});
          !c.eof(); c.proximo()) {
         const qint64 campo = c.inteiro(0);
         const QVector<Moeda> par{c.moeda(Descricao18::Tabela().coluna(A)),
@@ -163,7 +163,7 @@ Dados Carrega(const Banco& banco, const QString& bimReferencia)
     return d;
 }
 
-void Grava(const Banco& banco, const QString& bimReferencia, Dados d)
+void Grava(const Banco& banco, const Bimestre& bimReferencia, Dados d)
 {
     Totaliza(d);
     Transacao tr(banco);
@@ -172,7 +172,7 @@ void Grava(const Banco& banco, const QString& bimReferencia, Dados d)
         // its type empty, and every row standing for it takes the amounts.
         const bool porTipo = campo == LinhaTipos;
         const QString filtro = porTipo ? QStringLiteral(" AND {tipo} = ?") : QString();
-        QVariantList chave{bimReferencia, campo};
+        QVariantList chave{bimReferencia.chave(), campo};
         if (porTipo) chave << tipo;
         const bool existe =
             !banco
@@ -193,7 +193,7 @@ void Grava(const Banco& banco, const QString& bimReferencia, Dados d)
             banco.executa(sql()(QStringLiteral(
                               "INSERT INTO {tabela} ({periodo}, {campo}, {tipo}, {no}, {ate}) "
                               "VALUES (?, ?, ?, ?, ?)")),
-                          {bimReferencia, campo, tipo, no, ate});
+                          {bimReferencia.chave(), campo, tipo, no, ate});
     };
     // The lines without types store the empty text, not null: the key the
     // import looks their rows up by.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "annexes/frames/Movimento.h"
+#include "platform/Bimestre.h"
 
 #include <QStringList>
 
@@ -41,11 +42,11 @@ struct Dados
 
 // The period's stored rows, the Annex 03 revenue in line 28 where the period
 // has it, recomputed.
-Dados Carrega(const Banco& banco, const QString& bimReferencia);
+Dados Carrega(const Banco& banco, const Bimestre& bimReferencia);
 // Puts the chosen type's pair in line 17 and recomputes every other line.
 void Totaliza(Dados& dados);
 // Recomputes, then writes every line of the period (line 17 once per type),
 // updating the rows that stand and inserting the missing ones, in one transaction.
-void Grava(const Banco& banco, const QString& bimReferencia, Dados dados);
+void Grava(const Banco& banco, const Bimestre& bimReferencia, Dados dados);
 
 } // namespace Anexo18

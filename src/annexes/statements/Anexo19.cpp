@@ -80,7 +80,7 @@ Moeda Liquida(const QList<QVariant>& v)
     return m(0) - (m(1) + m(2) + m(3) + m(4));
 }
 
-QVector<Moeda> Total(const Banco& banco, const QString& bimReferencia, int tipo)
+QVector<Moeda> Total(const Banco& banco, const Bimestre& bimReferencia, int tipo)
 {
     QVector<Moeda> r(Descricao19::Valores);
     // Summed here, each sum checked: a total beyond the range of amounts is
@@ -99,7 +99,7 @@ QVector<Moeda> Total(const Banco& banco, const QString& bimReferencia, int tipo)
                  sql(QStringLiteral("SELECT %1 FROM {tabela} WHERE {periodo} = ? AND "
                                     "{tipo} = ? AND COALESCE({totalizador}, 0) = 0"))
                      .arg(valores()),
-                 {bimReferencia, tipo});
+                 {bimReferencia.chave(), tipo});
              !c.eof(); c.proximo())
             for (k = 0; k < r.size(); ++k)
                 r[k] += Moeda::deBruto(c.valor(k).toLongLong());
@@ -109,7 +109,7 @@ QVector<Moeda> Total(const Banco& banco, const QString& bimReferencia, int tipo)
     return r;
 }
 
-RestosECaixa RestosDoExercicio(const Banco& banco, const QString& bimReferencia)
+RestosECaixa RestosDoExercicio(const Banco& banco, const Bimestre& bimReferencia)
 {
     const int rpenl = Descricao19::PrimeiroValor + int(Col::RpenlExercicio) - int(Col::Bruta);
     const int liquida = Descricao19::PrimeiroValor + int(Col::Liquida) - int(Col::Bruta);
@@ -125,7 +125,7 @@ RestosECaixa RestosDoExercicio(const Banco& banco, const QString& bimReferencia)
                                     "COALESCE({descricao}, '') NOT LIKE 'TOTAL%' THEN 0 "
                                     "ELSE 1 END, %1, %2 FROM {tabela} WHERE {periodo} = ?"))
                      .arg(Identificador(t().coluna(rpenl)), Identificador(t().coluna(liquida))),
-                 {bimReferencia});
+                 {bimReferencia.chave()});
              !c.eof(); c.proximo()) {
             r.presente = true;
             const Moeda rp = Moeda::deBruto(c.valor(1).toLongLong());
@@ -149,22 +149,22 @@ RestosECaixa RestosDoExercicio(const Banco& banco, const QString& bimReferencia)
     return r;
 }
 
-void RefazTotais(const Banco& banco, const QString& bimReferencia)
+void RefazTotais(const Banco& banco, const Bimestre& bimReferencia)
 {
     Transacao tr(banco);
     // Rows written by an import without the flag are rows like any other.
     banco.executa(
         sql(QStringLiteral(
             "UPDATE {tabela} SET {totalizador} = 0 WHERE {periodo} = ? AND {totalizador} IS NULL")),
-        {bimReferencia});
+        {bimReferencia.chave()});
     banco.executa(
         sql(QStringLiteral(
             "DELETE FROM {tabela} WHERE {periodo} = ? AND ({tipo} IS NULL OR {totalizador} <> 0 "
             "OR {descricao} IN (?, ?, ?))")),
-        {bimReferencia, Descricao19::DescricaoTotal(1), Descricao19::DescricaoTotal(2),
+        {bimReferencia.chave(), Descricao19::DescricaoTotal(1), Descricao19::DescricaoTotal(2),
          Descricao19::DescricaoTotal(3)});
     for (int tipo = 1; tipo <= Secoes; ++tipo)
-        insere(banco, bimReferencia, tipo, Descricao19::DescricaoTotal(tipo), true,
+        insere(banco, bimReferencia.chave(), tipo, Descricao19::DescricaoTotal(tipo), true,
                Total(banco, bimReferencia, tipo));
     const QString regime =
         sql(QStringLiteral("FROM {tabela} WHERE {tipo} = 3 AND {descricao} LIKE 'REGIME%' "
@@ -172,17 +172,18 @@ void RefazTotais(const Banco& banco, const QString& bimReferencia)
     if (banco
             .consulta(sql(QStringLiteral("SELECT 1 ")) + regime + QStringLiteral(" AND ") +
                           sql(QStringLiteral("{periodo} = ?")),
-                      {bimReferencia})
+                      {bimReferencia.chave()})
             .eof()) {
         QVector<Moeda> anterior(Descricao19::Valores);
         const Consulta c = banco.consulta(
             QStringLiteral("SELECT %1 ").arg(valores()) + regime + QStringLiteral(" AND ") +
                 sql(QStringLiteral("{periodo} < ? ORDER BY {periodo} DESC LIMIT 1")),
-            {bimReferencia});
+            {bimReferencia.chave()});
         if (!c.eof())
             for (int k = 0; k < anterior.size(); ++k)
                 anterior[k] = Moeda::deBruto(c.valor(k).toLongLong());
-        insere(banco, bimReferencia, Secoes, Descricao19::DescricaoRegime(), false, anterior);
+        insere(banco, bimReferencia.chave(), Secoes, Descricao19::DescricaoRegime(), false,
+               anterior);
     }
     tr.confirma();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "annexes/frames/RegistroLivre.h"
+#include "platform/Bimestre.h"
 
 // Cash availability and unpaid commitments of the open period: free rows in
 // three sections (1 tied resources, 2 untied, 3 the pension scheme), each row
@@ -34,12 +35,12 @@ Moeda Liquida(const QList<QVariant>& valores);
 
 // The sums of the eight amounts over the period's rows of a section that are no
 // total; section 3's total is I + II.
-QVector<Moeda> Total(const Banco& banco, const QString& bimReferencia, int tipo);
+QVector<Moeda> Total(const Banco& banco, const Bimestre& bimReferencia, int tipo);
 
 // Rebuilds the period's total rows from its rows, and gives the period its
 // pension-scheme row when it has none (the amounts of the latest earlier
 // period's, else zero), in one transaction. Rows of other periods are not touched.
-void RefazTotais(const Banco& banco, const QString& bimReferencia);
+void RefazTotais(const Banco& banco, const Bimestre& bimReferencia);
 
 // What the fiscal-limits statement takes of the period: the unpaid commitments
 // not processed of the year and the net cash availability, summed over the rows
@@ -53,6 +54,6 @@ struct RestosECaixa
     Moeda rpenlExercicio;
     Moeda caixaLiquida;
 };
-RestosECaixa RestosDoExercicio(const Banco& banco, const QString& bimReferencia);
+RestosECaixa RestosDoExercicio(const Banco& banco, const Bimestre& bimReferencia);
 
 } // namespace Anexo19

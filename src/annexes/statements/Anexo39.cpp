@@ -46,12 +46,12 @@ QString chaveLinha()
            Identificador(despesas().periodo) + QStringLiteral(" = ?");
 }
 
-bool existeNota(const Banco& banco, const QString& bimReferencia, const QString& anexo)
+bool existeNota(const Banco& banco, const Bimestre& bimReferencia, const QString& anexo)
 {
     return banco
                .escalar(QStringLiteral("SELECT count(*) FROM notaExplicativa WHERE anexo = ? AND "
                                        "BimReferencia = ?"),
-                        {anexo.trimmed(), bimReferencia.trimmed()})
+                        {anexo.trimmed(), bimReferencia.chave()})
                .toLongLong() > 0;
 }
 
@@ -100,14 +100,14 @@ ValoresAnexo39 FigurasAnexo39::Percentuais(const ValoresAnexo39& totais, const V
     return p;
 }
 
-FigurasAnexo39 LeFigurasAnexo39(const Banco& banco, const QString& bimReferencia)
+FigurasAnexo39 LeFigurasAnexo39(const Banco& banco, const Bimestre& bimReferencia)
 {
     const TabelaAnexo& t = despesas();
     const QStringList anosLidos = colunasAnos();
     Consulta c = banco.consulta(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ? ORDER BY %1")
                                     .arg(Identificador(t.campo()), nomesSelecao(colunasDespesa()),
                                          Identificador(t.nome), Identificador(t.periodo)),
-                                {bimReferencia});
+                                {bimReferencia.chave()});
     FigurasAnexo39 f;
     for (; !c.eof(); c.proximo()) {
         LinhaDespesaAnexo39 l{c.inteiro(0), {c.texto(t.coluna(Descricao39::IndiceDescricao)), {}}};
@@ -124,29 +124,29 @@ FigurasAnexo39 LeFigurasAnexo39(const Banco& banco, const QString& bimReferencia
     return f;
 }
 
-bool CriaReceitaAnexo39(const Banco& banco, const QString& bimReferencia)
+bool CriaReceitaAnexo39(const Banco& banco, const Bimestre& bimReferencia)
 {
     const TabelaAnexo& t = despesas();
     Transacao tr(banco);
     const bool existe = banco
                             .escalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2")
                                          .arg(Identificador(t.nome), chaveLinha()),
-                                     {Descricao39::IdReceita, bimReferencia})
+                                     {Descricao39::IdReceita, bimReferencia.chave()})
                             .toLongLong() > 0;
     if (existe) return false;
-    QVariantList v{Descricao39::IdReceita, bimReferencia, Descricao39::DescricaoReceita()};
+    QVariantList v{Descricao39::IdReceita, bimReferencia.chave(), Descricao39::DescricaoReceita()};
     v << anos({});
     banco.executa(SqlInsercao(t.nome, QStringList{t.campo(), t.periodo} + colunasDespesa()), v);
     tr.confirma();
     return true;
 }
 
-void GravaReceitaAnexo39(const Banco& banco, const QString& bimReferencia,
+void GravaReceitaAnexo39(const Banco& banco, const Bimestre& bimReferencia,
                          const ValoresAnexo39& rcl)
 {
     const TabelaAnexo& t = despesas();
     QVariantList v = anos(rcl);
-    v << Descricao39::IdReceita << bimReferencia;
+    v << Descricao39::IdReceita << bimReferencia.chave();
     banco.executa(SqlAtualizacao(t.nome, colunasAnos(), t.campo()) + QStringLiteral(" AND ") +
                       Identificador(t.periodo) + QStringLiteral(" = ?"),
                   v);
@@ -154,13 +154,13 @@ void GravaReceitaAnexo39(const Banco& banco, const QString& bimReferencia,
 
 // --- Notes ---
 
-bool GravaNotaExplicativa(const Banco& banco, const QString& bimReferencia, const QString& anexo,
+bool GravaNotaExplicativa(const Banco& banco, const Bimestre& bimReferencia, const QString& anexo,
                           const QString& nota)
 {
     const QString chave = anexo.trimmed();
-    const QString periodo = bimReferencia.trimmed();
+    const QString periodo = bimReferencia.chave();
     qint64 gravadas = 0;
-    if (existeNota(banco, periodo, chave)) {
+    if (existeNota(banco, bimReferencia, chave)) {
         gravadas = banco.executa(QStringLiteral("UPDATE notaExplicativa SET nota = ? WHERE "
                                                 "anexo = ? AND BimReferencia = ?"),
                                  {ParametroTexto(nota), chave, periodo});
@@ -172,16 +172,16 @@ bool GravaNotaExplicativa(const Banco& banco, const QString& bimReferencia, cons
     return gravadas > 0;
 }
 
-QString LeNotaExplicativa(const Banco& banco, const QString& bimReferencia, const QString& anexo)
+QString LeNotaExplicativa(const Banco& banco, const Bimestre& bimReferencia, const QString& anexo)
 {
     const QVariant nota = banco.escalar(
         QStringLiteral("SELECT nota FROM notaExplicativa WHERE anexo = ? AND BimReferencia = ? "
                        "LIMIT 1"),
-        {anexo.trimmed(), bimReferencia.trimmed()});
+        {anexo.trimmed(), bimReferencia.chave()});
     return nota.toString().trimmed();
 }
 
-bool ExisteNotaExplicativa(const Banco& banco, const QString& bimReferencia, const QString& anexo)
+bool ExisteNotaExplicativa(const Banco& banco, const Bimestre& bimReferencia, const QString& anexo)
 {
     return existeNota(banco, bimReferencia, anexo);
 }

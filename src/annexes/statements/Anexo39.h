@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Bimestre.h"
 #include "platform/Moeda.h"
 
 #include <QList>
@@ -70,13 +71,13 @@ struct FigurasAnexo39
 };
 
 // The figures of a bimester ("201603"); throws ErroBanco when the reading fails.
-FigurasAnexo39 LeFigurasAnexo39(const Banco& banco, const QString& bimReferencia);
+FigurasAnexo39 LeFigurasAnexo39(const Banco& banco, const Bimestre& bimReferencia);
 // Gives the bimester its revenue row at zero when it has none, in one
 // transaction; answers whether it was created.
-bool CriaReceitaAnexo39(const Banco& banco, const QString& bimReferencia);
+bool CriaReceitaAnexo39(const Banco& banco, const Bimestre& bimReferencia);
 // Rewrites the years of the bimester's revenue row (its description stays), as
 // part of the caller's transaction; throws ErroBanco.
-void GravaReceitaAnexo39(const Banco& banco, const QString& bimReferencia,
+void GravaReceitaAnexo39(const Banco& banco, const Bimestre& bimReferencia,
                          const ValoresAnexo39& rcl);
 
 // --- Explanatory notes (notaExplicativa) ---
@@ -84,11 +85,11 @@ void GravaReceitaAnexo39(const Banco& banco, const QString& bimReferencia,
 
 // Replaces the note of that annex and period (the text as given), or inserts the
 // first one (the text trimmed). True when a row was written. Throws ErroBanco.
-bool GravaNotaExplicativa(const Banco& banco, const QString& bimReferencia, const QString& anexo,
+bool GravaNotaExplicativa(const Banco& banco, const Bimestre& bimReferencia, const QString& anexo,
                           const QString& nota);
 // The note, trimmed; empty when there is none. Throws ErroBanco.
-QString LeNotaExplicativa(const Banco& banco, const QString& bimReferencia, const QString& anexo);
-bool ExisteNotaExplicativa(const Banco& banco, const QString& bimReferencia, const QString& anexo);
+QString LeNotaExplicativa(const Banco& banco, const Bimestre& bimReferencia, const QString& anexo);
+bool ExisteNotaExplicativa(const Banco& banco, const Bimestre& bimReferencia, const QString& anexo);
 // The context texts of the notes' error boxes ("Erro ao carregar a nota explicativa
 // do ANEXO15"); the save's is followed by ". Detalhes: " and the fault.
 QString ErroGravandoNota(const QString& anexo);

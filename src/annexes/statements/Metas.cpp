@@ -174,23 +174,23 @@ void Totaliza(const Anexo& anexo, ValoresLinhas& valores)
     if (anexo.calcula) anexo.calcula(valores);
 }
 
-Dados Carrega(const Banco& banco, const Anexo& anexo, const QString& bimReferencia)
+Dados Carrega(const Banco& banco, const Anexo& anexo, const Bimestre& bimReferencia)
 {
     // Only the save writes: zero rows given at the load would read as a
     // statement filled in, and the check's missing movement would never show.
     Dados d;
     for (const LinhaDemonstrativo& l : CarregaLinhas(banco, anexo.catalogo))
         if (anexo.tabela.linhas().contains(l.campo)) d.linhas << l;
-    d.valores = CarregaMovimento(banco, anexo.tabela, Bimestre::DaChave(bimReferencia));
+    d.valores = CarregaMovimento(banco, anexo.tabela, bimReferencia);
     Totaliza(anexo, d.valores);
     return d;
 }
 
-void Grava(const Banco& banco, const Anexo& anexo, const QString& bimReferencia,
+void Grava(const Banco& banco, const Anexo& anexo, const Bimestre& bimReferencia,
            ValoresLinhas valores)
 {
     Totaliza(anexo, valores);
-    GravaMovimento(banco, anexo.tabela, Bimestre::DaChave(bimReferencia), valores);
+    GravaMovimento(banco, anexo.tabela, bimReferencia, valores);
 }
 
 } // namespace Metas

@@ -2,6 +2,7 @@
 
 #include "annexes/frames/Demonstrativo.h"
 #include "annexes/frames/RegistroLivre.h"
+#include "platform/Bimestre.h"
 
 #include <functional>
 
@@ -51,7 +52,7 @@ struct Dados
 
 // Reads the catalogue lines and the period's values, recomputed; a line the
 // period has no row for is zero. Nothing is written.
-Dados Carrega(const Banco& banco, const Anexo& anexo, const QString& bimReferencia);
+Dados Carrega(const Banco& banco, const Anexo& anexo, const Bimestre& bimReferencia);
 // Annex 35, tax waivers: free rows numbered over the whole table.
 DefinicaoRegistro Registro35();
 // Annex 37, fiscal risks: free rows numbered over the whole table.
@@ -71,7 +72,7 @@ QVariant Resultado34(const QVariant& repasse, const QVariant& receita, const QVa
 QString CriticaProjecao34(const QVector<QVariant>& valores);
 
 // Recomputes, then replaces the period's rows of lines 1 to N in one transaction.
-void Grava(const Banco& banco, const Anexo& anexo, const QString& bimReferencia,
+void Grava(const Banco& banco, const Anexo& anexo, const Bimestre& bimReferencia,
            ValoresLinhas valores);
 
 } // namespace Metas

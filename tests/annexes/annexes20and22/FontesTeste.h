@@ -53,7 +53,7 @@ inline void anexo17(const QString& bim)
     ValoresLinhas v;
     v[2] = {r(0), r(80000), r(90000), r(0)};
     v[Anexo17::LinhaRcl] = {r(0), r(1000000), r(1000000), r(0)};
-    Anexo17::Grava(Estado().BancoOrgao, bim, Anexo17::Forma::Geral, v);
+    Anexo17::Grava(Estado().BancoOrgao, Bimestre::DaChave(bim), Anexo17::Forma::Geral, v);
 }
 
 inline void anexo18(const QString& bim, qint64 operacoes)
@@ -62,7 +62,7 @@ inline void anexo18(const QString& bim, qint64 operacoes)
     d.valores[3] = {r(0), r(operacoes)};
     d.valores[12] = {r(0), r(20000)};
     d.valores[Anexo18::LinhaRcl] = {r(1000000), r(0)};
-    Anexo18::Grava(Estado().BancoOrgao, bim, d);
+    Anexo18::Grava(Estado().BancoOrgao, Bimestre::DaChave(bim), d);
 }
 
 inline void anexo19(const QString& bim)
@@ -77,7 +77,7 @@ inline void anexo19(const QString& bim)
     };
     insere(1, 1, "Saúde", 40000, 1500);
     insere(2, 2, "Livres", 25000, 500);
-    Anexo19::RefazTotais(Estado().BancoOrgao, bim);
+    Anexo19::RefazTotais(Estado().BancoOrgao, Bimestre::DaChave(bim));
 }
 
 } // namespace FontesTeste

@@ -96,18 +96,18 @@ class TesteAnexo20 : public QObject, CorpoTeste
         rec[5] = {r(0), r(0), r(100), r(300), r(0)}; // a detail line of the revenue total
         desp[30] = QVector<Moeda>(Anexo04::ColunasDespesa);
         desp[30][Anexo04::LiquidadasExercicio] = r(120);
-        Anexo04::Grava(banco(), bim(), rec, desp);
+        Anexo04::Grava(banco(), Bimestre::DaChave(bim()), rec, desp);
         ValoresLinhas nominal;
         nominal[1] = {r(0), r(0), r(900)};
         nominal[Anexo05::LinhaMeta] = {r(0), r(0), r(450)};
-        Anexo05::Grava(banco(), bim(), nominal);
+        Anexo05::Grava(banco(), Bimestre::DaChave(bim()), nominal);
         ValoresLinhas primario;
         // Detail lines of the revenue (24) and expenditure (40) totals.
         primario[2] = QVector<Moeda>(Anexo06::Colunas);
         primario[2][Anexo06::ReceitaExercicio] = r(700);
         primario[26] = QVector<Moeda>(Anexo06::Colunas);
         primario[26][Anexo06::DEExercicio] = r(200);
-        Anexo06::Grava(banco(), bim(), primario, r(1000));
+        Anexo06::Grava(banco(), Bimestre::DaChave(bim()), primario, r(1000));
         if (comAnexo07) {
             restos(1, 1, 10, 20, 5, 7);
             restos(2, 2, 1, 2, 0, 3);
@@ -116,7 +116,7 @@ class TesteAnexo20 : public QObject, CorpoTeste
         ValoresLinhas capital;
         capital[1] = {r(900), r(0), r(0), r(400), r(0)};
         capital[2] = {r(800), r(600), r(0), r(0), r(0)};
-        Anexo08::Grava(banco(), bim(), capital);
+        Anexo08::Grava(banco(), Bimestre::DaChave(bim()), capital);
         for (const auto& [seq, ano, receita] :
              {std::tuple{1, 2016, 50}, {2, 2026, 60}, {3, 2036, 70}, {4, 2051, 80}})
             banco().executa(
@@ -127,7 +127,7 @@ class TesteAnexo20 : public QObject, CorpoTeste
         ValoresLinhas ativos;
         ativos[2] = {r(500), r(150), r(0)};
         ativos[6] = {r(90), r(0), r(0), r(0), r(0), r(40), r(30)};
-        Anexo10::Grava(banco(), bim(), ativos);
+        Anexo10::Grava(banco(), Bimestre::DaChave(bim()), ativos);
         linha("tabAnexo11Movimento", 99, "ateoBimestre", 2600);
         linha("tabAnexo11Movimento", 100, "ateoBimestre", 26);
         linha("tabAnexo11Movimento", 66, "ateoBimestre", 1900);
@@ -173,8 +173,9 @@ private Q_SLOTS:
         QCOMPARE(f[c("lblrreo1a", 12)], r(300));
         QCOMPARE(f[c("lblrreo1b", 10)], r(500));
         // The other annexes, as their own readings show them.
-        QCOMPARE(f[c("lblrreo2c", 1)], *Anexo03::Rcl(banco(), bim()));
-        const Anexo04::Dados previdencia = Anexo04::Carrega(banco(), bim(), QStringLiteral("A"));
+        QCOMPARE(f[c("lblrreo2c", 1)], *Anexo03::Rcl(banco(), Bimestre::DaChave(bim())));
+        const Anexo04::Dados previdencia =
+            Anexo04::Carrega(banco(), Bimestre::DaChave(bim()), QStringLiteral("A"));
         QCOMPARE(f[c("lblrreo2b", 3)],
                  previdencia.receita[Anexo04::LinhaReceitaTotal][Anexo04::NoBimestre]);
         QCOMPARE(f[c("lblrreo2c", 3)],
@@ -184,17 +185,18 @@ private Q_SLOTS:
         QCOMPARE(f[c("lblrreo2c", 5)],
                  previdencia.despesa[Anexo04::LinhaResultado][Anexo04::LiquidadasExercicio]);
         QCOMPARE(f[c("lblrreo2c", 5)], r(180));
-        const ValoresLinhas nominal = Anexo05::Carrega(banco(), bim());
+        const ValoresLinhas nominal = Anexo05::Carrega(banco(), Bimestre::DaChave(bim()));
         QCOMPARE(f[c("lblrreo2b", 6)], nominal[Anexo05::LinhaResultado][2]);
         QCOMPARE(f[MetaNominal], nominal[Anexo05::LinhaMeta][2]);
         QCOMPARE(f[c("lblrreo2c", 6)], PercentualDe(f[c("lblrreo2b", 6)], f[MetaNominal]));
-        const Anexo06::Dados primario = Anexo06::Carrega(banco(), bim(), QStringLiteral("A"));
+        const Anexo06::Dados primario =
+            Anexo06::Carrega(banco(), Bimestre::DaChave(bim()), QStringLiteral("A"));
         QCOMPARE(f[MetaPrimaria], primario.meta);
         QCOMPARE(f[c("lblrreo2b", 7)],
                  primario.valores[Anexo06::LinhaReceitaTotal][Anexo06::ReceitaExercicio] -
                      primario.valores[Anexo06::LinhaDespesaTotal][Anexo06::DEExercicio]);
         QCOMPARE(FormataValor(f[c("lblrreo2c", 7)]), QStringLiteral("50,00"));
-        const ValoresLinhas capital = Anexo08::Carrega(banco(), bim());
+        const ValoresLinhas capital = Anexo08::Carrega(banco(), Bimestre::DaChave(bim()));
         QCOMPARE(f[c("lblrreo4b", 4)], Anexo08::Apurado(capital, Anexo08::LinhaReceita));
         QCOMPARE(f[c("lblrreo4b", 4)], r(400));
         QCOMPARE(f[c("lblrreo4b", 5)], Anexo08::Apurado(capital, Anexo08::LinhaDespesaLiquida));
@@ -208,7 +210,7 @@ private Q_SLOTS:
         QCOMPARE(f[c("lblrreo5a", 1)], r(50));
         QCOMPARE(f[c("lblrreo5b", 1)], r(60));
         QCOMPARE(f[c("lblrreo5c", 3)], r(60));
-        const ValoresLinhas ativos = Anexo10::Carrega(banco(), bim());
+        const ValoresLinhas ativos = Anexo10::Carrega(banco(), Bimestre::DaChave(bim()));
         QCOMPARE(f[c("lblrreo5b", 6)], ValorLinha(ativos, 1, Anexo10::B));
         QCOMPARE(f[c("lblrreo5c", 6)], ValorLinha(ativos, 1, Anexo10::C));
         QCOMPARE(f[c("lblrreo5b", 7)], ValorLinha(ativos, 4, Anexo10::F));

@@ -182,7 +182,7 @@ private Q_SLOTS:
         const Dados d = Calcula(banco(), ctx(), Iniciais());
         const ValoresLinhas& v = d.valores;
         QVERIFY(d.semMovimento.isEmpty());
-        QCOMPARE(v[1][Valor], *Anexo03::Rcl(banco(), bim));
+        QCOMPARE(v[1][Valor], *Anexo03::Rcl(banco(), Bimestre::DaChave(bim)));
         QCOMPARE(v[2][Valor], r(450000));
         QCOMPARE(v[2][Percentual], r(45));
         QCOMPARE(v[3][Valor], r(540000));
@@ -195,11 +195,11 @@ private Q_SLOTS:
         QCOMPARE(v[6][Valor], divida[Anexo16::LinhaLimite][Anexo16::SaldoAte2Quad]);
         QCOMPARE(t(v, 6, Percentual), QStringLiteral("120,00"));
         const ValoresLinhas garantias =
-            Anexo17::Carrega(banco(), bim, Anexo17::Forma::Geral).valores;
+            Anexo17::Carrega(banco(), Bimestre::DaChave(bim), Anexo17::Forma::Geral).valores;
         QCOMPARE(v[7][Valor], garantias[Anexo17::LinhaTotal][Anexo17::C]);
         QCOMPARE(v[7][Percentual], garantias[Anexo17::LinhaPercentual][Anexo17::C]);
         QCOMPARE(v[8][Valor], garantias[Anexo17::LinhaLimite][Anexo17::C]);
-        const ValoresLinhas operacoes = Anexo18::Carrega(banco(), bim).valores;
+        const ValoresLinhas operacoes = Anexo18::Carrega(banco(), Bimestre::DaChave(bim)).valores;
         QCOMPARE(v[9][Valor], operacoes[1][Anexo18::B]);
         QCOMPARE(v[10][Valor], operacoes[11][Anexo18::B]);
         QCOMPARE(v[11][Valor], operacoes[33][Anexo18::A]);
@@ -208,7 +208,8 @@ private Q_SLOTS:
         // revenue.
         QCOMPARE(t(v, 9, Percentual), QStringLiteral("16,00"));
         QCOMPARE(t(v, 10, Percentual), QStringLiteral("2,00"));
-        const QVector<Moeda> total = Anexo19::Total(banco(), bim, Anexo19::Secoes);
+        const QVector<Moeda> total =
+            Anexo19::Total(banco(), Bimestre::DaChave(bim), Anexo19::Secoes);
         QCOMPARE(v[13][Valor], total[int(Anexo19::Col::RpenlExercicio) - int(Anexo19::Col::Bruta)]);
         QCOMPARE(v[13][Percentual], total[int(Anexo19::Col::Liquida) - int(Anexo19::Col::Bruta)]);
         QCOMPARE(t(v, 13, Valor), QStringLiteral("2.000,00"));
@@ -337,7 +338,7 @@ private Q_SLOTS:
         ValoresLinhas g;
         g[2] = {r(0), r(10000), r(40000), r(90000)};
         g[Anexo17::LinhaRcl] = {r(0), r(1000000), r(1000000), r(1000000)};
-        Anexo17::Grava(banco(), bim, Anexo17::Forma::Geral, g);
+        Anexo17::Grava(banco(), Bimestre::DaChave(bim), Anexo17::Forma::Geral, g);
         ValoresLinhas d;
         d[2] = {r(0), r(100000), r(200000), r(300000)}; // securities debt
         d[Anexo16::LinhaRcl] = {r(0), r(1000000), r(1000000), r(1000000)};

@@ -58,11 +58,11 @@ private Q_SLOTS:
         QFETCH(QString, bim);
         QFETCH(QString, primeiro);
         QFETCH(QString, ultimo);
-        const QStringList t = TitulosMeses(bim);
+        const QStringList t = TitulosMeses(Bimestre::DaChave(bim));
         QCOMPARE(t.size(), 12);
         QCOMPARE(t.first(), primeiro);
         QCOMPARE(t.last(), ultimo);
-        const QStringList c = Chaves(bim);
+        const QStringList c = Chaves(Bimestre::DaChave(bim));
         QCOMPARE(c.size(), 14);
         QCOMPARE(c.at(UltimoMes), QString(ultimo).remove(QLatin1Char('/')));
         QCOMPARE(c.at(Total), QStringLiteral("TOT") + bim.right(2));
@@ -145,7 +145,7 @@ private Q_SLOTS:
                 "('111', '062016', ?, '201603'), ('111', 'TOT03', ?, '201603'), "
                 "('111', '062016', ?, '201602')"),
             {m(40), m(7), m(99)});
-        const Dados d = Carrega(banco(), QStringLiteral("201603"), QStringLiteral("P001"));
+        const Dados d = Carrega(banco(), Bimestre(2016, 3), QStringLiteral("P001"));
         QCOMPARE(linhasPeriodo(), qint64(d.linhas.size()) * 14);
         // The stale total is replaced by the sum of the months.
         QCOMPARE(valor("111", QStringLiteral("TOT03")).toLongLong(), Moeda::deInteiro(40).bruto());
@@ -153,16 +153,16 @@ private Q_SLOTS:
         QCOMPARE(valor("11", QStringLiteral("062016")).toLongLong(), Moeda::deInteiro(40).bruto());
         QCOMPARE(valor("111", QStringLiteral("062016"), "201602").toLongLong(),
                  Moeda::deInteiro(99).bruto());
-        Carrega(banco(), QStringLiteral("201603"), QStringLiteral("P001"));
+        Carrega(banco(), Bimestre(2016, 3), QStringLiteral("P001"));
         QCOMPARE(linhasPeriodo(), qint64(d.linhas.size()) * 14);
     }
 
     void gravaColunaDaLinhaEditada()
     {
-        Dados d = Carrega(banco(), QStringLiteral("201603"), QStringLiteral("P001"));
+        Dados d = Carrega(banco(), Bimestre(2016, 3), QStringLiteral("P001"));
         d.valores[221][Previsao] = Moeda::deInteiro(30);
         d.valores[112][UltimoMes - 1] = Moeda::deInteiro(200);
-        GravaColuna(banco(), QStringLiteral("201603"), d.linhas, d.valores, Previsao);
+        GravaColuna(banco(), Bimestre(2016, 3), d.linhas, d.valores, Previsao);
         QCOMPARE(valor("221", QStringLiteral("PA03")).toLongLong(), Moeda::deInteiro(30).bruto());
         QCOMPARE(valor("22", QStringLiteral("PA03")).toLongLong(), Moeda::deInteiro(30).bruto());
         QCOMPARE(valor("3", QStringLiteral("PA03")).toLongLong(), Moeda::deInteiro(-30).bruto());
@@ -174,13 +174,13 @@ private Q_SLOTS:
 
     void gravacaoRecusadaNadaMuda()
     {
-        Dados d = Carrega(banco(), QStringLiteral("201603"), QStringLiteral("P001"));
+        Dados d = Carrega(banco(), Bimestre(2016, 3), QStringLiteral("P001"));
         d.valores[111][UltimoMes] = Moeda::deInteiro(5);
         banco().executa(QStringLiteral(
             "CREATE TRIGGER falha BEFORE INSERT ON tabAnexo03Movimento WHEN NEW.Campo = '3' "
             "BEGIN SELECT RAISE(ABORT, 'recusado'); END"));
-        QVERIFY_THROWS_EXCEPTION(std::exception, GravaColuna(banco(), QStringLiteral("201603"),
-                                                             d.linhas, d.valores, UltimoMes));
+        QVERIFY_THROWS_EXCEPTION(std::exception, GravaColuna(banco(), Bimestre(2016, 3), d.linhas,
+                                                             d.valores, UltimoMes));
         banco().executa(QStringLiteral("DROP TRIGGER falha"));
         QCOMPARE(valor("111", QStringLiteral("062016")).toLongLong(), 0);
     }
@@ -192,11 +192,11 @@ private Q_SLOTS:
             "('114', '062016', 1, '201603'), ('21', 'PA03', 1, '201603'), "
             "('114', '042016', 1, '201602'), ('117', '062016', 1, '201603'), "
             "('111', '062016', 1, '201603')"));
-        QCOMPARE(ContaOutraEsfera(banco(), QStringLiteral("201603"), QStringLiteral("P001")), 2);
-        QCOMPARE(LimpaOutraEsfera(banco(), QStringLiteral("201603"), QStringLiteral("P001")), 2);
+        QCOMPARE(ContaOutraEsfera(banco(), Bimestre(2016, 3), QStringLiteral("P001")), 2);
+        QCOMPARE(LimpaOutraEsfera(banco(), Bimestre(2016, 3), QStringLiteral("P001")), 2);
         QCOMPARE(linhasPeriodo(), 2);
         QCOMPARE(linhasPeriodo("201602"), 1);
-        QCOMPARE(ContaOutraEsfera(banco(), QStringLiteral("201603"), QStringLiteral("G001")), 1);
+        QCOMPARE(ContaOutraEsfera(banco(), Bimestre(2016, 3), QStringLiteral("G001")), 1);
     }
 };
 

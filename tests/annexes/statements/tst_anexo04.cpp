@@ -123,13 +123,13 @@ private Q_SLOTS:
 
     void cargaCriaLinhasDoPeriodo()
     {
-        const Dados d = Carrega(banco(), QStringLiteral("201603"), QStringLiteral("A"));
+        const Dados d = Carrega(banco(), Bimestre(2016, 3), QStringLiteral("A"));
         QCOMPARE(linhas("tabAnexo04Movimento"), 61);
         QCOMPARE(linhas("tabAnexo04DespesaMovimento"), 23);
         QCOMPARE(d.secoes.value(Receita).size(), 26);
         QCOMPARE(d.secoes.value(Despesa).size(), 19);
         QCOMPARE(d.secoes.value(DespesaIntra).size(), 4);
-        Carrega(banco(), QStringLiteral("201603"), QStringLiteral("A"));
+        Carrega(banco(), Bimestre(2016, 3), QStringLiteral("A"));
         QCOMPARE(linhas("tabAnexo04Movimento"), 61);
     }
 
@@ -171,8 +171,8 @@ private Q_SLOTS:
                                "DotacaoInicial) VALUES (?, 30, ?)"),
                 {QString::fromLatin1(p), m(v)});
         }
-        QCOMPARE(InicialEditavel(bim, tipoMenu), editavel);
-        const Dados d = Carrega(banco(), bim, tipoMenu);
+        QCOMPARE(InicialEditavel(Bimestre::DaChave(bim), tipoMenu), editavel);
+        const Dados d = Carrega(banco(), Bimestre::DaChave(bim), tipoMenu);
         QCOMPARE(ValorLinha(d.receita, 5, Inicial), r(inicial));
         QCOMPARE(ValorLinha(d.receita, 1, Inicial), r(inicial));
         QCOMPARE(ValorLinha(d.despesa, 30, DotacaoInicial), r(inicial));
@@ -180,7 +180,7 @@ private Q_SLOTS:
 
     void gravaERelePorCampo()
     {
-        Dados d = Carrega(banco(), QStringLiteral("201603"), QStringLiteral("A"));
+        Dados d = Carrega(banco(), Bimestre(2016, 3), QStringLiteral("A"));
         d.receita[5][AteBimestre] = r(100);
         d.receita[1][AteBimestre] = r(1); // stale total, recomputed
         d.despesa[34][LiquidadasExercicio] = r(40);
@@ -189,7 +189,7 @@ private Q_SLOTS:
         caixas[57] = {r(1), r(2), r(3)};
         caixas[LinhaReserva] = {r(86)};
         DefineCaixas(d.receita, caixas);
-        Grava(banco(), QStringLiteral("201603"), d.receita, d.despesa);
+        Grava(banco(), Bimestre(2016, 3), d.receita, d.despesa);
         QCOMPARE(linhas("tabAnexo04Movimento"), 61);
         QCOMPARE(linhas("tabAnexo04DespesaMovimento"), 23);
         QCOMPARE(conta(QStringLiteral(
@@ -205,7 +205,7 @@ private Q_SLOTS:
                 "SELECT inicial + Atualizada + NoBimestre + ateoBimestre FROM tabAnexo04Movimento "
                 "WHERE BimReferencia = '201603' AND campo = 86")),
             0);
-        const Dados e = Carrega(banco(), QStringLiteral("201603"), QStringLiteral("A"));
+        const Dados e = Carrega(banco(), Bimestre(2016, 3), QStringLiteral("A"));
         QCOMPARE(ValorLinha(e.receita, 27, AteBimestre), r(100));
         QCOMPARE(ValorLinha(e.despesa, 45, InscritasAnterior), r(6));
         const ValoresLinhas c = Caixas(e.receita);
@@ -215,13 +215,13 @@ private Q_SLOTS:
 
     void gravacaoRecusadaNadaMuda()
     {
-        Dados d = Carrega(banco(), QStringLiteral("201603"), QStringLiteral("A"));
+        Dados d = Carrega(banco(), Bimestre(2016, 3), QStringLiteral("A"));
         d.receita[5][AteBimestre] = r(100);
         banco().executa(
             QStringLiteral("CREATE TRIGGER falha BEFORE INSERT ON tabAnexo04DespesaMovimento WHEN "
                            "NEW.idCampo = 84 BEGIN SELECT RAISE(ABORT, 'recusado'); END"));
         QVERIFY_THROWS_EXCEPTION(std::exception,
-                                 Grava(banco(), QStringLiteral("201603"), d.receita, d.despesa));
+                                 Grava(banco(), Bimestre(2016, 3), d.receita, d.despesa));
         banco().executa(QStringLiteral("DROP TRIGGER falha"));
         QCOMPARE(conta(QStringLiteral(
                      "SELECT SUM(ateoBimestre) FROM tabAnexo04Movimento WHERE BimReferencia = "

@@ -112,7 +112,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, bim);
         QFETCH(QStringList, esperado);
-        QCOMPARE(Anexo05::TitulosColunas(bim), esperado);
+        QCOMPARE(Anexo05::TitulosColunas(Bimestre::DaChave(bim)), esperado);
     }
 
     void meta_data()
@@ -131,7 +131,7 @@ private Q_SLOTS:
         QFETCH(QString, bim);
         QFETCH(QString, tipoMenu);
         QFETCH(bool, editavel);
-        QCOMPARE(Anexo05::MetaEditavel(bim, tipoMenu), editavel);
+        QCOMPARE(Anexo05::MetaEditavel(Bimestre::DaChave(bim), tipoMenu), editavel);
     }
 
     void digitado_data()
@@ -176,7 +176,7 @@ private Q_SLOTS:
             QStringLiteral("INSERT INTO tabAnexo05Movimento VALUES ('201602', 1, 1, 2, 3)"));
         ValoresLinhas v =
             linhas(QStringLiteral("1=1000/1200/1500;3=100/150/200;2=5/5/5;12=10/20/30;22=1/2/9"));
-        Anexo05::Grava(banco(), QStringLiteral("201603"), v);
+        Anexo05::Grava(banco(), Bimestre(2016, 3), v);
         QCOMPARE(linhasPeriodo("201603"), 22);
         QCOMPARE(linhasPeriodo("201602"), 1);
         // The computed lines are stored as recomputed, never as given.
@@ -188,12 +188,12 @@ private Q_SLOTS:
                      "SELECT Em31DezAnoAnterior + BimAnterior FROM tabAnexo05Movimento WHERE "
                      "BimReferencia = '201603' AND Campo = 22")),
                  0);
-        const ValoresLinhas lido = Anexo05::Carrega(banco(), QStringLiteral("201603"));
+        const ValoresLinhas lido = Anexo05::Carrega(banco(), Bimestre(2016, 3));
         Anexo05::Totaliza(v);
         QCOMPARE(mostra(lido, camposDe(mostra(v, {1, 2, 3, 6, 9, 10, 11, 19, 21, 22}))),
                  mostra(v, {1, 2, 3, 6, 9, 10, 11, 19, 21, 22}));
         // A second save replaces the rows.
-        Anexo05::Grava(banco(), QStringLiteral("201603"), lido);
+        Anexo05::Grava(banco(), Bimestre(2016, 3), lido);
         QCOMPARE(linhasPeriodo("201603"), 22);
     }
 
@@ -204,7 +204,7 @@ private Q_SLOTS:
             QStringLiteral("INSERT INTO tabAnexo05Movimento VALUES ('201603', 20, 0, 0, ?), "
                            "('201603', 1, ?, 0, 0)"),
             {m(7), m(40)});
-        const ValoresLinhas v = Anexo05::Carrega(banco(), QStringLiteral("201603"));
+        const ValoresLinhas v = Anexo05::Carrega(banco(), Bimestre(2016, 3));
         QCOMPARE(ValorLinha(v, 20, 2), Moeda::deInteiro(7));
         QCOMPARE(ValorLinha(v, 1, 0), Moeda::deInteiro(40));
         QCOMPARE(ValorLinha(v, 21, 2), Moeda::deInteiro(-7));
@@ -220,7 +220,7 @@ private Q_SLOTS:
             "BEGIN SELECT RAISE(ABORT, 'recusado'); END"));
         bool lancou = false;
         try {
-            Anexo05::Grava(banco(), QStringLiteral("201603"), linhas(QStringLiteral("1=9/9/9")));
+            Anexo05::Grava(banco(), Bimestre(2016, 3), linhas(QStringLiteral("1=9/9/9")));
         } catch (const Erro&) {
             lancou = true;
         }

@@ -160,7 +160,7 @@ private Q_SLOTS:
     {
         banco().executa(QStringLiteral("INSERT INTO tabAnexo06Movimento (BimReferencia, Campo, "
                                        "ReceitaAteBimExercicio) VALUES ('201603', 5, '12,50')"));
-        Dados d = Carrega(banco(), QStringLiteral("201603"), QStringLiteral("A"));
+        Dados d = Carrega(banco(), Bimestre(2016, 3), QStringLiteral("A"));
         QCOMPARE(conta(QStringLiteral(
                      "SELECT COUNT(*) FROM tabAnexo06Movimento WHERE BimReferencia = '201603'")),
                  43);
@@ -170,7 +170,7 @@ private Q_SLOTS:
         // The stored line keeps its number, not a position.
         QCOMPARE(ValorLinha(d.valores, 5, ReceitaExercicio), Moeda::deCentavos(1250));
         QCOMPARE(ValorLinha(d.valores, 3, ReceitaExercicio), Moeda::deCentavos(1250));
-        Carrega(banco(), QStringLiteral("201603"), QStringLiteral("A"));
+        Carrega(banco(), Bimestre(2016, 3), QStringLiteral("A"));
         QCOMPARE(conta(QStringLiteral(
                      "SELECT COUNT(*) FROM tabAnexo06Movimento WHERE BimReferencia = '201603'")),
                  43);
@@ -178,11 +178,11 @@ private Q_SLOTS:
 
     void gravaERelePorCampo()
     {
-        Dados d = Carrega(banco(), QStringLiteral("201603"), QStringLiteral("A"));
+        Dados d = Carrega(banco(), Bimestre(2016, 3), QStringLiteral("A"));
         d.valores[2][ReceitaExercicio] = Moeda::deCentavos(150050);
         d.valores[26][DLExercicio] = Moeda::deInteiro(100);
         d.valores[1][ReceitaExercicio] = Moeda::deInteiro(7); // stale total, recomputed
-        Grava(banco(), QStringLiteral("201603"), d.valores, Moeda::deInteiro(1500));
+        Grava(banco(), Bimestre(2016, 3), d.valores, Moeda::deInteiro(1500));
         QCOMPARE(conta(QStringLiteral(
                      "SELECT COUNT(*) FROM tabAnexo06Movimento WHERE BimReferencia = '201603'")),
                  43);
@@ -195,20 +195,20 @@ private Q_SLOTS:
         QCOMPARE(armazenado("DLAteBimExercicio", 41), QStringLiteral("-1"));
         QCOMPARE(armazenado("ReceitaDotacaoAtualizada", 42), QStringLiteral("-"));
         QCOMPARE(armazenado("DEAteBimExercicio", 43), QStringLiteral("1.500,00"));
-        const Dados e = Carrega(banco(), QStringLiteral("201603"), QStringLiteral("A"));
+        const Dados e = Carrega(banco(), Bimestre(2016, 3), QStringLiteral("A"));
         QCOMPARE(ValorLinha(e.valores, 24, ReceitaExercicio), Moeda::deCentavos(150050));
         QCOMPARE(e.meta, Moeda::deInteiro(1500));
     }
 
     void gravacaoRecusadaNadaMuda()
     {
-        Dados d = Carrega(banco(), QStringLiteral("201603"), QStringLiteral("A"));
+        Dados d = Carrega(banco(), Bimestre(2016, 3), QStringLiteral("A"));
         d.valores[2][ReceitaExercicio] = Moeda::deInteiro(9);
         banco().executa(QStringLiteral(
             "CREATE TRIGGER falha BEFORE INSERT ON tabAnexo06Movimento WHEN NEW.Campo = 30 "
             "BEGIN SELECT RAISE(ABORT, 'recusado'); END"));
         QVERIFY_THROWS_EXCEPTION(std::exception,
-                                 Grava(banco(), QStringLiteral("201603"), d.valores, Moeda()));
+                                 Grava(banco(), Bimestre(2016, 3), d.valores, Moeda()));
         banco().executa(QStringLiteral("DROP TRIGGER falha"));
         QCOMPARE(armazenado("ReceitaAteBimExercicio", 2), QStringLiteral("0,00"));
         QCOMPARE(conta(QStringLiteral(
@@ -290,8 +290,8 @@ private Q_SLOTS:
         if (!b03.isEmpty()) guarda(QStringLiteral("201603"), b03);
         for (const char* p : {"201602", "201604", "201606"})
             guarda(QString::fromLatin1(p), QStringLiteral("7,00"));
-        QCOMPARE(MetaEditavel(bim, tipoMenu), editavel);
-        QCOMPARE(MetaDoPeriodo(banco(), bim, tipoMenu), Moeda::deInteiro(meta));
+        QCOMPARE(MetaEditavel(Bimestre::DaChave(bim), tipoMenu), editavel);
+        QCOMPARE(MetaDoPeriodo(banco(), Bimestre::DaChave(bim), tipoMenu), Moeda::deInteiro(meta));
     }
 
     void camposDuplicados()

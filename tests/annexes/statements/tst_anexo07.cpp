@@ -163,13 +163,10 @@ private Q_SLOTS:
         registro(3, "201605").Inclui(linha("Posterior", 30));
         registro(5, "201604").Inclui(linha("Atual", 40));
         // Fourth bimester, nothing in the third: the second is copied.
-        QCOMPARE(Anexo07::PeriodoAnterior(banco(), QStringLiteral("201604")),
-                 QStringLiteral("201602"));
-        QVERIFY(Anexo07::PeriodoAnterior(banco(), QStringLiteral("201602")).isEmpty());
+        QCOMPARE(Anexo07::PeriodoAnterior(banco(), Bimestre(2016, 4)), QStringLiteral("201602"));
+        QVERIFY(Anexo07::PeriodoAnterior(banco(), Bimestre(2016, 2)).isEmpty());
         for (int vez = 0; vez < 2; ++vez) {
-            QCOMPARE(Anexo07::ImportaPeriodo(banco(), QStringLiteral("201604"),
-                                             QStringLiteral("201602")),
-                     2);
+            QCOMPARE(Anexo07::ImportaPeriodo(banco(), Bimestre(2016, 4), Bimestre(2016, 2)), 2);
             QCOMPARE(linhas("201604"), 2);
             QCOMPARE(
                 conta(QStringLiteral(
@@ -195,8 +192,7 @@ private Q_SLOTS:
                            "WHEN NEW.Orgao = 'falha' AND NEW.BimReferencia = '201603' "
                            "BEGIN SELECT RAISE(ABORT, 'recusada'); END"));
         QVERIFY_THROWS_EXCEPTION(
-            ErroBanco,
-            Anexo07::ImportaPeriodo(banco(), QStringLiteral("201603"), QStringLiteral("201601")));
+            ErroBanco, Anexo07::ImportaPeriodo(banco(), Bimestre(2016, 3), Bimestre(2016, 1)));
         banco().executa(QStringLiteral("DROP TRIGGER recusa"));
         const QList<LinhaRegistro> atual = registro(1).Lista();
         QCOMPARE(atual.size(), 1);

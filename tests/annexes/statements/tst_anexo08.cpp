@@ -112,7 +112,7 @@ private Q_SLOTS:
         receita("21110000", 7'0000, 7'0000, "201602");
         despesa("4", 3000'0000, 1200'0000);
         despesa("3", 800'0000, 800'0000);
-        const ValoresLinhas v = Carrega(banco(), QStringLiteral("201603"));
+        const ValoresLinhas v = Carrega(banco(), Bimestre(2016, 3));
         QCOMPARE(mostra(v, QStringLiteral("1;2;3")),
                  QStringLiteral("1=150050/0/0/50000/0;2=300000/0/120000/0/0;3=0/0/0/0/0"));
     }
@@ -120,16 +120,16 @@ private Q_SLOTS:
     void gravadosSubstituemASoma()
     {
         receita("21110000", 1000'0000, 400'0000);
-        Grava(banco(), QStringLiteral("201603"),
+        Grava(banco(), Bimestre(2016, 3),
               linhas(QStringLiteral("1=200/0/0/100/0;2=50/40/30/20/0")));
-        Grava(banco(), QStringLiteral("201603"),
+        Grava(banco(), Bimestre(2016, 3),
               linhas(QStringLiteral("1=200/0/0/100/0;2=50/40/30/20/0")));
         QCOMPARE(linhasPeriodo(), 6);
         QCOMPARE(conta(QStringLiteral(
                      "SELECT Saldo FROM tabAnexo08Movimento WHERE BimReferencia = '201603' AND "
                      "Campo = 6")),
                  Moeda::deCentavos(100 - 10).bruto());
-        const ValoresLinhas v = Carrega(banco(), QStringLiteral("201603"));
+        const ValoresLinhas v = Carrega(banco(), Bimestre(2016, 3));
         QCOMPARE(mostra(v, QStringLiteral("1;2")),
                  QStringLiteral("1=200/0/0/100/100;2=50/40/30/20/10"));
     }
@@ -142,7 +142,7 @@ private Q_SLOTS:
                 QStringLiteral(
                     "INSERT INTO tabAnexo08Movimento VALUES ('201603', ?, ?, 0, 0, 0, 0)"),
                 {campo, QVariant::fromValue(Moeda::deCentavos(campo * 100))});
-        const ValoresLinhas v = Carrega(banco(), QStringLiteral("201603"));
+        const ValoresLinhas v = Carrega(banco(), Bimestre(2016, 3));
         QCOMPARE(ValorLinha(v, 2, A), Moeda());
         QCOMPARE(ValorLinha(v, 3, A), Moeda::deCentavos(300));
         QCOMPARE(ValorLinha(v, 4, A), Moeda::deCentavos(400));
@@ -157,7 +157,7 @@ private Q_SLOTS:
             "BEGIN SELECT RAISE(ABORT, 'recusado'); END"));
         bool lancou = false;
         try {
-            Grava(banco(), QStringLiteral("201603"), linhas(QStringLiteral("1=9/0/0/0/0")));
+            Grava(banco(), Bimestre(2016, 3), linhas(QStringLiteral("1=9/0/0/0/0")));
         } catch (const Erro&) {
             lancou = true;
         }

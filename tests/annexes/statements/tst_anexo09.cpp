@@ -94,7 +94,7 @@ private Q_SLOTS:
         registro("201602").Inclui(linha(2019, 5000));
         Anexo09::Linha l{ano.isEmpty() ? QVariant() : QVariant(ano.toLongLong()), reais(receita),
                          reais(despesa), QVariant(), reais(saldoAntes)};
-        Anexo09::Calcula(banco(), QStringLiteral("201603"), l);
+        Anexo09::Calcula(banco(), Bimestre(2016, 3), l);
         QTEST(TextoDoValor(TipoValor::Valor, l.resultado), "resultado");
         QTEST(TextoDoValor(TipoValor::Valor, l.saldo), "saldo");
     }
@@ -131,8 +131,8 @@ private Q_SLOTS:
                          reais(despesa),
                          {},
                          {}};
-        Anexo09::Calcula(banco(), QStringLiteral("201603"), l);
-        QTEST(Anexo09::Critica(QStringLiteral("201603"), 1, l, {}), "resposta");
+        Anexo09::Calcula(banco(), Bimestre(2016, 3), l);
+        QTEST(Anexo09::Critica(Bimestre(2016, 3), 1, l, {}), "resposta");
     }
 
     void numerosDoPeriodoEOrdemDoAno()

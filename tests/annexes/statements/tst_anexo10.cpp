@@ -93,7 +93,7 @@ private Q_SLOTS:
                 "ValorDotAtualizada, ValorLiqExercicio) VALUES ('201603', '6', ?, ?), "
                 "('201603', '4', ?, ?)"),
             {m(80), m(30), m(999), m(999)});
-        const ValoresLinhas v = Carrega(banco(), QStringLiteral("201603"));
+        const ValoresLinhas v = Carrega(banco(), Bimestre(2016, 3));
         QCOMPARE(
             mostra(v, QStringLiteral("1;2;3;8;4;12")),
             QStringLiteral(
@@ -107,7 +107,7 @@ private Q_SLOTS:
         banco().executa(QStringLiteral("INSERT INTO tabAnexo10Movimento (BimReferencia, Campo, A) "
                                        "VALUES ('201603', 13, ?)"),
                         {m(1)});
-        Grava(banco(), QStringLiteral("201603"),
+        Grava(banco(), Bimestre(2016, 3),
               linhas(QStringLiteral("2=7/3/0;7=5/4/3/2/1/1/0;12=10/0/0")));
         QCOMPARE(linhasPeriodo(), 12);
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo10Movimento WHERE Campo = 13")),
@@ -116,7 +116,7 @@ private Q_SLOTS:
             conta(QStringLiteral(
                 "SELECT C FROM tabAnexo10Movimento WHERE BimReferencia = '201603' AND Campo = 12")),
             Moeda::deInteiro(10 + 3 - 2 - 1).bruto());
-        const ValoresLinhas v = Carrega(banco(), QStringLiteral("201603"));
+        const ValoresLinhas v = Carrega(banco(), Bimestre(2016, 3));
         QCOMPARE(mostra(v, QStringLiteral("2;7;12")),
                  QStringLiteral("2=7/3/4/0/0/0/0;7=5/4/3/2/1/1/2;12=10/0/10/0/0/0/0"));
     }
@@ -130,7 +130,7 @@ private Q_SLOTS:
             "BEGIN SELECT RAISE(ABORT, 'recusado'); END"));
         bool lancou = false;
         try {
-            Grava(banco(), QStringLiteral("201603"), linhas(QStringLiteral("2=9/0/0")));
+            Grava(banco(), Bimestre(2016, 3), linhas(QStringLiteral("2=9/0/0")));
         } catch (const Erro&) {
             lancou = true;
         }

@@ -121,7 +121,7 @@ private Q_SLOTS:
                            "AteQuadri1, AteQuadri2, AteQuadri3) VALUES (?, 8, 1, 2, 3, 4), (?, 2, "
                            "50, 50, 50, 50)"),
             {bim, bim});
-        const Dados d = Carrega(banco(), bim, forma);
+        const Dados d = Carrega(banco(), Bimestre::DaChave(bim), forma);
         QCOMPARE(d.colunaRcl, coluna);
         for (int c = 0; c < Colunas(forma); ++c) {
             const Moeda esperado = c == coluna ? Moeda::deInteiro(1000000) : Moeda::deBruto(c + 1);
@@ -147,8 +147,8 @@ private Q_SLOTS:
             "INSERT INTO tabAnexo17Movimento (BimReferencia, Campo, SaldoAnterior) VALUES "
             "('201602', 2, 77), ('201603', 40, 5)"));
         ValoresLinhas v = linhas(QStringLiteral("2=100/200/300/400;16=1/2/3/4;8=1000/0/0/0"));
-        Grava(banco(), QStringLiteral("201603"), forma, v);
-        Grava(banco(), QStringLiteral("201603"), forma, v);
+        Grava(banco(), Bimestre(2016, 3), forma, v);
+        Grava(banco(), Bimestre(2016, 3), forma, v);
         QCOMPARE(conta(QStringLiteral(
                      "SELECT COUNT(*) FROM tabAnexo17Movimento WHERE BimReferencia = '201603'")),
                  18);
@@ -160,7 +160,7 @@ private Q_SLOTS:
             conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo17Movimento WHERE "
                                  "BimReferencia = '201603' AND AteQuadri3 IS NULL"));
         QCOMPARE(semTerceiro, forma == Forma::Geral ? 0 : 18);
-        const Dados d = Carrega(banco(), QStringLiteral("201603"), forma);
+        const Dados d = Carrega(banco(), Bimestre(2016, 3), forma);
         const QString esperado =
             forma == Forma::Geral
                 ? QStringLiteral("2=100/200/300/400;15=1/2/3/4;7=100/200/300/400;10=220/0/0/0")

@@ -96,7 +96,7 @@ private Q_SLOTS:
     void primeiraGravacao()
     {
         banco().executa(QStringLiteral("DELETE FROM tabAnexo18Movimento"));
-        Grava(banco(), QStringLiteral("201604"), Carrega(banco(), QStringLiteral("201604")));
+        Grava(banco(), Bimestre(2016, 4), Carrega(banco(), Bimestre(2016, 4)));
         QCOMPARE(linhasPeriodo(), 41);
         QCOMPARE(conta(QStringLiteral(
                      "SELECT COUNT(*) FROM tabAnexo18Movimento WHERE TipoOperacao = ''")),
@@ -118,16 +118,16 @@ private Q_SLOTS:
             "INSERT INTO tabAnexo18Movimento (BimReferencia, Campo, TipoOperacao, "
             "NoQuadrimestre, AteQuadrimestre) VALUES ('201604', 17, '2', 30000, 40000), "
             "('201604', 5, '', 1, 1), ('201604', 5, '', 2, 2), ('201602', 3, '', 90000, 0)"));
-        Dados d = Carrega(banco(), QStringLiteral("201604"));
+        Dados d = Carrega(banco(), Bimestre(2016, 4));
         QCOMPARE(d.tipo, 2);
         QCOMPARE(d.valores[17][A], Moeda::deBruto(30000));
         d.tipos[4] = {Moeda::deInteiro(50), Moeda::deInteiro(60)};
         d.valores[3] = {Moeda::deInteiro(10), Moeda::deInteiro(20)};
-        Grava(banco(), QStringLiteral("201604"), d);
+        Grava(banco(), Bimestre(2016, 4), d);
         // 36 lines of one row (line 5 kept its two), and one row per type of line 17.
         QCOMPARE(linhasPeriodo(), 42);
         const qint64 maior = conta(QStringLiteral("SELECT MAX(rowid) FROM tabAnexo18Movimento"));
-        Grava(banco(), QStringLiteral("201604"), Carrega(banco(), QStringLiteral("201604")));
+        Grava(banco(), Bimestre(2016, 4), Carrega(banco(), Bimestre(2016, 4)));
         QCOMPARE(linhasPeriodo(), 42);
         QCOMPARE(conta(QStringLiteral("SELECT MAX(rowid) FROM tabAnexo18Movimento")), maior);
         QCOMPARE(
@@ -138,7 +138,7 @@ private Q_SLOTS:
             conta(QStringLiteral(
                 "SELECT NoQuadrimestre FROM tabAnexo18Movimento WHERE BimReferencia = '201602'")),
             90000);
-        const Dados r = Carrega(banco(), QStringLiteral("201604"));
+        const Dados r = Carrega(banco(), Bimestre(2016, 4));
         QCOMPARE(r.tipo, 2);
         QCOMPARE(r.tipos[4], (QVector<Moeda>{Moeda::deInteiro(50), Moeda::deInteiro(60)}));
         QCOMPARE(r.tipos[0], (QVector<Moeda>{Moeda(), Moeda()}));
@@ -151,13 +151,12 @@ private Q_SLOTS:
         banco().executa(
             QStringLiteral("INSERT INTO tabAnexo18Movimento (BimReferencia, Campo, TipoOperacao, "
                            "NoQuadrimestre) VALUES ('201604', 28, '', 70000)"));
-        QCOMPARE(Carrega(banco(), QStringLiteral("201604")).valores[LinhaRcl][A],
-                 Moeda::deBruto(70000));
+        QCOMPARE(Carrega(banco(), Bimestre(2016, 4)).valores[LinhaRcl][A], Moeda::deBruto(70000));
         banco().executa(
             QStringLiteral("INSERT INTO tabAnexo03Movimento (BimReferencia, Campo, AnoMes, Valor) "
                            "VALUES ('201604', '3', 'TOT04', ?)"),
             {m(1000000)});
-        const Dados d = Carrega(banco(), QStringLiteral("201604"));
+        const Dados d = Carrega(banco(), Bimestre(2016, 4));
         QCOMPARE(d.valores[LinhaRcl][A], Moeda::deInteiro(1000000));
         QCOMPARE(d.valores[33][A], Moeda::deInteiro(160000));
     }

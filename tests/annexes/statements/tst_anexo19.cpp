@@ -41,7 +41,7 @@ private Q_SLOTS:
 
     void primeiraAberturaCriaTotaisERegime()
     {
-        Anexo19::RefazTotais(banco(), QStringLiteral("201602"));
+        Anexo19::RefazTotais(banco(), Bimestre(2016, 2));
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo19Movimento")), 4);
         QCOMPARE(banco()
                      .escalar(QStringLiteral(
@@ -60,14 +60,14 @@ private Q_SLOTS:
         registro(2).Inclui(linha("Livre", 30));
         // Another period's rows count only there.
         registro(1, "201601").Inclui(linha("Antiga", 1000));
-        Anexo19::RefazTotais(banco(), QStringLiteral("201602"));
+        Anexo19::RefazTotais(banco(), Bimestre(2016, 2));
         QCOMPARE(total("201602", "TOTAL DOS RECURSOS VINCULADOS (I)"), 150);
         QCOMPARE(total("201602", "TOTAL DOS RECURSOS NÃO VINCULADOS (II)"), 30);
         QCOMPARE(total("201602", "TOTAL(III) = (I+II)"), 180);
-        QCOMPARE(Anexo19::Total(banco(), QStringLiteral("201602"), 3).at(0), Moeda::deInteiro(180));
+        QCOMPARE(Anexo19::Total(banco(), Bimestre(2016, 2), 3).at(0), Moeda::deInteiro(180));
         registro(1).Exclui(cinquenta);
-        Anexo19::RefazTotais(banco(), QStringLiteral("201602"));
-        Anexo19::RefazTotais(banco(), QStringLiteral("201602"));
+        Anexo19::RefazTotais(banco(), Bimestre(2016, 2));
+        Anexo19::RefazTotais(banco(), Bimestre(2016, 2));
         QCOMPARE(total("201602", "TOTAL DOS RECURSOS VINCULADOS (I)"), 100);
         QCOMPARE(total("201602", "TOTAL(III) = (I+II)"), 130);
         QCOMPARE(conta(QStringLiteral(
@@ -110,22 +110,22 @@ private Q_SLOTS:
             }
         };
         const qint64 antes = conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo19Movimento"));
-        recusa([] { Anexo19::RefazTotais(banco(), QStringLiteral("201602")); }, "Disp. Bruta(a)",
+        recusa([] { Anexo19::RefazTotais(banco(), Bimestre(2016, 2)); }, "Disp. Bruta(a)",
                " da seção 1");
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo19Movimento")), antes);
-        recusa([] { Anexo19::RestosDoExercicio(banco(), QStringLiteral("201602")); },
+        recusa([] { Anexo19::RestosDoExercicio(banco(), Bimestre(2016, 2)); },
                "Disp. Liquida(f)=(a-(b+c+d+e))", "");
     }
 
     void regimeDoPeriodoAnterior()
     {
-        Anexo19::RefazTotais(banco(), QStringLiteral("201601"));
+        Anexo19::RefazTotais(banco(), Bimestre(2016, 1));
         banco().executa(
             QStringLiteral(
                 "UPDATE tabAnexo19Movimento SET ValorDisponibilidade = ? WHERE Descricao LIKE "
                 "'REGIME%'"),
             {m(777)});
-        Anexo19::RefazTotais(banco(), QStringLiteral("201602"));
+        Anexo19::RefazTotais(banco(), Bimestre(2016, 2));
         QCOMPARE(conta(QStringLiteral(
                      "SELECT ValorDisponibilidade FROM tabAnexo19Movimento WHERE BimReferencia = "
                      "'201602' AND Descricao LIKE 'REGIME%'")),
@@ -142,7 +142,7 @@ private Q_SLOTS:
                            "ValorDisponibilidade) VALUES (9, '201602', 2, 'Importada', ?), "
                            "(10, '201602', NULL, 'Sem tipo', ?)"),
             {m(40), m(5)});
-        Anexo19::RefazTotais(banco(), QStringLiteral("201602"));
+        Anexo19::RefazTotais(banco(), Bimestre(2016, 2));
         QCOMPARE(total("201602", "TOTAL DOS RECURSOS NÃO VINCULADOS (II)"), 40);
         QCOMPARE(registro(2).Lista().size(), 1);
         QCOMPARE(

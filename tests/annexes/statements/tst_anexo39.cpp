@@ -73,7 +73,8 @@ bool exclui(qint64 idDespesa)
 bool gravaNota(const QString& bimReferencia, const QString& anexo, const QString& nota)
 {
     try {
-        return GravaNotaExplicativa(SessaoAtual().banco, bimReferencia, anexo, nota);
+        return GravaNotaExplicativa(SessaoAtual().banco, Bimestre::DaChave(bimReferencia), anexo,
+                                    nota);
     } catch (...) {
         MostraErro(ErroGravandoNota(anexo) + QStringLiteral(". Detalhes: ") + DescricaoErroAtual());
         return false;
@@ -83,7 +84,7 @@ bool gravaNota(const QString& bimReferencia, const QString& anexo, const QString
 QString leNota(const QString& bimReferencia, const QString& anexo)
 {
     try {
-        return LeNotaExplicativa(SessaoAtual().banco, bimReferencia, anexo);
+        return LeNotaExplicativa(SessaoAtual().banco, Bimestre::DaChave(bimReferencia), anexo);
     } catch (...) {
         MostraErro(ErroLendoNota(anexo));
         return QString();
@@ -93,7 +94,7 @@ QString leNota(const QString& bimReferencia, const QString& anexo)
 bool existeNota(const QString& bimReferencia, const QString& anexo)
 {
     try {
-        return ExisteNotaExplicativa(SessaoAtual().banco, bimReferencia, anexo);
+        return ExisteNotaExplicativa(SessaoAtual().banco, Bimestre::DaChave(bimReferencia), anexo);
     } catch (...) {
         MostraErro(ErroLendoNota(anexo));
         return false;
@@ -218,7 +219,7 @@ private Q_SLOTS:
                 {c[0].toLongLong(), c[1], c[2], c[3].toLongLong() * 10000,
                  c[4].toLongLong() * 10000});
         }
-        const FigurasAnexo39 f = LeFigurasAnexo39(banco(), QStringLiteral("201603"));
+        const FigurasAnexo39 f = LeFigurasAnexo39(banco(), Bimestre(2016, 3));
         const auto dois = [](const ValoresAnexo39& v) {
             return QStringLiteral("%1/%2").arg(v[0].centavos()).arg(v[1].centavos());
         };
@@ -234,20 +235,20 @@ private Q_SLOTS:
         banco().executa(QStringLiteral(
             "INSERT INTO tabAnexo39Movimento (idDespesa, BimReferencia, despesa, ano0) "
             "VALUES (0, '201602', 'Receita Corrente Liquida(RCL)', 70000)"));
-        QVERIFY(CriaReceitaAnexo39(banco(), QStringLiteral("201603")));
-        QVERIFY(!CriaReceitaAnexo39(banco(), QStringLiteral("201603")));
+        QVERIFY(CriaReceitaAnexo39(banco(), Bimestre(2016, 3)));
+        QVERIFY(!CriaReceitaAnexo39(banco(), Bimestre(2016, 3)));
         QCOMPARE(linhas(),
                  (QStringList{QStringLiteral("0:201602:Receita Corrente Liquida(RCL):70000:"),
                               QStringLiteral("0:201603:Receita Corrente Liquida(RCL):0:0")}));
         ValoresAnexo39 rcl = valores(500);
-        GravaReceitaAnexo39(banco(), QStringLiteral("201603"), rcl);
+        GravaReceitaAnexo39(banco(), Bimestre(2016, 3), rcl);
         QCOMPARE(
             linhas(),
             (QStringList{QStringLiteral("0:201602:Receita Corrente Liquida(RCL):70000:"),
                          QStringLiteral("0:201603:Receita Corrente Liquida(RCL):50000:51000")}));
         // Expenses added afterwards never take id 0, nor are summed with the revenue.
         QCOMPARE(Caixas39::insere({QStringLiteral("Ponte"), valores(1)}), std::optional<qint64>(1));
-        const FigurasAnexo39 f = LeFigurasAnexo39(banco(), QStringLiteral("201603"));
+        const FigurasAnexo39 f = LeFigurasAnexo39(banco(), Bimestre(2016, 3));
         QCOMPARE(f.despesas.size(), 1);
         QCOMPARE(f.totais[10], Moeda::deCentavos(11));
         QCOMPARE(f.rcl()[10], Moeda::deCentavos(510));

@@ -190,7 +190,7 @@ private Q_SLOTS:
                         .arg(tabela, a.tabela.colunaCampo, coluna),
                     {campo});
         const QString antes = AssinaturaMovimento(banco(), tabela, Bimestre(2016, 2));
-        Metas::Dados d = Metas::Carrega(banco(), a, QStringLiteral("201603"));
+        Metas::Dados d = Metas::Carrega(banco(), a, Bimestre(2016, 3));
         QCOMPARE(int(d.linhas.size()), linhas);
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE BimReferencia = '201603'")
                            .arg(tabela)),
@@ -214,12 +214,12 @@ private Q_SLOTS:
         QVERIFY(digitada > 0);
         d.valores[digitada][0] = Moeda::deCentavos(123456);
         d.valores[linhas][a.colunas() - 1] = Moeda::deCentavos(-50);
-        Metas::Grava(banco(), a, QStringLiteral("201603"), d.valores);
-        Metas::Grava(banco(), a, QStringLiteral("201603"), d.valores);
+        Metas::Grava(banco(), a, Bimestre(2016, 3), d.valores);
+        Metas::Grava(banco(), a, Bimestre(2016, 3), d.valores);
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE BimReferencia = '201603'")
                            .arg(tabela)),
                  linhas);
-        const Metas::Dados e = Metas::Carrega(banco(), a, QStringLiteral("201603"));
+        const Metas::Dados e = Metas::Carrega(banco(), a, Bimestre(2016, 3));
         QCOMPARE(ValorLinha(e.valores, digitada, 0), Moeda::deCentavos(123456));
         ValoresLinhas esperados = d.valores;
         Metas::Totaliza(a, esperados);
@@ -230,13 +230,13 @@ private Q_SLOTS:
     void saldos39SoAposGravar()
     {
         const Metas::Anexo& a = Metas::Anexo39Saldos();
-        Metas::Dados d = Metas::Carrega(banco(), a, QStringLiteral("201603"));
+        Metas::Dados d = Metas::Carrega(banco(), a, Bimestre(2016, 3));
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo39MovimentoAtivo")), 0);
         QCOMPARE(int(d.linhas.size()), 17);
         QCOMPARE(d.linhas.at(1).descricao, QStringLiteral("Direitos Futuros"));
         d.valores[3][0] = Moeda::deCentavos(250050);
         for (int vez = 0; vez < 2; ++vez) {
-            Metas::Grava(banco(), a, QStringLiteral("201603"), d.valores);
+            Metas::Grava(banco(), a, Bimestre(2016, 3), d.valores);
             QCOMPARE(conta(QStringLiteral(
                          "SELECT COUNT(*) FROM tabAnexo39MovimentoAtivo WHERE BimReferencia = "
                          "'201603'")),
@@ -249,24 +249,23 @@ private Q_SLOTS:
         QCOMPARE(conta(QStringLiteral(
                      "SELECT SaldoTotal FROM tabAnexo39MovimentoAtivo WHERE Campo = 1")),
                  25005000);
-        const Metas::Dados e = Metas::Carrega(banco(), a, QStringLiteral("201603"));
+        const Metas::Dados e = Metas::Carrega(banco(), a, Bimestre(2016, 3));
         QCOMPARE(ValorLinha(e.valores, 3, 0), Moeda::deCentavos(250050));
     }
 
     void gravacaoRecusadaDeixaAsLinhas()
     {
         const Metas::Anexo& a = Metas::Anexo29();
-        Metas::Dados d = Metas::Carrega(banco(), a, QStringLiteral("201603"));
+        Metas::Dados d = Metas::Carrega(banco(), a, Bimestre(2016, 3));
         d.valores[2][0] = Moeda::deInteiro(10);
-        Metas::Grava(banco(), a, QStringLiteral("201603"), d.valores);
+        Metas::Grava(banco(), a, Bimestre(2016, 3), d.valores);
         banco().executa(QStringLiteral(
             "CREATE TRIGGER falha BEFORE INSERT ON tabAnexo29Movimento WHEN NEW.campo = 9 "
             "BEGIN SELECT RAISE(ABORT, 'recusado'); END"));
         d.valores[2][0] = Moeda::deInteiro(99);
-        QVERIFY_THROWS_EXCEPTION(ErroBanco,
-                                 Metas::Grava(banco(), a, QStringLiteral("201603"), d.valores));
+        QVERIFY_THROWS_EXCEPTION(ErroBanco, Metas::Grava(banco(), a, Bimestre(2016, 3), d.valores));
         banco().executa(QStringLiteral("DROP TRIGGER falha"));
-        const Metas::Dados e = Metas::Carrega(banco(), a, QStringLiteral("201603"));
+        const Metas::Dados e = Metas::Carrega(banco(), a, Bimestre(2016, 3));
         QCOMPARE(ValorLinha(e.valores, 2, 0), Moeda::deInteiro(10));
         QCOMPARE(conta(QStringLiteral(
                      "SELECT COUNT(*) FROM tabAnexo29Movimento WHERE BimReferencia = '201603'")),

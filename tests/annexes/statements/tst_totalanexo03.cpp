@@ -12,7 +12,8 @@ class TstTotalAnexo03 : public QObject, protected FixtureAnexos
 
     static Moeda total()
     {
-        return Anexo03::TotalDeQualquerPeriodo(banco(), Estado().BimReferenciaAtual);
+        return Anexo03::TotalDeQualquerPeriodo(banco(),
+                                               Bimestre::DaChave(Estado().BimReferenciaAtual));
     }
 
 private Q_SLOTS:

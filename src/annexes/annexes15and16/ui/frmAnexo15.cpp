@@ -244,7 +244,7 @@ void frmAnexo15::carregaDados()
     m_entes->defineQuantidadeLinhas(int(m_dados.entes.size()));
     QString nota;
     try {
-        nota = LeNotaExplicativa(SessaoAtual().banco, m_contexto.bimReferencia,
+        nota = LeNotaExplicativa(SessaoAtual().banco, Bimestre::DaChave(m_contexto.bimReferencia),
                                  Descricao15::NomeNota());
     } catch (...) {
         MostraErro(ErroLendoNota(Descricao15::NomeNota()));
@@ -434,8 +434,9 @@ bool frmAnexo15::gravaDados()
     if (descarta) botaoGravar()->setText(QStringLiteral("&Gravar"));
     bool gravou = false;
     try {
-        gravou = GravaNotaExplicativa(SessaoAtual().banco, m_contexto.bimReferencia,
-                                      Descricao15::NomeNota(), m_nota->toPlainText());
+        gravou =
+            GravaNotaExplicativa(SessaoAtual().banco, Bimestre::DaChave(m_contexto.bimReferencia),
+                                 Descricao15::NomeNota(), m_nota->toPlainText());
     } catch (...) {
         MostraErro(ErroGravandoNota(Descricao15::NomeNota()) + QStringLiteral(". Detalhes: ") +
                    DescricaoErroAtual());

@@ -296,7 +296,7 @@ JanelaMetas::JanelaMetas(const Tela& tela, QWidget* pai)
 void JanelaMetas::carregaDados()
 {
     const Sessao s = sessao();
-    Metas::Dados d = Metas::Carrega(s.banco, *m_tela.anexo, s.chavePeriodo());
+    Metas::Dados d = Metas::Carrega(s.banco, *m_tela.anexo, s.periodo);
     m_valores = d.valores;
     if (m_abas) m_abas->setCurrentIndex(0);
     const bool cinza =
@@ -321,7 +321,7 @@ void JanelaMetas::somavalor()
 bool JanelaMetas::gravaDados()
 {
     const Sessao s = sessao();
-    Metas::Grava(s.banco, *m_tela.anexo, s.chavePeriodo(), m_valores);
+    Metas::Grava(s.banco, *m_tela.anexo, s.periodo, m_valores);
     somavalor();
     return true;
 }
@@ -349,7 +349,7 @@ JanelaCaixasMetas::JanelaCaixasMetas(const Tela& tela, const Metas::Anexo& anexo
 void JanelaCaixasMetas::carregaDados()
 {
     const Sessao s = sessao();
-    mostraValores(Metas::Carrega(s.banco, m_anexo, s.chavePeriodo()).valores);
+    mostraValores(Metas::Carrega(s.banco, m_anexo, s.periodo).valores);
 }
 
 void JanelaCaixasMetas::totaliza()
@@ -362,7 +362,7 @@ void JanelaCaixasMetas::totaliza()
 bool JanelaCaixasMetas::gravaDados()
 {
     const Sessao s = sessao();
-    Metas::Grava(s.banco, m_anexo, s.chavePeriodo(), leValores());
+    Metas::Grava(s.banco, m_anexo, s.periodo, leValores());
     totaliza();
     return true;
 }

@@ -17,7 +17,7 @@ JanelaDemonstrativo::Tela TelaAnexo03(const Sessao& sessao)
 {
     QList<ColunaDemonstrativo> colunas;
     // The month captions are the months of the open bimester's twelve months.
-    const QStringList meses = TitulosMeses(sessao.chavePeriodo());
+    const QStringList meses = TitulosMeses(sessao.periodo);
     for (int m = PrimeiroMes; m <= UltimoMes; ++m)
         colunas << ColunaDemonstrativo{meses.value(m), m, 1500, true, true, 20};
     colunas << ColunaDemonstrativo{QStringLiteral("Total (Últ. 12 meses)"),
@@ -68,7 +68,7 @@ frmAnexo03::frmAnexo03(QWidget* pai)
 void frmAnexo03::carregaDados()
 {
     const Sessao s = sessao();
-    Dados d = Carrega(s.banco, s.chavePeriodo(), s.codigoOrgao);
+    Dados d = Carrega(s.banco, s.periodo, s.codigoOrgao);
     m_linhas = d.linhas;
     valores() = d.valores;
     grade(0)->defineLinhas(m_linhas);
@@ -78,7 +78,7 @@ void frmAnexo03::GravaColuna(int indice)
 {
     const Sessao s = sessao();
     try {
-        Anexo03::GravaColuna(s.banco, s.chavePeriodo(), m_linhas, valores(), indice);
+        Anexo03::GravaColuna(s.banco, s.periodo, m_linhas, valores(), indice);
         marcaGravado();
     } catch (...) {
         // The typed value stays on the screen; the next edit or opening stores it.
@@ -91,7 +91,7 @@ void frmAnexo03::LimpaOutraEsfera()
 {
     const Sessao s = sessao();
     try {
-        const int n = ContaOutraEsfera(s.banco, s.chavePeriodo(), s.codigoOrgao);
+        const int n = ContaOutraEsfera(s.banco, s.periodo, s.codigoOrgao);
         if (n == 0) {
             MostraMensagem(
                 QStringLiteral("Não há valores de campos da outra esfera no bimestre aberto."));
@@ -103,7 +103,7 @@ void frmAnexo03::LimpaOutraEsfera()
                        .arg(n),
                    Botoes::SimNao, Icone::Pergunta) != Resposta::Sim)
             return;
-        Anexo03::LimpaOutraEsfera(s.banco, s.chavePeriodo(), s.codigoOrgao);
+        Anexo03::LimpaOutraEsfera(s.banco, s.periodo, s.codigoOrgao);
         marcaGravado();
     } catch (...) {
         MostraErro(QStringLiteral("Erro ao tentar excluir os campos da outra esfera."));

@@ -59,7 +59,7 @@ using Item = JanelaDemonstrativo::Item;
 JanelaDemonstrativo::Tela TelaAnexo04(const Sessao& sessao)
 {
     const Bimestre periodo = sessao.periodo;
-    const bool inicial = InicialEditavel(sessao.chavePeriodo(), TipoMenu());
+    const bool inicial = InicialEditavel(sessao.periodo, TipoMenu());
     JanelaDemonstrativo::Tela t;
     t.conjuntos = 2;
     t.grades = {
@@ -146,7 +146,7 @@ frmAnexo04::frmAnexo04(QWidget* pai)
 void frmAnexo04::carregaDados()
 {
     const Sessao s = sessao();
-    Dados d = Carrega(s.banco, s.chavePeriodo(), TipoMenu());
+    Dados d = Carrega(s.banco, s.periodo, TipoMenu());
     valores(0) = d.receita;
     valores(1) = d.despesa;
     for (int i = 0; i < 5; ++i)
@@ -168,7 +168,7 @@ bool frmAnexo04::gravaDados()
     m_bens->leValores(caixas);
     m_reserva->leValores(caixas);
     DefineCaixas(valores(0), caixas);
-    Grava(s.banco, s.chavePeriodo(), valores(0), valores(1));
+    Grava(s.banco, s.periodo, valores(0), valores(1));
     somavalor();
     return true;
 }

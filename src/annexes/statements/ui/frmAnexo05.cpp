@@ -97,16 +97,16 @@ frmAnexo05::frmAnexo05(QWidget* pai) : JanelaCaixas(TelaAnexo05(), pai)
         m_titulos << findChild<QLabel*>(n);
     PreencheGrid();
     habilita(Anexo05::LinhaMeta, 2,
-             Anexo05::MetaEditavel(sessao().chavePeriodo(), RetornaTipoMenu(sessao())));
+             Anexo05::MetaEditavel(sessao().periodo, RetornaTipoMenu(sessao())));
 }
 
 void frmAnexo05::carregaDados()
 {
     const Sessao s = sessao();
-    const QStringList titulos = Anexo05::TitulosColunas(s.chavePeriodo());
+    const QStringList titulos = Anexo05::TitulosColunas(s.periodo);
     for (int i = 0; i < m_titulos.size(); ++i)
         m_titulos[i]->setText(titulos.value(i % 3));
-    mostraValores(Anexo05::Carrega(s.banco, s.chavePeriodo()));
+    mostraValores(Anexo05::Carrega(s.banco, s.periodo));
 }
 
 void frmAnexo05::totaliza()
@@ -120,7 +120,7 @@ bool frmAnexo05::gravaDados()
 {
     const Sessao s = sessao();
     totaliza();
-    Anexo05::Grava(s.banco, s.chavePeriodo(), leValores());
+    Anexo05::Grava(s.banco, s.periodo, leValores());
     carregaDados();
     return true;
 }

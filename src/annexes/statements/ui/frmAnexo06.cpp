@@ -113,13 +113,13 @@ void frmAnexo06::carregaDados()
 {
     const Sessao s = sessao();
     const QString tipoMenu = RetornaTipoMenu(s);
-    Dados d = Carrega(s.banco, s.chavePeriodo(), tipoMenu);
+    Dados d = Carrega(s.banco, s.periodo, tipoMenu);
     valores() = d.valores;
     grade(0)->defineLinhas(d.receita);
     grade(1)->defineLinhas(d.despesa);
     grade(2)->defineLinhas(d.resultado);
     m_meta->setText(FormataValor(d.meta));
-    m_meta->setEnabled(MetaEditavel(s.chavePeriodo(), tipoMenu));
+    m_meta->setEnabled(MetaEditavel(s.periodo, tipoMenu));
     somavalor();
 }
 
@@ -137,7 +137,7 @@ bool frmAnexo06::gravaDados()
 {
     const Sessao s = sessao();
     const Moeda meta = LeValor(m_meta->text()).value_or(Moeda());
-    Grava(s.banco, s.chavePeriodo(), valores(), meta);
+    Grava(s.banco, s.periodo, valores(), meta);
     somavalor();
     return true;
 }

@@ -216,7 +216,7 @@ void frmAnexo07::Importar()
 {
     const Sessao s = sessao();
     const Banco banco = s.banco;
-    const QString bim = s.chavePeriodo();
+    const Bimestre bim = s.periodo;
     QString origem;
     try {
         origem = Anexo07::PeriodoAnterior(banco, bim);
@@ -241,7 +241,7 @@ void frmAnexo07::Importar()
         return;
     try {
         Ampulheta ampulheta;
-        Anexo07::ImportaPeriodo(banco, bim, origem);
+        Anexo07::ImportaPeriodo(banco, bim, Bimestre::DaChave(origem));
     } catch (...) {
         MostraErro(QStringLiteral("Erro ao tentar Importar Dados."));
         return;

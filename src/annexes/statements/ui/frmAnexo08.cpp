@@ -79,7 +79,7 @@ frmAnexo08::frmAnexo08(QWidget* pai) : JanelaCaixas(TelaAnexo08(), pai)
 void frmAnexo08::carregaDados()
 {
     const Sessao s = sessao();
-    mostraValores(Anexo08::Carrega(s.banco, s.chavePeriodo()));
+    mostraValores(Anexo08::Carrega(s.banco, s.periodo));
     totaliza();
 }
 
@@ -101,7 +101,7 @@ void frmAnexo08::totaliza()
 bool frmAnexo08::gravaDados()
 {
     const Sessao s = sessao();
-    Anexo08::Grava(s.banco, s.chavePeriodo(), leValores());
+    Anexo08::Grava(s.banco, s.periodo, leValores());
     totaliza();
     return true;
 }

@@ -82,7 +82,7 @@ frmAnexo10::frmAnexo10(QWidget* pai) : JanelaCaixas(TelaAnexo10(SessaoAtual().pe
 void frmAnexo10::carregaDados()
 {
     const Sessao s = sessao();
-    mostraValores(Anexo10::Carrega(s.banco, s.chavePeriodo()));
+    mostraValores(Anexo10::Carrega(s.banco, s.periodo));
 }
 
 void frmAnexo10::totaliza()
@@ -95,7 +95,7 @@ void frmAnexo10::totaliza()
 bool frmAnexo10::gravaDados()
 {
     const Sessao s = sessao();
-    Anexo10::Grava(s.banco, s.chavePeriodo(), leValores());
+    Anexo10::Grava(s.banco, s.periodo, leValores());
     carregaDados();
     return true;
 }

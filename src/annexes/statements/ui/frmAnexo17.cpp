@@ -109,7 +109,7 @@ void frmAnexo17::mostra(const ValoresLinhas& valores)
 void frmAnexo17::carregaDados()
 {
     const Sessao s = sessao();
-    const Dados d = Carrega(s.banco, s.chavePeriodo(), m_forma);
+    const Dados d = Carrega(s.banco, s.periodo, m_forma);
     mostra(d.valores);
     // The revenue taken from Annex 03 is not typed over.
     if (d.colunaRcl >= 0) habilita(LinhaRcl, d.colunaRcl, false);
@@ -125,7 +125,7 @@ void frmAnexo17::totaliza()
 bool frmAnexo17::gravaDados()
 {
     const Sessao s = sessao();
-    Grava(s.banco, s.chavePeriodo(), m_forma, leValores());
+    Grava(s.banco, s.periodo, m_forma, leValores());
     carregaDados();
     return true;
 }

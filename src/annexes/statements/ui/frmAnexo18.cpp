@@ -122,7 +122,7 @@ void frmAnexo18::escolheTipo(int tipo)
 void frmAnexo18::carregaDados()
 {
     const Sessao s = sessao();
-    m_dados = Carrega(s.banco, s.chavePeriodo());
+    m_dados = Carrega(s.banco, s.periodo);
     const QSignalBlocker bloqueio(m_tipo);
     m_tipo->setCurrentIndex(m_dados.tipo);
     mostraValores(m_dados.valores);
@@ -139,7 +139,7 @@ bool frmAnexo18::gravaDados()
 {
     const Sessao s = sessao();
     leCaixas();
-    Grava(s.banco, s.chavePeriodo(), m_dados);
+    Grava(s.banco, s.periodo, m_dados);
     carregaDados();
     return true;
 }

@@ -161,7 +161,7 @@ void frmAnexo19::mostraTotais()
 {
     const Sessao s = sessao();
     const Banco banco = s.banco;
-    const QString bim = s.chavePeriodo();
+    const Bimestre bim = s.periodo;
     try {
         Anexo19::RefazTotais(banco, bim);
         // The window wrote these rows itself: no import changed them under it.
@@ -186,7 +186,7 @@ void frmAnexo19::carregaDados()
 {
     // The period's totals and pension-scheme row stand before the grids read it.
     const Sessao s = sessao();
-    Anexo19::RefazTotais(s.banco, s.chavePeriodo());
+    Anexo19::RefazTotais(s.banco, s.periodo);
     for (GradeRegistro* g : m_grades)
         g->Preenche();
     mostraTotais();
@@ -196,7 +196,7 @@ bool frmAnexo19::gravaDados()
 {
     const Sessao s = sessao();
     // The rows were stored as they were written; the totals follow them.
-    Anexo19::RefazTotais(s.banco, s.chavePeriodo());
+    Anexo19::RefazTotais(s.banco, s.periodo);
     marcaGravado();
     mostraTotais();
     return true;

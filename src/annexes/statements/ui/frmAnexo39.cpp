@@ -80,7 +80,7 @@ GradeRegistro::Armazem Despesas(const std::function<Sessao()>& sessao)
     a.lista = [sessao] {
         const Sessao s = sessao();
         QList<LinhaRegistro> r;
-        for (const LinhaDespesaAnexo39& l : LeFigurasAnexo39(s.banco, s.chavePeriodo()).despesas) {
+        for (const LinhaDespesaAnexo39& l : LeFigurasAnexo39(s.banco, s.periodo).despesas) {
             QVector<QVariant> v{l.despesa.despesa};
             for (const Moeda& m : l.despesa.valores)
                 v << QVariant::fromValue(m);
@@ -278,7 +278,7 @@ void frmAnexo39::carregaDados()
 {
     const Sessao s = sessao();
     const Banco& b = s.banco;
-    const QString bim = s.chavePeriodo();
+    const Bimestre bim = s.periodo;
     const ValoresLinhas saldos = Metas::Carrega(b, Metas::Anexo39Saldos(), bim).valores;
     m_ativos->mostraValores(saldos);
     m_contingentes->mostraValores(saldos);
@@ -302,7 +302,7 @@ void frmAnexo39::releTotais()
 {
     try {
         const Sessao s = sessao();
-        const FigurasAnexo39 f = LeFigurasAnexo39(s.banco, s.chavePeriodo());
+        const FigurasAnexo39 f = LeFigurasAnexo39(s.banco, s.periodo);
         for (int k = 0; k < D::Anos; ++k)
             m_valores[TotalDespesas][k] = f.totais[size_t(k)];
     } catch (...) {
@@ -348,7 +348,7 @@ bool frmAnexo39::gravaDados()
         rcl[size_t(k)] = ValorLinha(m_valores, Receita, k);
     const Sessao s = sessao();
     const Banco& b = s.banco;
-    const QString bim = s.chavePeriodo();
+    const Bimestre bim = s.periodo;
     // The balances and the revenue together, or neither.
     Transacao t(b);
     Metas::Grava(b, Metas::Anexo39Saldos(), bim, v);
