@@ -8,6 +8,8 @@
 #include <QMap>
 #include <QVector>
 
+class Bimestre;
+
 class Banco;
 
 // A column that names a person of the register: its table, the condition on the
@@ -52,15 +54,15 @@ struct RegistroDescricoes
     // whose period column is the period's key ("201603").
     struct RegraBimestre
     {
-        // Whether it is due in the period (its key) for the body of that data
+        // Whether it is due in the period for the body of that data
         // folder, whatever tabMenu says.
-        bool (*devido)(const QString& bimReferencia, const QString& pastaDados) = nullptr;
+        bool (*devido)(const Bimestre& bimReferencia, const QString& pastaDados) = nullptr;
         bool seOcorreu = false; // due only if it occurred in the period
         bool listado = true;    // false: sent by another system, never listed
         // The column of its table that names the period and the period as that
         // column writes it, when it is not the period column with the key.
         QString colunaPeriodo{};
-        QString (*periodo)(const QString& bimReferencia) = nullptr;
+        QString (*periodo)(const Bimestre& bimReferencia) = nullptr;
     };
     QMap<int, RegraBimestre> regrasBimestre;
     // The help page of each annex, by its number: what the changes tutorial

@@ -6,7 +6,7 @@ RelatorioAnexo RelatorioDeModelo(int anexo, const QString& chave, const QString&
             chave,
             {modelo},
             0,
-            [modelo](const QString& B, const QString&, const DadosOrgaoRelatorio&) {
+            [modelo](const QString& B, const Bimestre&, const DadosOrgaoRelatorio&) {
                 return EscolhaRelatorio{.modelo = modelo, .selecao = B};
             }};
 }
@@ -19,7 +19,7 @@ RelatorioAnexo RelatorioEntre(int anexo, const QString& chave, const QString& se
             chave,
             {seSim, seNao},
             dados,
-            [seSim, seNao, condicao = std::move(condicao)](const QString& B, const QString&,
+            [seSim, seNao, condicao = std::move(condicao)](const QString& B, const Bimestre&,
                                                            const DadosOrgaoRelatorio& o) {
                 return EscolhaRelatorio{.modelo = condicao(o) ? seSim : seNao, .selecao = B};
             }};

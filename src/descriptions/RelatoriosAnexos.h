@@ -9,6 +9,7 @@
 #include <functional>
 
 class Banco;
+class Bimestre;
 
 // What the template choice of a report reads of the body.
 struct DadosOrgaoRelatorio
@@ -41,7 +42,8 @@ struct RelatorioAnexo
     // only for the keys that need it (reading the type of menu also checks that
     // the body is registered).
     enum Dado { Esfera = 1, Sociedade = 2, TipoMenu = 4 };
-    using Escolhe = std::function<EscolhaRelatorio(const QString& bimestre, const QString& aberto,
+    // The chosen bimester is the key the window made of what was typed ("AAAABB").
+    using Escolhe = std::function<EscolhaRelatorio(const QString& bimestre, const Bimestre& aberto,
                                                    const DadosOrgaoRelatorio&)>;
 
     int anexo = 0; // the keys are listed by annex, then as registered

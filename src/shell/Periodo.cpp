@@ -91,7 +91,7 @@ void LeAnexosBimestre()
                     QStringLiteral("Número de anexo inválido em tabMenu: \"%1\".").arg(anexo));
             if (const auto devidoPorRegra = Regra(n).devido) {
                 e.AnexosHabilitados[size_t(n)] =
-                    devidoPorRegra(e.BimReferenciaAtual, e.PastaDados) ? 1 : 0;
+                    devidoPorRegra(Bimestre::DaChave(e.BimReferenciaAtual), e.PastaDados) ? 1 : 0;
                 continue;
             }
             const bool devido = !m.nulo(QStringLiteral("Bimestre")) &&
@@ -169,7 +169,7 @@ bool AnexoTemDados(const Banco& banco, const Bimestre& periodo, int anexo)
     if (!banco.existeTabela(t.tabela)) return false;
     const QString ref = periodo.ano() > 0 ? periodo.chave() : QString();
     const auto comoEscrito = Regra(anexo).periodo;
-    const QString escrito = comoEscrito ? comoEscrito(ref) : ref;
+    const QString escrito = comoEscrito && periodo.ano() > 0 ? comoEscrito(periodo) : ref;
     const QVariant achou = banco.escalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
                                              .arg(Identificador(t.tabela), Identificador(t.coluna)),
                                          {escrito});

@@ -3,6 +3,7 @@
 #include "annexes/annex01/descricao/DescricaoAnexo01.h"
 #include "descriptions/Descricoes.h"
 #include "platform/Banco.h"
+#include "platform/Bimestre.h"
 #include "shell/Conversoes.h"
 
 #include <QRegularExpression>
@@ -39,7 +40,7 @@ std::optional<Escolha> SelecionaRelatorio(const QString& chave, const QString& B
 {
     const RelatorioAnexo* r = Relatorio(chave);
     if (!r) return std::nullopt;
-    return r->escolhe(B, P, o);
+    return r->escolhe(B, Bimestre::DaChave(P), o);
 }
 
 std::optional<int> LeCopias(const QString& texto)

@@ -1042,8 +1042,8 @@ class tst_AnoInteiro : public QObject
                            Anexo17::LinhaRcl, coluna) == *rcl,
                 qPrintable(onde(bim, 17, QStringLiteral("RCL"))));
         if (anexo22)
-            QVERIFY2(ValorLinha(Anexo22::Carrega(banco(), bim), Anexo22::LinhaRcl,
-                                Anexo22::Valor) == *rcl,
+            QVERIFY2(ValorLinha(Anexo22::Carrega(banco(), Bimestre::DaChave(bim)),
+                                Anexo22::LinhaRcl, Anexo22::Valor) == *rcl,
                      qPrintable(onde(bim, 22, QStringLiteral("RCL"))));
     }
 
@@ -1065,13 +1065,13 @@ class tst_AnoInteiro : public QObject
         if (naEstrada.contains(20)) {
             const QStringList& celulas = Anexo20::CelulasDoRelatorio();
             Vitrines v;
-            v.gravado = Anexo20::CarregaRelatorio(banco(), bim);
+            v.gravado = Anexo20::CarregaRelatorio(banco(), Bimestre::DaChave(bim));
             {
                 frmAnexo22a janela;
                 v.janela = Celulas(janela, celulas);
                 // Closed, the window stores its report row again: the same figures.
                 janela.close();
-                QVERIFY2(Anexo20::CarregaRelatorio(banco(), bim) == v.gravado,
+                QVERIFY2(Anexo20::CarregaRelatorio(banco(), Bimestre::DaChave(bim)) == v.gravado,
                          qPrintable(onde(bim, 20, QStringLiteral("janela fechada"))));
             }
             // The report prints the cells in the order the report row keeps them.
@@ -1090,7 +1090,7 @@ class tst_AnoInteiro : public QObject
         if (naEstrada.contains(22)) {
             QStringList celulas;
             Vitrines v;
-            const ValoresLinhas gravado = Anexo22::Carrega(banco(), bim);
+            const ValoresLinhas gravado = Anexo22::Carrega(banco(), Bimestre::DaChave(bim));
             for (int linha = 1; linha <= Anexo22::Linhas; ++linha)
                 for (const auto& [caixa, coluna] :
                      {std::pair{"txta", Anexo22::Valor}, {"txtb", Anexo22::Percentual}}) {

@@ -248,7 +248,7 @@ private Q_SLOTS:
         QFETCH(bool, devido);
         const auto regra = DescricoesRegistradas().regrasBimestre.value(27).devido;
         QVERIFY(regra);
-        QCOMPARE(regra(bimReferencia, pasta), devido);
+        QCOMPARE(regra(Bimestre::DaChave(bimReferencia), pasta), devido);
         // Whatever tabMenu says.
         banco().executa(
             QStringLiteral("UPDATE tabMenu SET Bimestre = '123456' WHERE Anexo = '27'"));

@@ -315,19 +315,21 @@ void anexo02(const QString& bim)
 // result, and its closing stores the report row.
 void anexo20(const QString& bim)
 {
-    const Anexo20::Contexto c{bim, Estado().CodigoOrgao, RetornaEsfera(SessaoAtual()), TipoMenu()};
+    const Anexo20::Contexto c{Bimestre::DaChave(bim), Estado().CodigoOrgao,
+                              RetornaEsfera(SessaoAtual()), TipoMenu()};
     Anexo20::Figuras f = Anexo20::Carrega(banco(), c).figuras;
     f[Anexo20::SaldoAteBimestre] = SaldoAnterior(bim);
-    Anexo20::Grava(banco(), bim, f);
-    Anexo20::GravaRelatorio(banco(), bim, Anexo20::Carrega(banco(), c).figuras);
+    Anexo20::Grava(banco(), Bimestre::DaChave(bim), f);
+    Anexo20::GravaRelatorio(banco(), Bimestre::DaChave(bim), Anexo20::Carrega(banco(), c).figuras);
 }
 
 // Annex 22, the fiscal-management limits, gathered from Annexes 03 and 15 to 19.
 void anexo22(const QString& bim)
 {
-    const Anexo22::Contexto c{bim, Estado().CodigoOrgao, TipoMenu(), Estado().PastaDados,
-                              Estado().AnexosHabilitados[3] == 1};
-    Anexo22::Grava(banco(), bim, Anexo22::Calcula(banco(), c, Anexo22::Iniciais()).valores);
+    const Anexo22::Contexto c{Bimestre::DaChave(bim), Estado().CodigoOrgao, TipoMenu(),
+                              Estado().PastaDados, Estado().AnexosHabilitados[3] == 1};
+    Anexo22::Grava(banco(), Bimestre::DaChave(bim),
+                   Anexo22::Calcula(banco(), c, Anexo22::Iniciais()).valores);
 }
 
 // Annex 39, the partnerships: the revenue row of the years and one contracted

@@ -417,7 +417,7 @@ private Q_SLOTS:
         QFETCH(QString, periodo);
         QFETCH(QString, primeiro);
         QFETCH(QString, ultimo);
-        const MesesPeriodo m = MesesDoPeriodo(periodo);
+        const MesesPeriodo m = MesesDoPeriodo(Bimestre::DaChave(periodo));
         QCOMPARE(m.nomes.size(), 12);
         QCOMPARE(m.nomes.first(), primeiro);
         QCOMPARE(m.nomes.last(), ultimo);
@@ -437,7 +437,7 @@ private Q_SLOTS:
             "('1', 'PA04', 990000, '201604'), ('3', '082016', 30000, '201604'), "
             "('1', '082016', 77770000, '201603')"));
         const QStringList nomes =
-            PreparaRelatorioAnexo03(b(), QStringLiteral("201604"), QStringLiteral("M"));
+            PreparaRelatorioAnexo03(b(), Bimestre(2016, 4), QStringLiteral("M"));
         QCOMPARE(nomes.first(), QStringLiteral("09/2015"));
         Consulta c = b().consulta(QStringLiteral(
             "SELECT Campo, m1, m2, m12, pa, Total FROM tabAnexo03Temp ORDER BY Campo"));
@@ -454,8 +454,7 @@ private Q_SLOTS:
         QCOMPARE(c.inteiro(4), 0);
 
         // Without the sphere nothing changes.
-        QVERIFY_THROWS_EXCEPTION(Erro,
-                                 PreparaRelatorioAnexo03(b(), QStringLiteral("201604"), QString()));
+        QVERIFY_THROWS_EXCEPTION(Erro, PreparaRelatorioAnexo03(b(), Bimestre(2016, 4), QString()));
         QCOMPARE(b().escalar(QStringLiteral("SELECT count(*) FROM tabAnexo03Temp")).toInt(), 2);
 
         // The report shows the months by name and the computed total.

@@ -108,11 +108,11 @@ Resumo Carrega(const Banco& banco, const Contexto& c)
     Figuras& f = r.figuras;
     for (const QString& n : CelulasDoRelatorio())
         f.insert(n, Moeda());
-    const QString& bim = c.bimReferencia;
+    const Bimestre& bim = c.bimReferencia;
     const auto falta = [&r](const char* anexo) { r.semMovimento << QString::fromUtf8(anexo); };
 
     // Budget balance and spending by function: Annex 01's sums, the stored balances.
-    const Receita::Totais receita = Receita::TotaisDoPeriodo(banco, bim);
+    const Receita::Totais receita = Receita::TotaisDoPeriodo(banco, bim.chave());
     if (receita.linhas == 0) falta("Anexo 01 (Receita)");
     f[cel("lblrreo1b", 1)] = receita.inicial;
     f[cel("lblrreo1b", 2)] = receita.atualizada;
@@ -123,12 +123,12 @@ Resumo Carrega(const Banco& banco, const Contexto& c)
         banco.consulta(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ? LIMIT 1")
                            .arg(Identificador(saldos.coluna(0)), Identificador(saldos.coluna(1)),
                                 Identificador(saldos.nome), Identificador(saldos.periodo)),
-                       {bim});
+                       {bim.chave()});
     if (!s.eof()) {
         f[SaldoNoBimestre] = Moeda::deBruto(s.valor(0).toLongLong());
         f[SaldoAteBimestre] = Moeda::deBruto(s.valor(1).toLongLong());
     }
-    const Despesa::Totais despesa = Despesa::TotaisDoPeriodo(banco, bim);
+    const Despesa::Totais despesa = Despesa::TotaisDoPeriodo(banco, bim.chave());
     if (despesa.linhas == 0) falta("Anexo 01 (Despesa)");
     f[cel("lblrreo1b", 6)] = despesa.dotInicial;
     f[cel("lblrreo1b", 7)] = despesa.dotAtualizada;
@@ -139,15 +139,13 @@ Resumo Carrega(const Banco& banco, const Contexto& c)
     CalculaResultado(f);
 
     // Current net revenue, pension scheme, results.
-    const std::optional<Moeda> rcl = Anexo03::Rcl(banco, Bimestre::DaChave(bim));
+    const std::optional<Moeda> rcl = Anexo03::Rcl(banco, bim);
     if (rcl)
         f[cel("lblrreo2c", 1)] = *rcl;
     else
         falta("Anexo 03");
-    const ValoresLinhas previdenciaReceita =
-        CarregaMovimento(banco, Anexo04::TabelaReceita(), Bimestre::DaChave(bim));
-    const ValoresLinhas previdenciaDespesa =
-        CarregaMovimento(banco, Anexo04::TabelaDespesa(), Bimestre::DaChave(bim));
+    const ValoresLinhas previdenciaReceita = CarregaMovimento(banco, Anexo04::TabelaReceita(), bim);
+    const ValoresLinhas previdenciaDespesa = CarregaMovimento(banco, Anexo04::TabelaDespesa(), bim);
     if (previdenciaReceita.isEmpty() && previdenciaDespesa.isEmpty()) falta("Anexo 04");
     f[cel("lblrreo2b", 3)] =
         ValorLinha(previdenciaReceita, Anexo04::LinhaReceitaTotal, Anexo04::NoBimestre);
@@ -159,8 +157,7 @@ Resumo Carrega(const Banco& banco, const Contexto& c)
     f[cel("lblrreo2c", 5)] =
         ValorLinha(previdenciaDespesa, Anexo04::LinhaResultado, Anexo04::LiquidadasExercicio);
 
-    const ValoresLinhas nominal =
-        CarregaMovimento(banco, Anexo05::Tabela(), Bimestre::DaChave(bim));
+    const ValoresLinhas nominal = CarregaMovimento(banco, Anexo05::Tabela(), bim);
     if (nominal.isEmpty()) falta("Anexo 05");
     const int bimAtual = Anexo05::Colunas - 1;
     const Moeda metaNominal = ValorLinha(nominal, Anexo05::LinhaMeta, bimAtual);
@@ -169,10 +166,9 @@ Resumo Carrega(const Banco& banco, const Contexto& c)
     if (!EmCentavos(metaNominal).zero())
         f[cel("lblrreo2c", 6)] = PercentualDe(f[cel("lblrreo2b", 6)], metaNominal);
 
-    const ValoresLinhas primario =
-        CarregaMovimento(banco, Anexo06::Tabela(), Bimestre::DaChave(bim));
+    const ValoresLinhas primario = CarregaMovimento(banco, Anexo06::Tabela(), bim);
     if (primario.isEmpty()) falta("Anexo 06");
-    const Moeda metaPrimaria = Anexo06::MetaDoPeriodo(banco, Bimestre::DaChave(bim), c.tipoMenu);
+    const Moeda metaPrimaria = Anexo06::MetaDoPeriodo(banco, bim, c.tipoMenu);
     f[MetaPrimaria] = metaPrimaria;
     if (primario.contains(Anexo06::LinhaResultado))
         f[cel("lblrreo2b", 7)] =
@@ -182,8 +178,7 @@ Resumo Carrega(const Banco& banco, const Contexto& c)
         f[cel("lblrreo2c", 7)] = PercentualDe(f[cel("lblrreo2b", 7)], metaPrimaria);
 
     // Unpaid commitments by power; the intra-budget ones count in the totals only.
-    const QMap<int, Anexo07::TotaisPoder> restos =
-        Anexo07::TotaisPorPoder(banco, Bimestre::DaChave(bim));
+    const QMap<int, Anexo07::TotaisPoder> restos = Anexo07::TotaisPorPoder(banco, bim);
     if (restos.isEmpty()) falta("Anexo 07");
     const auto linhaRestos = [&f](int linha, Moeda inscricao, Moeda cancelamento, Moeda pagamento,
                                   Moeda saldo) {
@@ -210,7 +205,8 @@ Resumo Carrega(const Banco& banco, const Contexto& c)
         f[cel(a, 1)] = f[cel(a, 2)] + f[cel(a, 7)];
 
     // Education, as Annex 11 keeps it for the body.
-    const Anexo11::ResumoEnsino ensino = Anexo11::ResumoDoPeriodo(banco, c.codigoOrgao, bim);
+    const Anexo11::ResumoEnsino ensino =
+        Anexo11::ResumoDoPeriodo(banco, c.codigoOrgao, bim.chave());
     if (!ensino.presente) falta("Anexo 11");
     f[cel("lblrreo4a", 1)] = ensino.aplicado;
     if (ensino.percentual) f[cel("lblrreo4c", 1)] = *ensino.percentual;
@@ -223,8 +219,7 @@ Resumo Carrega(const Banco& banco, const Contexto& c)
     }
 
     // Credit operations against net capital spending.
-    const ValoresLinhas capital =
-        CarregaMovimento(banco, Anexo08::Tabela(), Bimestre::DaChave(bim));
+    const ValoresLinhas capital = CarregaMovimento(banco, Anexo08::Tabela(), bim);
     if (capital.isEmpty()) falta("Anexo 08");
     f[cel("lblrreo4b", 4)] = Anexo08::Apurado(capital, Anexo08::LinhaReceita);
     f[cel("lblrreo4c", 4)] = ValorLinha(capital, Anexo08::LinhaReceita, Anexo08::D);
@@ -232,9 +227,9 @@ Resumo Carrega(const Banco& banco, const Contexto& c)
     f[cel("lblrreo4c", 5)] = ValorLinha(capital, Anexo08::LinhaDespesaLiquida, Anexo08::D);
 
     // Pension projection: the bimester's year and ten and twenty years later.
-    const qint64 ano = Bimestre::DaChave(bim).ano();
+    const qint64 ano = bim.ano();
     const QMap<qint64, Anexo09::Projecao> projecao =
-        Anexo09::ProjecaoDosAnos(banco, Bimestre::DaChave(bim), {ano, ano + 10, ano + 20});
+        Anexo09::ProjecaoDosAnos(banco, bim, {ano, ano + 10, ano + 20});
     if (projecao.isEmpty()) falta("Anexo 09");
     for (const auto& [deslocamento, coluna] :
          {std::pair{0, "lblrreo5a"}, {10, "lblrreo5b"}, {20, "lblrreo5c"}})
@@ -246,7 +241,7 @@ Resumo Carrega(const Banco& banco, const Contexto& c)
         }
 
     // Sale of assets and the use of its proceeds.
-    const ValoresLinhas ativos = CarregaMovimento(banco, Anexo10::Tabela(), Bimestre::DaChave(bim));
+    const ValoresLinhas ativos = CarregaMovimento(banco, Anexo10::Tabela(), bim);
     if (ativos.isEmpty()) falta("Anexo 10");
     f[cel("lblrreo5b", 6)] = ValorLinha(ativos, 1, Anexo10::B);
     f[cel("lblrreo5c", 6)] = ValorLinha(ativos, 1, Anexo10::C);
@@ -255,8 +250,7 @@ Resumo Carrega(const Banco& banco, const Contexto& c)
 
     // Health: the body's minimum, own spending liquidated and the percentage applied.
     f[cel("lblrreo5b", 8)] = MinimoSaude(c.esfera);
-    const ValoresLinhas saude =
-        CarregaMovimento(banco, Anexo12::Movimento(), Bimestre::DaChave(bim));
+    const ValoresLinhas saude = CarregaMovimento(banco, Anexo12::Movimento(), bim);
     if (saude.isEmpty()) falta("Anexo 12");
     f[cel("lblrreo5a", 8)] = ValorLinha(saude, Anexo12::LinhaDespesaSaude, Anexo12::Liquidadas);
     f[cel("lblrreo5c", 8)] = ValorLinha(saude, Anexo12::LinhaPercentual, Anexo12::Inicial);
@@ -270,12 +264,12 @@ Resumo Carrega(const Banco& banco, const Contexto& c)
     return r;
 }
 
-void GravaRelatorio(const Banco& banco, const QString& bimReferencia, const Figuras& f)
+void GravaRelatorio(const Banco& banco, const Bimestre& bimReferencia, const Figuras& f)
 {
     const TabelaAnexo& t = Descricao20::Relatorio();
     QStringList colunas{Identificador(t.periodo)};
     QStringList marcas{QStringLiteral("?")};
-    QVariantList valores{bimReferencia};
+    QVariantList valores{bimReferencia.chave()};
     const QStringList& celulas = CelulasDoRelatorio();
     for (int i = 0; i < celulas.size(); ++i) {
         colunas << colunaNumerada(t.coluna(i));
@@ -285,7 +279,7 @@ void GravaRelatorio(const Banco& banco, const QString& bimReferencia, const Figu
     Transacao tr(banco);
     banco.executa(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
                       .arg(Identificador(t.nome), Identificador(t.periodo)),
-                  {bimReferencia});
+                  {bimReferencia.chave()});
     banco.executa(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                       .arg(Identificador(t.nome), colunas.join(QStringLiteral(", ")),
                            marcas.join(QStringLiteral(", "))),
@@ -293,23 +287,23 @@ void GravaRelatorio(const Banco& banco, const QString& bimReferencia, const Figu
     tr.confirma();
 }
 
-void Grava(const Banco& banco, const QString& bimReferencia, const Figuras& f)
+void Grava(const Banco& banco, const Bimestre& bimReferencia, const Figuras& f)
 {
     const TabelaAnexo& t = Descricao20::Saldos();
     Transacao tr(banco);
     GravaRelatorio(banco, bimReferencia, f);
     banco.executa(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
                       .arg(Identificador(t.nome), Identificador(t.periodo)),
-                  {bimReferencia});
+                  {bimReferencia.chave()});
     banco.executa(QStringLiteral("INSERT INTO %1 (%2, %3, %4) VALUES (?, ?, ?)")
                       .arg(Identificador(t.nome), Identificador(t.periodo),
                            Identificador(t.coluna(0)), Identificador(t.coluna(1))),
-                  {bimReferencia, QVariant::fromValue(f.value(SaldoNoBimestre)),
+                  {bimReferencia.chave(), QVariant::fromValue(f.value(SaldoNoBimestre)),
                    QVariant::fromValue(f.value(SaldoAteBimestre))});
     tr.confirma();
 }
 
-Figuras CarregaRelatorio(const Banco& banco, const QString& bimReferencia)
+Figuras CarregaRelatorio(const Banco& banco, const Bimestre& bimReferencia)
 {
     const TabelaAnexo& t = Descricao20::Relatorio();
     Figuras f;
@@ -319,7 +313,7 @@ Figuras CarregaRelatorio(const Banco& banco, const QString& bimReferencia)
     const Consulta c = banco.consulta(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? LIMIT 1")
                                           .arg(colunas.join(QStringLiteral(", ")),
                                                Identificador(t.nome), Identificador(t.periodo)),
-                                      {bimReferencia});
+                                      {bimReferencia.chave()});
     if (c.eof()) return f;
     const QStringList& celulas = CelulasDoRelatorio();
     for (int i = 0; i < celulas.size(); ++i)

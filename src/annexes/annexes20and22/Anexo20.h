@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Bimestre.h"
 #include "platform/Moeda.h"
 
 #include <QMap>
@@ -30,7 +31,7 @@ inline constexpr qint64 BaseComplementacao = 3000000;
 
 struct Contexto
 {
-    QString bimReferencia;
+    Bimestre bimReferencia;
     QString codigoOrgao;
     QString esfera;
     QString tipoMenu;
@@ -57,10 +58,10 @@ Resumo Carrega(const Banco& banco, const Contexto& c);
 void CalculaResultado(Figuras& f);
 
 // Replaces the bimester's report row by the figures, in one transaction.
-void GravaRelatorio(const Banco& banco, const QString& bimReferencia, const Figuras& f);
+void GravaRelatorio(const Banco& banco, const Bimestre& bimReferencia, const Figuras& f);
 // Stores the bimester's balances and its report row together, in one transaction.
-void Grava(const Banco& banco, const QString& bimReferencia, const Figuras& f);
+void Grava(const Banco& banco, const Bimestre& bimReferencia, const Figuras& f);
 // The bimester's report row as stored (empty when it has none).
-Figuras CarregaRelatorio(const Banco& banco, const QString& bimReferencia);
+Figuras CarregaRelatorio(const Banco& banco, const Bimestre& bimReferencia);
 
 } // namespace Anexo20

@@ -69,9 +69,9 @@ std::optional<Moeda> LimiteDivida(const QString& codigoOrgao)
     return std::nullopt;
 }
 
-int ColunaPeriodo(const QString& tipoMenu, const QString& bimReferencia)
+int ColunaPeriodo(const QString& tipoMenu, const Bimestre& bimReferencia)
 {
-    const int bimestre = Bimestre::DaChave(bimReferencia).numero();
+    const int bimestre = bimReferencia.numero();
     if (tipoMenu == QLatin1String("A") || tipoMenu == QLatin1String("F"))
         return std::max(int(Anexo16::SaldoAte1Quad), bimestre / 2);
     return bimestre == 6 ? Anexo16::SaldoAte2Quad : Anexo16::SaldoAte1Quad;
@@ -106,16 +106,16 @@ Dados Calcula(const Banco& banco, const Contexto& c, ValoresLinhas atuais)
     v = std::move(atuais);
     for (int l = 1; l <= Linhas; ++l)
         v[l].resize(Colunas);
-    const QString& bim = c.bimReferencia;
+    const Bimestre& bim = c.bimReferencia;
     const int k = ColunaPeriodo(c.tipoMenu, bim);
     const bool camara = c.pastaDados.startsWith(QLatin1Char('C'));
     const auto falta = [&d](const char* anexo) { d.semMovimento << QString::fromLatin1(anexo); };
 
     // The current net revenue: Annex 03's twelve months where it is due, else
     // the revenue Annex 15 keeps.
-    const QMap<QPair<int, int>, Moeda> pessoal = Anexo15::LinhasDoOrgao(banco, bim);
+    const QMap<QPair<int, int>, Moeda> pessoal = Anexo15::LinhasDoOrgao(banco, bim.chave());
     if (c.anexo03Devido) {
-        if (const std::optional<Moeda> rcl = Anexo03::Rcl(banco, Bimestre::DaChave(bim)))
+        if (const std::optional<Moeda> rcl = Anexo03::Rcl(banco, bim))
             poe(v, LinhaRcl, Valor, *rcl);
         else
             falta("Anexo 03");
@@ -142,7 +142,7 @@ Dados Calcula(const Banco& banco, const Contexto& c, ValoresLinhas atuais)
     }
 
     // Consolidated net debt. A legislature's folder reports no Senate limit.
-    const ValoresLinhas divida = CarregaMovimento(banco, Anexo16::Tabela(), Bimestre::DaChave(bim));
+    const ValoresLinhas divida = CarregaMovimento(banco, Anexo16::Tabela(), bim);
     if (divida.isEmpty()) falta("Anexo 16");
     if (divida.contains(12)) poe(v, LinhaDcl, Valor, ValorLinha(divida, 12, k));
     if (divida.contains(15)) poe(v, LinhaDcl, Percentual, ValorLinha(divida, 15, k));
@@ -154,7 +154,7 @@ Dados Calcula(const Banco& banco, const Contexto& c, ValoresLinhas atuais)
 
     // Guarantees.
     const ValoresLinhas garantias =
-        CarregaMovimento(banco, Anexo17::Tabela(Anexo17::Forma::Geral), Bimestre::DaChave(bim));
+        CarregaMovimento(banco, Anexo17::Tabela(Anexo17::Forma::Geral), bim);
     if (garantias.isEmpty()) falta("Anexo 17");
     if (garantias.contains(Anexo17::LinhaTotal))
         poe(v, LinhaGarantias, Valor, ValorLinha(garantias, Anexo17::LinhaTotal, k));
@@ -172,7 +172,7 @@ Dados Calcula(const Banco& banco, const Contexto& c, ValoresLinhas atuais)
     // Credit operations, up to the quadrimester, as percentages of the revenue shown.
     // On Annex 18's last tab the first column is the amount and the second its
     // rate: the Senate's limits are amounts here, their rates fixed beside them.
-    const ValoresLinhas operacoes = CarregaMovimento(banco, tabela18(), Bimestre::DaChave(bim));
+    const ValoresLinhas operacoes = CarregaMovimento(banco, tabela18(), bim);
     if (operacoes.isEmpty()) falta("Anexo 18");
     for (const auto& [linha, campo, coluna] : {std::tuple{1, LinhaOperacoes, Anexo18::B},
                                                {11, LinhaAntecipacao, Anexo18::B},
@@ -186,7 +186,7 @@ Dados Calcula(const Banco& banco, const Contexto& c, ValoresLinhas atuais)
     poe(v, LinhaLimiteAntecipacao, Percentual, Moeda::deInteiro(7));
 
     // Unpaid commitments of the year against the net cash.
-    const Anexo19::RestosECaixa restos = Anexo19::RestosDoExercicio(banco, Bimestre::DaChave(bim));
+    const Anexo19::RestosECaixa restos = Anexo19::RestosDoExercicio(banco, bim);
     if (!restos.presente) falta("Anexo 19");
     poe(v, LinhaRestos, Valor, restos.rpenlExercicio);
     poe(v, LinhaRestos, Percentual, restos.caixaLiquida);
@@ -194,26 +194,26 @@ Dados Calcula(const Banco& banco, const Contexto& c, ValoresLinhas atuais)
     return d;
 }
 
-void Grava(const Banco& banco, const QString& bimReferencia, const ValoresLinhas& valores)
+void Grava(const Banco& banco, const Bimestre& bimReferencia, const ValoresLinhas& valores)
 {
     const TabelaAnexo& t = Descricao22::Tabela();
     Transacao tr(banco);
     banco.executa(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
                       .arg(Identificador(t.nome), Identificador(t.periodo)),
-                  {bimReferencia});
+                  {bimReferencia.chave()});
     const QString insere =
         QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5) VALUES (?, ?, ?, ?)")
             .arg(Identificador(t.nome), Identificador(t.periodo), Identificador(t.campo()),
                  Identificador(t.coluna(Descricao22::ColunaValor)),
                  Identificador(t.coluna(Descricao22::ColunaPercentual)));
     for (int campo = 1; campo <= Linhas; ++campo)
-        banco.executa(insere,
-                      {bimReferencia, campo, FormataValor(ValorLinha(valores, campo, Valor)),
-                       FormataValor(ValorLinha(valores, campo, Percentual))});
+        banco.executa(insere, {bimReferencia.chave(), campo,
+                               FormataValor(ValorLinha(valores, campo, Valor)),
+                               FormataValor(ValorLinha(valores, campo, Percentual))});
     tr.confirma();
 }
 
-ValoresLinhas Carrega(const Banco& banco, const QString& bimReferencia)
+ValoresLinhas Carrega(const Banco& banco, const Bimestre& bimReferencia)
 {
     const TabelaAnexo& t = Descricao22::Tabela();
     ValoresLinhas r;
@@ -222,7 +222,7 @@ ValoresLinhas Carrega(const Banco& banco, const QString& bimReferencia)
                  .arg(Identificador(t.campo()), Identificador(t.coluna(Descricao22::ColunaValor)),
                       Identificador(t.coluna(Descricao22::ColunaPercentual)), Identificador(t.nome),
                       Identificador(t.periodo)),
-             {bimReferencia});
+             {bimReferencia.chave()});
          !c.eof(); c.proximo())
         r.insert(int(c.inteiro(0)), {ValorDigitado(c.texto(1)), ValorDigitado(c.texto(2))});
     return r;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "annexes/frames/Formulas.h"
+#include "platform/Bimestre.h"
 
 #include <QString>
 #include <QStringList>
@@ -33,7 +34,7 @@ inline constexpr int LinhaRestos = 13;
 
 struct Contexto
 {
-    QString bimReferencia;
+    Bimestre bimReferencia;
     QString codigoOrgao;
     QString tipoMenu;
     QString pastaDados;
@@ -57,7 +58,7 @@ std::optional<Moeda> LimiteDivida(const QString& codigoOrgao);
 // the third in 06). A body that reports by semester (every other menu type,
 // "B" too, whose Annex 16 and 17 windows have the two semesters) reads the
 // second period in bimester 06, the first before.
-int ColunaPeriodo(const QString& tipoMenu, const QString& bimReferencia);
+int ColunaPeriodo(const QString& tipoMenu, const Bimestre& bimReferencia);
 // 100 x parte / rcl to the whole number, halves to the even one (12,5 gives 12);
 // zero for a revenue of zero or less.
 Moeda PercentualInteiro(Moeda parte, Moeda rcl);
@@ -77,8 +78,8 @@ struct Dados
 Dados Calcula(const Banco& banco, const Contexto& c, ValoresLinhas atuais);
 // Replaces the bimester's thirteen rows by the values as the boxes show them
 // (amount text), in one transaction.
-void Grava(const Banco& banco, const QString& bimReferencia, const ValoresLinhas& valores);
+void Grava(const Banco& banco, const Bimestre& bimReferencia, const ValoresLinhas& valores);
 // The bimester's stored lines, read back; absent lines are absent.
-ValoresLinhas Carrega(const Banco& banco, const QString& bimReferencia);
+ValoresLinhas Carrega(const Banco& banco, const Bimestre& bimReferencia);
 
 } // namespace Anexo22

@@ -28,7 +28,7 @@ void Critica22(ContextoCritica& c)
     const TabelaAnexo& t = Descricao22::Tabela();
     const CatalogoAnexo& k = Descricao22::Catalogo();
     const QString& titulo = Descricao22::Titulo();
-    const QString& bim = c.sessao.chavePeriodo();
+    const Bimestre& bim = c.sessao.periodo;
     const QString tabela = Identificador(t.nome);
     const QString campo = Identificador(t.campo());
     const QString valor = Identificador(t.coluna(Descricao22::ColunaValor));
@@ -40,7 +40,7 @@ void Critica22(ContextoCritica& c)
             "SELECT m.%1, m.%2, k.%3 FROM %4 m LEFT JOIN %5 k ON k.%6 = m.%1 WHERE m.%7 = ?")
             .arg(campo, percentual, Identificador(k.colunaDescricao), tabela,
                  Identificador(k.tabela), Identificador(k.colunaCampo), periodo),
-        {bim});
+        {bim.chave()});
     if (linhas.eof()) {
         MovimentoAusente(c, titulo);
         return;
@@ -66,11 +66,10 @@ void Critica22(ContextoCritica& c)
     const Consulta rcl =
         c.banco.consulta(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %4 = 1 LIMIT 1")
                              .arg(valor, tabela, periodo, campo),
-                         {bim});
+                         {bim.chave()});
     if (rcl.eof()) return;
     const Moeda gravada = EmCentavos(ValorDigitado(rcl.texto(0)));
-    const Moeda anexo03 =
-        EmCentavos(Anexo03::Rcl(c.banco, Bimestre::DaChave(bim)).value_or(Moeda()));
+    const Moeda anexo03 = EmCentavos(Anexo03::Rcl(c.banco, bim).value_or(Moeda()));
     if (gravada != anexo03)
         c.problemas.InsereProblema(
             Descricao22::TituloRcl(), QString(),

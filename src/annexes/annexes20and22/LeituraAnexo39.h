@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Bimestre.h"
 #include "platform/Moeda.h"
 
 #include <QString>
@@ -15,4 +16,4 @@ struct DespesasPpp
     bool presente = false;
     Moeda exercicio;
 };
-DespesasPpp DespesasPppDoPeriodo(const Banco& banco, const QString& bimReferencia);
+DespesasPpp DespesasPppDoPeriodo(const Banco& banco, const Bimestre& bimReferencia);

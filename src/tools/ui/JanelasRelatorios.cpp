@@ -165,7 +165,7 @@ bool frmRelatorios::SelecionaRelatorio(const QString& B)
                     QStringLiteral("O órgão %1 não está cadastrado.").arg(sessao.codigoOrgao));
             o.tipoMenu = TipoMenuOrgao(SessaoAtual());
         }
-        const Relatorios::Escolha e = relatorio->escolhe(B, sessao.chavePeriodo(), o);
+        const Relatorios::Escolha e = relatorio->escolhe(B, sessao.periodo, o);
         m_modelo = e.modelo;
         m_valores = e.valores;
         m_valores.insert(QStringLiteral("selecao"), e.selecao);

@@ -58,7 +58,8 @@ class TesteAnexo20 : public QObject, CorpoTeste
     static QString bim() { return QString::fromLatin1(Bim); }
     static Contexto ctx()
     {
-        return {bim(), QStringLiteral("P001"), QStringLiteral("M"), QStringLiteral("A")};
+        return {Bimestre::DaChave(bim()), QStringLiteral("P001"), QStringLiteral("M"),
+                QStringLiteral("A")};
     }
 
     static void restos(int poder, int seq, qint64 ant, qint64 ref, qint64 cancelados,
@@ -282,7 +283,8 @@ private Q_SLOTS:
                                "Campo, ateoBimestre, Percentual) VALUES (?, ?, ?, ?)"),
                 {bim(), l.campo, valor(l.ateBimestre, false), valor(l.percentual, true)});
         }
-        const Resumo res = Carrega(banco(), {bim(), codigo, esfera, QStringLiteral("A")});
+        const Resumo res =
+            Carrega(banco(), {Bimestre::DaChave(bim()), codigo, esfera, QStringLiteral("A")});
         QVERIFY(!res.semMovimento.contains(QStringLiteral("Anexo 11")));
         const QStringList celulas{c("lblrreo4a", 1), c("lblrreo4c", 1), c("lblrreo4a", 2),
                                   c("lblrreo4c", 2), c("lblrreo4a", 3), c("lblrreo4c", 3)};
@@ -332,7 +334,7 @@ private Q_SLOTS:
         QFETCH(QString, codigo);
         QFETCH(QString, esfera);
         QFETCH(qint64, minimo);
-        const Contexto contexto{bim(), codigo, esfera, QStringLiteral("A")};
+        const Contexto contexto{Bimestre::DaChave(bim()), codigo, esfera, QStringLiteral("A")};
         QCOMPARE(Carrega(banco(), contexto).figuras[c("lblrreo5b", 8)], r(minimo));
     }
 
@@ -380,8 +382,8 @@ private Q_SLOTS:
         Figuras f = Carrega(banco(), ctx()).figuras;
         f[SaldoNoBimestre] = r(10);
         f[SaldoAteBimestre] = r(1500);
-        Grava(banco(), bim(), f);
-        Grava(banco(), bim(), f);
+        Grava(banco(), Bimestre::DaChave(bim()), f);
+        Grava(banco(), Bimestre::DaChave(bim()), f);
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo22Movimento")), 1);
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo22Temp")), 1);
         QCOMPARE(banco().escalar(QStringLiteral("SELECT [16] FROM tabAnexo22Temp")).toString(),
@@ -391,7 +393,7 @@ private Q_SLOTS:
         const Resumo relido = Carrega(banco(), ctx());
         QCOMPARE(relido.figuras[SaldoNoBimestre], r(10));
         QCOMPARE(relido.figuras[SaldoAteBimestre], r(1500));
-        QCOMPARE(CarregaRelatorio(banco(), bim()), f);
+        QCOMPARE(CarregaRelatorio(banco(), Bimestre::DaChave(bim())), f);
     }
 
     // A failed report row leaves the stored balances as they were.
@@ -399,10 +401,10 @@ private Q_SLOTS:
     {
         Figuras f = Carrega(banco(), ctx()).figuras;
         f[SaldoAteBimestre] = r(5);
-        Grava(banco(), bim(), f);
+        Grava(banco(), Bimestre::DaChave(bim()), f);
         banco().executa(QStringLiteral("ALTER TABLE tabAnexo22Temp RENAME TO tabAnexo22Temp_fora"));
         f[SaldoAteBimestre] = r(99);
-        QVERIFY_THROWS_EXCEPTION(ErroBanco, Grava(banco(), bim(), f));
+        QVERIFY_THROWS_EXCEPTION(ErroBanco, Grava(banco(), Bimestre::DaChave(bim()), f));
         banco().executa(QStringLiteral("ALTER TABLE tabAnexo22Temp_fora RENAME TO tabAnexo22Temp"));
         QCOMPARE(Carrega(banco(), ctx()).figuras[SaldoAteBimestre], r(5));
     }

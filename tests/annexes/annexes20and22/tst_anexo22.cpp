@@ -23,8 +23,8 @@ class TesteAnexo22 : public QObject, CorpoTeste
     static Contexto ctx(bool anexo03 = true, const char* codigo = "P001",
                         const char* pasta = "PMTESTE")
     {
-        return {QString::fromLatin1(Bim), QString::fromLatin1(codigo), QStringLiteral("A"),
-                QString::fromLatin1(pasta), anexo03};
+        return {Bimestre::DaChave(QString::fromLatin1(Bim)), QString::fromLatin1(codigo),
+                QStringLiteral("A"), QString::fromLatin1(pasta), anexo03};
     }
 
     static void preenche(bool com16 = true)
@@ -136,7 +136,7 @@ private Q_SLOTS:
         QFETCH(QString, tipoMenu);
         QFETCH(QString, bim);
         QFETCH(int, coluna);
-        QCOMPARE(ColunaPeriodo(tipoMenu, bim), coluna);
+        QCOMPARE(ColunaPeriodo(tipoMenu, Bimestre::DaChave(bim)), coluna);
     }
 
     void percentualInteiro_data()
@@ -283,7 +283,7 @@ private Q_SLOTS:
         Estado().BimReferenciaAtual = bim;
         anexo17(bim);
         Contexto c = ctx();
-        c.bimReferencia = bim;
+        c.bimReferencia = Bimestre::DaChave(bim);
         c.tipoMenu = QStringLiteral("M");
         QCOMPARE(t(Calcula(banco(), c, Iniciais()).valores, 7, Valor), QStringLiteral("90.000,00"));
         c.tipoMenu = QStringLiteral("B");
@@ -344,7 +344,7 @@ private Q_SLOTS:
         d[Anexo16::LinhaRcl] = {r(0), r(1000000), r(1000000), r(1000000)};
         Anexo16::Grava(banco(), bim, d, tipoMenu, QStringLiteral("Q"));
         Contexto c = ctx();
-        c.bimReferencia = bim;
+        c.bimReferencia = Bimestre::DaChave(bim);
         c.tipoMenu = tipoMenu;
         const ValoresLinhas v = Calcula(banco(), c, Iniciais()).valores;
         QCOMPARE(t(v, 7, Valor) + QLatin1Char('/') + t(v, 7, Percentual), garantias);
@@ -383,8 +383,8 @@ private Q_SLOTS:
         preenche();
         const QString bim = QString::fromLatin1(Bim);
         const Dados d = Calcula(banco(), ctx(), Iniciais());
-        Grava(banco(), bim, d.valores);
-        Grava(banco(), bim, d.valores);
+        Grava(banco(), Bimestre::DaChave(bim), d.valores);
+        Grava(banco(), Bimestre::DaChave(bim), d.valores);
         QCOMPARE(conta(QStringLiteral(
                            "SELECT COUNT(*) FROM tabAnexo20Movimento WHERE BimReferencia = ?"),
                        {bim}),
@@ -394,7 +394,7 @@ private Q_SLOTS:
                 .escalar(QStringLiteral("SELECT Valor FROM tabAnexo20Movimento WHERE Campo = 1"))
                 .toString(),
             QStringLiteral("1.000.000,00"));
-        const ValoresLinhas lidas = Carrega(banco(), bim);
+        const ValoresLinhas lidas = Carrega(banco(), Bimestre::DaChave(bim));
         for (int campo = 1; campo <= Anexo22::Linhas; ++campo)
             for (int c : {Valor, Percentual})
                 QCOMPARE(EmCentavos(ValorLinha(lidas, campo, c)),

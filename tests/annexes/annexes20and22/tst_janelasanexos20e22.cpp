@@ -152,7 +152,8 @@ private Q_SLOTS:
         QCOMPARE(texto(*j, "lblrreo4c(3)"), QStringLiteral("10,00"));
         clica(*j, "cmdGravar");
         QCOMPARE(textos(), QStringList{QStringLiteral("Valores gravados com sucesso!")});
-        const Anexo20::Figuras guardado = Anexo20::CarregaRelatorio(banco(), bim);
+        const Anexo20::Figuras guardado =
+            Anexo20::CarregaRelatorio(banco(), Bimestre::DaChave(bim));
         QCOMPARE(guardado.value(QStringLiteral("lblrreo4a(1)")), Moeda::deInteiro(250));
         QCOMPARE(guardado.value(QStringLiteral("lblrreo4c(3)")), Moeda::deInteiro(10));
     }
@@ -198,7 +199,8 @@ private Q_SLOTS:
                  1);
         QCOMPARE(conta(QStringLiteral("SELECT SaldoExercicioAnteAteBim FROM tabAnexo22Movimento")),
                  1500 * 10000LL);
-        QCOMPARE(Anexo20::CarregaRelatorio(banco(), bim).value(QStringLiteral("txt1b4")),
+        QCOMPARE(Anexo20::CarregaRelatorio(banco(), Bimestre::DaChave(bim))
+                     .value(QStringLiteral("txt1b4")),
                  Moeda::deInteiro(1500));
         j->close();
         j.reset();
@@ -246,13 +248,14 @@ private Q_SLOTS:
         QCOMPARE(texto(*j, "lblrreo1b(5)"), QStringLiteral("200,00"));
         QCOMPARE(texto(*j, "lblrreo1b(10)"), QStringLiteral("0,00"));
         clica(*j, "cmdGravar");
-        const Anexo20::Figuras gravadas = Anexo20::CarregaRelatorio(banco(), bim);
+        const Anexo20::Figuras gravadas =
+            Anexo20::CarregaRelatorio(banco(), Bimestre::DaChave(bim));
         QCOMPARE(gravadas.value(QStringLiteral("txt1b4")), Moeda::deInteiro(100));
         QCOMPARE(gravadas.value(QStringLiteral("lblrreo1b(5)")), Moeda::deInteiro(200));
         QCOMPARE(gravadas.value(QStringLiteral("lblrreo1b(10)")), Moeda());
         QVERIFY(j->close());
         j.reset();
-        QCOMPARE(Anexo20::CarregaRelatorio(banco(), bim), gravadas);
+        QCOMPARE(Anexo20::CarregaRelatorio(banco(), Bimestre::DaChave(bim)), gravadas);
     }
 
     // Closing saves as "&Gravar" does, message included, by each way of closing: a
@@ -386,7 +389,7 @@ private Q_SLOTS:
         j->close();
         j.reset();
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo22Movimento")), 0);
-        QCOMPARE(Anexo20::CarregaRelatorio(banco(), bim)
+        QCOMPARE(Anexo20::CarregaRelatorio(banco(), Bimestre::DaChave(bim))
                      .value(QStringLiteral("txt1b4"), Moeda::deInteiro(-1)),
                  Moeda());
     }

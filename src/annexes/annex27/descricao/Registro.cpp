@@ -9,9 +9,9 @@ namespace {
 
 // Due only in bimesters 03 and 06, and only for municipal bodies (data folder
 // "PM..." longer than "PM") and two named folders.
-bool Devido(const QString& bimReferencia, const QString& pastaDados)
+bool Devido(const Bimestre& bimReferencia, const QString& pastaDados)
 {
-    if (!Bimestre::DaChave(bimReferencia).fechaSemestre()) return false;
+    if (!bimReferencia.fechaSemestre()) return false;
     return pastaDados == u"SMEDUTOLEB"_s || pastaDados == u"SMEVERIM"_s ||
            (pastaDados.startsWith(u"PM"_s) && pastaDados.size() > 2);
 }

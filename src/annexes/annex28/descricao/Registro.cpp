@@ -1,5 +1,6 @@
 #include "DescricaoAnexo28.h"
 #include "descriptions/Descricoes.h"
+#include "platform/Bimestre.h"
 
 using namespace Qt::StringLiterals;
 using namespace TabelaAnexos;
@@ -32,8 +33,8 @@ void RegistraDescricoes_annex28(RegistroDescricoes& r)
              par.first,
              {modelo},
              0,
-             [modelo](const QString&, const QString& P, const DadosOrgaoRelatorio&) {
-                 return EscolhaRelatorio{.modelo = modelo, .selecao = P};
+             [modelo](const QString&, const Bimestre& P, const DadosOrgaoRelatorio&) {
+                 return EscolhaRelatorio{.modelo = modelo, .selecao = P.chave()};
              }});
     }
     // A new exercise may take the vehicles and their movements from the previous year's body.

@@ -224,7 +224,7 @@ JanelaCaixas::Tela TelaAnexo20()
 Contexto contexto()
 {
     const Sessao s = SessaoAtual();
-    return {s.chavePeriodo(), s.codigoOrgao, RetornaEsfera(s), RetornaTipoMenu(s)};
+    return {s.periodo, s.codigoOrgao, RetornaEsfera(s), RetornaTipoMenu(s)};
 }
 
 } // namespace
@@ -293,7 +293,7 @@ bool frmAnexo22a::gravaDados()
 {
     const Figuras f = daTela();
     const Sessao s = SessaoAtual();
-    Grava(s.banco, s.chavePeriodo(), f);
+    Grava(s.banco, s.periodo, f);
     m_gravadas = f;
     return true;
 }
@@ -304,7 +304,7 @@ bool frmAnexo22a::aoFechar()
     // balance dropped at the question does not reach it.
     try {
         const Sessao s = SessaoAtual();
-        GravaRelatorio(s.banco, s.chavePeriodo(), m_gravadas);
+        GravaRelatorio(s.banco, s.periodo, m_gravadas);
     } catch (const std::exception& e) {
         MostraErro(QStringLiteral("Erro ao Carregar Formulário."), e);
     }

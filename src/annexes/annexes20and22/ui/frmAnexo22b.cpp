@@ -18,7 +18,7 @@ using Item = JanelaCaixas::Item;
 Anexo22::Contexto contexto()
 {
     const Sessao s = SessaoAtual();
-    return {s.chavePeriodo(), s.codigoOrgao, RetornaTipoMenu(s), s.pastaDados, s.anexoDevido(3)};
+    return {s.periodo, s.codigoOrgao, RetornaTipoMenu(s), s.pastaDados, s.anexoDevido(3)};
 }
 
 // A caption with the limit's rate, as the statement prints it.
@@ -130,7 +130,7 @@ void frmAnexo22b::carregaDados()
 bool frmAnexo22b::gravaDados()
 {
     const Sessao s = SessaoAtual();
-    Grava(s.banco, s.chavePeriodo(), leValores());
+    Grava(s.banco, s.periodo, leValores());
     CarregaDemonstrativo();
     return true;
 }

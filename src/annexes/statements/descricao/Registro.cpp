@@ -8,6 +8,7 @@
 #include "RelatorioAnexo03.h"
 #include "descriptions/Descricoes.h"
 #include "platform/Banco.h"
+#include "platform/Bimestre.h"
 
 using namespace Qt::StringLiterals;
 using namespace TabelaAnexos;
@@ -26,8 +27,8 @@ void relatorios(RegistroDescricoes& r)
                          u"Anexo 03"_s,
                          {u"Anexo03.rpt"_s},
                          RelatorioAnexo::Esfera,
-                         [](const QString&, const QString& P, const DadosOrgaoRelatorio& o) {
-                             EscolhaRelatorio e{.modelo = u"Anexo03.rpt"_s, .selecao = P};
+                         [](const QString&, const Bimestre& P, const DadosOrgaoRelatorio& o) {
+                             EscolhaRelatorio e{.modelo = u"Anexo03.rpt"_s, .selecao = P.chave()};
                              e.prepara = [P, esfera = o.esfera](const Banco& banco) {
                                  const QStringList nomes =
                                      PreparaRelatorioAnexo03(banco, P, esfera);
@@ -46,7 +47,7 @@ void relatorios(RegistroDescricoes& r)
              chave(n),
              {modelo},
              0,
-             [modelo, valor](const QString& B, const QString&, const DadosOrgaoRelatorio&) {
+             [modelo, valor](const QString& B, const Bimestre&, const DadosOrgaoRelatorio&) {
                  return EscolhaRelatorio{.modelo = modelo, .selecao = B, .valores = {{valor, B}}};
              }});
     };
@@ -120,7 +121,7 @@ void RegistraDescricoes_statements(RegistroDescricoes& r)
         r.regrasBimestre[n].seOcorreu = true;
     // Its rows name the month of the screen's form ("032016"), its second key.
     r.regrasBimestre[3].colunaPeriodo = Descricao03::Tabela().chaves.value(1);
-    r.regrasBimestre[3].periodo = [](const QString& b) { return b.mid(4, 2) + b.left(4); };
+    r.regrasBimestre[3].periodo = [](const Bimestre& b) { return b.textoNumero() + b.textoAno(); };
     // Captions are the menus' own, byte for byte: the three menus do not always
     // word an annex alike.
     // clang-format off

@@ -4,8 +4,6 @@
 #include "platform/Banco.h"
 #include "platform/Bimestre.h"
 
-#include <QRegularExpression>
-
 namespace {
 
 const QString Origem = QStringLiteral("Relatórios");
@@ -17,14 +15,14 @@ QString doisDigitos(int n)
 
 } // namespace
 
-MesesPeriodo MesesDoPeriodo(const QString& periodo)
+MesesPeriodo MesesDoPeriodo(const Bimestre& periodo)
 {
-    static const QRegularExpression forma(QStringLiteral("^(\\d{4})(0[1-6])$"));
-    const QRegularExpressionMatch r = forma.match(periodo);
-    if (!r.hasMatch())
-        throw Erro(Origem, 0, QStringLiteral("Não há um bimestre aberto (%1).").arg(periodo));
-    const int ano = r.captured(1).toInt();
-    const int ultimo = r.captured(2).toInt() * 2;
+    if (!periodo.valido())
+        throw Erro(Origem, 0,
+                   QStringLiteral("Não há um bimestre aberto (%1).")
+                       .arg(periodo.ano() > 0 ? periodo.chave() : QString()));
+    const int ano = periodo.ano();
+    const int ultimo = periodo.ultimoMes();
     MesesPeriodo m;
     for (int k = 1; k <= 12; ++k) {
         int mes = ultimo - (12 - k);
@@ -39,7 +37,7 @@ MesesPeriodo MesesDoPeriodo(const QString& periodo)
     return m;
 }
 
-QStringList PreparaRelatorioAnexo03(const Banco& banco, const QString& P, const QString& esfera)
+QStringList PreparaRelatorioAnexo03(const Banco& banco, const Bimestre& P, const QString& esfera)
 {
     if (esfera.trimmed().isEmpty())
         throw Erro(Origem, 0, QStringLiteral("A esfera do órgão não pôde ser lida."));
@@ -58,10 +56,10 @@ QStringList PreparaRelatorioAnexo03(const Banco& banco, const QString& P, const 
     QVariantList parametros;
     for (int k = 1; k <= 12; ++k) {
         sets << QStringLiteral("m%1 = ").arg(k) + valor;
-        parametros << meses.chaves.at(k - 1) << P;
+        parametros << meses.chaves.at(k - 1) << P.chave();
     }
     sets << QStringLiteral("pa = ") + valor;
-    parametros << QStringLiteral("PA") + Bimestre::DaChave(P).textoNumero() << P;
+    parametros << QStringLiteral("PA") + P.textoNumero() << P.chave();
     banco.executa(ComNomesAnexo03(QStringLiteral("UPDATE {temp} SET ")) +
                       sets.join(QStringLiteral(", ")),
                   parametros);
