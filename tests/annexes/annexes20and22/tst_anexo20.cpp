@@ -139,9 +139,8 @@ class TesteAnexo20 : public QObject, CorpoTeste
         ppp.despesa = QStringLiteral("Contrato");
         ppp.valores[0] = r(1000); // the year before the exercise: not the exercise's spending
         ppp.valores[1] = r(6000);
-        const Sessao s = SessaoAtual();
         QVERIFY(GravaOuMostraErro(ErroGravandoAnexo39, [&] {
-            InsereDespesaAnexo39(s.banco, s.periodo, ppp);
+            InsereDespesaAnexo39(m_sessao.banco, m_sessao.periodo, ppp);
             return true;
         }));
     }

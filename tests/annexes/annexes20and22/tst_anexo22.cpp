@@ -280,7 +280,8 @@ private Q_SLOTS:
     void segundoPeriodoNoBimestre06()
     {
         const QString bim = QStringLiteral("201606");
-        Estado().BimReferenciaAtual = bim;
+        m_sessao.periodo = Bimestre::DaChave(bim);
+        FixaSessao(m_sessao);
         anexo17(bim);
         Contexto c = ctx();
         c.bimReferencia = Bimestre::DaChave(bim);
@@ -334,7 +335,8 @@ private Q_SLOTS:
         QFETCH(QString, bim);
         QFETCH(QString, garantias);
         QFETCH(QString, divida);
-        Estado().BimReferenciaAtual = bim;
+        m_sessao.periodo = Bimestre::DaChave(bim);
+        FixaSessao(m_sessao);
         ValoresLinhas g;
         g[2] = {r(0), r(10000), r(40000), r(90000)};
         g[Anexo17::LinhaRcl] = {r(0), r(1000000), r(1000000), r(1000000)};

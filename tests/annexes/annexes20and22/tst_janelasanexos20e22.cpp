@@ -66,9 +66,10 @@ private Q_SLOTS:
                  "tabAnexo17Movimento", "tabAnexo18Movimento", "tabAnexo19Movimento",
                  "tabAnexo20Movimento", "tabAnexo22Movimento", "tabAnexo22Temp",
                  "tabReceitaMovimento", "tabDespesaMovimento", "tabAnexo07Movimento"});
-        Estado().AnexosHabilitados.fill(0);
-        Estado().AnexosHabilitados[3] = 1;
-        Estado().PastaDados = QStringLiteral("PMTESTE");
+        m_sessao.anexosHabilitados.fill(0);
+        m_sessao.anexosHabilitados[3] = 1;
+        m_sessao.pastaDados = QStringLiteral("PMTESTE");
+        FixaSessao(m_sessao);
     }
 
     void registradas()

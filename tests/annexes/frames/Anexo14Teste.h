@@ -7,9 +7,10 @@
 #include <QDate>
 #include <QString>
 
-// Annuls 10,00 of the saved commitment idEmpenho (note notaEmpenho): the one
-// annulment the windows' tests put before Annex 14's window.
-inline Anexo14::Anulacao AnulacaoDeTeste(qint64 idEmpenho, const QString& notaEmpenho)
+// Annuls 10,00 of the saved commitment idEmpenho (note notaEmpenho) of the
+// session: the one annulment the windows' tests put before Annex 14's window.
+inline Anexo14::Anulacao AnulacaoDeTeste(const Sessao& sessao, qint64 idEmpenho,
+                                         const QString& notaEmpenho)
 {
     Anexo14::Anulacao a;
     a.idPai = idEmpenho;
@@ -18,7 +19,6 @@ inline Anexo14::Anulacao AnulacaoDeTeste(qint64 idEmpenho, const QString& notaEm
     a.motivo = QStringLiteral("Erro");
     a.data = QDate(2016, 5, 10);
     a.referencia = notaEmpenho;
-    Anexo14::Cadeia(SessaoAtual().banco, SessaoAtual().periodo)
-        .insere(Anexo14::Nivel::AnulacaoEmpenho, a);
+    Anexo14::Cadeia(sessao.banco, sessao.periodo).insere(Anexo14::Nivel::AnulacaoEmpenho, a);
     return a;
 }

@@ -53,9 +53,9 @@ template <typename J> Abre abre()
 // Annex 14 stores each row as it is written: its typed amount is that of a stored
 // annulment of the period's commitment, on the tab the window opens for it. The
 // commitment and its annulment are stored once for the case.
-Abre abreAnexo14()
+Abre abreAnexo14(const Sessao& sessao)
 {
-    return [] {
+    return [&sessao] {
         const Banco& b = Estado().BancoOrgao;
         if (b.escalar(QStringLiteral("SELECT count(*) FROM tabAnexo14Movimento")).toLongLong() ==
             0) {
@@ -64,8 +64,8 @@ Abre abreAnexo14()
             e.nota = QStringLiteral("NE-1");
             e.tipoEmpenho = 1;
             e.valor = Moeda::deInteiro(1000);
-            AnulacaoDeTeste(
-                Anexo14::Cadeia(SessaoAtual().banco, SessaoAtual().periodo).insere(e).id, e.nota);
+            AnulacaoDeTeste(sessao, Anexo14::Cadeia(sessao.banco, sessao.periodo).insere(e).id,
+                            e.nota);
         }
         auto j = Demonstrativo::abre<frmAnexo14>();
         j->listaEmpenhos()->setCurrentIndex(j->modeloEmpenhos()->index(0, 2));
@@ -136,7 +136,8 @@ private Q_SLOTS:
         QTest::newRow("29") << abre<frmAnexo29>() << Campo{"GridMeta", 2, 3} << "201603";
         QTest::newRow("30") << abre<frmAnexo30>() << Campo{"GridMeta", 1, 5} << "201603";
         QTest::newRow("34") << abre<frmAnexo34>() << Campo{"GridMeta1", 4, 3} << "201603";
-        QTest::newRow("14") << abreAnexo14() << Campo{"GridAnulacoesEmpenho", 1, 4} << "201603";
+        QTest::newRow("14") << abreAnexo14(m_sessao) << Campo{"GridAnulacoesEmpenho", 1, 4}
+                            << "201603";
     }
     void pergunta()
     {
@@ -285,7 +286,7 @@ private Q_SLOTS:
         QTest::newRow("34") << abre<frmAnexo34>();
         QTest::newRow("20") << abre<frmAnexo22a>();
         QTest::newRow("22") << abre<frmAnexo22b>();
-        QTest::newRow("14") << abreAnexo14();
+        QTest::newRow("14") << abreAnexo14(m_sessao);
     }
     void botoes()
     {

@@ -150,7 +150,7 @@ void PaiAnexo25()
 
 // Annex 14's chain of one commitment (liquidated, paid, the commitment and the
 // payment annulled in part), its window open on the level of aba.
-std::unique_ptr<QWidget> AbreAnexo14(int aba)
+std::unique_ptr<QWidget> AbreAnexo14(const Sessao& sessao, int aba)
 {
     Limpa({"tabAnexo14Movimento", "tabAnexo14_Liquidacao", "tabAnexo14_Pagamento",
            "tabAnexo14Anulacoes", "tabAnexo14_AnulacaoLiquidacao", "tabAnexo14AnulacaoPagamento"});
@@ -161,26 +161,23 @@ std::unique_ptr<QWidget> AbreAnexo14(int aba)
     e.nota = QStringLiteral("NE-1");
     e.tipoEmpenho = 1;
     e.valor = Moeda::deInteiro(1000);
-    const qint64 empenho = Anexo14::Cadeia(SessaoAtual().banco, SessaoAtual().periodo).insere(e).id;
+    const qint64 empenho = Anexo14::Cadeia(sessao.banco, sessao.periodo).insere(e).id;
     Anexo14::Liquidacao l;
     l.idEmpenho = empenho;
     l.processoPagamento = QStringLiteral("PP-1");
     l.numeroDocumentoLiquidacao = QStringLiteral("DL-1");
     l.valor = Moeda::deInteiro(600);
-    const qint64 liquidacao =
-        Anexo14::Cadeia(SessaoAtual().banco, SessaoAtual().periodo).insere(l).id;
+    const qint64 liquidacao = Anexo14::Cadeia(sessao.banco, sessao.periodo).insere(l).id;
     Anexo14::Pagamento p;
     p.idLiquidacao = liquidacao;
     p.valor = Moeda::deInteiro(300);
     p.retencao = 37;
     p.numeroDocumento = QStringLiteral("OB-1");
-    const qint64 pagamento =
-        Anexo14::Cadeia(SessaoAtual().banco, SessaoAtual().periodo).insere(p).id;
-    Anexo14::Anulacao a = AnulacaoDeTeste(empenho, e.nota);
+    const qint64 pagamento = Anexo14::Cadeia(sessao.banco, sessao.periodo).insere(p).id;
+    Anexo14::Anulacao a = AnulacaoDeTeste(sessao, empenho, e.nota);
     a.idPai = pagamento;
     a.nota = QStringLiteral("AP-1");
-    Anexo14::Cadeia(SessaoAtual().banco, SessaoAtual().periodo)
-        .insere(Anexo14::Nivel::AnulacaoPagamento, a);
+    Anexo14::Cadeia(sessao.banco, sessao.periodo).insere(Anexo14::Nivel::AnulacaoPagamento, a);
     auto j = std::make_unique<frmAnexo14>();
     j->resize(1300, 700);
     j->show();
@@ -270,7 +267,7 @@ class TesteSaidaLinha : public QObject, CorpoTeste
         return {};
     }
 
-    static QList<std::pair<const char*, Caso>> casos()
+    QList<std::pair<const char*, Caso>> casos() const
     {
         return {
             {"21 transferências",
@@ -559,27 +556,27 @@ class TesteSaidaLinha : public QObject, CorpoTeste
               QStringLiteral("Ainda existe campos em branco"),
               QStringLiteral("Ainda existe campos em branco")}},
             {"14 anulações de empenho",
-             {[] { return AbreAnexo14(frmAnexo14::AbaAnulacoesEmpenho); }, "",
+             {[this] { return AbreAnexo14(m_sessao, frmAnexo14::AbaAnulacoesEmpenho); }, "",
               "tabAnexo14Anulacoes", "Motivo", QVariant(),
               QStringLiteral("Valores em branco não podem ser inseridos na tabela."),
               QStringLiteral("Valores em branco não podem ser inseridos na tabela."),
               [](QWidget& j) { return GradeAnexo14(j, frmAnexo14::AbaAnulacoesEmpenho); }}},
             {"14 liquidações",
-             {[] { return AbreAnexo14(frmAnexo14::AbaLiquidacoes); }, "", "tabAnexo14_Liquidacao",
-              "Processo", QVariant(),
+             {[this] { return AbreAnexo14(m_sessao, frmAnexo14::AbaLiquidacoes); }, "",
+              "tabAnexo14_Liquidacao", "Processo", QVariant(),
               QStringLiteral("Existem campos em branco na aba de Liquidações"),
               QStringLiteral("Existem campos em branco na aba de Liquidações"),
               [](QWidget& j) { return GradeAnexo14(j, frmAnexo14::AbaLiquidacoes); },
               Acao("btnPagamento")}},
             {"14 pagamentos",
-             {[] { return AbreAnexo14(frmAnexo14::AbaPagamentos); }, "", "tabAnexo14_Pagamento",
-              "Documento", QVariant(),
+             {[this] { return AbreAnexo14(m_sessao, frmAnexo14::AbaPagamentos); }, "",
+              "tabAnexo14_Pagamento", "Documento", QVariant(),
               QStringLiteral("Valores em branco não podem ser inseridos na tabela."),
               QStringLiteral("Valores em branco não podem ser inseridos na tabela."),
               [](QWidget& j) { return GradeAnexo14(j, frmAnexo14::AbaPagamentos); },
               Acao("btnAnulacaoPagamento")}},
             {"14 anulações de pagamento",
-             {[] { return AbreAnexo14(frmAnexo14::AbaAnulacoesPagamento); }, "",
+             {[this] { return AbreAnexo14(m_sessao, frmAnexo14::AbaAnulacoesPagamento); }, "",
               "tabAnexo14AnulacaoPagamento", "Motivo", QVariant(),
               QStringLiteral("Valores em branco não podem ser inseridos na tabela."),
               QStringLiteral("Valores em branco não podem ser inseridos na tabela."),

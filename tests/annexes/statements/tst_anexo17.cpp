@@ -111,7 +111,7 @@ private Q_SLOTS:
         QFETCH(Forma, forma);
         QFETCH(QString, bim);
         QFETCH(int, coluna);
-        Estado().BimReferenciaAtual = bim;
+        m_sessao.periodo = Bimestre::DaChave(bim);
         const QByteArray chave = "tot" + bim.right(2).toLatin1();
         rcl(qPrintable(bim), chave.constData(), 1000000);
         // Another year's row of the same bimester is never taken.
@@ -121,7 +121,7 @@ private Q_SLOTS:
                            "AteQuadri1, AteQuadri2, AteQuadri3) VALUES (?, 8, 1, 2, 3, 4), (?, 2, "
                            "50, 50, 50, 50)"),
             {bim, bim});
-        const Dados d = Carrega(banco(), Bimestre::DaChave(bim), forma);
+        const Dados d = Carrega(banco(), m_sessao.periodo, forma);
         QCOMPARE(d.colunaRcl, coluna);
         for (int c = 0; c < Colunas(forma); ++c) {
             const Moeda esperado = c == coluna ? Moeda::deInteiro(1000000) : Moeda::deBruto(c + 1);

@@ -40,9 +40,8 @@ QStringList linhas()
 // the error box with the routine's text and answers nothing (false, empty).
 namespace Caixas39 {
 
-std::optional<qint64> insere(const DespesaAnexo39& d)
+std::optional<qint64> insere(const Sessao& s, const DespesaAnexo39& d)
 {
-    const Sessao s = SessaoAtual();
     qint64 id = 0;
     if (!GravaOuMostraErro(ErroGravandoAnexo39, [&] {
             id = InsereDespesaAnexo39(s.banco, s.periodo, d);
@@ -52,49 +51,47 @@ std::optional<qint64> insere(const DespesaAnexo39& d)
     return id;
 }
 
-bool atualiza(qint64 idDespesa, const DespesaAnexo39& d)
+bool atualiza(const Sessao& s, qint64 idDespesa, const DespesaAnexo39& d)
 {
-    const Sessao s = SessaoAtual();
     return GravaOuMostraErro(ErroAtualizandoAnexo39, [&] {
         AtualizaDespesaAnexo39(s.banco, s.periodo, idDespesa, d);
         return true;
     });
 }
 
-bool exclui(qint64 idDespesa)
+bool exclui(const Sessao& s, qint64 idDespesa)
 {
-    const Sessao s = SessaoAtual();
     return GravaOuMostraErro(ErroDeletandoAnexo39, [&] {
         ExcluiDespesaAnexo39(s.banco, s.periodo, idDespesa);
         return true;
     });
 }
 
-bool gravaNota(const QString& bimReferencia, const QString& anexo, const QString& nota)
+bool gravaNota(const Sessao& s, const QString& bimReferencia, const QString& anexo,
+               const QString& nota)
 {
     try {
-        return GravaNotaExplicativa(SessaoAtual().banco, Bimestre::DaChave(bimReferencia), anexo,
-                                    nota);
+        return GravaNotaExplicativa(s.banco, Bimestre::DaChave(bimReferencia), anexo, nota);
     } catch (...) {
         MostraErro(ErroGravandoNota(anexo) + QStringLiteral(". Detalhes: ") + DescricaoErroAtual());
         return false;
     }
 }
 
-QString leNota(const QString& bimReferencia, const QString& anexo)
+QString leNota(const Sessao& s, const QString& bimReferencia, const QString& anexo)
 {
     try {
-        return LeNotaExplicativa(SessaoAtual().banco, Bimestre::DaChave(bimReferencia), anexo);
+        return LeNotaExplicativa(s.banco, Bimestre::DaChave(bimReferencia), anexo);
     } catch (...) {
         MostraErro(ErroLendoNota(anexo));
         return QString();
     }
 }
 
-bool existeNota(const QString& bimReferencia, const QString& anexo)
+bool existeNota(const Sessao& s, const QString& bimReferencia, const QString& anexo)
 {
     try {
-        return ExisteNotaExplicativa(SessaoAtual().banco, Bimestre::DaChave(bimReferencia), anexo);
+        return ExisteNotaExplicativa(s.banco, Bimestre::DaChave(bimReferencia), anexo);
     } catch (...) {
         MostraErro(ErroLendoNota(anexo));
         return false;
@@ -123,19 +120,19 @@ private Q_SLOTS:
 
     void insereAtualizaExclui()
     {
-        QVERIFY(Caixas39::insere({QStringLiteral("Parceria A"), valores(100)}));
+        QVERIFY(Caixas39::insere(m_sessao, {QStringLiteral("Parceria A"), valores(100)}));
         QCOMPARE(linhas(), QStringList{QStringLiteral("1:201603:Parceria A:10000:11000")});
         // The next id is the largest of any period plus one.
         banco().executa(QStringLiteral("INSERT INTO tabAnexo39Movimento (idDespesa, BimReferencia, "
                                        "despesa) VALUES (5, '201601', 'Antiga')"));
-        QVERIFY(Caixas39::insere({QStringLiteral("Parceria B"), valores(1)}));
+        QVERIFY(Caixas39::insere(m_sessao, {QStringLiteral("Parceria B"), valores(1)}));
         QCOMPARE(linhas(), (QStringList{QStringLiteral("1:201603:Parceria A:10000:11000"),
                                         QStringLiteral("5:201601:Antiga::"),
                                         QStringLiteral("6:201603:Parceria B:100:1100")}));
 
-        QVERIFY(Caixas39::atualiza(6, {QStringLiteral("Parceria C"), valores(3)}));
-        QVERIFY(Caixas39::atualiza(5, {QStringLiteral("Outro período"), valores(3)}));
-        QVERIFY(Caixas39::atualiza(77, {QStringLiteral("Ninguém"), valores(3)}));
+        QVERIFY(Caixas39::atualiza(m_sessao, 6, {QStringLiteral("Parceria C"), valores(3)}));
+        QVERIFY(Caixas39::atualiza(m_sessao, 5, {QStringLiteral("Outro período"), valores(3)}));
+        QVERIFY(Caixas39::atualiza(m_sessao, 77, {QStringLiteral("Ninguém"), valores(3)}));
         QCOMPARE(linhas(), (QStringList{QStringLiteral("1:201603:Parceria A:10000:11000"),
                                         QStringLiteral("5:201601:Antiga::"),
                                         QStringLiteral("6:201603:Parceria C:300:1300")}));
@@ -147,8 +144,8 @@ private Q_SLOTS:
 
         banco().executa(QStringLiteral("INSERT INTO tabAnexo39Movimento (idDespesa, BimReferencia, "
                                        "despesa) VALUES (6, '201602', 'Mesmo id')"));
-        QVERIFY(Caixas39::exclui(6));
-        QVERIFY(Caixas39::exclui(5));
+        QVERIFY(Caixas39::exclui(m_sessao, 6));
+        QVERIFY(Caixas39::exclui(m_sessao, 5));
         QCOMPARE(linhas(), (QStringList{QStringLiteral("1:201603:Parceria A:10000:11000"),
                                         QStringLiteral("5:201601:Antiga::"),
                                         QStringLiteral("6:201602:Mesmo id::")}));
@@ -159,13 +156,13 @@ private Q_SLOTS:
     {
         {
             TabelaAusente fora(QStringLiteral("tabAnexo39Movimento"));
-            QVERIFY(!Caixas39::insere({QStringLiteral("X"), valores(1)}));
+            QVERIFY(!Caixas39::insere(m_sessao, {QStringLiteral("X"), valores(1)}));
             QCOMPARE(m_caixas->ultima().texto.section(CR, 0, 0),
                      QStringLiteral("Erro Gravando Dados do Anexo 39"));
-            QVERIFY(!Caixas39::atualiza(1, {QStringLiteral("X"), valores(1)}));
+            QVERIFY(!Caixas39::atualiza(m_sessao, 1, {QStringLiteral("X"), valores(1)}));
             QCOMPARE(m_caixas->ultima().texto.section(CR, 0, 0),
                      QStringLiteral("Erro Atualizando Anexo 39"));
-            QVERIFY(!Caixas39::exclui(1));
+            QVERIFY(!Caixas39::exclui(m_sessao, 1));
             QCOMPARE(m_caixas->ultima().texto.section(CR, 0, 0),
                      QStringLiteral("Erro Deletando Dados do Anexo 39"));
         }
@@ -247,7 +244,8 @@ private Q_SLOTS:
             (QStringList{QStringLiteral("0:201602:Receita Corrente Liquida(RCL):70000:"),
                          QStringLiteral("0:201603:Receita Corrente Liquida(RCL):50000:51000")}));
         // Expenses added afterwards never take id 0, nor are summed with the revenue.
-        QCOMPARE(Caixas39::insere({QStringLiteral("Ponte"), valores(1)}), std::optional<qint64>(1));
+        QCOMPARE(Caixas39::insere(m_sessao, {QStringLiteral("Ponte"), valores(1)}),
+                 std::optional<qint64>(1));
         const FigurasAnexo39 f = LeFigurasAnexo39(banco(), Bimestre(2016, 3));
         QCOMPARE(f.despesas.size(), 1);
         QCOMPARE(f.totais[10], Moeda::deCentavos(11));
@@ -258,46 +256,53 @@ private Q_SLOTS:
 
     void notaComBrancos()
     {
-        QVERIFY(!Caixas39::existeNota(QStringLiteral("201603"), QStringLiteral("ANEXO15")));
-        QCOMPARE(Caixas39::leNota(QStringLiteral("201603"), QStringLiteral("ANEXO15")), QString());
+        QVERIFY(
+            !Caixas39::existeNota(m_sessao, QStringLiteral("201603"), QStringLiteral("ANEXO15")));
+        QCOMPARE(Caixas39::leNota(m_sessao, QStringLiteral("201603"), QStringLiteral("ANEXO15")),
+                 QString());
 
         // The first note is stored trimmed, a replacement as it is given.
-        QVERIFY(Caixas39::gravaNota(QStringLiteral("201603"), QStringLiteral(" ANEXO15 "),
+        QVERIFY(Caixas39::gravaNota(m_sessao, QStringLiteral("201603"), QStringLiteral(" ANEXO15 "),
                                     QStringLiteral("  primeira  ")));
         QCOMPARE(banco()
                      .escalar(QStringLiteral("SELECT anexo || '|' || nota FROM notaExplicativa"))
                      .toString(),
                  QStringLiteral("ANEXO15|primeira"));
-        QVERIFY(Caixas39::existeNota(QStringLiteral(" 201603 "), QStringLiteral("ANEXO15")));
-        QVERIFY(Caixas39::gravaNota(QStringLiteral("201603"), QStringLiteral("ANEXO15"),
+        QVERIFY(
+            Caixas39::existeNota(m_sessao, QStringLiteral(" 201603 "), QStringLiteral("ANEXO15")));
+        QVERIFY(Caixas39::gravaNota(m_sessao, QStringLiteral("201603"), QStringLiteral("ANEXO15"),
                                     QStringLiteral("  segunda  ")));
         QCOMPARE(banco().escalar(QStringLiteral("SELECT count(*) FROM notaExplicativa")).toInt(),
                  1);
         QCOMPARE(banco().escalar(QStringLiteral("SELECT nota FROM notaExplicativa")).toString(),
                  QStringLiteral("  segunda  "));
-        QCOMPARE(Caixas39::leNota(QStringLiteral("201603"), QStringLiteral("ANEXO15")),
+        QCOMPARE(Caixas39::leNota(m_sessao, QStringLiteral("201603"), QStringLiteral("ANEXO15")),
                  QStringLiteral("segunda"));
 
         // Another period and another annex are other notes.
-        QCOMPARE(Caixas39::leNota(QStringLiteral("201602"), QStringLiteral("ANEXO15")), QString());
-        QVERIFY(!Caixas39::existeNota(QStringLiteral("201603"), QStringLiteral("ANEXO16")));
+        QCOMPARE(Caixas39::leNota(m_sessao, QStringLiteral("201602"), QStringLiteral("ANEXO15")),
+                 QString());
+        QVERIFY(
+            !Caixas39::existeNota(m_sessao, QStringLiteral("201603"), QStringLiteral("ANEXO16")));
         QCOMPARE(m_caixas->caixas.size(), 0);
     }
 
     void falhasDasNotas()
     {
         TabelaAusente fora(QStringLiteral("notaExplicativa"));
-        QVERIFY(!Caixas39::gravaNota(QStringLiteral("201603"), QStringLiteral("ANEXO15"),
+        QVERIFY(!Caixas39::gravaNota(m_sessao, QStringLiteral("201603"), QStringLiteral("ANEXO15"),
                                      QStringLiteral("x")));
         const QString grava = m_caixas->ultima().texto.section(CR, 0, 0);
         QVERIFY2(grava.startsWith(
                      QStringLiteral("Erro ao salvar a nota explicativa do ANEXO15. Detalhes: ")),
                  qPrintable(grava));
         QVERIFY(grava.size() > 56);
-        QCOMPARE(Caixas39::leNota(QStringLiteral("201603"), QStringLiteral("ANEXO15")), QString());
+        QCOMPARE(Caixas39::leNota(m_sessao, QStringLiteral("201603"), QStringLiteral("ANEXO15")),
+                 QString());
         QCOMPARE(m_caixas->ultima().texto.section(CR, 0, 0),
                  QStringLiteral("Erro ao carregar a nota explicativa do ANEXO15"));
-        QVERIFY(!Caixas39::existeNota(QStringLiteral("201603"), QStringLiteral("ANEXO15")));
+        QVERIFY(
+            !Caixas39::existeNota(m_sessao, QStringLiteral("201603"), QStringLiteral("ANEXO15")));
         QCOMPARE(m_caixas->caixas.size(), 3);
     }
 
@@ -361,10 +366,11 @@ private Q_SLOTS:
     {
         EstadoNotaExplicativa e;
         e.marca(true);
-        QVERIFY(
-            Caixas39::gravaNota(QStringLiteral("201603"), QStringLiteral("ANEXO15"), e.getTexto()));
+        QVERIFY(Caixas39::gravaNota(m_sessao, QStringLiteral("201603"), QStringLiteral("ANEXO15"),
+                                    e.getTexto()));
         EstadoNotaExplicativa lida;
-        lida.setTextoNota(Caixas39::leNota(QStringLiteral("201603"), QStringLiteral("ANEXO15")));
+        lida.setTextoNota(
+            Caixas39::leNota(m_sessao, QStringLiteral("201603"), QStringLiteral("ANEXO15")));
         QVERIFY(lida.marcado());
     }
 };

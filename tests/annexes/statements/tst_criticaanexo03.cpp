@@ -70,7 +70,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, bim);
         QFETCH(QStringList, meses);
-        Estado().BimReferenciaAtual = bim;
+        m_sessao.periodo = Bimestre::DaChave(bim);
+        FixaSessao(m_sessao);
         // Line 1 already has one month: it keeps it and gets the others.
         movimento("1", meses[3], valor(500), bim);
         QCOMPARE(roda(Critica03), QStringList());
@@ -188,8 +189,7 @@ private Q_SLOTS:
         movimento("1", "132016", valor(1), "201601");
         banco().executa("ALTER TABLE tabAnexo03Campos RENAME TO tabAnexo03Campos_x");
         ListaProblemas lista;
-        const Sessao sessao = SessaoAtual();
-        ContextoCritica c{banco(), sessao, lista, DialogoPadraoCriticas()};
+        ContextoCritica c{banco(), m_sessao, lista, DialogoPadraoCriticas()};
         QVERIFY_THROWS_EXCEPTION(std::exception, Critica03(c));
         banco().executa("ALTER TABLE tabAnexo03Campos_x RENAME TO tabAnexo03Campos");
         QCOMPARE(conta("tabAnexo03Movimento", "AnoMes = '132016'"), 1);

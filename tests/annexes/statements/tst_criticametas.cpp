@@ -137,14 +137,14 @@ private Q_SLOTS:
     {
         QFETCH(int, anexo);
         BancoTeste::esvazia({"tabAnexo39Movimento"});
-        Estado().AnexosHabilitados[size_t(anexo)] = 1;
+        m_sessao.anexosHabilitados[size_t(anexo)] = 1;
         // The run of the annexes' checks with that annex alone due.
         QVector<DefinicaoCritica> dosAnexos;
         for (const DefinicaoCritica& d : RegistroCriticas())
             if (d.quando == Quando::AnexoDevido) dosAnexos << d;
         ListaProblemas lista;
         const ResultadoCriticas r =
-            ExecutaCriticas(SessaoAtual(), lista, {}, dosAnexos, DialogoPadraoCriticas());
+            ExecutaCriticas(m_sessao, lista, {}, dosAnexos, DialogoPadraoCriticas());
         QCOMPARE(r.executadas, QStringList());
         QCOMPARE(lista.textos(), QStringList());
     }

@@ -282,12 +282,12 @@ private Q_SLOTS:
         QFETCH(QString, tabela);
         QFETCH(int, anexo);
         banco().executa(QStringLiteral("ALTER TABLE %1 RENAME TO x_%1").arg(tabela));
-        Estado().AnexosHabilitados[size_t(anexo)] = 1;
+        m_sessao.anexosHabilitados[size_t(anexo)] = 1;
         QVector<DefinicaoCritica> registro;
         registro << *BuscaCritica(QStringLiteral("Critica%1").arg(anexo, 2, 10, QLatin1Char('0')));
         ListaProblemas lista;
         const ResultadoCriticas r =
-            ExecutaCriticas(SessaoAtual(), lista, {}, registro, DialogoPadraoCriticas());
+            ExecutaCriticas(m_sessao, lista, {}, registro, DialogoPadraoCriticas());
         banco().executa(QStringLiteral("ALTER TABLE x_%1 RENAME TO %1").arg(tabela));
         QCOMPARE(r.criticasComErro, 1);
         QVERIFY(m_mensagens->ultima().texto.startsWith(

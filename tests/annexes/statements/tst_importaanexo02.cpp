@@ -187,8 +187,7 @@ private Q_SLOTS:
         const QString caminho = curto
                                     ? escreve({cabecalho.left(100), "9"}, inicio)
                                     : escreve({cabecalho, Detalhe("04", "122", Bons), "9"}, inicio);
-        QCOMPARE(VerificaArquivo(SessaoAtual(), caminho, ImportadorAnexo02(SessaoAtual())).erro,
-                 mensagem);
+        QCOMPARE(VerificaArquivo(m_sessao, caminho, ImportadorAnexo02(m_sessao)).erro, mensagem);
     }
 
     // The check before the run refuses what the run would refuse: a file
@@ -216,9 +215,8 @@ private Q_SLOTS:
             QVERIFY(f.resize(0));
             f.write(b);
         }
-        QCOMPARE(VerificaArquivo(SessaoAtual(), caminho, ImportadorAnexo02(SessaoAtual())).erro,
-                 mensagem);
-        QVERIFY(Importa(SessaoAtual(), ImportadorAnexo02(SessaoAtual()), caminho, false).situacao !=
+        QCOMPARE(VerificaArquivo(m_sessao, caminho, ImportadorAnexo02(m_sessao)).erro, mensagem);
+        QVERIFY(Importa(m_sessao, ImportadorAnexo02(m_sessao), caminho, false).situacao !=
                 ResultadoImportacao::Situacao::Concluida);
     }
 
@@ -227,14 +225,14 @@ private Q_SLOTS:
         const QList<QByteArray> linhas = {Cabecalho(), Detalhe("04", "122", Bons),
                                           Detalhe("04", "123", Bons), "9"};
         const ArquivoVerificado v =
-            VerificaArquivo(SessaoAtual(), escreve(linhas), ImportadorAnexo02(SessaoAtual()));
+            VerificaArquivo(m_sessao, escreve(linhas), ImportadorAnexo02(m_sessao));
         QCOMPARE(v.erro, QString());
         QCOMPARE(v.linhas, 3);
         QCOMPARE(v.cabecalho, QString::fromLatin1(Cabecalho()));
         // Lines after the trailer would never be read: the file is refused.
         const ArquivoVerificado depois = VerificaArquivo(
-            SessaoAtual(), escreve(linhas + QList<QByteArray>{Detalhe("04", "124", Bons)}),
-            ImportadorAnexo02(SessaoAtual()));
+            m_sessao, escreve(linhas + QList<QByteArray>{Detalhe("04", "124", Bons)}),
+            ImportadorAnexo02(m_sessao));
         QCOMPARE(depois.erro, MensagemLinhasAposFinal.arg(5));
         QCOMPARE(depois.linhas, 3);
     }
@@ -328,7 +326,7 @@ private Q_SLOTS:
         const QString caminho =
             escreve(QList<QByteArray>{Cabecalho()} + detalhes + QList<QByteArray>{"9"});
         const ResultadoImportacao r =
-            Importa(SessaoAtual(), ImportadorAnexo02(SessaoAtual()), caminho, false);
+            Importa(m_sessao, ImportadorAnexo02(m_sessao), caminho, false);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);
         QCOMPARE(r.houveErro, !log.isEmpty());
         QCOMPARE(linhasAnexo02(), linhas);
@@ -338,14 +336,12 @@ private Q_SLOTS:
     void substitui()
     {
         const QString caminho = escreve({Cabecalho(), Detalhe("04", "122", Bons), "9"});
-        QVERIFY(!PerguntaSubstituicao(SessaoAtual(), ImportadorAnexo02(SessaoAtual()),
+        QVERIFY(!PerguntaSubstituicao(m_sessao, ImportadorAnexo02(m_sessao),
                                       QString::fromLatin1(Cabecalho())));
-        QCOMPARE(Importa(SessaoAtual(), ImportadorAnexo02(SessaoAtual()), caminho, false).gravadas,
-                 1);
-        QVERIFY(PerguntaSubstituicao(SessaoAtual(), ImportadorAnexo02(SessaoAtual()),
+        QCOMPARE(Importa(m_sessao, ImportadorAnexo02(m_sessao), caminho, false).gravadas, 1);
+        QVERIFY(PerguntaSubstituicao(m_sessao, ImportadorAnexo02(m_sessao),
                                      QString::fromLatin1(Cabecalho())));
-        const ResultadoImportacao r =
-            Importa(SessaoAtual(), ImportadorAnexo02(SessaoAtual()), caminho, true);
+        const ResultadoImportacao r = Importa(m_sessao, ImportadorAnexo02(m_sessao), caminho, true);
         QVERIFY(!r.houveErro);
         QCOMPARE(linhasAnexo02().size(), 1);
     }
@@ -366,15 +362,15 @@ private Q_SLOTS:
         QFETCH(QByteArray, primeira);
         QFETCH(bool, cancela);
         QFETCH(int, situacao);
-        QVERIFY(Importa(SessaoAtual(), ImportadorAnexo02(SessaoAtual()),
+        QVERIFY(Importa(m_sessao, ImportadorAnexo02(m_sessao),
                         escreve({Cabecalho(), Detalhe("04", "122", Bons), "9"}), false)
                     .gravadas == 1);
         QByteArray d = Detalhe("04", "123", Bons);
         d[0] = primeira.at(0);
         const QString caminho = escreve({Cabecalho(), d, Detalhe("04", "124", Bons), "9"});
         const QByteArray antes = BytesDoArquivo(CaminhoBancoOrgao());
-        const ResultadoImportacao r = Importa(SessaoAtual(), ImportadorAnexo02(SessaoAtual()),
-                                              caminho, true, [&](int, int) { return !cancela; });
+        const ResultadoImportacao r = Importa(m_sessao, ImportadorAnexo02(m_sessao), caminho, true,
+                                              [&](int, int) { return !cancela; });
         QCOMPARE(int(r.situacao), situacao);
         if (!cancela)
             QCOMPARE(

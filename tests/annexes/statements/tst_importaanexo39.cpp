@@ -45,7 +45,7 @@ class TesteImportaAnexo39 : public QObject, CorpoTeste
                               QList<QByteArray>{Cabecalho(39, "201604", "P001", substitui)} +
                                   detalhes + QList<QByteArray>{"9"});
     }
-    static ImportadorAnexo imp() { return *ImportadorGenerico(39, SessaoAtual()); }
+    ImportadorAnexo imp() const { return *ImportadorGenerico(39, m_sessao); }
     static QStringList gravadasNoBanco()
     {
         return LinhasDaConsulta(
@@ -88,9 +88,9 @@ private Q_SLOTS:
         QFETCH(QList<QByteArray>, detalhes);
         QFETCH(QStringList, gravadas);
         const QString caminho = escreve(detalhes);
-        QCOMPARE(VerificaArquivo(SessaoAtual(), caminho, imp()).erro, QString());
-        QVERIFY(!PerguntaSubstituicao(SessaoAtual(), imp(), QString::fromLatin1(Cabecalho(39))));
-        const ResultadoImportacao r = Importa(SessaoAtual(), imp(), caminho, false);
+        QCOMPARE(VerificaArquivo(m_sessao, caminho, imp()).erro, QString());
+        QVERIFY(!PerguntaSubstituicao(m_sessao, imp(), QString::fromLatin1(Cabecalho(39))));
+        const ResultadoImportacao r = Importa(m_sessao, imp(), caminho, false);
         QCOMPARE(r.mensagem, QString());
         QCOMPARE(int(r.situacao), int(ResultadoImportacao::Situacao::Concluida));
         QCOMPARE(gravadasNoBanco(), gravadas);
@@ -105,15 +105,15 @@ private Q_SLOTS:
                                        "(8, '201603', 'Outro período', 2, 2, 2)"));
         // The revenue row alone is no stored data of the file's.
         banco().executa(QStringLiteral("DELETE FROM tabAnexo39Movimento WHERE idDespesa = 7"));
-        QVERIFY(!PerguntaSubstituicao(SessaoAtual(), imp(), QString::fromLatin1(Cabecalho(39))));
-        QVERIFY(PerguntaSubstituicao(SessaoAtual(), imp(),
+        QVERIFY(!PerguntaSubstituicao(m_sessao, imp(), QString::fromLatin1(Cabecalho(39))));
+        QVERIFY(PerguntaSubstituicao(m_sessao, imp(),
                                      QString::fromLatin1(Cabecalho(39, "201604", "P001", "R"))));
         banco().executa(QStringLiteral(
             "INSERT INTO tabAnexo39Movimento (idDespesa, BimReferencia, despesa, ano0, "
             "ano1, ano10) VALUES (7, '201604', 'Antiga', 1, 1, 1)"));
-        QVERIFY(PerguntaSubstituicao(SessaoAtual(), imp(), QString::fromLatin1(Cabecalho(39))));
+        QVERIFY(PerguntaSubstituicao(m_sessao, imp(), QString::fromLatin1(Cabecalho(39))));
         const ResultadoImportacao r =
-            Importa(SessaoAtual(), imp(), escreve({Linha("Nova", Onze("2"))}), true);
+            Importa(m_sessao, imp(), escreve({Linha("Nova", Onze("2"))}), true);
         QCOMPARE(int(r.situacao), int(ResultadoImportacao::Situacao::Concluida));
         QCOMPARE(gravadasNoBanco(),
                  (QStringList{"8|201603|[Outro período]|2|2|2",
@@ -138,7 +138,7 @@ private Q_SLOTS:
         anos[5] = ano;
         const QString caminho = escreve({Linha("Boa", Onze("1")), Linha("Ruim", anos)});
         const QByteArray antes = BytesDoArquivo(CaminhoBancoOrgao());
-        const ResultadoImportacao r = Importa(SessaoAtual(), imp(), caminho, false);
+        const ResultadoImportacao r = Importa(m_sessao, imp(), caminho, false);
         QCOMPARE(int(r.situacao), int(ResultadoImportacao::Situacao::Falhou));
         QCOMPARE(r.mensagem, MensagemErroFatal +
                                  QStringLiteral("\r\nLinha 3, campo ano5 (colunas 328 a 341): ") +
@@ -149,7 +149,7 @@ private Q_SLOTS:
     void semDados()
     {
         const ResultadoImportacao r =
-            Importa(SessaoAtual(), imp(), escreve({L({{1, "2"}}, 430)}), false);
+            Importa(m_sessao, imp(), escreve({L({{1, "2"}}, 430)}), false);
         QCOMPARE(r.mensagem, QStringLiteral("O Arquivo selecionado não contém dados do Anexo39."));
     }
 };

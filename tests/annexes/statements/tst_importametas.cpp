@@ -33,7 +33,7 @@ class TesteImportaMetas : public QObject, CorpoTeste
                               QList<QByteArray>{Cabecalho(anexo, "201604", "P001", substitui)} +
                                   detalhes + QList<QByteArray>{"9"});
     }
-    static ImportadorAnexo imp(int anexo) { return *ImportadorGenerico(anexo, SessaoAtual()); }
+    ImportadorAnexo imp(int anexo) const { return *ImportadorGenerico(anexo, m_sessao); }
     static QStringList linhas(const QString& sql) { return LinhasDaConsulta(banco(), sql); }
 
 private Q_SLOTS:
@@ -58,7 +58,7 @@ private Q_SLOTS:
             // A line that ends after its third amount.
             L({{1, "1"}, {3, "03"}, {40, Vs({10, 20, 30})}}, 81),
             L({{1, "1"}, {3, "01"}, {40, Vs({100}) + QByteArray(14, ' ') + Vs({300})}}, 81)};
-        const ResultadoImportacao r = Importa(SessaoAtual(), imp(29), escreve(29, detalhes), false);
+        const ResultadoImportacao r = Importa(m_sessao, imp(29), escreve(29, detalhes), false);
         QCOMPARE(r.mensagem, QString());
         QCOMPARE(int(r.situacao), int(S::Concluida));
         QVERIFY(!r.houveErro);
@@ -85,7 +85,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, linha);
         const QByteArray boa = L({{1, "1"}, {3, "01"}, {40, Vs({1, 2, 3, 4, 5, 6, 7, 8, 9})}});
         const ResultadoImportacao r =
-            Importa(SessaoAtual(), imp(anexo), escreve(anexo, {boa, linha}), false);
+            Importa(m_sessao, imp(anexo), escreve(anexo, {boa, linha}), false);
         QCOMPARE(int(r.situacao), int(S::Falhou));
         // The fatal text, then the line and field that stopped the run.
         QVERIFY2(r.mensagem.startsWith(MensagemErroFatal + QStringLiteral("\r\nLinha 3, campo ")),
@@ -120,12 +120,12 @@ private Q_SLOTS:
                 "INSERT INTO %1 (ID, BimReferencia) VALUES (7, '201602'), (12, '201604')")
                 .arg(tabela));
         const ResultadoImportacao r =
-            Importa(SessaoAtual(), imp(anexo), escreve(anexo, {linha, linha, linha}, "R"), true);
+            Importa(m_sessao, imp(anexo), escreve(anexo, {linha, linha, linha}, "R"), true);
         QCOMPARE(int(r.situacao), int(S::Concluida));
         QCOMPARE(linhas(consulta), (QStringList{"7|201602|", "8|201604|Idosos", "9|201604|Idosos",
                                                 "10|201604|Idosos"}));
         // A second run counts on from what the first one stored.
-        QCOMPARE(int(Importa(SessaoAtual(), imp(anexo), escreve(anexo, {linha}), false).situacao),
+        QCOMPARE(int(Importa(m_sessao, imp(anexo), escreve(anexo, {linha}), false).situacao),
                  int(S::Concluida));
         QCOMPARE(conta(QStringLiteral("SELECT MAX(ID) FROM %1 WHERE BimReferencia = '201604'")
                            .arg(tabela)),
@@ -158,9 +158,8 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, linha);
         QFETCH(QStringList, log);
-        const ResultadoImportacao r =
-            Importa(SessaoAtual(), imp(35),
-                    escreve(35, {Linha35("Idosos"), linha, Linha35("Igrejas")}), false);
+        const ResultadoImportacao r = Importa(
+            m_sessao, imp(35), escreve(35, {Linha35("Idosos"), linha, Linha35("Igrejas")}), false);
         QCOMPARE(int(r.situacao), int(S::Recusada));
         QCOMPARE(
             r.mensagem,

@@ -85,8 +85,8 @@ private Q_SLOTS:
 
     void restosAPagarNoBimestre06()
     {
-        Estado().BimReferenciaAtual = QStringLiteral("201606");
-        Estado().BimestreAtual = QStringLiteral("6");
+        m_sessao.periodo = Bimestre(2016, 6);
+        FixaSessao(m_sessao);
         insere("201606", "1");
         auto j = Demonstrativo::abre<frmAnexo02>();
         QVERIFY(!grade(*j)->isColumnHidden(19 - 1));

@@ -86,8 +86,8 @@ private Q_SLOTS:
 
     void foraDoBimestreBase()
     {
-        Estado().BimReferenciaAtual = QStringLiteral("201606");
-        Estado().BimestreAtual = QStringLiteral("6");
+        m_sessao.periodo = Bimestre(2016, 6);
+        FixaSessao(m_sessao);
         auto j = Demonstrativo::abre<frmAnexo04>();
         QVERIFY(!grade(*j, "GridRecPrev")->editavel(3));
         QVERIFY(!grade(*j, "GridDespPrev")->editavel(3));

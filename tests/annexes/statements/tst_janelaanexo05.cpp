@@ -95,7 +95,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, bim);
         QFETCH(bool, aberta);
-        Estado().BimReferenciaAtual = bim;
+        m_sessao.periodo = Bimestre::DaChave(bim);
+        FixaSessao(m_sessao);
         banco().executa(QStringLiteral("INSERT INTO tabAnexo05Movimento VALUES (?, 22, 0, 0, ?)"),
                         {bim, m(5)});
         auto j = abre<frmAnexo05>();

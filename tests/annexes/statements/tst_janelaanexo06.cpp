@@ -162,16 +162,16 @@ private Q_SLOTS:
 
     void metaFechadaNoBimestre02()
     {
-        Estado().BimReferenciaAtual = QStringLiteral("201602");
-        Estado().BimestreAtual = QStringLiteral("2");
+        m_sessao.periodo = Bimestre(2016, 2);
+        FixaSessao(m_sessao);
         auto j = Demonstrativo::abre<frmAnexo06>();
         QVERIFY(!j->findChild<QLineEdit*>(QStringLiteral("txt43"))->isEnabled());
     }
 
     void restosAPagarNoBimestre06()
     {
-        Estado().BimReferenciaAtual = QStringLiteral("201606");
-        Estado().BimestreAtual = QStringLiteral("6");
+        m_sessao.periodo = Bimestre(2016, 6);
+        FixaSessao(m_sessao);
         auto j = Demonstrativo::abre<frmAnexo06>();
         QVERIFY(!grade(*j, "Griddesp")->isColumnHidden(8 - 1));
     }

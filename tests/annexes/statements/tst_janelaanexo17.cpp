@@ -99,7 +99,8 @@ private Q_SLOTS:
 
     void doisPeriodosSemTerceiraColuna()
     {
-        Estado().BimReferenciaAtual = QStringLiteral("201603");
+        m_sessao.periodo = Bimestre(2016, 3);
+        FixaSessao(m_sessao);
         banco().executa(
             QStringLiteral("INSERT INTO tabAnexo03Movimento (BimReferencia, Campo, AnoMes, Valor) "
                            "VALUES ('201603', '3', 'TOT03', ?)"),

@@ -35,11 +35,10 @@ class TesteJanelasMetas : public QObject, CorpoTeste
         return j.findChild<Grade*>(QString::fromLatin1(nome));
     }
     // The problem rows of an annex's check over the open period.
-    static QStringList critica(const RotinaCritica& rotina)
+    QStringList critica(const RotinaCritica& rotina) const
     {
         ListaProblemas lista;
-        const Sessao sessao = SessaoAtual();
-        ContextoCritica c{Estado().BancoOrgao, sessao, lista, DialogoPadraoCriticas()};
+        ContextoCritica c{m_sessao.banco, m_sessao, lista, DialogoPadraoCriticas()};
         rotina(c);
         return lista.textos();
     }
@@ -250,7 +249,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, orgao);
         QFETCH(bool, cinza);
-        Estado().CodigoOrgao = orgao;
+        m_sessao.codigoOrgao = orgao;
+        FixaSessao(m_sessao);
         auto j = Demonstrativo::abre<frmAnexo29>();
         Grade* g = grade(*j, "GridMeta");
         QCOMPARE(g->estilo(5, 3).fundo == g->estilo(1, 2).fundo, cinza);
@@ -474,7 +474,8 @@ private Q_SLOTS:
 
     void anexo34AbasGravaEReabre()
     {
-        Estado().CodigoOrgao = QStringLiteral("G001");
+        m_sessao.codigoOrgao = QStringLiteral("G001");
+        FixaSessao(m_sessao);
         auto j = Demonstrativo::abre<frmAnexo34>();
         auto* abas = j->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
         QVERIFY(abas);

@@ -10,11 +10,7 @@ class TstTotalAnexo03 : public QObject, protected FixtureAnexos
 {
     Q_OBJECT
 
-    static Moeda total()
-    {
-        return Anexo03::TotalDeQualquerPeriodo(banco(),
-                                               Bimestre::DaChave(Estado().BimReferenciaAtual));
-    }
+    Moeda total() const { return Anexo03::TotalDeQualquerPeriodo(banco(), m_sessao.periodo); }
 
 private Q_SLOTS:
     void initTestCase() { criaBanco(); }
@@ -31,7 +27,7 @@ private Q_SLOTS:
                                        "('3', 'TOT03', 123456789, '201501')"));
         // The period column is not looked at, and the month key is read without case.
         QCOMPARE(total(), Moeda::deBruto(123456789));
-        Estado().BimReferenciaAtual = QStringLiteral("201604");
+        m_sessao.periodo = Bimestre(2016, 4);
         QCOMPARE(total(), Moeda());
         banco().executa(QStringLiteral("INSERT INTO tabAnexo03Movimento (Campo, AnoMes, Valor) "
                                        "VALUES ('3', 'tot04', NULL)"));
