@@ -290,7 +290,7 @@ class tst_EnvioAnexos : public QObject, public FixtureEnvio
         {
             for (int poder = 1; poder <= Anexo07::Poderes; ++poder) {
                 const DefinicaoRegistro def = Anexo07::Definicao(poder);
-                RegistroLivre r(b(), def, bim());
+                RegistroLivre r(b(), def, Bimestre::DaChave(bim()));
                 QVector<QVariant> valores;
                 for (const CampoRegistro& c : def.campos)
                     valores << (c.tipo == TipoValor::Valor
@@ -307,7 +307,7 @@ class tst_EnvioAnexos : public QObject, public FixtureEnvio
             critica(Critica08);
         }
         {
-            RegistroLivre r(b(), Anexo09::Definicao(), bim());
+            RegistroLivre r(b(), Anexo09::Definicao(), Bimestre::DaChave(bim()));
             Anexo09::Linha l{qint64(2017),
                              QVariant::fromValue(Moeda::deCentavos(300)),
                              QVariant::fromValue(Moeda::deCentavos(100)),

@@ -122,7 +122,7 @@ std::function<void(const QString&)> registro(std::function<DefinicaoRegistro()> 
                                              const QList<int>& anos = {0})
 {
     return [definicao, anos](const QString& bim) {
-        const RegistroLivre r(banco(), definicao(), bim);
+        const RegistroLivre r(banco(), definicao(), Bimestre::DaChave(bim));
         if (r.Quantidade() > 0) return;
         for (const int depois : anos) {
             QVector<QVariant> valores;
@@ -364,7 +364,7 @@ void anexo13(const QString& bim)
     const int n = Bimestre::DaChave(bim).numero();
     Pessoas::DadosPessoa contratada{Pessoas::CNPJ, QStringLiteral("08241747000143"),
                                     QStringLiteral("CONSTRUTORA POTIGUAR LTDA"), false};
-    const RegistroLivre registro(banco(), Anexo13::Contratos(), bim);
+    const RegistroLivre registro(banco(), Anexo13::Contratos(), Bimestre::DaChave(bim));
     if (TemLinhas(Descricao13::Contratos(), bim)) {
         for (LinhaRegistro l : registro.Lista())
             if (l.bimReferencia == bim && l.valores.last().isNull()) {

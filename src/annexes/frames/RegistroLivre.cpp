@@ -10,8 +10,10 @@ QList<CampoRegistro> CamposRegistro(const TabelaAnexo& tabela)
     return r;
 }
 
-RegistroLivre::RegistroLivre(Banco banco, DefinicaoRegistro definicao, QString bimReferencia)
-    : m_banco(std::move(banco)), m_def(std::move(definicao)), m_bim(std::move(bimReferencia))
+RegistroLivre::RegistroLivre(Banco banco, DefinicaoRegistro definicao,
+                             const Bimestre& bimReferencia)
+    : m_banco(std::move(banco)), m_def(std::move(definicao)), m_periodo(bimReferencia),
+      m_bim(bimReferencia.chave())
 {
 }
 

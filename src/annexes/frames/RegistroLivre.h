@@ -2,6 +2,7 @@
 
 #include "descriptions/Descricao.h"
 #include "platform/Banco.h"
+#include "platform/Bimestre.h"
 #include "platform/Valores.h"
 
 #include <QList>
@@ -83,11 +84,11 @@ struct LinhaRegistro
 class RegistroLivre
 {
 public:
-    RegistroLivre(Banco banco, DefinicaoRegistro definicao, QString bimReferencia);
+    RegistroLivre(Banco banco, DefinicaoRegistro definicao, const Bimestre& bimReferencia);
 
     const DefinicaoRegistro& definicao() const { return m_def; }
     void defineFiltro(const QString& filtro) { m_def.filtro = filtro; }
-    QString bimReferencia() const { return m_bim; }
+    const Bimestre& bimReferencia() const { return m_periodo; }
     const Banco& banco() const { return m_banco; }
 
     QList<LinhaRegistro> Lista() const;
@@ -119,5 +120,6 @@ private:
 
     Banco m_banco;
     DefinicaoRegistro m_def;
-    QString m_bim;
+    Bimestre m_periodo;
+    QString m_bim; // its key
 };

@@ -69,7 +69,7 @@ private Q_SLOTS:
         codigo.mostra = &mostra;
         codigo.grava = &grava;
         m_grade = std::make_unique<GradeRegistro>(
-            RegistroLivre(banco(), d, Estado().BimReferenciaAtual),
+            RegistroLivre(banco(), d, m_sessao.periodo),
             QList<GradeRegistro::Coluna>{codigo, {{.titulo = QStringLiteral("Nome")}}},
             ExclusaoDaLinha());
         m_grade->show();

@@ -21,11 +21,12 @@ namespace {
 enum { NivelContratos, NivelAditivos };
 enum class ColA { Bim = 1, Seq, Valor };
 
-GradeRegistro* grade(const DefinicaoRegistro& d, const char* campo, TipoValor tipo, QWidget* pai)
+GradeRegistro* grade(const Sessao& sessao, const DefinicaoRegistro& d, const char* campo,
+                     TipoValor tipo, QWidget* pai)
 {
     using P = GradeRegistro::Papel;
     return new GradeRegistro(
-        RegistroLivre(Estado().BancoOrgao, d, Estado().BimReferenciaAtual),
+        RegistroLivre(sessao.banco, d, sessao.periodo),
         {{{.titulo = QStringLiteral("Bim."), .editavel = false}, P::Periodo},
          {{.titulo = QStringLiteral("Seq."), .tipo = TipoValor::Inteiro, .editavel = false},
           P::Numero},
@@ -63,15 +64,15 @@ class TesteRegistroPaiFilhos : public QObject, CorpoTeste
         a.tabela = QStringLiteral("tabTesteAditivo");
         a.campos = {{QStringLiteral("Valor"), TipoValor::Valor}};
         m_abas = std::make_unique<QTabWidget>();
-        m_contratos = grade(c, "Número", TipoValor::Texto, nullptr);
-        m_aditivos = grade(a, "Valor", TipoValor::Valor, nullptr);
+        m_contratos = grade(m_sessao, c, "Número", TipoValor::Texto, nullptr);
+        m_aditivos = grade(m_sessao, a, "Valor", TipoValor::Valor, nullptr);
         m_abas->addTab(m_contratos, QStringLiteral("Contratos"));
         if (paginas)
             m_abas->addTab(m_aditivos, QStringLiteral("Aditivos"));
         else
             m_aditivosSemPagina.reset(m_aditivos);
-        m_registro = std::make_unique<RegistroPaiFilhos>(Estado().BimReferenciaAtual,
-                                                         paginas ? m_abas.get() : nullptr);
+        m_registro =
+            std::make_unique<RegistroPaiFilhos>(m_sessao.periodo, paginas ? m_abas.get() : nullptr);
         m_registro->adicionaRegistro(NivelContratos, -1, m_contratos);
         m_registro->adicionaRegistro(NivelAditivos, NivelContratos, m_aditivos,
                                      QStringLiteral("idContrato"),

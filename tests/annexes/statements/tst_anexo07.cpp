@@ -38,7 +38,8 @@ class TesteAnexo07 : public QObject, CorpoTeste
 
     RegistroLivre registro(int poder, const char* bim = "201603") const
     {
-        return RegistroLivre(banco(), Anexo07::Definicao(poder), QString::fromLatin1(bim));
+        return RegistroLivre(banco(), Anexo07::Definicao(poder),
+                             Bimestre::DaChave(QString::fromLatin1(bim)));
     }
     static qint64 linhas(const char* bim)
     {
@@ -151,9 +152,8 @@ private Q_SLOTS:
             "INSERT INTO tabAnexo07Movimento (BimReferencia, Codigo_Poder, Seq, Orgao) "
             "VALUES ('201603', 9, 40, 'Sem poder')"));
         QCOMPARE(registro(1).Lista().size(), 0);
-        QCOMPARE(
-            RegistroLivre(banco(), Anexo07::Definicao(9), QStringLiteral("201603")).Lista().size(),
-            0);
+        QCOMPARE(RegistroLivre(banco(), Anexo07::Definicao(9), Bimestre(2016, 3)).Lista().size(),
+                 0);
     }
 
     void importaUltimoPeriodoAnterior()

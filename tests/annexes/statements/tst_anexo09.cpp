@@ -28,7 +28,8 @@ class TesteAnexo09 : public QObject, CorpoTeste
 
     RegistroLivre registro(const char* bim = "201603") const
     {
-        return RegistroLivre(banco(), Anexo09::Definicao(), QString::fromLatin1(bim));
+        return RegistroLivre(banco(), Anexo09::Definicao(),
+                             Bimestre::DaChave(QString::fromLatin1(bim)));
     }
 
 private Q_SLOTS:

@@ -13,7 +13,8 @@ class TesteAnexo19 : public QObject, CorpoTeste
 
     static RegistroLivre registro(int tipo, const char* bim = "201602")
     {
-        return RegistroLivre(banco(), Anexo19::Definicao(tipo), QString::fromLatin1(bim));
+        return RegistroLivre(banco(), Anexo19::Definicao(tipo),
+                             Bimestre::DaChave(QString::fromLatin1(bim)));
     }
     // A row: its description and (a), the other amounts zero.
     static QVector<QVariant> linha(const char* descricao, qint64 bruta)

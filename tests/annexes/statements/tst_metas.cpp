@@ -339,7 +339,7 @@ private Q_SLOTS:
         banco().executa(QStringLiteral(
             "INSERT INTO TabAnexo34MovimentoProjecao (bimreferencia, seq, exercicio) "
             "VALUES ('201602', 9, 2016)"));
-        const RegistroLivre r(banco(), Metas::Projecao34(), QStringLiteral("201603"));
+        const RegistroLivre r(banco(), Metas::Projecao34(), Bimestre(2016, 3));
         const auto linha = [](qint64 ano, qint64 saldo) {
             QVector<QVariant> v{QVariant(ano)};
             for (int i = 0; i < 4; ++i)

@@ -120,7 +120,7 @@ frmAnexo13::frmAnexo13(QWidget* pai)
         const qint64 chave = m_registro->chaveAtual(Contratos);
         if (pagina == 1 && chave > 0) m_registro->escolhe(Contratos, chave);
     });
-    m_registro = new RegistroPaiFilhos(SessaoAtual().chavePeriodo(), m_abas, this);
+    m_registro = new RegistroPaiFilhos(SessaoAtual().periodo, m_abas, this);
     m_registro->adicionaRegistro(Contratos, -1, m_contratos);
     m_registro->nivel(Contratos).pagina = 0;
     m_registro->nivel(Contratos).colunaPeriodo = int(ColContrato::Bim);
@@ -177,8 +177,8 @@ void frmAnexo13::criaContratos()
          P::Nada},
     };
     m_contratos = new GradeRegistro(
-        RegistroLivre(SessaoAtual().banco, Anexo13::Contratos(), SessaoAtual().chavePeriodo()),
-        colunas, exclusao(QStringLiteral("Confirma exclusão da Linha ?")), pagina);
+        RegistroLivre(SessaoAtual().banco, Anexo13::Contratos(), SessaoAtual().periodo), colunas,
+        exclusao(QStringLiteral("Confirma exclusão da Linha ?")), pagina);
     m_contratos->setObjectName(QStringLiteral("GridContrato"));
     GradeRegistro* g = m_contratos;
     // The person's name and number, read with the row (it is not a column of
@@ -272,8 +272,8 @@ void frmAnexo13::criaAditivos()
         oculta("Bimestre", P::Periodo, TipoValor::Texto),
     };
     m_aditivos =
-        new GradeRegistro(RegistroLivre(banco, Anexo13::Aditivos(), SessaoAtual().chavePeriodo()),
-                          colunas, exclusao(QStringLiteral("Confirma exclusão da Linha?")), pagina);
+        new GradeRegistro(RegistroLivre(banco, Anexo13::Aditivos(), SessaoAtual().periodo), colunas,
+                          exclusao(QStringLiteral("Confirma exclusão da Linha?")), pagina);
     m_aditivos->setObjectName(QStringLiteral("GridAditivo"));
     GradeRegistro* g = m_aditivos;
     // The contract's own numbers, on every row of it.

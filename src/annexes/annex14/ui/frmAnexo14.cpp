@@ -167,7 +167,7 @@ void frmAnexo14::montaTela()
     connect(m_abas, &QTabWidget::currentChanged, this, &frmAnexo14::mudaAba);
     // The levels are defined once every grid is set up (defineNiveis); the walk
     // finds none, and does nothing, when the set-up failed before.
-    m_registro = new RegistroPaiFilhos(SessaoAtual().chavePeriodo(), m_abas, this);
+    m_registro = new RegistroPaiFilhos(SessaoAtual().periodo, m_abas, this);
     corpo()->addWidget(dados, 1);
     montaRodape();
     montaMenu();

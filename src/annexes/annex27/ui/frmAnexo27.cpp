@@ -86,7 +86,7 @@ frmAnexo27::frmAnexo27(QWidget* pai)
                   pai)
 {
     m_grade = new GradeRegistro(
-        RegistroLivre(SessaoAtual().banco, Anexo27::DefinicaoFolha(), SessaoAtual().chavePeriodo()),
+        RegistroLivre(SessaoAtual().banco, Anexo27::DefinicaoFolha(), SessaoAtual().periodo),
         Colunas(),
         {.pergunta = QStringLiteral("Confirma a Exclusão da Linha ?"),
          .titulo = QStringLiteral("Atenção"),

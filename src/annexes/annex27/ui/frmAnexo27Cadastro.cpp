@@ -44,13 +44,13 @@ frmAnexo27Cadastro::frmAnexo27Cadastro(const Anexo27::Cadastro& cadastro, QWidge
     : JanelaAnexo(JanelasAnexo27::Janela(cadastro.janela, cadastro.titulo, {12500, 6000}), pai),
       m_cadastro(cadastro)
 {
-    m_grade = new GradeRegistro(RegistroLivre(SessaoAtual().banco, Anexo27::Definicao(cadastro),
-                                              SessaoAtual().chavePeriodo()),
-                                Colunas(cadastro),
-                                {.pergunta = QStringLiteral("Confirma a Exclusão da Linha ?"),
-                                 .titulo = QStringLiteral("Atenção"),
-                                 .icone = Icone::Pergunta},
-                                this);
+    m_grade = new GradeRegistro(
+        RegistroLivre(SessaoAtual().banco, Anexo27::Definicao(cadastro), SessaoAtual().periodo),
+        Colunas(cadastro),
+        {.pergunta = QStringLiteral("Confirma a Exclusão da Linha ?"),
+         .titulo = QStringLiteral("Atenção"),
+         .icone = Icone::Pergunta},
+        this);
     m_grade->setObjectName(QStringLiteral("GridAnexo"));
     m_grade->critica = [this](const LinhaConfirmada& linha) {
         if (linha.texto(Col::Codigo).trimmed().isEmpty())

@@ -66,13 +66,13 @@ frmAnexo27Pessoal::frmAnexo27Pessoal(QWidget* pai)
                                          {14500, 6500}),
                   pai)
 {
-    m_grade = new GradeRegistro(RegistroLivre(SessaoAtual().banco, Anexo27::DefinicaoPessoal(),
-                                              SessaoAtual().chavePeriodo()),
-                                Colunas(),
-                                {.pergunta = QStringLiteral("Confirma a Exclusão da Linha ?"),
-                                 .titulo = QStringLiteral("Atenção"),
-                                 .icone = Icone::Pergunta},
-                                this);
+    m_grade = new GradeRegistro(
+        RegistroLivre(SessaoAtual().banco, Anexo27::DefinicaoPessoal(), SessaoAtual().periodo),
+        Colunas(),
+        {.pergunta = QStringLiteral("Confirma a Exclusão da Linha ?"),
+         .titulo = QStringLiteral("Atenção"),
+         .icone = Icone::Pergunta},
+        this);
     m_grade->setObjectName(QStringLiteral("GridAnexo"));
     m_grade->adicionaEstilo(EstiloAmarelo, QColor(255, 255, 192));
     m_grade->critica = [](const LinhaConfirmada& linha) {

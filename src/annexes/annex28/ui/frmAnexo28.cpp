@@ -311,7 +311,7 @@ frmAnexo28::frmAnexo28(QWidget* pai)
     m_abas = new QTabWidget(this);
     m_abas->setObjectName(QStringLiteral("SSTab1"));
     // The tabs are followed by the window's own rule (mudaAba), not the frame's.
-    m_registro = new RegistroPaiFilhos(SessaoAtual().chavePeriodo(), nullptr, this);
+    m_registro = new RegistroPaiFilhos(SessaoAtual().periodo, nullptr, this);
     criaOrigem(Aquisicoes, "GridAquisicao", "Dados da Aquisição",
                tipoOrigem(situacao(Aquisicoes), colunasAquisicao(), linhaAquisicao(),
                           &Anexo28::Aquisicoes));

@@ -18,7 +18,7 @@ GradeRegistro::Armazem doRegistro(const RegistroLivre& registro)
     // One register shared by every call, so that a filter holds for the reads.
     const auto r = std::make_shared<RegistroLivre>(registro);
     GradeRegistro::Armazem a;
-    a.periodo = r->bimReferencia();
+    a.periodo = r->bimReferencia().chave();
     a.lista = [r] { return r->Lista(); };
     a.inclui = [r](QVector<QVariant>& valores) { return r->Inclui(valores); };
     a.atualiza = [r](LinhaRegistro& l) { r->Atualiza(l); };

@@ -15,8 +15,9 @@ const QString EstiloOutroPeriodo = QStringLiteral("OutroPeriodo");
 
 } // namespace
 
-RegistroPaiFilhos::RegistroPaiFilhos(QString periodoAberto, QTabWidget* paginas, QObject* pai)
-    : QObject(pai), m_periodo(std::move(periodoAberto)), m_paginas(paginas)
+RegistroPaiFilhos::RegistroPaiFilhos(const Bimestre& periodoAberto, QTabWidget* paginas,
+                                     QObject* pai)
+    : QObject(pai), m_aberto(periodoAberto), m_periodo(periodoAberto.chave()), m_paginas(paginas)
 {
     if (m_paginas)
         connect(m_paginas, &QTabWidget::currentChanged, this, [this](int pagina) {

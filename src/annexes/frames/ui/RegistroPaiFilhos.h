@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Bimestre.h"
 #include "platform/Mensagens.h"
 
 #include <QHash>
@@ -92,7 +93,8 @@ public:
         std::function<qint64(qint64 chavePai)> quantidade;
     };
 
-    RegistroPaiFilhos(QString periodoAberto, QTabWidget* paginas = nullptr, QObject* pai = nullptr);
+    RegistroPaiFilhos(const Bimestre& periodoAberto, QTabWidget* paginas = nullptr,
+                      QObject* pai = nullptr);
 
     // Levels are named by the window's numbers (an enum). A level's parent is
     // defined before it.
@@ -148,13 +150,14 @@ public:
     bool recusaOutroPeriodo(int nivel, int linha) const;
     bool deOutroPeriodo(int nivel, int linha) const;
 
-    QString periodoAberto() const { return m_periodo; }
+    const Bimestre& periodoAberto() const { return m_aberto; }
 
 private:
     void ligaGrade(int nivel);
     QList<int> filhos(int nivel) const;
 
-    QString m_periodo;
+    Bimestre m_aberto;
+    QString m_periodo; // its key, as the period columns show it
     QTabWidget* m_paginas = nullptr;
     QHash<int, Nivel> m_niveis;
     QList<int> m_ordem; // levels as defined, parents before children

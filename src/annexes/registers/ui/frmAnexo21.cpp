@@ -214,7 +214,7 @@ frmAnexo21::frmAnexo21(QWidget* pai)
 
     // Transfers, and the amendments and executions of the chosen one; a transfer
     // with either is not deleted, one of another bimester not changed.
-    m_registro = new RegistroPaiFilhos(bim, m_abas, this);
+    m_registro = new RegistroPaiFilhos(Bimestre::DaChave(bim), m_abas, this);
     RegistroPaiFilhos::Nivel c;
     c.grade = m_convenios;
     c.colunaChave = int(ColT::Id);

@@ -174,7 +174,7 @@ frmAnexo25::frmAnexo25(QWidget* pai)
 
     // Advances, and the accountings of the chosen one; an advance with
     // accountings is not deleted, one of another bimester not changed.
-    m_registro = new RegistroPaiFilhos(SessaoAtual().chavePeriodo(), m_abas, this);
+    m_registro = new RegistroPaiFilhos(SessaoAtual().periodo, m_abas, this);
     RegistroPaiFilhos::Nivel c;
     c.grade = m_concessoes;
     c.colunaChave = int(ColC::Id);

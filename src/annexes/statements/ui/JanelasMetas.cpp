@@ -403,9 +403,8 @@ JanelaRegistroMetas::JanelaRegistroMetas(const Tela& tela, QWidget* pai)
     : JanelaAnexo(tela.definicao, pai)
 {
     AdicionaRotulos(this, corpo(), tela.rotulos);
-    m_grade =
-        new GradeRegistro(RegistroLivre(sessao().banco, tela.registro, sessao().chavePeriodo()),
-                          tela.colunas, ExclusaoDaLinha(), this);
+    m_grade = new GradeRegistro(RegistroLivre(sessao().banco, tela.registro, sessao().periodo),
+                                tela.colunas, ExclusaoDaLinha(), this);
     m_grade->setObjectName(QStringLiteral("GridAnexo"));
     if (tela.critica) DefineCritica(m_grade, int(tela.registro.campos.size()), tela.critica);
     QPushButton* excluir = Botao(this, QStringLiteral("cmdExcluir"), QStringLiteral("E&xcluir"));
@@ -590,9 +589,9 @@ frmAnexo34::frmAnexo34(QWidget* pai) : JanelaMetas(Tela34(), pai)
         this);
     lei->setObjectName(QStringLiteral("Label7"));
     p->addWidget(lei);
-    m_projecao = new GradeRegistro(
-        RegistroLivre(sessao().banco, Metas::Projecao34(), sessao().chavePeriodo()),
-        ColunasProjecao(), ExclusaoDaLinha(), this);
+    m_projecao =
+        new GradeRegistro(RegistroLivre(sessao().banco, Metas::Projecao34(), sessao().periodo),
+                          ColunasProjecao(), ExclusaoDaLinha(), this);
     m_projecao->setObjectName(QStringLiteral("GridAnexo"));
     GradeRegistro* g = m_projecao;
     g->aposEditar = [g](int) {

@@ -118,7 +118,7 @@ frmAnexo07::frmAnexo07(QWidget* pai)
     for (int i = 0; i < Anexo07::Poderes; ++i) {
         const int poder = i + 1;
         auto* g = new GradeRegistro(
-            RegistroLivre(sessao().banco, Anexo07::Definicao(poder), sessao().chavePeriodo()),
+            RegistroLivre(sessao().banco, Anexo07::Definicao(poder), sessao().periodo),
             Colunas(Abas[i].legendasB),
             {.pergunta = QStringLiteral("Confirma a exclusão do Resto a Pagar ?")}, m_abas);
         g->setObjectName(QString::fromLatin1(Abas[i].grade));

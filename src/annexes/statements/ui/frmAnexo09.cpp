@@ -64,9 +64,9 @@ frmAnexo09::frmAnexo09(QWidget* pai)
                    .tamanho = {13500, 6500}},
                   pai)
 {
-    m_grade = new GradeRegistro(
-        RegistroLivre(sessao().banco, Anexo09::Definicao(), sessao().chavePeriodo()), Colunas(),
-        ExclusaoDaLinha(), this);
+    m_grade =
+        new GradeRegistro(RegistroLivre(sessao().banco, Anexo09::Definicao(), sessao().periodo),
+                          Colunas(), ExclusaoDaLinha(), this);
     m_grade->setObjectName(QStringLiteral("GridAnexo"));
     GradeRegistro* g = m_grade;
     g->aposEditar = [this, g](int coluna) {
@@ -77,11 +77,11 @@ frmAnexo09::frmAnexo09(QWidget* pai)
         Calcula();
     };
     g->critica = [g](const LinhaConfirmada& linha) {
-        return Anexo09::Critica(
-            Bimestre::DaChave(g->registro().bimReferencia()), linha.valor(Col::Seq).toLongLong(),
-            {linha.valor(Col::Exercicio), linha.valor(Col::RecValor), linha.valor(Col::DespValor),
-             linha.valor(Col::ResultadoValor), linha.valor(Col::SaldoFinanceiroExercicio)},
-            FalhaComCaixa());
+        return Anexo09::Critica(g->registro().bimReferencia(), linha.valor(Col::Seq).toLongLong(),
+                                {linha.valor(Col::Exercicio), linha.valor(Col::RecValor),
+                                 linha.valor(Col::DespValor), linha.valor(Col::ResultadoValor),
+                                 linha.valor(Col::SaldoFinanceiroExercicio)},
+                                FalhaComCaixa());
     };
 
     QPushButton* excluir = Botao(this, QStringLiteral("cmdExcluir"), QStringLiteral("E&xcluir"));
@@ -105,7 +105,7 @@ void frmAnexo09::Calcula()
     Anexo09::Linha l{g->valor(Col::Exercicio), g->valor(Col::RecValor), g->valor(Col::DespValor),
                      g->valor(Col::ResultadoValor), g->valor(Col::SaldoFinanceiroExercicio)};
     try {
-        Anexo09::Calcula(sessao().banco, Bimestre::DaChave(g->registro().bimReferencia()), l);
+        Anexo09::Calcula(sessao().banco, g->registro().bimReferencia(), l);
     } catch (...) {
         MostraErro(QStringLiteral("Erro ao tentar calcular o saldo financeiro."));
         return;

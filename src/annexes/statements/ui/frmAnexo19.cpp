@@ -119,7 +119,7 @@ frmAnexo19::frmAnexo19(QWidget* pai)
 GradeRegistro* frmAnexo19::grade(int tipo, const QString& nome, bool confere)
 {
     const Sessao s = sessao();
-    auto* g = new GradeRegistro(RegistroLivre(s.banco, Anexo19::Definicao(tipo), s.chavePeriodo()),
+    auto* g = new GradeRegistro(RegistroLivre(s.banco, Anexo19::Definicao(tipo), s.periodo),
                                 Colunas(tipo),
                                 {.pergunta = QStringLiteral("Confirma a Exclusão da Linha ?"),
                                  .titulo = QStringLiteral("Atenção"),
