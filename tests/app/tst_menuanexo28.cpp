@@ -3,7 +3,7 @@
 #include "MenuTeste.h"
 #include "app/Inicio.h"
 #include "app/frmMenu.h"
-#include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "shell/ui/RegistroJanelas.h"
 #include "support/Executor.h"
 #include "support/MensagensGravadas.h"

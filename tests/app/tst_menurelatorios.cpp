@@ -3,7 +3,7 @@
 #include "app/frmMenu.h"
 #include "platform/ui/ImpressaoRelatorio.h"
 #include "platform/ui/Janelas.h"
-#include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "shell/ui/RegistroJanelas.h"
 #include "support/Executor.h"
 #include "support/MensagensGravadas.h"

@@ -1,4 +1,3 @@
-#include "shell/Estado.h"
 #include "shell/Sessao.h"
 #include "store/Pesquisas.h"
 #include "store/ui/CaixasArmazem.h"

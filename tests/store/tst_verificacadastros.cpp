@@ -1,4 +1,3 @@
-#include "shell/Estado.h"
 #include "shell/Sessao.h"
 #include "store/ui/CaixasArmazem.h"
 #include "support/BancoTesteAnexos.h"
