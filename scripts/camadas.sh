@@ -25,7 +25,6 @@ ESTADO_PERMITIDO=(
 CAIXAS_PERMITIDAS=(
   src/platform/Mensagens.h src/platform/Mensagens.cpp # the box service itself
   src/shell/Inicializacao.cpp src/app/Inicio.cpp src/app/Servicos.cpp # the start-up
-  src/app/frmMenu.cpp                                 # the main window
 )
 falhas=0
 fora() { # pattern, allowed...; prints the lines of src/ files not allowed
