@@ -31,6 +31,7 @@
 #include "platform/ui/Janelas.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Sessao.h"
+#include "shell/ui/AuxiliaresForm.h"
 #include "submission/ArquivoEnvio.h"
 #include "submission/RegistroCriticas.h"
 #include "submission/Resumo.h"
@@ -75,7 +76,8 @@ class tst_EnvioAnexos : public QObject, public FixtureEnvio
 
     void orgao(const QString& codigo)
     {
-        Estado().CodigoOrgao = codigo;
+        m_sessao.codigoOrgao = codigo;
+        FixaSessao(m_sessao);
         defineEsfera(codigo.startsWith(QLatin1Char('P')) ? QStringLiteral("M")
                                                          : QStringLiteral("E"));
     }
@@ -190,7 +192,7 @@ class tst_EnvioAnexos : public QObject, public FixtureEnvio
                                                                 {"numero_agencia", "0001"},
                                                                 {"conta_corrente", "123"},
                                                                 {"descricao_conta", "MOVIMENTO"}});
-        Anexo14::Cadeia k(SessaoAtual().banco, SessaoAtual().periodo);
+        Anexo14::Cadeia k(SessaoAtual(), FalhaComCaixa());
         Anexo14::Empenho e;
         e.processoDespesa = QStringLiteral("P-1");
         e.tipoProcedimento = 1;
@@ -256,7 +258,7 @@ class tst_EnvioAnexos : public QObject, public FixtureEnvio
 
     // Annexes 03 to 12 typed in full and saved; after each save its check runs
     // when `confere` is set.
-    static void preencheDemonstrativos(const QString& codigo, bool confere)
+    void preencheDemonstrativos(const QString& codigo, bool confere)
     {
         const auto critica = [&](const RotinaCritica& r) {
             if (confere) QCOMPARE(roda(r), QStringList());
@@ -377,7 +379,8 @@ private Q_SLOTS:
     {
         ImpressaoRelatorio::InstalaSaida({});
         Janelas::InstalaExibidorModal({});
-        Estado().CodigoOrgao = QStringLiteral("P001");
+        m_sessao.codigoOrgao = QStringLiteral("P001");
+        FixaSessao(m_sessao);
         fechaOrgaoMunicipal();
     }
     void init()

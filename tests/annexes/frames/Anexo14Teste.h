@@ -3,6 +3,7 @@
 #include "annexes/annex14/CadeiaAnexo14.h"
 #include "platform/Moeda.h"
 #include "shell/Sessao.h"
+#include "shell/ui/AuxiliaresForm.h"
 
 #include <QDate>
 #include <QString>
@@ -19,6 +20,6 @@ inline Anexo14::Anulacao AnulacaoDeTeste(const Sessao& sessao, qint64 idEmpenho,
     a.motivo = QStringLiteral("Erro");
     a.data = QDate(2016, 5, 10);
     a.referencia = notaEmpenho;
-    Anexo14::Cadeia(sessao.banco, sessao.periodo).insere(Anexo14::Nivel::AnulacaoEmpenho, a);
+    Anexo14::Cadeia(sessao, FalhaComCaixa()).insere(Anexo14::Nivel::AnulacaoEmpenho, a);
     return a;
 }

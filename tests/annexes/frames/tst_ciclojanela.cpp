@@ -64,8 +64,7 @@ Abre abreAnexo14(const Sessao& sessao)
             e.nota = QStringLiteral("NE-1");
             e.tipoEmpenho = 1;
             e.valor = Moeda::deInteiro(1000);
-            AnulacaoDeTeste(sessao, Anexo14::Cadeia(sessao.banco, sessao.periodo).insere(e).id,
-                            e.nota);
+            AnulacaoDeTeste(sessao, Anexo14::Cadeia(sessao, FalhaComCaixa()).insere(e).id, e.nota);
         }
         auto j = Demonstrativo::abre<frmAnexo14>();
         j->listaEmpenhos()->setCurrentIndex(j->modeloEmpenhos()->index(0, 2));
