@@ -231,18 +231,20 @@ void anexo12(const QString& bim)
 // before, as the window's copy does.
 void anexo26(const QString& bim)
 {
-    if (const QList<Anexo26::LinhaConta> contas = Anexo26::Lista(banco(), bim); !contas.isEmpty()) {
+    const Bimestre periodo = Bimestre::DaChave(bim);
+    if (const QList<Anexo26::LinhaConta> contas = Anexo26::Lista(banco(), periodo);
+        !contas.isEmpty()) {
         // An account whose description was lost gets it typed again.
         for (Anexo26::LinhaConta l : contas)
             if (l.descricao.trimmed().isEmpty()) {
                 l.descricao = QStringLiteral("FPM - FUNDO DE PARTICIPAÇÃO");
-                Anexo26::Atualiza(banco(), bim, l);
+                Anexo26::Atualiza(banco(), periodo, l);
             }
         return;
     }
-    if (!Anexo26::BimestreAnterior(banco(), bim).isEmpty()) {
+    if (!Anexo26::BimestreAnterior(banco(), periodo).isEmpty()) {
         QString recusa;
-        Anexo26::CopiaAnterior(banco(), bim, recusa);
+        Anexo26::CopiaAnterior(banco(), periodo, recusa);
         if (!recusa.isEmpty()) throw Erro(recusa);
         return;
     }
@@ -256,9 +258,9 @@ void anexo26(const QString& bim)
     conta.idPessoa = Pessoas::GravaPessoa(banco(), tesoureiro);
     conta.responsavel =
         tesoureiro.nome + QStringLiteral(" (") + tesoureiro.numero + QLatin1Char(')');
-    const QString recusa = Anexo26::Critica(banco(), bim, conta, true);
+    const QString recusa = Anexo26::Critica(banco(), periodo, conta, true);
     if (!recusa.isEmpty()) throw Erro(recusa);
-    Anexo26::Inclui(banco(), bim, conta);
+    Anexo26::Inclui(banco(), periodo, conta);
 }
 
 // The importers as the import windows make them: on the open period, with their boxes.
