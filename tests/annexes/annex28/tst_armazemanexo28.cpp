@@ -87,18 +87,18 @@ template <typename F> bool RodaExclusao(F&& rotina)
     return false;
 }
 
-ResultadoCopiaAnexo28 Copia(ResultadoCopiaAnexo28 (*copia)(const Banco&, const QString&))
+ResultadoCopiaAnexo28 Copia(ResultadoCopiaAnexo28 (*copia)(const Banco&, const Bimestre&))
 {
     const Sessao s = SessaoAtual();
     ResultadoCopiaAnexo28 r;
-    if (!Roda([&] { r = copia(s.banco, s.chavePeriodo()); })) return ResultadoCopiaAnexo28{false};
+    if (!Roda([&] { r = copia(s.banco, s.periodo); })) return ResultadoCopiaAnexo28{false};
     return r;
 }
 
-std::optional<Consulta> Localiza(qint64 idOrigem, const QString& bimReferencia, int situacao)
+std::optional<Consulta> Localiza(qint64 idOrigem, const Bimestre& periodo, int situacao)
 {
     std::optional<Consulta> c;
-    if (!Roda([&] { c = LocalizaVeiculosOrigem(banco(), idOrigem, bimReferencia, situacao); }))
+    if (!Roda([&] { c = LocalizaVeiculosOrigem(banco(), idOrigem, periodo, situacao); }))
         return std::nullopt;
     return c;
 }
@@ -488,7 +488,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, aberto);
         QFETCH(QString, anterior);
-        QCOMPARE(BimestreAnteriorAnexo28(aberto), anterior);
+        QCOMPARE(Bimestre::DaChave(aberto).anterior().chave(), anterior);
     }
 
     void copiaAquisicoesComSeusVeiculos()
@@ -657,7 +657,7 @@ private Q_SLOTS:
         veiculo(1, 4, QStringLiteral("201602"), 1, QStringLiteral("AAA0001"));
         veiculo(2, 4, QStringLiteral("201602"), 2, QStringLiteral("AAA0002"));
         veiculo(3, 4, QStringLiteral("201603"), 1, QStringLiteral("AAA0003"));
-        auto c = Localiza(4, QStringLiteral("201602"), 1);
+        auto c = Localiza(4, Bimestre(2016, 2), 1);
         QVERIFY(c);
         QCOMPARE(c->quantidade(), 1);
         QCOMPARE(c->colunas(), 14);
@@ -665,7 +665,7 @@ private Q_SLOTS:
 
         {
             TabelaAusente fora(QStringLiteral("tabAnexo28Veiculo"));
-            c = Localiza(4, QStringLiteral("201602"), 1);
+            c = Localiza(4, Bimestre(2016, 2), 1);
         }
         QVERIFY(!c);
         QCOMPARE(m_caixas->ultima().texto.section(CR, 0, 0),
