@@ -1221,8 +1221,8 @@ class tst_AnoInteiro : public QObject
             QFAIL(qPrintable(onde(bim, AnexoDaLinha(t), QStringLiteral("geração: ")) + t));
         QVERIFY2(g.arquivo, qPrintable(onde(bim, 0, QStringLiteral("arquivo da geração"))));
         {
-            const QString arquivo =
-                QDir(m_programa->caminho(QStringLiteral("envio"))).filePath(NomeArquivoEnvio(bim));
+            const QString arquivo = QDir(m_programa->caminho(QStringLiteral("envio")))
+                                        .filePath(NomeArquivoEnvio(Bimestre::DaChave(bim)));
             try {
                 VerificaArquivoEnvio(arquivo,
                                      QFileInfo(CaminhoBancoOrgao()).dir().filePath(NomeCopiaEnvio));

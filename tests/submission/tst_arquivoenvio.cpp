@@ -120,8 +120,8 @@ private Q_SLOTS:
 
     void nomeDoArquivo()
     {
-        QCOMPARE(NomeArquivoEnvio(QStringLiteral("201603")), QStringLiteral("data0316.lrf"));
-        QCOMPARE(NomeArquivoEnvio(QStringLiteral("201506")), QStringLiteral("data0615.lrf"));
+        QCOMPARE(NomeArquivoEnvio(Bimestre(2016, 3)), QStringLiteral("data0316.lrf"));
+        QCOMPARE(NomeArquivoEnvio(Bimestre(2015, 6)), QStringLiteral("data0615.lrf"));
     }
 
     void regras_data()

@@ -413,9 +413,11 @@ private Q_SLOTS:
         QCOMPARE(m_mostrados, 0);
         QCOMPARE(w->findChild<QLabel*>("lblStatus")->text(),
                  QStringLiteral("Informações gravadas com sucesso."));
-        const QString arquivo = QDir(pastaOrgao()).filePath(NomeArquivoEnvio(bim()));
+        const QString arquivo =
+            QDir(pastaOrgao()).filePath(NomeArquivoEnvio(Bimestre::DaChave(bim())));
         QVERIFY(QFile::exists(arquivo));
-        QVERIFY(QFile::exists(QDir(destino.path()).filePath(NomeArquivoEnvio(bim()))));
+        QVERIFY(QFile::exists(
+            QDir(destino.path()).filePath(NomeArquivoEnvio(Bimestre::DaChave(bim())))));
         QCOMPARE(m_resumos, 1);
         // The summary rows of the due annexes, beside the Annex 01 revenue summary
         // that the program links too.
@@ -549,8 +551,10 @@ private Q_SLOTS:
         geraComTudoDevido(codigo, sql, destino.path());
         QCOMPARE(m_problemas, linhas);
         QCOMPARE(m_mostrados, 1);
-        QVERIFY(!QFile::exists(QDir(pastaOrgao()).filePath(NomeArquivoEnvio(bim()))));
-        QVERIFY(!QFile::exists(QDir(destino.path()).filePath(NomeArquivoEnvio(bim()))));
+        QVERIFY(!QFile::exists(
+            QDir(pastaOrgao()).filePath(NomeArquivoEnvio(Bimestre::DaChave(bim())))));
+        QVERIFY(!QFile::exists(
+            QDir(destino.path()).filePath(NomeArquivoEnvio(Bimestre::DaChave(bim())))));
     }
 };
 

@@ -770,7 +770,8 @@ bool AoAlcance(int anexo)
 Geracao GeraPelaJanela(const QString& destino)
 {
     QDir().mkpath(destino);
-    const QString arquivo = QDir(destino).filePath(NomeArquivoEnvio(Estado().BimReferenciaAtual));
+    const QString arquivo =
+        QDir(destino).filePath(NomeArquivoEnvio(Bimestre::DaChave(Estado().BimReferenciaAtual)));
     QFile::remove(arquivo);
     Geracao g;
     Janelas::InstalaExibidorModal([&g](QDialog& d) {
