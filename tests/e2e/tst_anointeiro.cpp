@@ -1125,7 +1125,7 @@ class tst_AnoInteiro : public QObject
     {
         const Banco& b = banco();
         const QString bim = QStringLiteral("2016%1").arg(n, 2, 10, QLatin1Char('0'));
-        Periodos::AbrePeriodo(b, bim, QDate(2016, 2 * n - 1, 1));
+        Periodos::AbrePeriodo(b, Bimestre(2016, n), QDate(2016, 2 * n - 1, 1));
         CarregaPeriodoAberto();
         QCOMPARE(Estado().BimReferenciaAtual, bim);
         cadastros(n);
@@ -1249,7 +1249,7 @@ class tst_AnoInteiro : public QObject
         if (n == 3) backupERestauracao(bim);
         if (n == 6) resumoERelatorios(bim);
 
-        Periodos::FechaPeriodo(b, bim, QDate(2016, 2 * n, 28));
+        Periodos::FechaPeriodo(b, Bimestre(2016, n), QDate(2016, 2 * n, 28));
     }
 
     // A backup at bimester 03, a change after it, and the restore that takes the
