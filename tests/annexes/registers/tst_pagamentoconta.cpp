@@ -38,6 +38,7 @@ class TestePagamentoConta : public QObject
 
     std::unique_ptr<ProgramaTeste> m_programa;
     std::unique_ptr<MensagensGravadas> m_mensagens;
+    Sessao m_sessao; // the body the program opened, on bimester 03
     qint64 m_empenho = 0;
 
 private Q_SLOTS:
@@ -45,7 +46,9 @@ private Q_SLOTS:
     {
         m_programa = std::make_unique<ProgramaTeste>();
         m_programa->criaOrgao(QStringLiteral("P001"), QStringLiteral("ORGAO"));
-        Estado().BimReferenciaAtual = QStringLiteral("201603");
+        m_sessao = SessaoAtual();
+        m_sessao.periodo = Bimestre(2016, 3);
+        FixaSessao(m_sessao);
         banco().executa(QStringLiteral(
             "INSERT OR IGNORE INTO tabAnexo14_Retencoes (idRetencoes, codigo, descricao) "
             "VALUES (37, '000', 'Pagamento Principal - Não retenção')"));
@@ -55,7 +58,7 @@ private Q_SLOTS:
         banco().executa(QStringLiteral(
             "INSERT INTO tabAnexo26ContaBancaria VALUES (5, '201603', 1, '12', '34', 'MOV')"));
         m_mensagens = std::make_unique<MensagensGravadas>();
-        Cadeia c(SessaoAtual().banco, SessaoAtual().periodo);
+        Cadeia c(m_sessao.banco, m_sessao.periodo);
         Empenho e;
         e.processoDespesa = QStringLiteral("P-1");
         e.nota = QStringLiteral("NE-1");
