@@ -204,11 +204,11 @@ private Q_SLOTS:
         Calcula(d, CarregaFaixas(banco()));
         Grava(banco(), Bimestre(2016, 4), d);
         ValoresRelatorio valores = ModelosRelatorio::ValoresPadrao(
-            Bimestre::DaChave(QStringLiteral("201604")), SessaoAtual().descricaoOrgao);
+            Bimestre::DaChave(QStringLiteral("201604")), m_sessao.descricaoOrgao);
         valores.insert(QStringLiteral("selecao"), QStringLiteral("201604"));
         RelatorioGerado r;
         try {
-            r = ModelosRelatorio::Gera(SessaoAtual(), QStringLiteral("Anexo24.rpt"), valores);
+            r = ModelosRelatorio::Gera(m_sessao, QStringLiteral("Anexo24.rpt"), valores);
         } catch (const std::exception& e) {
             QFAIL(e.what());
         }
@@ -235,10 +235,10 @@ private Q_SLOTS:
         d.habitantes = habitantes;
         Grava(banco(), Bimestre(2016, 4), d);
         ValoresRelatorio valores = ModelosRelatorio::ValoresPadrao(
-            Bimestre::DaChave(QStringLiteral("201604")), SessaoAtual().descricaoOrgao);
+            Bimestre::DaChave(QStringLiteral("201604")), m_sessao.descricaoOrgao);
         valores.insert(QStringLiteral("selecao"), QStringLiteral("201604"));
         const QString html =
-            ModelosRelatorio::Gera(SessaoAtual(), QStringLiteral("Anexo24.rpt"), valores).html;
+            ModelosRelatorio::Gera(m_sessao, QStringLiteral("Anexo24.rpt"), valores).html;
         static const QRegularExpression linha(QStringLiteral(
             "<td>Limite Legal - Percentual</td><td>[^<]*</td><td[^>]*>([^<]*)</td>"));
         QStringList impressos;

@@ -22,14 +22,20 @@ private Q_SLOTS:
     void initTestCase()
     {
         abreOrgaoMunicipal();
-        m_codigo = Estado().CodigoOrgao;
+        m_codigo = m_sessao.codigoOrgao;
     }
     void cleanupTestCase()
     {
-        Estado().CodigoOrgao = m_codigo;
+        m_sessao.codigoOrgao = m_codigo;
+        FixaSessao(m_sessao);
         fechaOrgaoMunicipal();
     }
-    void init() { preparaEnvio({"tabAnexo24Movimento"}); }
+    // Each test starts on the fixture's body; a case changes it for its own run.
+    void init()
+    {
+        m_sessao.codigoOrgao = m_codigo;
+        preparaEnvio({"tabAnexo24Movimento"});
+    }
 
     void anexo24_data()
     {
@@ -54,22 +60,23 @@ private Q_SLOTS:
     void anexo24()
     {
         QFETCH(QString, codigo);
-        Estado().CodigoOrgao = codigo;
+        m_sessao.codigoOrgao = codigo;
+        FixaSessao(m_sessao);
         confere(Critica24);
     }
 
     // The run: the registry calls it only while the annex is due.
     void soQuandoDevido()
     {
-        Estado().CodigoOrgao = QStringLiteral("C001");
+        m_sessao.codigoOrgao = QStringLiteral("C001");
         ListaProblemas lista;
         const QVector<DefinicaoCritica> registro{*BuscaCritica(QStringLiteral("Critica24"))};
         ExecutaCriticas(
-            SessaoAtual(), lista, [] { return false; }, registro, DialogoPadraoCriticas());
+            m_sessao, lista, [] { return false; }, registro, DialogoPadraoCriticas());
         QCOMPARE(lista.textos(), QStringList());
-        Estado().AnexosHabilitados[24] = 1;
+        m_sessao.anexosHabilitados[24] = 1;
         ExecutaCriticas(
-            SessaoAtual(), lista, [] { return false; }, registro, DialogoPadraoCriticas());
+            m_sessao, lista, [] { return false; }, registro, DialogoPadraoCriticas());
         QCOMPARE(lista.textos(),
                  QStringList{semMovimento(QStringLiteral("24 - Desp. Legislativo"))});
     }
