@@ -31,6 +31,7 @@
 #include "platform/ui/Janelas.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Sessao.h"
+#include "shell/ui/AuxiliaresForm.h"
 #include "submission/ArquivoEnvio.h"
 #include "submission/RegistroCriticas.h"
 #include "submission/Resumo.h"
@@ -190,7 +191,7 @@ class tst_EnvioAnexos : public QObject, public FixtureEnvio
                                                                 {"numero_agencia", "0001"},
                                                                 {"conta_corrente", "123"},
                                                                 {"descricao_conta", "MOVIMENTO"}});
-        Anexo14::Cadeia k(m_sessao.banco, m_sessao.periodo);
+        Anexo14::Cadeia k(m_sessao, FalhaComCaixa());
         Anexo14::Empenho e;
         e.processoDespesa = QStringLiteral("P-1");
         e.tipoProcedimento = 1;

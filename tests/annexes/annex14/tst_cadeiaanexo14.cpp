@@ -9,6 +9,7 @@
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
 #include "shell/Sessao.h"
+#include "shell/ui/AuxiliaresForm.h"
 #include "store/Pesquisas.h"
 #include "support/Executor.h"
 #include "support/MensagensGravadas.h"
@@ -217,8 +218,7 @@ enum Caso {
 // The writer on the session of the run state as it stands.
 Cadeia naSessao(Razao* razao = nullptr)
 {
-    const Sessao s = SessaoAtual();
-    return Cadeia(s.banco, s.periodo, razao);
+    return Cadeia(SessaoAtual(), FalhaComCaixa(), razao);
 }
 
 } // namespace
@@ -663,7 +663,7 @@ private Q_SLOTS:
     {
         m_programa = std::make_unique<ProgramaTeste>();
         m_programa->criaOrgao(QStringLiteral("P001"), QStringLiteral("PMTESTE"));
-        m_razao = std::make_unique<Razao>(banco());
+        m_razao = std::make_unique<Razao>(SessaoAtual(), FalhaComCaixa());
         m_mensagens = std::make_unique<MensagensGravadas>();
         Estado().BimReferenciaAtual = Bim;
     }
