@@ -19,7 +19,6 @@ ESTADO_PERMITIDO=(
   src/config/ui/frmOrgaos.cpp             # the settings and the bodies list change the body
   src/provisioning/Orgaos.cpp src/tools/Migracao.cpp
   src/tools/ui/frmImportaConfiguracao.cpp # a body's set-up makes it the run's
-  src/provisioning/Api.cpp src/config/Pessoas.cpp # the court's failed services, for the start-up
 )
 # Files outside a ui/ folder that may open a box.
 CAIXAS_PERMITIDAS=(
