@@ -9,12 +9,11 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 # Files that may read or write the run state, each saying why at its accesses.
 ESTADO_PERMITIDO=(
   src/shell/Estado.h src/shell/Estado.cpp
-  src/shell/Sessao.cpp                    # the window edge: the session built from the run state
+  src/shell/Sessao.cpp                    # the window edge: the session and the help file read
   src/shell/Inicializacao.cpp src/app/Inicio.cpp src/app/Servicos.cpp
   src/updater/ui/main.cpp                 # the start-up fills the run state, the end closes it
   src/shell/Login.cpp                     # the login writes the user
   src/shell/Periodo.cpp                   # the open period and the annexes due
-  src/shell/Ajuda.cpp                     # the help file the start-up finds
   src/config/Configuracao.cpp src/config/OrgaosCadastrados.cpp src/config/ListaOrgaos.cpp
   src/config/ui/frmOrgaos.cpp             # the settings and the bodies list change the body
   src/provisioning/Orgaos.cpp src/tools/Migracao.cpp
