@@ -16,8 +16,9 @@ ESTADO_PERMITIDO=(
   src/shell/Periodo.cpp                   # the open period and the annexes due
   src/config/Configuracao.cpp src/config/OrgaosCadastrados.cpp src/config/ListaOrgaos.cpp
   src/config/ui/frmOrgaos.cpp             # the settings and the bodies list change the body
-  src/provisioning/Orgaos.cpp src/tools/Migracao.cpp
-  src/tools/ui/frmImportaConfiguracao.cpp # a body's set-up makes it the run's
+  src/provisioning/Orgaos.cpp             # a body's set-up makes it the run's
+  src/tools/ui/frmImportaConfiguracao.cpp src/tools/ui/frmAssistentePag3.cpp # the set-up wizard's
+                                          # pages: the run's import mode, the bodies set up in it
 )
 # Files outside a ui/ folder that may open a box.
 CAIXAS_PERMITIDAS=(

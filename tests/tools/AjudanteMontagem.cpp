@@ -8,6 +8,7 @@
 #include "platform/Arquivos.h"
 #include "platform/Mensagens.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "shell/Usuarios.h"
 #include "tools/Migracao.h"
 
@@ -66,7 +67,10 @@ int main(int argc, char** argv)
                            r.aviso->padrao);
                 if (r.erro) MostraErro(TextoErroAdministrador, *r.erro);
             };
-            ok = Migracao::ImportarDados(QStringLiteral("P001"), QStringLiteral("PMNATAL"), a[3],
+            Migracao::ExecucaoMigracao x;
+            x.sessao = SessaoAtual();
+            x.semOrgaos = e.SemOrgaos;
+            ok = Migracao::ImportarDados(x, QStringLiteral("P001"), QStringLiteral("PMNATAL"), a[3],
                                          avisos);
         } else {
             Orgaos::AvisosCriacao criacao;

@@ -500,6 +500,7 @@ private Q_SLOTS:
         pagina.setFile(p.caminho(QStringLiteral("ant/data.mdb")));
         bool abertaDurante = false;
         Migracao::GanchosMigracao().transporte = [&](const QString&, const QString&,
+                                                     const Migracao::ExecucaoMigracao&,
                                                      const Migracao::AvisosMigracao&) {
             pagina.reject();
             pagina.close();
