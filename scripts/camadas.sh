@@ -14,9 +14,8 @@ ESTADO_PERMITIDO=(
   src/updater/ui/main.cpp                 # the start-up fills the run state, the end closes it
   src/shell/Login.cpp                     # the login writes the user
   src/shell/Periodo.cpp                   # the open period and the annexes due
-  src/config/Configuracao.cpp src/config/OrgaosCadastrados.cpp src/config/ListaOrgaos.cpp
-  src/config/ui/frmOrgaos.cpp             # the settings and the bodies list change the body
-  src/provisioning/Orgaos.cpp             # a body's set-up makes it the run's
+  src/config/Configuracao.cpp src/config/ListaOrgaos.cpp # the settings change the body
+  src/config/ui/frmOrgaos.cpp             # the bodies window, where the run switches body
   src/tools/ui/frmImportaConfiguracao.cpp src/tools/ui/frmAssistentePag3.cpp # the set-up wizard's
                                           # pages: the run's import mode, the bodies set up in it
 )

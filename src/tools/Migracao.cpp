@@ -310,8 +310,8 @@ bool ImportarDados(ExecucaoMigracao& x, const QString& codigo, const QString& pa
     if (!QFileInfo(c.bancoAnterior).isFile()) return false;
 
     const bool haviaAberto = !x.semOrgaos && x.sessao.banco.aberto();
-    const Orgaos::AvisosCriacao criacao{avisos.erro, avisos.mensagem, avisos.alerta,
-                                        avisos.administrador};
+    const Orgaos::AvisosCriacao criacao{avisos.erro,          avisos.mensagem, avisos.alerta,
+                                        avisos.administrador, x.importacao,    x.pastaPronta};
     bool ok = false;
     try {
         if (mesmoArquivo(c.bancoAnterior, c.bancoNovo))

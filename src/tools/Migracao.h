@@ -98,6 +98,10 @@ struct ExecucaoMigracao
     bool orgaoCriado = false; // a step of the run has had a new body database created
     // Opens the run's body again once a step has closed it.
     std::function<void()> reabreOrgao;
+    // How the creation of a body shows its progress and hands its folder back
+    // (Orgaos::AvisosCriacao's importacao and pastaPronta).
+    bool importacao = false;
+    std::function<void(const QString& pastaDados)> pastaPronta;
 };
 
 // What the migration calls in other parts of the program. Empty members mean that

@@ -70,6 +70,7 @@ int main(int argc, char** argv)
             Migracao::ExecucaoMigracao x;
             x.sessao = SessaoAtual();
             x.semOrgaos = e.SemOrgaos;
+            x.importacao = true;
             ok = Migracao::ImportarDados(x, QStringLiteral("P001"), QStringLiteral("PMNATAL"), a[3],
                                          avisos);
         } else {
@@ -87,6 +88,7 @@ int main(int argc, char** argv)
                            r.aviso->padrao);
                 if (r.erro) MostraErro(TextoErroAdministrador, *r.erro);
             };
+            criacao.pastaPronta = [](const QString& pasta) { Estado().PastaDados = pasta; };
             ok = OrgaosCadastrados::CriaNovoOrgao(e.BancoData, a[3], criacao) !=
                  Orgaos::ResultadoMontagem::Falhou;
         }

@@ -301,7 +301,8 @@ private Q_SLOTS:
         auto i = Monta(false);
         i->atual->copiaScripts();
         Migracao::GanchosMigracao().criaBanco = [](const QString& pasta) {
-            return Orgaos::EstruturaBancoOrgao(pasta, CaixasCriacaoTeste());
+            return Orgaos::EstruturaBancoOrgao(SessaoAtual().bancoData, pasta,
+                                               CaixasCriacaoTeste());
         };
         Estado().ModoImportacao.clear();
         if (camaraQuebrada)
