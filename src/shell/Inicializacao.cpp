@@ -312,7 +312,9 @@ void AtualizaDadosWeb()
     registra(r.SincronizaAnexo42(SessaoAtual(), orgao));
     // The start-up shows the failed read of the period, as it shows its other steps'.
     try {
-        LePeriodoAberto();
+        Sessao s = SessaoAtual();
+        s.periodo = LePeriodoAberto(s.banco);
+        FixaSessao(s);
     } catch (const std::exception& e) {
         MostraErro(TextoErroPeriodos, e);
     }

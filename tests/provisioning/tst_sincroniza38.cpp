@@ -115,8 +115,9 @@ class TstSincroniza38 : public QObject
 
     void opcionalidade(const QString& orgao)
     {
-        LePeriodoAberto();
-        m_erro = SincronizaOpcionalidadeOrgao(SessaoAtual(), orgao, [](const QString& texto) {
+        Sessao s = SessaoAtual();
+        s.periodo = LePeriodoAberto(s.banco);
+        m_erro = SincronizaOpcionalidadeOrgao(s, orgao, [](const QString& texto) {
                      MsgBox(texto, Botoes::Ok, Icone::Exclamacao, TituloPrograma);
                  }).has_value();
     }
@@ -180,9 +181,10 @@ private Q_SLOTS:
         QCOMPARE(opcionalidades(),
                  QStringList{QStringLiteral(
                      "1|RGF|36|Municipio com menos de 50 mil habitantes|2016-03-15 10:20:30")});
-        LePeriodoAberto();
-        LeAnexosBimestre();
-        QCOMPARE(Estado().PeriodicidadeRGF, QStringLiteral("S"));
+        Sessao s = SessaoAtual();
+        s.periodo = LePeriodoAberto(s.banco);
+        LeAnexosBimestre(s);
+        QCOMPARE(s.periodicidadeRGF, QStringLiteral("S"));
         QVERIFY(m_mensagens->caixas.isEmpty());
     }
 
@@ -228,9 +230,10 @@ private Q_SLOTS:
                               QStringLiteral("23")}) +
                      QStringList());
         QCOMPARE(opcionalidades().value(1), QStringLiteral("2|RGF|246|Novo|2016-05-02 08:00:00"));
-        LePeriodoAberto();
-        LeAnexosBimestre();
-        QCOMPARE(Estado().PeriodicidadeRGF, QStringLiteral("Q"));
+        Sessao s = SessaoAtual();
+        s.periodo = LePeriodoAberto(s.banco);
+        LeAnexosBimestre(s);
+        QCOMPARE(s.periodicidadeRGF, QStringLiteral("Q"));
     }
 
     void prefeituraMenuC()
