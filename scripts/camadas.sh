@@ -13,7 +13,6 @@ ESTADO_PERMITIDO=(
   src/shell/Inicializacao.cpp src/app/Inicio.cpp src/app/Servicos.cpp
   src/updater/ui/main.cpp                 # the start-up fills the run state, the end closes it
   src/shell/Login.cpp                     # the login writes the user
-  src/config/ListaOrgaos.cpp              # the settings change the body
   src/config/ui/frmConfSistema.cpp src/config/ui/AcoesConfiguracao.cpp # the settings window,
                                           # where the run takes a body set up or chosen
   src/config/ui/frmOrgaos.cpp             # the bodies window, where the run switches body
