@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Keeps the logic quiet and handed what it works on: the run state is read only
 # by the files that own it (start-up, login, the session's own edge, the windows
-# where the run takes another body), and message boxes are opened only by windows, the
-# start-up and the box service itself. Prints each offending line; fails on any.
+# where the run takes another body), and message boxes are opened only by
+# windows, the start-up and the box service itself. Prints each offending line;
+# fails on any.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
