@@ -16,8 +16,7 @@ namespace Anexo03 {
 
 QStringList TitulosMeses(const Bimestre& bimReferencia)
 {
-    const Bimestre b = bimReferencia;
-    const QDate ultimo(b.ano(), qBound(1, b.numero(), 6) * 2, 1);
+    const QDate ultimo(bimReferencia.ano(), qBound(1, bimReferencia.numero(), 6) * 2, 1);
     QStringList r;
     for (int i = 11; i >= 0; --i)
         r << ultimo.addMonths(-i).toString(QStringLiteral("MM/yyyy"));
@@ -89,17 +88,17 @@ void Totaliza(const QList<LinhaDemonstrativo>& linhas, ValoresLinhas& valores)
 
 namespace {
 
-void Guarda(const Banco& banco, const QString& bim, int campo, const QString& chave, Moeda valor)
+void Guarda(const Banco& banco, const Bimestre& bim, int campo, const QString& chave, Moeda valor)
 {
     const QString c = QString::number(campo);
     banco.executa(
         ComNomesAnexo03(QStringLiteral(
             "DELETE FROM {movimento} WHERE {campo} = ? AND {anoMes} = ? AND {periodo} = ?")),
-        {c, chave, bim});
+        {c, chave, bim.chave()});
     banco.executa(
         ComNomesAnexo03(QStringLiteral(
             "INSERT INTO {movimento} ({campo}, {anoMes}, {valor}, {periodo}) VALUES (?, ?, ?, ?)")),
-        {c, chave, QVariant::fromValue(valor), bim});
+        {c, chave, QVariant::fromValue(valor), bim.chave()});
 }
 
 } // namespace
@@ -143,8 +142,7 @@ void GravaColuna(const Banco& banco, const Bimestre& bimReferencia,
     for (const LinhaDemonstrativo& l : linhas)
         for (int i = 0; i < Colunas; ++i)
             if (indice < 0 || i == indice || i == Total)
-                Guarda(banco, bimReferencia.chave(), l.campo, chaves[i],
-                       ValorLinha(valores, l.campo, i));
+                Guarda(banco, bimReferencia, l.campo, chaves[i], ValorLinha(valores, l.campo, i));
     tr.confirma();
 }
 

@@ -57,9 +57,8 @@ bool Digitada(int campo)
 
 QStringList TitulosColunas(const Bimestre& bimReferencia)
 {
-    const Bimestre periodo = bimReferencia;
-    const int ano = periodo.ano();
-    const int bim = periodo.numero();
+    const int ano = bimReferencia.ano();
+    const int bim = bimReferencia.numero();
     static const char* const meses[] = {"Jan", "Fev", "Mar", "Abr", "Mai", "Jun",
                                         "Jul", "Ago", "Set", "Out", "Nov", "Dez"};
     const auto fim = [](int a, int mes) {

@@ -91,25 +91,24 @@ bool MetaEditavel(const Bimestre& bimReferencia, const QString& tipoMenu)
 Moeda MetaDoPeriodo(const Banco& banco, const Bimestre& bimReferencia,
                     [[maybe_unused]] const QString& tipoMenu)
 {
-    const Bimestre aberto = bimReferencia;
-    const auto meta = [&](const QString& periodo) -> std::optional<Moeda> {
+    const auto meta = [&](const Bimestre& periodo) -> std::optional<Moeda> {
         const QVariant v = banco.escalar(QStringLiteral("SELECT %1 FROM %2 WHERE %4 = ? AND %3 = ? "
                                                         "ORDER BY rowid LIMIT 1")
                                              .arg(Identificador(Tabela().colunas.at(DEExercicio)),
                                                   Identificador(Tabela().tabela),
                                                   Identificador(Tabela().colunaCampo),
                                                   Identificador(Tabela().colunaPeriodo)),
-                                         {periodo, LinhaMeta});
+                                         {periodo.chave(), LinhaMeta});
         if (v.isNull()) return std::nullopt;
         return ValorDigitado(v.toString());
     };
-    if (aberto.numero() == 1) return meta(bimReferencia.chave()).value_or(Moeda());
+    if (bimReferencia.numero() == 1) return meta(bimReferencia).value_or(Moeda());
     // The target is typed in bimester 01 and may be revised in bimester 03. Bimester 03's own
     // row is made with 0 at its first opening, so until a revision is saved there it shows (and
     // a plain save keeps) bimester 01's target; a revision saved in 03 is shown from then on.
-    const auto b01 = meta(aberto.doAno(1).chave());
-    const auto b03 = meta(aberto.doAno(3).chave());
-    if (aberto.numero() >= 3 && b03 && !b03->zero()) return *b03;
+    const auto b01 = meta(bimReferencia.doAno(1));
+    const auto b03 = meta(bimReferencia.doAno(3));
+    if (bimReferencia.numero() >= 3 && b03 && !b03->zero()) return *b03;
     return b01.value_or(b03.value_or(Moeda()));
 }
 

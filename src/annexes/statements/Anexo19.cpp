@@ -33,10 +33,10 @@ qint64 proximoId(const Banco& banco)
     return banco.escalar(sql(QStringLiteral("SELECT MAX({id}) FROM {tabela}"))).toLongLong() + 1;
 }
 
-void insere(const Banco& banco, const QString& bim, int tipo, const QString& descricao, bool total,
+void insere(const Banco& banco, const Bimestre& bim, int tipo, const QString& descricao, bool total,
             const QVector<Moeda>& somas)
 {
-    QVariantList p{proximoId(banco), bim, tipo, descricao};
+    QVariantList p{proximoId(banco), bim.chave(), tipo, descricao};
     for (int i = 0; i < Descricao19::Valores; ++i)
         p << QVariant::fromValue(somas.value(i));
     p << (total ? 1 : 0);
@@ -164,7 +164,7 @@ void RefazTotais(const Banco& banco, const Bimestre& bimReferencia)
         {bimReferencia.chave(), Descricao19::DescricaoTotal(1), Descricao19::DescricaoTotal(2),
          Descricao19::DescricaoTotal(3)});
     for (int tipo = 1; tipo <= Secoes; ++tipo)
-        insere(banco, bimReferencia.chave(), tipo, Descricao19::DescricaoTotal(tipo), true,
+        insere(banco, bimReferencia, tipo, Descricao19::DescricaoTotal(tipo), true,
                Total(banco, bimReferencia, tipo));
     const QString regime =
         sql(QStringLiteral("FROM {tabela} WHERE {tipo} = 3 AND {descricao} LIKE 'REGIME%' "
@@ -182,8 +182,7 @@ void RefazTotais(const Banco& banco, const Bimestre& bimReferencia)
         if (!c.eof())
             for (int k = 0; k < anterior.size(); ++k)
                 anterior[k] = Moeda::deBruto(c.valor(k).toLongLong());
-        insere(banco, bimReferencia.chave(), Secoes, Descricao19::DescricaoRegime(), false,
-               anterior);
+        insere(banco, bimReferencia, Secoes, Descricao19::DescricaoRegime(), false, anterior);
     }
     tr.confirma();
 }

@@ -18,9 +18,8 @@ const QString Excluir = QStringLiteral("Excluir o(s) registro(s) com este campo.
 
 // The twelve month keys (MMYYYY) that end with the open bimester's last month,
 // from the last back to the first.
-QStringList mesesDoPeriodo(const QString& bimReferencia)
+QStringList mesesDoPeriodo(const Bimestre& periodo)
 {
-    const Bimestre periodo = Bimestre::DaChave(bimReferencia);
     int ano = periodo.ano();
     int mes = periodo.ultimoMes();
     QStringList meses;
@@ -51,8 +50,8 @@ void repara(const ContextoCritica& c, const QString& letraEsfera)
     // Line 222 leaves the catalogue before the fill: zero rows made for it would
     // stand for no line and keep every later run from passing.
     c.banco.executa(Sql(QStringLiteral("DELETE FROM {catalogo} WHERE {campoCatalogo} = '222'")));
-    QStringList chaves = mesesDoPeriodo(bim);
-    const QString bb = Bimestre::DaChave(bim).textoNumero();
+    QStringList chaves = mesesDoPeriodo(c.sessao.periodo);
+    const QString bb = c.sessao.periodo.textoNumero();
     chaves << QStringLiteral("TOT") + bb << QStringLiteral("PA") + bb;
     for (const QString& chave : chaves)
         c.banco.executa(Sql(QStringLiteral(
