@@ -711,7 +711,7 @@ QList<Figura> FigurasAnexo20(const QString& bim)
     // year's realised summed by the import; one expenditure line with the
     // year's figures as the file gives them. And the balance typed in Annex 20.
     const int n = Bimestre::DaChave(bim).numero();
-    const Receita::Totais receita = Receita::TotaisDoPeriodo(b, bim);
+    const Receita::Totais receita = Receita::TotaisDoPeriodo(b, Bimestre::DaChave(bim));
     poe(cel("lblrreo1b", 1), "Anexo 01 previsão inicial", receita.inicial, Reais(4200000));
     poe(cel("lblrreo1b", 2), "Anexo 01 previsão atualizada", receita.atualizada, Reais(4200000));
     poe(cel("lblrreo1a", 3), "Anexo 01 realizada no bimestre", receita.noBimestre, Reais(700000));
@@ -720,7 +720,7 @@ QList<Figura> FigurasAnexo20(const QString& bim)
     poe(Anexo20::SaldoNoBimestre, "saldo digitado no bimestre", Moeda(), Moeda());
     poe(Anexo20::SaldoAteBimestre, "saldo digitado até o bimestre", SaldoAnterior(bim),
         SaldoAnterior(bim));
-    const Despesa::Totais despesa = Despesa::TotaisDoPeriodo(b, bim);
+    const Despesa::Totais despesa = Despesa::TotaisDoPeriodo(b, Bimestre::DaChave(bim));
     poe(cel("lblrreo1b", 6), "Anexo 01 dotação inicial", despesa.dotInicial, Reais(5000000));
     poe(cel("lblrreo1b", 7), "Anexo 01 dotação atualizada", despesa.dotAtualizada, Reais(5000000));
     // The expenditure by function (section 3) is the same expenditure.

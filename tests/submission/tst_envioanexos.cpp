@@ -328,7 +328,8 @@ class tst_EnvioAnexos : public QObject, public FixtureEnvio
             const Anexo11::Forma& forma = codigo.startsWith(QLatin1Char('P'))
                                               ? Anexo11Municipal::Forma()
                                               : Anexo11Estadual::Forma();
-            const Anexo11::Contexto ctx{bim(), codigo, RetornaEsfera(SessaoAtual())};
+            const Anexo11::Contexto ctx{Bimestre::DaChave(bim()), codigo,
+                                        RetornaEsfera(SessaoAtual())};
             Anexo11::Dados d = Anexo11::Carrega(b(), forma, ctx);
             preenche(d.valores);
             Anexo11::Grava(b(), forma, ctx, d);

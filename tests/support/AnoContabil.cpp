@@ -194,7 +194,8 @@ void anexo11(const QString& bim)
     const Anexo11::Forma& forma = JanelaDoAnexo(11) == QLatin1String("frmAnexo11_Gov")
                                       ? Anexo11Estadual::Forma()
                                       : Anexo11Municipal::Forma();
-    const Anexo11::Contexto contexto{bim, Estado().CodigoOrgao, RetornaEsfera(SessaoAtual())};
+    const Anexo11::Contexto contexto{Bimestre::DaChave(bim), Estado().CodigoOrgao,
+                                     RetornaEsfera(SessaoAtual())};
     Anexo11::Dados d = Anexo11::Carrega(banco(), forma, contexto);
     const auto primeiroGrupo = [&d] {
         for (const auto& secao : d.linhas)

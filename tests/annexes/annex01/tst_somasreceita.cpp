@@ -76,9 +76,9 @@ private Q_SLOTS:
                 999, 999);
         receita(QStringLiteral("201602"), QStringLiteral("1112"), QStringLiteral("100"), 888, 888,
                 888, 888);
-        QCOMPARE(Receita::SomaPorPrefixo(SessaoAtual().banco, QStringLiteral("201603"), prefixo,
-                                         qint16(qual)),
-                 Moeda::deBruto(soma));
+        QCOMPARE(
+            Receita::SomaPorPrefixo(SessaoAtual().banco, Bimestre(2016, 3), prefixo, qint16(qual)),
+            Moeda::deBruto(soma));
     }
 
     void somaBimestresAnteriores()
