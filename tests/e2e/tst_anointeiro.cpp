@@ -873,7 +873,7 @@ QList<Figura> FigurasAnexo20(const QString& bim)
         decimo);
     poe(cel("lblrreo5c", 7), "Anexo 10 aplicação a realizar", ValorLinha(ativos, 4, Anexo10::G),
         figura - decimo);
-    const Anexo12::Dados saude = Anexo12::Carrega(b, Estado().CodigoOrgao, bim);
+    const Anexo12::Dados saude = Anexo12::Carrega(b, Estado().CodigoOrgao, Bimestre::DaChave(bim));
     poe(cel("lblrreo5a", 8), "Anexo 12 despesa própria",
         ValorLinha(saude.movimento, Anexo12::LinhaDespesaSaude, Anexo12::Liquidadas), decimo);
     // The minimum of health spending: 12 % for a state, 15 % for a municipality.

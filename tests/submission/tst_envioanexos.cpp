@@ -336,11 +336,11 @@ class tst_EnvioAnexos : public QObject, public FixtureEnvio
             critica(Critica11);
         }
         {
-            Anexo12::Dados d = Anexo12::Carrega(b(), codigo, bim());
+            Anexo12::Dados d = Anexo12::Carrega(b(), codigo, Bimestre::DaChave(bim()));
             preenche(d.movimento);
             for (ValoresLinhas& c : d.controle)
                 preenche(c);
-            Anexo12::Grava(b(), codigo, bim(), d);
+            Anexo12::Grava(b(), codigo, Bimestre::DaChave(bim()), d);
             critica(Critica12);
         }
     }

@@ -219,12 +219,12 @@ void anexo11(const QString& bim)
 // liquidated on personnel.
 void anexo12(const QString& bim)
 {
-    Anexo12::Dados d = Anexo12::Carrega(banco(), Estado().CodigoOrgao, bim);
+    Anexo12::Dados d = Anexo12::Carrega(banco(), Estado().CodigoOrgao, Bimestre::DaChave(bim));
     d.movimento[2][0] = FiguraDoBimestre(bim);
     d.movimento[2][Anexo12::AteBimestre] = FiguraDoBimestre(bim);
     for (const int coluna : {Anexo12::AteBimestre, Anexo12::Liquidadas})
         d.movimento[30][coluna] = ParteDaFigura(bim, 10);
-    Anexo12::Grava(banco(), Estado().CodigoOrgao, bim, d);
+    Anexo12::Grava(banco(), Estado().CodigoOrgao, Bimestre::DaChave(bim), d);
 }
 
 // Annex 26, the bank accounts: the first bimester types the FPM account and
