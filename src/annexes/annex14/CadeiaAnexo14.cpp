@@ -750,7 +750,7 @@ constexpr qint64 Provisorio = 0; // no row has it
 
 QString podeInserir(const QString& bim, Razao& r)
 {
-    return r.bimestreFechado(bim) ? MsgBimestreFechado : QString();
+    return r.bimestreFechado(Bimestre::DaChave(bim)) ? MsgBimestreFechado : QString();
 }
 
 Resultado insereEmpenhoNaRazao(const Banco& b, const QString& bim, Razao& r, const Empenho& e)
