@@ -937,7 +937,7 @@ QList<Figura> FigurasAnexo22(const QString& bim)
     const int k = std::max(int(Anexo16::SaldoAte1Quad), Bimestre::DaChave(bim).numero() / 2);
     const bool primeiro = k == Anexo16::SaldoAte1Quad;
     const ValoresLinhas divida =
-        Anexo16::Carrega(b, bim, TipoMenu(), Estado().PeriodicidadeRGF).valores;
+        Anexo16::Carrega(b, Bimestre::DaChave(bim), TipoMenu(), Estado().PeriodicidadeRGF).valores;
     poe("txta", Anexo22::LinhaDcl, "Anexo 16 DCL", ValorLinha(divida, 12, k),
         primeiro ? figura : Moeda());
     poe("txtb", Anexo22::LinhaDcl, "Anexo 16 % da RCL", ValorLinha(divida, 15, k),
@@ -1029,10 +1029,11 @@ class tst_AnoInteiro : public QObject
         QVERIFY2(rcl && *rcl == FiguraDoBimestre(bim),
                  qPrintable(onde(bim, 3, QStringLiteral("RCL"))));
         const Anexo15::Dados d15 = Anexo15::Carrega(banco(), Contexto15(bim));
-        QVERIFY2(d15.rcl == *rcl && Anexo16::RclAnexo15(banco(), bim) == *rcl,
+        QVERIFY2(d15.rcl == *rcl && Anexo16::RclAnexo15(banco(), Bimestre::DaChave(bim)) == *rcl,
                  qPrintable(onde(bim, 15, QStringLiteral("RCL: ")) + FormataValor(d15.rcl)));
         const ValoresLinhas v16 =
-            Anexo16::Carrega(banco(), bim, TipoMenu(), Estado().PeriodicidadeRGF).valores;
+            Anexo16::Carrega(banco(), Bimestre::DaChave(bim), TipoMenu(), Estado().PeriodicidadeRGF)
+                .valores;
         QVERIFY2(ValorLinha(v16, Anexo16::LinhaRcl, Anexo16::SaldoExercAnt) == *rcl,
                  qPrintable(onde(bim, 16, QStringLiteral("RCL"))));
         const int coluna = Anexo17::ColunaRcl(Forma17(), bim);

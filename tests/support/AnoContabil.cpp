@@ -555,13 +555,13 @@ const QList<QPair<int, std::function<void(const QString&)>>>& Preenchimentos()
                           {{1}, {2, Anexo15::Liquidadas, 10}})});
         a.append({16, demonstrativo(
                           [](const QString& bim) {
-                              return Anexo16::Carrega(banco(), bim, TipoMenu(),
+                              return Anexo16::Carrega(banco(), Bimestre::DaChave(bim), TipoMenu(),
                                                       Estado().PeriodicidadeRGF)
                                   .valores;
                           },
                           [](const QString& bim, ValoresLinhas v) {
-                              Anexo16::Grava(banco(), bim, std::move(v), TipoMenu(),
-                                             Estado().PeriodicidadeRGF);
+                              Anexo16::Grava(banco(), Bimestre::DaChave(bim), std::move(v),
+                                             TipoMenu(), Estado().PeriodicidadeRGF);
                           },
                           // A securities debt up to the first quadrimester.
                           {{1}, {2, Anexo16::SaldoAte1Quad}})});
@@ -630,7 +630,7 @@ Moeda SaldoAnterior(const QString& bim)
 
 Anexo15::Contexto Contexto15(const QString& bim)
 {
-    return {bim,
+    return {Bimestre::DaChave(bim),
             banco()
                 .escalar(QStringLiteral("SELECT TipoMenu FROM tabOrgaos WHERE codigo = ?"),
                          {Estado().CodigoOrgao})

@@ -164,7 +164,7 @@ private Q_SLOTS:
         banco().executa(QStringLiteral("DELETE FROM tabAnexo15_MovimentoConsorcioPublico"));
         banco().executa(QStringLiteral("INSERT INTO Pessoa (Nome) VALUES ('MUNICIPIO Y')"));
         Anexo15::Ente e{0, banco().ultimoId(), {}, Moeda::deInteiro(10), Moeda::deInteiro(20)};
-        Anexo15::InsereEnte(banco(), QStringLiteral("201602"), e);
+        Anexo15::InsereEnte(banco(), Bimestre(2016, 2), e);
         frmAnexo15 j;
         j.show();
         QCOMPARE(j.findChild<QLabel*>(QStringLiteral("lblApuracao"))->text(),
@@ -193,8 +193,8 @@ private Q_SLOTS:
     void filtroVolta()
     {
         orgao(QStringLiteral("P001"), QStringLiteral("M"), QStringLiteral("FUNDO"));
-        Anexo15::Carrega(
-            banco(), {QStringLiteral("201601"), QStringLiteral("M"), QStringLiteral("P001"), {}});
+        Anexo15::Carrega(banco(),
+                         {Bimestre(2016, 1), QStringLiteral("M"), QStringLiteral("P001"), {}});
         banco().executa(
             QStringLiteral("UPDATE tabOrgaos SET TipoMenu = 'A' WHERE codigo = 'P001'"));
         m_caixas->responde(Resposta::Sim);
@@ -219,10 +219,10 @@ private Q_SLOTS:
     void relatorios()
     {
         orgao(QStringLiteral("P001"), QStringLiteral("A"), QStringLiteral("PREFEITURA"));
-        Anexo15::Carrega(
-            banco(), {QStringLiteral("201602"), QStringLiteral("A"), QStringLiteral("P001"), {}});
+        Anexo15::Carrega(banco(),
+                         {Bimestre(2016, 2), QStringLiteral("A"), QStringLiteral("P001"), {}});
         banco().executa(QStringLiteral("INSERT INTO Pessoa (Nome) VALUES ('CONSORCIO DO VALE')"));
-        QVERIFY(Anexo15::AdicionaConsorcio(banco(), QStringLiteral("201602"), banco().ultimoId()));
+        QVERIFY(Anexo15::AdicionaConsorcio(banco(), Bimestre(2016, 2), banco().ultimoId()));
         frmAnexo16 dcl(true);
         ValoresRelatorio valores = ModelosRelatorio::ValoresPadrao(
             Bimestre::DaChave(QStringLiteral("201602")), SessaoAtual().descricaoOrgao);
