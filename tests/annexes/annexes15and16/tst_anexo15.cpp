@@ -435,7 +435,6 @@ private Q_SLOTS:
     {
         limpa();
         Carrega(banco(), contexto(QStringLiteral("M")));
-        Estado().BimReferenciaAtual = QStringLiteral("201601");
         Carrega(banco(), {Bimestre(2016, 1), QStringLiteral("M"), QStringLiteral("P001"), {}});
         const qint64 k = pessoa(QStringLiteral("CONSORCIO C"));
         QVERIFY(AdicionaConsorcio(banco(), Bimestre(2016, 2), k));

@@ -45,8 +45,9 @@ private Q_SLOTS:
     {
         preparaEnvio({"tabAnexo15Movimento", "tabAnexo16Movimento", "tabAnexo03Movimento"});
         tipoMenu("A");
-        Estado().AnexosHabilitados[3] = 1;
-        Estado().PeriodicidadeRGF = QStringLiteral("Q");
+        m_sessao.anexosHabilitados[3] = 1;
+        m_sessao.periodicidadeRGF = QStringLiteral("Q");
+        FixaSessao(m_sessao);
         insere("tabAnexo03Movimento", {{"BimReferencia", "201603"},
                                        {"Campo", "3"},
                                        {"AnoMes", "TOT03"},

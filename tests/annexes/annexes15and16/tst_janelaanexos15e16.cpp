@@ -37,8 +37,9 @@ class TesteJanelaAnexos15e16 : public QObject, CorpoTeste
         banco().executa(QStringLiteral("DROP TABLE IF EXISTS tabAnexo15Movimento_temp"));
         banco().executa(QStringLiteral("UPDATE tabOrgaos SET TipoMenu = ? WHERE codigo = ?"),
                         {tipoMenu, codigo});
-        Estado().DescricaoOrgao = descricao;
-        Estado().PeriodicidadeRGF = QStringLiteral("Q");
+        m_sessao.descricaoOrgao = descricao;
+        m_sessao.periodicidadeRGF = QStringLiteral("Q");
+        FixaSessao(m_sessao);
         banco().executa(
             QStringLiteral(
                 "INSERT INTO tabAnexo03Movimento (BimReferencia, Campo, AnoMes, Valor) VALUES "
@@ -225,12 +226,12 @@ private Q_SLOTS:
         QVERIFY(Anexo15::AdicionaConsorcio(banco(), Bimestre(2016, 2), banco().ultimoId()));
         frmAnexo16 dcl(true);
         ValoresRelatorio valores = ModelosRelatorio::ValoresPadrao(
-            Bimestre::DaChave(QStringLiteral("201602")), SessaoAtual().descricaoOrgao);
+            Bimestre::DaChave(QStringLiteral("201602")), m_sessao.descricaoOrgao);
         valores.insert(QStringLiteral("selecao"), QStringLiteral("201602"));
         for (const char* modelo : {"Anexo15.rpt", "Anexo16Q.rpt", "Anexo16S.rpt"}) {
             RelatorioGerado r;
             try {
-                r = ModelosRelatorio::Gera(SessaoAtual(), QString::fromLatin1(modelo), valores);
+                r = ModelosRelatorio::Gera(m_sessao, QString::fromLatin1(modelo), valores);
             } catch (const std::exception& e) {
                 QFAIL(e.what());
             }
@@ -240,7 +241,7 @@ private Q_SLOTS:
                      modelo);
         }
         const RelatorioGerado r =
-            ModelosRelatorio::Gera(SessaoAtual(), QStringLiteral("Anexo15.rpt"), valores);
+            ModelosRelatorio::Gera(m_sessao, QStringLiteral("Anexo15.rpt"), valores);
         QVERIFY(r.html.contains(QStringLiteral("CONSORCIO DO VALE - Pessoal Ativo")));
         QVERIFY(r.html.contains(
             QStringLiteral("LIMITE MÁXIMO (incisos I, II e III do art.20 da LRF) - 54%")));
