@@ -64,7 +64,7 @@ int main(int argc, char** argv)
         p.criaOrgao();
         Estado().BimReferenciaAtual = QStringLiteral("201603");
         preenche(Estado().BancoOrgao);
-        const Anexo14::FiltroEmpenhos filtro{Estado().BimReferenciaAtual, false};
+        const Anexo14::FiltroEmpenhos filtro{SessaoAtual().periodo, false};
 
         int blocos = 0;
         auto nossa = [&] {
