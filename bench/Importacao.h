@@ -26,18 +26,18 @@ inline QByteArray Cabecalho(const char* inicio)
 
 // Prints the benchmark's line; an import that refuses a line, or writes other
 // than `gravadas` rows, stops the benchmark.
-inline void Compara(const char* nome, const Banco& b, const ImportadorAnexo& importador,
+inline void Compara(const char* nome, const Sessao& sessao, const ImportadorAnexo& importador,
                     const QString& arquivo, const QList<const char*>& tabelas, int gravadas,
                     const std::function<void()>& referencia)
 {
     const auto limpa = [&] {
         for (const char* t : tabelas)
-            b.executa(QStringLiteral("DELETE FROM ") + QLatin1String(t));
+            sessao.banco.executa(QStringLiteral("DELETE FROM ") + QLatin1String(t));
     };
     const auto nossa = [&] {
         limpa();
         return Medida::cronometra([&] {
-            const ResultadoImportacao r = Importa(SessaoAtual(), importador, arquivo, false);
+            const ResultadoImportacao r = Importa(sessao, importador, arquivo, false);
             if (r.situacao != ResultadoImportacao::Situacao::Concluida || r.houveErro ||
                 r.gravadas != gravadas)
                 throw std::runtime_error(qPrintable(QStringLiteral("the import refused lines: ") +

@@ -62,9 +62,11 @@ int main(int argc, char** argv)
         MensagensGravadas mensagens;
         ProgramaTeste p;
         p.criaOrgao();
-        Estado().BimReferenciaAtual = QStringLiteral("201603");
-        preenche(Estado().BancoOrgao);
-        const Anexo14::FiltroEmpenhos filtro{SessaoAtual().periodo, false};
+        Sessao sessao = SessaoAtual(); // the body the program fixture opened
+        sessao.periodo = Bimestre(2016, 3);
+        FixaSessao(sessao); // the window opens on it
+        preenche(sessao.banco);
+        const Anexo14::FiltroEmpenhos filtro{sessao.periodo, false};
 
         int blocos = 0;
         auto nossa = [&] {
@@ -87,9 +89,9 @@ int main(int argc, char** argv)
         // The list's own statement, every row read, on the same connection.
         auto consulta = [&] {
             const Anexo14::ComandoLista c =
-                Anexo14::ComandoEmpenhos(RetornaEsfera(SessaoAtual()), filtro, 0, -1);
+                Anexo14::ComandoEmpenhos(RetornaEsfera(sessao), filtro, 0, -1);
             return Medida::cronometra([&] {
-                QSqlQuery q(QSqlDatabase::database(Estado().BancoOrgao.nomeConexao()));
+                QSqlQuery q(QSqlDatabase::database(sessao.banco.nomeConexao()));
                 q.setForwardOnly(true);
                 q.prepare(c.sql);
                 for (const QVariant& v : c.parametros)

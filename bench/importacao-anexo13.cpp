@@ -101,8 +101,9 @@ int main(int argc, char** argv)
     return Medida::Executa(
         argc, argv, "importacao-anexo13", [](ProgramaTeste& p, MensagensGravadas&) {
             p.criaOrgao();
-            Estado().BimReferenciaAtual = QStringLiteral("201604");
-            const Banco& b = Estado().BancoOrgao;
+            Sessao sessao = SessaoAtual(); // the body the program fixture opened
+            sessao.periodo = Bimestre(2016, 4);
+            const Banco& b = sessao.banco;
             b.executa(QStringLiteral("DELETE FROM Pessoa"));
             b.executa(QStringLiteral("INSERT INTO Pessoa (numeroDocumentoIdentificador, "
                                      "idTipoDocumentoIdentificador, "
@@ -118,9 +119,8 @@ int main(int argc, char** argv)
                     f.write(Par(i));
                 f.write("9\r\n");
             }
-            MedidaImportacao::Compara("importacao-anexo13", b,
-                                      *ImportadorGenerico(13, SessaoAtual()), arquivo,
-                                      {"tabAnexo13Contratos", "tabAnexo13Aditivos"}, 2 * Contratos,
-                                      [&] { Referencia(b, pessoa); });
+            MedidaImportacao::Compara("importacao-anexo13", sessao, *ImportadorGenerico(13, sessao),
+                                      arquivo, {"tabAnexo13Contratos", "tabAnexo13Aditivos"},
+                                      2 * Contratos, [&] { Referencia(b, pessoa); });
         });
 }

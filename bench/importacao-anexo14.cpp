@@ -122,8 +122,9 @@ int main(int argc, char** argv)
     return Medida::Executa(
         argc, argv, "importacao-anexo14", [](ProgramaTeste& p, MensagensGravadas&) {
             p.criaOrgao();
-            Estado().BimReferenciaAtual = QStringLiteral("201604");
-            const Banco& b = Estado().BancoOrgao;
+            Sessao sessao = SessaoAtual(); // the body the program fixture opened
+            sessao.periodo = Bimestre(2016, 4);
+            const Banco& b = sessao.banco;
             PreencheCadastrosAnexo14(b);
             const QString arquivo = p.caminho(QStringLiteral("empenhos.txt"));
             {
@@ -136,7 +137,7 @@ int main(int argc, char** argv)
             }
             // No line pays for a company (type 8): the importer asks nothing.
             MedidaImportacao::Compara(
-                "importacao-anexo14", b, ImportadorAnexo14DaSessao(SessaoAtual(), {}), arquivo,
+                "importacao-anexo14", sessao, ImportadorAnexo14DaSessao(sessao, {}), arquivo,
                 {std::begin(Tabelas), std::end(Tabelas)}, 4 * Grupos, [&] { Referencia(b); });
         });
 }

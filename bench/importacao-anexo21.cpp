@@ -116,8 +116,9 @@ int main(int argc, char** argv)
     return Medida::Executa(
         argc, argv, "importacao-anexo21", [](ProgramaTeste& p, MensagensGravadas&) {
             p.criaOrgao();
-            Estado().BimReferenciaAtual = QStringLiteral("201604");
-            const Banco& b = Estado().BancoOrgao;
+            Sessao sessao = SessaoAtual(); // the body the program fixture opened
+            sessao.periodo = Bimestre(2016, 4);
+            const Banco& b = sessao.banco;
             const QString arquivo = p.caminho(QStringLiteral("convenios.txt"));
             {
                 QFile f(arquivo);
@@ -128,7 +129,7 @@ int main(int argc, char** argv)
                 f.write("9\r\n");
             }
             MedidaImportacao::Compara(
-                "importacao-anexo21", b, *ImportadorGenerico(21, SessaoAtual()), arquivo,
+                "importacao-anexo21", sessao, *ImportadorGenerico(21, sessao), arquivo,
                 {"tabAnexo21Movimento", "tabAnexo21Execucao", "tabAnexo21Aditivos"}, 3 * Convenios,
                 [&] { Referencia(b); });
         });

@@ -11,6 +11,7 @@
 #include "platform/Banco.h"
 #include "platform/Mensagens.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 
 #include <QFile>
 #include <stdexcept>
@@ -91,8 +92,9 @@ int main(int argc, char** argv)
     return Medida::Executa(
         argc, argv, "importacao-anexo27", [](ProgramaTeste& p, MensagensGravadas&) {
             p.criaOrgao();
-            Estado().BimReferenciaAtual = QStringLiteral("201603");
-            const Banco& b = Estado().BancoOrgao;
+            Sessao sessao = SessaoAtual(); // the body the program fixture opened
+            sessao.periodo = Bimestre(2016, 3);
+            const Banco& b = sessao.banco;
             b.executa(QStringLiteral(
                 "INSERT INTO tabAnexo27Cargo VALUES ('C1', 'Professor', '01', '201603')"));
             b.executa(
@@ -110,8 +112,8 @@ int main(int argc, char** argv)
             }
             // Called inside the catch block: the box names the error being handled.
             const ImportadorAnexo importador = ImportadorAnexo27DaSessao(
-                SessaoAtual(), [](const QString& contexto) { MostraErro(contexto); });
-            MedidaImportacao::Compara("importacao-anexo27", b, importador, arquivo,
+                sessao, [](const QString& contexto) { MostraErro(contexto); });
+            MedidaImportacao::Compara("importacao-anexo27", sessao, importador, arquivo,
                                       {"tabAnexo27Pessoal", "tabAnexo27Movimento"}, 2 * Pessoas,
                                       [&] { Referencia(b); });
         });

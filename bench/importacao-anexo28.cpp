@@ -108,8 +108,9 @@ int main(int argc, char** argv)
     return Medida::Executa(
         argc, argv, "importacao-anexo28", [](ProgramaTeste& p, MensagensGravadas&) {
             p.criaOrgao();
-            Estado().BimReferenciaAtual = QStringLiteral("201604");
-            const Banco& b = Estado().BancoOrgao;
+            Sessao sessao = SessaoAtual(); // the body the program fixture opened
+            sessao.periodo = Bimestre(2016, 4);
+            const Banco& b = sessao.banco;
             for (const char* t :
                  {"tabAnexo28Especie", "tabAnexo28TipoVeiculo", "tabAnexo28MarcaModelo",
                   "tabAnexo28Combustivel", "tabAnexo28Categoria"})
@@ -128,8 +129,8 @@ int main(int argc, char** argv)
                 f.write("9\r\n");
             }
             const int linhas = Origens * (1 + VeiculosPorOrigem);
-            MedidaImportacao::Compara(
-                "importacao-anexo28", b, *ImportadorGenerico(28, SessaoAtual()), arquivo,
-                {std::begin(Tabelas), std::end(Tabelas)}, linhas, [&] { Referencia(b); });
+            MedidaImportacao::Compara("importacao-anexo28", sessao, *ImportadorGenerico(28, sessao),
+                                      arquivo, {std::begin(Tabelas), std::end(Tabelas)}, linhas,
+                                      [&] { Referencia(b); });
         });
 }

@@ -40,8 +40,9 @@ int main(int argc, char** argv)
     return Medida::Executa(
         argc, argv, "importacao-despesa", [](ProgramaTeste& p, MensagensGravadas&) {
             p.criaOrgao();
-            Estado().BimReferenciaAtual = QStringLiteral("201604");
-            const Banco& b = Estado().BancoOrgao;
+            Sessao sessao = SessaoAtual(); // the body the program fixture opened
+            sessao.periodo = Bimestre(2016, 4);
+            const Banco& b = sessao.banco;
             ArquivoDespesa::PreencheCadastros(b, Projetos);
             const QString arquivo = p.caminho(QStringLiteral("despesa.txt"));
             {
@@ -53,7 +54,7 @@ int main(int argc, char** argv)
                 f.write("9\r\n");
             }
             const ImportadorAnexo importador = ImportadorAnexo01DespesaDaSessao(
-                SessaoAtual(),
+                sessao,
                 [](const QString& texto) {
                     return MsgBox(texto, Botoes::SimNao, Icone::Nenhum, TituloPrograma) !=
                            Resposta::Nao;
@@ -68,8 +69,7 @@ int main(int argc, char** argv)
                 // that the run before left (the rebuild would delete them first).
                 b.executa(QStringLiteral("DELETE FROM tabDespFuncMovimento"));
                 double s = Medida::cronometra([&] {
-                    const ResultadoImportacao r =
-                        Importa(SessaoAtual(), importador, arquivo, false);
+                    const ResultadoImportacao r = Importa(sessao, importador, arquivo, false);
                     if (r.situacao != ResultadoImportacao::Situacao::Concluida || r.houveErro ||
                         r.gravadas != Linhas + 1)
                         throw std::runtime_error("the import refused lines");

@@ -48,8 +48,9 @@ int main(int argc, char** argv)
     return Medida::Executa(
         argc, argv, "importacao-projetos", [](ProgramaTeste& p, MensagensGravadas&) {
             p.criaOrgao();
-            Estado().BimReferenciaAtual = QStringLiteral("201604");
-            const Banco& b = Estado().BancoOrgao;
+            Sessao sessao = SessaoAtual(); // the body the program fixture opened
+            sessao.periodo = Bimestre(2016, 4);
+            const Banco& b = sessao.banco;
             ArquivoDespesa::PreencheCadastros(b, 0);
             const QString arquivo = p.caminho(QStringLiteral("despesa.txt"));
             {
@@ -66,7 +67,7 @@ int main(int argc, char** argv)
                 f.write("9\r\n");
             }
             const ImportadorAnexo importador = ImportadorAnexo01DespesaDaSessao(
-                SessaoAtual(),
+                sessao,
                 [](const QString& texto) {
                     return MsgBox(texto, Botoes::SimNao, Icone::Nenhum, TituloPrograma) !=
                            Resposta::Nao;
@@ -83,8 +84,7 @@ int main(int argc, char** argv)
             auto nossa = [&] {
                 limpa();
                 return Medida::cronometra([&] {
-                    const ResultadoImportacao r =
-                        Importa(SessaoAtual(), importador, arquivo, false);
+                    const ResultadoImportacao r = Importa(sessao, importador, arquivo, false);
                     if (r.situacao != ResultadoImportacao::Situacao::Concluida || r.houveErro ||
                         r.gravadas != Programas + 2 * Projetos)
                         throw std::runtime_error("the import refused lines");

@@ -45,8 +45,9 @@ int main(int argc, char** argv)
     return Medida::Executa(
         argc, argv, "importacao-receita", [](ProgramaTeste& p, MensagensGravadas&) {
             p.criaOrgao();
-            Estado().BimReferenciaAtual = QStringLiteral("201604");
-            const Banco& b = Estado().BancoOrgao;
+            Sessao sessao = SessaoAtual(); // the body the program fixture opened
+            sessao.periodo = Bimestre(2016, 4);
+            const Banco& b = sessao.banco;
             QList<QByteArray> codigos;
             for (Consulta c = b.consulta(
                      QStringLiteral("SELECT codigo FROM tabReceitaCodigoNovo ORDER BY codigo"));
@@ -92,7 +93,7 @@ int main(int argc, char** argv)
             // amounts count in the year's.
             insere(QStringLiteral("201602"));
             const ImportadorAnexo importador = ImportadorAnexo01ReceitaDaSessao(
-                SessaoAtual(), [](const QString& texto) { MostraMensagem(texto); });
+                sessao, [](const QString& texto) { MostraMensagem(texto); });
             auto limpa = [&] {
                 b.executa(QStringLiteral(
                     "DELETE FROM tabReceitaMovimento WHERE BimReferencia = '201604'"));
@@ -101,8 +102,7 @@ int main(int argc, char** argv)
             auto nossa = [&] {
                 limpa();
                 return Medida::cronometra([&] {
-                    const ResultadoImportacao r =
-                        Importa(SessaoAtual(), importador, arquivo, false);
+                    const ResultadoImportacao r = Importa(sessao, importador, arquivo, false);
                     if (r.situacao != ResultadoImportacao::Situacao::Concluida || r.houveErro ||
                         r.linhasComFalha || r.gravadas != fontes + Linhas)
                         throw std::runtime_error("the import refused lines");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 
@@ -26,12 +26,15 @@ public:
         m_programa = std::make_unique<ProgramaTeste>();
         if (comScripts) m_programa->copiaScripts();
         m_programa->criaOrgao(QStringLiteral("P001"), QStringLiteral("PMTESTE"));
-        Estado().BimReferenciaAtual = QStringLiteral("201604");
-        Estado().BimestreAtual = QStringLiteral("4");
+        m_sessao = SessaoAtual(); // the body the program fixture opened
+        m_sessao.periodo = Bimestre(2016, 4);
+        FixaSessao(m_sessao);
         m_caixas = std::make_unique<MensagensGravadas>();
     }
 
     ProgramaTeste& programa() { return *m_programa; }
+    // The session the body and period make, as the windows find it.
+    const Sessao& sessao() const { return m_sessao; }
     // Writes the input into a file of the program folder, as the user would have chosen it.
     QString escreve(const QString& relativo, const uint8_t* dados, size_t tamanho)
     {
@@ -56,4 +59,5 @@ private:
     std::unique_ptr<QCoreApplication> m_app;
     std::unique_ptr<ProgramaTeste> m_programa;
     std::unique_ptr<MensagensGravadas> m_caixas;
+    Sessao m_sessao;
 };

@@ -10,8 +10,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
 {
     static AmbienteFuzz ambiente(true);
     const QString caminho = ambiente.escreve(Backup::NomeArquivoBackup, dados, tamanho);
-    const Backup::Restauracao r =
-        Backup::Restaura(caminho, {}, [](const Backup::DadosBackup&) { return false; });
+    const Backup::Restauracao r = Backup::Restaura(
+        ambiente.sessao(), caminho, {}, [](const Backup::DadosBackup&) { return false; });
     if (r.restaurado) qFatal("restored although the question was answered No");
     ambiente.esqueceCaixas();
     return 0;

@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
     const QString caminho =
         ambiente.escreve(QStringLiteral("PMTESTE/VaduRestauracao.tmp"), dados, tamanho);
     Backup::DadosBackup lidos;
-    (void)Backup::VerificaBancoRestaurado(caminho, &lidos);
+    (void)Backup::VerificaBancoRestaurado(caminho, ambiente.sessao().codigoOrgao, &lidos);
     QFile::remove(caminho);
     ambiente.esqueceCaixas();
     return 0;

@@ -20,28 +20,34 @@
 
 namespace {
 
-QList<ImportadorAnexo> Importadores()
+// Made after the set-up, on its body and period, with the windows' boxes.
+QList<ImportadorAnexo> Importadores(const Sessao& s)
 {
-    // Made after the set-up, on its body and period, with the windows' boxes.
-    const Sessao s = SessaoAtual();
+    const FalhaRotina caixaDeErro = [](const QString& contexto, const std::exception& e) {
+        MostraErro(contexto, e);
+    };
+    PerguntasAnexo14 perguntas14;
+    perguntas14.mudaParaEmpresa = [] {
+        return MsgBox(MsgTipo8, Botoes::SimNao, Icone::Exclamacao,
+                      QStringLiteral("Confirmação de Exclusão de Dados")) == Resposta::Sim;
+    };
+    perguntas14.excluiCadastro = [] {
+        return MsgBox(MsgExisteCadastro, Botoes::SimNao, Icone::Critico,
+                      QStringLiteral("Confirmação de Exclusão")) == Resposta::Sim;
+    };
+    perguntas14.erroTipoProcedimento = caixaDeErro;
+    perguntas14.erroOrgaoSas = caixaDeErro;
     QList<ImportadorAnexo> l{
-        ImportadorAnexo01DespesaDaSessao(s,
-                                         [](const QString& texto) {
-                                             return MsgBox(texto, Botoes::SimNao, Icone::Nenhum,
-                                                           TituloPrograma) != Resposta::Nao;
-                                         }),
+        ImportadorAnexo01DespesaDaSessao(
+            s,
+            [](const QString& texto) {
+                return MsgBox(texto, Botoes::SimNao, Icone::Nenhum, TituloPrograma) !=
+                       Resposta::Nao;
+            },
+            caixaDeErro),
         ImportadorAnexo01ReceitaDaSessao(s, [](const QString& texto) { MostraMensagem(texto); }),
         ImportadorAnexo02(s),
-        ImportadorAnexo14DaSessao(
-            s, {[] {
-                    return MsgBox(MsgTipo8, Botoes::SimNao, Icone::Exclamacao,
-                                  QStringLiteral("Confirmação de Exclusão de Dados")) ==
-                           Resposta::Sim;
-                },
-                [] {
-                    return MsgBox(MsgExisteCadastro, Botoes::SimNao, Icone::Critico,
-                                  QStringLiteral("Confirmação de Exclusão")) == Resposta::Sim;
-                }}),
+        ImportadorAnexo14DaSessao(s, perguntas14),
         ImportadorDoAnexo25(s),
         ImportadorAnexo27DaSessao(s, [](const QString& contexto) { MostraErro(contexto); }),
         ImportadorPessoalAnteriorDaSessao(s)};
@@ -52,10 +58,10 @@ QList<ImportadorAnexo> Importadores()
 
 // The importer whose tag the header carries; else one chosen by the file's size, whose
 // header check then refuses it.
-const ImportadorAnexo& Escolhe(const QList<ImportadorAnexo>& importadores, QByteArrayView conteudo)
+const ImportadorAnexo& Escolhe(const QList<ImportadorAnexo>& importadores, const QString& chave,
+                               QByteArrayView conteudo)
 {
     const QByteArrayView cabecalho = conteudo.first(qMax<qsizetype>(0, conteudo.indexOf('\n')));
-    const QString chave = SessaoAtual().chavePeriodo();
     for (const ImportadorAnexo& i : importadores) {
         if (!i.tag) continue;
         const QString tag =
@@ -70,14 +76,14 @@ const ImportadorAnexo& Escolhe(const QList<ImportadorAnexo>& importadores, QByte
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho)
 {
     static AmbienteFuzz ambiente(false);
-    static const QList<ImportadorAnexo> importadores = Importadores();
+    static const QList<ImportadorAnexo> importadores = Importadores(ambiente.sessao());
     const QByteArrayView conteudo(reinterpret_cast<const char*>(dados), qsizetype(tamanho));
     const QString caminho = ambiente.escreve(QStringLiteral("importacao.txt"), dados, tamanho);
-    const ImportadorAnexo& imp = Escolhe(importadores, conteudo);
+    const Sessao& s = ambiente.sessao();
+    const ImportadorAnexo& imp = Escolhe(importadores, s.chavePeriodo(), conteudo);
     {
-        Transacao desfeita(Estado().BancoOrgao);
+        Transacao desfeita(s.banco);
         try {
-            const Sessao s = SessaoAtual();
             const ArquivoVerificado v = VerificaArquivo(s, caminho, imp);
             if (v.erro.isEmpty())
                 Importa(s, imp, caminho,

@@ -18,13 +18,13 @@ inline ProgramaTeste* ProgramaComJanelas()
 }
 
 // The main window shown for a body in bimester 02 of 2016, its user with the
-// annex-entry right.
-inline void MostraMenuDoBimestre(frmMenu& menu, const QString& orgao = QStringLiteral("P001"))
+// annex-entry right: the test's session so set is made the run's.
+inline void MostraMenuDoBimestre(Sessao& sessao, frmMenu& menu,
+                                 const QString& orgao = QStringLiteral("P001"))
 {
-    Estado().CodigoOrgao = orgao;
-    Estado().BimReferenciaAtual = QStringLiteral("201602");
-    Estado().BimestreAtual = QStringLiteral("2");
-    UsuarioComPermissoes(QStringLiteral("CONTADOR"), QStringLiteral("P03;"));
+    sessao.codigoOrgao = orgao;
+    sessao.periodo = Bimestre(2016, 2);
+    UsuarioComPermissoes(sessao, QStringLiteral("CONTADOR"), QStringLiteral("P03;"));
     menu.resize(1366, 768);
     menu.show();
 }

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "shell/Estado.h"
+#include "shell/Sessao.h"
 
 #include <QString>
 
-// The body's one user, in a group with the given rights ("P03;"), made current.
-inline void UsuarioComPermissoes(const QString& username, const QString& permissoes)
+// The body's one user, in a group with the given rights ("P03;"), made the
+// session's user and the session made the run's.
+inline void UsuarioComPermissoes(Sessao& sessao, const QString& username, const QString& permissoes)
 {
-    const Banco& b = Estado().BancoOrgao;
+    const Banco& b = sessao.banco;
     b.executa(QStringLiteral("DELETE FROM tabUsuarios"));
     b.executa(QStringLiteral("DELETE FROM tabGrupos"));
     b.executa(QStringLiteral(
@@ -17,5 +18,6 @@ inline void UsuarioComPermissoes(const QString& username, const QString& permiss
         QStringLiteral("INSERT INTO tabUsuarios (Codigo, Nome, Username, Senha, Codigo_tabGrupos) "
                        "VALUES ('002', ?, ?, 'x', '02')"),
         {username, username});
-    Estado().UsuarioAtual = username;
+    sessao.usuario = username;
+    FixaSessao(sessao);
 }

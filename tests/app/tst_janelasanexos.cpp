@@ -53,16 +53,18 @@ class TstJanelasAnexos : public QObject
 {
     Q_OBJECT
     ProgramaTeste* m_p = nullptr;
+    Sessao m_sessao;
 
 private Q_SLOTS:
     void initTestCase()
     {
         m_p = ProgramaComJanelas();
+        m_sessao = SessaoAtual();
         // The registers Annexes 13 and 14 ask for before their windows open.
-        Estado().BancoOrgao.executa(
+        m_sessao.banco.executa(
             QStringLiteral("INSERT INTO Pessoa (idPessoa, Nome, idTipoDocumentoIdentificador) "
                            "VALUES (1, 'A', 0)"));
-        Estado().BancoOrgao.executa(QStringLiteral(
+        m_sessao.banco.executa(QStringLiteral(
             "INSERT INTO tabAnexo26ContaBancaria (bimestre_referencia) VALUES ('201602')"));
     }
     void cleanupTestCase() { delete m_p; }
@@ -85,7 +87,7 @@ private Q_SLOTS:
         QFETCH(int, indice);
         MensagensGravadas caixas;
         frmMenu menu;
-        MostraMenuDoBimestre(menu, orgao);
+        MostraMenuDoBimestre(m_sessao, menu, orgao);
         // The main window as large as the screen, as it opens.
         menu.setGeometry(menu.screen()->availableGeometry());
         QVERIFY(QTest::qWaitForWindowExposed(&menu));
@@ -115,7 +117,8 @@ private Q_SLOTS:
         QTest::keyClick(alvo, Qt::Key_Escape);
         QCoreApplication::processEvents();
         QVERIFY(!j || !j->isVisible());
-        Estado().UsuarioAtual.clear();
+        m_sessao.usuario.clear();
+        FixaSessao(m_sessao);
     }
 
     // The program's start gives every window its icon, the MDI windows' frames too,
@@ -127,7 +130,7 @@ private Q_SLOTS:
         Mensageiro& anterior = MensageiroAtual();
         ExecutaPrograma(*qobject_cast<QApplication*>(qApp), [&] {
             frmMenu menu;
-            MostraMenuDoBimestre(menu);
+            MostraMenuDoBimestre(m_sessao, menu);
             menu.escolhe(QStringLiteral("G"), 5);
             QCoreApplication::processEvents();
             if (auto* s = menu.findChild<QMdiArea*>()->activeSubWindow()) {
@@ -137,7 +140,8 @@ private Q_SLOTS:
             return false;
         });
         InstalaMensageiro(&anterior);
-        Estado().UsuarioAtual.clear();
+        m_sessao.usuario.clear();
+        FixaSessao(m_sessao);
         QVERIFY(!visto.isNull());
         QCOMPARE(visto.pixmap(32).toImage(), IconePrograma().pixmap(32).toImage());
         QVERIFY(QApplication::windowIcon().availableSizes().contains(QSize(16, 16)));

@@ -43,11 +43,12 @@ class TstMenu : public QObject
     Q_OBJECT
     ProgramaTeste* m_p = nullptr;
     frmMenu* m_menu = nullptr;
+    Sessao m_sessao;
     QStringList m_abertas;
 
     void usuario(const QString& permissoes)
     {
-        UsuarioComPermissoes(QStringLiteral("FULANO"), permissoes);
+        UsuarioComPermissoes(m_sessao, QStringLiteral("FULANO"), permissoes);
     }
     void registra(const QString& nome, bool dialogo = false)
     {
@@ -63,6 +64,8 @@ private Q_SLOTS:
     {
         m_p = new ProgramaTeste;
         m_p->criaOrgao();
+        m_sessao = SessaoAtual();
+        m_sessao.descricaoOrgao = QStringLiteral("PREFEITURA DE TESTE");
         // The Annex 14 import's notices, as the program installs them with its windows.
         AvisosAnexo14::InstalaAvisosImportacao(&AvisosAnexo14::MostraAvisosImportacao);
     }
@@ -73,7 +76,7 @@ private Q_SLOTS:
         const Banco& b = Estado().BancoOrgao;
         for (const char* t : {"Pessoa", "tabAnexo26ContaBancaria", "tabChave"})
             b.executa(QStringLiteral("DELETE FROM ") + QString::fromLatin1(t));
-        Estado().DescricaoOrgao = QStringLiteral("PREFEITURA DE TESTE");
+        FixaSessao(m_sessao);
         m_abertas.clear();
         RegistraJanela(QStringLiteral("Identify"), [](QWidget*) -> QWidget* { return nullptr; });
         Janelas::InstalaExibidorModal([](QDialog&) { return int(QDialog::Accepted); });
@@ -90,7 +93,8 @@ private Q_SLOTS:
              {"Identify", "frmControleMov", "frmAnexo16", "frmAnexo16mn", "frmAnexo27Pessoal",
               "frmPessoa", "frmRelatorios", "frmImpAnexo14", "frmImpAnexoGenerico"})
             RemoveRegistroJanela(QString::fromLatin1(n));
-        Estado().UsuarioAtual.clear();
+        m_sessao.usuario.clear();
+        FixaSessao(m_sessao);
     }
 
     void menusSaoATabelaDeAnexos()
@@ -132,7 +136,8 @@ private Q_SLOTS:
     void semUsuarioNadaAcontece()
     {
         MensagensGravadas m;
-        Estado().UsuarioAtual.clear();
+        m_sessao.usuario.clear();
+        FixaSessao(m_sessao);
         registra(QStringLiteral("frmControleMov"), true);
         m_menu->escolhe(QStringLiteral("a"), 5);
         m_menu->escolhe(QStringLiteral("G"), 5);
@@ -322,7 +327,8 @@ private Q_SLOTS:
         MensagensGravadas m;
         usuario(QStringLiteral("P06;"));
         registra(QStringLiteral("frmImpAnexo14"), true);
-        Estado().BimReferenciaAtual = QStringLiteral("201601");
+        m_sessao.periodo = Bimestre(2016, 1);
+        FixaSessao(m_sessao);
         m_menu->escolhe(QStringLiteral("i"), 14);
         QCOMPARE(m.caixas.size(), 3);
         QCOMPARE(
@@ -369,11 +375,13 @@ private Q_SLOTS:
 
     void legendaComPeriodoVazio()
     {
-        Estado().BimReferenciaAtual.clear();
+        m_sessao.periodo = {};
+        FixaSessao(m_sessao);
         QCOMPARE(
             frmMenu::Legenda(),
             QStringLiteral("VADU Coleta 2016 - Versão : 1.52.0 - PREFEITURA DE TESTE - /2016"));
-        Estado().BimReferenciaAtual = QStringLiteral("201603");
+        m_sessao.periodo = Bimestre(2016, 3);
+        FixaSessao(m_sessao);
         QVERIFY(frmMenu::Legenda().endsWith(QStringLiteral(" - 03/2016")));
     }
 
@@ -381,10 +389,12 @@ private Q_SLOTS:
     // the caption still shows the body and the period the item left current.
     void legendaSegueOPeriodoDoItem()
     {
+        m_sessao.periodo = Bimestre(2016, 1);
         usuario(QStringLiteral("P00;"));
-        Estado().BimReferenciaAtual = QStringLiteral("201601");
-        RegistraJanela(QStringLiteral("frmControleMov"), [](QWidget*) -> QWidget* {
-            Estado().BimReferenciaAtual = QStringLiteral("201602");
+        // The period change leaves its period the run's.
+        RegistraJanela(QStringLiteral("frmControleMov"), [this](QWidget*) -> QWidget* {
+            m_sessao.periodo = Bimestre(2016, 2);
+            FixaSessao(m_sessao);
             return new DialogoTeste(QStringLiteral("frmControleMov"));
         });
         m_menu->escolhe(QStringLiteral("a"), 5);

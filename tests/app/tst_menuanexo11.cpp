@@ -38,6 +38,7 @@ class TstMenuAnexo11 : public QObject
     std::unique_ptr<MensagensGravadas> m_caixas;
     std::unique_ptr<frmMenu> m_menu;
     QString m_janela;
+    Sessao m_sessao;
 
     // The body of the case (its code and sphere), logged in with the right to the entry menu.
     void preparaOrgao()
@@ -47,7 +48,7 @@ class TstMenuAnexo11 : public QObject
         QFETCH(QString, janela);
         QFETCH(QString, periodo);
         m_janela = janela;
-        const Banco& b = Estado().BancoOrgao;
+        const Banco& b = m_sessao.banco;
         b.executa(QStringLiteral("DELETE FROM tabUsuarios"));
         b.executa(QStringLiteral("DELETE FROM tabGrupos"));
         b.executa(QStringLiteral("DELETE FROM tabAnexo11Movimento"));
@@ -56,14 +57,14 @@ class TstMenuAnexo11 : public QObject
         b.executa(QStringLiteral(
             "INSERT INTO tabUsuarios (Codigo, Nome, Username, Senha, Codigo_tabGrupos) "
             "VALUES ('002', 'Fulano', 'FULANO', 'x', '02')"));
-        Estado().UsuarioAtual = QStringLiteral("FULANO");
+        m_sessao.usuario = QStringLiteral("FULANO");
         b.executa(QStringLiteral("DELETE FROM tabOrgaos"));
         b.executa(QStringLiteral("INSERT INTO tabOrgaos (Codigo, Esfera) VALUES (?, ?)"),
                   {orgao, esfera});
-        Estado().CodigoOrgao = orgao;
-        Estado().BimReferenciaAtual = periodo;
-        Estado().BimestreAtual = QString::number(periodo.right(2).toInt());
-        Estado().DescricaoOrgao = QStringLiteral("ORGAO DE TESTE");
+        m_sessao.codigoOrgao = orgao;
+        m_sessao.periodo = Bimestre::DaChave(periodo);
+        m_sessao.descricaoOrgao = QStringLiteral("ORGAO DE TESTE");
+        FixaSessao(m_sessao);
     }
     // The window of the case from the entry menu of the main window.
     QWidget* abreDoMenu()
@@ -83,11 +84,10 @@ class TstMenuAnexo11 : public QObject
         return w;
     }
     // The problem rows of the submission check of Annex 11 for the open period.
-    static QStringList problemasDoAnexo11()
+    QStringList problemasDoAnexo11() const
     {
         ListaProblemas problemas;
-        const Sessao sessao = SessaoAtual();
-        ContextoCritica c{Estado().BancoOrgao, sessao, problemas, DialogoPadraoCriticas()};
+        ContextoCritica c{m_sessao.banco, m_sessao, problemas, DialogoPadraoCriticas()};
         Critica11(c);
         return problemas.textos();
     }
@@ -132,6 +132,7 @@ private Q_SLOTS:
     {
         m_p = new ProgramaTeste;
         m_p->criaOrgao(QStringLiteral("P001"), QStringLiteral("PMTESTE"));
+        m_sessao = SessaoAtual();
         RegistraJanelasPrograma();
         RegistraJanela(QStringLiteral("Identify"), [](QWidget*) -> QWidget* { return nullptr; });
     }
@@ -260,7 +261,8 @@ private Q_SLOTS:
         QVERIFY(JanelaTeste::digita(*grade(*w, "GridRecEduca"), 3, 5, QStringLiteral("100")));
         QVERIFY(w->close());
         QTRY_VERIFY(!m_menu->findChild<QWidget*>(m_janela));
-        Estado().BimReferenciaAtual = QString::number(periodo.toInt() + 1);
+        m_sessao.periodo = Bimestre::DaChave(QString::number(periodo.toInt() + 1));
+        FixaSessao(m_sessao);
         w = abreDoMenu();
         QVERIFY(w);
         QCOMPARE(grade(*w, "GridRecEduca")->texto(3, 3), QStringLiteral("900,00"));
@@ -296,7 +298,7 @@ private Q_SLOTS:
             {cabecalho, linha(3, valores({100000, 200000, 50000, 0, 2500, 0, 0, 0})),
              linha(despesa, valores({0, 80000, 40000, 0, 5000, 20000, 2500, 0})), "9"});
         const ResultadoImportacao r =
-            Importa(SessaoAtual(), *ImportadorGenerico(11, SessaoAtual()), caminho, true);
+            Importa(m_sessao, *ImportadorGenerico(11, m_sessao), caminho, true);
         QCOMPARE(r.mensagem, QString());
         QCOMPARE(int(r.situacao), int(ResultadoImportacao::Situacao::Concluida));
         // Percentages are kept as the windows keep them: the number of percent.

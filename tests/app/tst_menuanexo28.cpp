@@ -3,7 +3,7 @@
 #include "MenuTeste.h"
 #include "app/Inicio.h"
 #include "app/frmMenu.h"
-#include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "shell/ui/RegistroJanelas.h"
 #include "support/Executor.h"
 #include "support/MensagensGravadas.h"
@@ -19,6 +19,7 @@ class TstMenuAnexo28 : public QObject
 {
     Q_OBJECT
     ProgramaTeste* m_p = nullptr;
+    Sessao m_sessao;
 
     static QList<QMdiSubWindow*> janelas(QMdiArea& area)
     {
@@ -29,14 +30,18 @@ class TstMenuAnexo28 : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase() { m_p = ProgramaComJanelas(); }
+    void initTestCase()
+    {
+        m_p = ProgramaComJanelas();
+        m_sessao = SessaoAtual();
+    }
     void cleanupTestCase() { delete m_p; }
 
     void abreDoMenu()
     {
         MensagensGravadas caixas;
         frmMenu menu;
-        MostraMenuDoBimestre(menu, QStringLiteral("P001"));
+        MostraMenuDoBimestre(m_sessao, menu, QStringLiteral("P001"));
         menu.escolhe(QStringLiteral("G"), 28);
         QCoreApplication::processEvents();
         auto* area = menu.findChild<QMdiArea*>();
@@ -58,7 +63,8 @@ private Q_SLOTS:
         QCOMPARE(janelas(*area).size(), 1);
         QCOMPARE(janelas(*area).constFirst()->widget(), w);
         janelas(*area).constFirst()->close();
-        Estado().UsuarioAtual.clear();
+        m_sessao.usuario.clear();
+        FixaSessao(m_sessao);
     }
 };
 

@@ -5,8 +5,8 @@
 #include "app/Inicio.h"
 #include "app/frmMenu.h"
 #include "platform/ui/Janelas.h"
-#include "shell/Estado.h"
 #include "shell/Rotinas.h"
+#include "shell/Sessao.h"
 #include "shell/ui/RegistroJanelas.h"
 #include "support/Executor.h"
 #include "support/JanelaTeste.h"
@@ -22,9 +22,14 @@ class TstMenuDemonstrativos : public QObject
 {
     Q_OBJECT
     ProgramaTeste* m_p = nullptr;
+    Sessao m_sessao;
 
 private Q_SLOTS:
-    void initTestCase() { m_p = ProgramaComJanelas(); }
+    void initTestCase()
+    {
+        m_p = ProgramaComJanelas();
+        m_sessao = SessaoAtual();
+    }
     void cleanupTestCase() { delete m_p; }
 
     void abreDoMenu_data()
@@ -49,7 +54,7 @@ private Q_SLOTS:
         QFETCH(QString, janela);
         MensagensGravadas caixas;
         frmMenu menu;
-        MostraMenuDoBimestre(menu, orgao);
+        MostraMenuDoBimestre(m_sessao, menu, orgao);
         menu.escolhe(QStringLiteral("G"), indice);
         QCoreApplication::processEvents();
         auto* area = menu.findChild<QMdiArea*>();
@@ -73,7 +78,8 @@ private Q_SLOTS:
                  qPrintable(QStringLiteral("%1x%2").arg(w->width()).arg(w->height())));
         QVERIFY(area->viewport()->rect().contains(sub->geometry()));
         sub->close();
-        Estado().UsuarioAtual.clear();
+        m_sessao.usuario.clear();
+        FixaSessao(m_sessao);
     }
 
     // Typed values of an annex window are not dropped when the program ends:
@@ -92,7 +98,7 @@ private Q_SLOTS:
         int atualizador = 0;
         Rotinas().ExecutaAtualizador = [&atualizador] { ++atualizador; };
         frmMenu menu;
-        MostraMenuDoBimestre(menu, QStringLiteral("P001"));
+        MostraMenuDoBimestre(m_sessao, menu, QStringLiteral("P001"));
         menu.escolhe(QStringLiteral("G"), 3);
         auto* w = menu.findChild<QWidget*>(QStringLiteral("frmAnexo04"));
         QVERIFY(w);
@@ -127,7 +133,8 @@ private Q_SLOTS:
             QCOMPARE(atualizador, 1);
         }
         Rotinas().ExecutaAtualizador = {};
-        Estado().UsuarioAtual.clear();
+        m_sessao.usuario.clear();
+        FixaSessao(m_sessao);
     }
 };
 

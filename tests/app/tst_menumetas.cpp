@@ -4,7 +4,7 @@
 #include "MenuTeste.h"
 #include "app/Inicio.h"
 #include "app/frmMenu.h"
-#include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "shell/ui/RegistroJanelas.h"
 #include "support/Executor.h"
 #include "support/MensagensGravadas.h"
@@ -18,11 +18,16 @@ class TstMenuMetas : public QObject
 {
     Q_OBJECT
     ProgramaTeste* m_p = nullptr;
+    Sessao m_sessao;
 
-    static void abreMenu(frmMenu& menu) { MostraMenuDoBimestre(menu); }
+    void abreMenu(frmMenu& menu) { MostraMenuDoBimestre(m_sessao, menu); }
 
 private Q_SLOTS:
-    void initTestCase() { m_p = ProgramaComJanelas(); }
+    void initTestCase()
+    {
+        m_p = ProgramaComJanelas();
+        m_sessao = SessaoAtual();
+    }
     void cleanupTestCase() { delete m_p; }
 
     void abreDoMenu_data()
@@ -62,7 +67,8 @@ private Q_SLOTS:
         QVERIFY2(sub, qPrintable(caixas.textos().join(u'\n')));
         QVERIFY(caixas.textos().isEmpty());
         sub->close();
-        Estado().UsuarioAtual.clear();
+        m_sessao.usuario.clear();
+        FixaSessao(m_sessao);
     }
 };
 

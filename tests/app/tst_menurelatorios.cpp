@@ -3,7 +3,7 @@
 #include "app/frmMenu.h"
 #include "platform/ui/ImpressaoRelatorio.h"
 #include "platform/ui/Janelas.h"
-#include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "shell/ui/RegistroJanelas.h"
 #include "support/Executor.h"
 #include "support/MensagensGravadas.h"
@@ -22,17 +22,19 @@ class TstMenuRelatorios : public QObject
 {
     Q_OBJECT
     ProgramaTeste* m_p = nullptr;
+    Sessao m_sessao;
 
 private Q_SLOTS:
     void initTestCase()
     {
         m_p = new ProgramaTeste;
         m_p->criaOrgao();
+        m_sessao = SessaoAtual();
+        m_sessao.periodo = Bimestre(2016, 1);
+        m_sessao.descricaoOrgao = QStringLiteral("PREFEITURA DE TESTE");
         RegistraJanelasRelatorios();
         RegistraJanela(QStringLiteral("Identify"), [](QWidget*) -> QWidget* { return nullptr; });
-        UsuarioComPermissoes(QStringLiteral("FULANO"), QStringLiteral("P05;"));
-        Estado().BimReferenciaAtual = QStringLiteral("201601");
-        Estado().DescricaoOrgao = QStringLiteral("PREFEITURA DE TESTE");
+        UsuarioComPermissoes(m_sessao, QStringLiteral("FULANO"), QStringLiteral("P05;"));
     }
     void cleanupTestCase() { delete m_p; }
 

@@ -68,8 +68,9 @@ private Q_SLOTS:
     void importacoesComLeiaute()
     {
         QStringList faltam;
+        const Sessao semOrgao; // the layouts are there before any body is open
         for (const Item& i : Itens())
-            if (i.acao == Acao::ImportacaoGenerica && !ImportadorGenerico(i.indice, SessaoAtual()))
+            if (i.acao == Acao::ImportacaoGenerica && !ImportadorGenerico(i.indice, semOrgao))
                 faltam << descreve(i);
         QVERIFY2(faltam.isEmpty(), qPrintable(faltam.join(QLatin1Char('\n'))));
     }

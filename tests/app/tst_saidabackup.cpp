@@ -3,6 +3,7 @@
 #include "platform/ui/Janelas.h"
 #include "shell/Estado.h"
 #include "shell/Inicializacao.h"
+#include "shell/Sessao.h"
 #include "shell/ui/RegistroJanelas.h"
 #include "support/ConteudoBanco.h"
 #include "support/Executor.h"
@@ -91,7 +92,10 @@ private Q_SLOTS:
         b.executa(QStringLiteral("DELETE FROM tabControleMovimento"));
         b.executa(QStringLiteral("INSERT INTO tabControleMovimento (BimReferencia, Situacao) "
                                  "VALUES ('201601', 'ABERTO')"));
-        Estado().UsuarioAtual = QStringLiteral("FULANO");
+        // The session of the body the start-up opened, its user logged in.
+        Sessao sessao = SessaoAtual();
+        sessao.usuario = QStringLiteral("FULANO");
+        FixaSessao(sessao);
         m_abertas.clear();
         m_acoes.clear();
         Janelas::InstalaExibidorModal([this](QDialog& d) {

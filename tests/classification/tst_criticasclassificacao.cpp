@@ -35,29 +35,26 @@ private Q_SLOTS:
         banco().executa(QStringLiteral("INSERT INTO ClassificacaoProgramaticaPrograma "
                                        "(bimestre_referencia, codigo, descricao) VALUES "
                                        "('201603', '0012', 'Educação'), ('201602', '0013', 'X')"));
-        QCOMPARE(ValidaProgramaCadastro(SessaoAtual().banco, SessaoAtual().periodo,
-                                        QStringLiteral("I"), QStringLiteral("0012"),
-                                        QStringLiteral("Educação"), falhaComCaixa),
-                 QStringLiteral(" Este programa já existe;"));
-        QCOMPARE(ValidaProgramaCadastro(SessaoAtual().banco, SessaoAtual().periodo,
-                                        QStringLiteral("I"), QStringLiteral("0013"),
-                                        QStringLiteral("X"), falhaComCaixa),
-                 QString());
-        QCOMPARE(ValidaProgramaCadastro(SessaoAtual().banco, SessaoAtual().periodo,
-                                        QStringLiteral("E"), QStringLiteral("0012"),
-                                        QStringLiteral("X"), falhaComCaixa),
-                 QString());
-        QCOMPARE(ValidaProgramaCadastro(SessaoAtual().banco, SessaoAtual().periodo,
-                                        QStringLiteral("A"), QStringLiteral(" "), QString(),
+        QCOMPARE(ValidaProgramaCadastro(m_sessao.banco, m_sessao.periodo, QStringLiteral("I"),
+                                        QStringLiteral("0012"), QStringLiteral("Educação"),
                                         falhaComCaixa),
+                 QStringLiteral(" Este programa já existe;"));
+        QCOMPARE(ValidaProgramaCadastro(m_sessao.banco, m_sessao.periodo, QStringLiteral("I"),
+                                        QStringLiteral("0013"), QStringLiteral("X"), falhaComCaixa),
+                 QString());
+        QCOMPARE(ValidaProgramaCadastro(m_sessao.banco, m_sessao.periodo, QStringLiteral("E"),
+                                        QStringLiteral("0012"), QStringLiteral("X"), falhaComCaixa),
+                 QString());
+        QCOMPARE(ValidaProgramaCadastro(m_sessao.banco, m_sessao.periodo, QStringLiteral("A"),
+                                        QStringLiteral(" "), QString(), falhaComCaixa),
                  QStringLiteral(" Informe o Programa;  Informe a  Descrição; "));
 
         QString resposta;
         {
             TabelaAusente fora(QStringLiteral("ClassificacaoProgramaticaPrograma"));
-            resposta = ValidaProgramaCadastro(SessaoAtual().banco, SessaoAtual().periodo,
-                                              QStringLiteral("I"), QStringLiteral("1"),
-                                              QStringLiteral("X"), falhaComCaixa);
+            resposta =
+                ValidaProgramaCadastro(m_sessao.banco, m_sessao.periodo, QStringLiteral("I"),
+                                       QStringLiteral("1"), QStringLiteral("X"), falhaComCaixa);
         }
         QVERIFY(!resposta.isEmpty());
         QCOMPARE(m_caixas->ultima().texto.section(CR, 0, 0),
@@ -78,54 +75,52 @@ private Q_SLOTS:
                                        "FontesGovernoMunicipal_idFontesGovernoMunicipal) VALUES "
                                        "('201603', 9001)"));
         const QString existe = QStringLiteral(" A fonte de recurso já existe.");
-        QCOMPARE(ValidaFonteCadastro(SessaoAtual(), QStringLiteral("I"), QStringLiteral("9991"),
+        QCOMPARE(ValidaFonteCadastro(m_sessao, QStringLiteral("I"), QStringLiteral("9991"),
                                      QStringLiteral("Fonte"), falhaComCaixa),
                  existe);
-        Estado().BimReferenciaAtual = QStringLiteral("201604");
-        QCOMPARE(ValidaFonteCadastro(SessaoAtual(), QStringLiteral("I"), QStringLiteral("9991"),
+        m_sessao.periodo = Bimestre(2016, 4);
+        QCOMPARE(ValidaFonteCadastro(m_sessao, QStringLiteral("I"), QStringLiteral("9991"),
                                      QStringLiteral("Fonte"), falhaComCaixa),
                  QString());
-        Estado().BimReferenciaAtual = QStringLiteral("201603");
-        QCOMPARE(ValidaFonteCadastro(SessaoAtual(), QStringLiteral("I"), QString(), QString(),
-                                     falhaComCaixa),
-                 QStringLiteral(" Informe a Fonte de  Recurso;  Informe a  Descrição da Fonte de  "
-                                "Recurso; "));
+        m_sessao.periodo = Bimestre(2016, 3);
+        QCOMPARE(
+            ValidaFonteCadastro(m_sessao, QStringLiteral("I"), QString(), QString(), falhaComCaixa),
+            QStringLiteral(" Informe a Fonte de  Recurso;  Informe a  Descrição da Fonte de  "
+                           "Recurso; "));
 
         // Deleting: revenue lines of the open bimester keep the source.
         banco().executa(QStringLiteral("INSERT INTO tabReceitaMovimento (BimReferencia, "
                                        "Codigo_tabReceitaCodigo, FonteRecursos) VALUES "
                                        "('201602', '1112', '9991')"));
-        QCOMPARE(ValidaFonteCadastro(SessaoAtual(), QStringLiteral("E"), QStringLiteral("9991"),
+        QCOMPARE(ValidaFonteCadastro(m_sessao, QStringLiteral("E"), QStringLiteral("9991"),
                                      QStringLiteral("Fonte"), falhaComCaixa),
                  QString());
         banco().executa(QStringLiteral("INSERT INTO tabReceitaMovimento (BimReferencia, "
                                        "Codigo_tabReceitaCodigo, FonteRecursos) VALUES "
                                        "('201603', '1112', '9991')"));
-        QCOMPARE(ValidaFonteCadastro(SessaoAtual(), QStringLiteral("E"), QStringLiteral("9991"),
+        QCOMPARE(ValidaFonteCadastro(m_sessao, QStringLiteral("E"), QStringLiteral("9991"),
                                      QString(), falhaComCaixa),
                  QStringLiteral(" Informe a  Descrição da Fonte de  Recurso; Impossível excluir, "
                                 "fonte já utilizada no cadastro de receita"));
 
         // A state body's sources are the state register's.
-        Estado().CodigoOrgao = QStringLiteral("G001");
-        QCOMPARE(ValidaFonteCadastro(SessaoAtual(), QStringLiteral("I"), QStringLiteral("9991"),
+        m_sessao.codigoOrgao = QStringLiteral("G001");
+        QCOMPARE(ValidaFonteCadastro(m_sessao, QStringLiteral("I"), QStringLiteral("9991"),
                                      QStringLiteral("Fonte"), falhaComCaixa),
                  QString());
         banco().executa(QStringLiteral("INSERT INTO Fontes (BimReferencia, "
                                        "FontesGovernoEstadual_idFontesGovernoEstadual) VALUES "
                                        "('201603', 1)"));
-        QCOMPARE(ValidaFonteCadastro(SessaoAtual(), QStringLiteral("A"),
-                                     QStringLiteral("0100000000"), QStringLiteral("Fonte"),
-                                     falhaComCaixa),
+        QCOMPARE(ValidaFonteCadastro(m_sessao, QStringLiteral("A"), QStringLiteral("0100000000"),
+                                     QStringLiteral("Fonte"), falhaComCaixa),
                  existe);
         QCOMPARE(m_caixas->caixas.size(), 0);
 
         QString resposta;
         {
             TabelaAusente fora(QStringLiteral("tabReceitaMovimento"));
-            resposta =
-                ValidaFonteCadastro(SessaoAtual(), QStringLiteral("E"), QStringLiteral("9991"),
-                                    QStringLiteral("Fonte"), falhaComCaixa);
+            resposta = ValidaFonteCadastro(m_sessao, QStringLiteral("E"), QStringLiteral("9991"),
+                                           QStringLiteral("Fonte"), falhaComCaixa);
         }
         QVERIFY(!resposta.isEmpty());
         QCOMPARE(m_caixas->ultima().texto.section(CR, 0, 0),

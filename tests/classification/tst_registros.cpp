@@ -75,31 +75,30 @@ private Q_SLOTS:
         QFETCH(QString, aviso);
         QFETCH(QString, codigo);
         limpaFontes(QStringLiteral("P001"), QStringLiteral("201602"));
-        const auto r = AcoesFontes::GravaComposta(SessaoAtual(), uso, QStringLiteral("1 - x"),
+        const auto r = AcoesFontes::GravaComposta(m_sessao, uso, QStringLiteral("1 - x"),
                                                   QStringLiteral("001 - y"), detalhe, descricao);
         QCOMPARE(r == Fontes::Resultado::Parou, !aviso.isEmpty());
         QCOMPARE(textos(), aviso.isEmpty() ? QStringList() : QStringList{aviso});
-        QCOMPARE(codigos(AcoesFontes::Lista(SessaoAtual())),
+        QCOMPARE(codigos(AcoesFontes::Lista(m_sessao)),
                  codigo.isEmpty() ? QStringList() : QStringList{codigo});
     }
 
     void compostaRepetidaReusaMestre()
     {
         limpaFontes(QStringLiteral("P001"), QStringLiteral("201602"));
-        AcoesFontes::GravaComposta(SessaoAtual(), QStringLiteral("0"), QStringLiteral("1"),
+        AcoesFontes::GravaComposta(m_sessao, QStringLiteral("0"), QStringLiteral("1"),
                                    QStringLiteral("001"), QStringLiteral("00000"), {});
-        QCOMPARE(AcoesFontes::GravaComposta(SessaoAtual(), QStringLiteral("0"), QStringLiteral("1"),
+        QCOMPARE(AcoesFontes::GravaComposta(m_sessao, QStringLiteral("0"), QStringLiteral("1"),
                                             QStringLiteral("001"), QStringLiteral("00000"), {}),
                  Fontes::Resultado::Concluido);
         QCOMPARE(textos(), QStringList{QStringLiteral("Fonte de Recurso já cadastrada.")});
-        Estado().BimReferenciaAtual = QStringLiteral("201603");
-        AcoesFontes::GravaComposta(SessaoAtual(), QStringLiteral("0"), QStringLiteral("1"),
+        m_sessao.periodo = Bimestre(2016, 3);
+        AcoesFontes::GravaComposta(m_sessao, QStringLiteral("0"), QStringLiteral("1"),
                                    QStringLiteral("001"), QStringLiteral("00000"), {});
         QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM FontesGovernoMunicipal")), 1);
         QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM Fontes")), 2);
         // Components found: their descriptions joined.
-        QVERIFY(
-            AcoesFontes::Lista(SessaoAtual()).first().descricao.contains(QStringLiteral(" - ")));
+        QVERIFY(AcoesFontes::Lista(m_sessao).first().descricao.contains(QStringLiteral(" - ")));
     }
 
     void manual_data()
@@ -120,38 +119,36 @@ private Q_SLOTS:
         QFETCH(QString, digitado);
         QFETCH(QString, completo);
         limpaFontes(orgao, QStringLiteral("201602"));
-        QCOMPARE(Fontes::CompletaCodigoManual(SessaoAtual(), digitado), completo);
-        QCOMPARE(AcoesFontes::GravaManual(SessaoAtual(), QStringLiteral("0000000000"), {}),
+        QCOMPARE(Fontes::CompletaCodigoManual(m_sessao, digitado), completo);
+        QCOMPARE(AcoesFontes::GravaManual(m_sessao, QStringLiteral("0000000000"), {}),
                  Fontes::Resultado::Parou);
         QCOMPARE(textos().last(), QStringLiteral("Campo código '0000000000' inválido"));
-        AcoesFontes::GravaManual(SessaoAtual(), completo, QStringLiteral("Primeira"));
-        QCOMPARE(codigos(AcoesFontes::Lista(SessaoAtual())), QStringList{completo});
+        AcoesFontes::GravaManual(m_sessao, completo, QStringLiteral("Primeira"));
+        QCOMPARE(codigos(AcoesFontes::Lista(m_sessao)), QStringList{completo});
         // Again: asked; Yes renames it; no second link.
         m_caixas->responde(Resposta::Sim);
-        AcoesFontes::GravaManual(SessaoAtual(), completo, QStringLiteral("Segunda"));
+        AcoesFontes::GravaManual(m_sessao, completo, QStringLiteral("Segunda"));
         QCOMPARE(m_caixas->ultima().titulo, QStringLiteral("Confirmação de Exclusão"));
-        QCOMPARE(AcoesFontes::Lista(SessaoAtual()).size(), 1);
-        QCOMPARE(AcoesFontes::Lista(SessaoAtual()).first().descricao, QStringLiteral("Segunda"));
+        QCOMPARE(AcoesFontes::Lista(m_sessao).size(), 1);
+        QCOMPARE(AcoesFontes::Lista(m_sessao).first().descricao, QStringLiteral("Segunda"));
     }
 
     void estadualExistenteListadaQualquerResposta()
     {
         limpaFontes(QStringLiteral("G001"), QStringLiteral("201602"));
         m_caixas->responde(Resposta::Nao);
-        AcoesFontes::GravaManual(SessaoAtual(), QStringLiteral("0100000000"), QStringLiteral("x"));
-        QCOMPARE(codigos(AcoesFontes::Lista(SessaoAtual())),
-                 QStringList{QStringLiteral("0100000000")});
-        QVERIFY(AcoesFontes::Lista(SessaoAtual())
-                    .first()
-                    .descricao.startsWith(QStringLiteral("Recursos Ordinários")));
+        AcoesFontes::GravaManual(m_sessao, QStringLiteral("0100000000"), QStringLiteral("x"));
+        QCOMPARE(codigos(AcoesFontes::Lista(m_sessao)), QStringList{QStringLiteral("0100000000")});
+        QVERIFY(AcoesFontes::Lista(m_sessao).first().descricao.startsWith(
+            QStringLiteral("Recursos Ordinários")));
     }
 
     void exclusao()
     {
         limpaFontes(QStringLiteral("P001"), QStringLiteral("201602"));
-        AcoesFontes::GravaManual(SessaoAtual(), QStringLiteral("1110000000"), QStringLiteral("a"));
-        Estado().BimReferenciaAtual = QStringLiteral("201603");
-        AcoesFontes::GravaComposta(SessaoAtual(), QStringLiteral("1"), QStringLiteral("1"),
+        AcoesFontes::GravaManual(m_sessao, QStringLiteral("1110000000"), QStringLiteral("a"));
+        m_sessao.periodo = Bimestre(2016, 3);
+        AcoesFontes::GravaComposta(m_sessao, QStringLiteral("1"), QStringLiteral("1"),
                                    QStringLiteral("001"), QStringLiteral("00000"), {});
         banco().executa(QStringLiteral(
             "INSERT INTO Fontes (BimReferencia, FontesGovernoMunicipal_idFontesGovernoMunicipal) "
@@ -160,7 +157,7 @@ private Q_SLOTS:
         banco().executa(QStringLiteral(
             "INSERT INTO tabReceitaMovimento (BimReferencia, Codigo_tabReceitaCodigo, "
             "FonteRecursos) VALUES ('201603', '11120200', '1110000000')"));
-        QVERIFY(!AcoesFontes::Exclui(SessaoAtual(), QStringLiteral("1110000000")));
+        QVERIFY(!AcoesFontes::Exclui(m_sessao, QStringLiteral("1110000000")));
         QCOMPARE(textos().last(),
                  QStringLiteral("Impossível excluir, fonte já utilizada no cadastro de receita"));
         banco().executa(QStringLiteral("DELETE FROM tabReceitaMovimento"));
@@ -171,29 +168,29 @@ private Q_SLOTS:
             "WHERE m.codigo = '1110000000' AND f.BimReferencia = '201603'"));
         banco().executa(
             QStringLiteral("INSERT INTO tabAnexo14Movimento (Fonte_idFonte) VALUES (?)"), {link});
-        QVERIFY(!AcoesFontes::Exclui(SessaoAtual(), QStringLiteral("1110000000")));
+        QVERIFY(!AcoesFontes::Exclui(m_sessao, QStringLiteral("1110000000")));
         banco().executa(QStringLiteral("DELETE FROM tabAnexo14Movimento"));
-        QVERIFY(AcoesFontes::Exclui(SessaoAtual(), QStringLiteral("1110000000")));
+        QVERIFY(AcoesFontes::Exclui(m_sessao, QStringLiteral("1110000000")));
         // Still listed by bimester 02: the master row stays.
         QCOMPARE(conta(QStringLiteral(
                      "SELECT count(*) FROM FontesGovernoMunicipal WHERE codigo = '1110000000'")),
                  1);
-        QVERIFY(AcoesFontes::Exclui(SessaoAtual(), QStringLiteral("1100100000")));
+        QVERIFY(AcoesFontes::Exclui(m_sessao, QStringLiteral("1100100000")));
         QCOMPARE(conta(QStringLiteral(
                      "SELECT count(*) FROM FontesGovernoMunicipal WHERE codigo = '1100100000'")),
                  0);
-        QVERIFY(AcoesFontes::Lista(SessaoAtual()).isEmpty());
+        QVERIFY(AcoesFontes::Lista(m_sessao).isEmpty());
     }
 
     void importacao()
     {
         limpaFontes(QStringLiteral("P001"), QStringLiteral("201602"));
-        AcoesFontes::GravaManual(SessaoAtual(), QStringLiteral("1000000000"), QStringLiteral("a"));
-        AcoesFontes::GravaManual(SessaoAtual(), QStringLiteral("2000000000"), QStringLiteral("b"));
-        Estado().BimReferenciaAtual = QStringLiteral("201603");
-        QVERIFY(AcoesFontes::ImportaAnterior(SessaoAtual(), true));
+        AcoesFontes::GravaManual(m_sessao, QStringLiteral("1000000000"), QStringLiteral("a"));
+        AcoesFontes::GravaManual(m_sessao, QStringLiteral("2000000000"), QStringLiteral("b"));
+        m_sessao.periodo = Bimestre(2016, 3);
+        QVERIFY(AcoesFontes::ImportaAnterior(m_sessao, true));
         QVERIFY(m_caixas->caixas.isEmpty());
-        QCOMPARE(codigos(AcoesFontes::Lista(SessaoAtual())),
+        QCOMPARE(codigos(AcoesFontes::Lista(m_sessao)),
                  (QStringList{QStringLiteral("1000000000"), QStringLiteral("2000000000")}));
         const qint64 mantida = conta(
             QStringLiteral("SELECT max(idFontes) FROM Fontes WHERE BimReferencia = '201603'"));
@@ -202,25 +199,25 @@ private Q_SLOTS:
             {mantida});
         // Replacing: No changes nothing; Yes keeps the link that survives (same id).
         m_caixas->responde(Resposta::Nao);
-        QVERIFY(!AcoesFontes::ImportaAnterior(SessaoAtual(), false));
+        QVERIFY(!AcoesFontes::ImportaAnterior(m_sessao, false));
         m_caixas->responde(Resposta::Sim);
-        QVERIFY(AcoesFontes::ImportaAnterior(SessaoAtual(), false));
+        QVERIFY(AcoesFontes::ImportaAnterior(m_sessao, false));
         QCOMPARE(m_caixas->ultima().titulo, QStringLiteral("Atenção"));
         QCOMPARE(
             conta(QStringLiteral("SELECT count(*) FROM Fontes WHERE BimReferencia = '201603'")), 2);
         QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM Fontes WHERE idFontes = ?"), {mantida}),
                  1);
         // A used link that the previous bimester lacks refuses the import.
-        AcoesFontes::GravaManual(SessaoAtual(), QStringLiteral("3000000000"), QStringLiteral("c"));
+        AcoesFontes::GravaManual(m_sessao, QStringLiteral("3000000000"), QStringLiteral("c"));
         const qint64 nova = conta(QStringLiteral("SELECT max(idFontes) FROM Fontes"));
         banco().executa(
             QStringLiteral("INSERT INTO tabAnexo14Movimento (Fonte_idFonte) VALUES (?)"), {nova});
         m_caixas->responde(Resposta::Sim);
-        QVERIFY(!AcoesFontes::ImportaAnterior(SessaoAtual(), false));
-        QCOMPARE(AcoesFontes::Lista(SessaoAtual()).size(), 3);
+        QVERIFY(!AcoesFontes::ImportaAnterior(m_sessao, false));
+        QCOMPARE(AcoesFontes::Lista(m_sessao).size(), 3);
         // Bimester 01 has no previous one.
-        Estado().BimReferenciaAtual = QStringLiteral("201601");
-        QVERIFY(!AcoesFontes::ImportaAnterior(SessaoAtual(), true));
+        m_sessao.periodo = Bimestre(2016, 1);
+        QVERIFY(!AcoesFontes::ImportaAnterior(m_sessao, true));
         banco().executa(QStringLiteral("DELETE FROM tabAnexo14Movimento"));
     }
 
@@ -262,59 +259,58 @@ private Q_SLOTS:
         prepara(QStringLiteral("P001"), QStringLiteral("201602"),
                 {"ClassificacaoProgramaticaPrograma", "ClassificacaoProgramaticaProjeto",
                  "tabAnexo14Movimento"});
-        QCOMPARE(Programatica::CriticaPrograma(SessaoAtual(), {QStringLiteral("0012"), QString()},
-                                               true, {}),
-                 QStringLiteral("Preencha Todos os Campos."));
+        QCOMPARE(
+            Programatica::CriticaPrograma(m_sessao, {QStringLiteral("0012"), QString()}, true, {}),
+            QStringLiteral("Preencha Todos os Campos."));
         QVERIFY(AcoesProgramatica::IncluiPrograma(
-            SessaoAtual(), {QStringLiteral("0012"), QStringLiteral("Educação")}));
-        QVERIFY(Programatica::ProgramaExiste(SessaoAtual(), QStringLiteral("0012")));
-        QVERIFY(!Programatica::ProgramaExiste(SessaoAtual(), QStringLiteral("00012")));
+            m_sessao, {QStringLiteral("0012"), QStringLiteral("Educação")}));
+        QVERIFY(Programatica::ProgramaExiste(m_sessao, QStringLiteral("0012")));
+        QVERIFY(!Programatica::ProgramaExiste(m_sessao, QStringLiteral("00012")));
         QCOMPARE(Programatica::CriticaPrograma(
-                     SessaoAtual(), {QStringLiteral("0012"), QStringLiteral("x")}, true, {}),
+                     m_sessao, {QStringLiteral("0012"), QStringLiteral("x")}, true, {}),
                  QStringLiteral(" Este programa já existe;"));
         QVERIFY(Programatica::CriticaPrograma(
-                    SessaoAtual(), {QStringLiteral("0012"), QStringLiteral("x")}, false, {})
+                    m_sessao, {QStringLiteral("0012"), QStringLiteral("x")}, false, {})
                     .isEmpty());
         QVERIFY(AcoesProgramatica::AtualizaPrograma(
-            SessaoAtual(), {QStringLiteral("0012"), QStringLiteral("Ensino")}));
-        QCOMPARE(AcoesProgramatica::Programas(SessaoAtual()).first().descricao,
+            m_sessao, {QStringLiteral("0012"), QStringLiteral("Ensino")}));
+        QCOMPARE(AcoesProgramatica::Programas(m_sessao).first().descricao,
                  QStringLiteral("Ensino"));
 
         QCOMPARE(Programatica::CriticaProjeto({QString(), QStringLiteral("x")}, QString()),
                  (QStringList{QStringLiteral("Ainda existe campos em branco"),
                               QStringLiteral("Programa não selecionado")}));
-        QCOMPARE(AcoesProgramatica::IncluiProjeto(SessaoAtual(), QString(),
+        QCOMPARE(AcoesProgramatica::IncluiProjeto(m_sessao, QString(),
                                                   {QStringLiteral("00001"), QStringLiteral("a")}),
                  0);
         QCOMPARE(textos().last(), QStringLiteral("É preciso selecionar um Programa primeiro."));
         const qint64 id = AcoesProgramatica::IncluiProjeto(
-            SessaoAtual(), QStringLiteral("0012"), {QStringLiteral("00001"), QStringLiteral("a")});
+            m_sessao, QStringLiteral("0012"), {QStringLiteral("00001"), QStringLiteral("a")});
         QVERIFY(id > 0);
-        QVERIFY(
-            AcoesProgramatica::AtualizaProjeto(SessaoAtual(), QStringLiteral("0012"),
-                                               {QStringLiteral("00002"), QStringLiteral("b"), id}));
-        QCOMPARE(AcoesProgramatica::Projetos(SessaoAtual(), QStringLiteral("0012")).first().codigo,
+        QVERIFY(AcoesProgramatica::AtualizaProjeto(
+            m_sessao, QStringLiteral("0012"), {QStringLiteral("00002"), QStringLiteral("b"), id}));
+        QCOMPARE(AcoesProgramatica::Projetos(m_sessao, QStringLiteral("0012")).first().codigo,
                  QStringLiteral("00002"));
-        QVERIFY(AcoesProgramatica::Projetos(SessaoAtual(), QStringLiteral("9999")).isEmpty());
+        QVERIFY(AcoesProgramatica::Projetos(m_sessao, QStringLiteral("9999")).isEmpty());
         // Used by a commitment: refused.
         banco().executa(
             QStringLiteral(
                 "INSERT INTO tabAnexo14Movimento "
                 "(ClassificacaoProgramaticaProjeto_idClassificacaoProgramaticaProj) VALUES (?)"),
             {id});
-        QVERIFY(!AcoesProgramatica::ExcluiProjeto(SessaoAtual(), QStringLiteral("0012"),
+        QVERIFY(!AcoesProgramatica::ExcluiProjeto(m_sessao, QStringLiteral("0012"),
                                                   QStringLiteral("00002")));
         // Nor can its programme go while it is used: the project would be left without
         // it, and removed at the next generation.
-        QVERIFY(!AcoesProgramatica::ExcluiPrograma(SessaoAtual(), QStringLiteral("0012")));
+        QVERIFY(!AcoesProgramatica::ExcluiPrograma(m_sessao, QStringLiteral("0012")));
         QCOMPARE(textos().last(),
                  QStringLiteral("Impossível excluir, o programa tem o projeto/atividade 00002 - "
                                 "b já utilizado nos empenhos do Anexo 14"));
-        QVERIFY(Programatica::ProgramaExiste(SessaoAtual(), QStringLiteral("0012")));
+        QVERIFY(Programatica::ProgramaExiste(m_sessao, QStringLiteral("0012")));
         banco().executa(QStringLiteral("DELETE FROM tabAnexo14Movimento"));
-        QVERIFY(AcoesProgramatica::ExcluiProjeto(SessaoAtual(), QStringLiteral("0012"),
+        QVERIFY(AcoesProgramatica::ExcluiProjeto(m_sessao, QStringLiteral("0012"),
                                                  QStringLiteral("00002")));
-        QVERIFY(AcoesProgramatica::Projetos(SessaoAtual(), QStringLiteral("0012")).isEmpty());
+        QVERIFY(AcoesProgramatica::Projetos(m_sessao, QStringLiteral("0012")).isEmpty());
     }
 
     void importaProgramas()
@@ -322,48 +318,45 @@ private Q_SLOTS:
         prepara(QStringLiteral("P001"), QStringLiteral("201602"),
                 {"ClassificacaoProgramaticaPrograma", "ClassificacaoProgramaticaProjeto",
                  "tabAnexo14Movimento"});
-        AcoesProgramatica::IncluiPrograma(SessaoAtual(),
-                                          {QStringLiteral("0001"), QStringLiteral("A")});
-        AcoesProgramatica::IncluiPrograma(SessaoAtual(),
-                                          {QStringLiteral("0002"), QStringLiteral("B")});
-        AcoesProgramatica::IncluiPrograma(SessaoAtual(),
+        AcoesProgramatica::IncluiPrograma(m_sessao, {QStringLiteral("0001"), QStringLiteral("A")});
+        AcoesProgramatica::IncluiPrograma(m_sessao, {QStringLiteral("0002"), QStringLiteral("B")});
+        AcoesProgramatica::IncluiPrograma(m_sessao,
                                           {QStringLiteral("0003"), QStringLiteral("Sem projetos")});
-        AcoesProgramatica::IncluiProjeto(SessaoAtual(), QStringLiteral("0001"),
+        AcoesProgramatica::IncluiProjeto(m_sessao, QStringLiteral("0001"),
                                          {QStringLiteral("00001"), QStringLiteral("a1")});
-        AcoesProgramatica::IncluiProjeto(SessaoAtual(), QStringLiteral("0002"),
+        AcoesProgramatica::IncluiProjeto(m_sessao, QStringLiteral("0002"),
                                          {QStringLiteral("00002"), QStringLiteral("b2")});
-        AcoesProgramatica::IncluiProjeto(SessaoAtual(), QStringLiteral("0001"),
+        AcoesProgramatica::IncluiProjeto(m_sessao, QStringLiteral("0001"),
                                          {QStringLiteral("00003"), QStringLiteral("a3")});
-        Estado().BimReferenciaAtual = QStringLiteral("201603");
-        QVERIFY(AcoesProgramatica::ImportaAnterior(SessaoAtual(), true));
-        QCOMPARE(AcoesProgramatica::Programas(SessaoAtual()).size(), 2);
-        QCOMPARE(AcoesProgramatica::Projetos(SessaoAtual(), QStringLiteral("0001")).size(), 2);
-        const qint64 id =
-            AcoesProgramatica::Projetos(SessaoAtual(), QStringLiteral("0001")).first().id;
+        m_sessao.periodo = Bimestre(2016, 3);
+        QVERIFY(AcoesProgramatica::ImportaAnterior(m_sessao, true));
+        QCOMPARE(AcoesProgramatica::Programas(m_sessao).size(), 2);
+        QCOMPARE(AcoesProgramatica::Projetos(m_sessao, QStringLiteral("0001")).size(), 2);
+        const qint64 id = AcoesProgramatica::Projetos(m_sessao, QStringLiteral("0001")).first().id;
         banco().executa(
             QStringLiteral(
                 "INSERT INTO tabAnexo14Movimento "
                 "(ClassificacaoProgramaticaProjeto_idClassificacaoProgramaticaProj) VALUES (?)"),
             {id});
         m_caixas->responde(Resposta::Sim);
-        QVERIFY(AcoesProgramatica::ImportaAnterior(SessaoAtual(), false));
-        QCOMPARE(AcoesProgramatica::Projetos(SessaoAtual(), QStringLiteral("0001")).first().id, id);
+        QVERIFY(AcoesProgramatica::ImportaAnterior(m_sessao, false));
+        QCOMPARE(AcoesProgramatica::Projetos(m_sessao, QStringLiteral("0001")).first().id, id);
         QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM ClassificacaoProgramaticaProjeto WHERE "
                                       "bimestre_referencia = '201603'")),
                  3);
         // A used project the previous bimester lacks: refused.
         const qint64 novo = AcoesProgramatica::IncluiProjeto(
-            SessaoAtual(), QStringLiteral("0002"), {QStringLiteral("00009"), QStringLiteral("z")});
+            m_sessao, QStringLiteral("0002"), {QStringLiteral("00009"), QStringLiteral("z")});
         banco().executa(
             QStringLiteral(
                 "INSERT INTO tabAnexo14Movimento "
                 "(ClassificacaoProgramaticaProjeto_idClassificacaoProgramaticaProj) VALUES (?)"),
             {novo});
         m_caixas->responde(Resposta::Sim);
-        QVERIFY(!AcoesProgramatica::ImportaAnterior(SessaoAtual(), false));
-        QCOMPARE(AcoesProgramatica::Projetos(SessaoAtual(), QStringLiteral("0002")).size(), 2);
-        Estado().BimReferenciaAtual = QStringLiteral("201601");
-        QVERIFY(!AcoesProgramatica::ImportaAnterior(SessaoAtual(), true));
+        QVERIFY(!AcoesProgramatica::ImportaAnterior(m_sessao, false));
+        QCOMPARE(AcoesProgramatica::Projetos(m_sessao, QStringLiteral("0002")).size(), 2);
+        m_sessao.periodo = Bimestre(2016, 1);
+        QVERIFY(!AcoesProgramatica::ImportaAnterior(m_sessao, true));
     }
 
     void unidades()
@@ -376,8 +369,8 @@ private Q_SLOTS:
         QCOMPARE(Institucional::Critica({QStringLiteral("02010"), QString()}),
                  QStringLiteral("Preencha Todos os Campos."));
         QVERIFY(AcoesInstitucional::Inclui(
-            SessaoAtual(), {QStringLiteral("020100"), QStringLiteral("Secretaria")}));
-        QVERIFY(AcoesInstitucional::Inclui(SessaoAtual(),
+            m_sessao, {QStringLiteral("020100"), QStringLiteral("Secretaria")}));
+        QVERIFY(AcoesInstitucional::Inclui(m_sessao,
                                            {QStringLiteral("020200"), QStringLiteral("Fundo")}));
         QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM ClassificacaoInstitucionalOrgao")), 1);
         QCOMPARE(
@@ -385,10 +378,10 @@ private Q_SLOTS:
                 .escalar(QStringLiteral("SELECT descricao FROM ClassificacaoInstitucionalOrgao"))
                 .toString(),
             QStringLiteral("Secretaria"));
-        QVERIFY(Institucional::Existe(SessaoAtual().banco, QStringLiteral("020100")));
+        QVERIFY(Institucional::Existe(m_sessao.banco, QStringLiteral("020100")));
         QVERIFY(AcoesInstitucional::Atualiza(
-            SessaoAtual(), {QStringLiteral("020100"), QStringLiteral("Educação")}));
-        QCOMPARE(AcoesInstitucional::Lista(SessaoAtual()).first().nome, QStringLiteral("Educação"));
+            m_sessao, {QStringLiteral("020100"), QStringLiteral("Educação")}));
+        QCOMPARE(AcoesInstitucional::Lista(m_sessao).first().nome, QStringLiteral("Educação"));
         const qint64 id =
             banco()
                 .escalar(QStringLiteral(
@@ -400,11 +393,11 @@ private Q_SLOTS:
                 "INSERT INTO tabAnexo14Movimento "
                 "(ClassificacaoInstitucionalUO_idClassificacaoInstitucionalUO) VALUES (?)"),
             {id});
-        QVERIFY(!AcoesInstitucional::Exclui(SessaoAtual(), QStringLiteral("020100")));
+        QVERIFY(!AcoesInstitucional::Exclui(m_sessao, QStringLiteral("020100")));
         banco().executa(QStringLiteral("DELETE FROM tabAnexo14Movimento"));
-        QVERIFY(AcoesInstitucional::Exclui(SessaoAtual(), QStringLiteral("020100")));
+        QVERIFY(AcoesInstitucional::Exclui(m_sessao, QStringLiteral("020100")));
         QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM ClassificacaoInstitucionalOrgao")), 1);
-        QVERIFY(AcoesInstitucional::Exclui(SessaoAtual(), QStringLiteral("020200")));
+        QVERIFY(AcoesInstitucional::Exclui(m_sessao, QStringLiteral("020200")));
         QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM ClassificacaoInstitucionalOrgao")), 0);
     }
 };

@@ -76,16 +76,16 @@ private Q_SLOTS:
         QFETCH(QString, umElemento);
         QFETCH(QStringList, desdobramentos);
         prepara(QStringLiteral("P001"), QStringLiteral("201602"), {});
-        QCOMPARE(codigos(Seletores::Categorias(SessaoAtual().banco)), (QStringList{"3", "4", "9"}));
-        QCOMPARE(codigos(Seletores::Grupos(SessaoAtual().banco, categoria)), grupos);
-        const QStringList mods = codigos(Seletores::Modalidades(SessaoAtual().banco, categoria));
+        QCOMPARE(codigos(Seletores::Categorias(m_sessao.banco)), (QStringList{"3", "4", "9"}));
+        QCOMPARE(codigos(Seletores::Grupos(m_sessao.banco, categoria)), grupos);
+        const QStringList mods = codigos(Seletores::Modalidades(m_sessao.banco, categoria));
         QVERIFY(mods.contains(modalidade));
         QCOMPARE(mods.contains(QStringLiteral("00")), categoria == QLatin1String("9"));
-        QVERIFY(codigos(Seletores::Elementos(SessaoAtual().banco, categoria, modalidade))
+        QVERIFY(codigos(Seletores::Elementos(m_sessao.banco, categoria, modalidade))
                     .contains(umElemento));
-        QVERIFY(!codigos(Seletores::Elementos(SessaoAtual().banco, categoria, {}))
+        QVERIFY(!codigos(Seletores::Elementos(m_sessao.banco, categoria, {}))
                      .contains(QStringLiteral("99")));
-        QCOMPARE(codigos(Seletores::Desdobramentos(SessaoAtual().banco, elemento, modalidade)),
+        QCOMPARE(codigos(Seletores::Desdobramentos(m_sessao.banco, elemento, modalidade)),
                  desdobramentos);
     }
 
@@ -98,38 +98,35 @@ private Q_SLOTS:
         QCOMPARE(Seletores::FaltaFuncional("04", {}),
                  QStringLiteral("Por selecione um código no campo Sub-Função."));
         QVERIFY(Seletores::FaltaFuncional("04", "122").isEmpty());
-        QVERIFY(codigos(Seletores::Funcoes(SessaoAtual().banco)).contains(QStringLiteral("04")));
-        QVERIFY(
-            codigos(Seletores::Subfuncoes(SessaoAtual().banco)).contains(QStringLiteral("122")));
+        QVERIFY(codigos(Seletores::Funcoes(m_sessao.banco)).contains(QStringLiteral("04")));
+        QVERIFY(codigos(Seletores::Subfuncoes(m_sessao.banco)).contains(QStringLiteral("122")));
     }
 
     void fontes()
     {
         prepara(QStringLiteral("P001"), QStringLiteral("201602"),
                 {"Fontes", "FontesGovernoMunicipal"});
-        QVERIFY(!Seletores::HaFontesParaEscolha(SessaoAtual()));
-        AcoesFontes::GravaManual(SessaoAtual(), QStringLiteral("1000000000"), {});
-        AcoesFontes::GravaManual(SessaoAtual(), QStringLiteral("1100000000"),
-                                 QStringLiteral("Própria"));
-        AcoesFontes::GravaComposta(SessaoAtual(), QStringLiteral("0"), QStringLiteral("1"),
+        QVERIFY(!Seletores::HaFontesParaEscolha(m_sessao));
+        AcoesFontes::GravaManual(m_sessao, QStringLiteral("1000000000"), {});
+        AcoesFontes::GravaManual(m_sessao, QStringLiteral("1100000000"), QStringLiteral("Própria"));
+        AcoesFontes::GravaComposta(m_sessao, QStringLiteral("0"), QStringLiteral("1"),
                                    QStringLiteral("001"), QStringLiteral("00000"), {});
-        QVERIFY(Seletores::HaFontesParaEscolha(SessaoAtual()));
-        const QStringList inicial = linhas(Seletores::FontesInicial(SessaoAtual()));
+        QVERIFY(Seletores::HaFontesParaEscolha(m_sessao));
+        const QStringList inicial = linhas(Seletores::FontesInicial(m_sessao));
         QCOMPARE(inicial.size(), 3);
         QCOMPARE(inicial[0], QStringLiteral("1000000000|. . "));
         QCOMPARE(inicial[1], QStringLiteral("1100000000|Própria"));
-        QCOMPARE(linhas(Seletores::FontesBusca(SessaoAtual(), QStringLiteral("1000000000"))),
+        QCOMPARE(linhas(Seletores::FontesBusca(m_sessao, QStringLiteral("1000000000"))),
                  QStringList{QStringLiteral("1000000000|. . ")});
-        QCOMPARE(linhas(Seletores::FontesBusca(SessaoAtual(), QStringLiteral("1"))), QStringList());
-        QCOMPARE(linhas(Seletores::FontesBusca(SessaoAtual(), QStringLiteral("1*"))).size(), 2);
-        QCOMPARE(linhas(Seletores::FontesBusca(SessaoAtual(), QStringLiteral("1%"))),
-                 QStringList());
+        QCOMPARE(linhas(Seletores::FontesBusca(m_sessao, QStringLiteral("1"))), QStringList());
+        QCOMPARE(linhas(Seletores::FontesBusca(m_sessao, QStringLiteral("1*"))).size(), 2);
+        QCOMPARE(linhas(Seletores::FontesBusca(m_sessao, QStringLiteral("1%"))), QStringList());
         // A state body: every link of every period.
-        Estado().CodigoOrgao = QStringLiteral("G001");
-        AcoesFontes::GravaManual(SessaoAtual(), QStringLiteral("0100000000"), QStringLiteral("x"));
-        Estado().BimReferenciaAtual = QStringLiteral("201603");
-        AcoesFontes::GravaManual(SessaoAtual(), QStringLiteral("0100000000"), QStringLiteral("x"));
-        QCOMPARE(linhas(Seletores::FontesBusca(SessaoAtual(), QStringLiteral("0100000000")))
+        m_sessao.codigoOrgao = QStringLiteral("G001");
+        AcoesFontes::GravaManual(m_sessao, QStringLiteral("0100000000"), QStringLiteral("x"));
+        m_sessao.periodo = Bimestre(2016, 3);
+        AcoesFontes::GravaManual(m_sessao, QStringLiteral("0100000000"), QStringLiteral("x"));
+        QCOMPARE(linhas(Seletores::FontesBusca(m_sessao, QStringLiteral("0100000000")))
                      .count(QStringLiteral("0100000000|x")),
                  2);
     }
@@ -140,28 +137,28 @@ private Q_SLOTS:
                 {"ClassificacaoInstitucionalOrgao", "ClassificacaoInstitucionalUnidadeOrcamentaria",
                  "ClassificacaoProgramaticaPrograma", "ClassificacaoProgramaticaProjeto"});
         AcoesInstitucional::Inclui(
-            SessaoAtual(), {QStringLiteral("020100"), QStringLiteral("Secretaria de Educação")});
+            m_sessao, {QStringLiteral("020100"), QStringLiteral("Secretaria de Educação")});
         AcoesInstitucional::Inclui(
-            SessaoAtual(), {QStringLiteral("020200"), QStringLiteral("Secretaria de Saúde")});
-        QCOMPARE(linhas(Seletores::UnidadesInicial(SessaoAtual().banco)).size(), 2);
-        QCOMPARE(linhas(Seletores::UnidadesBusca(SessaoAtual().banco, QStringLiteral("020200"),
+            m_sessao, {QStringLiteral("020200"), QStringLiteral("Secretaria de Saúde")});
+        QCOMPARE(linhas(Seletores::UnidadesInicial(m_sessao.banco)).size(), 2);
+        QCOMPARE(linhas(Seletores::UnidadesBusca(m_sessao.banco, QStringLiteral("020200"),
                                                  QStringLiteral("Secretaria"))),
                  QStringList{QStringLiteral("020200|Secretaria de Saúde")});
-        QCOMPARE(linhas(Seletores::UnidadesBusca(SessaoAtual().banco, {}, QStringLiteral("_"))),
+        QCOMPARE(linhas(Seletores::UnidadesBusca(m_sessao.banco, {}, QStringLiteral("_"))),
                  QStringList());
-        AcoesProgramatica::IncluiPrograma(SessaoAtual(),
+        AcoesProgramatica::IncluiPrograma(m_sessao,
                                           {QStringLiteral("0001"), QStringLiteral("Educar")});
-        AcoesProgramatica::IncluiProjeto(SessaoAtual(), QStringLiteral("0001"),
+        AcoesProgramatica::IncluiProjeto(m_sessao, QStringLiteral("0001"),
                                          {QStringLiteral("02001"), QStringLiteral("Merenda")});
-        Estado().BimReferenciaAtual = QStringLiteral("201603");
-        AcoesProgramatica::IncluiPrograma(SessaoAtual(),
+        m_sessao.periodo = Bimestre(2016, 3);
+        AcoesProgramatica::IncluiPrograma(m_sessao,
                                           {QStringLiteral("0001"), QStringLiteral("Educar")});
-        AcoesProgramatica::IncluiProjeto(SessaoAtual(), QStringLiteral("0001"),
+        AcoesProgramatica::IncluiProjeto(m_sessao, QStringLiteral("0001"),
                                          {QStringLiteral("02002"), QStringLiteral("Transporte")});
-        QCOMPARE(linhas(Seletores::ProgramasInicial(SessaoAtual())),
+        QCOMPARE(linhas(Seletores::ProgramasInicial(m_sessao)),
                  QStringList{QStringLiteral("0001|02002|Transporte")});
-        QCOMPARE(linhas(Seletores::ProgramasBusca(SessaoAtual(), {}, {}, {})).size(), 2);
-        QCOMPARE(linhas(Seletores::ProgramasBusca(SessaoAtual(), QStringLiteral("0001"),
+        QCOMPARE(linhas(Seletores::ProgramasBusca(m_sessao, {}, {}, {})).size(), 2);
+        QCOMPARE(linhas(Seletores::ProgramasBusca(m_sessao, QStringLiteral("0001"),
                                                   QStringLiteral("200"), {})),
                  QStringList{QStringLiteral("0001|02002|Transporte")});
     }

@@ -30,7 +30,8 @@ void defineTipoMenu(const QString& tipo)
                     {tipo});
 }
 
-void abre(const QString& bimReferencia)
+// Opens the period as the period change does: the session it left.
+Sessao abre(const QString& bimReferencia)
 {
     banco().executa(QStringLiteral("DELETE FROM tabControleMovimento"));
     if (!bimReferencia.isEmpty())
@@ -38,6 +39,7 @@ void abre(const QString& bimReferencia)
                                        "Situacao) VALUES (?, 'ABERTO')"),
                         {bimReferencia});
     CarregaPeriodoAberto();
+    return SessaoAtual();
 }
 
 QList<int> anexos(const QVector<AnexoDoBimestre>& linhas)
@@ -77,6 +79,7 @@ private:
     std::unique_ptr<ProgramaTeste> m_programa;
     std::unique_ptr<MensagensGravadas> m_msg;
     std::optional<Transacao> m_transacao;
+    Sessao m_sessao;      // the body as each test starts it, no period open
     QStringList m_modais; // "objectName|lblAnexo|txtalteracoes" of each modal window shown
 
 private Q_SLOTS:
@@ -85,6 +88,12 @@ private Q_SLOTS:
         m_programa = std::make_unique<ProgramaTeste>();
         m_programa->criaOrgao(QStringLiteral("P001"), QStringLiteral("PMTESTE"));
         m_msg = std::make_unique<MensagensGravadas>();
+        m_sessao = SessaoAtual();
+        m_sessao.codigoOrgao = QStringLiteral("P001");
+        m_sessao.pastaDados = QStringLiteral("PMTESTE");
+        m_sessao.anexosHabilitados.fill(0);
+        m_sessao.periodo = {};
+        m_sessao.descricaoOrgao.clear();
         Janelas::InstalaExibidorModal([this](QDialog& d) {
             QString s = d.objectName();
             for (const char* n : {"lblAnexo", "txtalteracoes"})
@@ -106,12 +115,7 @@ private Q_SLOTS:
         m_transacao.emplace(Estado().BancoOrgao);
         m_msg->limpa();
         m_modais.clear();
-        Estado().CodigoOrgao = QStringLiteral("P001");
-        Estado().PastaDados = QStringLiteral("PMTESTE");
-        Estado().AnexosHabilitados.fill(0);
-        Estado().BimReferenciaAtual.clear();
-        Estado().BimestreAtual.clear();
-        Estado().DescricaoOrgao.clear();
+        FixaSessao(m_sessao);
         banco().executa(QStringLiteral("DELETE FROM tabOrgaos WHERE codigo = 'P001'"));
         banco().executa(QStringLiteral("INSERT INTO tabOrgaos (codigo, Descricao, Esfera, "
                                        "TipoMenu) VALUES ('P001', '  Prefeitura de Teste ', 'M', "
@@ -220,31 +224,24 @@ private Q_SLOTS:
         QFETCH(QString, tabela);
         QFETCH(QString, coluna);
         QFETCH(QString, periodo);
-        abre(QStringLiteral("201603"));
-        QVERIFY(
-            !AnexosDoBimestre::AnexoTemDados(SessaoAtual().banco, SessaoAtual().periodo, anexo));
+        const Sessao s = abre(QStringLiteral("201603"));
+        QVERIFY(!AnexosDoBimestre::AnexoTemDados(s.banco, s.periodo, anexo));
         // Another period's rows do not count.
         gravaLinha(tabela, coluna,
                    anexo == 3 ? QStringLiteral("022016") : QStringLiteral("201602"));
-        QVERIFY(
-            !AnexosDoBimestre::AnexoTemDados(SessaoAtual().banco, SessaoAtual().periodo, anexo));
+        QVERIFY(!AnexosDoBimestre::AnexoTemDados(s.banco, s.periodo, anexo));
         gravaLinha(tabela, coluna, periodo);
-        QVERIFY(AnexosDoBimestre::AnexoTemDados(SessaoAtual().banco, SessaoAtual().periodo, anexo));
+        QVERIFY(AnexosDoBimestre::AnexoTemDados(s.banco, s.periodo, anexo));
         // Neighbouring annexes do not read that table.
-        if (anexo >= 29)
-            QVERIFY(!AnexosDoBimestre::AnexoTemDados(SessaoAtual().banco, SessaoAtual().periodo,
-                                                     anexo + 1));
-        if (anexo == 29)
-            QVERIFY(!AnexosDoBimestre::AnexoTemDados(SessaoAtual().banco, SessaoAtual().periodo,
-                                                     anexo - 1));
+        if (anexo >= 29) QVERIFY(!AnexosDoBimestre::AnexoTemDados(s.banco, s.periodo, anexo + 1));
+        if (anexo == 29) QVERIFY(!AnexosDoBimestre::AnexoTemDados(s.banco, s.periodo, anexo - 1));
     }
 
     void semTabelaNuncaTemDados()
     {
-        abre(QStringLiteral("201603"));
+        const Sessao s = abre(QStringLiteral("201603"));
         for (int n : {23, 38, 40, 41, 42, 43, 44})
-            QVERIFY(
-                !AnexosDoBimestre::AnexoTemDados(SessaoAtual().banco, SessaoAtual().periodo, n));
+            QVERIFY(!AnexosDoBimestre::AnexoTemDados(s.banco, s.periodo, n));
     }
 
     void erroNoTesteDeDados()
@@ -262,8 +259,9 @@ private Q_SLOTS:
 
     void janela()
     {
-        abre(QStringLiteral("201603"));
-        Estado().BimReferenciaAtual.clear(); // the window loads the period itself
+        Sessao s = abre(QStringLiteral("201603"));
+        s.periodo = {}; // the window loads the period itself
+        FixaSessao(s);
         banco().executa(QStringLiteral("UPDATE tabIndice SET Alteracoes = 'Nova coluna.' "
                                        "WHERE Anexo = '02'"));
         banco().executa(

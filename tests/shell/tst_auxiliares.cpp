@@ -1,7 +1,6 @@
 #include "platform/ui/Grade.h"
 #include "shell/Auxiliares.h"
 #include "shell/Estado.h"
-#include "shell/Sessao.h"
 #include "shell/ui/AuxiliaresForm.h"
 #include "support/Executor.h"
 #include "support/MensagensGravadas.h"
@@ -246,9 +245,9 @@ private Q_SLOTS:
 
         // Without a grid, the logic alone, with the fields' kinds.
         MatrizGrid outra;
-        QVERIFY_THROWS_NO_EXCEPTION(CarregaGridMatriz(
-            SessaoAtual().banco, QStringLiteral("SELECT a * 12345, b FROM tstLinhas ORDER BY a"),
-            outra, {}, {TipoValor::Valor}));
+        QVERIFY_THROWS_NO_EXCEPTION(
+            CarregaGridMatriz(b, QStringLiteral("SELECT a * 12345, b FROM tstLinhas ORDER BY a"),
+                              outra, {}, {TipoValor::Valor}));
         QCOMPARE(outra.ultimaLinha(), 3);
         QCOMPARE(outra.valor(0, 2).value<Moeda>(), Moeda::deBruto(24690));
         QVERIFY(outra.valor(1, 2).isNull());
@@ -308,8 +307,8 @@ private Q_SLOTS:
                                  "(codigo INTEGER, descricao TEXT COLLATE NOCASE)"));
         b.executa(QStringLiteral("INSERT INTO tabMensagem (codigo, descricao) VALUES (?, ?)"),
                   {9001, QStringLiteral("Linha inválida")});
-        QCOMPARE(RetornaMensagem(SessaoAtual().banco, 9001), QStringLiteral("Linha inválida"));
-        QCOMPARE(RetornaMensagem(SessaoAtual().banco, 9002), QStringLiteral("Erro não cadastrado"));
+        QCOMPARE(RetornaMensagem(b, 9001), QStringLiteral("Linha inválida"));
+        QCOMPARE(RetornaMensagem(b, 9002), QStringLiteral("Erro não cadastrado"));
     }
 
     void arquivos()

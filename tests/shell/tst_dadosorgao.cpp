@@ -33,6 +33,7 @@ class TstDadosOrgao : public QObject
     Q_OBJECT
     std::unique_ptr<ProgramaTeste> m_programa;
     QTemporaryDir m_arquivos;
+    Sessao m_sessao;
 
     const Banco& banco() const { return Estado().BancoOrgao; }
 
@@ -50,6 +51,7 @@ private Q_SLOTS:
     {
         m_programa = std::make_unique<ProgramaTeste>();
         m_programa->criaOrgao(QStringLiteral("P001"), QStringLiteral("PMTESTE"));
+        m_sessao = SessaoAtual();
         garanteTabela(QStringLiteral("tabAnexo14_Liquidacao"),
                       QStringLiteral("CREATE TABLE tabAnexo14_Liquidacao (idAnexo14Liquidacao "
                                      "INTEGER PRIMARY KEY AUTOINCREMENT, "
@@ -90,8 +92,8 @@ private Q_SLOTS:
               "tabAnexo14_TipoEmpenho", "ClassificacaoInstitucionalOrgao",
               "ClassificacaoInstitucionalUnidadeOrcamentaria"})
             banco().executa(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
-        Estado().CodigoOrgao = QStringLiteral("P001");
-        Estado().PastaDados = QStringLiteral("PMTESTE");
+        m_sessao.codigoOrgao = QStringLiteral("P001");
+        m_sessao.pastaDados = QStringLiteral("PMTESTE");
     }
 
     // ---- connection to the court's site ----
@@ -162,7 +164,7 @@ private Q_SLOTS:
         QFETCH(QString, tabela);
         QFETCH(bool, acessivel);
         MensagensGravadas caixas;
-        QCOMPARE(TabelaAcessivel(SessaoAtual().banco, tabela), acessivel);
+        QCOMPARE(TabelaAcessivel(m_sessao.banco, tabela), acessivel);
         QVERIFY(caixas.caixas.isEmpty());
         QVERIFY(banco().existeTabela(QStringLiteral("TabelaVazia")));
         // Nothing stays pending: the database answers the next statement.
@@ -211,11 +213,11 @@ private Q_SLOTS:
     {
         banco().executa(QStringLiteral("INSERT INTO Pessoa (idPessoa, Nome, Deletado) VALUES "
                                        "(1, 'Ana', 1), (2, 'Bia', 0)"));
-        QVERIFY(VerificaPessoaDeletada(SessaoAtual().banco, QStringLiteral("1")));
-        QVERIFY(!VerificaPessoaDeletada(SessaoAtual().banco, QStringLiteral("2")));
-        QVERIFY(!VerificaPessoaDeletada(SessaoAtual().banco, QStringLiteral("3")));
-        QVERIFY(!VerificaPessoaDeletada(SessaoAtual().banco, QString()));
-        QVERIFY(!VerificaPessoaDeletada(SessaoAtual().banco, QStringLiteral("1 OR 1=1")));
+        QVERIFY(VerificaPessoaDeletada(m_sessao.banco, QStringLiteral("1")));
+        QVERIFY(!VerificaPessoaDeletada(m_sessao.banco, QStringLiteral("2")));
+        QVERIFY(!VerificaPessoaDeletada(m_sessao.banco, QStringLiteral("3")));
+        QVERIFY(!VerificaPessoaDeletada(m_sessao.banco, QString()));
+        QVERIFY(!VerificaPessoaDeletada(m_sessao.banco, QStringLiteral("1 OR 1=1")));
     }
 
     // ---- the body's settings ----
@@ -226,17 +228,17 @@ private Q_SLOTS:
                                        "NaoExigeContador) VALUES ('P001', 'M', 'B', 1), "
                                        "('P002', 'E', 'A', 0)"));
         MensagensGravadas caixas;
-        QCOMPARE(RetornaTipoMenu(SessaoAtual()), QStringLiteral("B"));
-        QCOMPARE(RetornaEsfera(SessaoAtual()), QStringLiteral("M"));
-        QVERIFY(VerificaNaoExigeContador(SessaoAtual()));
-        Estado().CodigoOrgao = QStringLiteral("P002");
-        QCOMPARE(RetornaTipoMenu(SessaoAtual()), QStringLiteral("A"));
-        QCOMPARE(RetornaEsfera(SessaoAtual()), QStringLiteral("E"));
-        QVERIFY(!VerificaNaoExigeContador(SessaoAtual()));
-        Estado().CodigoOrgao = QStringLiteral("P009");
-        QCOMPARE(RetornaTipoMenu(SessaoAtual()), QString());
-        QCOMPARE(RetornaEsfera(SessaoAtual()), QString());
-        QVERIFY(!VerificaNaoExigeContador(SessaoAtual()));
+        QCOMPARE(RetornaTipoMenu(m_sessao), QStringLiteral("B"));
+        QCOMPARE(RetornaEsfera(m_sessao), QStringLiteral("M"));
+        QVERIFY(VerificaNaoExigeContador(m_sessao));
+        m_sessao.codigoOrgao = QStringLiteral("P002");
+        QCOMPARE(RetornaTipoMenu(m_sessao), QStringLiteral("A"));
+        QCOMPARE(RetornaEsfera(m_sessao), QStringLiteral("E"));
+        QVERIFY(!VerificaNaoExigeContador(m_sessao));
+        m_sessao.codigoOrgao = QStringLiteral("P009");
+        QCOMPARE(RetornaTipoMenu(m_sessao), QString());
+        QCOMPARE(RetornaEsfera(m_sessao), QString());
+        QVERIFY(!VerificaNaoExigeContador(m_sessao));
         QVERIFY(caixas.caixas.isEmpty());
     }
 
@@ -246,7 +248,7 @@ private Q_SLOTS:
                                        "VALUES ('P001', NULL)"));
         MensagensGravadas caixas;
         QVERIFY(!VerificaNaoExigeContador(
-            SessaoAtual(),
+            m_sessao,
             [](const QString& contexto, const std::exception& e) { MostraErro(contexto, e); }));
         QCOMPARE(caixas.caixas.size(), 1);
         QVERIFY(caixas.ultima().texto.startsWith(
@@ -258,7 +260,7 @@ private Q_SLOTS:
     {
         MensagensGravadas caixas;
         // No settings row: the empty text.
-        QVariant v = RetornaOrgaoSas(SessaoAtual());
+        QVariant v = RetornaOrgaoSas(m_sessao);
         QCOMPARE(v.typeId(), QMetaType::QString);
         QCOMPARE(v.toString(), QString());
         QVERIFY(!v.toBool());
@@ -266,41 +268,39 @@ private Q_SLOTS:
         banco().executa(
             QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos, Orgao_Sas) VALUES (?, NULL)"),
             {QStringLiteral("P001")});
-        v = RetornaOrgaoSas(SessaoAtual());
+        v = RetornaOrgaoSas(m_sessao);
         QVERIFY(v.isNull());
         QVERIFY(!v.toBool());
 
         banco().executa(QStringLiteral("UPDATE tabChave SET Orgao_Sas = 1"));
-        QCOMPARE(RetornaOrgaoSas(SessaoAtual()), QVariant(true));
+        QCOMPARE(RetornaOrgaoSas(m_sessao), QVariant(true));
         banco().executa(QStringLiteral("UPDATE tabChave SET Orgao_Sas = 0"));
-        QCOMPARE(RetornaOrgaoSas(SessaoAtual()), QVariant(false));
+        QCOMPARE(RetornaOrgaoSas(m_sessao), QVariant(false));
 
         // Another body's row does not count.
-        Estado().CodigoOrgao = QStringLiteral("P002");
-        QCOMPARE(RetornaOrgaoSas(SessaoAtual()), QVariant(QString()));
+        m_sessao.codigoOrgao = QStringLiteral("P002");
+        QCOMPARE(RetornaOrgaoSas(m_sessao), QVariant(QString()));
         QVERIFY(caixas.caixas.isEmpty());
     }
 
     void orgaoSasComFalha()
     {
         QTemporaryDir pasta;
-        const Banco corpo = Estado().BancoOrgao;
-        Estado().BancoOrgao = Banco::abre(pasta.filePath(QStringLiteral("vazio.db")));
+        Sessao vazio = m_sessao;
+        vazio.banco = Banco::abre(pasta.filePath(QStringLiteral("vazio.db")));
         MensagensGravadas caixas;
-        QCOMPARE(RetornaOrgaoSas(SessaoAtual(),
-                                 [](const QString& contexto, const std::exception& e) {
-                                     MostraErro(contexto, e);
-                                 }),
+        QCOMPARE(RetornaOrgaoSas(vazio, [](const QString& contexto,
+                                           const std::exception& e) { MostraErro(contexto, e); }),
                  QVariant(QString()));
-        QVERIFY(!VerificaNaoExigeContador(
-            SessaoAtual(),
-            [](const QString& contexto, const std::exception& e) { MostraErro(contexto, e); }));
+        QVERIFY(
+            !VerificaNaoExigeContador(vazio, [](const QString& contexto, const std::exception& e) {
+                MostraErro(contexto, e);
+            }));
         // The other probes leave the failure to their caller.
-        QVERIFY_THROWS_EXCEPTION(ErroBanco, RetornaEsfera(SessaoAtual()));
+        QVERIFY_THROWS_EXCEPTION(ErroBanco, RetornaEsfera(vazio));
         QVERIFY_THROWS_EXCEPTION(ErroBanco,
-                                 VerificaPessoaDeletada(SessaoAtual().banco, QStringLiteral("1")));
-        Estado().BancoOrgao.fecha();
-        Estado().BancoOrgao = corpo;
+                                 VerificaPessoaDeletada(vazio.banco, QStringLiteral("1")));
+        vazio.banco.fecha();
         QCOMPARE(caixas.caixas.size(), 2);
         QVERIFY(caixas.textos()[0].startsWith(QStringLiteral("Erro ao retornar Orgao SAs. \r")));
         QVERIFY(caixas.textos()[1].startsWith(
@@ -323,8 +323,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, codigo);
         QFETCH(bool, sa);
-        Estado().CodigoOrgao = codigo;
-        QCOMPARE(OrgaoSociedadeAnonima(SessaoAtual().codigoOrgao), sa);
+        m_sessao.codigoOrgao = codigo;
+        QCOMPARE(OrgaoSociedadeAnonima(m_sessao.codigoOrgao), sa);
     }
 };
 

@@ -1,6 +1,5 @@
 #include "platform/Banco.h"
 #include "shell/Documentos.h"
-#include "shell/Estado.h"
 #include "shell/Sessao.h"
 #include "support/Executor.h"
 #include "support/MensagensGravadas.h"
@@ -13,13 +12,15 @@ class TstDocumentos : public QObject
 {
     Q_OBJECT
     std::unique_ptr<ProgramaTeste> m_programa;
+    Sessao m_sessao;
 
 private Q_SLOTS:
     void initTestCase()
     {
         m_programa = std::make_unique<ProgramaTeste>();
         m_programa->criaOrgao();
-        const Banco& b = Estado().BancoOrgao;
+        m_sessao = SessaoAtual();
+        const Banco& b = m_sessao.banco;
         if (!b.existeTabela(QStringLiteral("UGs_Permitidas")))
             b.executa(QStringLiteral("CREATE TABLE UGs_Permitidas (codigo TEXT COLLATE NOCASE, "
                                      "Descricao TEXT COLLATE NOCASE)"));
@@ -83,7 +84,7 @@ private Q_SLOTS:
         QFETCH(QString, resposta);
         QFETCH(QString, reescrito);
         QString variavel = texto;
-        QCOMPARE(Documentos::ValidaCNPJ(SessaoAtual().banco, variavel), resposta);
+        QCOMPARE(Documentos::ValidaCNPJ(m_sessao.banco, variavel), resposta);
         QCOMPARE(variavel, reescrito);
     }
 
@@ -92,28 +93,25 @@ private Q_SLOTS:
         // The permitted codes are compared after the punctuation is gone, so a code
         // stored with its punctuation never matches.
         QString cnpj = QStringLiteral("11.222.333/0001-00");
-        QCOMPARE(Documentos::ValidaCNPJ(SessaoAtual().banco, cnpj), QString());
+        QCOMPARE(Documentos::ValidaCNPJ(m_sessao.banco, cnpj), QString());
     }
 
     void validaCNPJSemTabelaFalhaParaQuemChama()
     {
         QTemporaryDir pasta;
-        const Banco corpo = Estado().BancoOrgao;
-        Estado().BancoOrgao = Banco::abre(pasta.filePath(QStringLiteral("vazio.db")));
+        Banco vazio = Banco::abre(pasta.filePath(QStringLiteral("vazio.db")));
         QString cnpj = QStringLiteral("11222333000181");
-        QVERIFY_THROWS_EXCEPTION(ErroBanco, Documentos::ValidaCNPJ(SessaoAtual().banco, cnpj));
-        QVERIFY_THROWS_EXCEPTION(
-            ErroBanco, Documentos::VerificaUGPermitida(SessaoAtual().banco, QStringLiteral("1")));
-        Estado().BancoOrgao.fecha();
-        Estado().BancoOrgao = corpo;
+        QVERIFY_THROWS_EXCEPTION(ErroBanco, Documentos::ValidaCNPJ(vazio, cnpj));
+        QVERIFY_THROWS_EXCEPTION(ErroBanco,
+                                 Documentos::VerificaUGPermitida(vazio, QStringLiteral("1")));
+        vazio.fecha();
     }
 
     void verificaUGPermitida()
     {
-        QVERIFY(Documentos::VerificaUGPermitida(SessaoAtual().banco, QStringLiteral("120001")));
-        QVERIFY(!Documentos::VerificaUGPermitida(SessaoAtual().banco, QStringLiteral("12000")));
-        QVERIFY(
-            !Documentos::VerificaUGPermitida(SessaoAtual().banco, QStringLiteral("' OR '1'='1")));
+        QVERIFY(Documentos::VerificaUGPermitida(m_sessao.banco, QStringLiteral("120001")));
+        QVERIFY(!Documentos::VerificaUGPermitida(m_sessao.banco, QStringLiteral("12000")));
+        QVERIFY(!Documentos::VerificaUGPermitida(m_sessao.banco, QStringLiteral("' OR '1'='1")));
     }
 
     void validaCPF_data()

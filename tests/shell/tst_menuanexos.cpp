@@ -42,14 +42,15 @@ std::optional<bool> estado(const QVector<EstadoItemMenu>& itens, const QString& 
 // The enabling as the menus have always given it, by position: flag n governs
 // G(n-1), R(n-1), i(n) up to 22 and G(n), R(n), i(n) from 23 to 39, then the
 // fixed states and the rules of the body. What the registered items must give.
-QHash<QString, bool> EstadosPorPosicao(const QString& tipoMenu, bool temTipo, bool sas)
+QHash<QString, bool> EstadosPorPosicao(const Sessao& sessao, const QString& tipoMenu, bool temTipo,
+                                       bool sas)
 {
     QHash<QString, bool> e;
     const auto define = [&e](const QString& matriz, int indice, bool ligado) {
         if (indice >= 0) e.insert(QStringLiteral("%1(%2)").arg(matriz).arg(indice), ligado);
     };
-    const auto& flags = Estado().AnexosHabilitados;
-    const QString pasta = Estado().PastaDados;
+    const auto& flags = sessao.anexosHabilitados;
+    const QString pasta = sessao.pastaDados;
     if (temTipo && tipoMenu.trimmed() != QLatin1String("C") &&
         tipoMenu.trimmed() != QLatin1String("D"))
         define(QStringLiteral("a"), 7, false);
@@ -136,6 +137,7 @@ private:
     std::unique_ptr<ProgramaTeste> m_programa;
     std::unique_ptr<MensagensGravadas> m_msg;
     std::optional<Transacao> m_transacao;
+    Sessao m_sessao;
 
 private Q_SLOTS:
     void initTestCase()
@@ -143,6 +145,7 @@ private Q_SLOTS:
         m_programa = std::make_unique<ProgramaTeste>();
         m_programa->criaOrgao(QStringLiteral("P001"), QStringLiteral("PMTESTE"));
         m_msg = std::make_unique<MensagensGravadas>();
+        m_sessao = SessaoAtual();
     }
 
     void cleanupTestCase()
@@ -155,9 +158,10 @@ private Q_SLOTS:
     {
         m_transacao.emplace(Estado().BancoOrgao);
         m_msg->limpa();
-        Estado().CodigoOrgao = QStringLiteral("P001");
-        Estado().PastaDados = QStringLiteral("PMTESTE");
-        Estado().AnexosHabilitados.fill(0);
+        m_sessao.codigoOrgao = QStringLiteral("P001");
+        m_sessao.pastaDados = QStringLiteral("PMTESTE");
+        m_sessao.anexosHabilitados.fill(0);
+        FixaSessao(m_sessao);
         banco().executa(QStringLiteral("DELETE FROM tabOrgaos WHERE codigo = 'P001'"));
         banco().executa(QStringLiteral("INSERT INTO tabOrgaos (codigo, Descricao, Esfera, "
                                        "TipoMenu) VALUES ('P001', 'Prefeitura', 'M', 'A')"));
@@ -172,7 +176,7 @@ private Q_SLOTS:
 
     void semAnexosDevidos()
     {
-        const auto itens = MenuAnexos::EstadosItens(SessaoAtual());
+        const auto itens = MenuAnexos::EstadosItens(m_sessao);
         for (const char* ligado :
              {"G(0)", "G1(0)", "i(1)", "I1(0)", "I1(1)", "G(36)", "G(31)", "R(31)", "i(39)"})
             QCOMPARE(estado(itens, QString::fromLatin1(ligado)), std::optional<bool>(true));
@@ -204,9 +208,9 @@ private Q_SLOTS:
     {
         QFETCH(int, flag);
         QFETCH(QStringList, itens);
-        const auto antes = MenuAnexos::EstadosItens(SessaoAtual());
-        Estado().AnexosHabilitados[size_t(flag)] = 1;
-        const auto depois = MenuAnexos::EstadosItens(SessaoAtual());
+        const auto antes = MenuAnexos::EstadosItens(m_sessao);
+        m_sessao.anexosHabilitados[size_t(flag)] = 1;
+        const auto depois = MenuAnexos::EstadosItens(m_sessao);
         for (const QString& nome : itens) {
             QCOMPARE(estado(antes, nome), std::optional<bool>(false));
             QCOMPARE(estado(depois, nome), std::optional<bool>(true));
@@ -235,7 +239,7 @@ private Q_SLOTS:
         QFETCH(QString, pasta);
         QFETCH(QString, tipoMenu);
         QFETCH(bool, sas);
-        Estado().PastaDados = pasta;
+        m_sessao.pastaDados = pasta;
         defineTipoMenu(tipoMenu);
         banco().executa(QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos, Orgao_Sas) "
                                        "VALUES ('P001', ?)"),
@@ -250,11 +254,11 @@ private Q_SLOTS:
         conjuntos.append(QVector<int>{1, 2, 3, 14, 21, 27, 29, 30, 32, 33, 34, 38, 39, 40, 41, 42});
         conjuntos.append(QVector<int>{4, 5, 6, 13, 22, 23, 24, 28, 31, 35, 36, 37, 43, 44});
         for (const QVector<int>& ligados : conjuntos) {
-            Estado().AnexosHabilitados.fill(ligados.contains(-1) ? 1 : 0);
+            m_sessao.anexosHabilitados.fill(ligados.contains(-1) ? 1 : 0);
             for (int n : ligados)
-                if (n >= 0) Estado().AnexosHabilitados[size_t(n)] = 1;
-            const QHash<QString, bool> esperado = EstadosPorPosicao(tipoMenu, true, sas);
-            const auto itens = MenuAnexos::EstadosItens(SessaoAtual());
+                if (n >= 0) m_sessao.anexosHabilitados[size_t(n)] = 1;
+            const QHash<QString, bool> esperado = EstadosPorPosicao(m_sessao, tipoMenu, true, sas);
+            const auto itens = MenuAnexos::EstadosItens(m_sessao);
             for (const QString& nome : nomes) {
                 const std::optional<bool> antes = esperado.contains(nome)
                                                       ? std::optional<bool>(esperado.value(nome))
@@ -270,12 +274,12 @@ private Q_SLOTS:
 
     void regrasFixas()
     {
-        Estado().AnexosHabilitados.fill(1);
-        const auto itens = MenuAnexos::EstadosItens(SessaoAtual());
+        m_sessao.anexosHabilitados.fill(1);
+        const auto itens = MenuAnexos::EstadosItens(m_sessao);
         for (const char* n : {"G(23)", "R(23)", "i(23)", "i(41)"})
             QCOMPARE(estado(itens, QString::fromLatin1(n)), std::optional<bool>(false));
-        Estado().AnexosHabilitados.fill(0);
-        QCOMPARE(estado(MenuAnexos::EstadosItens(SessaoAtual()), QStringLiteral("G(36)")),
+        m_sessao.anexosHabilitados.fill(0);
+        QCOMPARE(estado(MenuAnexos::EstadosItens(m_sessao), QStringLiteral("G(36)")),
                  std::optional<bool>(true));
     }
 
@@ -296,9 +300,9 @@ private Q_SLOTS:
         QFETCH(QString, pasta);
         QFETCH(bool, anexo01Desligado);
         QFETCH(bool, anexo39);
-        Estado().PastaDados = pasta;
-        Estado().AnexosHabilitados[31] = anexo39 ? 0 : 1; // the folder rule wins over the flag
-        const auto itens = MenuAnexos::EstadosItens(SessaoAtual());
+        m_sessao.pastaDados = pasta;
+        m_sessao.anexosHabilitados[31] = anexo39 ? 0 : 1; // the folder rule wins over the flag
+        const auto itens = MenuAnexos::EstadosItens(m_sessao);
         for (const char* n : {"G1(1)", "G1(4)"})
             QCOMPARE(estado(itens, QString::fromLatin1(n)),
                      anexo01Desligado ? std::optional<bool>(false) : std::nullopt);
@@ -329,14 +333,14 @@ private Q_SLOTS:
             banco().executa(QStringLiteral("DELETE FROM tabOrgaos WHERE codigo = 'P001'"));
         else
             defineTipoMenu(tipo);
-        QCOMPARE(estado(MenuAnexos::EstadosItens(SessaoAtual()), QStringLiteral("a(7)")),
+        QCOMPARE(estado(MenuAnexos::EstadosItens(m_sessao), QStringLiteral("a(7)")),
                  desliga ? std::optional<bool>(false) : std::nullopt);
     }
 
     void tipoMenuIlegivelDesliga()
     {
         banco().executa(QStringLiteral("DROP TABLE tabOrgaos"));
-        const auto itens = MenuAnexos::EstadosItens(SessaoAtual());
+        const auto itens = MenuAnexos::EstadosItens(m_sessao);
         QCOMPARE(estado(itens, QStringLiteral("a(7)")), std::optional<bool>(false));
         // The other rules still ran.
         QCOMPARE(estado(itens, QStringLiteral("G(36)")), std::optional<bool>(true));
@@ -358,7 +362,7 @@ private Q_SLOTS:
         banco().executa(
             QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos, Orgao_Sas) VALUES ('P001', ?)"),
             {sas});
-        const auto itens = MenuAnexos::EstadosItens(SessaoAtual());
+        const auto itens = MenuAnexos::EstadosItens(m_sessao);
         for (const char* n : {"R14(0)", "R14(1)", "R14(3)", "R14(4)"})
             QCOMPARE(estado(itens, QString::fromLatin1(n)),
                      desliga ? std::optional<bool>(false) : std::nullopt);
@@ -371,9 +375,10 @@ private Q_SLOTS:
         JanelaMenus janela;
         janela.item(QStringLiteral("i(40)"))->setEnabled(false);
         janela.item(QStringLiteral("G(5)"))->setVisible(false);
-        Estado().AnexosHabilitados[6] = 1;  // G(5)
-        Estado().AnexosHabilitados[29] = 1; // G(29), known by its menu
+        m_sessao.anexosHabilitados[6] = 1;  // G(5)
+        m_sessao.anexosHabilitados[29] = 1; // G(29), known by its menu
         defineTipoMenu(QStringLiteral("C"));
+        FixaSessao(m_sessao);
 
         HabilitaMenuAnexos(janela);
         QVERIFY(janela.habilitado(QStringLiteral("G(0)")));
@@ -391,7 +396,8 @@ private Q_SLOTS:
         HabilitaMenuAnexos(janela);
         QVERIFY(!janela.habilitado(QStringLiteral("a(7)")));
         defineTipoMenu(QStringLiteral("C"));
-        Estado().AnexosHabilitados[29] = 0;
+        m_sessao.anexosHabilitados[29] = 0;
+        FixaSessao(m_sessao);
         HabilitaMenuAnexos(janela);
         QVERIFY(!janela.habilitado(QStringLiteral("a(7)")));
         QVERIFY(!janela.habilitado(QStringLiteral("G(29)")));

@@ -3,6 +3,7 @@
 #include "platform/ui/Grade.h"
 #include "platform/ui/Janelas.h"
 #include "shell/Login.h"
+#include "shell/Sessao.h"
 #include "shell/Usuarios.h"
 #include "shell/ui/Acesso.h"
 #include "shell/ui/frmAlteraSenha.h"
@@ -88,6 +89,14 @@ class TstUsuarios : public QObject
     Q_OBJECT
     MensagensGravadas* m_m = nullptr;
     CadastroLoginTeste* m_c = nullptr;
+    Sessao m_sessao;
+
+    // The user logged in for the windows the test opens.
+    void conecta(const QString& usuario)
+    {
+        m_sessao.usuario = usuario;
+        FixaSessao(m_sessao);
+    }
 
     static void tresGrupos()
     {
@@ -175,6 +184,7 @@ private Q_SLOTS:
     {
         m_m = new MensagensGravadas;
         m_c = new CadastroLoginTeste;
+        m_sessao = SessaoAtual();
     }
     void cleanupTestCase()
     {
@@ -513,7 +523,7 @@ private Q_SLOTS:
                                     QStringLiteral("adm123"), QStringLiteral("01"));
         CadastroLoginTeste::usuario(QStringLiteral("002"), QStringLiteral("JOAO"),
                                     QStringLiteral("joao12"), QStringLiteral("02"));
-        Estado().UsuarioAtual = QStringLiteral("ADMIN");
+        conecta(QStringLiteral("ADMIN"));
         Janela j;
         clica(j.w, "cmdExcluir"); // nothing shown: nothing happens
         QVERIFY(m_m->caixas.isEmpty());
@@ -557,7 +567,7 @@ private Q_SLOTS:
         if (doisUsuarios)
             CadastroLoginTeste::usuario(QStringLiteral("002"), QStringLiteral("ANA"),
                                         QStringLiteral("ana123"), QStringLiteral("01"));
-        Estado().UsuarioAtual = conectado.toUpper();
+        conecta(conectado.toUpper());
         Janela j;
         clicaLinha(j.grade(), QStringLiteral("001"));
         clica(j.w, "cmdExcluir");
@@ -707,7 +717,7 @@ private Q_SLOTS:
         tresGrupos();
         CadastroLoginTeste::usuario(QStringLiteral("001"), QStringLiteral("JOAO"),
                                     QStringLiteral("joao12"), QStringLiteral("02"));
-        Estado().UsuarioAtual = QStringLiteral("JOAO");
+        conecta(QStringLiteral("JOAO"));
         JanelaGrupos j;
         clicaLinha(j.grade(), QStringLiteral("02"));
         j.marca(2);
@@ -725,7 +735,7 @@ private Q_SLOTS:
         tresGrupos();
         CadastroLoginTeste::usuario(QStringLiteral("001"), QStringLiteral("JOAO"),
                                     QStringLiteral("joao12"), QStringLiteral("02"));
-        Estado().UsuarioAtual = QStringLiteral("JOAO");
+        conecta(QStringLiteral("JOAO"));
         JanelaGrupos j;
         clicaLinha(j.grade(), QStringLiteral("02"));
         m_m->responde(Resposta::Sim);

@@ -1,4 +1,3 @@
-#include "shell/Estado.h"
 #include "shell/Sessao.h"
 #include "store/Pesquisas.h"
 #include "store/ui/CaixasArmazem.h"
@@ -13,147 +12,154 @@ using namespace BancoTeste;
 
 namespace {
 
-using Pesquisa = std::function<QString(const QString&)>;
+using Pesquisa = std::function<QString(const Sessao&, const QString&)>;
 
 // The one-text lookups by name, so that the tables below can name them.
 const QHash<QString, Pesquisa>& tabelaPesquisas()
 {
     static const QHash<QString, Pesquisa> p = {
         {QStringLiteral("RetornaIdCategoriaEconomica"),
-         [](const QString& e) {
-             return PesquisasBanco::RetornaIdCategoriaEconomica(SessaoAtual().banco, e);
+         [](const Sessao& s, const QString& e) {
+             return PesquisasBanco::RetornaIdCategoriaEconomica(s.banco, e);
          }},
         {QStringLiteral("RetornaCodigoCategoriaEconomica"),
-         [](const QString& e) {
-             return PesquisasBanco::RetornaCodigoCategoriaEconomica(SessaoAtual().banco, e);
+         [](const Sessao& s, const QString& e) {
+             return PesquisasBanco::RetornaCodigoCategoriaEconomica(s.banco, e);
          }},
         {QStringLiteral("RetornaIdGrupoDespesa"),
-         [](const QString& e) {
-             return PesquisasBanco::RetornaIdGrupoDespesa(SessaoAtual().banco, e);
+         [](const Sessao& s, const QString& e) {
+             return PesquisasBanco::RetornaIdGrupoDespesa(s.banco, e);
          }},
         {QStringLiteral("RetornaCodigoGrupoDespesa"),
-         [](const QString& e) {
-             return PesquisasBanco::RetornaCodigoGrupoDespesa(SessaoAtual().banco, e);
+         [](const Sessao& s, const QString& e) {
+             return PesquisasBanco::RetornaCodigoGrupoDespesa(s.banco, e);
          }},
         {QStringLiteral("RetornaIdModalidadeAplicacao"),
-         [](const QString& e) {
-             return PesquisasBanco::RetornaIdModalidadeAplicacao(SessaoAtual().banco, e);
+         [](const Sessao& s, const QString& e) {
+             return PesquisasBanco::RetornaIdModalidadeAplicacao(s.banco, e);
          }},
         {QStringLiteral("RetornaCodigoModalidadeAplicacao"),
-         [](const QString& e) {
-             return PesquisasBanco::RetornaCodigoModalidadeAplicacao(SessaoAtual().banco, e);
+         [](const Sessao& s, const QString& e) {
+             return PesquisasBanco::RetornaCodigoModalidadeAplicacao(s.banco, e);
          }},
         {QStringLiteral("RetornaIdElementoDespesa"),
-         [](const QString& e) {
-             return PesquisasBanco::RetornaIdElementoDespesa(SessaoAtual().banco, e);
+         [](const Sessao& s, const QString& e) {
+             return PesquisasBanco::RetornaIdElementoDespesa(s.banco, e);
          }},
         {QStringLiteral("RetornaCodigoElementoDespesa"),
-         [](const QString& e) {
-             return PesquisasBanco::RetornaCodigoElementoDespesa(SessaoAtual().banco, e);
+         [](const Sessao& s, const QString& e) {
+             return PesquisasBanco::RetornaCodigoElementoDespesa(s.banco, e);
          }},
         {QStringLiteral("RetornaIdDesdobramentoDespesa"),
-         [](const QString& e) {
-             return PesquisasBanco::RetornaIdDesdobramentoDespesa(SessaoAtual().banco, e);
+         [](const Sessao& s, const QString& e) {
+             return PesquisasBanco::RetornaIdDesdobramentoDespesa(s.banco, e);
          }},
         {QStringLiteral("RetornaCodigoDesdobramentoDespesa"),
-         [](const QString& e) {
-             return PesquisasBanco::RetornaCodigoDesdobramentoDespesa(SessaoAtual().banco, e);
+         [](const Sessao& s, const QString& e) {
+             return PesquisasBanco::RetornaCodigoDesdobramentoDespesa(s.banco, e);
          }},
         {QStringLiteral("RetornaIdFuncao"),
-         [](const QString& e) { return PesquisasBanco::RetornaIdFuncao(SessaoAtual().banco, e); }},
+         [](const Sessao& s, const QString& e) {
+             return PesquisasBanco::RetornaIdFuncao(s.banco, e);
+         }},
         {QStringLiteral("RetornaCodigoFuncao"),
-         [](const QString& e) {
-             return PesquisasBanco::RetornaCodigoFuncao(SessaoAtual().banco, e);
+         [](const Sessao& s, const QString& e) {
+             return PesquisasBanco::RetornaCodigoFuncao(s.banco, e);
          }},
         {QStringLiteral("RetornaIdSubfuncao"),
-         [](const QString& e) {
-             return PesquisasBanco::RetornaIdSubfuncao(SessaoAtual().banco, e);
+         [](const Sessao& s, const QString& e) {
+             return PesquisasBanco::RetornaIdSubfuncao(s.banco, e);
          }},
         {QStringLiteral("RetornaCodigoSubfuncao"),
-         [](const QString& e) {
-             return PesquisasBanco::RetornaCodigoSubfuncao(SessaoAtual().banco, e);
+         [](const Sessao& s, const QString& e) {
+             return PesquisasBanco::RetornaCodigoSubfuncao(s.banco, e);
          }},
         {QStringLiteral("RetornaIdProjetoSimples"),
-         [](const QString& e) {
-             return PesquisasBanco::RetornaIdProjetoSimples(SessaoAtual().banco, e);
+         [](const Sessao& s, const QString& e) {
+             return PesquisasBanco::RetornaIdProjetoSimples(s.banco, e);
          }},
         {QStringLiteral("RetornaCodigoProjeto"),
-         [](const QString& e) {
-             return PesquisasBanco::RetornaCodigoProjeto(SessaoAtual().banco, e);
+         [](const Sessao& s, const QString& e) {
+             return PesquisasBanco::RetornaCodigoProjeto(s.banco, e);
          }},
         {QStringLiteral("RetornaIdOrgaoInstitucional"),
-         [](const QString& e) {
-             return PesquisasBanco::RetornaIdOrgaoInstitucional(SessaoAtual().banco, e);
+         [](const Sessao& s, const QString& e) {
+             return PesquisasBanco::RetornaIdOrgaoInstitucional(s.banco, e);
          }},
         {QStringLiteral("RetornaIdIdentificadorUso"),
-         [](const QString& e) {
-             return PesquisasBanco::RetornaIdIdentificadorUso(SessaoAtual().banco, e);
+         [](const Sessao& s, const QString& e) {
+             return PesquisasBanco::RetornaIdIdentificadorUso(s.banco, e);
          }},
         {QStringLiteral("RetornaIdGrupoDestinacao"),
-         [](const QString& e) {
-             return PesquisasBanco::RetornaIdGrupoDestinacao(SessaoAtual().banco, e);
+         [](const Sessao& s, const QString& e) {
+             return PesquisasBanco::RetornaIdGrupoDestinacao(s.banco, e);
          }},
         {QStringLiteral("RetornaIdEspecificacaoFonte"),
-         [](const QString& e) {
-             return PesquisasBanco::RetornaIdEspecificacaoFonte(SessaoAtual().banco, e);
+         [](const Sessao& s, const QString& e) {
+             return PesquisasBanco::RetornaIdEspecificacaoFonte(s.banco, e);
          }},
         {QStringLiteral("RetornaIdFonteGovernoEstadual"),
-         [](const QString& e) {
-             return PesquisasBanco::RetornaIdFonteGovernoEstadual(SessaoAtual().banco, e);
+         [](const Sessao& s, const QString& e) {
+             return PesquisasBanco::RetornaIdFonteGovernoEstadual(s.banco, e);
          }},
         {QStringLiteral("RetornaIdFonteGovernoMunicipal"),
-         [](const QString& e) {
-             return PesquisasBanco::RetornaIdFonteGovernoMunicipal(SessaoAtual().banco, e);
+         [](const Sessao& s, const QString& e) {
+             return PesquisasBanco::RetornaIdFonteGovernoMunicipal(s.banco, e);
          }},
         {QStringLiteral("RetornaIdPessoa"),
-         [](const QString& e) { return PesquisasBanco::RetornaIdPessoa(SessaoAtual().banco, e); }},
+         [](const Sessao& s, const QString& e) {
+             return PesquisasBanco::RetornaIdPessoa(s.banco, e);
+         }},
         {QStringLiteral("BuscaIdPessoa"),
-         [](const QString& e) { return PesquisasBanco::BuscaIdPessoa(SessaoAtual().banco, e); }},
+         [](const Sessao& s, const QString& e) {
+             return PesquisasBanco::BuscaIdPessoa(s.banco, e);
+         }},
         {QStringLiteral("RetornaDocumentoPessoa"),
-         [](const QString& e) {
-             return PesquisasBanco::RetornaDocumentoPessoa(SessaoAtual().banco, e);
+         [](const Sessao& s, const QString& e) {
+             return PesquisasBanco::RetornaDocumentoPessoa(s.banco, e);
          }},
         {QStringLiteral("RetornaIdBanco"),
-         [](const QString& e) { return PesquisasBanco::RetornaIdBanco(SessaoAtual().banco, e); }},
+         [](const Sessao& s, const QString& e) {
+             return PesquisasBanco::RetornaIdBanco(s.banco, e);
+         }},
         {QStringLiteral("RetornaCodigoProgramaProjeto"),
-         [](const QString& e) {
-             return PesquisasBanco::RetornaCodigoProgramaProjeto(SessaoAtual().banco, e);
+         [](const Sessao& s, const QString& e) {
+             return PesquisasBanco::RetornaCodigoProgramaProjeto(s.banco, e);
          }},
         {QStringLiteral("RetornaIdPrograma"),
-         [](const QString& e) {
-             return PesquisasBanco::RetornaIdPrograma(SessaoAtual().banco, SessaoAtual().periodo,
-                                                      e);
+         [](const Sessao& s, const QString& e) {
+             return PesquisasBanco::RetornaIdPrograma(s.banco, s.periodo, e);
          }},
         {QStringLiteral("RetornaIdProjeto"),
-         [](const QString& e) {
-             return PesquisasBanco::RetornaIdProjeto(SessaoAtual().banco, SessaoAtual().periodo, e);
+         [](const Sessao& s, const QString& e) {
+             return PesquisasBanco::RetornaIdProjeto(s.banco, s.periodo, e);
          }},
         {QStringLiteral("RetornaIdUnidadeOrcamentaria"),
-         [](const QString& e) {
-             return PesquisasBanco::RetornaIdUnidadeOrcamentaria(SessaoAtual().banco, e);
+         [](const Sessao& s, const QString& e) {
+             return PesquisasBanco::RetornaIdUnidadeOrcamentaria(s.banco, e);
          }},
         {QStringLiteral("RetornaNomeUnidadeOrcamentaria"),
-         [](const QString& e) {
-             return PesquisasBanco::RetornaNomeUnidadeOrcamentaria(SessaoAtual().banco, e);
+         [](const Sessao& s, const QString& e) {
+             return PesquisasBanco::RetornaNomeUnidadeOrcamentaria(s.banco, e);
          }},
         {QStringLiteral("RetornaCodigoUnidadeOrcamentaria"),
-         [](const QString& e) {
-             return PesquisasBanco::RetornaCodigoUnidadeOrcamentaria(SessaoAtual().banco, e);
+         [](const Sessao& s, const QString& e) {
+             return PesquisasBanco::RetornaCodigoUnidadeOrcamentaria(s.banco, e);
          }},
         {QStringLiteral("RetornaDescricaoElemento"),
-         [](const QString& e) {
-             return PesquisasBanco::RetornaDescricaoElemento(SessaoAtual().banco, e);
+         [](const Sessao& s, const QString& e) {
+             return PesquisasBanco::RetornaDescricaoElemento(s.banco, e);
          }},
         {QStringLiteral("RetornaDescricaoDesdobramento"),
-         [](const QString& e) {
-             return PesquisasBanco::RetornaDescricaoDesdobramento(SessaoAtual().banco, e);
+         [](const Sessao& s, const QString& e) {
+             return PesquisasBanco::RetornaDescricaoDesdobramento(s.banco, e);
          }},
         {QStringLiteral("BuscaPessoaPorNome"),
-         [](const QString& e) {
-             return PesquisasBanco::BuscaPessoaPorNome(SessaoAtual().banco, e);
+         [](const Sessao& s, const QString& e) {
+             return PesquisasBanco::BuscaPessoaPorNome(s.banco, e);
          }},
         {QStringLiteral("ProximoDocumentoPessoa"),
-         [](const QString& e) { return ProximoDocumentoPessoa(SessaoAtual().banco, e); }},
+         [](const Sessao& s, const QString& e) { return ProximoDocumentoPessoa(s.banco, e); }},
     };
     return p;
 }
@@ -293,7 +299,7 @@ private Q_SLOTS:
         QFETCH(QString, tabela);
         QFETCH(int, direcao);
         QFETCH(QString, esperado);
-        QCOMPARE(PesquisasBanco::BuscaCodigoOuId(SessaoAtual().banco, valor, colunaId, colunaTexto,
+        QCOMPARE(PesquisasBanco::BuscaCodigoOuId(m_sessao.banco, valor, colunaId, colunaTexto,
                                                  tabela, qint16(direcao)),
                  esperado);
         QVERIFY(m_mensagens->caixas.isEmpty());
@@ -378,7 +384,7 @@ private Q_SLOTS:
         QFETCH(QString, entrada);
         QFETCH(QString, esperado);
         QVERIFY2(tabelaPesquisas().contains(funcao), qPrintable(funcao));
-        QCOMPARE(tabelaPesquisas().value(funcao)(entrada), esperado);
+        QCOMPARE(tabelaPesquisas().value(funcao)(m_sessao, entrada), esperado);
         QVERIFY(m_mensagens->caixas.isEmpty());
     }
 
@@ -446,50 +452,54 @@ private Q_SLOTS:
         defineEsfera(esfera);
         const QHash<QString, Pesquisa> f = {
             {QStringLiteral("RetornaIdFonte"),
-             [](const QString& e) { return PesquisasBanco::RetornaIdFonte(SessaoAtual(), e); }},
+             [](const Sessao& s, const QString& e) {
+                 return PesquisasBanco::RetornaIdFonte(s, e);
+             }},
             {QStringLiteral("RetornaCodigoFonte"),
-             [](const QString& e) { return PesquisasBanco::RetornaCodigoFonte(SessaoAtual(), e); }},
-            {QStringLiteral("BuscaCodigoFonte"),
-             [](const QString& e) { return PesquisasBanco::BuscaCodigoFonte(SessaoAtual(), e); }}};
-        QCOMPARE(f.value(funcao)(entrada), esperado);
+             [](const Sessao& s, const QString& e) {
+                 return PesquisasBanco::RetornaCodigoFonte(s, e);
+             }},
+            {QStringLiteral("BuscaCodigoFonte"), [](const Sessao& s, const QString& e) {
+                 return PesquisasBanco::BuscaCodigoFonte(s, e);
+             }}};
+        QCOMPARE(f.value(funcao)(m_sessao, entrada), esperado);
     }
 
     void existeFonte()
     {
         defineEsfera(QStringLiteral("E")); // the sphere is not consulted
-        QVERIFY(PesquisasBanco::ExisteFonteMunicipal(SessaoAtual().banco, SessaoAtual().periodo,
+        QVERIFY(PesquisasBanco::ExisteFonteMunicipal(m_sessao.banco, m_sessao.periodo,
                                                      QStringLiteral("1001")));
-        QVERIFY(!PesquisasBanco::ExisteFonteMunicipal(SessaoAtual().banco, SessaoAtual().periodo,
+        QVERIFY(!PesquisasBanco::ExisteFonteMunicipal(m_sessao.banco, m_sessao.periodo,
                                                       QStringLiteral("2002")));
-        QVERIFY(!PesquisasBanco::ExisteFonteMunicipal(SessaoAtual().banco, SessaoAtual().periodo,
+        QVERIFY(!PesquisasBanco::ExisteFonteMunicipal(m_sessao.banco, m_sessao.periodo,
                                                       QStringLiteral("9999")));
-        QVERIFY(PesquisasBanco::ExisteFonteEstadual(SessaoAtual().banco, SessaoAtual().periodo,
+        QVERIFY(PesquisasBanco::ExisteFonteEstadual(m_sessao.banco, m_sessao.periodo,
                                                     QStringLiteral("0100000000")));
-        QVERIFY(!PesquisasBanco::ExisteFonteEstadual(SessaoAtual().banco, SessaoAtual().periodo,
+        QVERIFY(!PesquisasBanco::ExisteFonteEstadual(m_sessao.banco, m_sessao.periodo,
                                                      QStringLiteral("1001")));
     }
 
     void contagemDePessoas()
     {
-        QCOMPARE(PesquisasBanco::ContarPessoas(SessaoAtual().banco),
+        QCOMPARE(PesquisasBanco::ContarPessoas(m_sessao.banco),
                  qint64(4)); // the deleted person too
     }
 
     void falhasDoBanco()
     {
-        fechaBanco();
+        fechaBanco(m_sessao);
         // The generic lookup and its members answer empty without a box.
-        QCOMPARE(PesquisasBanco::RetornaIdBanco(SessaoAtual().banco, QStringLiteral("001")),
-                 QString());
+        QCOMPARE(PesquisasBanco::RetornaIdBanco(m_sessao.banco, QStringLiteral("001")), QString());
         QVERIFY(m_mensagens->caixas.isEmpty());
         // The others let the failure reach the caller.
-        QVERIFY_THROWS_EXCEPTION(ErroBanco, PesquisasBanco::ContarPessoas(SessaoAtual().banco));
-        QVERIFY_THROWS_EXCEPTION(
-            ErroBanco, PesquisasBanco::RetornaIdPrograma(SessaoAtual().banco, SessaoAtual().periodo,
-                                                         QStringLiteral("12")));
+        QVERIFY_THROWS_EXCEPTION(ErroBanco, PesquisasBanco::ContarPessoas(m_sessao.banco));
+        QVERIFY_THROWS_EXCEPTION(ErroBanco,
+                                 PesquisasBanco::RetornaIdPrograma(m_sessao.banco, m_sessao.periodo,
+                                                                   QStringLiteral("12")));
         // The next document number shows its box and answers empty.
-        QCOMPARE(ProximoDocumentoPessoa(SessaoAtual().banco, QStringLiteral("PF")), QString());
-        reabreBanco();
+        QCOMPARE(ProximoDocumentoPessoa(m_sessao.banco, QStringLiteral("PF")), QString());
+        reabreBanco(m_sessao);
         QCOMPARE(m_mensagens->caixas.size(), 1);
         QVERIFY(m_mensagens->ultima().texto.startsWith(QStringLiteral("Erro Carregando Código")));
         QCOMPARE(m_mensagens->ultima().icone, Icone::Critico);

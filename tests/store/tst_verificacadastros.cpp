@@ -1,4 +1,3 @@
-#include "shell/Estado.h"
 #include "shell/Sessao.h"
 #include "store/ui/CaixasArmazem.h"
 #include "support/BancoTesteAnexos.h"
@@ -22,6 +21,7 @@ class TstVerificaCadastros : public QObject
     Q_OBJECT
     std::unique_ptr<ProgramaTeste> m_programa;
     std::unique_ptr<MensagensGravadas> m_mensagens;
+    Sessao m_sessao;
 
 private Q_SLOTS:
     void initTestCase()
@@ -29,6 +29,7 @@ private Q_SLOTS:
         m_programa = std::make_unique<ProgramaTeste>();
         m_programa->criaOrgao(QStringLiteral("P001"), QStringLiteral("PMTESTE"));
         m_mensagens = std::make_unique<MensagensGravadas>();
+        m_sessao = SessaoAtual();
     }
     void cleanupTestCase()
     {
@@ -56,7 +57,7 @@ private Q_SLOTS:
         QFETCH(QString, sql);
         QFETCH(bool, abre);
         if (!sql.isEmpty()) banco().executa(sql);
-        QCOMPARE(VerificaCadastroPessoas(SessaoAtual().banco), abre);
+        QCOMPARE(VerificaCadastroPessoas(m_sessao.banco), abre);
         if (abre) {
             QVERIFY(m_mensagens->caixas.isEmpty());
         } else {
@@ -71,9 +72,9 @@ private Q_SLOTS:
 
     void falhaDoBanco()
     {
-        fechaBanco();
-        const bool pessoas = VerificaCadastroPessoas(SessaoAtual().banco);
-        reabreBanco();
+        fechaBanco(m_sessao);
+        const bool pessoas = VerificaCadastroPessoas(m_sessao.banco);
+        reabreBanco(m_sessao);
         QVERIFY(!pessoas);
         QCOMPARE(m_mensagens->caixas.size(), 1);
         QCOMPARE(m_mensagens->caixas.at(0).titulo, QStringLiteral("Erro de Abertura"));

@@ -27,7 +27,8 @@ private Q_SLOTS:
     {
         preparaEnvio({"tabResponsavelInformacao", "tabResponsavelPreenchimento",
                       "tabResponsavelContabilidade", "tabChave"});
-        Estado().CodigoOrgao = QStringLiteral("P001");
+        m_sessao.codigoOrgao = QStringLiteral("P001");
+        FixaSessao(m_sessao);
         defineEsfera(QStringLiteral("M"));
         insere("tabResponsavelInformacao", {{"BimReferencia", "201603"}, {"Funcao", "PREFEITO "}});
         insere("tabResponsavelPreenchimento", {{"BimReferencia", "201601"}});
@@ -114,7 +115,8 @@ private Q_SLOTS:
         QFETCH(QString, orgao);
         QFETCH(QStringList, sql);
         QFETCH(QStringList, linhas);
-        Estado().CodigoOrgao = orgao;
+        m_sessao.codigoOrgao = orgao;
+        FixaSessao(m_sessao);
         if (orgao != QLatin1String("P001")) defineEsfera(QStringLiteral("M"));
         for (const QString& s : sql)
             banco().executa(s);

@@ -75,7 +75,8 @@ class tst_EnvioAnexos : public QObject, public FixtureEnvio
 
     void orgao(const QString& codigo)
     {
-        Estado().CodigoOrgao = codigo;
+        m_sessao.codigoOrgao = codigo;
+        FixaSessao(m_sessao);
         defineEsfera(codigo.startsWith(QLatin1Char('P')) ? QStringLiteral("M")
                                                          : QStringLiteral("E"));
     }
@@ -256,7 +257,7 @@ class tst_EnvioAnexos : public QObject, public FixtureEnvio
 
     // Annexes 03 to 12 typed in full and saved; after each save its check runs
     // when `confere` is set.
-    static void preencheDemonstrativos(const QString& codigo, bool confere)
+    void preencheDemonstrativos(const QString& codigo, bool confere)
     {
         const auto critica = [&](const RotinaCritica& r) {
             if (confere) QCOMPARE(roda(r), QStringList());
@@ -376,7 +377,8 @@ private Q_SLOTS:
     {
         ImpressaoRelatorio::InstalaSaida({});
         Janelas::InstalaExibidorModal({});
-        Estado().CodigoOrgao = QStringLiteral("P001");
+        m_sessao.codigoOrgao = QStringLiteral("P001");
+        FixaSessao(m_sessao);
         fechaOrgaoMunicipal();
     }
     void init()

@@ -74,10 +74,16 @@ namespace AnoContabil {
 
 namespace {
 
-const Banco& banco()
-{
-    return Estado().BancoOrgao;
-}
+// One annex's filling over the session of the open period `bim`.
+using Passo = std::function<void(const Sessao&, const QString&)>;
+
+QString tipoMenu(const Sessao& s);
+QString janelaDoAnexo(const Sessao& s, int anexo);
+Anexo15::Contexto contexto15(const Sessao& s, const QString& bim);
+Anexo17::Forma forma17(const Sessao& s);
+void importa(const Sessao& s, const ImportadorAnexo& importador, const QString& fixture,
+             const QString& bim);
+QString fonteDoCorpo(const Sessao& s);
 
 // A cell the accountant types in a statement: its line, its column and its
 // share of the bimester's figure.
@@ -89,24 +95,27 @@ struct Celula
 };
 
 // A statement loaded by its routine, its cells typed, saved by its routine.
-using Carga = std::function<ValoresLinhas(const QString& bim)>;
-using Gravacao = std::function<void(const QString& bim, ValoresLinhas)>;
-std::function<void(const QString&)> demonstrativo(Carga carga, Gravacao grava,
-                                                  QList<Celula> celulas)
+using Carga = std::function<ValoresLinhas(const Sessao&, const QString& bim)>;
+using Gravacao = std::function<void(const Sessao&, const QString& bim, ValoresLinhas)>;
+Passo demonstrativo(Carga carga, Gravacao grava, QList<Celula> celulas)
 {
-    return [carga, grava, celulas](const QString& bim) {
-        ValoresLinhas v = carga(bim);
+    return [carga, grava, celulas](const Sessao& s, const QString& bim) {
+        ValoresLinhas v = carga(s, bim);
         for (const Celula& c : celulas)
             v[c.campo][c.coluna] = ParteDaFigura(bim, c.porCento);
-        grava(bim, v);
+        grava(s, bim, v);
     };
 }
 
-std::function<void(const QString&)> metas(const Metas::Anexo& a)
+Passo metas(const Metas::Anexo& a)
 {
     return demonstrativo(
-        [&a](const QString& bim) { return Metas::Carrega(banco(), a, bim).valores; },
-        [&a](const QString& bim, ValoresLinhas v) { Metas::Grava(banco(), a, bim, std::move(v)); },
+        [&a](const Sessao& s, const QString& bim) {
+            return Metas::Carrega(s.banco, a, bim).valores;
+        },
+        [&a](const Sessao& s, const QString& bim, ValoresLinhas v) {
+            Metas::Grava(s.banco, a, bim, std::move(v));
+        },
         {{1}});
 }
 
@@ -114,11 +123,10 @@ std::function<void(const QString&)> metas(const Metas::Anexo& a)
 // of `anos` (years after the exercise, in its whole-number fields), every field
 // given, in its kind, its amounts the figure (twice it ten years on, three
 // times twenty).
-std::function<void(const QString&)> registro(std::function<DefinicaoRegistro()> definicao,
-                                             const QList<int>& anos = {0})
+Passo registro(std::function<DefinicaoRegistro()> definicao, const QList<int>& anos = {0})
 {
-    return [definicao, anos](const QString& bim) {
-        const RegistroLivre r(banco(), definicao(), bim);
+    return [definicao, anos](const Sessao& s, const QString& bim) {
+        const RegistroLivre r(s.banco, definicao(), bim);
         if (r.Quantidade() > 0) return;
         for (const int depois : anos) {
             QVector<QVariant> valores;
@@ -151,9 +159,9 @@ std::function<void(const QString&)> registro(std::function<DefinicaoRegistro()> 
 }
 
 // The period's rows of a register table, by its period column.
-bool TemLinhas(const TabelaAnexo& t, const QString& bim)
+bool TemLinhas(const Banco& banco, const TabelaAnexo& t, const QString& bim)
 {
-    return !banco()
+    return !banco
                 .escalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
                              .arg(Identificador(t.nome), Identificador(t.periodo)),
                          {bim})
@@ -163,40 +171,39 @@ bool TemLinhas(const TabelaAnexo& t, const QString& bim)
 // Annex 03, the current net revenue: the IRRF of the bimester's last month,
 // a line of both spheres; the RCL (line 3, the twelve months' total) is then
 // that amount, and Annexes 15 and 17 read it.
-void anexo03(const QString& bim)
+void anexo03(const Sessao& s, const QString& bim)
 {
-    Anexo03::Dados d = Anexo03::Carrega(banco(), bim, Estado().CodigoOrgao);
+    Anexo03::Dados d = Anexo03::Carrega(s.banco, bim, s.codigoOrgao);
     d.valores[117][Anexo03::UltimoMes] = FiguraDoBimestre(bim);
-    Anexo03::GravaColuna(banco(), bim, d.linhas, d.valores, -1);
+    Anexo03::GravaColuna(s.banco, bim, d.linhas, d.valores, -1);
 }
 
 // Annex 04, the pension scheme: the first typed revenue line, forecast and
 // realised in the bimester and up to it, and a tenth of it spent on the first
 // typed expense line.
-void anexo04(const QString& bim)
+void anexo04(const Sessao& s, const QString& bim)
 {
-    Anexo04::Dados d = Anexo04::Carrega(banco(), bim, TipoMenu());
-    const auto primeira = [&d](Anexo04::Secao s) {
-        for (const LinhaDemonstrativo& l : d.secoes.value(s))
+    Anexo04::Dados d = Anexo04::Carrega(s.banco, bim, tipoMenu(s));
+    const auto primeira = [&d](Anexo04::Secao secao) {
+        for (const LinhaDemonstrativo& l : d.secoes.value(secao))
             if (l.digitada) return l.campo;
         return 0;
     };
     for (const int coluna : {Anexo04::Inicial, Anexo04::NoBimestre, Anexo04::AteBimestre})
         d.receita[primeira(Anexo04::Receita)][coluna] = FiguraDoBimestre(bim);
     d.despesa[primeira(Anexo04::Despesa)][Anexo04::LiquidadasExercicio] = ParteDaFigura(bim, 10);
-    Anexo04::Grava(banco(), bim, d.receita, d.despesa);
+    Anexo04::Grava(s.banco, bim, d.receita, d.despesa);
 }
 
 // Annex 11, education spending, in the form the body's window shows: its first
 // group line, a tax and what is spent of it in education.
-void anexo11(const QString& bim)
+void anexo11(const Sessao& s, const QString& bim)
 {
-    const Anexo11::Forma& forma = JanelaDoAnexo(11) == QLatin1String("frmAnexo11_Gov")
+    const Anexo11::Forma& forma = janelaDoAnexo(s, 11) == QLatin1String("frmAnexo11_Gov")
                                       ? Anexo11Estadual::Forma()
                                       : Anexo11Municipal::Forma();
-    const Anexo11::Contexto contexto{Bimestre::DaChave(bim), Estado().CodigoOrgao,
-                                     RetornaEsfera(SessaoAtual())};
-    Anexo11::Dados d = Anexo11::Carrega(banco(), forma, contexto);
+    const Anexo11::Contexto contexto{Bimestre::DaChave(bim), s.codigoOrgao, RetornaEsfera(s)};
+    Anexo11::Dados d = Anexo11::Carrega(s.banco, forma, contexto);
     const auto primeiroGrupo = [&d] {
         for (const auto& secao : d.linhas)
             for (const Anexo11::LinhaAnexo11& l : secao)
@@ -211,39 +218,39 @@ void anexo11(const QString& bim)
     d.define(3, Anexo11::AteBimestre, FiguraDoBimestre(bim));
     d.define(estadual ? 86 : 92, Anexo11::Liquidadas, ParteDaFigura(bim, 30));
     d.define(estadual ? 65 : 70, Anexo11::Liquidadas, ParteDaFigura(bim, 10));
-    Anexo11::Grava(banco(), forma, contexto, d);
+    Anexo11::Grava(s.banco, forma, contexto, d);
 }
 
 // Annex 12, health spending, as its window loads and saves it: a tax of the
 // figure collected up to the bimester, and a tenth of it committed and
 // liquidated on personnel.
-void anexo12(const QString& bim)
+void anexo12(const Sessao& s, const QString& bim)
 {
-    Anexo12::Dados d = Anexo12::Carrega(banco(), Estado().CodigoOrgao, Bimestre::DaChave(bim));
+    Anexo12::Dados d = Anexo12::Carrega(s.banco, s.codigoOrgao, Bimestre::DaChave(bim));
     d.movimento[2][0] = FiguraDoBimestre(bim);
     d.movimento[2][Anexo12::AteBimestre] = FiguraDoBimestre(bim);
     for (const int coluna : {Anexo12::AteBimestre, Anexo12::Liquidadas})
         d.movimento[30][coluna] = ParteDaFigura(bim, 10);
-    Anexo12::Grava(banco(), Estado().CodigoOrgao, Bimestre::DaChave(bim), d);
+    Anexo12::Grava(s.banco, s.codigoOrgao, Bimestre::DaChave(bim), d);
 }
 
 // Annex 26, the bank accounts: the first bimester types the FPM account and
 // its responsible person; every later one copies the accounts of the one
 // before, as the window's copy does.
-void anexo26(const QString& bim)
+void anexo26(const Sessao& s, const QString& bim)
 {
-    if (const QList<Anexo26::LinhaConta> contas = Anexo26::Lista(banco(), bim); !contas.isEmpty()) {
+    if (const QList<Anexo26::LinhaConta> contas = Anexo26::Lista(s.banco, bim); !contas.isEmpty()) {
         // An account whose description was lost gets it typed again.
         for (Anexo26::LinhaConta l : contas)
             if (l.descricao.trimmed().isEmpty()) {
                 l.descricao = QStringLiteral("FPM - FUNDO DE PARTICIPAÇÃO");
-                Anexo26::Atualiza(banco(), bim, l);
+                Anexo26::Atualiza(s.banco, bim, l);
             }
         return;
     }
-    if (!Anexo26::BimestreAnterior(banco(), bim).isEmpty()) {
+    if (!Anexo26::BimestreAnterior(s.banco, bim).isEmpty()) {
         QString recusa;
-        Anexo26::CopiaAnterior(banco(), bim, recusa);
+        Anexo26::CopiaAnterior(s.banco, bim, recusa);
         if (!recusa.isEmpty()) throw Erro(recusa);
         return;
     }
@@ -254,96 +261,92 @@ void anexo26(const QString& bim)
     conta.agencia = QStringLiteral("3795-8");
     conta.conta = QStringLiteral("12345-6");
     conta.descricao = QStringLiteral("FPM - FUNDO DE PARTICIPAÇÃO");
-    conta.idPessoa = Pessoas::GravaPessoa(banco(), tesoureiro);
+    conta.idPessoa = Pessoas::GravaPessoa(s.banco, tesoureiro);
     conta.responsavel =
         tesoureiro.nome + QStringLiteral(" (") + tesoureiro.numero + QLatin1Char(')');
-    const QString recusa = Anexo26::Critica(banco(), bim, conta, true);
+    const QString recusa = Anexo26::Critica(s.banco, bim, conta, true);
     if (!recusa.isEmpty()) throw Erro(recusa);
-    Anexo26::Inclui(banco(), bim, conta);
+    Anexo26::Inclui(s.banco, bim, conta);
 }
 
 // The importers as the import windows make them: on the open period, with their boxes.
-ImportadorAnexo importadorReceita()
+ImportadorAnexo importadorReceita(const Sessao& s)
 {
-    return ImportadorAnexo01ReceitaDaSessao(SessaoAtual(),
-                                            [](const QString& texto) { MostraMensagem(texto); });
+    return ImportadorAnexo01ReceitaDaSessao(s, [](const QString& texto) { MostraMensagem(texto); });
 }
 
-ImportadorAnexo importadorDespesa()
+ImportadorAnexo importadorDespesa(const Sessao& s)
 {
     return ImportadorAnexo01DespesaDaSessao(
-        SessaoAtual(),
+        s,
         [](const QString& texto) {
             return MsgBox(texto, Botoes::SimNao, Icone::Nenhum, TituloPrograma) != Resposta::Nao;
         },
         [](const QString& contexto, const std::exception& erro) { MostraErro(contexto, erro); });
 }
 
-ImportadorAnexo importadorAnexo27()
+ImportadorAnexo importadorAnexo27(const Sessao& s)
 {
     // Called inside the catch block: the box names the error being handled.
-    return ImportadorAnexo27DaSessao(SessaoAtual(),
-                                     [](const QString& contexto) { MostraErro(contexto); });
+    return ImportadorAnexo27DaSessao(s, [](const QString& contexto) { MostraErro(contexto); });
 }
 
 // Annex 01, the budget execution: the revenue file, then the expenditure
 // file, which also rebuilds Annex 02 by function.
-void anexo01(const QString& bim)
+void anexo01(const Sessao& s, const QString& bim)
 {
-    Importa(importadorReceita(), ReceitaAnexo01, bim);
+    importa(s, importadorReceita(s), ReceitaAnexo01, bim);
     // Imported again over a period whose Annex 14 chain names its sources and
     // projects: the chain stays linked (the replace keeps their ids).
-    Importa(importadorDespesa(), DespesaAnexo01, bim);
+    importa(s, importadorDespesa(s), DespesaAnexo01, bim);
 }
 
 // Annex 02 comes with Annex 01's expenditure file; lost, that file is imported again.
-void anexo02(const QString& bim)
+void anexo02(const Sessao& s, const QString& bim)
 {
-    if (banco()
+    if (s.banco
             .escalar(QStringLiteral("SELECT 1 FROM tabDespFuncMovimento WHERE BimReferencia = ?"),
                      {bim})
             .isNull())
-        Importa(importadorDespesa(), DespesaAnexo01, bim);
+        importa(s, importadorDespesa(s), DespesaAnexo01, bim);
 }
 
 // Annex 20, the simplified summary: every figure read from the other annexes
 // by its own routine, the balance of earlier exercises typed, stored as its
 // window stores them; opened again, the window takes the balance into the
 // result, and its closing stores the report row.
-void anexo20(const QString& bim)
+void anexo20(const Sessao& s, const QString& bim)
 {
-    const Anexo20::Contexto c{bim, Estado().CodigoOrgao, RetornaEsfera(SessaoAtual()), TipoMenu()};
-    Anexo20::Figuras f = Anexo20::Carrega(banco(), c).figuras;
+    const Anexo20::Contexto c{bim, s.codigoOrgao, RetornaEsfera(s), tipoMenu(s)};
+    Anexo20::Figuras f = Anexo20::Carrega(s.banco, c).figuras;
     f[Anexo20::SaldoAteBimestre] = SaldoAnterior(bim);
-    Anexo20::Grava(banco(), bim, f);
-    Anexo20::GravaRelatorio(banco(), bim, Anexo20::Carrega(banco(), c).figuras);
+    Anexo20::Grava(s.banco, bim, f);
+    Anexo20::GravaRelatorio(s.banco, bim, Anexo20::Carrega(s.banco, c).figuras);
 }
 
 // Annex 22, the fiscal-management limits, gathered from Annexes 03 and 15 to 19.
-void anexo22(const QString& bim)
+void anexo22(const Sessao& s, const QString& bim)
 {
-    const Anexo22::Contexto c{bim, Estado().CodigoOrgao, TipoMenu(), Estado().PastaDados,
-                              Estado().AnexosHabilitados[3] == 1};
-    Anexo22::Grava(banco(), bim, Anexo22::Calcula(banco(), c, Anexo22::Iniciais()).valores);
+    const Anexo22::Contexto c{bim, s.codigoOrgao, tipoMenu(s), s.pastaDados, s.anexoDevido(3)};
+    Anexo22::Grava(s.banco, bim, Anexo22::Calcula(s.banco, c, Anexo22::Iniciais()).valores);
 }
 
 // Annex 39, the partnerships: the revenue row of the years and one contracted
 // expense, as the window types them.
-void anexo39(const QString& bim)
+void anexo39(const Sessao& s, const QString& bim)
 {
-    if (!LeFigurasAnexo39(banco(), bim).despesas.isEmpty()) return;
+    if (!LeFigurasAnexo39(s.banco, bim).despesas.isEmpty()) return;
     ValoresAnexo39 rcl{};
     rcl.fill(FiguraDoBimestre(bim));
     {
-        Transacao t(banco());
-        CriaReceitaAnexo39(banco(), bim);
-        GravaReceitaAnexo39(banco(), bim, rcl);
+        Transacao t(s.banco);
+        CriaReceitaAnexo39(s.banco, bim);
+        GravaReceitaAnexo39(s.banco, bim, rcl);
         t.confirma();
     }
     ValoresAnexo39 despesa{};
     despesa[1] = Reais(100);
     // As the window writes it: a failure shows the store's box.
-    const Sessao s = SessaoAtual();
     if (!GravaOuMostraErro(ErroGravandoAnexo39, [&] {
             InsereDespesaAnexo39(s.banco, s.periodo,
                                  {QStringLiteral("PPP DA ILUMINAÇÃO PÚBLICA"), despesa});
@@ -354,16 +357,16 @@ void anexo39(const QString& bim)
 
 // Annex 13, the contracts of the year: one signed in each bimester, with its
 // contractor, chosen again where it was lost.
-void anexo13(const QString& bim)
+void anexo13(const Sessao& s, const QString& bim)
 {
     const int n = Bimestre::DaChave(bim).numero();
     Pessoas::DadosPessoa contratada{Pessoas::CNPJ, QStringLiteral("08241747000143"),
                                     QStringLiteral("CONSTRUTORA POTIGUAR LTDA"), false};
-    const RegistroLivre registro(banco(), Anexo13::Contratos(), bim);
-    if (TemLinhas(Descricao13::Contratos(), bim)) {
+    const RegistroLivre registro(s.banco, Anexo13::Contratos(), bim);
+    if (TemLinhas(s.banco, Descricao13::Contratos(), bim)) {
         for (LinhaRegistro l : registro.Lista())
             if (l.bimReferencia == bim && l.valores.last().isNull()) {
-                l.valores.last() = Pessoas::GravaPessoa(banco(), contratada);
+                l.valores.last() = Pessoas::GravaPessoa(s.banco, contratada);
                 registro.Atualiza(l);
             }
         return;
@@ -376,8 +379,8 @@ void anexo13(const QString& bim)
     c.termino = QDate(AnoExercicio, 12, 31);
     c.assinatura = QDate(AnoExercicio, 2 * n - 1, 5);
     c.publicacao = QDate(AnoExercicio, 2 * n - 1, 8);
-    c.idPessoa = Pessoas::GravaPessoa(banco(), contratada);
-    if (const QString r = Anexo13::CriticaContrato(banco(), c, true, {}); !r.isEmpty())
+    c.idPessoa = Pessoas::GravaPessoa(s.banco, contratada);
+    if (const QString r = Anexo13::CriticaContrato(s.banco, c, true, {}); !r.isEmpty())
         throw Erro(r);
     registro.Inclui({c.processo, c.recibo, c.numero, c.valor, c.inicio, c.termino, c.assinatura,
                      c.publicacao, c.idPessoa});
@@ -403,18 +406,18 @@ template <typename F> bool comCaixa28(F&& rotina)
 
 // Annex 28, the fleet: one vehicle bought in the bimester, as the window types
 // its acquisition and then the vehicle.
-void anexo28(const QString& bim)
+void anexo28(const Sessao& s, const QString& bim)
 {
-    if (!banco()
+    if (!s.banco
              .escalar(QStringLiteral("SELECT 1 FROM tabAnexo28Aquisicao WHERE BimReferencia = ?"),
                       {bim})
              .isNull())
         return;
     // A vehicle left without its acquisition goes with it.
-    banco().executa(QStringLiteral("DELETE FROM tabAnexo28Veiculo WHERE BimReferencia = ?"), {bim});
+    s.banco.executa(QStringLiteral("DELETE FROM tabAnexo28Veiculo WHERE BimReferencia = ?"), {bim});
     const int n = Bimestre::DaChave(bim).numero();
     AquisicaoAnexo28 a;
-    a.id = ProximoCodigo(banco(), QStringLiteral("tabAnexo28Aquisicao"),
+    a.id = ProximoCodigo(s.banco, QStringLiteral("tabAnexo28Aquisicao"),
                          QStringLiteral("idAquisicao"));
     a.bimReferencia = bim;
     a.processoOrigem = QStringLiteral("PREGÃO-%1/2016").arg(n);
@@ -422,11 +425,11 @@ void anexo28(const QString& bim)
     a.nomeContratado = QStringLiteral("CONSTRUTORA POTIGUAR LTDA");
     a.dataAquisicao = QDate(AnoExercicio, 2 * n - 1, 15);
     a.valorAquisicao = Reais(85000);
-    if (!ValidaAquisicaoAnexo28(SessaoAtual().banco, a, falhaComCaixa28) ||
-        !comCaixa28([&] { InsereAquisicao(SessaoAtual().banco, a); }))
+    if (!ValidaAquisicaoAnexo28(s.banco, a, falhaComCaixa28) ||
+        !comCaixa28([&] { InsereAquisicao(s.banco, a); }))
         throw Erro(QStringLiteral("Aquisição recusada"));
     VeiculoAnexo28 v;
-    v.id = ProximoCodigo(banco(), QStringLiteral("tabAnexo28Veiculo"), QStringLiteral("idVeiculo"));
+    v.id = ProximoCodigo(s.banco, QStringLiteral("tabAnexo28Veiculo"), QStringLiteral("idVeiculo"));
     v.idOrigem = a.id;
     v.bimReferencia = bim;
     v.situacao = SituacaoVeiculo::Aquisicao;
@@ -441,34 +444,34 @@ void anexo28(const QString& bim)
     v.tanque = 55;
     v.idCategoria = 1;
     if (!ValidaVeiculoAnexo28(v, falhaComCaixa28) ||
-        !comCaixa28([&] { InsereVeiculo(SessaoAtual().banco, v); }))
+        !comCaixa28([&] { InsereVeiculo(s.banco, v); }))
         throw Erro(QStringLiteral("Veículo recusado"));
 }
 
 // Annex 21, voluntary transfers: one agreement signed in the bimester.
-void anexo21(const QString& bim)
+void anexo21(const Sessao& s, const QString& bim)
 {
-    if (TemLinhas(Descricao21::Tabela(Descricao21::Nivel::Convenio), bim)) return;
+    if (TemLinhas(s.banco, Descricao21::Tabela(Descricao21::Nivel::Convenio), bim)) return;
     const int n = Bimestre::DaChave(bim).numero();
     Convenio c;
     c.numeroProcesso = QStringLiteral("2016.%1/0042").arg(n);
     c.cnpjRecebedor = QStringLiteral("08241747000143");
     c.nomeRecebedor = QStringLiteral("ASSOCIAÇÃO DOS AMIGOS DO BAIRRO DE LAGOA NOVA");
     c.objeto = QStringLiteral("APOIO A ATIVIDADES CULTURAIS");
-    c.fonteRecurso01 = FonteDoCorpo();
+    c.fonteRecurso01 = fonteDoCorpo(s);
     c.valorFonte01 = FiguraDoBimestre(bim);
     c.dataAssinatura = QDate(AnoExercicio, 2 * n - 1, 5);
     c.dataPublicacao = QDate(AnoExercicio, 2 * n - 1, 8);
     c.inicioVigencia = QDate(AnoExercicio, 2 * n - 1, 10);
     c.terminoVigencia = QDate(AnoExercicio, 12, 31);
-    if (!GravaMostrando([&] { InsereConvenio(SessaoAtual(), c); }))
+    if (!GravaMostrando([&] { InsereConvenio(s, c); }))
         throw Erro(QStringLiteral("Convênio recusado"));
 }
 
 // Annex 25, advances of funds: one advance granted in the bimester.
-void anexo25(const QString& bim)
+void anexo25(const Sessao& s, const QString& bim)
 {
-    if (TemLinhas(Descricao25::Tabela(Descricao25::Nivel::Concessao), bim)) return;
+    if (TemLinhas(s.banco, Descricao25::Tabela(Descricao25::Nivel::Concessao), bim)) return;
     const int n = Bimestre::DaChave(bim).numero();
     ConcessaoAnexo25 c;
     c.numeroProcesso = QStringLiteral("SF-2016/%1").arg(n);
@@ -482,48 +485,53 @@ void anexo25(const QString& bim)
     c.dataConcessao = QDate(AnoExercicio, 2 * n - 1, 12);
     c.numeroEmpenho = QStringLiteral("NE-%1").arg(n);
     c.valorSuprimento = Reais(800);
-    if (!GravaMostrando([&] { InsereConcessao(SessaoAtual(), c); }))
+    if (!GravaMostrando([&] { InsereConcessao(s, c); }))
         throw Erro(QStringLiteral("Concessão recusada"));
 }
 
 // Each annex's filling, in the order of Ordem().
-const QList<QPair<int, std::function<void(const QString&)>>>& Preenchimentos()
+const QList<QPair<int, Passo>>& Preenchimentos()
 {
-    static const QList<QPair<int, std::function<void(const QString&)>>> p = [] {
-        QList<QPair<int, std::function<void(const QString&)>>> a;
+    static const QList<QPair<int, Passo>> p = [] {
+        QList<QPair<int, Passo>> a;
         a.append({1, anexo01});
         a.append({2, anexo02});
         a.append({3, anexo03});
         a.append({4, anexo04});
         a.append(
-            {5, demonstrativo([](const QString& bim) { return Anexo05::Carrega(banco(), bim); },
-                              [](const QString& bim, ValoresLinhas v) {
-                                  Anexo05::Grava(banco(), bim, std::move(v));
+            {5, demonstrativo([](const Sessao& s,
+                                 const QString& bim) { return Anexo05::Carrega(s.banco, bim); },
+                              [](const Sessao& s, const QString& bim, ValoresLinhas v) {
+                                  Anexo05::Grava(s.banco, bim, std::move(v));
                               },
                               {{1}, {Anexo05::LinhaMeta, Anexo05::Colunas - 1}})});
         a.append({6, demonstrativo(
-                         [](const QString& bim) {
-                             return Anexo06::Carrega(banco(), bim, Estado().CodigoOrgao).valores;
+                         [](const Sessao& s, const QString& bim) {
+                             return Anexo06::Carrega(s.banco, bim, s.codigoOrgao).valores;
                          },
                          // The year's target typed with the statement; a revenue and an
                          // expense of the primary result.
-                         [](const QString& bim, ValoresLinhas v) {
-                             Anexo06::Grava(banco(), bim, std::move(v), FiguraDoBimestre(bim));
+                         [](const Sessao& s, const QString& bim, ValoresLinhas v) {
+                             Anexo06::Grava(s.banco, bim, std::move(v), FiguraDoBimestre(bim));
                          },
                          {{1}, {2, Anexo06::ReceitaExercicio}, {26, Anexo06::DEExercicio, 10}})});
         a.append({8, demonstrativo(
-                         [](const QString& bim) { return Anexo08::Carrega(banco(), bim); },
+                         [](const Sessao& s, const QString& bim) {
+                             return Anexo08::Carrega(s.banco, bim);
+                         },
                          // The credit revenue forecast and half of it realised; a capital
                          // expense committed.
-                         [](const QString& bim, ValoresLinhas v) {
-                             Anexo08::Grava(banco(), bim, std::move(v));
+                         [](const Sessao& s, const QString& bim, ValoresLinhas v) {
+                             Anexo08::Grava(s.banco, bim, std::move(v));
                          },
                          {{1}, {Anexo08::LinhaReceita, Anexo08::C, 50}, {2, Anexo08::E, 10}})});
         a.append({10, demonstrativo(
-                          [](const QString& bim) { return Anexo10::Carrega(banco(), bim); },
+                          [](const Sessao& s, const QString& bim) {
+                              return Anexo10::Carrega(s.banco, bim);
+                          },
                           // An asset sold, the debt it amortises and an investment paid from it.
-                          [](const QString& bim, ValoresLinhas v) {
-                              Anexo10::Grava(banco(), bim, std::move(v));
+                          [](const Sessao& s, const QString& bim, ValoresLinhas v) {
+                              Anexo10::Grava(s.banco, bim, std::move(v));
                           },
                           {{8, 2},
                            {2, Anexo10::A},
@@ -538,48 +546,50 @@ const QList<QPair<int, std::function<void(const QString&)>>>& Preenchimentos()
         // The accounts before the chain that pays from them.
         a.append({26, anexo26});
         // The import replaces the period's chain: imported again, it is whole again.
-        a.append({14, [](const QString& bim) {
-                      Importa(ImportadorJanelaAnexo14(), CadeiaAnexo14, bim);
+        a.append({14, [](const Sessao& s, const QString& bim) {
+                      importa(s, ImportadorJanelaAnexo14(), CadeiaAnexo14, bim);
                   }});
         a.append({12, anexo12});
         a.append({15, demonstrativo(
-                          [](const QString& bim) {
-                              return Anexo15::Carrega(banco(), Contexto15(bim)).valores;
+                          [](const Sessao& s, const QString& bim) {
+                              return Anexo15::Carrega(s.banco, contexto15(s, bim)).valores;
                           },
-                          [](const QString& bim, ValoresLinhas v) {
-                              Anexo15::Dados d = Anexo15::Carrega(banco(), Contexto15(bim));
+                          [](const Sessao& s, const QString& bim, ValoresLinhas v) {
+                              Anexo15::Dados d = Anexo15::Carrega(s.banco, contexto15(s, bim));
                               d.valores = std::move(v);
-                              Anexo15::Grava(banco(), Contexto15(bim), d);
+                              Anexo15::Grava(s.banco, contexto15(s, bim), d);
                           },
                           // The active staff's pay, a tenth of the RCL.
                           {{1}, {2, Anexo15::Liquidadas, 10}})});
         a.append({16, demonstrativo(
-                          [](const QString& bim) {
-                              return Anexo16::Carrega(banco(), Bimestre::DaChave(bim), TipoMenu(),
-                                                      Estado().PeriodicidadeRGF)
+                          [](const Sessao& s, const QString& bim) {
+                              return Anexo16::Carrega(s.banco, Bimestre::DaChave(bim), tipoMenu(s),
+                                                      s.periodicidadeRGF)
                                   .valores;
                           },
-                          [](const QString& bim, ValoresLinhas v) {
-                              Anexo16::Grava(banco(), Bimestre::DaChave(bim), std::move(v),
-                                             TipoMenu(), Estado().PeriodicidadeRGF);
+                          [](const Sessao& s, const QString& bim, ValoresLinhas v) {
+                              Anexo16::Grava(s.banco, Bimestre::DaChave(bim), std::move(v),
+                                             tipoMenu(s), s.periodicidadeRGF);
                           },
                           // A securities debt up to the first quadrimester.
                           {{1}, {2, Anexo16::SaldoAte1Quad}})});
         a.append({17, demonstrativo(
-                          [](const QString& bim) {
-                              return Anexo17::Carrega(banco(), bim, Forma17()).valores;
+                          [](const Sessao& s, const QString& bim) {
+                              return Anexo17::Carrega(s.banco, bim, forma17(s)).valores;
                           },
-                          [](const QString& bim, ValoresLinhas v) {
-                              Anexo17::Grava(banco(), bim, Forma17(), std::move(v));
+                          [](const Sessao& s, const QString& bim, ValoresLinhas v) {
+                              Anexo17::Grava(s.banco, bim, forma17(s), std::move(v));
                           },
                           // A guarantee given up to the first quadrimester.
                           {{1}, {2, Anexo17::B}})});
         a.append({18, demonstrativo(
-                          [](const QString& bim) { return Anexo18::Carrega(banco(), bim).valores; },
-                          [](const QString& bim, ValoresLinhas v) {
-                              Anexo18::Dados d = Anexo18::Carrega(banco(), bim);
+                          [](const Sessao& s, const QString& bim) {
+                              return Anexo18::Carrega(s.banco, bim).valores;
+                          },
+                          [](const Sessao& s, const QString& bim, ValoresLinhas v) {
+                              Anexo18::Dados d = Anexo18::Carrega(s.banco, bim);
                               d.valores = std::move(v);
-                              Anexo18::Grava(banco(), bim, d);
+                              Anexo18::Grava(s.banco, bim, d);
                           },
                           // Securities sold up to the quadrimester.
                           {{1}, {3, Anexo18::B}})});
@@ -590,7 +600,9 @@ const QList<QPair<int, std::function<void(const QString&)>>>& Preenchimentos()
         a.append({21, anexo21});
         a.append({22, anexo22});
         a.append({25, anexo25});
-        a.append({27, [](const QString& bim) { Importa(importadorAnexo27(), FolhaAnexo27, bim); }});
+        a.append({27, [](const Sessao& s, const QString& bim) {
+                      importa(s, importadorAnexo27(s), FolhaAnexo27, bim);
+                  }});
         a.append({28, anexo28});
         a.append({29, metas(Metas::Anexo29())});
         a.append({30, metas(Metas::Anexo30())});
@@ -628,45 +640,50 @@ Moeda SaldoAnterior(const QString& bim)
     return FiguraDoBimestre(bim);
 }
 
-Anexo15::Contexto Contexto15(const QString& bim)
+namespace {
+
+Anexo15::Contexto contexto15(const Sessao& s, const QString& bim)
 {
     return {Bimestre::DaChave(bim),
-            banco()
+            s.banco
                 .escalar(QStringLiteral("SELECT TipoMenu FROM tabOrgaos WHERE codigo = ?"),
-                         {Estado().CodigoOrgao})
+                         {s.codigoOrgao})
                 .toString(),
-            Estado().CodigoOrgao, Estado().DescricaoOrgao};
+            s.codigoOrgao, s.descricaoOrgao};
 }
 
-QString TipoMenu()
+QString tipoMenu(const Sessao& s)
 {
-    return Contexto15({}).tipoMenu;
+    return contexto15(s, {}).tipoMenu;
 }
 
-QString JanelaDoAnexo(int anexo)
+QString janelaDoAnexo(const Sessao& s, int anexo)
 {
     for (const TabelaAnexos::Item* i :
          TabelaAnexos::ItensDoAnexo(anexo, TabelaAnexos::Menu::Entrada))
         if (i->acao == TabelaAnexos::Acao::Janela)
-            return TabelaAnexos::JanelaDoItem(*i, RetornaEsfera(SessaoAtual()), TipoMenu());
+            return TabelaAnexos::JanelaDoItem(*i, RetornaEsfera(s), tipoMenu(s));
     return {};
 }
 
-Anexo17::Forma Forma17()
+Anexo17::Forma forma17(const Sessao& s)
 {
-    return JanelaDoAnexo(17) == QLatin1String("frmAnexo17mn") ? Anexo17::Forma::DoisPeriodos
-                                                              : Anexo17::Forma::Geral;
+    return janelaDoAnexo(s, 17) == QLatin1String("frmAnexo17mn") ? Anexo17::Forma::DoisPeriodos
+                                                                 : Anexo17::Forma::Geral;
 }
 
-QString FonteDoCorpo()
+QString fonteDoCorpo(const Sessao& s)
 {
-    return Estado().CodigoOrgao.startsWith(QLatin1Char('P')) ? QStringLiteral("0100100000")
-                                                             : QStringLiteral("0100000000");
+    return s.municipal() ? QStringLiteral("0100100000") : QStringLiteral("0100000000");
 }
 
-void Importa(const ImportadorAnexo& importador, const QString& fixture, const QString& bim)
+// An import from a fixture of tests/e2e/dados: the header gets the period, the
+// dates fall in the first month of the bimester and the documents are numbered
+// by it ("NE-01/042"). Throws with the import's log on a failure.
+void importa(const Sessao& s, const ImportadorAnexo& importador, const QString& fixture,
+             const QString& bim)
 {
-    const QString nome = fixture.arg(Estado().CodigoOrgao.left(1));
+    const QString nome = fixture.arg(s.codigoOrgao.left(1));
     QFile origem(CaminhosTeste::Fonte(QStringLiteral("tests/e2e/dados/") + nome));
     if (!origem.open(QIODevice::ReadOnly))
         throw Erro(QStringLiteral("Sem o arquivo ") + origem.fileName());
@@ -686,7 +703,7 @@ void Importa(const ImportadorAnexo& importador, const QString& fixture, const QS
     destino.close();
     // The window's replace questions (Annex 27 asks one a table).
     const ResultadoImportacao r =
-        ::Importa(SessaoAtual(), importador, caminho, true, {}, [](const QString& texto) {
+        ::Importa(s, importador, caminho, true, {}, [](const QString& texto) {
             return MsgBox(texto, Botoes::SimNao, Icone::Nenhum, TituloPrograma) == Resposta::Sim;
         });
     if (r.situacao != ResultadoImportacao::Situacao::Concluida || r.houveErro) {
@@ -697,12 +714,29 @@ void Importa(const ImportadorAnexo& importador, const QString& fixture, const QS
     }
 }
 
+} // namespace
+
+Anexo15::Contexto Contexto15(const QString& bim)
+{
+    return contexto15(SessaoAtual(), bim);
+}
+
+QString TipoMenu()
+{
+    return tipoMenu(SessaoAtual());
+}
+
+Anexo17::Forma Forma17()
+{
+    return forma17(SessaoAtual());
+}
+
 void Cadastros(int n)
 {
+    const Sessao s = SessaoAtual();
     if (n == 1) {
         using namespace Configuracao;
         FormConfiguracao f;
-        const Sessao s = SessaoAtual();
         AcoesConfiguracao::CarregaConfiguracao(s, f);
         f.CGC = QStringLiteral("08.241.747/0001-43");
         const auto pessoa = [](const char* nome, const char* funcao, const char* cpf) {
@@ -721,10 +755,8 @@ void Cadastros(int n)
             r.UF = QStringLiteral("RN");
             return r;
         };
-        f.Informacao =
-            pessoa("MARIA DAS GRAÇAS DANTAS",
-                   Estado().CodigoOrgao.startsWith(QLatin1Char('P')) ? "PREFEITO" : "GOVERNADOR",
-                   "52998224725");
+        f.Informacao = pessoa("MARIA DAS GRAÇAS DANTAS", s.municipal() ? "PREFEITO" : "GOVERNADOR",
+                              "52998224725");
         f.Preenchimento = pessoa("JOSÉ ALVES DE MEDEIROS", "ANALISTA", "11144477735");
         f.Contabilidade = pessoa("ANA CLARA FERNANDES", "CONTADOR", "39053344705");
         if (const auto falha =
@@ -735,16 +767,14 @@ void Cadastros(int n)
         if (AcoesConfiguracao::GravaConfiguracao(s, f) != ResultadoGravacao::Gravado)
             throw Erro(QStringLiteral("configuração "));
         if (!AcoesInstitucional::Inclui(
-                SessaoAtual(),
-                {QStringLiteral("02001"), QStringLiteral("SECRETARIA MUNICIPAL DE FINANÇAS")}))
+                s, {QStringLiteral("02001"), QStringLiteral("SECRETARIA MUNICIPAL DE FINANÇAS")}))
             throw Erro(QStringLiteral("classificação institucional"));
     }
     const QString programa = QStringLiteral("00120");
-    if (!AcoesProgramatica::IncluiPrograma(SessaoAtual(),
-                                           {programa, QStringLiteral("GESTÃO ADMINISTRATIVA")}))
+    if (!AcoesProgramatica::IncluiPrograma(s, {programa, QStringLiteral("GESTÃO ADMINISTRATIVA")}))
         throw Erro(QStringLiteral("programa"));
     if (AcoesProgramatica::IncluiProjeto(
-            SessaoAtual(), programa,
+            s, programa,
             {QStringLiteral("00030"), QStringLiteral("MANUTENÇÃO DA SECRETARIA"), 0}) <= 0)
         throw Erro(QStringLiteral("projeto"));
 }
@@ -808,8 +838,9 @@ const QList<int>& Ordem()
 
 void Preenche(int anexo, const QString& bim)
 {
+    const Sessao s = SessaoAtual();
     for (const auto& p : Preenchimentos())
-        if (p.first == anexo) return p.second(bim);
+        if (p.first == anexo) return p.second(s, bim);
     throw Erro(QStringLiteral("Anexo %1 sem preenchimento").arg(anexo));
 }
 

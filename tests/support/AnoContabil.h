@@ -4,7 +4,8 @@
 // annex's own save routine or its import from the fixtures of tests/e2e/dados:
 // what the end-to-end test (tests/e2e/tst_anointeiro) walks with its checks and
 // faults, and what the year's benchmarks (bench/CorpoAno.h) start their body from.
-// Everything works on the run state's body and its open period.
+// Each step takes the session the run stands on (the body and the period the
+// period change opened) once, and hands it to what it calls.
 
 #include "annexes/annexes15and16/Anexo15.h"
 #include "annexes/statements/Anexo17.h"
@@ -13,8 +14,6 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-
-struct ImportadorAnexo;
 
 namespace AnoContabil {
 
@@ -26,19 +25,15 @@ Moeda ParteDaFigura(const QString& bim, qint64 porCento);
 Moeda SaldoAnterior(const QString& bim);
 Moeda Reais(qint64 r);
 
-// The body's kind of menu, and the window an annex's entry item opens for it.
+// The body's kind of menu.
 QString TipoMenu();
-QString JanelaDoAnexo(int anexo);
 Anexo15::Contexto Contexto15(const QString& bim);
 // Annex 17's form is the window the body's menu item opens.
 Anexo17::Forma Forma17();
 
-// An import from a fixture of tests/e2e/dados, as the accounting system wrote it
-// for bimester 01 of the body ("%1" in its name stands for the body's letter, "P"
-// or "G"): the header gets the period, the dates fall in the first month of the
-// bimester and the documents are numbered by it ("NE-01/042"). Throws with the
-// import's log on a failure.
-void Importa(const ImportadorAnexo& importador, const QString& fixture, const QString& bim);
+// The fixtures of tests/e2e/dados, as the accounting system wrote them for
+// bimester 01 of the body ("%1" in their names stands for the body's letter,
+// "P" or "G"); the fillings import them on the bimester they fill.
 // The fixtures of Annex 01.
 inline const QString ReceitaAnexo01 = QStringLiteral("anexo01receita_%1.txt");
 inline const QString DespesaAnexo01 = QStringLiteral("anexo01despesa_%1.txt");
@@ -65,9 +60,6 @@ Geracao GeraPelaJanela(const QString& destino);
 // window's body and its three persons and the budget unit; and in every
 // bimester the programme and project. Throws, saying which step failed.
 void Cadastros(int n);
-
-// The source of resources the body's Annex 01 files register.
-QString FonteDoCorpo();
 
 // The annexes Preenche fills, in the order in which what an annex reads is
 // there before it.

@@ -75,6 +75,18 @@ inline void reabreBanco()
 {
     Estado().BancoOrgao = Banco::abre(CaminhoBancoOrgao());
 }
+// The same for a test that hands its own session to the logic: the session's
+// database is closed (or opened again) and the session made the run's.
+inline void fechaBanco(Sessao& sessao)
+{
+    sessao.banco.fecha();
+    FixaSessao(sessao);
+}
+inline void reabreBanco(Sessao& sessao)
+{
+    sessao.banco = Banco::abre(CaminhoBancoOrgao());
+    FixaSessao(sessao);
+}
 
 // The body "P001" (folder "PMTESTE") of a municipal sphere, open on bimester 201603,
 // with one recorder of boxes for the whole run: for the tests that fill the registers

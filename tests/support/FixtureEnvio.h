@@ -30,19 +30,19 @@ protected:
         m_mensagens = std::make_unique<MensagensGravadas>();
     }
 
-    // The problem rows one check appends, as the problems grid receives them.
-    static QStringList roda(const RotinaCritica& rotina)
+    // The problem rows one check appends over the test's session, as the
+    // problems grid receives them.
+    QStringList roda(const RotinaCritica& rotina) const
     {
         ListaProblemas lista;
-        const Sessao sessao = SessaoAtual();
-        ContextoCritica c{Estado().BancoOrgao, sessao, lista, DialogoPadraoCriticas()};
+        ContextoCritica c{m_sessao.banco, m_sessao, lista, DialogoPadraoCriticas()};
         rotina(c);
         return lista.textos();
     }
 
     // For the tables of faulty rows: runs the statements of the current case
     // (column "sql") and compares the rows of the check with its column "linhas".
-    static void confere(const RotinaCritica& rotina)
+    void confere(const RotinaCritica& rotina) const
     {
         QFETCH(QStringList, sql);
         QFETCH(QStringList, linhas);

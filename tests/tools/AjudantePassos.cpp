@@ -28,11 +28,13 @@ int main(int argc, char** argv)
         return true;
     });
     try {
+        // The session of the bodies the start-up opened, as the backup window takes it.
+        const Sessao sessao = SessaoAtual();
         if (a[1] == QLatin1String("backup")) {
-            Backup::FazBackup(SessaoAtual().banco, a[3]);
+            Backup::FazBackup(sessao.banco, a[3]);
         } else {
-            const Backup::Restauracao r = Backup::Restaura(
-                SessaoAtual(), a[3], {}, [](const Backup::DadosBackup&) { return true; });
+            const Backup::Restauracao r =
+                Backup::Restaura(sessao, a[3], {}, [](const Backup::DadosBackup&) { return true; });
             if (!r.restaurado) {
                 std::fprintf(stderr, "%s\n", qPrintable(r.motivo));
                 return 4;

@@ -131,6 +131,7 @@ class TstRelatorios : public QObject
 {
     Q_OBJECT
     ProgramaTeste* m_p = nullptr;
+    Sessao m_sessao;
 
     const Banco& b() const { return Estado().BancoOrgao; }
 
@@ -139,8 +140,10 @@ private Q_SLOTS:
     {
         m_p = new ProgramaTeste;
         m_p->criaOrgao(QStringLiteral("P001"), QStringLiteral("PMTESTE"));
-        Estado().DescricaoOrgao = QStringLiteral("Prefeitura D'Ávila & <Filhos>");
-        Estado().BimReferenciaAtual = QStringLiteral("201604");
+        m_sessao = SessaoAtual();
+        m_sessao.descricaoOrgao = QStringLiteral("Prefeitura D'Ávila & <Filhos>");
+        m_sessao.periodo = Bimestre(2016, 4);
+        FixaSessao(m_sessao);
         b().executa(QStringLiteral("DELETE FROM tabOrgaos"));
         b().executa(QStringLiteral("INSERT INTO tabOrgaos (codigo, Descricao, Esfera, TipoMenu) "
                                    "VALUES ('P001', 'Teste', 'M', 'A')"));
@@ -163,10 +166,10 @@ private Q_SLOTS:
         QFETCH(QString, modelo);
         QVERIFY(QFile::exists(m_p->caminho(QStringLiteral("PMTESTE/") + modelo)));
         ValoresRelatorio v = ModelosRelatorio::ValoresPadrao(
-            Bimestre::DaChave(QStringLiteral("201604")), SessaoAtual().descricaoOrgao);
+            Bimestre::DaChave(QStringLiteral("201604")), m_sessao.descricaoOrgao);
         for (const char* n : {"selecao", "bimestre", "for_bimreferencia"})
             v.insert(QString::fromLatin1(n), QStringLiteral("201604"));
-        const RelatorioGerado r = ModelosRelatorio::Gera(SessaoAtual(), modelo, v);
+        const RelatorioGerado r = ModelosRelatorio::Gera(m_sessao, modelo, v);
         QVERIFY(!r.titulo.isEmpty());
         QVERIFY(r.html.contains(QStringLiteral("<thead>")));
     }
@@ -460,11 +463,11 @@ private Q_SLOTS:
 
         // The report shows the months by name and the computed total.
         ValoresRelatorio v = ModelosRelatorio::ValoresPadrao(
-            Bimestre::DaChave(QStringLiteral("201602")), SessaoAtual().descricaoOrgao);
+            Bimestre::DaChave(QStringLiteral("201602")), m_sessao.descricaoOrgao);
         for (int k = 1; k <= 12; ++k)
             v.insert(QStringLiteral("for_m%1").arg(k), nomes.at(k - 1));
         const RelatorioGerado r =
-            ModelosRelatorio::Gera(SessaoAtual(), QStringLiteral("Anexo03.rpt"), v);
+            ModelosRelatorio::Gera(m_sessao, QStringLiteral("Anexo03.rpt"), v);
         QVERIFY(contemLinha(r.html, QStringLiteral("ESPECIFICAÇÃO | 09/2015 | 10/2015")));
         QVERIFY(contemLinha(r.html, QStringLiteral("RECEITAS CORRENTES | 1,00 | 0,00 | 0,00")));
         QVERIFY(textoDe(r.html).contains(QStringLiteral("| 2,50 | 3,50 | 99,00 |")));
@@ -520,14 +523,14 @@ private Q_SLOTS:
                      .contains(QStringLiteral("for_totalarealizar")));
 
         ValoresRelatorio v = ModelosRelatorio::ValoresPadrao(
-            Bimestre::DaChave(QStringLiteral("201602")), SessaoAtual().descricaoOrgao);
+            Bimestre::DaChave(QStringLiteral("201602")), m_sessao.descricaoOrgao);
         v.insert(QStringLiteral("selecao"), QStringLiteral("201602"));
         const ValoresRelatorio sub = Relatorios::ValoresReceita(
             Relatorios::SomaSubtotais(b(), QStringLiteral("201602")), true);
         for (auto it = sub.cbegin(); it != sub.cend(); ++it)
             v.insert(it.key(), it.value());
         const RelatorioGerado stn =
-            ModelosRelatorio::Gera(SessaoAtual(), QStringLiteral("Anexo1R_PadraoSTN.rpt"), v);
+            ModelosRelatorio::Gera(m_sessao, QStringLiteral("Anexo1R_PadraoSTN.rpt"), v);
         QVERIFY(contemLinha(
             stn.html,
             QStringLiteral("Receita Tributária | 110,00 | 130,00 | 30,00 | 55,00 | 75,00")));
@@ -535,7 +538,7 @@ private Q_SLOTS:
                             QStringLiteral("Subtotal das receitas (previsão inicial): 90,00")));
         QVERIFY(contemLinha(stn.html, QStringLiteral("Total a realizar: 55,00")));
         const RelatorioGerado analitico =
-            ModelosRelatorio::Gera(SessaoAtual(), QStringLiteral("Anexo1R.rpt"), v);
+            ModelosRelatorio::Gera(m_sessao, QStringLiteral("Anexo1R.rpt"), v);
         QVERIFY(
             contemLinha(analitico.html,
                         QStringLiteral(
@@ -559,10 +562,10 @@ private Q_SLOTS:
                                    "('201602', 2, 1, 'Câmara', -5000, 0), ('201601', 2, 1, 'Outro "
                                    "período', 99990000, 0)"));
         ValoresRelatorio v = ModelosRelatorio::ValoresPadrao(
-            Bimestre::DaChave(QStringLiteral("201602")), SessaoAtual().descricaoOrgao);
+            Bimestre::DaChave(QStringLiteral("201602")), m_sessao.descricaoOrgao);
         v.insert(QStringLiteral("selecao"), QStringLiteral("201602"));
         const RelatorioGerado r =
-            ModelosRelatorio::Gera(SessaoAtual(), QStringLiteral("Anexo07.rpt"), v);
+            ModelosRelatorio::Gera(m_sessao, QStringLiteral("Anexo07.rpt"), v);
         QCOMPARE(r.linhas, 3);
         QVERIFY(contemLinha(r.html, QStringLiteral("PODER EXECUTIVO |")));
         QVERIFY(r.html.contains(QStringLiteral("Secretaria d&#x27;Obras &lt;b&gt;")) ||
@@ -597,7 +600,7 @@ private Q_SLOTS:
             orgao("P001", "M", false, "B", {}));
         QVERIFY(e);
         ValoresRelatorio v = ModelosRelatorio::ValoresPadrao(
-            Bimestre::DaChave(QStringLiteral("201602")), SessaoAtual().descricaoOrgao);
+            Bimestre::DaChave(QStringLiteral("201602")), m_sessao.descricaoOrgao);
         v.insert(QStringLiteral("selecao"), e->selecao);
         for (auto it = e->valores.begin(); it != e->valores.end(); ++it)
             v.insert(it.key(), it.value());
@@ -605,7 +608,7 @@ private Q_SLOTS:
         b().executa(QStringLiteral(
             "INSERT INTO tabAnexo39MovimentoAtivo VALUES ('201602', 2, 25005000, 0, 1000000, "
             "26005000), ('201602', 12, 0, 0, 0, 70000), ('201601', 3, 1, 1, 1, 1)"));
-        const RelatorioGerado r = ModelosRelatorio::Gera(SessaoAtual(), e->modelo, v);
+        const RelatorioGerado r = ModelosRelatorio::Gera(m_sessao, e->modelo, v);
         QCOMPARE(r.linhas, 5 + 17);
         const QString t = textoDe(r.html);
         // The balances under their captions, a line never saved at zero.
@@ -634,15 +637,14 @@ private Q_SLOTS:
     void valoresLigados()
     {
         ValoresRelatorio v = ModelosRelatorio::ValoresPadrao(
-            Bimestre::DaChave(QStringLiteral("201602")), SessaoAtual().descricaoOrgao);
+            Bimestre::DaChave(QStringLiteral("201602")), m_sessao.descricaoOrgao);
         v.insert(QStringLiteral("selecao"), QStringLiteral("201602' OR '1'='1"));
         const RelatorioGerado r =
-            ModelosRelatorio::Gera(SessaoAtual(), QStringLiteral("Anexo07.rpt"), v);
+            ModelosRelatorio::Gera(m_sessao, QStringLiteral("Anexo07.rpt"), v);
         QCOMPARE(r.linhas, 0);
         QVERIFY(b().existeTabela(QStringLiteral("tabAnexo07Movimento")));
         QVERIFY_THROWS_EXCEPTION(
-            ErroRelatorio,
-            ModelosRelatorio::Gera(SessaoAtual(), QStringLiteral("Anexo07.rpt"), {}));
+            ErroRelatorio, ModelosRelatorio::Gera(m_sessao, QStringLiteral("Anexo07.rpt"), {}));
     }
 
     void valoresEmTexto()
@@ -652,10 +654,10 @@ private Q_SLOTS:
             "INSERT INTO tabAnexo06Movimento (BimReferencia, Campo, ReceitaDotacaoAtualizada, "
             "ReceitaAteBimExercicio) VALUES ('201602', 1, '1234567,8', '-0.5')"));
         ValoresRelatorio v = ModelosRelatorio::ValoresPadrao(
-            Bimestre::DaChave(QStringLiteral("201602")), SessaoAtual().descricaoOrgao);
+            Bimestre::DaChave(QStringLiteral("201602")), m_sessao.descricaoOrgao);
         v.insert(QStringLiteral("selecao"), QStringLiteral("201602"));
         const RelatorioGerado r =
-            ModelosRelatorio::Gera(SessaoAtual(), QStringLiteral("Anexo06.rpt"), v);
+            ModelosRelatorio::Gera(m_sessao, QStringLiteral("Anexo06.rpt"), v);
         QVERIFY(contemLinha(
             r.html, QStringLiteral("RECEITAS PRIMÁRIAS CORRENTES (I) | 1.234.567,80 | -0,50 |")));
         QVERIFY(
@@ -670,10 +672,10 @@ private Q_SLOTS:
             "INSERT INTO tabAnexo34Movimento VALUES ('201602', 4, 1000000, 20000, 0), "
             "('201602', 3, 1000000, 20000, 0)"));
         ValoresRelatorio v = ModelosRelatorio::ValoresPadrao(
-            Bimestre::DaChave(QStringLiteral("201602")), SessaoAtual().descricaoOrgao);
+            Bimestre::DaChave(QStringLiteral("201602")), m_sessao.descricaoOrgao);
         v.insert(QStringLiteral("selecao"), QStringLiteral("201602"));
         const RelatorioGerado r =
-            ModelosRelatorio::Gera(SessaoAtual(), QStringLiteral("Anexo34.rpt"), v);
+            ModelosRelatorio::Gera(m_sessao, QStringLiteral("Anexo34.rpt"), v);
         QCOMPARE(r.linhas, 2);
         QVERIFY(contemLinha(r.html, QStringLiteral("ESPECIFICAÇÃO | 2012 | 2013 | 2014 |")));
         QVERIFY(contemLinha(r.html, QStringLiteral("Pessoal Civil | 100,00 | 2,00 | 0,00 |")));
@@ -824,10 +826,9 @@ private Q_SLOTS:
         for (const QString& l : linhas)
             b().executa(l);
         ValoresRelatorio v = ModelosRelatorio::ValoresPadrao(
-            Bimestre::DaChave(QStringLiteral("201603")), SessaoAtual().descricaoOrgao);
+            Bimestre::DaChave(QStringLiteral("201603")), m_sessao.descricaoOrgao);
         v.insert(QStringLiteral("selecao"), QStringLiteral("201603"));
-        const QList<TabelaImpressa> t =
-            tabelasDe(ModelosRelatorio::Gera(SessaoAtual(), modelo, v).html);
+        const QList<TabelaImpressa> t = tabelasDe(ModelosRelatorio::Gera(m_sessao, modelo, v).html);
         for (const QString& e : esperado) {
             const QStringList p = e.split(QLatin1Char('|'));
             QCOMPARE(celulaSob(t, p.at(0), p.at(1)), p.at(2));
@@ -849,10 +850,10 @@ private Q_SLOTS:
                                    "40000000), ('201603', 2, 2017, 10000, 20000, 30000, 0, 50000), "
                                    "('201602', 1, 2018, 1, 1, 1, 1, 1)"));
         ValoresRelatorio v = ModelosRelatorio::ValoresPadrao(
-            Bimestre::DaChave(QStringLiteral("201603")), SessaoAtual().descricaoOrgao);
+            Bimestre::DaChave(QStringLiteral("201603")), m_sessao.descricaoOrgao);
         v.insert(QStringLiteral("selecao"), QStringLiteral("201603"));
         const RelatorioGerado r =
-            ModelosRelatorio::Gera(SessaoAtual(), QStringLiteral("Anexo34.rpt"), v);
+            ModelosRelatorio::Gera(m_sessao, QStringLiteral("Anexo34.rpt"), v);
         QCOMPARE(r.linhas, 5);
         const QList<TabelaImpressa> t = tabelasDe(r.html);
         QCOMPARE(t.size(), 2);
@@ -920,10 +921,10 @@ private Q_SLOTS:
                 "n"),
             {QVariant::fromValue(Moeda::deCentavos(99999999999999))});
         ValoresRelatorio v = ModelosRelatorio::ValoresPadrao(
-            Bimestre::DaChave(QStringLiteral("201602")), SessaoAtual().descricaoOrgao);
+            Bimestre::DaChave(QStringLiteral("201602")), m_sessao.descricaoOrgao);
         v.insert(QStringLiteral("selecao"), QStringLiteral("201602"));
         try {
-            ModelosRelatorio::Gera(SessaoAtual(), QStringLiteral("Anexo19.rpt"), v);
+            ModelosRelatorio::Gera(m_sessao, QStringLiteral("Anexo19.rpt"), v);
             QFAIL("impresso além do limite");
         } catch (const ErroRelatorio& e) {
             QCOMPARE(
@@ -938,7 +939,7 @@ private Q_SLOTS:
     void listaDeOrgaosDoBancoData()
     {
         const RelatorioGerado r =
-            ModelosRelatorio::Gera(SessaoAtual(), QStringLiteral("OrgaosJurisdicionados.rpt"), {});
+            ModelosRelatorio::Gera(m_sessao, QStringLiteral("OrgaosJurisdicionados.rpt"), {});
         QVERIFY(r.linhas > 0);
         QVERIFY(
             contemLinha(r.html, QStringLiteral("P001 | PMNATAL | Prefeitura Municipal de Natal")));
@@ -986,7 +987,7 @@ private Q_SLOTS:
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write("titulo: antigo\nconsulta: SELECT 1 AS a\ncoluna: a | A | 1 | texto\n");
         f.close();
-        QCOMPARE(ModelosRelatorio::Caminho(SessaoAtual(), QStringLiteral("Anexo09.rpt")), doOrgao);
+        QCOMPARE(ModelosRelatorio::Caminho(m_sessao, QStringLiteral("Anexo09.rpt")), doOrgao);
         QFile novo(doOrgao);
         QVERIFY(novo.open(QIODevice::ReadOnly));
         QVERIFY(novo.readAll().contains("PROJEÇÃO ATUARIAL"));
@@ -1048,10 +1049,11 @@ private Q_SLOTS:
 
         // A body whose sphere cannot be read: the failed rebuild is said, and the
         // report shows what the work table holds.
-        const QString codigo = Estado().CodigoOrgao;
-        Estado().CodigoOrgao = QStringLiteral("X999");
+        Sessao semOrgao = m_sessao;
+        semOrgao.codigoOrgao = QStringLiteral("X999");
+        FixaSessao(semOrgao);
         QTest::mouseClick(janela.findChild<QPushButton*>(QStringLiteral("cmdOk")), Qt::LeftButton);
-        Estado().CodigoOrgao = codigo;
+        FixaSessao(m_sessao);
         QCOMPARE(m.caixas.size(), 1);
         QVERIFY(
             m.ultima().texto.startsWith(QStringLiteral("Erro ao tentar Carregar temp. anexo 03.")));
@@ -1062,12 +1064,13 @@ private Q_SLOTS:
     {
         Saidas s;
         MensagensGravadas m;
-        const QString codigo = Estado().CodigoOrgao;
-        Estado().CodigoOrgao = QStringLiteral("X999");
+        Sessao semOrgao = m_sessao;
+        semOrgao.codigoOrgao = QStringLiteral("X999");
+        FixaSessao(semOrgao);
         frmRelatorios janela;
         janela.setWindowTitle(QStringLiteral("Relatório - Anexo 16"));
         QTest::mouseClick(janela.findChild<QPushButton*>(QStringLiteral("cmdOk")), Qt::LeftButton);
-        Estado().CodigoOrgao = codigo;
+        FixaSessao(m_sessao);
         QCOMPARE(m.caixas.size(), 1);
         QVERIFY(
             m.ultima().texto.startsWith(QStringLiteral("Erro ao tentar selecionar relatório.")));
@@ -1137,11 +1140,11 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         ValoresRelatorio v = ModelosRelatorio::ValoresPadrao(
-            Bimestre::DaChave(QStringLiteral("201602")), SessaoAtual().descricaoOrgao);
+            Bimestre::DaChave(QStringLiteral("201602")), m_sessao.descricaoOrgao);
         v.insert(QStringLiteral("selecao"), QStringLiteral("201602"));
         const QString caminho = dir.filePath(QStringLiteral("anexo07.pdf"));
         ImpressaoRelatorio::GravaPdf(
-            ModelosRelatorio::Gera(SessaoAtual(), QStringLiteral("Anexo07.rpt"), v), caminho);
+            ModelosRelatorio::Gera(m_sessao, QStringLiteral("Anexo07.rpt"), v), caminho);
         QFile f(caminho);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QVERIFY(f.read(5) == "%PDF-");

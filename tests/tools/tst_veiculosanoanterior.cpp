@@ -67,17 +67,17 @@ private Q_SLOTS:
     {
         QFETCH(bool, jet);
         m_jet = jet;
-        QCOMPARE(VeiculosAnoAnterior::Confere(SessaoAtual(),
-                                              m_programa->caminho(QStringLiteral("nada.mdb"))),
-                 QStringLiteral("Não foi possível abrir o banco selecionado!"));
+        QCOMPARE(
+            VeiculosAnoAnterior::Confere(m_sessao, m_programa->caminho(QStringLiteral("nada.mdb"))),
+            QStringLiteral("Não foi possível abrir o banco selecionado!"));
         criaAnterior({"UPDATE x.tabChave SET Codigo_tabOrgaos = 'Z999'"});
-        QCOMPARE(VeiculosAnoAnterior::Confere(SessaoAtual(), m_anterior),
+        QCOMPARE(VeiculosAnoAnterior::Confere(m_sessao, m_anterior),
                  QStringLiteral("O banco de dados selecionado não pertence ao órgão atual."));
         criaAnterior({"DELETE FROM x.tabChave"});
-        QCOMPARE(VeiculosAnoAnterior::Confere(SessaoAtual(), m_anterior),
+        QCOMPARE(VeiculosAnoAnterior::Confere(m_sessao, m_anterior),
                  QStringLiteral("Não foi possível identificar o órgão no banco de dados!"));
         criaAnterior({});
-        QCOMPARE(VeiculosAnoAnterior::Confere(SessaoAtual(), m_anterior), QString());
+        QCOMPARE(VeiculosAnoAnterior::Confere(m_sessao, m_anterior), QString());
     }
 
     void importaOUltimoBimestre_data() { EscritorJet::FormatosDoAnterior(); }
@@ -94,7 +94,7 @@ private Q_SLOTS:
         banco().executa(QStringLiteral(
             "INSERT INTO tabAnexo28Aquisicao (idAquisicao, BimReferencia, processoOrigem) "
             "VALUES (3, '201506', 'VELHO'), (8, '201601', 'ATUAL')"));
-        VeiculosAnoAnterior::Importa(SessaoAtual().banco, m_anterior);
+        VeiculosAnoAnterior::Importa(m_sessao.banco, m_anterior);
         QCOMPARE(linhas(QStringLiteral(
                      "SELECT idAquisicao, BimReferencia, processoOrigem FROM tabAnexo28Aquisicao "
                      "ORDER BY 1")),
@@ -114,7 +114,7 @@ private Q_SLOTS:
             QVERIFY(f.resize(f.size() - 1));
         }
         QCOMPARE(
-            VeiculosAnoAnterior::Confere(SessaoAtual(), m_anterior),
+            VeiculosAnoAnterior::Confere(m_sessao, m_anterior),
             QStringLiteral(
                 "O banco de dados '%1' está danificado e não pode ser lido (o tamanho do arquivo "
                 "não é "
@@ -124,7 +124,7 @@ private Q_SLOTS:
                              {{QStringLiteral("tabAnexo28Veiculo"),
                                {{QStringLiteral("idVeiculo"), EscritorJet::Tipo::Longo}},
                                {}}});
-        QCOMPARE(VeiculosAnoAnterior::Confere(SessaoAtual(), m_anterior),
+        QCOMPARE(VeiculosAnoAnterior::Confere(m_sessao, m_anterior),
                  QStringLiteral("Não foi possível abrir o banco selecionado!"));
         m_jet = false;
     }
@@ -142,7 +142,7 @@ private Q_SLOTS:
         const QByteArray antes = bytes(CaminhoBancoOrgao());
         QString mensagem;
         try {
-            VeiculosAnoAnterior::Importa(SessaoAtual().banco, m_anterior);
+            VeiculosAnoAnterior::Importa(m_sessao.banco, m_anterior);
         } catch (const Erro& e) {
             mensagem = e.descricao();
         }

@@ -176,6 +176,9 @@ struct Memoria
     // The period's projects by their programme's id and their code (ChaveProjeto), the first of
     // each.
     std::optional<QHash<QString, qint64>> projetos;
+    // The period's programme ids by code, as this run's programme and project lines found or
+    // wrote them (only this run adds programmes once the replace is done).
+    QHash<QString, QVariant> idsProgramas;
     // The programme and project codes of every project joined to its
     // programme, of any period (ParDeCodigos): the expenditure line's project check.
     std::optional<QSet<QString>> pares;
@@ -513,15 +516,26 @@ int Critica(Memoria& m, const CamposLinha& c, QChar tipo, int numeroLinha, LogIm
     return codigo;
 }
 
+// The period's programme of that code, looked up once a run.
+QVariant IdPrograma(Memoria& m, const QString& codigo)
+{
+    const auto achado = m.idsProgramas.constFind(codigo);
+    if (achado != m.idsProgramas.constEnd()) return *achado;
+    const QVariant id =
+        m.banco.escalar(QStringLiteral("SELECT idClassificacaoProgramaticaPrograma FROM "
+                                       "ClassificacaoProgramaticaPrograma WHERE codigo = ? AND "
+                                       "bimestre_referencia = ?"),
+                        {codigo, m.periodo.chave()});
+    m.idsProgramas.insert(codigo, id);
+    return id;
+}
+
 void GravaPrograma(Memoria& m, const CamposLinha& c, const IdsAnteriores& anteriores)
 {
     const Banco& b = m.banco;
     const QString bim = m.periodo.chave();
-    const QVariant id =
-        b.escalar(QStringLiteral("SELECT idClassificacaoProgramaticaPrograma FROM "
-                                 "ClassificacaoProgramaticaPrograma WHERE codigo = ? AND "
-                                 "bimestre_referencia = ?"),
-                  {c.value(QStringLiteral("CodigoPrograma")), bim});
+    const QString codigo = c.value(QStringLiteral("CodigoPrograma"));
+    const QVariant id = IdPrograma(m, codigo);
     if (id.isValid())
         b.executa(QStringLiteral("UPDATE ClassificacaoProgramaticaPrograma SET descricao = ? WHERE "
                                  "idClassificacaoProgramaticaPrograma = ?"),
@@ -535,6 +549,7 @@ void GravaPrograma(Memoria& m, const CamposLinha& c, const IdsAnteriores& anteri
                                  "bimestre_referencia, codigo, descricao) VALUES (?, ?, ?, ?)"),
                   {antigo, bim, c.value(QStringLiteral("CodigoPrograma")),
                    c.value(QStringLiteral("DescricaoPrograma"))});
+        m.idsProgramas.insert(codigo, antigo);
         ProgramaAcrescentado(m, antigo);
     } else {
         b.executa(QStringLiteral("INSERT INTO ClassificacaoProgramaticaPrograma "
@@ -542,7 +557,9 @@ void GravaPrograma(Memoria& m, const CamposLinha& c, const IdsAnteriores& anteri
                                  "VALUES (?, ?, ?)"),
                   {bim, c.value(QStringLiteral("CodigoPrograma")),
                    c.value(QStringLiteral("DescricaoPrograma"))});
-        ProgramaAcrescentado(m, b.ultimoId());
+        const qint64 novo = b.ultimoId();
+        m.idsProgramas.insert(codigo, novo);
+        ProgramaAcrescentado(m, novo);
     }
 }
 
@@ -553,11 +570,7 @@ void GravaProjeto(Memoria& m, const CamposLinha& c, const IdsAnteriores& anterio
     const QString programa = c.value(QStringLiteral("CodigoPrograma"));
     const QString projeto = c.value(QStringLiteral("CodigoProjeto"));
     const QString descricao = c.value(QStringLiteral("DescricaoProjeto"));
-    const QVariant idPrograma =
-        b.escalar(QStringLiteral("SELECT idClassificacaoProgramaticaPrograma FROM "
-                                 "ClassificacaoProgramaticaPrograma WHERE codigo = ? AND "
-                                 "bimestre_referencia = ?"),
-                  {programa, bim});
+    const QVariant idPrograma = IdPrograma(m, programa);
     if (!idPrograma.isValid())
         throw ImportacaoInterrompida(
             QStringLiteral("Existe um projeto relacionado a um programa não cadastrado.\r") +
@@ -888,8 +901,8 @@ void Grava(Memoria& m, const CamposLinha& c, QChar tipo, ContextoLinha& ctx)
         m.esqueceRegistros();
         break;
     case u'2':
+        // No check's answer reads the projects: the ones the run adds are kept in its sets.
         GravaProjeto(m, c, m.anteriores->projetos);
-        m.esqueceRegistros();
         break;
     case u'3':
         GravaUnidade(m, c);

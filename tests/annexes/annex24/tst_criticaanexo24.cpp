@@ -26,7 +26,8 @@ private Q_SLOTS:
     }
     void cleanupTestCase()
     {
-        Estado().CodigoOrgao = m_codigo;
+        m_sessao.codigoOrgao = m_codigo;
+        FixaSessao(m_sessao);
         fechaOrgaoMunicipal();
     }
     void init() { preparaEnvio({"tabAnexo24Movimento"}); }
@@ -54,20 +55,23 @@ private Q_SLOTS:
     void anexo24()
     {
         QFETCH(QString, codigo);
-        Estado().CodigoOrgao = codigo;
+        m_sessao.codigoOrgao = codigo;
+        FixaSessao(m_sessao);
         confere(Critica24);
     }
 
     // The run: the registry calls it only while the annex is due.
     void soQuandoDevido()
     {
-        Estado().CodigoOrgao = QStringLiteral("C001");
+        m_sessao.codigoOrgao = QStringLiteral("C001");
+        FixaSessao(m_sessao);
         ListaProblemas lista;
         const QVector<DefinicaoCritica> registro{*BuscaCritica(QStringLiteral("Critica24"))};
         ExecutaCriticas(
             SessaoAtual(), lista, [] { return false; }, registro, DialogoPadraoCriticas());
         QCOMPARE(lista.textos(), QStringList());
-        Estado().AnexosHabilitados[24] = 1;
+        m_sessao.anexosHabilitados[24] = 1;
+        FixaSessao(m_sessao);
         ExecutaCriticas(
             SessaoAtual(), lista, [] { return false; }, registro, DialogoPadraoCriticas());
         QCOMPARE(lista.textos(),

@@ -125,7 +125,8 @@ private Q_SLOTS:
         QFETCH(bool, devido);
         QFETCH(qint64, bruto);
         QFETCH(QStringList, linhas);
-        Estado().AnexosHabilitados[3] = devido ? 1 : 0;
+        m_sessao.anexosHabilitados[3] = devido ? 1 : 0;
+        FixaSessao(m_sessao);
         if (bruto >= 0) rcl03(bruto);
         if (bruto == -2)
             insere("tabAnexo03Movimento", {{"BimReferencia", "201503"},

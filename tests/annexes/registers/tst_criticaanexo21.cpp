@@ -26,7 +26,8 @@ private Q_SLOTS:
     {
         preparaEnvio({"tabAnexo21Movimento", "tabAnexo21Aditivos", "tabAnexo21Execucao", "Fontes",
                       "FontesGovernoMunicipal"});
-        Estado().PastaDados = QStringLiteral("PMTESTE");
+        m_sessao.pastaDados = QStringLiteral("PMTESTE");
+        FixaSessao(m_sessao);
         banco().executa("INSERT INTO FontesGovernoMunicipal (idFontesGovernoMunicipal, codigo, "
                         "NumeroDocumentoIdentificacao, "
                         "FontesGovMunGrupoDestRecursosidFontesGovMunGrupoDestRecursos, "
@@ -121,9 +122,11 @@ private Q_SLOTS:
     void fontesSoDoGovernoEDasPrefeituras()
     {
         banco().executa("UPDATE tabAnexo21Movimento SET FonteRecurso01 = '7777'");
-        Estado().PastaDados = QStringLiteral("PM");
+        m_sessao.pastaDados = QStringLiteral("PM");
+        FixaSessao(m_sessao);
         QCOMPARE(roda(Critica21), QStringList());
-        Estado().PastaDados = QStringLiteral("CMTESTE");
+        m_sessao.pastaDados = QStringLiteral("CMTESTE");
+        FixaSessao(m_sessao);
         QCOMPARE(roda(Critica21), QStringList());
     }
 };

@@ -70,7 +70,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, bim);
         QFETCH(QStringList, meses);
-        Estado().BimReferenciaAtual = bim;
+        m_sessao.periodo = Bimestre::DaChave(bim);
+        FixaSessao(m_sessao);
         // Line 1 already has one month: it keeps it and gets the others.
         movimento("1", meses[3], valor(500), bim);
         QCOMPARE(roda(Critica03), QStringList());
