@@ -25,9 +25,6 @@ ESTADO_PERMITIDO=(
 CAIXAS_PERMITIDAS=(
   src/platform/Mensagens.h src/platform/Mensagens.cpp # the box service itself
   src/shell/Inicializacao.cpp src/app/Inicio.cpp src/app/Servicos.cpp # the start-up
-  src/app/frmMenu.cpp                                 # the main window
-  # Still to be handed to their windows: shared helpers that show a failure and answer a default.
-  src/platform/Valores.cpp src/shell/Conversoes.cpp src/shell/DadosOrgao.cpp
 )
 falhas=0
 fora() { # pattern, allowed...; prints the lines of src/ files not allowed

@@ -2,9 +2,9 @@
 
 #include "IconePrograma.h"
 #include "Servicos.h"
-#include "Splash.h"
+#include "app/ui/Splash.h"
+#include "app/ui/frmMenu.h"
 #include "config/ListaOrgaos.h"
-#include "frmMenu.h"
 #include "platform/Encerramento.h"
 #include "platform/InstanciaUnica.h"
 #include "platform/LeituraJet.h"

@@ -1,12 +1,12 @@
 #include "Inicio.h"
 
 #include "annexes/registro/ui/JanelasAnexos.h"
+#include "app/ui/frmMenu.h"
 #include "classification/ui/RegistraJanelasClassificacao.h"
 #include "config/ui/RegistraJanelasConfig1.h"
 #include "config/ui/RegistraJanelasConfig2.h"
 #include "config/ui/RegistraJanelasConfig3.h"
 #include "config/ui/frmLocalizaPessoas.h"
-#include "frmMenu.h"
 #include "import/ui/RegistraJanelasImportacao.h"
 #include "platform/Mensagens.h"
 #include "platform/Ponteiro.h"

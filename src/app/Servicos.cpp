@@ -1,6 +1,6 @@
 #include "Servicos.h"
 
-#include "frmMenu.h"
+#include "app/ui/frmMenu.h"
 #include "platform/Mensagens.h"
 #include "shell/Ajuda.h"
 #include "shell/DadosOrgao.h"

@@ -178,15 +178,6 @@ std::optional<QString> FormataValorDigitado(const QString& texto)
     return FormataValor(*valor);
 }
 
-// The windows of other folders still have the box shown here.
-QString FormataValor(const QString& texto)
-{
-    const std::optional<QString> r = FormataValorDigitado(texto);
-    if (r) return *r;
-    MostraErro(QStringLiteral("Valor Inválido."), ErroTipos());
-    return QStringLiteral("0,00");
-}
-
 Erro ErroTipos()
 {
     return Erro(TituloPrograma, 13, QStringLiteral("Tipos incompatíveis"));

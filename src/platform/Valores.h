@@ -40,10 +40,8 @@ std::optional<Moeda> LeValorInicial(const QString& texto);
 // centavos; without points between thousands ("0.00") when agrupa is false.
 QString FormataValor(Moeda valor, bool agrupa = true);
 // A typed amount text in that screen form ("2580,5" -> "2.580,50"), read by LeValor.
-// Blank: the empty text. Not an amount: the error box "Valor Inválido." and "0,00".
-QString FormataValor(const QString& texto);
-// The same without the box: no value for a text that is no amount (the window
-// shows "Valor Inválido." with ErroTipos() and takes "0,00").
+// Blank: the empty text. No value for a text that is no amount: the windows' FormataValor
+// (shell/ui/AuxiliaresForm.h) shows "Valor Inválido." with ErroTipos() and takes "0,00".
 std::optional<QString> FormataValorDigitado(const QString& texto);
 // The error a text that is not a value of its kind reports, as the boxes show it.
 Erro ErroTipos();

@@ -51,14 +51,6 @@ LeituraValor LeValorDigitado(QString& texto)
     return {*valor, std::nullopt, QString()};
 }
 
-// The windows of other folders and the imports still have the box shown here.
-Moeda ConverteValor(QString& texto)
-{
-    const LeituraValor r = LeValorDigitado(texto);
-    if (r.erro) MostraErro(r.contextoErro, *r.erro);
-    return r.valor;
-}
-
 bool ValidaLimiteLong(double numero)
 {
     return !(numero > 2147483647.0);

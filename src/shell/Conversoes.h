@@ -15,7 +15,7 @@
 
 // Money ---------------------------------------------------------------------
 
-// LeValor, LeValorInicial, FormataValor (of an amount and of a typed text) and LeData
+// LeValor, LeValorInicial, FormataValor (of an amount), FormataValorDigitado and LeData
 // are in platform/Valores.h.
 
 // Drops every point and turns every comma into a point ("2.580,89" -> "2580.89").
@@ -25,11 +25,10 @@ QString ConvertePontoDecimal(QString& texto);
 // Reads a typed amount: the text goes through ConvertePontoDecimal (the caller's
 // variable keeps that form) and the number at its start is read, blanks ignored;
 // a text that does not begin with a number reads as 0 ("12,50abc" -> 12.5,
-// "R$ 10,00" -> 0). Beyond the range of an amount: the error box and 0. More than
-// one comma ("120,000,00", VirgulasDemais): the error box "Valor Inválido." and 0.
-// ConverteValor shows the box itself (for callers that have no window of their own
-// to show it); LeValorDigitado answers it: the error and its context, the value 0.
-Moeda ConverteValor(QString& texto);
+// "R$ 10,00" -> 0). Beyond the range of an amount ("Erro ao formatar valor.") and
+// with more than one comma ("120,000,00", VirgulasDemais: "Valor Inválido.") the
+// reading answers the error and its context, the value 0; the windows' ConverteValor
+// (shell/ui/AuxiliaresForm.h) shows them in the error box.
 struct LeituraValor
 {
     Moeda valor;

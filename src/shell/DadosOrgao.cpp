@@ -109,17 +109,6 @@ QVariant RetornaOrgaoSas(
     }
 }
 
-// transitional: the Annex 14 chain and ledger still use the run state
-QVariant RetornaOrgaoSas()
-{
-    try {
-        return RetornaOrgaoSas(SessaoAtual());
-    } catch (const std::exception&) {
-        MostraErro(TextoErroOrgaoSas);
-        return QString();
-    }
-}
-
 bool VerificaNaoExigeContador(const Sessao& sessao)
 {
     const Consulta c =

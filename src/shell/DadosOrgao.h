@@ -39,7 +39,6 @@ QVariant TipoMenuOrgao(const Sessao& sessao);
 // means a company. A failure throws.
 inline const QString TextoErroOrgaoSas = QStringLiteral("Erro ao retornar Orgao SAs. ");
 QVariant RetornaOrgaoSas(const Sessao& sessao);
-QVariant RetornaOrgaoSas();
 // The same, telling `falha` of a failure (TextoErroOrgaoSas) and answering the empty text.
 QVariant RetornaOrgaoSas(
     const Sessao& sessao,

@@ -2,7 +2,7 @@
 
 #include "UsuarioTeste.h"
 #include "app/Inicio.h"
-#include "app/frmMenu.h"
+#include "app/ui/frmMenu.h"
 #include "shell/ui/RegistroJanelas.h"
 #include "support/ProgramaTeste.h"
 

@@ -2,7 +2,7 @@
 #include "UsuarioTeste.h"
 #include "annexes/annex14/AvisosAnexo14.h"
 #include "annexes/annex14/ui/AvisosImportacaoAnexo14.h"
-#include "app/frmMenu.h"
+#include "app/ui/frmMenu.h"
 #include "platform/ui/Janelas.h"
 #include "shell/Estado.h"
 #include "shell/TabelaAnexos.h"

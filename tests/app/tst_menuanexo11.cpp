@@ -6,7 +6,7 @@
 #include "annexes/frames/ArquivoImportacao.h"
 #include "annexes/frames/Problemas.h"
 #include "app/Inicio.h"
-#include "app/frmMenu.h"
+#include "app/ui/frmMenu.h"
 #include "import/ImportaGenerico.h"
 #include "platform/ui/Grade.h"
 #include "platform/ui/Janelas.h"

@@ -2,7 +2,7 @@
 // the main window, and the same one brought forward when it is asked for again.
 #include "MenuTeste.h"
 #include "app/Inicio.h"
-#include "app/frmMenu.h"
+#include "app/ui/frmMenu.h"
 #include "shell/Sessao.h"
 #include "shell/ui/RegistroJanelas.h"
 #include "support/Executor.h"

@@ -3,7 +3,7 @@
 // window, inside the main window, at its own size.
 #include "MenuTeste.h"
 #include "app/Inicio.h"
-#include "app/frmMenu.h"
+#include "app/ui/frmMenu.h"
 #include "platform/ui/Janelas.h"
 #include "shell/Rotinas.h"
 #include "shell/Sessao.h"

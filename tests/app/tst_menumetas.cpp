@@ -3,7 +3,7 @@
 // item.
 #include "MenuTeste.h"
 #include "app/Inicio.h"
-#include "app/frmMenu.h"
+#include "app/ui/frmMenu.h"
 #include "shell/Sessao.h"
 #include "shell/ui/RegistroJanelas.h"
 #include "support/Executor.h"

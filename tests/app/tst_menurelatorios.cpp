@@ -1,6 +1,6 @@
 // Every item of the reports menu, with the reports right, shows its report.
 #include "UsuarioTeste.h"
-#include "app/frmMenu.h"
+#include "app/ui/frmMenu.h"
 #include "platform/ui/ImpressaoRelatorio.h"
 #include "platform/ui/Janelas.h"
 #include "shell/Sessao.h"

@@ -5,7 +5,7 @@
 // knows the body. The folder is installed by the real install rules before
 // every start, as run.sh does.
 #include "app/Inicio.h"
-#include "app/frmMenu.h"
+#include "app/ui/frmMenu.h"
 #include "platform/Desktop.h"
 #include "platform/Encerramento.h"
 #include "platform/InstanciaUnica.h"

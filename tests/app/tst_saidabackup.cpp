@@ -1,5 +1,5 @@
 // Backup from the utilities menu and at exit, each restored row for row.
-#include "app/frmMenu.h"
+#include "app/ui/frmMenu.h"
 #include "platform/ui/Janelas.h"
 #include "shell/Estado.h"
 #include "shell/Inicializacao.h"

@@ -31,6 +31,7 @@
 #include "platform/ui/Janelas.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Sessao.h"
+#include "shell/ui/AuxiliaresForm.h"
 #include "submission/ArquivoEnvio.h"
 #include "submission/RegistroCriticas.h"
 #include "submission/Resumo.h"
@@ -191,7 +192,7 @@ class tst_EnvioAnexos : public QObject, public FixtureEnvio
                                                                 {"numero_agencia", "0001"},
                                                                 {"conta_corrente", "123"},
                                                                 {"descricao_conta", "MOVIMENTO"}});
-        Anexo14::Cadeia k(SessaoAtual().banco, SessaoAtual().periodo);
+        Anexo14::Cadeia k(SessaoAtual(), FalhaComCaixa());
         Anexo14::Empenho e;
         e.processoDespesa = QStringLiteral("P-1");
         e.tipoProcedimento = 1;

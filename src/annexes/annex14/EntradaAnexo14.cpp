@@ -58,7 +58,8 @@ struct Codigo
 
 } // namespace
 
-Resultado InserePagamentoEmpresa(const Sessao& s, Pagamento p, const QString& processo)
+Resultado InserePagamentoEmpresa(const Sessao& s, Pagamento p, const QString& processo,
+                                 const FalhaRotina& falha)
 {
     const Banco& b = s.banco;
     Transacao t(b);
@@ -72,7 +73,7 @@ Resultado InserePagamentoEmpresa(const Sessao& s, Pagamento p, const QString& pr
                   "UPDATE {empenho} SET {valorEmpenho} = COALESCE({valorEmpenho}, 0) "
                   "+ ? WHERE {idEmpenho} = ?")),
               {valor, IdEmpenhoEmpresa});
-    Resultado r = Cadeia(s.banco, s.periodo).insere(p);
+    Resultado r = Cadeia(s, falha).insere(p);
     if (r.aceito) t.confirma();
     return r;
 }
@@ -163,7 +164,7 @@ void moveReserva(const Banco& b, qint64 liquidacao, Moeda novo, Moeda diferenca)
 
 } // namespace
 
-Resultado AtualizaPagamentoEmpresa(const Sessao& s, const Pagamento& p)
+Resultado AtualizaPagamentoEmpresa(const Sessao& s, const Pagamento& p, const FalhaRotina& falha)
 {
     const Banco& b = s.banco;
     Transacao t(b);
@@ -172,21 +173,21 @@ Resultado AtualizaPagamentoEmpresa(const Sessao& s, const Pagamento& p)
     Pagamento novo = p;
     novo.idLiquidacao = g.liquidacao;
     moveReserva(b, g.liquidacao, p.valor, p.valor - g.valor);
-    Resultado r = Cadeia(s.banco, s.periodo).atualiza(novo);
+    Resultado r = Cadeia(s, falha).atualiza(novo);
     if (r.aceito) t.confirma();
     return r;
 }
 
-Resultado ExcluiPagamentoEmpresa(const Sessao& s, qint64 idPagamento)
+Resultado ExcluiPagamentoEmpresa(const Sessao& s, qint64 idPagamento, const FalhaRotina& falha)
 {
     const Banco& b = s.banco;
     Transacao t(b);
     const PagamentoGuardado g = guardado(b, idPagamento);
     if (!g.existe) return Resultado{false, MsgRegistroInexistente, 0};
-    Resultado r = Cadeia(s.banco, s.periodo).exclui(Nivel::Pagamento, idPagamento);
+    Resultado r = Cadeia(s, falha).exclui(Nivel::Pagamento, idPagamento);
     if (!r.aceito) return r;
     moveReserva(b, g.liquidacao, Moeda(), Moeda() - g.valor);
-    r = Cadeia(s.banco, s.periodo).exclui(Nivel::Liquidacao, g.liquidacao);
+    r = Cadeia(s, falha).exclui(Nivel::Liquidacao, g.liquidacao);
     if (r.aceito) t.confirma();
     return r;
 }

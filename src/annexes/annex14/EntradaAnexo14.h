@@ -137,12 +137,14 @@ inline const QString MsgValoresNegativos =
 
 // Company mode: a payment on a placeholder liquidation of its own (process number
 // `processo`), in one transaction. The placeholders carry the payment's value so
-// that the chain's limits hold; a refusal of the writer leaves nothing behind.
-Resultado InserePagamentoEmpresa(const Sessao& s, Pagamento p, const QString& processo);
+// that the chain's limits hold; a refusal of the writer leaves nothing behind. The
+// chain's writer tells `falha` when the company flag cannot be read (Cadeia).
+Resultado InserePagamentoEmpresa(const Sessao& s, Pagamento p, const QString& processo,
+                                 const FalhaRotina& falha);
 // The same for a change of the payment and for its delete (which takes its
 // placeholder liquidation with it).
-Resultado AtualizaPagamentoEmpresa(const Sessao& s, const Pagamento& p);
-Resultado ExcluiPagamentoEmpresa(const Sessao& s, qint64 idPagamento);
+Resultado AtualizaPagamentoEmpresa(const Sessao& s, const Pagamento& p, const FalhaRotina& falha);
+Resultado ExcluiPagamentoEmpresa(const Sessao& s, qint64 idPagamento, const FalhaRotina& falha);
 
 // Whether any commitment of the year bears the note.
 bool NotaExistente(const Banco& b, const QString& nota);

@@ -40,8 +40,8 @@ struct Classificacao
 struct Memoria
 {
     Memoria(const Sessao& s, const PerguntasAnexo14& p)
-        : sessao(s), perguntas(p), razao(std::make_unique<Anexo14::Razao>(s.banco)),
-          cadeia(s.banco, s.periodo, razao.get(), true)
+        : sessao(s), perguntas(p), razao(std::make_unique<Anexo14::Razao>(s, p.erroOrgaoSas)),
+          cadeia(s, p.erroOrgaoSas, razao.get(), true)
     {
     }
     Sessao sessao;

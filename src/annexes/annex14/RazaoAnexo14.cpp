@@ -124,7 +124,9 @@ struct Razao::Dados
     std::optional<bool> empresa;
 };
 
-Razao::Razao(const Banco& banco) : m_banco(banco) {}
+Razao::Razao(const Sessao& sessao, FalhaRotina falha) : m_sessao(sessao), m_falha(std::move(falha))
+{
+}
 Razao::~Razao() = default;
 
 void Razao::invalida()
@@ -143,7 +145,7 @@ Razao::Dados& Razao::dados()
     auto d = std::make_unique<Dados>();
     m = std::move(d);
     try {
-        const Banco& b = m_banco;
+        const Banco& b = m_sessao.banco;
         // A row without its amount fails the tables' sums in ways kept to them.
         if (b.escalar(ComTabelasAnexo14(QStringLiteral(
                           "SELECT 1 FROM {empenho} WHERE {valorEmpenho} IS NULL UNION ALL "
@@ -392,7 +394,7 @@ void Razao::lembra(qint64 id, const Pagamento& p)
 void Razao::registraLiquidacao(qint64 id)
 {
     dados();
-    const Consulta c = m_banco.consulta(
+    const Consulta c = m_sessao.banco.consulta(
         ComTabelasAnexo14(QStringLiteral("SELECT {empenhoDaLiquidacao}, {valorLiquidacao}, "
                                          "{documentoLiquidacao} FROM {liquidacao} "
                                          "WHERE {idLiquidacao} = ?")),
@@ -499,7 +501,7 @@ bool Razao::bimestreFechado(const Bimestre& periodo)
         return *it;
     }
     const bool fechado =
-        m_banco
+        m_sessao.banco
             .escalar(QStringLiteral("SELECT count(*) FROM tabControleMovimento WHERE "
                                     "BimReferencia = ? AND Situacao = ?"),
                      {bimestre, Periodos::Fechado})
@@ -512,7 +514,7 @@ bool Razao::bimestreFechado(const Bimestre& periodo)
 bool Razao::empresa()
 {
     Dados& d = dados();
-    if (!d.empresa) d.empresa = RetornaOrgaoSas() == QVariant(true);
+    if (!d.empresa) d.empresa = RetornaOrgaoSas(m_sessao, m_falha) == QVariant(true);
     return *d.empresa;
 }
 
@@ -522,7 +524,7 @@ std::optional<ClasseRetencao> Razao::classe(qint64 idRetencao)
     const auto it = d.classes.constFind(idRetencao);
     if (it != d.classes.constEnd()) return *it;
     const std::optional<ClasseRetencao> c =
-        ClasseDaRetencao(RetornaCodigoRetencao(m_banco, QString::number(idRetencao)));
+        ClasseDaRetencao(RetornaCodigoRetencao(m_sessao.banco, QString::number(idRetencao)));
     d.classes.insert(idRetencao, c);
     return c;
 }

@@ -24,7 +24,9 @@ namespace Anexo14 {
 class Razao
 {
 public:
-    explicit Razao(const Banco& banco);
+    // Over the session's body database; `falha` is told when whether the body is
+    // kept as a company cannot be read (RetornaOrgaoSas of shell/DadosOrgao.h).
+    Razao(const Sessao& sessao, FalhaRotina falha);
     ~Razao();
     Razao(const Razao&) = delete;
     Razao& operator=(const Razao&) = delete;
@@ -124,7 +126,8 @@ private:
     void lembraEmpenho(qint64 id, RegistroEmpenho r);
     void lembraLiquidacao(qint64 id, RegistroLiquidacao r);
     void lembraPagamento(qint64 id, RegistroPagamento r);
-    Banco m_banco;
+    Sessao m_sessao;
+    FalhaRotina m_falha;
     std::unique_ptr<Dados> m;
 };
 

@@ -96,7 +96,9 @@ Moeda ValorImportado(const QString& campo)
     const qint64 n = t.toLongLong(&ok);
     if (ok) return Moeda::deCentavos(n);
     QString copia = t;
-    return Moeda::deBruto(ConverteValor(copia).bruto() / 100);
+    const LeituraValor lido = LeValorDigitado(copia);
+    if (lido.erro) throw ValorRecusado(lido.contextoErro, campo);
+    return Moeda::deBruto(lido.valor.bruto() / 100);
 }
 
 // The usual form of the file's dates, two, two and four digits: the date it

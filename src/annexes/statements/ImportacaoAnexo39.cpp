@@ -13,14 +13,16 @@ namespace {
 
 // A year's value as the line carries it: an amount in reais, decimal comma and
 // thousands points allowed, without implied decimals. Anything else (a blank
-// too) ends the run and takes it back.
+// too, an amount beyond the range) ends the run and takes it back.
 QVariant AnoDoArquivo(const QString& campo)
 {
     QString t = campo.trimmed();
     QString numero = t;
     if (!TextoNumerico(ConvertePontoDecimal(numero)))
         throw ValorRecusado(QStringLiteral("Valor não numérico: '") + campo + u'\'', campo);
-    return QVariant::fromValue(ConverteValor(t));
+    const LeituraValor lido = LeValorDigitado(t);
+    if (lido.erro) throw ValorRecusado(lido.contextoErro, campo);
+    return QVariant::fromValue(lido.valor);
 }
 
 QString CondicaoDespesas()

@@ -175,6 +175,21 @@ QString FormataData(const QString& texto)
     return r.texto;
 }
 
+QString FormataValor(const QString& texto)
+{
+    const std::optional<QString> r = FormataValorDigitado(texto);
+    if (r) return *r;
+    MostraErro(QStringLiteral("Valor Inválido."), ErroTipos());
+    return QStringLiteral("0,00");
+}
+
+Moeda ConverteValor(QString& texto)
+{
+    const LeituraValor r = LeValorDigitado(texto);
+    if (r.erro) MostraErro(r.contextoErro, *r.erro);
+    return r.valor;
+}
+
 void MostraCaixa(const std::optional<Caixa>& caixa)
 {
     if (caixa) MsgBox(caixa->texto, caixa->botoes, caixa->icone, caixa->titulo, caixa->padrao);

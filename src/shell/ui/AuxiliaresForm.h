@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Mensagens.h"
+#include "platform/Moeda.h"
 #include "platform/ui/FiltroTecla.h"
 #include "shell/Auxiliares.h"
 
@@ -59,6 +60,12 @@ bool CarregaGridMatriz(const QString& sql, MatrizGrid& matriz, Grade& grade,
 // A typed date in the screen form (FormataDataDigitada of Conversoes.h), showing
 // its notice.
 QString FormataData(const QString& texto);
+// A typed amount in the screen form (FormataValorDigitado of platform/Valores.h); a
+// text that is no amount shows the error box "Valor Inválido." and answers "0,00".
+QString FormataValor(const QString& texto);
+// A typed amount read as LeValorDigitado of Conversoes.h reads it (the caller's
+// variable keeps the form it gives), showing the error box of a refused one.
+Moeda ConverteValor(QString& texto);
 // The error box of the context (MostraErro), for a routine's failure callback.
 FalhaRotina FalhaComCaixa();
 // TentaCopiaArquivos of CopiaArquivos.h, showing the box TextoFalhaCopia when it fails.

@@ -116,9 +116,7 @@ bool ValidaSet::saiDe(QLineEdit* campo)
         bool ok = false;
         QString(t).remove('.').replace(',', '.').trimmed().toDouble(&ok);
         if (ok) {
-            const std::optional<QString> formatado = FormataValorDigitado(t);
-            if (!formatado) MostraErro(QStringLiteral("Valor Inválido."), ErroTipos());
-            m_valor->setText(formatado ? *formatado : QStringLiteral("0,00"));
+            m_valor->setText(FormataValor(t));
         }
     } else if (campo == m_cnpj) {
         QString texto = m_cnpj->text();
@@ -156,9 +154,7 @@ void ValidaSet::Validar()
     }
     try {
         QString valor = m_valor->text();
-        const LeituraValor lido = LeValorDigitado(valor);
-        if (lido.erro) MostraErro(lido.contextoErro, *lido.erro);
-        const Moeda total = lido.valor;
+        const Moeda total = ConverteValor(valor);
         auto servico = CriaAutenticadorNotaFiscal();
         const bool valido = servico->Valida(m_numero->text().trimmed(), m_serie->text().trimmed(),
                                             m_data->displayText().trimmed(), total,

@@ -9,6 +9,7 @@
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
 #include "shell/Sessao.h"
+#include "shell/ui/AuxiliaresForm.h"
 #include "store/Pesquisas.h"
 #include "support/Executor.h"
 #include "support/MensagensGravadas.h"
@@ -228,7 +229,7 @@ class TstCadeiaAnexo14 : public QObject
     // The writer on the test's session as it stands: the cases move the open period.
     Cadeia naSessao(Razao* razao = nullptr) const
     {
-        return Cadeia(m_sessao.banco, m_sessao.periodo, razao);
+        return Cadeia(m_sessao, FalhaComCaixa(), razao);
     }
     Cadeia cadeiaAtual() const { return naSessao(m_naRazao); }
     QString m_antesDoUltimo; // the tables before a case's last step
@@ -661,9 +662,9 @@ private Q_SLOTS:
     {
         m_programa = std::make_unique<ProgramaTeste>();
         m_programa->criaOrgao(QStringLiteral("P001"), QStringLiteral("PMTESTE"));
-        m_razao = std::make_unique<Razao>(banco());
-        m_mensagens = std::make_unique<MensagensGravadas>();
         m_sessao = SessaoAtual();
+        m_razao = std::make_unique<Razao>(m_sessao, FalhaComCaixa());
+        m_mensagens = std::make_unique<MensagensGravadas>();
         m_sessao.periodo = Bimestre::DaChave(Bim);
     }
 

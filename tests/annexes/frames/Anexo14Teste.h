@@ -3,6 +3,7 @@
 #include "annexes/annex14/CadeiaAnexo14.h"
 #include "platform/Moeda.h"
 #include "shell/Sessao.h"
+#include "shell/ui/AuxiliaresForm.h"
 
 #include <QDate>
 #include <QString>
@@ -18,7 +19,6 @@ inline Anexo14::Anulacao AnulacaoDeTeste(qint64 idEmpenho, const QString& notaEm
     a.motivo = QStringLiteral("Erro");
     a.data = QDate(2016, 5, 10);
     a.referencia = notaEmpenho;
-    Anexo14::Cadeia(SessaoAtual().banco, SessaoAtual().periodo)
-        .insere(Anexo14::Nivel::AnulacaoEmpenho, a);
+    Anexo14::Cadeia(SessaoAtual(), FalhaComCaixa()).insere(Anexo14::Nivel::AnulacaoEmpenho, a);
     return a;
 }

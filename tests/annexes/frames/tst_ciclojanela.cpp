@@ -64,8 +64,7 @@ Abre abreAnexo14()
             e.nota = QStringLiteral("NE-1");
             e.tipoEmpenho = 1;
             e.valor = Moeda::deInteiro(1000);
-            AnulacaoDeTeste(
-                Anexo14::Cadeia(SessaoAtual().banco, SessaoAtual().periodo).insere(e).id, e.nota);
+            AnulacaoDeTeste(Anexo14::Cadeia(SessaoAtual(), FalhaComCaixa()).insere(e).id, e.nota);
         }
         auto j = Demonstrativo::abre<frmAnexo14>();
         j->listaEmpenhos()->setCurrentIndex(j->modeloEmpenhos()->index(0, 2));

@@ -161,26 +161,23 @@ std::unique_ptr<QWidget> AbreAnexo14(int aba)
     e.nota = QStringLiteral("NE-1");
     e.tipoEmpenho = 1;
     e.valor = Moeda::deInteiro(1000);
-    const qint64 empenho = Anexo14::Cadeia(SessaoAtual().banco, SessaoAtual().periodo).insere(e).id;
+    const qint64 empenho = Anexo14::Cadeia(SessaoAtual(), FalhaComCaixa()).insere(e).id;
     Anexo14::Liquidacao l;
     l.idEmpenho = empenho;
     l.processoPagamento = QStringLiteral("PP-1");
     l.numeroDocumentoLiquidacao = QStringLiteral("DL-1");
     l.valor = Moeda::deInteiro(600);
-    const qint64 liquidacao =
-        Anexo14::Cadeia(SessaoAtual().banco, SessaoAtual().periodo).insere(l).id;
+    const qint64 liquidacao = Anexo14::Cadeia(SessaoAtual(), FalhaComCaixa()).insere(l).id;
     Anexo14::Pagamento p;
     p.idLiquidacao = liquidacao;
     p.valor = Moeda::deInteiro(300);
     p.retencao = 37;
     p.numeroDocumento = QStringLiteral("OB-1");
-    const qint64 pagamento =
-        Anexo14::Cadeia(SessaoAtual().banco, SessaoAtual().periodo).insere(p).id;
+    const qint64 pagamento = Anexo14::Cadeia(SessaoAtual(), FalhaComCaixa()).insere(p).id;
     Anexo14::Anulacao a = AnulacaoDeTeste(empenho, e.nota);
     a.idPai = pagamento;
     a.nota = QStringLiteral("AP-1");
-    Anexo14::Cadeia(SessaoAtual().banco, SessaoAtual().periodo)
-        .insere(Anexo14::Nivel::AnulacaoPagamento, a);
+    Anexo14::Cadeia(SessaoAtual(), FalhaComCaixa()).insere(Anexo14::Nivel::AnulacaoPagamento, a);
     auto j = std::make_unique<frmAnexo14>();
     j->resize(1300, 700);
     j->show();

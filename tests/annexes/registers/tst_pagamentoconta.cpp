@@ -9,6 +9,7 @@
 #include "platform/ui/Janelas.h"
 #include "shell/Estado.h"
 #include "shell/Sessao.h"
+#include "shell/ui/AuxiliaresForm.h"
 #include "support/Executor.h"
 #include "support/JanelaTeste.h"
 #include "support/MensagensGravadas.h"
@@ -55,7 +56,7 @@ private Q_SLOTS:
         banco().executa(QStringLiteral(
             "INSERT INTO tabAnexo26ContaBancaria VALUES (5, '201603', 1, '12', '34', 'MOV')"));
         m_mensagens = std::make_unique<MensagensGravadas>();
-        Cadeia c(SessaoAtual().banco, SessaoAtual().periodo);
+        Cadeia c(SessaoAtual(), FalhaComCaixa());
         Empenho e;
         e.processoDespesa = QStringLiteral("P-1");
         e.nota = QStringLiteral("NE-1");

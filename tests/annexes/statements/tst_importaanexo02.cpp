@@ -6,6 +6,7 @@
 #include "support/ArquivosImportacao.h"
 #include "support/CorpoTeste.h"
 #include "support/Executor.h"
+#include "support/MensagensGravadas.h"
 
 #include <QDir>
 #include <QTest>
@@ -156,6 +157,34 @@ private Q_SLOTS:
         QFETCH(QString, campo);
         QFETCH(qint64, centavos);
         QCOMPARE(ValorImportado(campo), Moeda::deCentavos(centavos));
+    }
+
+    // A typed amount the reading refuses is no value of the line: the run's
+    // failure names the field, with the reading's own text.
+    void valoresRecusados_data()
+    {
+        QTest::addColumn<QString>("campo");
+        QTest::addColumn<QString>("texto");
+        const QString estouro = QStringLiteral("Erro ao formatar valor.");
+        const QString invalido = QStringLiteral("Valor Inválido.");
+        QTest::newRow("muitos digitos") << QStringLiteral("99999999999999999999999") << estouro;
+        QTest::newRow("um a mais") << QStringLiteral("922.337.203.685.477,5808") << estouro;
+        QTest::newRow("duas virgulas") << QStringLiteral("  1,580,25") << invalido;
+        QTest::newRow("milhar com ponto") << QStringLiteral("120,000,00") << invalido;
+    }
+    void valoresRecusados()
+    {
+        QFETCH(QString, campo);
+        QFETCH(QString, texto);
+        MensagensGravadas caixas;
+        try {
+            ValorImportado(campo);
+            QFAIL("aceito");
+        } catch (const ValorRecusado& e) {
+            QCOMPARE(e.descricao(), texto);
+            QCOMPARE(e.valor(), campo);
+        }
+        QVERIFY(caixas.caixas.isEmpty());
     }
 
     void recusas_data()

@@ -1,7 +1,7 @@
 #include "Celulas.h"
 
 #include "platform/Banco.h"
-#include "shell/Conversoes.h"
+#include "shell/ui/AuxiliaresForm.h"
 
 Moeda MoedaCelula(const QVariant& valor)
 {

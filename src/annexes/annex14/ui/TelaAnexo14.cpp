@@ -2,6 +2,7 @@
 
 #include "annexes/annex14/SaldosAnexo14.h"
 #include "platform/Mensagens.h"
+#include "shell/ui/AuxiliaresForm.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -128,8 +129,7 @@ void mostraRecusa(const Anexo14::Recusa& r)
 
 Anexo14::Cadeia CadeiaAtual()
 {
-    const Sessao s = SessaoAtual();
-    return Anexo14::Cadeia(s.banco, s.periodo);
+    return Anexo14::Cadeia(SessaoAtual(), FalhaComCaixa());
 }
 
 Moeda SaldoAPagar(const Banco& banco, const QString& idEmpenho)

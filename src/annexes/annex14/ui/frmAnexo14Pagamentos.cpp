@@ -98,12 +98,13 @@ void frmAnexo14::formataPagamentos()
     n.grava = [this](const BufferLinha& v, bool nova) {
         const Pagamento p = pagamentoDe(v, nova);
         if (empresa())
-            return nova ? InserePagamentoEmpresa(SessaoAtual(), p, v.texto(ColP::Processo))
-                        : AtualizaPagamentoEmpresa(SessaoAtual(), p);
+            return nova ? InserePagamentoEmpresa(SessaoAtual(), p, v.texto(ColP::Processo),
+                                                 FalhaComCaixa())
+                        : AtualizaPagamentoEmpresa(SessaoAtual(), p, FalhaComCaixa());
         return nova ? CadeiaAtual().insere(p) : CadeiaAtual().atualiza(p);
     };
     n.exclui = [this](qint64 id) {
-        return empresa() ? ExcluiPagamentoEmpresa(SessaoAtual(), id)
+        return empresa() ? ExcluiPagamentoEmpresa(SessaoAtual(), id, FalhaComCaixa())
                          : CadeiaAtual().exclui(Anexo14::Nivel::Pagamento, id);
     };
     n.aoVincular = [this](qint64 idLiquidacao) {

@@ -1,7 +1,7 @@
 #include "frmMenu.h"
 
-#include "Servicos.h"
 #include "annexes/registro/AnexosRegistrados.h"
+#include "app/Servicos.h"
 #include "platform/Bimestre.h"
 #include "platform/Mensagens.h"
 #include "platform/ui/Janelas.h"
