@@ -198,7 +198,11 @@ public:
 class SomasBanco final : public Somas
 {
 public:
-    explicit SomasBanco(const Banco& banco) : b(banco) {}
+    SomasBanco(const Sessao& sessao, const FalhaRotina& falha)
+        : b(sessao.banco), m_sessao(sessao), m_falha(falha)
+    {
+    }
+    const Banco& banco() const { return b; }
     std::optional<LimitesEmpenho> limites(qint64 idEmpenho) override
     {
         return LeLimitesEmpenho(b, idEmpenho);
@@ -248,10 +252,12 @@ public:
             p.append(Moeda());
         return p;
     }
-    bool empresa() override { return RetornaOrgaoSas() == QVariant(true); }
+    bool empresa() override { return RetornaOrgaoSas(m_sessao, m_falha) == QVariant(true); }
 
 private:
     const Banco& b;
+    const Sessao& m_sessao;
+    const FalhaRotina& m_falha;
 };
 
 class SomasRazao final : public Somas
@@ -401,23 +407,6 @@ QString verifica(Somas& s, Nivel nivel, qint64 chave, Nivel origem)
         break;
     }
     return {};
-}
-
-// The checks over the tables.
-QSet<qint64> grupoEmpenho(const Banco& b, qint64 idEmpenho)
-{
-    SomasBanco s(b);
-    return s.grupo(idEmpenho);
-}
-QString verificaGrupoNoBanco(const Banco& b, const QSet<qint64>& ids, Nivel origem)
-{
-    SomasBanco s(b);
-    return verificaGrupo(s, ids, origem);
-}
-QString verificaNoBanco(const Banco& b, Nivel nivel, qint64 chave, Nivel origem)
-{
-    SomasBanco s(b);
-    return verifica(s, nivel, chave, origem);
 }
 
 // A new amount must be above zero: a negative one would undo the bounds.
@@ -692,9 +681,10 @@ QString Pendencias(const Banco& b, Nivel nivel, qint64 chave)
 namespace {
 
 // Inserts a row under its parent, then checks the parent's chain.
-Resultado insereFilho(const Banco& b, const QString& bim, Nivel nivel, qint64 idPai,
+Resultado insereFilho(SomasBanco& s, const QString& bim, Nivel nivel, qint64 idPai,
                       QVariantList valores)
 {
+    const Banco& b = s.banco();
     return executa(b, [&] {
         if (const QString m = podeInserir(b, bim); !m.isEmpty()) return recusa(m);
         if (!guardado(b, nivelPai(nivel), idPai)) return recusa(MsgPaiInexistente);
@@ -703,16 +693,17 @@ Resultado insereFilho(const Banco& b, const QString& bim, Nivel nivel, qint64 id
         valores.prepend(bim);
         b.executa(sqlInsercao(nivel), valores);
         const qint64 novo = b.ultimoId();
-        const QString m = verificaNoBanco(b, nivelPai(nivel), idPai, nivel);
+        const QString m = verifica(s, nivelPai(nivel), idPai, nivel);
         if (!m.isEmpty()) return recusa(m);
         return aceita(novo);
     });
 }
 
 // Rewrites a stored row (never its parent or period), then checks its chain.
-Resultado atualizaFilho(const Banco& b, const QString& bim, Nivel nivel, qint64 chave,
+Resultado atualizaFilho(SomasBanco& s, const QString& bim, Nivel nivel, qint64 chave,
                         const QString& colunas, QVariantList valores)
 {
+    const Banco& b = s.banco();
     return executa(b, [&] {
         const auto g = guardado(b, nivel, chave);
         if (!g) return recusa(MsgRegistroInexistente);
@@ -720,8 +711,8 @@ Resultado atualizaFilho(const Banco& b, const QString& bim, Nivel nivel, qint64 
         const Tabela t = tabela(nivel);
         valores << chave;
         b.executa(sqlAtualizacao(t.nome, colunas, t.chave), valores);
-        QString m = verificaNoBanco(b, nivel, chave, nivel);
-        if (m.isEmpty()) m = verificaNoBanco(b, nivelPai(nivel), g->pai, nivel);
+        QString m = verifica(s, nivel, chave, nivel);
+        if (m.isEmpty()) m = verifica(s, nivelPai(nivel), g->pai, nivel);
         if (!m.isEmpty()) return recusa(m);
         return aceita(chave);
     });
@@ -817,9 +808,8 @@ QString dataAntesDoEmpenho(Razao& r, qint64 idEmpenho, const QDate& dataLiquidac
 
 } // namespace
 
-Cadeia::Cadeia(const Banco& banco, const Bimestre& periodo, Razao* razao, bool importada)
-    : m_banco(banco), m_bimestre(periodo.ano() > 0 ? periodo.chave() : QString()), m_razao(razao),
-      m_importada(importada)
+Cadeia::Cadeia(const Sessao& sessao, FalhaRotina falha, Razao* razao, bool importada)
+    : m_sessao(sessao), m_falha(std::move(falha)), m_razao(razao), m_importada(importada)
 {
 }
 
@@ -836,8 +826,8 @@ QString Cadeia::recusaValor(const Moeda& valor) const
 
 Resultado Cadeia::insere(const Empenho& e)
 {
-    const Banco& b = m_banco;
-    const QString& bim = m_bimestre;
+    const Banco& b = m_sessao.banco;
+    const QString bim = m_sessao.chavePeriodo();
     if (const QString m = recusaValor(e.valor); !m.isEmpty()) return recusa(m);
     if (Razao* r = razao()) return insereEmpenhoNaRazao(b, bim, *r, e);
     return executa(b, [&] {
@@ -848,8 +838,8 @@ Resultado Cadeia::insere(const Empenho& e)
         valores.prepend(bim);
         b.executa(sqlInsercao(Nivel::Empenho), valores);
         const qint64 novo = b.ultimoId();
-        if (const QString m = verificaNoBanco(b, Nivel::Empenho, novo, Nivel::Empenho);
-            !m.isEmpty())
+        SomasBanco s(m_sessao, m_falha);
+        if (const QString m = verifica(s, Nivel::Empenho, novo, Nivel::Empenho); !m.isEmpty())
             return recusa(m);
         return aceita(novo);
     });
@@ -857,8 +847,8 @@ Resultado Cadeia::insere(const Empenho& e)
 
 Resultado Cadeia::atualiza(const Empenho& e)
 {
-    const Banco& b = m_banco;
-    const QString& bim = m_bimestre;
+    const Banco& b = m_sessao.banco;
+    const QString bim = m_sessao.chavePeriodo();
     if (m_razao) m_razao->invalida(); // the tables change beside it
     if (const QString m = recusaValor(e.valor); !m.isEmpty()) return recusa(m);
     return executa(b, [&] {
@@ -869,15 +859,16 @@ Resultado Cadeia::atualiza(const Empenho& e)
         if (duplicado(b, e, e.id))
             return recusa(QStringLiteral("Já existe um empenho único com estes parâmetros"));
         // The group of the old note too: a reinforcement moved away lowers it.
-        QSet<qint64> afetados = grupoEmpenho(b, e.id);
+        SomasBanco s(m_sessao, m_falha);
+        QSet<qint64> afetados = s.grupo(e.id);
         QVariantList valores = colunasEmpenho(e);
         valores << e.id;
         b.executa(sqlAtualizacao(Descricao14::Tabela(Descricao14::Nivel::Empenho).nome,
                                  ColunasEmpenho,
                                  Descricao14::Tabela(Descricao14::Nivel::Empenho).campo()),
                   valores);
-        afetados.unite(grupoEmpenho(b, e.id));
-        if (const QString m = verificaGrupoNoBanco(b, afetados, Nivel::Empenho); !m.isEmpty())
+        afetados.unite(s.grupo(e.id));
+        if (const QString m = verificaGrupo(s, afetados, Nivel::Empenho); !m.isEmpty())
             return recusa(m);
         return aceita(e.id);
     });
@@ -885,8 +876,8 @@ Resultado Cadeia::atualiza(const Empenho& e)
 
 Resultado Cadeia::insere(const Liquidacao& l)
 {
-    const Banco& b = m_banco;
-    const QString& bim = m_bimestre;
+    const Banco& b = m_sessao.banco;
+    const QString bim = m_sessao.chavePeriodo();
     if (const QString m = recusaValor(l.valor); !m.isEmpty()) return recusa(m);
     if (Razao* r = razao()) {
         if (const QString m = dataAntesDoEmpenho(*r, l.idEmpenho, l.dataLiquidacao); !m.isEmpty())
@@ -896,71 +887,74 @@ Resultado Cadeia::insere(const Liquidacao& l)
     }
     if (const QString m = dataAntesDoEmpenho(b, l.idEmpenho, l.dataLiquidacao); !m.isEmpty())
         return recusa(m);
-    return insereFilho(b, bim, Nivel::Liquidacao, l.idEmpenho, colunasLiquidacao(l));
+    SomasBanco s(m_sessao, m_falha);
+    return insereFilho(s, bim, Nivel::Liquidacao, l.idEmpenho, colunasLiquidacao(l));
 }
 
 Resultado Cadeia::atualiza(const Liquidacao& l)
 {
-    const Banco& b = m_banco;
-    const QString& bim = m_bimestre;
+    const Banco& b = m_sessao.banco;
+    const QString bim = m_sessao.chavePeriodo();
     if (m_razao) m_razao->invalida(); // the tables change beside it
     if (const QString m = recusaValor(l.valor); !m.isEmpty()) return recusa(m);
     if (const auto g = guardado(b, Nivel::Liquidacao, l.id)) {
         if (const QString m = dataAntesDoEmpenho(b, g->pai, l.dataLiquidacao); !m.isEmpty())
             return recusa(m);
     }
-    return atualizaFilho(b, bim, Nivel::Liquidacao, l.id, ColunasLiquidacao, colunasLiquidacao(l));
+    SomasBanco s(m_sessao, m_falha);
+    return atualizaFilho(s, bim, Nivel::Liquidacao, l.id, ColunasLiquidacao, colunasLiquidacao(l));
 }
 
 Resultado Cadeia::insere(const Pagamento& p)
 {
-    const Banco& b = m_banco;
-    const QString& bim = m_bimestre;
+    const Banco& b = m_sessao.banco;
+    const QString bim = m_sessao.chavePeriodo();
     if (const QString m = recusaValor(p.valor); !m.isEmpty()) return recusa(m);
     if (Razao* r = razao())
         return insereFilhoNaRazao(b, bim, *r, Nivel::Pagamento, p.idLiquidacao, p.valor, p.retencao,
                                   colunasPagamento(p), [&](qint64 id) { r->lembra(id, p); });
-    return insereFilho(b, bim, Nivel::Pagamento, p.idLiquidacao, colunasPagamento(p));
+    SomasBanco s(m_sessao, m_falha);
+    return insereFilho(s, bim, Nivel::Pagamento, p.idLiquidacao, colunasPagamento(p));
 }
 
 Resultado Cadeia::atualiza(const Pagamento& p)
 {
-    const Banco& b = m_banco;
-    const QString& bim = m_bimestre;
+    const QString bim = m_sessao.chavePeriodo();
     if (m_razao) m_razao->invalida(); // the tables change beside it
     if (const QString m = recusaValor(p.valor); !m.isEmpty()) return recusa(m);
-    return atualizaFilho(b, bim, Nivel::Pagamento, p.id, ColunasPagamento, colunasPagamento(p));
+    SomasBanco s(m_sessao, m_falha);
+    return atualizaFilho(s, bim, Nivel::Pagamento, p.id, ColunasPagamento, colunasPagamento(p));
 }
 
 Resultado Cadeia::insere(Nivel nivel, const Anulacao& a)
 {
-    const Banco& b = m_banco;
-    const QString& bim = m_bimestre;
+    const Banco& b = m_sessao.banco;
+    const QString bim = m_sessao.chavePeriodo();
     if (const QString m = recusaValor(a.valor); !m.isEmpty()) return recusa(m);
     if (Razao* r = razao()) return insereAnulacaoNaRazao(b, bim, *r, nivel, a);
-    SomasBanco s(b);
+    SomasBanco s(m_sessao, m_falha);
     if (const QString m = anulacaoMaiorQuePai(s, nivel, a); !m.isEmpty()) return recusa(m);
-    return insereFilho(b, bim, nivel, a.idPai, valoresAnulacao(nivel, a));
+    return insereFilho(s, bim, nivel, a.idPai, valoresAnulacao(nivel, a));
 }
 
 Resultado Cadeia::atualiza(Nivel nivel, const Anulacao& a)
 {
-    const Banco& b = m_banco;
-    const QString& bim = m_bimestre;
+    const Banco& b = m_sessao.banco;
+    const QString bim = m_sessao.chavePeriodo();
     if (m_razao) m_razao->invalida(); // the tables change beside it
     if (const QString m = recusaValor(a.valor); !m.isEmpty()) return recusa(m);
     const auto g = guardado(b, nivel, a.id);
     if (!g) return recusa(MsgRegistroInexistente);
     Anulacao comPai = a;
     comPai.idPai = g->pai;
-    SomasBanco s(b);
+    SomasBanco s(m_sessao, m_falha);
     if (const QString m = anulacaoMaiorQuePai(s, nivel, comPai); !m.isEmpty()) return recusa(m);
-    return atualizaFilho(b, bim, nivel, a.id, colunasAnulacao(nivel), valoresAnulacao(nivel, a));
+    return atualizaFilho(s, bim, nivel, a.id, colunasAnulacao(nivel), valoresAnulacao(nivel, a));
 }
 
 Resultado Cadeia::exclui(Nivel nivel, qint64 chave)
 {
-    const Banco& b = m_banco;
+    const Banco& b = m_sessao.banco;
     if (m_razao) m_razao->invalida(); // the tables change beside it
     return executa(b, [&] {
         const auto g = guardado(b, nivel, chave);
@@ -968,13 +962,12 @@ Resultado Cadeia::exclui(Nivel nivel, qint64 chave)
         if (bimestreFechado(b, g->bimestre)) return recusa(MsgBimestreFechado);
         if (const QString m = Pendencias(b, nivel, chave); !m.isEmpty()) return recusa(m);
         // A deleted reinforcement lowers the others of its note.
-        const QSet<qint64> grupo =
-            nivel == Nivel::Empenho ? grupoEmpenho(b, chave) : QSet<qint64>{};
+        SomasBanco s(m_sessao, m_falha);
+        const QSet<qint64> grupo = nivel == Nivel::Empenho ? s.grupo(chave) : QSet<qint64>{};
         const Tabela t = tabela(nivel);
         b.executa(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(t.nome, t.chave), {chave});
-        const QString m = nivel == Nivel::Empenho
-                              ? verificaGrupoNoBanco(b, grupo, nivel)
-                              : verificaNoBanco(b, nivelPai(nivel), g->pai, nivel);
+        const QString m = nivel == Nivel::Empenho ? verificaGrupo(s, grupo, nivel)
+                                                  : verifica(s, nivelPai(nivel), g->pai, nivel);
         if (!m.isEmpty()) return recusa(m);
         return aceita(chave);
     });

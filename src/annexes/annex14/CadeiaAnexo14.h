@@ -4,6 +4,8 @@
 #include "platform/Banco.h"
 #include "platform/Bimestre.h"
 #include "platform/Moeda.h"
+#include "shell/Auxiliares.h"
+#include "shell/Sessao.h"
 
 #include <QDate>
 #include <QString>
@@ -125,7 +127,9 @@ class Razao;
 class Cadeia
 {
 public:
-    // Works on the body database `banco`, in the open period `periodo`. A Cadeia of a
+    // Works on the session's body database, in its open period; whether the body is
+    // kept as a company is read when a check needs it, a failure of that reading told
+    // to `falha` (RetornaOrgaoSas of shell/DadosOrgao.h) and taken as no. A Cadeia of a
     // long run of inserts is given the run's ledger (`razao`, RazaoAnexo14.h): it
     // judges each insert on it, with the same checks and texts, and keeps the ledger
     // up with what it writes; its updates and deletes go to the tables and make the
@@ -133,8 +137,7 @@ public:
     // each insert is still all or nothing (one statement).
     // An import's Cadeia (`importada`) stores an amount of zero as the file gives
     // it; a typed entry must be above zero.
-    Cadeia(const Banco& banco, const Bimestre& periodo, Razao* razao = nullptr,
-           bool importada = false);
+    Cadeia(const Sessao& sessao, FalhaRotina falha, Razao* razao = nullptr, bool importada = false);
 
     // A database failure reaches the caller (ErroBanco) with nothing written.
     Resultado insere(const Empenho& e);
@@ -151,8 +154,8 @@ private:
     Razao* razao() const;
     // The refusal of an amount, empty when it may be stored.
     QString recusaValor(const Moeda& valor) const;
-    Banco m_banco;
-    QString m_bimestre; // the period's stored key; empty while none is open
+    Sessao m_sessao;
+    FalhaRotina m_falha;
     Razao* m_razao = nullptr;
     bool m_importada = false;
 };
