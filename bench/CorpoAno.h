@@ -501,7 +501,7 @@ inline void Cria(ProgramaTeste& p)
       {VersaoPrograma()});
     for (int n = 1; n <= 6; ++n) {
         const QString bim = bimestre(n);
-        Periodos::AbrePeriodo(banco(), bim, QDate(2016, 2 * n - 1, 1));
+        Periodos::AbrePeriodo(banco(), Bimestre(2016, n), QDate(2016, 2 * n - 1, 1));
         CarregaPeriodoAberto();
         if (Estado().BimReferenciaAtual != bim)
             throw Erro(QStringLiteral("período ") + bim + QStringLiteral(" não abriu"));
@@ -509,7 +509,7 @@ inline void Cria(ProgramaTeste& p)
         AnexosDoBimestre::Lista();
         for (const int anexo : AnoContabil::Ordem())
             if (Estado().AnexosHabilitados[size_t(anexo)] == 1) AnoContabil::Preenche(anexo, bim);
-        if (n < 6) Periodos::FechaPeriodo(banco(), bim, QDate(2016, 2 * n, 28));
+        if (n < 6) Periodos::FechaPeriodo(banco(), Bimestre(2016, n), QDate(2016, 2 * n, 28));
     }
     Transacao t(banco());
     pessoas();

@@ -35,7 +35,7 @@ bool TabelaPorPeriodo(const QString& tabela)
     return t && !t->periodo.isEmpty();
 }
 
-Consulta ConsultaGeral(const Banco& banco, const QString& tabela, const QString& periodo,
+Consulta ConsultaGeral(const Banco& banco, const QString& tabela, const Bimestre& periodo,
                        const QString& anexo)
 {
     const QString nome = tabela.trimmed();
@@ -47,7 +47,7 @@ Consulta ConsultaGeral(const Banco& banco, const QString& tabela, const QString&
     QVariantList parametros;
     if (!t->periodo.isEmpty()) {
         condicoes << Identificador(t->periodo) + QStringLiteral(" = ?");
-        parametros << periodo;
+        parametros << periodo.chave();
     }
     if (t->faixas.contains(anexo)) condicoes << t->faixas.value(anexo);
     QString sql = QStringLiteral("SELECT * FROM ") + Identificador(nome);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Banco.h"
+#include "platform/Bimestre.h"
 #include "platform/MatrizGrid.h"
 
 #include <QString>
@@ -21,7 +22,7 @@ bool TabelaPorPeriodo(const QString& tabela);
 // database returns them. `periodo` restricts the tables kept per period; `anexo`
 // names a range of codes the table registers (ignored by a table without it), and
 // any other value lists all rows. A table not in TabelasConsultaGeral throws Erro.
-Consulta ConsultaGeral(const Banco& banco, const QString& tabela, const QString& periodo,
+Consulta ConsultaGeral(const Banco& banco, const QString& tabela, const Bimestre& periodo,
                        const QString& anexo);
 
 // CodFebraban and nome of the banks, by CodFebraban; a code or a name typed

@@ -26,15 +26,14 @@ QVector<Movimento> Movimentos(const Banco& banco)
     return r;
 }
 
-QString BimestreTela(const QString& bimReferencia)
+QString BimestreTela(const Bimestre& periodo)
 {
-    const QString tela = FormataBimestreTela(bimReferencia);
-    return tela.left(2) + QLatin1Char('/') + tela.mid(2);
+    return periodo.textoNumero() + QLatin1Char('/') + periodo.textoAno();
 }
 
-QString BimReferenciaDaTela(const QString& bimestreTela)
+Bimestre BimReferenciaDaTela(const QString& bimestreTela)
 {
-    return FormataBimReferencia(SomenteNumeros(bimestreTela));
+    return Bimestre::DaChave(FormataBimReferencia(SomenteNumeros(bimestreTela)));
 }
 
 QString DataTela(const QVariant& data)
@@ -50,11 +49,12 @@ void PreencheMatriz(const QVector<Movimento>& movimentos, MatrizGrid& matriz)
 {
     matriz.redimensiona(QuantidadeColunas, 0);
     for (const Movimento& m : movimentos)
-        matriz.adicionaLinha({BimestreTela(m.bimReferencia), DataTela(m.dataAbertura), m.situacao,
-                              DataTela(m.dataFechamento), DataTela(m.dataReabertura)});
+        matriz.adicionaLinha({BimestreTela(Bimestre::DaChave(m.bimReferencia)),
+                              DataTela(m.dataAbertura), m.situacao, DataTela(m.dataFechamento),
+                              DataTela(m.dataReabertura)});
 }
 
-std::optional<QString> ProximoPeriodo(const Banco& banco)
+std::optional<Bimestre> ProximoPeriodo(const Banco& banco)
 {
     const QString ano = QString::number(AnoExercicio);
     // Rows of other years (a migrated database keeps last year's) do not count;
@@ -68,7 +68,7 @@ std::optional<QString> ProximoPeriodo(const Banco& banco)
     const Bimestre b = Bimestre::DaChave(base);
     const int bimestre = b.textoAno() == ano ? b.numero() : 0;
     if (bimestre >= 6) return std::nullopt;
-    return Bimestre(int(AnoExercicio), bimestre + 1).chave();
+    return Bimestre(int(AnoExercicio), bimestre + 1);
 }
 
 bool ExistePeriodoNaoFechado(const Banco& banco)
@@ -80,11 +80,11 @@ bool ExistePeriodoNaoFechado(const Banco& banco)
                 .isNull();
 }
 
-std::optional<QVariant> MotivoReabertura(const Banco& banco, const QString& bimReferencia)
+std::optional<QVariant> MotivoReabertura(const Banco& banco, const Bimestre& periodo)
 {
     const Consulta c = banco.consulta(
         QStringLiteral("SELECT MotivoReabertura FROM tabControleMovimento WHERE BimReferencia = ?"),
-        {bimReferencia});
+        {periodo.chave()});
     if (c.eof()) return std::nullopt;
     return c.valor(0);
 }
@@ -96,48 +96,48 @@ void ConfereUmAberto(const Banco& banco)
     if (ExistePeriodoNaoFechado(banco)) throw Erro(QStringLiteral("Existe bimestre em aberto."));
 }
 
-void ConfereAlterado(qint64 linhas, const QString& bimReferencia)
+void ConfereAlterado(qint64 linhas, const Bimestre& periodo)
 {
     if (linhas == 0)
-        throw Erro(QStringLiteral("O bimestre ") + BimestreTela(bimReferencia) +
+        throw Erro(QStringLiteral("O bimestre ") + BimestreTela(periodo) +
                    QStringLiteral(" não está cadastrado."));
 }
 
 } // namespace
 
-void AbrePeriodo(const Banco& banco, const QString& bimReferencia, const QDate& hoje)
+void AbrePeriodo(const Banco& banco, const Bimestre& periodo, const QDate& hoje)
 {
     Transacao t(banco);
     ConfereUmAberto(banco);
     banco.executa(QStringLiteral("INSERT INTO tabControleMovimento (BimReferencia, DataAbertura, "
                                  "Situacao) VALUES (?, ?, ?)"),
-                  {bimReferencia, TextoDataBanco(hoje), Aberto});
-    ResponsaveisPeriodo::CopiaResponsaveis(banco, bimReferencia);
+                  {periodo.chave(), TextoDataBanco(hoje), Aberto});
+    ResponsaveisPeriodo::CopiaResponsaveis(banco, periodo);
     t.confirma();
 }
 
-void FechaPeriodo(const Banco& banco, const QString& bimReferencia, const QDate& hoje)
+void FechaPeriodo(const Banco& banco, const Bimestre& periodo, const QDate& hoje)
 {
     Transacao t(banco);
     ConfereAlterado(banco.executa(QStringLiteral("UPDATE tabControleMovimento SET Situacao = ?, "
                                                  "DataFechamento = ? WHERE BimReferencia = ?"),
-                                  {Fechado, TextoDataBanco(hoje), bimReferencia}),
-                    bimReferencia);
+                                  {Fechado, TextoDataBanco(hoje), periodo.chave()}),
+                    periodo);
     t.confirma();
 }
 
-void ReabrePeriodo(const Banco& banco, const QString& bimReferencia, const QString& motivo,
+void ReabrePeriodo(const Banco& banco, const Bimestre& periodo, const QString& motivo,
                    const QDate& hoje)
 {
     Transacao t(banco);
     ConfereUmAberto(banco);
-    ConfereAlterado(
-        banco.executa(QStringLiteral("UPDATE tabControleMovimento SET Situacao = ?, "
-                                     "DataReabertura = ?, DataFechamento = NULL, "
-                                     "MotivoReabertura = ? WHERE BimReferencia = ?"),
-                      {Reaberto, TextoDataBanco(hoje), motivo.left(TamanhoMotivo), bimReferencia}),
-        bimReferencia);
-    ResponsaveisPeriodo::CopiaResponsaveis(banco, bimReferencia);
+    ConfereAlterado(banco.executa(QStringLiteral("UPDATE tabControleMovimento SET Situacao = ?, "
+                                                 "DataReabertura = ?, DataFechamento = NULL, "
+                                                 "MotivoReabertura = ? WHERE BimReferencia = ?"),
+                                  {Reaberto, TextoDataBanco(hoje), motivo.left(TamanhoMotivo),
+                                   periodo.chave()}),
+                    periodo);
+    ResponsaveisPeriodo::CopiaResponsaveis(banco, periodo);
     t.confirma();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Banco.h"
+#include "platform/Bimestre.h"
 #include "platform/MatrizGrid.h"
 
 #include <QDate>
@@ -38,10 +39,10 @@ struct Movimento
 // Every row, newest period first.
 QVector<Movimento> Movimentos(const Banco& banco);
 
-// "201602" -> "02/2016"; the way back takes the digits of the cell, bimester
-// then year, and gives the key year then bimester ("02/2016" -> "201602").
-QString BimestreTela(const QString& bimReferencia);
-QString BimReferenciaDaTela(const QString& bimestreTela);
+// 2016, 2 -> "02/2016"; the way back takes the digits of the cell, bimester
+// then year, and reads them as the key year then bimester ("02/2016" -> "201602").
+QString BimestreTela(const Bimestre& periodo);
+Bimestre BimReferenciaDaTela(const QString& bimestreTela);
 // A stored date as "dd/mm/yyyy"; the empty text for a null.
 QString DataTela(const QVariant& data);
 
@@ -51,21 +52,21 @@ void PreencheMatriz(const QVector<Movimento>& movimentos, MatrizGrid& matriz);
 // The period that "Novo Movimento" opens: the largest stored period plus one
 // bimester ("201601" when the table is empty or holds other years only);
 // nothing when the largest is already the sixth bimester.
-std::optional<QString> ProximoPeriodo(const Banco& banco);
+std::optional<Bimestre> ProximoPeriodo(const Banco& banco);
 // Whether a row is open or reopened.
 bool ExistePeriodoNaoFechado(const Banco& banco);
 // The stored reason of a period's reopening (null when none); nothing when the
 // period has no row.
-std::optional<QVariant> MotivoReabertura(const Banco& banco, const QString& bimReferencia);
+std::optional<QVariant> MotivoReabertura(const Banco& banco, const Bimestre& periodo);
 
 // The changes of state. Opening and reopening also copy the responsible persons
 // into the period (ResponsaveisPeriodo), all in one transaction: a failed copy
 // throws ErroCopiaResponsavel and leaves the period as it was. Each refuses,
 // with an Erro, a change that the window's checks should have stopped.
-void AbrePeriodo(const Banco& banco, const QString& bimReferencia, const QDate& hoje);
-void FechaPeriodo(const Banco& banco, const QString& bimReferencia, const QDate& hoje);
+void AbrePeriodo(const Banco& banco, const Bimestre& periodo, const QDate& hoje);
+void FechaPeriodo(const Banco& banco, const Bimestre& periodo, const QDate& hoje);
 // The reason is stored as typed, blanks included.
-void ReabrePeriodo(const Banco& banco, const QString& bimReferencia, const QString& motivo,
+void ReabrePeriodo(const Banco& banco, const Bimestre& periodo, const QString& motivo,
                    const QDate& hoje);
 
 } // namespace Periodos

@@ -60,7 +60,7 @@ QString TextoErro(TabelaResponsavel tabela)
     return {};
 }
 
-bool CopiaResponsavel(const Banco& banco, TabelaResponsavel tabela, const QString& bimReferencia)
+bool CopiaResponsavel(const Banco& banco, TabelaResponsavel tabela, const Bimestre& periodo)
 {
     const QString nome = Identificador(NomeTabela(tabela));
     try {
@@ -69,12 +69,12 @@ bool CopiaResponsavel(const Banco& banco, TabelaResponsavel tabela, const QStrin
         if (!banco
                  .escalar(
                      QStringLiteral("SELECT 1 FROM %1 WHERE BimReferencia = ? LIMIT 1").arg(nome),
-                     {bimReferencia})
+                     {periodo.chave()})
                  .isNull())
             return false;
         const QVariant anterior = banco.escalar(
             QStringLiteral("SELECT MAX(BimReferencia) FROM %1 WHERE BimReferencia < ?").arg(nome),
-            {bimReferencia});
+            {periodo.chave()});
         if (anterior.isNull()) return false;
         QStringList colunas;
         for (const QString& c : Colunas(tabela))
@@ -85,7 +85,7 @@ bool CopiaResponsavel(const Banco& banco, TabelaResponsavel tabela, const QStrin
         banco.executa(QStringLiteral("INSERT INTO %1 (BimReferencia, %2) SELECT ?, %2 FROM %1 "
                                      "WHERE BimReferencia = ? ORDER BY rowid LIMIT 1")
                           .arg(nome, lista),
-                      {bimReferencia, anterior});
+                      {periodo.chave(), anterior});
         t.confirma();
         return true;
     } catch (const Erro& e) {
@@ -95,29 +95,26 @@ bool CopiaResponsavel(const Banco& banco, TabelaResponsavel tabela, const QStrin
     }
 }
 
-void CopiaResponsaveis(const Banco& banco, const QString& bimReferencia)
+void CopiaResponsaveis(const Banco& banco, const Bimestre& periodo)
 {
-    CopiaResponsavel(banco, TabelaResponsavel::Informacao, bimReferencia);
-    CopiaResponsavel(banco, TabelaResponsavel::Preenchimento, bimReferencia);
-    CopiaResponsavel(banco, TabelaResponsavel::Contabilidade, bimReferencia);
+    CopiaResponsavel(banco, TabelaResponsavel::Informacao, periodo);
+    CopiaResponsavel(banco, TabelaResponsavel::Preenchimento, periodo);
+    CopiaResponsavel(banco, TabelaResponsavel::Contabilidade, periodo);
 }
 
 } // namespace ResponsaveisPeriodo
 
-bool CopiaResponsavelInformacao(const Banco& banco, const QString& bimReferencia)
+bool CopiaResponsavelInformacao(const Banco& banco, const Bimestre& periodo)
 {
-    return ResponsaveisPeriodo::CopiaResponsavel(banco, TabelaResponsavel::Informacao,
-                                                 bimReferencia);
+    return ResponsaveisPeriodo::CopiaResponsavel(banco, TabelaResponsavel::Informacao, periodo);
 }
 
-bool CopiaResponsavelPreenchimento(const Banco& banco, const QString& bimReferencia)
+bool CopiaResponsavelPreenchimento(const Banco& banco, const Bimestre& periodo)
 {
-    return ResponsaveisPeriodo::CopiaResponsavel(banco, TabelaResponsavel::Preenchimento,
-                                                 bimReferencia);
+    return ResponsaveisPeriodo::CopiaResponsavel(banco, TabelaResponsavel::Preenchimento, periodo);
 }
 
-bool CopiaResponsavelContabilidade(const Banco& banco, const QString& bimReferencia)
+bool CopiaResponsavelContabilidade(const Banco& banco, const Bimestre& periodo)
 {
-    return ResponsaveisPeriodo::CopiaResponsavel(banco, TabelaResponsavel::Contabilidade,
-                                                 bimReferencia);
+    return ResponsaveisPeriodo::CopiaResponsavel(banco, TabelaResponsavel::Contabilidade, periodo);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Banco.h"
+#include "platform/Bimestre.h"
 #include "platform/Erro.h"
 
 #include <QString>
@@ -36,14 +37,14 @@ QString TextoErro(TabelaResponsavel tabela);
 // latest earlier period (periods compared as text; rows after it are never used).
 // Answers whether a row was copied. Runs in a transaction of its own, which nests
 // in the caller's; a failure throws ErroCopiaResponsavel and copies nothing.
-bool CopiaResponsavel(const Banco& banco, TabelaResponsavel tabela, const QString& bimReferencia);
+bool CopiaResponsavel(const Banco& banco, TabelaResponsavel tabela, const Bimestre& periodo);
 
 // The three tables in their order: head of the body, person filling in, accountant.
-void CopiaResponsaveis(const Banco& banco, const QString& bimReferencia);
+void CopiaResponsaveis(const Banco& banco, const Bimestre& periodo);
 
 } // namespace ResponsaveisPeriodo
 
 // Each table on its own, as the period control window names the copies.
-bool CopiaResponsavelInformacao(const Banco& banco, const QString& bimReferencia);
-bool CopiaResponsavelPreenchimento(const Banco& banco, const QString& bimReferencia);
-bool CopiaResponsavelContabilidade(const Banco& banco, const QString& bimReferencia);
+bool CopiaResponsavelInformacao(const Banco& banco, const Bimestre& periodo);
+bool CopiaResponsavelPreenchimento(const Banco& banco, const Bimestre& periodo);
+bool CopiaResponsavelContabilidade(const Banco& banco, const Bimestre& periodo);

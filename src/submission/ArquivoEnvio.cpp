@@ -159,11 +159,11 @@ private:
 
 } // namespace
 
-QString NomeArquivoEnvio(const QString& bimReferencia)
+QString NomeArquivoEnvio(const Bimestre& periodo)
 {
     // The bimester and the year's last two digits: "data0316.lrf".
-    const Bimestre b = Bimestre::DaChave(bimReferencia);
-    return QStringLiteral("data") + b.textoNumero() + b.textoAnoCurto() + QStringLiteral(".lrf");
+    return QStringLiteral("data") + periodo.textoNumero() + periodo.textoAnoCurto() +
+           QStringLiteral(".lrf");
 }
 
 RegraTabela RegraDaTabela(const QString& tabela, const QStringList& colunas, QString* colunaPeriodo)
@@ -269,7 +269,7 @@ ResultadoEnvio GeraArquivoEnvio(const Sessao& sessao, const QString& pastaDestin
     const QDir pasta(CaminhoPrograma(sessao.caminhoDados));
     const QString copia = pasta.filePath(NomeCopiaEnvio);
     const QString compactada = pasta.filePath(NomeCopiaCompactada);
-    const QString nome = NomeArquivoEnvio(bim);
+    const QString nome = NomeArquivoEnvio(sessao.periodo);
     ResultadoEnvio r;
     r.arquivoOrgao = pasta.filePath(nome);
     const QString novo = r.arquivoOrgao + QStringLiteral(".novo");

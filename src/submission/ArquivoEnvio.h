@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Bimestre.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -21,7 +23,7 @@ inline const QString TabelaUsuariosEnvio = QStringLiteral("tabUsuarios");
 inline const QString ColunaSenhaEnvio = QStringLiteral("Senha");
 
 // "data" + two-digit bimester + last two digits of the year + ".lrf".
-QString NomeArquivoEnvio(const QString& bimReferencia);
+QString NomeArquivoEnvio(const Bimestre& periodo);
 
 // How the copy treats one table.
 enum class RegraTabela {

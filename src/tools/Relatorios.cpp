@@ -34,12 +34,12 @@ QStringList Modelos()
     return m;
 }
 
-std::optional<Escolha> SelecionaRelatorio(const QString& chave, const QString& B, const QString& P,
+std::optional<Escolha> SelecionaRelatorio(const QString& chave, const QString& B, const Bimestre& P,
                                           const DadosOrgaoRelatorio& o)
 {
     const RelatorioAnexo* r = Relatorio(chave);
     if (!r) return std::nullopt;
-    return r->escolhe(B, P, o);
+    return r->escolhe(B, P.chave(), o);
 }
 
 std::optional<int> LeCopias(const QString& texto)
@@ -93,7 +93,7 @@ void PreparaReceitaTemp(const Banco& banco, const QString& bimTela)
     t.confirma();
 }
 
-SubtotaisReceita SomaSubtotais(const Banco& banco, const QString& periodo)
+SubtotaisReceita SomaSubtotais(const Banco& banco, const Bimestre& periodo)
 {
     const Consulta c = banco.consulta(
         ComTabelasAnexo01(QStringLiteral(
@@ -101,7 +101,7 @@ SubtotaisReceita SomaSubtotais(const Banco& banco, const QString& periodo)
             "COALESCE(sum({previstoInicial}), 0), COALESCE(sum({previstoAtualizado}), 0), "
             "COALESCE(sum({realizadoBimestre}), 0), COALESCE(sum({realizadoExercicio}), 0) "
             "FROM {receita} WHERE {periodo} = ? GROUP BY deducao")),
-        {periodo});
+        {periodo.chave()});
     qint64 r[4] = {}, d[4] = {};
     Consulta linhas = c;
     for (; !linhas.eof(); linhas.proximo())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "descriptions/RelatoriosAnexos.h"
+#include "platform/Bimestre.h"
 #include "platform/Moeda.h"
 #include "platform/Relatorio.h"
 
@@ -25,10 +26,10 @@ const RelatorioAnexo* Relatorio(const QString& chave);
 QStringList Chaves();
 // Every template that some key may choose.
 QStringList Modelos();
-// The template choice of a key for the chosen bimester B and the open period P;
-// empty for a key that is not in the table.
+// The template choice of a key for the chosen bimester B (the key the user typed,
+// as typed) and the open period P; empty for a key that is not in the table.
 std::optional<Escolha> SelecionaRelatorio(const QString& chave, const QString& bimestre,
-                                          const QString& aberto, const DadosOrgaoRelatorio& orgao);
+                                          const Bimestre& aberto, const DadosOrgaoRelatorio& orgao);
 
 // The copies typed in the box: the number at the start of the text (a point
 // before decimals), rounded half to even; 0 when it begins with none; empty
@@ -40,14 +41,14 @@ std::optional<int> LeCopias(const QString& texto);
 // Throws Erro; nothing changes after a failure.
 void PreparaReceitaTemp(const Banco& banco, const QString& bimestreTela);
 
-// The subtotals of the revenue report for the period "AAAABB": revenue minus
+// The subtotals of the revenue report for the period: revenue minus
 // the absolute deductions (codes beginning with "9") of the four columns, and
 // the balance still to be realised.
 struct SubtotaisReceita
 {
     Moeda previstoInicial, previstoAtualizado, realizadoBimestre, realizadoExercicio, saldo;
 };
-SubtotaisReceita SomaSubtotais(const Banco& banco, const QString& periodo);
+SubtotaisReceita SomaSubtotais(const Banco& banco, const Bimestre& periodo);
 // The named values of the revenue report (for_periodo ... for_totalarealizar).
 ValoresRelatorio ValoresReceita(const SubtotaisReceita& s, bool sintetico);
 

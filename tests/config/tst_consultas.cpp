@@ -125,7 +125,9 @@ private Q_SLOTS:
         QFETCH(QString, periodo);
         QFETCH(QString, anexo);
         QFETCH(QStringList, codigos);
-        QCOMPARE(coluna(Consultas::ConsultaGeral(banco(), tabela, periodo, anexo)), codigos);
+        QCOMPARE(
+            coluna(Consultas::ConsultaGeral(banco(), tabela, Bimestre::DaChave(periodo), anexo)),
+            codigos);
     }
 
     void consultaGeralIgnoraAnexoNaBaseLegal25()

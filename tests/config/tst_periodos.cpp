@@ -114,8 +114,8 @@ private Q_SLOTS:
 
     void formasDeTela()
     {
-        QCOMPARE(Periodos::BimestreTela(QStringLiteral("201602")), QStringLiteral("02/2016"));
-        QCOMPARE(Periodos::BimReferenciaDaTela(QStringLiteral("02/2016")),
+        QCOMPARE(Periodos::BimestreTela(Bimestre(2016, 2)), QStringLiteral("02/2016"));
+        QCOMPARE(Periodos::BimReferenciaDaTela(QStringLiteral("02/2016")).chave(),
                  QStringLiteral("201602"));
         QCOMPARE(Periodos::DataTela(QStringLiteral("2016-03-05 00:00:00")),
                  QStringLiteral("05/03/2016"));
@@ -154,8 +154,8 @@ private Q_SLOTS:
         QFETCH(QString, esperado);
         for (const QString& b : existentes)
             periodo(b, Periodos::Fechado);
-        const std::optional<QString> p = Periodos::ProximoPeriodo(banco());
-        QCOMPARE(p.value_or(QString()), esperado);
+        const std::optional<Bimestre> p = Periodos::ProximoPeriodo(banco());
+        QCOMPARE(p ? p->chave() : QString(), esperado);
     }
 
     void sextoAbertoTambemRecusa()
@@ -178,7 +178,7 @@ private Q_SLOTS:
     void abreGravaAPrimeiraLinha()
     {
         const QDate hoje(2016, 1, 4);
-        Periodos::AbrePeriodo(banco(), QStringLiteral("201601"), hoje);
+        Periodos::AbrePeriodo(banco(), Bimestre(2016, 1), hoje);
         const Consulta c = banco().consulta(QStringLiteral("SELECT * FROM tabControleMovimento"));
         QCOMPARE(c.quantidade(), 1);
         QCOMPARE(c.texto(QStringLiteral("BimReferencia")), QStringLiteral("201601"));
@@ -198,7 +198,7 @@ private Q_SLOTS:
         responsavel(Informacao, QStringLiteral("201602"), QStringLiteral("SEGUNDO"));
         responsavel(Preenchimento, QStringLiteral("201602"), QStringLiteral("PREENCHE"));
         contador(QStringLiteral("201601"), QStringLiteral("CONTADOR"), {});
-        Periodos::AbrePeriodo(banco(), QStringLiteral("201604"), QDate(2016, 7, 1));
+        Periodos::AbrePeriodo(banco(), Bimestre(2016, 4), QDate(2016, 7, 1));
         QCOMPARE(nomes(Informacao, QStringLiteral("201604")), QStringList{"SEGUNDO"});
         QCOMPARE(nomes(Preenchimento, QStringLiteral("201604")), QStringList{"PREENCHE"});
         QCOMPARE(nomes(Contabilidade, QStringLiteral("201604")), QStringList{"CONTADOR"});
@@ -212,7 +212,7 @@ private Q_SLOTS:
         contador(QStringLiteral("201601"), QStringLiteral("CONTADOR"), {});
         recusaInclusao(Contabilidade);
         try {
-            Periodos::AbrePeriodo(banco(), QStringLiteral("201602"), QDate(2016, 3, 1));
+            Periodos::AbrePeriodo(banco(), Bimestre(2016, 2), QDate(2016, 3, 1));
             QFAIL("the opening went through");
         } catch (const ErroCopiaResponsavel& e) {
             QCOMPARE(e.contexto(), QStringLiteral("Erro ao tentar realizar Importação."));
@@ -229,7 +229,7 @@ private Q_SLOTS:
     {
         periodo(QStringLiteral("201601"), Periodos::Reaberto);
         QVERIFY_THROWS_EXCEPTION(
-            Erro, Periodos::AbrePeriodo(banco(), QStringLiteral("201602"), QDate(2016, 3, 1)));
+            Erro, Periodos::AbrePeriodo(banco(), Bimestre(2016, 2), QDate(2016, 3, 1)));
         QCOMPARE(
             banco().escalar(QStringLiteral("SELECT COUNT(*) FROM tabControleMovimento")).toInt(),
             1);
@@ -239,7 +239,7 @@ private Q_SLOTS:
     {
         periodo(QStringLiteral("201602"), Periodos::Reaberto, {},
                 QStringLiteral("2016-06-01 00:00:00"), QStringLiteral(" motivo "));
-        Periodos::FechaPeriodo(banco(), QStringLiteral("201602"), QDate(2016, 6, 10));
+        Periodos::FechaPeriodo(banco(), Bimestre(2016, 2), QDate(2016, 6, 10));
         const Consulta c = banco().consulta(QStringLiteral("SELECT * FROM tabControleMovimento"));
         QCOMPARE(c.texto(QStringLiteral("Situacao")), QStringLiteral("FECHADO"));
         QCOMPARE(c.texto(QStringLiteral("DataFechamento")), QStringLiteral("2016-06-10 00:00:00"));
@@ -251,7 +251,7 @@ private Q_SLOTS:
     {
         periodo(QStringLiteral("201602"), Periodos::Fechado, QStringLiteral("2016-05-02 00:00:00"));
         periodo(QStringLiteral("201603"), Periodos::Fechado, QStringLiteral("2016-07-02 00:00:00"));
-        Periodos::ReabrePeriodo(banco(), QStringLiteral("201602"), QStringLiteral("  erro no 14 "),
+        Periodos::ReabrePeriodo(banco(), Bimestre(2016, 2), QStringLiteral("  erro no 14 "),
                                 QDate(2016, 8, 1));
         const Consulta c = banco().consulta(
             QStringLiteral("SELECT * FROM tabControleMovimento WHERE BimReferencia = '201602'"));
@@ -266,7 +266,7 @@ private Q_SLOTS:
         periodo(QStringLiteral("201602"), Periodos::Fechado);
         periodo(QStringLiteral("201603"), Periodos::Aberto);
         QVERIFY_THROWS_EXCEPTION(Erro,
-                                 Periodos::ReabrePeriodo(banco(), QStringLiteral("201602"),
+                                 Periodos::ReabrePeriodo(banco(), Bimestre(2016, 2),
                                                          QStringLiteral("x"), QDate(2016, 8, 1)));
         QCOMPARE(banco()
                      .escalar(QStringLiteral("SELECT Situacao FROM tabControleMovimento WHERE "
@@ -279,7 +279,7 @@ private Q_SLOTS:
 
     void primeiroPeriodoNadaCopia()
     {
-        ResponsaveisPeriodo::CopiaResponsaveis(banco(), QStringLiteral("201601"));
+        ResponsaveisPeriodo::CopiaResponsaveis(banco(), Bimestre(2016, 1));
         for (const QString& t : {Informacao, Preenchimento, Contabilidade})
             QCOMPARE(banco().escalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(t)).toInt(), 0);
     }
@@ -288,7 +288,7 @@ private Q_SLOTS:
     {
         responsavel(Informacao, QStringLiteral("201601"), QStringLiteral("ANTIGO"));
         responsavel(Informacao, QStringLiteral("201602"), QStringLiteral("ATUAL"));
-        QVERIFY(!CopiaResponsavelInformacao(banco(), QStringLiteral("201602")));
+        QVERIFY(!CopiaResponsavelInformacao(banco(), Bimestre(2016, 2)));
         QCOMPARE(nomes(Informacao, QStringLiteral("201602")), QStringList{"ATUAL"});
     }
 
@@ -296,14 +296,14 @@ private Q_SLOTS:
     {
         responsavel(Preenchimento, QStringLiteral("201601"), QStringLiteral("PRIMEIRO"));
         responsavel(Preenchimento, QStringLiteral("201603"), QStringLiteral("TERCEIRO"));
-        QVERIFY(CopiaResponsavelPreenchimento(banco(), QStringLiteral("201602")));
+        QVERIFY(CopiaResponsavelPreenchimento(banco(), Bimestre(2016, 2)));
         QCOMPARE(nomes(Preenchimento, QStringLiteral("201602")), QStringList{"PRIMEIRO"});
     }
 
     void semAnteriorNadaCopia()
     {
         responsavel(Informacao, QStringLiteral("201603"), QStringLiteral("TERCEIRO"));
-        QVERIFY(!CopiaResponsavelInformacao(banco(), QStringLiteral("201602")));
+        QVERIFY(!CopiaResponsavelInformacao(banco(), Bimestre(2016, 2)));
         QVERIFY(nomes(Informacao, QStringLiteral("201602")).isEmpty());
     }
 
@@ -312,7 +312,7 @@ private Q_SLOTS:
         contador(QStringLiteral("201601"), QStringLiteral("D'ÁVILA"), {});
         contador(QStringLiteral("201602"), QStringLiteral("O'NEIL"),
                  QStringLiteral("1970-05-20 00:00:00"));
-        QVERIFY(CopiaResponsavelContabilidade(banco(), QStringLiteral("201603")));
+        QVERIFY(CopiaResponsavelContabilidade(banco(), Bimestre(2016, 3)));
         const Consulta c = banco().consulta(QStringLiteral(
             "SELECT * FROM tabResponsavelContabilidade WHERE BimReferencia = '201603'"));
         QCOMPARE(c.texto(QStringLiteral("Nome")), QStringLiteral("O'NEIL"));
@@ -324,7 +324,7 @@ private Q_SLOTS:
         // A source without a date of birth gives a row without one.
         banco().executa(QStringLiteral("DELETE FROM tabResponsavelContabilidade WHERE "
                                        "BimReferencia <> '201601'"));
-        QVERIFY(CopiaResponsavelContabilidade(banco(), QStringLiteral("201604")));
+        QVERIFY(CopiaResponsavelContabilidade(banco(), Bimestre(2016, 4)));
         const Consulta d = banco().consulta(QStringLiteral(
             "SELECT * FROM tabResponsavelContabilidade WHERE BimReferencia = '201604'"));
         QCOMPARE(d.texto(QStringLiteral("Nome")), QStringLiteral("D'ÁVILA"));
@@ -337,7 +337,7 @@ private Q_SLOTS:
         responsavel(Preenchimento, QStringLiteral("201601"), QStringLiteral("PREENCHE 1"));
         contador(QStringLiteral("201601"), QStringLiteral("CONTADOR 1"), {});
         responsavel(Preenchimento, QStringLiteral("201602"), QStringLiteral("PREENCHE 2"));
-        ResponsaveisPeriodo::CopiaResponsaveis(banco(), QStringLiteral("201602"));
+        ResponsaveisPeriodo::CopiaResponsaveis(banco(), Bimestre(2016, 2));
         QCOMPARE(nomes(Informacao, QStringLiteral("201602")), QStringList{"CHEFE 1"});
         QCOMPARE(nomes(Preenchimento, QStringLiteral("201602")), QStringList{"PREENCHE 2"});
         QCOMPARE(nomes(Contabilidade, QStringLiteral("201602")), QStringList{"CONTADOR 1"});
@@ -364,7 +364,7 @@ private Q_SLOTS:
             responsavel(tabela, QStringLiteral("201601"), QStringLiteral("R"));
         recusaInclusao(tabela);
         try {
-            ResponsaveisPeriodo::CopiaResponsaveis(banco(), QStringLiteral("201602"));
+            ResponsaveisPeriodo::CopiaResponsaveis(banco(), Bimestre(2016, 2));
             QFAIL("the copy went through");
         } catch (const ErroCopiaResponsavel& e) {
             QCOMPARE(e.contexto(), texto);

@@ -1126,7 +1126,7 @@ class tst_AnoInteiro : public QObject
     {
         const Banco& b = banco();
         const QString bim = QStringLiteral("2016%1").arg(n, 2, 10, QLatin1Char('0'));
-        Periodos::AbrePeriodo(b, bim, QDate(2016, 2 * n - 1, 1));
+        Periodos::AbrePeriodo(b, Bimestre(2016, n), QDate(2016, 2 * n - 1, 1));
         CarregaPeriodoAberto();
         QCOMPARE(Estado().BimReferenciaAtual, bim);
         cadastros(n);
@@ -1222,8 +1222,8 @@ class tst_AnoInteiro : public QObject
             QFAIL(qPrintable(onde(bim, AnexoDaLinha(t), QStringLiteral("geração: ")) + t));
         QVERIFY2(g.arquivo, qPrintable(onde(bim, 0, QStringLiteral("arquivo da geração"))));
         {
-            const QString arquivo =
-                QDir(m_programa->caminho(QStringLiteral("envio"))).filePath(NomeArquivoEnvio(bim));
+            const QString arquivo = QDir(m_programa->caminho(QStringLiteral("envio")))
+                                        .filePath(NomeArquivoEnvio(Bimestre::DaChave(bim)));
             try {
                 VerificaArquivoEnvio(arquivo,
                                      QFileInfo(CaminhoBancoOrgao()).dir().filePath(NomeCopiaEnvio));
@@ -1250,7 +1250,7 @@ class tst_AnoInteiro : public QObject
         if (n == 3) backupERestauracao(bim);
         if (n == 6) resumoERelatorios(bim);
 
-        Periodos::FechaPeriodo(b, bim, QDate(2016, 2 * n, 28));
+        Periodos::FechaPeriodo(b, Bimestre(2016, n), QDate(2016, 2 * n, 28));
     }
 
     // A backup at bimester 03, a change after it, and the restore that takes the

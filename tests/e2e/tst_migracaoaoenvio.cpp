@@ -333,7 +333,7 @@ private Q_SLOTS:
         QVERIFY(g.arquivo);
         QCOMPARE(ContasDoPeriodo(b), comTitular);
         // The file carries the accounts with their holder.
-        const QString arquivo = QDir(envio).filePath(NomeArquivoEnvio(Bim));
+        const QString arquivo = QDir(envio).filePath(NomeArquivoEnvio(Bimestre::DaChave(Bim)));
         const QString aberto = atual.caminho(QStringLiteral("envio/aberto.mdb"));
         Compactador::Descompacta(arquivo, aberto);
         QCOMPARE(ContasDoPeriodo(Banco::abre(aberto)), comTitular);

@@ -443,7 +443,7 @@ private Q_SLOTS:
             if (chave == u"META") throw Erro(QStringLiteral("falhou depois de gravar"));
         };
         const ResultadoImportacao r =
-            Importa(SessaoAtual(), imp,
+            Importa(m_sessao, imp,
                     EscreveArquivo(m_programa->caminho(QStringLiteral("sem-ponto.txt")),
                                    QList<QByteArray>{"0"} + linhas + QList<QByteArray>{"9"}),
                     false);

@@ -49,9 +49,9 @@ class TesteImportacaoJanelas : public QObject, CorpoTeste
                                         "A" + QByteArray::number(anexo).rightJustified(2, '0') +
                                             "_" + Estado().BimReferenciaAtual.toLatin1())} +
                 detalhes + QList<QByteArray>{"9"});
-        const ImportadorAnexo imp = *ImportadorGenerico(anexo, SessaoAtual());
-        QCOMPARE(VerificaArquivo(SessaoAtual(), caminho, imp).erro, QString());
-        const ResultadoImportacao r = Importa(SessaoAtual(), imp, caminho, false);
+        const ImportadorAnexo imp = *ImportadorGenerico(anexo, m_sessao);
+        QCOMPARE(VerificaArquivo(m_sessao, caminho, imp).erro, QString());
+        const ResultadoImportacao r = Importa(m_sessao, imp, caminho, false);
         QCOMPARE(r.mensagem, QString());
         QCOMPARE(int(r.situacao), int(ResultadoImportacao::Situacao::Concluida));
         QCOMPARE(LinhasDoLog(r.arquivoLog), QStringList());

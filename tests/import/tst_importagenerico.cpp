@@ -71,7 +71,7 @@ class TesteImportaGenerico : public QObject, CorpoTeste
     {
         return EscreveArquivo(m_programa->caminho(nome), linhas, inicio);
     }
-    static ImportadorAnexo imp(int anexo) { return *ImportadorGenerico(anexo, SessaoAtual()); }
+    ImportadorAnexo imp(int anexo) const { return *ImportadorGenerico(anexo, m_sessao); }
     // Each row of the query as its columns joined by "|".
     static QStringList linhas(const QString& sql) { return LinhasDaConsulta(banco(), sql); }
 
@@ -436,10 +436,10 @@ private Q_SLOTS:
         QFETCH(QStringList, log);
         const QString caminho =
             escreve(QList<QByteArray>{Cabecalho(anexo)} + detalhes + QList<QByteArray>{"9"});
-        const ArquivoVerificado v = VerificaArquivo(SessaoAtual(), caminho, imp(anexo));
+        const ArquivoVerificado v = VerificaArquivo(m_sessao, caminho, imp(anexo));
         QCOMPARE(v.erro, QString());
         QCOMPARE(v.linhas, detalhes.size() + 1);
-        const ResultadoImportacao r = Importa(SessaoAtual(), imp(anexo), caminho, false);
+        const ResultadoImportacao r = Importa(m_sessao, imp(anexo), caminho, false);
         QCOMPARE(r.mensagem, QString());
         QCOMPARE(int(r.situacao), int(ResultadoImportacao::Situacao::Concluida));
         QCOMPARE(r.houveErro, !log.isEmpty());
@@ -459,7 +459,7 @@ private Q_SLOTS:
             escreve({Cabecalho(18), L({{1, "1"}, {3, "05"}, {12, Vs({1, 2})}}),
                      L({{1, "1"}, {3, "06"}, {12, Vs({3, 4})}}),
                      L({{1, "1"}, {3, "17"}, {11, "1"}, {12, Vs({5, 6})}}), "9"});
-        QCOMPARE(int(Importa(SessaoAtual(), imp(18), caminho, false).situacao),
+        QCOMPARE(int(Importa(m_sessao, imp(18), caminho, false).situacao),
                  int(ResultadoImportacao::Situacao::Concluida));
         QCOMPARE(linhas(QStringLiteral(
                      "SELECT Campo, '[' || COALESCE(TipoOperacao, 'nulo') || ']', "
@@ -482,7 +482,7 @@ private Q_SLOTS:
         QFETCH(QVariant, tipo);
         QFETCH(QString, janela);
         banco().executa(QStringLiteral("UPDATE tabOrgaos SET TipoMenu = ?"), {tipo});
-        QCOMPARE(imp(17).janelaAposSucesso(SessaoAtual()), janela);
+        QCOMPARE(imp(17).janelaAposSucesso(m_sessao), janela);
     }
 
     void contratos()
@@ -496,8 +496,8 @@ private Q_SLOTS:
                      Aditivo("CT-1", "AD-1"), Aditivo("CT-1", "AD-1", V(3000)),
                      Aditivo("  CT-2", "AD-2", QByteArray(14, ' ')),
                      Aditivo("CT-9", "AD-3", V(1), "77"), "9"});
-        QCOMPARE(VerificaArquivo(SessaoAtual(), caminho, imp(13)).erro, QString());
-        const ResultadoImportacao r = Importa(SessaoAtual(), imp(13), caminho, false);
+        QCOMPARE(VerificaArquivo(m_sessao, caminho, imp(13)).erro, QString());
+        const ResultadoImportacao r = Importa(m_sessao, imp(13), caminho, false);
         QCOMPARE(int(r.situacao), int(ResultadoImportacao::Situacao::Concluida));
         QCOMPARE(linhas(QStringLiteral(
                      "SELECT TRIM(NumeroContrato), ValorContrato / 100, DataAssinatura, "
@@ -555,7 +555,7 @@ private Q_SLOTS:
                      Aditivo("CT-C", "AD-1"), Aditivo("CT-C", "ad-1", V(3000)), "9"});
         const ImportadorAnexo importador = imp(13);
         for (int vez = 1; vez <= 2; ++vez) {
-            const ResultadoImportacao r = Importa(SessaoAtual(), importador, caminho, false);
+            const ResultadoImportacao r = Importa(m_sessao, importador, caminho, false);
             QCOMPARE(int(r.situacao), int(ResultadoImportacao::Situacao::Concluida));
             QCOMPARE(r.gravadas, 6);
             QCOMPARE(linhas(QStringLiteral(
@@ -583,7 +583,7 @@ private Q_SLOTS:
         const QString caminho =
             escreve({Cabecalho(13, "201604", "P001", " ", "qualquer"),
                      Contrato("CT-A", "11222333000181"), Aditivo("CT-A", "AD-1"), "9"});
-        const ResultadoImportacao r = Importa(SessaoAtual(), imp(13), caminho, false);
+        const ResultadoImportacao r = Importa(m_sessao, imp(13), caminho, false);
         QCOMPARE(int(r.situacao), int(ResultadoImportacao::Situacao::Concluida));
         QCOMPARE(
             conta(QStringLiteral("SELECT count(*) FROM tabAnexo13Contratos WHERE idContrato > 50")),
@@ -620,7 +620,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, documento);
         QFETCH(QStringList, log);
         const ResultadoImportacao r =
-            Importa(SessaoAtual(), imp(13),
+            Importa(m_sessao, imp(13),
                     escreve({Cabecalho(13), Contrato("CT-1", documento, tipo), "9"}), false);
         QCOMPARE(LinhasDoLog(r.arquivoLog), log);
         QCOMPARE(r.gravadas, log.isEmpty() ? 1 : 0);
@@ -658,8 +658,8 @@ private Q_SLOTS:
         for (const QByteArray& l : {Cabecalho(10), bom, comByte, QByteArray("9")})
             f.write(l + "\r\n");
         f.close();
-        QCOMPARE(VerificaArquivo(SessaoAtual(), caminho, imp(10)).erro, QString());
-        const ResultadoImportacao r = Importa(SessaoAtual(), imp(10), caminho, false);
+        QCOMPARE(VerificaArquivo(m_sessao, caminho, imp(10)).erro, QString());
+        const ResultadoImportacao r = Importa(m_sessao, imp(10), caminho, false);
         QCOMPARE(int(r.situacao), int(ResultadoImportacao::Situacao::Concluida));
         QCOMPARE(r.houveErro, !log.isEmpty());
         QCOMPARE(r.gravadas, log.isEmpty() ? 2 : 1);
@@ -751,9 +751,8 @@ private Q_SLOTS:
         QFETCH(QByteArray, inicio);
         QFETCH(QList<QByteArray>, linhas);
         QFETCH(QStringList, avisos);
-        Estado().CodigoOrgao = orgao;
-        const ArquivoVerificado v =
-            VerificaArquivo(SessaoAtual(), escreve(linhas, inicio), imp(anexo));
+        m_sessao.codigoOrgao = orgao;
+        const ArquivoVerificado v = VerificaArquivo(m_sessao, escreve(linhas, inicio), imp(anexo));
         QCOMPARE(v.avisos, avisos);
         QCOMPARE(v.erro, avisos.value(0));
     }
@@ -817,16 +816,15 @@ private Q_SLOTS:
             {12, L({{1, "1"}, {3, "001"}, {12, Vs({1, 2, 3, 4, 5, 6, 7})}})},
             {29, L({{1, "1"}, {3, "01"}, {40, Vs({1, 2, 3, 4, 5, 6, 7, 8, 9})}})},
             {34, L({{1, "1"}, {3, "01"}, {40, Vs({1, 2, 3})}})}};
-        QCOMPARE(
-            Importa(SessaoAtual(), imp(anexo), escreve({Cabecalho(anexo), bons[anexo], "9"}), false)
-                .gravadas,
-            1);
+        QCOMPARE(Importa(m_sessao, imp(anexo), escreve({Cabecalho(anexo), bons[anexo], "9"}), false)
+                     .gravadas,
+                 1);
         const QString caminho = escreve(QList<QByteArray>{Cabecalho(anexo, "201604", "P001", "R")} +
                                         detalhes + QList<QByteArray>{"9"});
-        QVERIFY(PerguntaSubstituicao(SessaoAtual(), imp(anexo),
+        QVERIFY(PerguntaSubstituicao(m_sessao, imp(anexo),
                                      QString::fromLatin1(Cabecalho(anexo, "201604", "P001", "R"))));
         const QByteArray antes = BytesDoArquivo(CaminhoBancoOrgao());
-        const ResultadoImportacao r = Importa(SessaoAtual(), imp(anexo), caminho, true);
+        const ResultadoImportacao r = Importa(m_sessao, imp(anexo), caminho, true);
         QCOMPARE(int(r.situacao), situacao);
         QCOMPARE(r.mensagem, mensagem);
         QVERIFY(BytesDoArquivo(CaminhoBancoOrgao()) == antes);
@@ -847,8 +845,8 @@ private Q_SLOTS:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write("anterior\r\n");
         }
-        const ResultadoImportacao primeira = Importa(SessaoAtual(), imp(5), arquivo, false);
-        const ResultadoImportacao segunda = Importa(SessaoAtual(), imp(5), arquivo, false);
+        const ResultadoImportacao primeira = Importa(m_sessao, imp(5), arquivo, false);
+        const ResultadoImportacao segunda = Importa(m_sessao, imp(5), arquivo, false);
         for (const ResultadoImportacao& r : {primeira, segunda}) {
             QVERIFY(r.houveErro);
             QVERIFY2(!anteriores.contains(r.arquivoLog), qPrintable(r.arquivoLog));
@@ -903,8 +901,8 @@ private Q_SLOTS:
             : anexo == 19
                 ? L({{1, "1"}, {2, "00002"}, {269, Vs({1, 2, 3, 4, 5, 6, 7, 8})}, {381, "0"}}, 390)
                 : L({{1, "1"}, {3, "02"}, {12, Vs({1, 2, 3, 4, 5, 6, 7, 8})}});
-        const ResultadoImportacao r = Importa(
-            SessaoAtual(), imp(anexo), escreve({Cabecalho(anexo), bom, detalhe, "9"}), false);
+        const ResultadoImportacao r =
+            Importa(m_sessao, imp(anexo), escreve({Cabecalho(anexo), bom, detalhe, "9"}), false);
         QCOMPARE(int(r.situacao), int(ResultadoImportacao::Situacao::Falhou));
         QCOMPARE(r.mensagem, MensagemErroFatal + QStringLiteral("\r\n") + onde + motivo);
     }
@@ -912,21 +910,21 @@ private Q_SLOTS:
     void substituicao()
     {
         // Lower-case "r" is no flag; rows of the period in either Annex 04 table are.
-        QVERIFY(!PerguntaSubstituicao(SessaoAtual(), imp(4),
+        QVERIFY(!PerguntaSubstituicao(m_sessao, imp(4),
                                       QString::fromLatin1(Cabecalho(4, "201604", "P001", "r"))));
-        QVERIFY(PerguntaSubstituicao(SessaoAtual(), imp(4),
+        QVERIFY(PerguntaSubstituicao(m_sessao, imp(4),
                                      QString::fromLatin1(Cabecalho(4, "201604", "P001", "R"))));
         banco().executa(QStringLiteral("INSERT INTO tabAnexo04DespesaMovimento (BimReferencia, "
                                        "idCampo) VALUES ('201604', 28)"));
-        QVERIFY(PerguntaSubstituicao(SessaoAtual(), imp(4), QString::fromLatin1(Cabecalho(4))));
+        QVERIFY(PerguntaSubstituicao(m_sessao, imp(4), QString::fromLatin1(Cabecalho(4))));
         banco().executa(QStringLiteral(
             "INSERT INTO tabAnexo06Movimento (BimReferencia, Campo) VALUES ('201603', 1)"));
-        QVERIFY(!PerguntaSubstituicao(SessaoAtual(), imp(6), QString::fromLatin1(Cabecalho(6))));
+        QVERIFY(!PerguntaSubstituicao(m_sessao, imp(6), QString::fromLatin1(Cabecalho(6))));
         // The replace empties the period's rows of both tables and keeps other periods'.
         banco().executa(QStringLiteral(
             "INSERT INTO tabAnexo04Movimento (BimReferencia, campo) VALUES ('201603', 1)"));
         QCOMPARE(
-            Importa(SessaoAtual(), imp(4),
+            Importa(m_sessao, imp(4),
                     escreve({Cabecalho(4), L({{1, "1"}, {3, "02"}, {12, Vs({1, 2, 3, 4})}}),
                              L({{1, "3"}, {3, "30"}, {12, Vs({1, 2, 3, 4, 5, 6, 7, 8})}}), "9"}),
                     true)
@@ -951,9 +949,9 @@ private Q_SLOTS:
         banco().executa(QStringLiteral(
             "INSERT INTO TabAnexo34MovimentoProjecao (bimreferencia, seq, exercicio) "
             "VALUES ('201604', 1, 2017)"));
-        QVERIFY(PerguntaSubstituicao(SessaoAtual(), imp(34), QString::fromLatin1(Cabecalho(34))));
+        QVERIFY(PerguntaSubstituicao(m_sessao, imp(34), QString::fromLatin1(Cabecalho(34))));
         const ResultadoImportacao r = Importa(
-            SessaoAtual(), imp(34),
+            m_sessao, imp(34),
             escreve({Cabecalho(34), L({{1, "1"}, {3, "02"}, {40, Vs({1, 2, 3})}}), "9"}), true);
         QCOMPARE(int(r.situacao), int(ResultadoImportacao::Situacao::Concluida));
         QCOMPARE(linhas(QStringLiteral(
@@ -965,7 +963,7 @@ private Q_SLOTS:
     void indisponiveis()
     {
         for (int anexo : {40})
-            QVERIFY(!ImportadorGenerico(anexo, SessaoAtual()).has_value());
+            QVERIFY(!ImportadorGenerico(anexo, m_sessao).has_value());
         QCOMPARE(TextoImportacaoIndisponivel(40),
                  QStringLiteral(
                      "A importação do Anexo 40 ainda não está disponível nesta versão do VADU."));

@@ -38,7 +38,7 @@ class TesteImportaPessoa : public QObject, CorpoTeste
                               QList<QByteArray>{CabecalhoPessoa(orgao)} + detalhes +
                                   QList<QByteArray>{"9"});
     }
-    static ImportadorAnexo imp() { return *ImportadorGenerico(42, SessaoAtual()); }
+    ImportadorAnexo imp() const { return *ImportadorGenerico(42, m_sessao); }
 
 private Q_SLOTS:
     void initTestCase() { criaCorpo(); }
@@ -55,16 +55,15 @@ private Q_SLOTS:
 
     void cabecalho()
     {
-        QCOMPARE(VerificaArquivo(SessaoAtual(), escreve({Pessoa("1", "11222333000181", "EMPRESA")}),
-                                 imp())
-                     .erro,
-                 QString());
-        QVERIFY(!VerificaArquivo(SessaoAtual(),
+        QCOMPARE(
+            VerificaArquivo(m_sessao, escreve({Pessoa("1", "11222333000181", "EMPRESA")}), imp())
+                .erro,
+            QString());
+        QVERIFY(!VerificaArquivo(m_sessao,
                                  escreve({Pessoa("1", "11222333000181", "EMPRESA")}, "P999"), imp())
                      .erro.isEmpty());
         // The register is never replaced: no question.
-        QVERIFY(
-            !PerguntaSubstituicao(SessaoAtual(), imp(), QString::fromLatin1(CabecalhoPessoa())));
+        QVERIFY(!PerguntaSubstituicao(m_sessao, imp(), QString::fromLatin1(CabecalhoPessoa())));
     }
 
     void incluiEAtualiza()
@@ -74,7 +73,7 @@ private Q_SLOTS:
                      Pessoa("1", "11222333000181", "EMPRESA"),
                      Pessoa("2", "EXT-1", "FORA NOVO", "0"), Pessoa("0", "11111111111", "CPF RUIM"),
                      Pessoa("1", "11222333000181", "EMPRESA ORDENADORA", "1")});
-        const ResultadoImportacao r = Importa(SessaoAtual(), imp(), caminho, false);
+        const ResultadoImportacao r = Importa(m_sessao, imp(), caminho, false);
         QCOMPARE(int(r.situacao), int(ResultadoImportacao::Situacao::Concluida));
         QVERIFY(r.houveErro);
         QCOMPARE(LinhasDaConsulta(
@@ -84,13 +83,12 @@ private Q_SLOTS:
                  (QStringList{"5|52998224725|0|PESSOA NOVA|0|1", "6|EXT-1|2|FORA NOVO|0|1",
                               "7|11222333000181|1|EMPRESA|0|0"}));
         const QString e = QStringLiteral(" - Arquivo : PESSOA | Linha ");
-        QCOMPARE(
-            LinhasDoLog(r.arquivoLog),
-            (QStringList{
-                e + "5 - Erro : " + TextoMensagem(SessaoAtual().banco, 707) + " - CPF: 11111111111",
-                e + "6 - Erro : Pessoas jurídicas não podem ser ordenadores de despesa."}));
+        QCOMPARE(LinhasDoLog(r.arquivoLog),
+                 (QStringList{
+                     e + "5 - Erro : " + TextoMensagem(m_sessao.banco, 707) + " - CPF: 11111111111",
+                     e + "6 - Erro : Pessoas jurídicas não podem ser ordenadores de despesa."}));
         // The same file again adds nobody.
-        Importa(SessaoAtual(), imp(), caminho, false);
+        Importa(m_sessao, imp(), caminho, false);
         QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM Pessoa")), 3);
     }
 
@@ -111,7 +109,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, marca);
         QFETCH(int, ordenador);
         const ResultadoImportacao r = Importa(
-            SessaoAtual(), imp(), escreve({Pessoa("0", "11144477735", "ORDENADOR", marca)}), false);
+            m_sessao, imp(), escreve({Pessoa("0", "11144477735", "ORDENADOR", marca)}), false);
         QVERIFY(!r.houveErro);
         QCOMPARE(conta(QStringLiteral("SELECT PessoaOrdenador FROM Pessoa WHERE "
                                       "numeroDocumentoIdentificador = '11144477735'")),

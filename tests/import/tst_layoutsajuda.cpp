@@ -136,7 +136,7 @@ QString NotaDe(const QString& ancora)
 }
 
 // Every import the menu offers, in the menu's order.
-QList<Secao> Secoes()
+QList<Secao> Secoes(const Sessao& sessao)
 {
     QList<Secao> r;
     for (const Item& i : Itens()) {
@@ -163,8 +163,7 @@ QList<Secao> Secoes()
             s.importador = [](const Sessao& se) { return ImportadorAnexo14DaSessao(se, {}); };
             s.ancora = QStringLiteral("anexo14");
             s.titulo = legenda;
-        } else if (i.acao == Acao::ImportacaoGenerica &&
-                   ImportadorGenerico(i.indice, SessaoAtual())) {
+        } else if (i.acao == Acao::ImportacaoGenerica && ImportadorGenerico(i.indice, sessao)) {
             const int n = i.indice;
             s.importador = [n](const Sessao& se) { return *ImportadorGenerico(n, se); };
             s.ancora = n == 42 ? QStringLiteral("pessoas")
@@ -435,12 +434,12 @@ struct Leiautes
     std::function<Layout(QChar)> estadual;
 };
 
-Leiautes LeiautesDe(const Secao& s)
+Leiautes LeiautesDe(const Secao& s, Sessao sessao)
 {
     Leiautes l;
     for (const char* orgao : {"P001", "G001"}) {
-        Estado().CodigoOrgao = QString::fromLatin1(orgao);
-        const ImportadorAnexo i = s.importador(SessaoAtual());
+        sessao.codigoOrgao = QString::fromLatin1(orgao);
+        const ImportadorAnexo i = s.importador(sessao);
         QHash<QChar, Layout> porTipo;
         for (QChar t : QStringLiteral("0123456789~"))
             porTipo.insert(t, i.layout(t));
@@ -448,7 +447,6 @@ Leiautes LeiautesDe(const Secao& s)
             return porTipo.value(t);
         };
     }
-    Estado().CodigoOrgao = QStringLiteral("P001");
     return l;
 }
 
@@ -461,12 +459,12 @@ bool Iguais(const Layout& a, const Layout& b)
     return true;
 }
 
-QString SecaoDaPagina(const Secao& s)
+QString SecaoDaPagina(const Secao& s, Sessao sessao)
 {
-    Estado().CodigoOrgao = QStringLiteral("P001");
-    const ImportadorAnexo i = s.importador(SessaoAtual());
+    sessao.codigoOrgao = QStringLiteral("P001");
+    const ImportadorAnexo i = s.importador(sessao);
     const ColunasDescritas descritas = ColunasDe(i);
-    const Leiautes l = LeiautesDe(s);
+    const Leiautes l = LeiautesDe(s, sessao);
     QString r = QStringLiteral("<h2 id=\"%1\">%2</h2>\n").arg(s.ancora, s.titulo.toHtmlEscaped());
     r += QStringLiteral("<p>Menu <b>%1</b>.</p>\n").arg(s.menu);
     if (!s.nota.isEmpty()) r += QStringLiteral("<p>%1</p>\n").arg(s.nota.toHtmlEscaped());
@@ -513,7 +511,7 @@ QString SecaoDaPagina(const Secao& s)
     return r;
 }
 
-QString PaginaDosLeiautes()
+QString PaginaDosLeiautes(const Sessao& sessao)
 {
     QString r = QStringLiteral(
         "<!DOCTYPE html>\n<html lang=\"pt-BR\">\n<head>\n<meta charset=\"utf-8\">\n"
@@ -545,13 +543,13 @@ QString PaginaDosLeiautes()
         "<li>Datas: dd/mm/aaaa, com as barras (<code>05/03/2016</code>).</li>\n"
         "<li>Um campo em branco é um campo não informado.</li>\n</ul>\n"
         "<h2 id=\"arquivos\">Arquivos</h2>\n<ul>\n");
-    const QList<Secao> secoes = Secoes();
+    const QList<Secao> secoes = Secoes(sessao);
     for (const Secao& s : secoes)
         r += QStringLiteral("<li><a href=\"#%1\">%2</a></li>\n")
                  .arg(s.ancora, s.titulo.toHtmlEscaped());
     r += QStringLiteral("</ul>\n");
     for (const Secao& s : secoes)
-        r += SecaoDaPagina(s);
+        r += SecaoDaPagina(s, sessao);
     return r + QStringLiteral("</body>\n</html>\n");
 }
 
@@ -564,7 +562,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         criaCorpo();
-        Estado().BimReferenciaAtual = QStringLiteral("201602");
+        m_sessao.periodo = Bimestre(2016, 2);
+        FixaSessao(m_sessao);
     }
 
     // Every import of the menu has its section, and every record type that a
@@ -573,15 +572,15 @@ private Q_SLOTS:
     {
         int generica = 0;
         for (const Item& i : Itens())
-            if (i.menu == Menu::Importacao && (i.acao == Acao::ImportacaoPropria ||
-                                               (i.acao == Acao::ImportacaoGenerica &&
-                                                ImportadorGenerico(i.indice, SessaoAtual())) ||
-                                               (i.acao == Acao::Janela && !i.alvo.isEmpty())))
+            if (i.menu == Menu::Importacao &&
+                (i.acao == Acao::ImportacaoPropria ||
+                 (i.acao == Acao::ImportacaoGenerica && ImportadorGenerico(i.indice, m_sessao)) ||
+                 (i.acao == Acao::Janela && !i.alvo.isEmpty())))
                 ++generica;
-        const QList<Secao> secoes = Secoes();
+        const QList<Secao> secoes = Secoes(m_sessao);
         QCOMPARE(secoes.size(), generica);
         for (const Secao& s : secoes) {
-            const Leiautes l = LeiautesDe(s);
+            const Leiautes l = LeiautesDe(s, m_sessao);
             for (QChar t : QStringLiteral("0123456789")) {
                 const bool proprio =
                     !l.municipal(t).isEmpty() && !Iguais(l.municipal(t), l.municipal(u'~'));
@@ -650,7 +649,7 @@ private Q_SLOTS:
     // The shipped page is the one the layouts make.
     void paginaDosLeiautes()
     {
-        const QString feita = PaginaDosLeiautes();
+        const QString feita = PaginaDosLeiautes(m_sessao);
         if (qEnvironmentVariableIntValue("VADU_ESCREVE_AJUDA") == 1) {
             QFile f(Pagina());
             QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));

@@ -39,10 +39,11 @@ QString pastaOrgao()
     return CaminhoPrograma(Estado().CaminhoDados);
 }
 
-// A run as the generation window makes it: the session of the run state, its boxes.
-ResultadoEnvio gera(const QString& destino, std::function<void(const QString&)> status = {})
+// A run as the generation window makes it, on the test's session, with the window's boxes.
+ResultadoEnvio gera(const Sessao& s, const QString& destino,
+                    std::function<void(const QString&)> status = {})
 {
-    return GeraArquivoEnvio(SessaoAtual(), destino, AvisosDaGeracao(std::move(status)));
+    return GeraArquivoEnvio(s, destino, AvisosDaGeracao(std::move(status)));
 }
 
 qint64 contaEm(const Banco& b, const QString& tabela, const QString& condicao = "1")
@@ -93,7 +94,7 @@ class tst_ArquivoEnvio : public QObject, public FixtureEnvio
         }
         QString texto;
         try {
-            gera(m_destino.path());
+            gera(m_sessao, m_destino.path());
         } catch (const Erro& e) {
             texto = e.descricao();
         }
@@ -120,8 +121,8 @@ private Q_SLOTS:
 
     void nomeDoArquivo()
     {
-        QCOMPARE(NomeArquivoEnvio(QStringLiteral("201603")), QStringLiteral("data0316.lrf"));
-        QCOMPARE(NomeArquivoEnvio(QStringLiteral("201506")), QStringLiteral("data0615.lrf"));
+        QCOMPARE(NomeArquivoEnvio(Bimestre(2016, 3)), QStringLiteral("data0316.lrf"));
+        QCOMPARE(NomeArquivoEnvio(Bimestre(2015, 6)), QStringLiteral("data0615.lrf"));
     }
 
     void regras_data()
@@ -168,7 +169,8 @@ private Q_SLOTS:
         preencheTresBimestres();
         const QString antes = retrato(banco());
         QStringList estados;
-        const ResultadoEnvio r = gera(m_destino.path(), [&](const QString& s) { estados << s; });
+        const ResultadoEnvio r =
+            gera(m_sessao, m_destino.path(), [&](const QString& s) { estados << s; });
         QCOMPARE(retrato(banco()), antes);
         QVERIFY(r.copiado);
         QCOMPARE(r.arquivoOrgao, QDir(pastaOrgao()).filePath("data0316.lrf"));
@@ -222,7 +224,7 @@ private Q_SLOTS:
             senhas << c.texto(0);
         QVERIFY(senhas.size() >= 2);
         const qint64 usuarios = contaEm(banco(), "tabUsuarios");
-        gera(m_destino.path());
+        gera(m_sessao, m_destino.path());
         QCOMPARE(contaEm(banco(), "tabUsuarios", "Senha IS NULL"), 0);
 
         const QString lido = QDir(m_destino.path()).filePath("lido.mdb");
@@ -304,7 +306,7 @@ private Q_SLOTS:
         QVERIFY(QDir(pastaOrgao()).mkdir("data0316.lrf.novo"));
         bool falhou = false;
         try {
-            gera(m_destino.path());
+            gera(m_sessao, m_destino.path());
         } catch (const Erro&) {
             falhou = true;
         }
@@ -404,7 +406,7 @@ private Q_SLOTS:
     void copiaParaPastaInexistente()
     {
         preencheTresBimestres();
-        const ResultadoEnvio r = gera(m_destino.filePath("nao/existe"));
+        const ResultadoEnvio r = gera(m_sessao, m_destino.filePath("nao/existe"));
         QVERIFY(!r.copiado);
         QVERIFY(QFile::exists(r.arquivoOrgao));
         QCOMPARE(m_mensagens->ultima().texto, QStringLiteral("Operação de cópia falhou."));
@@ -414,10 +416,10 @@ private Q_SLOTS:
     {
         preencheTresBimestres();
         bool recusada = false;
-        gera(m_destino.path(), [&](const QString&) {
+        gera(m_sessao, m_destino.path(), [&](const QString&) {
             QVERIFY(GeracaoEmAndamento());
             try {
-                gera(m_destino.path());
+                gera(m_sessao, m_destino.path());
             } catch (const Erro&) {
                 recusada = true;
             }

@@ -25,10 +25,9 @@ private Q_SLOTS:
     void cleanupTestCase() { fechaOrgaoMunicipal(); }
     void init()
     {
+        m_sessao.codigoOrgao = QStringLiteral("P001");
         preparaEnvio({"tabResponsavelInformacao", "tabResponsavelPreenchimento",
                       "tabResponsavelContabilidade", "tabChave"});
-        m_sessao.codigoOrgao = QStringLiteral("P001");
-        FixaSessao(m_sessao);
         defineEsfera(QStringLiteral("M"));
         insere("tabResponsavelInformacao", {{"BimReferencia", "201603"}, {"Funcao", "PREFEITO "}});
         insere("tabResponsavelPreenchimento", {{"BimReferencia", "201601"}});

@@ -165,7 +165,7 @@ private Q_SLOTS:
     // row, and no box is shown by the check itself.
     void anexo09PerguntaDoDialogo()
     {
-        Estado().AnexosHabilitados[9] = 1;
+        m_sessao.anexosHabilitados[9] = 1;
         QStringList perguntas;
         bool resposta = true;
         DialogoCriticas dialogo;
@@ -176,10 +176,10 @@ private Q_SLOTS:
         dialogo.falha = [](const QString&, const std::exception&) {};
         const QVector<DefinicaoCritica> registro{*BuscaCritica("Critica09")};
         ListaProblemas lista;
-        ExecutaCriticas(SessaoAtual(), lista, {}, registro, dialogo);
+        ExecutaCriticas(m_sessao, lista, {}, registro, dialogo);
         QCOMPARE(lista.textos(), QStringList());
         resposta = false;
-        ExecutaCriticas(SessaoAtual(), lista, {}, registro, dialogo);
+        ExecutaCriticas(m_sessao, lista, {}, registro, dialogo);
         QCOMPARE(lista.textos(), QStringList({semMovimento("09 - Regime de Previdência")}));
         const QString pergunta =
             QStringLiteral("Movimento não encontrado para o Anexo 09.\rDeseja prosseguir com a "
@@ -192,7 +192,7 @@ private Q_SLOTS:
     void falhaPeloDialogo()
     {
         banco().executa("ALTER TABLE tabAnexo11MunCampos RENAME TO x_tabAnexo11MunCampos");
-        Estado().AnexosHabilitados[11] = 1;
+        m_sessao.anexosHabilitados[11] = 1;
         QStringList contextos;
         DialogoCriticas dialogo;
         dialogo.prossegue = [](const QString&) { return true; };
@@ -201,7 +201,7 @@ private Q_SLOTS:
         };
         ListaProblemas lista;
         const ResultadoCriticas r =
-            ExecutaCriticas(SessaoAtual(), lista, {}, {*BuscaCritica("Critica11")}, dialogo);
+            ExecutaCriticas(m_sessao, lista, {}, {*BuscaCritica("Critica11")}, dialogo);
         banco().executa("ALTER TABLE x_tabAnexo11MunCampos RENAME TO tabAnexo11MunCampos");
         QVERIFY(r.encerrada);
         QCOMPARE(contextos, QStringList({QStringLiteral("Erro ao Gerar arquivo.")}));
@@ -299,12 +299,12 @@ private Q_SLOTS:
     void anexo11ErroEncerraAGeracao()
     {
         banco().executa("ALTER TABLE tabAnexo11MunCampos RENAME TO x_tabAnexo11MunCampos");
-        Estado().AnexosHabilitados[11] = 1;
-        Estado().AnexosHabilitados[12] = 1;
+        m_sessao.anexosHabilitados[11] = 1;
+        m_sessao.anexosHabilitados[12] = 1;
         QVector<DefinicaoCritica> registro{*BuscaCritica("Critica11"), *BuscaCritica("Critica12")};
         ListaProblemas lista;
         const ResultadoCriticas r =
-            ExecutaCriticas(SessaoAtual(), lista, {}, registro, DialogoPadraoCriticas());
+            ExecutaCriticas(m_sessao, lista, {}, registro, DialogoPadraoCriticas());
         banco().executa("ALTER TABLE x_tabAnexo11MunCampos RENAME TO tabAnexo11MunCampos");
         QVERIFY(r.encerrada);
         QCOMPARE(r.executadas, QStringList({"Critica11"}));

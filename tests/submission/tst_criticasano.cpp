@@ -246,12 +246,11 @@ private Q_SLOTS:
         insere("tabResponsavelPreenchimento", {{"BimReferencia", "201603"}});
         insere("tabResponsavelContabilidade", {{"BimReferencia", "201603"}});
         preenche(banco());
-        Estado().AnexosHabilitados[14] = 1;
+        m_sessao.anexosHabilitados[14] = 1;
 
         ListaProblemas lista;
         const ResultadoCriticas r = ExecutaCriticas(
-            SessaoAtual(), lista, [] { return false; }, RegistroCriticas(),
-            DialogoPadraoCriticas());
+            m_sessao, lista, [] { return false; }, RegistroCriticas(), DialogoPadraoCriticas());
         QVERIFY(!r.encerrada);
         QStringList obtido{QStringLiteral("# ") + QString::fromUtf8(QTest::currentDataTag())};
         for (const QString& l : lista.textos())
@@ -325,7 +324,7 @@ private Q_SLOTS:
           "WHERE idAnexo14Liquidacao % 4 = 0");
         x("INSERT INTO tabAnexo14Anulacoes (Anexo14Movimento_idAnexo14Empenho, valor_anulado) "
           "SELECT idAnexo14Empenho, 60 FROM tabAnexo14Movimento WHERE idAnexo14Empenho % 4 = 0");
-        Estado().AnexosHabilitados[14] = 1;
+        m_sessao.anexosHabilitados[14] = 1;
 
         // The old reading: the grouped sums, each group's ids gathered by SQLite.
         const auto soma = [](const Consulta& r, int i) {
@@ -387,8 +386,7 @@ private Q_SLOTS:
 
         ListaProblemas lista;
         ExecutaCriticas(
-            SessaoAtual(), lista, [] { return false; }, RegistroCriticas(),
-            DialogoPadraoCriticas());
+            m_sessao, lista, [] { return false; }, RegistroCriticas(), DialogoPadraoCriticas());
         QStringList obtido;
         for (const LinhaProblema& l : lista.linhas()) {
             const QString nota = l.problema.section(QLatin1String(" - Soma"), 0, 0).mid(9);

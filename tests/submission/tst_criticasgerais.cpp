@@ -339,7 +339,7 @@ private Q_SLOTS:
         QFETCH(QString, chave);
         QFETCH(bool, aviso);
         if (!chave.isEmpty()) insere("tabChave", {{"Codigo_tabOrgaos", chave}});
-        const QString texto = VerificaOrgao(SessaoAtual());
+        const QString texto = VerificaOrgao(m_sessao);
         QCOMPARE(!texto.isEmpty(), aviso);
         if (chave == QLatin1String("P002"))
             QCOMPARE(texto, QStringLiteral("Há incompatibilidade dos dados do orgão, pois o mesmo "
@@ -348,7 +348,7 @@ private Q_SLOTS:
                                            "informações, pois o arquivo de prestação de contas "
                                            "não poderá ser gerado."));
         // Without a settings row the body cannot generate at all.
-        QCOMPARE(ImpedimentoGeracao(SessaoAtual()).isEmpty(), !chave.isEmpty());
+        QCOMPARE(ImpedimentoGeracao(m_sessao).isEmpty(), !chave.isEmpty());
     }
 };
 

@@ -122,7 +122,7 @@ class tst_EnvioAnexos : public QObject, public FixtureEnvio
         "tabAnexo26ContaBancaria",
         "tabAnexo42ResponsavelAPI"};
     static const Banco& b() { return Estado().BancoOrgao; }
-    static const QString& bim() { return Estado().BimReferenciaAtual; }
+    QString bim() const { return m_sessao.chavePeriodo(); }
 
     static void orgaos()
     {
@@ -133,21 +133,20 @@ class tst_EnvioAnexos : public QObject, public FixtureEnvio
 
     // Annex 01 as its windows store a line of each kind, for the body's sphere,
     // and Annex 02 rebuilt from it.
-    static void preencheAnexo01(const QString& codigo)
+    void preencheAnexo01(const QString& codigo)
     {
         const bool municipal = codigo.startsWith(QLatin1Char('P'));
         const QString fonte =
             municipal ? QStringLiteral("1001000000") : QStringLiteral("0100000000");
-        QCOMPARE(
-            AcoesFontes::GravaManual(SessaoAtual(), fonte, QStringLiteral("Recursos próprios")),
-            Fontes::Resultado::Concluido);
+        QCOMPARE(AcoesFontes::GravaManual(m_sessao, fonte, QStringLiteral("Recursos próprios")),
+                 Fontes::Resultado::Concluido);
         LinhaReceita r;
         r.codigo = municipal ? QStringLiteral("11120200") : QStringLiteral("11120500");
         r.fonte = fonte;
         r.inicial = r.atualizada = Moeda::deInteiro(1000);
         r.noBimestre = r.ateBimestre = Moeda::deInteiro(300);
         QCOMPARE(Receita::CriticaLinha(r), QString());
-        Receita::Inclui(SessaoAtual(), r);
+        Receita::Inclui(m_sessao, r);
         LinhaDespesa d;
         d.fonte = fonte;
         d.institucional = QStringLiteral("02001");
@@ -159,7 +158,7 @@ class tst_EnvioAnexos : public QObject, public FixtureEnvio
         d.empBimestre = d.empExercicio = Moeda::deInteiro(500);
         d.liqBimestre = d.liqExercicio = Moeda::deInteiro(400);
         d.pagoExercicio = Moeda::deInteiro(300);
-        const Sessao s = SessaoAtual();
+        const Sessao& s = m_sessao;
         QCOMPARE(Despesa::Valida(s, d, [](const QString& contexto) { MostraErro(contexto); }),
                  QString());
         Despesa::Inclui(s, d);
@@ -178,7 +177,7 @@ class tst_EnvioAnexos : public QObject, public FixtureEnvio
 
     // Annex 14: a commitment, its liquidation and its payment, through the chain's
     // writer, with the persons and the account they name.
-    static void preencheAnexo14()
+    void preencheAnexo14()
     {
         const qint64 credor = insere("Pessoa", {{"numeroDocumentoIdentificador", "11222333000181"},
                                                 {"idTipoDocumentoIdentificador", 2},
@@ -192,7 +191,7 @@ class tst_EnvioAnexos : public QObject, public FixtureEnvio
                                                                 {"numero_agencia", "0001"},
                                                                 {"conta_corrente", "123"},
                                                                 {"descricao_conta", "MOVIMENTO"}});
-        Anexo14::Cadeia k(SessaoAtual(), FalhaComCaixa());
+        Anexo14::Cadeia k(m_sessao, FalhaComCaixa());
         Anexo14::Empenho e;
         e.processoDespesa = QStringLiteral("P-1");
         e.tipoProcedimento = 1;
@@ -330,8 +329,7 @@ class tst_EnvioAnexos : public QObject, public FixtureEnvio
             const Anexo11::Forma& forma = codigo.startsWith(QLatin1Char('P'))
                                               ? Anexo11Municipal::Forma()
                                               : Anexo11Estadual::Forma();
-            const Anexo11::Contexto ctx{Bimestre::DaChave(bim()), codigo,
-                                        RetornaEsfera(SessaoAtual())};
+            const Anexo11::Contexto ctx{Bimestre::DaChave(bim()), codigo, RetornaEsfera(m_sessao)};
             Anexo11::Dados d = Anexo11::Carrega(b(), forma, ctx);
             preenche(d.valores);
             Anexo11::Grava(b(), forma, ctx, d);
@@ -362,6 +360,9 @@ class tst_EnvioAnexos : public QObject, public FixtureEnvio
         auto w = std::make_unique<frmGerarDisquete>();
         w->findChild<QLineEdit*>("txtArquivo")->setText(destino);
         QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        // The window's load read the open period and the annexes due of the menu again:
+        // the test goes on with the session it left.
+        m_sessao = SessaoAtual();
         return w;
     }
 
@@ -382,8 +383,10 @@ private Q_SLOTS:
         FixaSessao(m_sessao);
         fechaOrgaoMunicipal();
     }
+    // Each test starts on the municipal body; orgao() changes it for the test.
     void init()
     {
+        m_sessao.codigoOrgao = QStringLiteral("P001");
         preparaEnvio(Tabelas);
         for (const QString& f : QDir(pastaOrgao()).entryList({"*.lrf", "export*"}))
             QFile::remove(QDir(pastaOrgao()).filePath(f));
@@ -417,14 +420,14 @@ private Q_SLOTS:
         QCOMPARE(m_mostrados, 0);
         QCOMPARE(w->findChild<QLabel*>("lblStatus")->text(),
                  QStringLiteral("Informações gravadas com sucesso."));
-        const QString arquivo = QDir(pastaOrgao()).filePath(NomeArquivoEnvio(bim()));
+        const QString arquivo = QDir(pastaOrgao()).filePath(NomeArquivoEnvio(m_sessao.periodo));
         QVERIFY(QFile::exists(arquivo));
-        QVERIFY(QFile::exists(QDir(destino.path()).filePath(NomeArquivoEnvio(bim()))));
+        QVERIFY(QFile::exists(QDir(destino.path()).filePath(NomeArquivoEnvio(m_sessao.periodo))));
         QCOMPARE(m_resumos, 1);
         // The summary rows of the due annexes, beside the Annex 01 revenue summary
         // that the program links too.
-        QCOMPARE(CalculaResumo(SessaoAtual()).size(), 24);
-        QVERIFY(!Receita::Resumo(SessaoAtual()).isEmpty());
+        QCOMPARE(CalculaResumo(m_sessao).size(), 24);
+        QVERIFY(!Receita::Resumo(m_sessao).isEmpty());
         // The file holds the period's rows of every annex as the windows stored them.
         const QString lido = destino.filePath(QStringLiteral("lido.mdb"));
         Compactador::Descompacta(arquivo, lido);
@@ -553,8 +556,8 @@ private Q_SLOTS:
         geraComTudoDevido(codigo, sql, destino.path());
         QCOMPARE(m_problemas, linhas);
         QCOMPARE(m_mostrados, 1);
-        QVERIFY(!QFile::exists(QDir(pastaOrgao()).filePath(NomeArquivoEnvio(bim()))));
-        QVERIFY(!QFile::exists(QDir(destino.path()).filePath(NomeArquivoEnvio(bim()))));
+        QVERIFY(!QFile::exists(QDir(pastaOrgao()).filePath(NomeArquivoEnvio(m_sessao.periodo))));
+        QVERIFY(!QFile::exists(QDir(destino.path()).filePath(NomeArquivoEnvio(m_sessao.periodo))));
     }
 };
 

@@ -132,7 +132,8 @@ private Q_SLOTS:
         frmGerarDisquete w;
         QVERIFY(!w.findChild<QPushButton*>("Command1")->isEnabled());
         QCOMPARE(m_mensagens->caixas.size(), caixas);
-        Estado().BimReferenciaAtual = QStringLiteral("201603");
+        // The window read the periods again: the test's session is the run's once more.
+        FixaSessao(m_sessao);
     }
 
     void escolhaDaPasta()
@@ -310,10 +311,12 @@ private Q_SLOTS:
         auto* fechar = p.findChild<QPushButton*>("cmdFechar");
         QCOMPARE(fechar->geometry().right(), grid->geometry().right());
 
-        Estado().BimReferenciaAtual = QStringLiteral("201605");
+        m_sessao.periodo = Bimestre(2016, 5);
+        FixaSessao(m_sessao);
         QTest::mouseClick(p.findChild<QPushButton*>("cmdImprimir"), Qt::LeftButton);
         QTest::mouseClick(p.findChild<QPushButton*>("cmdImprimir"), Qt::LeftButton);
-        Estado().BimReferenciaAtual = QStringLiteral("201603");
+        m_sessao.periodo = Bimestre(2016, 3);
+        FixaSessao(m_sessao);
         QCOMPARE(conta("tabProblemas"), 2);
         QVERIFY(m_mensagens->caixas.isEmpty());
         QCOMPARE(m_relatorios.size(), 2);

@@ -170,10 +170,10 @@ private Q_SLOTS:
     void checagemAusenteBloqueiaOAnexoDevido()
     {
         QVector<DefinicaoCritica> reg = {critica("A", 3, {}), critica("B", 4, {})};
-        Estado().AnexosHabilitados[3] = 1;
+        m_sessao.anexosHabilitados[3] = 1;
         ListaProblemas lista;
         const ResultadoCriticas r =
-            ExecutaCriticas(SessaoAtual(), lista, {}, reg, DialogoPadraoCriticas());
+            ExecutaCriticas(m_sessao, lista, {}, reg, DialogoPadraoCriticas());
         QCOMPARE(lista.textos(),
                  QStringList({linha("A - Título", ProblemaCriticaAusente, SolucaoCriticaAusente)}));
         QVERIFY(r.executadas.isEmpty());
@@ -187,11 +187,11 @@ private Q_SLOTS:
         DefinicaoCritica web = critica("W", 0, acusa("w"));
         web.quando = Quando::ComInternet;
         reg.insert(2, web);
-        Estado().AnexosHabilitados[6] = 1;
+        m_sessao.anexosHabilitados[6] = 1;
         int perguntas = 0;
         ListaProblemas lista;
         ExecutaCriticas(
-            SessaoAtual(), lista,
+            m_sessao, lista,
             [&] {
                 ++perguntas;
                 return false;
@@ -201,7 +201,7 @@ private Q_SLOTS:
         QCOMPARE(perguntas, 1);
         ListaProblemas outra;
         const ResultadoCriticas r = ExecutaCriticas(
-            SessaoAtual(), outra, [] { return true; }, reg, DialogoPadraoCriticas());
+            m_sessao, outra, [] { return true; }, reg, DialogoPadraoCriticas());
         QCOMPARE(r.executadas, QStringList({"G", "W", "B", "Z"}));
     }
 
@@ -210,7 +210,7 @@ private Q_SLOTS:
         QVector<DefinicaoCritica> reg = {critica("A", 0, falha()), critica("B", 0, acusa("b"))};
         ListaProblemas lista;
         const ResultadoCriticas r =
-            ExecutaCriticas(SessaoAtual(), lista, {}, reg, DialogoPadraoCriticas());
+            ExecutaCriticas(m_sessao, lista, {}, reg, DialogoPadraoCriticas());
         QCOMPARE(r.criticasComErro, 1);
         QVERIFY(!r.encerrada);
         QCOMPARE(lista.textos(),
@@ -229,7 +229,7 @@ private Q_SLOTS:
                                          critica("B", 0, acusa("b"))};
         ListaProblemas lista;
         const ResultadoCriticas r =
-            ExecutaCriticas(SessaoAtual(), lista, {}, reg, DialogoPadraoCriticas());
+            ExecutaCriticas(m_sessao, lista, {}, reg, DialogoPadraoCriticas());
         QVERIFY(r.encerrada);
         QCOMPARE(lista.textos(), QStringList({"X\tantes\tY"}));
         QVERIFY(m_mensagens->ultima().texto.startsWith(QStringLiteral("Erro ao Gerar arquivo.\r")));
@@ -259,7 +259,7 @@ private Q_SLOTS:
         d.movimento = FormaMovimento(forma);
         m_mensagens->responde(Resposta(resposta));
         ListaProblemas lista;
-        const Sessao sessao = SessaoAtual();
+        const Sessao sessao = m_sessao;
         ContextoCritica c{sessao.banco, sessao, lista, DialogoPadraoCriticas()};
         QCOMPARE(InformaMovimentoAusente(d, c), linha);
         QCOMPARE(lista.textos(), linha

@@ -18,11 +18,11 @@ class tst_Resumo : public QObject, public FixtureEnvio
             l << x.anexo + QLatin1Char('=') + x.valor;
         return l;
     }
-    static void devidos(std::initializer_list<int> anexos)
+    void devidos(std::initializer_list<int> anexos)
     {
-        Estado().AnexosHabilitados.fill(0);
+        m_sessao.anexosHabilitados.fill(0);
         for (int a : anexos)
-            Estado().AnexosHabilitados[size_t(a)] = 1;
+            m_sessao.anexosHabilitados[size_t(a)] = 1;
     }
 
 private Q_SLOTS:
@@ -40,7 +40,7 @@ private Q_SLOTS:
     void nenhumDevido()
     {
         insere("tabResumo", {{"BimReferencia", "201501"}, {"Anexo", "velho"}});
-        QCOMPARE(GeraResumo(SessaoAtual()).size(), 0);
+        QCOMPARE(GeraResumo(m_sessao).size(), 0);
         QCOMPARE(conta("tabResumo"), 0);
     }
 
@@ -76,7 +76,7 @@ private Q_SLOTS:
                                        {"ValorFonte02", valor(0)},
                                        {"ValorFonte03", valor(50)}});
         insere("tabAnexo29Movimento", {{"BimReferencia", "201603"}, {"campo", 1}});
-        const QVector<LinhaResumoEnvio> r = GeraResumo(SessaoAtual());
+        const QVector<LinhaResumoEnvio> r = GeraResumo(m_sessao);
         QCOMPARE(
             linhas(r),
             QStringList({
@@ -101,7 +101,7 @@ private Q_SLOTS:
         QCOMPARE(conta("tabResumo", "BimReferencia = '201603'"), r.size());
         defineEsfera(QStringLiteral("E"));
         devidos({11});
-        QCOMPARE(linhas(CalculaResumo(SessaoAtual())),
+        QCOMPARE(linhas(CalculaResumo(m_sessao)),
                  QStringList(
                      {"Anexo 11 - Demonstrativo das Despesas com Manut. e Desenv. do Ensino=2"}));
         defineEsfera(QStringLiteral("M"));
@@ -132,7 +132,7 @@ private Q_SLOTS:
                                            {"ReceitaAteBimExercicio", receitas[i]},
                                            {"DEAteBimExercicio", despesas[i]}});
         QStringList r;
-        for (const LinhaResumoEnvio& x : CalculaResumo(SessaoAtual()))
+        for (const LinhaResumoEnvio& x : CalculaResumo(m_sessao))
             r << x.valor;
         QCOMPARE(r.join(QLatin1Char('|')), linhas);
     }
@@ -141,7 +141,7 @@ private Q_SLOTS:
     void anexo34()
     {
         devidos({34});
-        QCOMPARE(linhas(CalculaResumo(SessaoAtual())), QStringList());
+        QCOMPARE(linhas(CalculaResumo(m_sessao)), QStringList());
         insere("tabAnexo34Movimento",
                {{"BimReferencia", "201602"}, {"campo", 20}, {"V2005", valor(999)}});
         insere("tabAnexo34Movimento",
@@ -150,7 +150,7 @@ private Q_SLOTS:
                                        {"campo", 20},
                                        {"V2005", valor(123450)},
                                        {"V2004", valor(1)}});
-        QCOMPARE(linhas(CalculaResumo(SessaoAtual())),
+        QCOMPARE(linhas(CalculaResumo(m_sessao)),
                  QStringList(
                      {"Anexo 34 - Avaliação da Situação Financeira e Atuarial do Regime Próprio de "
                       "Previdência dos Servidores Públicos=1234,5"}));
@@ -160,7 +160,7 @@ private Q_SLOTS:
     void anexo39()
     {
         devidos({39});
-        QCOMPARE(linhas(CalculaResumo(SessaoAtual())), QStringList());
+        QCOMPARE(linhas(CalculaResumo(m_sessao)), QStringList());
         insere("tabAnexo39Movimento",
                {{"BimReferencia", "201603"}, {"idDespesa", 0}, {"ano1", valor(900000)}});
         insere("tabAnexo39Movimento", {{"BimReferencia", "201603"},
@@ -169,7 +169,7 @@ private Q_SLOTS:
                                        {"ano1", valor(150050)}});
         insere("tabAnexo39Movimento",
                {{"BimReferencia", "201602"}, {"idDespesa", 5}, {"ano1", valor(1)}});
-        QCOMPARE(linhas(CalculaResumo(SessaoAtual())),
+        QCOMPARE(linhas(CalculaResumo(m_sessao)),
                  QStringList({"Anexo 39 - Despesas de Caráter Continuado "
                               "Derivadas das Parcerias Público-Privadas "
                               "Contratadas=1500,5"}));
@@ -182,7 +182,7 @@ private Q_SLOTS:
         banco().executa("ALTER TABLE tabAnexo22Movimento RENAME TO tabAnexo22Movimento_fora");
         bool falhou = false;
         try {
-            GeraResumo(SessaoAtual());
+            GeraResumo(m_sessao);
         } catch (const ErroBanco&) {
             falhou = true;
         }

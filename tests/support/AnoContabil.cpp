@@ -239,18 +239,20 @@ void anexo12(const Sessao& s, const QString& bim)
 // before, as the window's copy does.
 void anexo26(const Sessao& s, const QString& bim)
 {
-    if (const QList<Anexo26::LinhaConta> contas = Anexo26::Lista(s.banco, bim); !contas.isEmpty()) {
+    const Bimestre periodo = Bimestre::DaChave(bim);
+    if (const QList<Anexo26::LinhaConta> contas = Anexo26::Lista(s.banco, periodo);
+        !contas.isEmpty()) {
         // An account whose description was lost gets it typed again.
         for (Anexo26::LinhaConta l : contas)
             if (l.descricao.trimmed().isEmpty()) {
                 l.descricao = QStringLiteral("FPM - FUNDO DE PARTICIPAÇÃO");
-                Anexo26::Atualiza(s.banco, bim, l);
+                Anexo26::Atualiza(s.banco, periodo, l);
             }
         return;
     }
-    if (!Anexo26::BimestreAnterior(s.banco, bim).isEmpty()) {
+    if (!Anexo26::BimestreAnterior(s.banco, periodo).isEmpty()) {
         QString recusa;
-        Anexo26::CopiaAnterior(s.banco, bim, recusa);
+        Anexo26::CopiaAnterior(s.banco, periodo, recusa);
         if (!recusa.isEmpty()) throw Erro(recusa);
         return;
     }
@@ -264,9 +266,9 @@ void anexo26(const Sessao& s, const QString& bim)
     conta.idPessoa = Pessoas::GravaPessoa(s.banco, tesoureiro);
     conta.responsavel =
         tesoureiro.nome + QStringLiteral(" (") + tesoureiro.numero + QLatin1Char(')');
-    const QString recusa = Anexo26::Critica(s.banco, bim, conta, true);
+    const QString recusa = Anexo26::Critica(s.banco, periodo, conta, true);
     if (!recusa.isEmpty()) throw Erro(recusa);
-    Anexo26::Inclui(s.banco, bim, conta);
+    Anexo26::Inclui(s.banco, periodo, conta);
 }
 
 // The importers as the import windows make them: on the open period, with their boxes.
@@ -799,7 +801,8 @@ bool AoAlcance(int anexo)
 Geracao GeraPelaJanela(const QString& destino)
 {
     QDir().mkpath(destino);
-    const QString arquivo = QDir(destino).filePath(NomeArquivoEnvio(Estado().BimReferenciaAtual));
+    const QString arquivo =
+        QDir(destino).filePath(NomeArquivoEnvio(Bimestre::DaChave(Estado().BimReferenciaAtual)));
     QFile::remove(arquivo);
     Geracao g;
     Janelas::InstalaExibidorModal([&g](QDialog& d) {

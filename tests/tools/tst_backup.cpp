@@ -94,8 +94,8 @@ class TstBackup : public QObject
                  2);
         b.executa(QStringLiteral("INSERT INTO tabAnexo14Movimento (bimestre_referencia, "
                                  "nota_empenho, valor_empenho) VALUES ('201602', 'NE900', 100)"));
-        Periodos::FechaPeriodo(b, QStringLiteral("201602"), QDate(2016, 4, 30));
-        Periodos::AbrePeriodo(b, QStringLiteral("201603"), QDate(2016, 5, 2));
+        Periodos::FechaPeriodo(b, Bimestre(2016, 2), QDate(2016, 4, 30));
+        Periodos::AbrePeriodo(b, Bimestre(2016, 3), QDate(2016, 5, 2));
         QCOMPARE(b.escalar(QStringLiteral("SELECT count(*) FROM tabControleMovimento WHERE "
                                           "Situacao = 'FECHADO'"))
                      .toInt(),

@@ -283,9 +283,9 @@ private Q_SLOTS:
         QFETCH(QVariant, tipoMenu);
         QFETCH(QString, modelo);
         QFETCH(QString, selecao);
-        const auto e = Relatorios::SelecionaRelatorio(
-            chave, QStringLiteral("201602"), QStringLiteral("201604"),
-            {codigo, esfera, sas, periodicidade, tipoMenu});
+        const auto e =
+            Relatorios::SelecionaRelatorio(chave, QStringLiteral("201602"), Bimestre(2016, 4),
+                                           {codigo, esfera, sas, periodicidade, tipoMenu});
         QCOMPARE(e.has_value(), !modelo.isEmpty());
         if (!e) return;
         QCOMPARE(e->modelo, modelo);
@@ -371,8 +371,7 @@ private Q_SLOTS:
         const QStringList c = Relatorios::Chaves();
         QCOMPARE(c.size(), 47);
         for (const QString& k : c)
-            QVERIFY2(Relatorios::SelecionaRelatorio(k, QStringLiteral("201601"),
-                                                    QStringLiteral("201601"),
+            QVERIFY2(Relatorios::SelecionaRelatorio(k, QStringLiteral("201601"), Bimestre(2016, 1),
                                                     orgao("P001", "M", false, "Q", QVariant()))
                          .has_value(),
                      qPrintable(k));
@@ -503,18 +502,16 @@ private Q_SLOTS:
                      .toString(),
                  QStringLiteral("022016"));
 
-        const Relatorios::SubtotaisReceita s =
-            Relatorios::SomaSubtotais(b(), QStringLiteral("201602"));
+        const Relatorios::SubtotaisReceita s = Relatorios::SomaSubtotais(b(), Bimestre(2016, 2));
         QCOMPARE(s.previstoInicial.bruto(), 1100000 - 200000);
         QCOMPARE(s.realizadoExercicio.bruto(), 550000);
         QCOMPARE(s.saldo.bruto(), (1300000 - 200000) - 550000);
         // A deduction stored positive lowers the subtotal the same way.
         b().executa(QStringLiteral("UPDATE tabReceitaMovimento SET ValorPrevistoInicial = 200000 "
                                    "WHERE Codigo_tabReceitaCodigo = '91120000'"));
-        QCOMPARE(Relatorios::SomaSubtotais(b(), QStringLiteral("201602")).previstoInicial.bruto(),
-                 900000);
+        QCOMPARE(Relatorios::SomaSubtotais(b(), Bimestre(2016, 2)).previstoInicial.bruto(), 900000);
         const Relatorios::SubtotaisReceita vazio =
-            Relatorios::SomaSubtotais(b(), QStringLiteral("209901"));
+            Relatorios::SomaSubtotais(b(), Bimestre(2099, 1));
         QCOMPARE(Relatorios::ValoresReceita(vazio, false)
                      .value(QStringLiteral("for_SubTotal_SaldoaRealizar"))
                      .toString(),
@@ -525,8 +522,8 @@ private Q_SLOTS:
         ValoresRelatorio v = ModelosRelatorio::ValoresPadrao(
             Bimestre::DaChave(QStringLiteral("201602")), m_sessao.descricaoOrgao);
         v.insert(QStringLiteral("selecao"), QStringLiteral("201602"));
-        const ValoresRelatorio sub = Relatorios::ValoresReceita(
-            Relatorios::SomaSubtotais(b(), QStringLiteral("201602")), true);
+        const ValoresRelatorio sub =
+            Relatorios::ValoresReceita(Relatorios::SomaSubtotais(b(), Bimestre(2016, 2)), true);
         for (auto it = sub.cbegin(); it != sub.cend(); ++it)
             v.insert(it.key(), it.value());
         const RelatorioGerado stn =
@@ -595,9 +592,9 @@ private Q_SLOTS:
                                    "10000), (5, '201602', 'Hospital', 0, 10000000, 0), "
                                    "(2, '201602', 'Escola', 0, 5000000, 0), (1, '201601', 'Outro "
                                    "período', 99990000, 0, 0)"));
-        const auto e = Relatorios::SelecionaRelatorio(
-            QStringLiteral("Anexo 39"), QStringLiteral("201602"), QStringLiteral("201604"),
-            orgao("P001", "M", false, "B", {}));
+        const auto e =
+            Relatorios::SelecionaRelatorio(QStringLiteral("Anexo 39"), QStringLiteral("201602"),
+                                           Bimestre(2016, 4), orgao("P001", "M", false, "B", {}));
         QVERIFY(e);
         ValoresRelatorio v = ModelosRelatorio::ValoresPadrao(
             Bimestre::DaChave(QStringLiteral("201602")), m_sessao.descricaoOrgao);

@@ -76,10 +76,10 @@ Moeda ValorLimite(Moeda receita, Moeda percentual)
     return EmCentavos(ParcelaPercentual(receita, percentual));
 }
 
-std::optional<Dados> Carrega(const Banco& banco, const QString& bimReferencia, const Faixas& faixas)
+std::optional<Dados> Carrega(const Banco& banco, const Bimestre& periodo, const Faixas& faixas)
 {
     const std::optional<QVariantList> linha =
-        CarregaLinhaPeriodo(banco, Descricao24::Tabela(), bimReferencia);
+        CarregaLinhaPeriodo(banco, Descricao24::Tabela(), periodo.chave());
     if (!linha) return std::nullopt;
     const QVariantList& v = *linha;
     Dados d;
@@ -119,7 +119,7 @@ QString AtoGravado(const QString& ato)
     return ato.trimmed().isEmpty() ? QStringLiteral("Não Informado") : ato;
 }
 
-void Grava(const Banco& banco, const QString& bimReferencia, const Dados& d)
+void Grava(const Banco& banco, const Bimestre& periodo, const Dados& d)
 {
     const TabelaAnexo& t = Descricao24::Tabela();
     QVariantList v(t.colunas.size());
@@ -135,7 +135,7 @@ void Grava(const Banco& banco, const QString& bimReferencia, const Dados& d)
         v[l.valor] = QVariant::fromValue(d.limites.value(i).valor);
         v[l.atingido] = QVariant::fromValue(d.limites.value(i).atingido);
     }
-    GravaLinhaPeriodo(banco, t, bimReferencia, v);
+    GravaLinhaPeriodo(banco, t, periodo.chave(), v);
 }
 
 } // namespace Anexo24

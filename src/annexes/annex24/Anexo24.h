@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Bimestre.h"
 #include "platform/Moeda.h"
 
 #include <QList>
@@ -60,8 +61,7 @@ struct Dados
 // The period's row: the stored values and limit values, the legal percentages
 // of its inhabitants and the percentages reached; nothing when the period has
 // no row.
-std::optional<Dados> Carrega(const Banco& banco, const QString& bimReferencia,
-                             const Faixas& faixas);
+std::optional<Dados> Carrega(const Banco& banco, const Bimestre& periodo, const Faixas& faixas);
 // Every limit again from the inhabitants, the revenues and the spendings.
 void Calcula(Dados& dados, const Faixas& faixas);
 // Why the row cannot be written (empty when it can): a spending limit of zero.
@@ -70,6 +70,6 @@ QString RecusaGravacao(const Dados& dados);
 QString AtoGravado(const QString& ato);
 // Writes the period's row in place (adds it when the period has none), the
 // values as they stand, in one transaction.
-void Grava(const Banco& banco, const QString& bimReferencia, const Dados& dados);
+void Grava(const Banco& banco, const Bimestre& periodo, const Dados& dados);
 
 } // namespace Anexo24

@@ -85,8 +85,8 @@ ImportadorAnexo ImportadorGenerico24(const Sessao& sessao)
         }
         return falha;
     };
-    i.grava = [banco = sessao.banco, bim = sessao.chavePeriodo()](const CamposLinha& c, QChar,
-                                                                  ContextoLinha&) {
+    i.grava = [banco = sessao.banco, periodo = sessao.periodo](const CamposLinha& c, QChar,
+                                                               ContextoLinha&) {
         Anexo24::Dados d;
         d.habitantes = NumeroRegra(c.value(tabela().coluna(Descricao24::Habitantes)));
         d.vereadores = NumeroRegra(c.value(tabela().coluna(Descricao24::Vereadores)));
@@ -100,7 +100,7 @@ ImportadorAnexo ImportadorGenerico24(const Sessao& sessao)
             d.limites[k].valor = valor(c, l.valor);
             d.limites[k].atingido = valor(c, l.atingido);
         }
-        Anexo24::Grava(banco, bim, d);
+        Anexo24::Grava(banco, periodo, d);
     };
     return i;
 }

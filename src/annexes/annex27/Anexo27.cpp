@@ -101,7 +101,7 @@ QString CodigoGravado(const Cadastro& cadastro, const QString& digitado)
     return (QString(cadastro.zeros, QLatin1Char('0')) + t).right(cadastro.zeros);
 }
 
-bool CodigoExiste(const Banco& banco, const Cadastro& cadastro, const QString& bim,
+bool CodigoExiste(const Banco& banco, const Cadastro& cadastro, const Bimestre& periodo,
                   const QString& codigo)
 {
     return !banco
@@ -109,7 +109,7 @@ bool CodigoExiste(const Banco& banco, const Cadastro& cadastro, const QString& b
                              QStringLiteral(
                                  "SELECT 1 FROM %1 WHERE {periodo} = ? AND {codigo} = ? LIMIT 1"))
                              .arg(Identificador(cadastro.tabela.nome)),
-                         {bim, codigo.trimmed()})
+                         {periodo.chave(), codigo.trimmed()})
                 .isNull();
 }
 
@@ -122,18 +122,20 @@ QString TipoCargo(const Banco& banco, const QString& texto)
         .toString();
 }
 
-QString PeriodoAnterior(const Banco& banco, const QString& tabela, const QString& bim)
+std::optional<Bimestre> PeriodoAnterior(const Banco& banco, const QString& tabela,
+                                        const Bimestre& periodo)
 {
-    return banco
-        .escalar(
-            ComNomesAnexo27(QStringLiteral("SELECT MAX({periodo}) FROM %1 WHERE {periodo} < ?"))
-                .arg(Identificador(tabela)),
-            {bim})
-        .toString();
+    const QVariant v = banco.escalar(
+        ComNomesAnexo27(QStringLiteral("SELECT MAX({periodo}) FROM %1 WHERE {periodo} < ?"))
+            .arg(Identificador(tabela)),
+        {periodo.chave()});
+    const QString chave = v.toString();
+    if (chave.isEmpty()) return std::nullopt;
+    return Bimestre::DaChave(chave);
 }
 
-int CopiaPeriodo(const Banco& banco, const QString& tabela, const QString& bim,
-                 const QString& origem, bool substitui)
+int CopiaPeriodo(const Banco& banco, const QString& tabela, const Bimestre& periodo,
+                 const Bimestre& origem, bool substitui)
 {
     const QString t = Identificador(tabela);
     QStringList colunas;
@@ -146,7 +148,7 @@ int CopiaPeriodo(const Banco& banco, const QString& tabela, const QString& bim,
     Transacao tr(banco);
     if (substitui)
         banco.executa(ComNomesAnexo27(QStringLiteral("DELETE FROM %1 WHERE {periodo} = ?")).arg(t),
-                      {bim});
+                      {periodo.chave()});
     qint64 n = 0;
     if (folha) {
         // One statement numbers the copied rows in the source's order, so the
@@ -159,13 +161,13 @@ int CopiaPeriodo(const Banco& banco, const QString& tabela, const QString& bim,
                     "ROW_NUMBER() OVER (ORDER BY {id}), ?, %2 FROM %1 WHERE {periodo} = ? "
                     "ORDER BY {id}"))
                 .arg(t, lista),
-            {bim, origem});
+            {periodo.chave(), origem.chave()});
     } else {
         n = banco.executa(
             ComNomesAnexo27(QStringLiteral("INSERT INTO %1 ({periodo}, %2) SELECT ?, %2 FROM %1 "
                                            "WHERE {periodo} = ?"))
                 .arg(t, lista),
-            {bim, origem});
+            {periodo.chave(), origem.chave()});
     }
     tr.confirma();
     return int(n);
@@ -210,23 +212,23 @@ DefinicaoRegistro DefinicaoPessoal()
     return d;
 }
 
-bool CPFCadastrado(const Banco& banco, const QString& bim, const QString& cpf)
+bool CPFCadastrado(const Banco& banco, const Bimestre& periodo, const QString& cpf)
 {
     return !banco
                 .escalar(
                     ComNomesAnexo27(QStringLiteral(
                         "SELECT 1 FROM {pessoal} WHERE {periodo} = ? AND {cpfPessoa} = ? LIMIT 1")),
-                    {bim, cpf})
+                    {periodo.chave(), cpf})
                 .isNull();
 }
 
-bool PessoaNaFolha(const Banco& banco, const QString& bim, const QString& cpf)
+bool PessoaNaFolha(const Banco& banco, const Bimestre& periodo, const QString& cpf)
 {
     return !banco
                 .escalar(
                     ComNomesAnexo27(QStringLiteral(
                         "SELECT 1 FROM {folha} WHERE {periodo} = ? AND {cpfFolha} = ? LIMIT 1")),
-                    {bim, cpf})
+                    {periodo.chave(), cpf})
                 .isNull();
 }
 
@@ -235,7 +237,7 @@ QString FiltroSexoNaoInformado()
     return ComNomesAnexo27(QStringLiteral("{sexo} IS NULL OR TRIM({sexo}) = ''"));
 }
 
-bool ExisteNoFiltro(const Banco& banco, const QString& tabela, const QString& bim,
+bool ExisteNoFiltro(const Banco& banco, const QString& tabela, const Bimestre& periodo,
                     const QString& filtro)
 {
     return !banco
@@ -243,7 +245,7 @@ bool ExisteNoFiltro(const Banco& banco, const QString& tabela, const QString& bi
                     ComNomesAnexo27(
                         QStringLiteral("SELECT 1 FROM %1 WHERE {periodo} = ? AND (%2) LIMIT 1"))
                         .arg(Identificador(tabela), filtro),
-                    {bim})
+                    {periodo.chave()})
                 .isNull();
 }
 
@@ -288,7 +290,7 @@ DefinicaoRegistro DefinicaoFolha()
     return d;
 }
 
-bool ExisteChaveFolha(const Banco& banco, const QString& bim, const QString& matricula,
+bool ExisteChaveFolha(const Banco& banco, const Bimestre& periodo, const QString& matricula,
                       const QString& cpf, const QString& vinculo)
 {
     return !banco
@@ -296,39 +298,39 @@ bool ExisteChaveFolha(const Banco& banco, const QString& bim, const QString& mat
                     ComNomesAnexo27(QStringLiteral("SELECT 1 FROM {folha} WHERE {periodo} = ? AND "
                                                    "{matriculaFolha} = ? AND {cpfFolha} = ? "
                                                    "AND {vinculoFolha} = ? LIMIT 1")),
-                    {bim, matricula, cpf, vinculo})
+                    {periodo.chave(), matricula, cpf, vinculo})
                 .isNull();
 }
 
-std::optional<QString> NomePessoa(const Banco& banco, const QString& bim, const QString& cpf)
+std::optional<QString> NomePessoa(const Banco& banco, const Bimestre& periodo, const QString& cpf)
 {
     Consulta c = banco.consulta(
         ComNomesAnexo27(QStringLiteral(
             "SELECT {nome} FROM {pessoal} WHERE {periodo} = ? AND {cpfPessoa} = ? LIMIT 1")),
-        {bim, cpf});
+        {periodo.chave(), cpf});
     if (c.eof()) return std::nullopt;
     return c.texto(0);
 }
 
 std::optional<CodigoCadastrado> BuscaCodigo(const Banco& banco, const QString& tabela,
-                                            const QString& bim, const QString& codigo)
+                                            const Bimestre& periodo, const QString& codigo)
 {
     Consulta c =
         banco.consulta(ComNomesAnexo27(QStringLiteral("SELECT {codigo}, {descricao} FROM %1 WHERE "
                                                       "{periodo} = ? AND {codigo} = ? LIMIT 1"))
                            .arg(Identificador(tabela)),
-                       {bim, codigo});
+                       {periodo.chave(), codigo});
     if (c.eof()) return std::nullopt;
     return CodigoCadastrado{c.texto(0), c.texto(1)};
 }
 
-bool NivelExiste(const Banco& banco, const QString& bim, const QString& texto)
+bool NivelExiste(const Banco& banco, const Bimestre& periodo, const QString& texto)
 {
     return !banco
                 .escalar(
                     ComNomesAnexo27(QStringLiteral("SELECT 1 FROM {nivel} WHERE {periodo} = ? AND "
                                                    "{codigo} || '-' || {descricao} = ? LIMIT 1")),
-                    {bim, texto.trimmed()})
+                    {periodo.chave(), texto.trimmed()})
                 .isNull();
 }
 

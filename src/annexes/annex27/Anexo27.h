@@ -3,6 +3,7 @@
 #include "annexes/frames/RegistroLivre.h"
 #include "descriptions/Descricao.h"
 #include "platform/Banco.h"
+#include "platform/Bimestre.h"
 
 #include <QList>
 #include <QString>
@@ -36,18 +37,20 @@ DefinicaoRegistro Definicao(const Cadastro& cadastro);
 // The code as stored: trimmed; levels take the last four characters of "0000"
 // and the text ("7" -> "0007", "" -> "0000", "98765" -> "8765").
 QString CodigoGravado(const Cadastro& cadastro, const QString& digitado);
-bool CodigoExiste(const Banco& banco, const Cadastro& cadastro, const QString& bim,
+bool CodigoExiste(const Banco& banco, const Cadastro& cadastro, const Bimestre& periodo,
                   const QString& codigo);
 // The position type of the first two characters as "code-description"; empty when none.
 QString TipoCargo(const Banco& banco, const QString& texto);
 
-// The copies. The latest period below bim with rows in the table; empty when none.
-QString PeriodoAnterior(const Banco& banco, const QString& tabela, const QString& bim);
-// Copies the rows of `origem` into `bim` (replacing bim's rows when asked), in
+// The copies. The latest period below the one given with rows in the table; none when
+// no earlier one has rows.
+std::optional<Bimestre> PeriodoAnterior(const Banco& banco, const QString& tabela,
+                                        const Bimestre& periodo);
+// Copies the rows of `origem` into `periodo` (replacing its rows when asked), in
 // one transaction; answers the number of rows copied. Payroll rows take new
 // consecutive ids above the largest of the whole table, in the source's order.
-int CopiaPeriodo(const Banco& banco, const QString& tabela, const QString& bim,
-                 const QString& origem, bool substitui);
+int CopiaPeriodo(const Banco& banco, const QString& tabela, const Bimestre& periodo,
+                 const Bimestre& origem, bool substitui);
 
 // Digits only, at least one.
 bool SoDigitos(const QString& texto);
@@ -61,15 +64,15 @@ QString CodigoDaEscolha(const QVariant& escolha, int n);
 // The staff register. Fields: CPF (11 digits), Nome, ID, TituloEleitor,
 // DataNascimento, Sexo, the grade of instruction as "code-description".
 DefinicaoRegistro DefinicaoPessoal();
-bool CPFCadastrado(const Banco& banco, const QString& bim, const QString& cpf);
+bool CPFCadastrado(const Banco& banco, const Bimestre& periodo, const QString& cpf);
 // Whether the CPF stands in the period's payroll (the person is then kept).
-bool PessoaNaFolha(const Banco& banco, const QString& bim, const QString& cpf);
+bool PessoaNaFolha(const Banco& banco, const Bimestre& periodo, const QString& cpf);
 inline const QString AvisoPessoaNaFolha =
     QStringLiteral("Não é possível excluir a Pessoa, existe(m) dado(s) relacionado(s) na Folha de "
                    "Pagamento do FUNDEB.");
 // The close check's rows: no sex given.
 QString FiltroSexoNaoInformado();
-bool ExisteNoFiltro(const Banco& banco, const QString& tabela, const QString& bim,
+bool ExisteNoFiltro(const Banco& banco, const QString& tabela, const Bimestre& periodo,
                     const QString& filtro);
 // "Informe o CPF." or "Informe o Nome."; empty when the row may be written.
 QString CriticaPessoa(const QString& cpf, const QString& nome);
@@ -102,13 +105,13 @@ enum class CampoFolha {
 };
 DefinicaoRegistro DefinicaoFolha();
 // The open period already holds that registration, CPF and link.
-bool ExisteChaveFolha(const Banco& banco, const QString& bim, const QString& matricula,
+bool ExisteChaveFolha(const Banco& banco, const Bimestre& periodo, const QString& matricula,
                       const QString& cpf, const QString& vinculo);
 inline const QString AvisoChaveFolha =
     QStringLiteral("Existe um Registro, no Bimestre Referente, com Matrícula, CPF e Vínculo "
                    "Iguais. Altere uns desses campos!");
 // The name of the period's staff member of that CPF.
-std::optional<QString> NomePessoa(const Banco& banco, const QString& bim, const QString& cpf);
+std::optional<QString> NomePessoa(const Banco& banco, const Bimestre& periodo, const QString& cpf);
 // A code of the period's posts or places as stored (the lookup ignores case),
 // with its description.
 struct CodigoCadastrado
@@ -116,9 +119,9 @@ struct CodigoCadastrado
     QString codigo, descricao;
 };
 std::optional<CodigoCadastrado> BuscaCodigo(const Banco& banco, const QString& tabela,
-                                            const QString& bim, const QString& codigo);
+                                            const Bimestre& periodo, const QString& codigo);
 // The period's level whose "code-description" is the text.
-bool NivelExiste(const Banco& banco, const QString& bim, const QString& texto);
+bool NivelExiste(const Banco& banco, const Bimestre& periodo, const QString& texto);
 // A form of entry or of leaving by the first two characters, as "code-description".
 std::optional<QString> Forma(const Banco& banco, const QString& tabela, const QString& texto);
 // The close checks' rows: a leave date without a known form of leaving; a post

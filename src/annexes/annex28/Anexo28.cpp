@@ -62,14 +62,14 @@ bool soDigitos(const QString& t)
 
 // The open bimester's origins of a kind: the id, the period, then the table's
 // columns in order.
-Consulta origens(const Banco& banco, int situacao, const QString& bimReferencia)
+Consulta origens(const Banco& banco, int situacao, const Bimestre& periodo)
 {
     const TabelaAnexo& t = tabela(situacao);
     return banco.consulta(
         QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %4")
             .arg((QStringList{t.campo(), t.periodo} + t.nomes()).join(QStringLiteral(", ")), t.nome,
                  t.periodo, t.campo()),
-        {bimReferencia});
+        {periodo.chave()});
 }
 
 // A stored text, a date and an amount as the register lists them.
@@ -154,9 +154,9 @@ int ColunasOrigem(int situacao)
     return 2 + int(tabela(situacao).colunas.size());
 }
 
-QList<AquisicaoAnexo28> Aquisicoes(const Banco& banco, const QString& bimReferencia)
+QList<AquisicaoAnexo28> Aquisicoes(const Banco& banco, const Bimestre& periodo)
 {
-    Consulta c = origens(banco, SituacaoVeiculo::Aquisicao, bimReferencia);
+    Consulta c = origens(banco, SituacaoVeiculo::Aquisicao, periodo);
     QList<AquisicaoAnexo28> r;
     for (; !c.eof(); c.proximo())
         r.append({.id = c.inteiro(0),
@@ -169,9 +169,9 @@ QList<AquisicaoAnexo28> Aquisicoes(const Banco& banco, const QString& bimReferen
     return r;
 }
 
-QList<LocacaoAnexo28> Locacoes(const Banco& banco, const QString& bimReferencia)
+QList<LocacaoAnexo28> Locacoes(const Banco& banco, const Bimestre& periodo)
 {
-    Consulta c = origens(banco, SituacaoVeiculo::Locacao, bimReferencia);
+    Consulta c = origens(banco, SituacaoVeiculo::Locacao, periodo);
     QList<LocacaoAnexo28> r;
     for (; !c.eof(); c.proximo())
         r.append({.id = c.inteiro(0),
@@ -186,9 +186,9 @@ QList<LocacaoAnexo28> Locacoes(const Banco& banco, const QString& bimReferencia)
     return r;
 }
 
-QList<CessaoAnexo28> Cessoes(const Banco& banco, const QString& bimReferencia)
+QList<CessaoAnexo28> Cessoes(const Banco& banco, const Bimestre& periodo)
 {
-    Consulta c = origens(banco, SituacaoVeiculo::Cessao, bimReferencia);
+    Consulta c = origens(banco, SituacaoVeiculo::Cessao, periodo);
     QList<CessaoAnexo28> r;
     for (; !c.eof(); c.proximo())
         r.append({.id = c.inteiro(0),
@@ -294,11 +294,11 @@ ResultadoCopiaAnexo28 CopiaBimestreAnterior(const Sessao& s, int situacao)
 {
     switch (situacao) {
     case SituacaoVeiculo::Locacao:
-        return ImportaLocacoesBimestreAnterior(s.banco, s.chavePeriodo());
+        return ImportaLocacoesBimestreAnterior(s.banco, s.periodo);
     case SituacaoVeiculo::Cessao:
-        return ImportaCessoesBimestreAnterior(s.banco, s.chavePeriodo());
+        return ImportaCessoesBimestreAnterior(s.banco, s.periodo);
     default:
-        return ImportaAquisicoesBimestreAnterior(s.banco, s.chavePeriodo());
+        return ImportaAquisicoesBimestreAnterior(s.banco, s.periodo);
     }
 }
 
@@ -334,7 +334,7 @@ QString DocumentoParaDigitar(const QString& mostrado)
 }
 
 QList<VeiculoAnexo28> Veiculos(const Banco& banco, int situacao, qint64 idOrigem,
-                               const QString& bimReferencia)
+                               const Bimestre& periodo)
 {
     if (situacao == 0 || idOrigem == 0) return {};
     // The vehicle's columns as the grid shows them, each code followed by its description.
@@ -365,7 +365,7 @@ QList<VeiculoAnexo28> Veiculos(const Banco& banco, int situacao, qint64 idOrigem
                    " WHERE v.{periodo} = ? AND v.{situacao} = ? AND v.{idOrigem} = ? "
                    "ORDER BY v.{idVeiculo}"));
     }();
-    Consulta c = banco.consulta(sql, {bimReferencia, situacao, idOrigem});
+    Consulta c = banco.consulta(sql, {periodo.chave(), situacao, idOrigem});
     QList<VeiculoAnexo28> r;
     for (; !c.eof(); c.proximo()) {
         VeiculoAnexo28 v{.id = c.inteiro(0),

@@ -3,6 +3,7 @@
 #include "ArmazemAnexo28.h"
 #include "annexes/annex28/descricao/DescricaoAnexo28.h"
 #include "platform/Banco.h"
+#include "platform/Bimestre.h"
 #include "shell/Auxiliares.h"
 #include "shell/Sessao.h"
 
@@ -49,9 +50,9 @@ enum class ColVeiculo {
 int ColunasOrigem(int situacao);
 
 // The open bimester's origins of a kind, by id.
-QList<AquisicaoAnexo28> Aquisicoes(const Banco& banco, const QString& bimReferencia);
-QList<LocacaoAnexo28> Locacoes(const Banco& banco, const QString& bimReferencia);
-QList<CessaoAnexo28> Cessoes(const Banco& banco, const QString& bimReferencia);
+QList<AquisicaoAnexo28> Aquisicoes(const Banco& banco, const Bimestre& periodo);
+QList<LocacaoAnexo28> Locacoes(const Banco& banco, const Bimestre& periodo);
+QList<CessaoAnexo28> Cessoes(const Banco& banco, const Bimestre& periodo);
 // The check before an origin row is written: the fault list, or empty. A new row
 // is checked under the id and period it is about to take.
 QString CriticaOrigem(const Sessao& s, const AquisicaoAnexo28& a, bool nova,
@@ -100,7 +101,7 @@ QString DocumentoParaDigitar(const QString& mostrado);
 // The vehicles of one origin in the open bimester, with the descriptions of their
 // codes; a vehicle whose code names no row of its table is not listed.
 QList<VeiculoAnexo28> Veiculos(const Banco& banco, int situacao, qint64 idOrigem,
-                               const QString& bimReferencia);
+                               const Bimestre& periodo);
 // The tank's litres as the grid shows them ("45,5"), and as typed ("50", "45,5"):
 // none for a text that is no number.
 QString TextoTanque(const VeiculoAnexo28& v);

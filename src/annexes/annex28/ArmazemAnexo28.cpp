@@ -2,7 +2,6 @@
 
 #include "annexes/annex28/descricao/DescricaoAnexo28.h"
 #include "annexes/frames/ImportaGenericoComum.h"
-#include "platform/Bimestre.h"
 #include "platform/Erro.h"
 #include "platform/Mensagens.h"
 #include "shell/Auxiliares.h"
@@ -208,10 +207,11 @@ QString chaveProcesso(const QString& processo)
     return processo.trimmed().toCaseFolded();
 }
 
-ResultadoCopiaAnexo28 importa(const Banco& banco, const Origem& o, const QString& atual)
+ResultadoCopiaAnexo28 importa(const Banco& banco, const Origem& o, const Bimestre& periodo)
 {
     ResultadoCopiaAnexo28 r;
-    const QString anterior = BimestreAnteriorAnexo28(atual);
+    const QString atual = periodo.chave();
+    const QString anterior = periodo.anterior().chave();
     grava(o.erroImporta, [&] {
         Transacao transacao(banco);
         // What the open bimester held before this copy: origins copied earlier (or
@@ -435,36 +435,28 @@ bool OrigemTemVeiculos(const Banco& banco, int situacao, const QVariant& idOrige
 
 // --- Copy ---
 
-QString BimestreAnteriorAnexo28(const QString& periodo)
-{
-    return Bimestre::DaChave(periodo).anterior().chave();
-}
-
-Consulta LocalizaVeiculosOrigem(const Banco& banco, qint64 idOrigem, const QString& bimReferencia,
+Consulta LocalizaVeiculosOrigem(const Banco& banco, qint64 idOrigem, const Bimestre& periodo,
                                 int situacao)
 {
     Consulta c;
     grava(QStringLiteral("Erro ao tentar Localizar Dados das Aquisições do Bimestre Anteriror"),
-          [&] { c = veiculosDaOrigem(banco, idOrigem, bimReferencia, situacao); });
+          [&] { c = veiculosDaOrigem(banco, idOrigem, periodo.chave(), situacao); });
     return c;
 }
 
-ResultadoCopiaAnexo28 ImportaAquisicoesBimestreAnterior(const Banco& banco,
-                                                        const QString& bimReferencia)
+ResultadoCopiaAnexo28 ImportaAquisicoesBimestreAnterior(const Banco& banco, const Bimestre& periodo)
 {
-    return importa(banco, aquisicao(), bimReferencia);
+    return importa(banco, aquisicao(), periodo);
 }
 
-ResultadoCopiaAnexo28 ImportaLocacoesBimestreAnterior(const Banco& banco,
-                                                      const QString& bimReferencia)
+ResultadoCopiaAnexo28 ImportaLocacoesBimestreAnterior(const Banco& banco, const Bimestre& periodo)
 {
-    return importa(banco, locacao(), bimReferencia);
+    return importa(banco, locacao(), periodo);
 }
 
-ResultadoCopiaAnexo28 ImportaCessoesBimestreAnterior(const Banco& banco,
-                                                     const QString& bimReferencia)
+ResultadoCopiaAnexo28 ImportaCessoesBimestreAnterior(const Banco& banco, const Bimestre& periodo)
 {
-    return importa(banco, cessao(), bimReferencia);
+    return importa(banco, cessao(), periodo);
 }
 
 // --- Checks ---

@@ -2,6 +2,7 @@
 
 #include "annexes/frames/ChavesDaExecucao.h"
 #include "platform/Banco.h"
+#include "platform/Bimestre.h"
 #include "platform/Erro.h"
 #include "platform/Moeda.h"
 #include "store/CriticasRegistros.h"
@@ -147,13 +148,9 @@ bool OrigemTemVeiculos(const Banco& banco, int situacao, const QVariant& idOrige
 
 // --- Copy from the previous bimester ---------------------------------------------
 
-// The period before the given one: bimester 01 goes back to bimester 06 of the year
-// before ("201601" -> "201506"), any other one step ("201604" -> "201603").
-QString BimestreAnteriorAnexo28(const QString& periodo);
-
 // Every column of the vehicles with that origin, period and situation. A failure
 // throws FalhaArmazem28.
-Consulta LocalizaVeiculosOrigem(const Banco& banco, qint64 idOrigem, const QString& bimReferencia,
+Consulta LocalizaVeiculosOrigem(const Banco& banco, qint64 idOrigem, const Bimestre& periodo,
                                 int situacao);
 
 struct ResultadoCopiaAnexo28
@@ -166,17 +163,15 @@ struct ResultadoCopiaAnexo28
     int origensJaExistentes = 0;
 };
 
-// Copy the previous bimester's origins of one kind into the open one (`bimReferencia`),
+// Copy the previous bimester's origins of one kind into the open one (`periodo`),
 // each under a new id with its vehicles (new ids, pointing at the copy). All or
 // nothing: a failure throws FalhaArmazem28. An origin whose process number the open
 // bimester already holds for that kind is skipped, so that running the copy again
 // adds nothing twice.
 ResultadoCopiaAnexo28 ImportaAquisicoesBimestreAnterior(const Banco& banco,
-                                                        const QString& bimReferencia);
-ResultadoCopiaAnexo28 ImportaLocacoesBimestreAnterior(const Banco& banco,
-                                                      const QString& bimReferencia);
-ResultadoCopiaAnexo28 ImportaCessoesBimestreAnterior(const Banco& banco,
-                                                     const QString& bimReferencia);
+                                                        const Bimestre& periodo);
+ResultadoCopiaAnexo28 ImportaLocacoesBimestreAnterior(const Banco& banco, const Bimestre& periodo);
+ResultadoCopiaAnexo28 ImportaCessoesBimestreAnterior(const Banco& banco, const Bimestre& periodo);
 
 // --- Record checks ---------------------------------------------------------------
 // Each runs every test and answers valido when none failed; otherwise the text is

@@ -64,12 +64,12 @@ QString CnpjComPontos(const QString& cnpj)
     return t.size() == 14 ? FormataCPFCNPJ(t, true) : t;
 }
 
-QList<Convenio> Convenios(const Banco& b, const QString& bimestre, bool anteriores)
+QList<Convenio> Convenios(const Banco& b, const Bimestre& bimestre, bool anteriores)
 {
     Consulta c =
         linhas(b, Nivel::Convenio,
                anteriores ? QStringLiteral("{periodo} <= ?") : QStringLiteral("{periodo} = ?"),
-               {bimestre});
+               {bimestre.chave()});
     QList<Convenio> r;
     for (; !c.eof(); c.proximo())
         r.append({.numeroProcesso = c.texto(2),
@@ -137,10 +137,10 @@ QString Pendencias(const Banco& b, qint64 id)
     return r;
 }
 
-QList<AditivoConvenio> Aditivos(const Banco& b, const QString& bimestre, qint64 idMovimento)
+QList<AditivoConvenio> Aditivos(const Banco& b, const Bimestre& bimestre, qint64 idMovimento)
 {
     Consulta c = linhas(b, Nivel::Aditivo, QStringLiteral("{movimento} = ? AND {periodo} = ?"),
-                        {idMovimento, bimestre});
+                        {idMovimento, bimestre.chave()});
     QList<AditivoConvenio> r;
     for (; !c.eof(); c.proximo())
         r.append({.idMovimento = idMovimento,
@@ -184,10 +184,10 @@ void ExcluiAditivo(const Banco& b, qint64 id)
     ::ExcluiAditivoConvenio(b, QString::number(id));
 }
 
-QList<ExecucaoConvenio> Execucoes(const Banco& b, const QString& bimestre, qint64 idMovimento)
+QList<ExecucaoConvenio> Execucoes(const Banco& b, const Bimestre& bimestre, qint64 idMovimento)
 {
     Consulta c = linhas(b, Nivel::Execucao, QStringLiteral("{movimento} = ? AND {periodo} = ?"),
-                        {idMovimento, bimestre});
+                        {idMovimento, bimestre.chave()});
     QList<ExecucaoConvenio> r;
     for (; !c.eof(); c.proximo())
         r.append({.idMovimento = idMovimento,

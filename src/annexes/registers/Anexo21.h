@@ -3,6 +3,7 @@
 #include "ArmazemAnexo21.h"
 #include "annexes/frames/RegistroLivre.h"
 #include "platform/Banco.h"
+#include "platform/Bimestre.h"
 #include "store/CriticasRegistros.h"
 
 #include <QList>
@@ -63,7 +64,7 @@ inline const QString MsgCnpj = QStringLiteral("CNPJ Inválido");
 QString CnpjSemPontos(const QString& cnpj);
 QString CnpjComPontos(const QString& cnpj);
 
-QList<Convenio> Convenios(const Banco& b, const QString& bimestre, bool anteriores);
+QList<Convenio> Convenios(const Banco& b, const Bimestre& bimestre, bool anteriores);
 // The sum of the three sources' amounts, a missing one as zero.
 Moeda Total(const Convenio& c);
 QString CriticaConvenio(const Banco& b, const Convenio& c, const FalhaCritica& falha);
@@ -75,13 +76,13 @@ void ExcluiConvenio(const Banco& b, qint64 id);
 QString Pendencias(const Banco& b, qint64 id);
 
 // The rows of the transfer chosen; a new one is checked and written under it.
-QList<AditivoConvenio> Aditivos(const Banco& b, const QString& bimestre, qint64 idMovimento);
+QList<AditivoConvenio> Aditivos(const Banco& b, const Bimestre& bimestre, qint64 idMovimento);
 QString CriticaAditivo(AditivoConvenio a, qint64 idMovimento, const FalhaCritica& falha);
 qint64 InsereAditivo(const Sessao& s, AditivoConvenio a, qint64 idMovimento);
 void AtualizaAditivo(const Banco& b, const AditivoConvenio& a);
 void ExcluiAditivo(const Banco& b, qint64 id);
 
-QList<ExecucaoConvenio> Execucoes(const Banco& b, const QString& bimestre, qint64 idMovimento);
+QList<ExecucaoConvenio> Execucoes(const Banco& b, const Bimestre& bimestre, qint64 idMovimento);
 // Transfer plus investment revenue, less the amount spent.
 Moeda Saldo(const ExecucaoConvenio& e);
 QString CriticaExecucao(ExecucaoConvenio e, qint64 idMovimento, const FalhaCritica& falha);

@@ -47,7 +47,7 @@ QString CpfSemPontos(const QString& cpf)
     return digitos.isEmpty() ? t : digitos;
 }
 
-QList<ConcessaoAnexo25> Concessoes(const Banco& b, const QString& bimestre, bool anteriores)
+QList<ConcessaoAnexo25> Concessoes(const Banco& b, const Bimestre& bimestre, bool anteriores)
 {
     const TabelaAnexo& t = Tabela(Nivel::Concessao);
     Consulta c = b.consulta(
@@ -56,7 +56,7 @@ QList<ConcessaoAnexo25> Concessoes(const Banco& b, const QString& bimestre, bool
             .arg(colunasConcessao(), t.nome, Descricao25::TabelaBaseLegal(),
                  t.coluna(FundamentoLegal), t.periodo,
                  anteriores ? QStringLiteral("<=") : QStringLiteral("="), t.campo()),
-        {bimestre});
+        {bimestre.chave()});
     QList<ConcessaoAnexo25> r;
     for (; !c.eof(); c.proximo())
         r.append({.numeroProcesso = c.texto(1),

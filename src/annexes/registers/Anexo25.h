@@ -3,6 +3,7 @@
 #include "ArmazemAnexo25.h"
 #include "annexes/frames/RegistroLivre.h"
 #include "platform/Banco.h"
+#include "platform/Bimestre.h"
 #include "store/CriticasRegistros.h"
 
 #include <QDate>
@@ -56,7 +57,7 @@ inline const QString MsgCpf = QStringLiteral("Informe o CPF Correto.");
 QString CpfSemPontos(const QString& cpf);
 // The advances of the bimester, or of it and every earlier one; an advance whose
 // legal basis is unknown is not listed. The CPF comes as stored (the grid punctuates it).
-QList<ConcessaoAnexo25> Concessoes(const Banco& b, const QString& bimestre, bool anteriores);
+QList<ConcessaoAnexo25> Concessoes(const Banco& b, const Bimestre& bimestre, bool anteriores);
 // The refusal of an advance's row (the record check's notice, or the unknown
 // legal basis and commitment); empty when it may be written.
 QString CriticaConcessao(const Banco& b, const QString& codigoOrgao, const ConcessaoAnexo25& c,

@@ -28,11 +28,11 @@ qint64 proximaConta(const Banco& b)
         .toLongLong();
 }
 
-qint64 insereEntrada(const Banco& b, qint64 idConta, qint64 idPessoa, const QString& bimestre)
+qint64 insereEntrada(const Banco& b, qint64 idConta, qint64 idPessoa, const Bimestre& bimestre)
 {
     b.executa(
         Sql("INSERT INTO {TabelaResponsavel} ({IdConta}, {IdPessoa}, {Periodo}) VALUES (?, ?, ?)"),
-        {idConta, idOuNulo(idPessoa), bimestre});
+        {idConta, idOuNulo(idPessoa), bimestre.chave()});
     return b.ultimoId();
 }
 
@@ -53,7 +53,7 @@ QString recusaPagamentos(qint64 n)
 
 } // namespace
 
-QList<LinhaConta> Lista(const Banco& b, const QString& bimestre)
+QList<LinhaConta> Lista(const Banco& b, const Bimestre& bimestre)
 {
     Consulta c = b.consulta(Sql("SELECT c.{IdConta}, c.{Periodo}, k.CodFebraban || '-' || k.nome "
                                 "AS banco, c.{Agencia}, "
@@ -64,7 +64,7 @@ QList<LinhaConta> Lista(const Banco& b, const QString& bimestre)
                                 "LEFT JOIN {TabelaResponsavel} r ON r.{IdConta} = c.{IdConta} "
                                 "LEFT JOIN Pessoa p ON p.idPessoa = r.{IdPessoa} "
                                 "WHERE c.{Periodo} = ? ORDER BY c.{IdConta}, r.{IdResponsavel}"),
-                            {bimestre});
+                            {bimestre.chave()});
     QList<LinhaConta> r;
     for (; !c.eof(); c.proximo())
         r.append({.idConta = c.inteiro(0),
@@ -96,19 +96,19 @@ qint64 IdBancoDoTexto(const Banco& b, const QString& texto)
         .toLongLong();
 }
 
-bool VerificaChave(const Banco& b, const QString& bimestre, const LinhaConta& l)
+bool VerificaChave(const Banco& b, const Bimestre& bimestre, const LinhaConta& l)
 {
     return !b.escalar(
                  Sql("SELECT 1 FROM {TabelaConta} c JOIN {TabelaResponsavel} r ON r.{IdConta} = "
                      "c.{IdConta} WHERE c.{Periodo} = ? AND c.{IdBanco} = ? AND c.{Agencia} = ? "
                      "AND "
                      "c.{Conta} = ? AND r.{IdPessoa} = ? AND r.{IdResponsavel} <> ? LIMIT 1"),
-                 {bimestre, IdBancoDoTexto(b, l.banco), l.agencia, l.conta, l.idPessoa,
+                 {bimestre.chave(), IdBancoDoTexto(b, l.banco), l.agencia, l.conta, l.idPessoa,
                   l.idResponsavel})
                 .isNull();
 }
 
-QString Critica(const Banco& b, const QString& bimestre, const LinhaConta& l, bool nova)
+QString Critica(const Banco& b, const Bimestre& bimestre, const LinhaConta& l, bool nova)
 {
     for (const QString* t : {&l.banco, &l.agencia, &l.conta, &l.descricao, &l.responsavel})
         if (t->trimmed().isEmpty()) return MsgPreencha;
@@ -119,15 +119,15 @@ QString Critica(const Banco& b, const QString& bimestre, const LinhaConta& l, bo
     return {};
 }
 
-QVariant ContaDoBimestre(const Banco& b, const QString& bimestre, const LinhaConta& l)
+QVariant ContaDoBimestre(const Banco& b, const Bimestre& bimestre, const LinhaConta& l)
 {
     return b.escalar(
         Sql("SELECT {IdConta} FROM {TabelaConta} WHERE {Periodo} = ? AND {IdBanco} = ? AND "
             "{Agencia} = ? AND {Conta} = ? ORDER BY {IdConta} LIMIT 1"),
-        {bimestre, IdBancoDoTexto(b, l.banco), l.agencia, l.conta});
+        {bimestre.chave(), IdBancoDoTexto(b, l.banco), l.agencia, l.conta});
 }
 
-void Inclui(const Banco& b, const QString& bimestre, LinhaConta& l)
+void Inclui(const Banco& b, const Bimestre& bimestre, LinhaConta& l)
 {
     Transacao tr(b);
     const qint64 idBanco = IdBancoDoTexto(b, l.banco);
@@ -139,7 +139,7 @@ void Inclui(const Banco& b, const QString& bimestre, LinhaConta& l)
         b.executa(
             Sql("INSERT INTO {TabelaConta} ({IdConta}, {Periodo}, {IdBanco}, {Agencia}, {Conta}, "
                 "{Descricao}) VALUES (?, ?, ?, ?, ?, ?)"),
-            {id, bimestre, idBanco, l.agencia, l.conta, l.descricao});
+            {id, bimestre.chave(), idBanco, l.agencia, l.conta, l.descricao});
     } else {
         // The row shows the account it joined as stored: the typed description is not.
         const QString sql = Sql("SELECT {Descricao} FROM {TabelaConta} WHERE {IdConta} = ?");
@@ -149,11 +149,11 @@ void Inclui(const Banco& b, const QString& bimestre, LinhaConta& l)
     tr.confirma();
     l.descricao = descricao;
     l.idConta = id;
-    l.bimestre = bimestre;
+    l.bimestre = bimestre.chave();
     l.idResponsavel = entrada;
 }
 
-void Atualiza(const Banco& b, const QString& bimestre, LinhaConta& l)
+void Atualiza(const Banco& b, const Bimestre& bimestre, LinhaConta& l)
 {
     Transacao tr(b);
     qint64 entrada = l.idResponsavel;
@@ -168,7 +168,7 @@ void Atualiza(const Banco& b, const QString& bimestre, LinhaConta& l)
     l.idResponsavel = entrada;
 }
 
-bool GravaImportada(const Banco& b, const QString& bimestre, LinhaConta& l)
+bool GravaImportada(const Banco& b, const Bimestre& bimestre, LinhaConta& l)
 {
     const QVariant existente = ContaDoBimestre(b, bimestre, l);
     if (existente.isNull()) {
@@ -176,11 +176,11 @@ bool GravaImportada(const Banco& b, const QString& bimestre, LinhaConta& l)
         return false;
     }
     l.idConta = existente.toLongLong();
-    l.bimestre = bimestre;
+    l.bimestre = bimestre.chave();
     l.idResponsavel =
         b.escalar(Sql("SELECT {IdResponsavel} FROM {TabelaResponsavel} WHERE {IdConta} = ? AND "
                       "{Periodo} = ? ORDER BY {IdResponsavel} LIMIT 1"),
-                  {l.idConta, bimestre})
+                  {l.idConta, bimestre.chave()})
             .toLongLong();
     Atualiza(b, bimestre, l);
     return true;
@@ -204,20 +204,20 @@ QString Exclui(const Banco& b, const LinhaConta& l)
     return {};
 }
 
-QString BimestreAnterior(const Banco& b, const QString& bimestre)
+QString BimestreAnterior(const Banco& b, const Bimestre& bimestre)
 {
-    const QVariant v =
-        b.escalar(Sql("SELECT MAX({Periodo}) FROM {TabelaConta} WHERE {Periodo} < ?"), {bimestre});
+    const QVariant v = b.escalar(
+        Sql("SELECT MAX({Periodo}) FROM {TabelaConta} WHERE {Periodo} < ?"), {bimestre.chave()});
     return v.isNull() ? QString() : v.toString();
 }
 
-QString RecusaSubstituicao(const Banco& b, const QString& bimestre)
+QString RecusaSubstituicao(const Banco& b, const Bimestre& bimestre)
 {
     const qint64 usadas =
         b.escalar(
              Sql("SELECT COUNT(*) FROM {TabelaPagamento} p JOIN {TabelaConta} c ON c.{IdConta} = "
                  "p.{ContaPagamento} WHERE c.{Periodo} = ?"),
-             {bimestre})
+             {bimestre.chave()})
             .toLongLong();
     if (usadas == 0) return {};
     return QStringLiteral("As contas do bimestre corrente não podem ser substituídas: "
@@ -225,7 +225,7 @@ QString RecusaSubstituicao(const Banco& b, const QString& bimestre)
         .arg(usadas);
 }
 
-Copia CopiaAnterior(const Banco& b, const QString& bimestre, QString& recusa)
+Copia CopiaAnterior(const Banco& b, const Bimestre& bimestre, QString& recusa)
 {
     recusa.clear();
     Copia r;
@@ -237,8 +237,8 @@ Copia CopiaAnterior(const Banco& b, const QString& bimestre, QString& recusa)
     // The bimester's entries go with its accounts: none is left without one.
     b.executa(Sql("DELETE FROM {TabelaResponsavel} WHERE {IdConta} IN (SELECT {IdConta} FROM "
                   "{TabelaConta} WHERE {Periodo} = ?)"),
-              {bimestre});
-    b.executa(Sql("DELETE FROM {TabelaConta} WHERE {Periodo} = ?"), {bimestre});
+              {bimestre.chave()});
+    b.executa(Sql("DELETE FROM {TabelaConta} WHERE {Periodo} = ?"), {bimestre.chave()});
     // One account per bank, agency and number, whatever rows the source repeats.
     Consulta contas = b.consulta(
         Sql("SELECT MIN({IdConta}), {IdBanco}, {Agencia}, {Conta}, MIN({Descricao}) FROM "
@@ -247,9 +247,9 @@ Copia CopiaAnterior(const Banco& b, const QString& bimestre, QString& recusa)
         {r.origem});
     qint64 id = proximaConta(b);
     for (; !contas.eof(); contas.proximo(), ++id, ++r.contas) {
-        b.executa(
-            Sql("INSERT INTO {TabelaConta} VALUES (?, ?, ?, ?, ?, ?)"),
-            {id, bimestre, contas.valor(1), contas.valor(2), contas.valor(3), contas.valor(4)});
+        b.executa(Sql("INSERT INTO {TabelaConta} VALUES (?, ?, ?, ?, ?, ?)"),
+                  {id, bimestre.chave(), contas.valor(1), contas.valor(2), contas.valor(3),
+                   contas.valor(4)});
         // Each distinct person of the source rows of that account once; none gives
         // one entry without a person.
         Consulta pessoas = b.consulta(
@@ -270,14 +270,14 @@ Copia CopiaAnterior(const Banco& b, const QString& bimestre, QString& recusa)
     return r;
 }
 
-QList<ContaConsulta> ConsultaContas(const Banco& b, const QString& bimestre,
+QList<ContaConsulta> ConsultaContas(const Banco& b, const Bimestre& bimestre,
                                     const QString& descricao, const QString& banco,
                                     const QString& conta)
 {
     QString sql =
         Sql("SELECT c.{IdConta}, c.{Agencia}, c.{Conta}, k.nome, c.{Descricao} FROM "
             "{TabelaConta} c JOIN Banco k ON k.idBanco = c.{IdBanco} WHERE c.{Periodo} <= ?");
-    QVariantList p{bimestre};
+    QVariantList p{bimestre.chave()};
     const auto filtro = [&](const QString& valor, const QString& coluna) {
         if (valor.trimmed().isEmpty()) return;
         sql += QStringLiteral(" AND ") + coluna + QStringLiteral(" LIKE ? ESCAPE '\\'");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Banco.h"
+#include "platform/Bimestre.h"
 
 #include <QList>
 #include <QString>
@@ -33,7 +34,7 @@ inline const QString MsgSemAnterior =
     QStringLiteral("Não há Registro de Conta Corrente no Bimestre Anterior.");
 
 // The bimester's rows, by account id.
-QList<LinhaConta> Lista(const Banco& b, const QString& bimestre);
+QList<LinhaConta> Lista(const Banco& b, const Bimestre& bimestre);
 // "code-name" of the bank whose code is the text's first three characters,
 // trimmed; empty when no bank has it.
 QString BancoDoCodigo(const Banco& b, const QString& texto);
@@ -41,24 +42,24 @@ QString BancoDoCodigo(const Banco& b, const QString& texto);
 qint64 IdBancoDoTexto(const Banco& b, const QString& texto);
 // The bimester has the same bank, agency, number and person in another entry
 // than the row's own.
-bool VerificaChave(const Banco& b, const QString& bimestre, const LinhaConta& linha);
+bool VerificaChave(const Banco& b, const Bimestre& bimestre, const LinhaConta& linha);
 // The refusal of a row before it is written; empty when it may be.
-QString Critica(const Banco& b, const QString& bimestre, const LinhaConta& linha, bool nova);
+QString Critica(const Banco& b, const Bimestre& bimestre, const LinhaConta& linha, bool nova);
 // The id of the bimester's account of the row's bank, agency and number; null when none.
-QVariant ContaDoBimestre(const Banco& b, const QString& bimestre, const LinhaConta& linha);
+QVariant ContaDoBimestre(const Banco& b, const Bimestre& bimestre, const LinhaConta& linha);
 // Stores a new row: the account of the same bank, agency and number when the
 // bimester has one (its description stays, and becomes the row's), else a new
 // one; then the entry. Fills the ids and the period. Throws ErroBanco, having
 // stored nothing.
-void Inclui(const Banco& b, const QString& bimestre, LinhaConta& linha);
+void Inclui(const Banco& b, const Bimestre& bimestre, LinhaConta& linha);
 // The row's person (a first entry when the account had none) and the account's
 // description.
-void Atualiza(const Banco& b, const QString& bimestre, LinhaConta& linha);
+void Atualiza(const Banco& b, const Bimestre& bimestre, LinhaConta& linha);
 // An imported line: the bimester's account of the same bank, agency and number
 // takes the line's description, and its first entry the line's person (the
 // holder is replaced); without one, a new account with its entry. Answers whether
 // the account was stored. Throws ErroBanco, having stored nothing.
-bool GravaImportada(const Banco& b, const QString& bimestre, LinhaConta& linha);
+bool GravaImportada(const Banco& b, const Bimestre& bimestre, LinhaConta& linha);
 // Deletes the row's entry, and the account with its last one. Refused (the answer
 // says why, nothing is deleted) while Annex 14 payments name an account it would delete.
 QString Exclui(const Banco& b, const LinhaConta& linha);
@@ -70,15 +71,15 @@ struct Copia
     int contas = 0;
 };
 // The bimester the copy would read; empty when none.
-QString BimestreAnterior(const Banco& b, const QString& bimestre);
+QString BimestreAnterior(const Banco& b, const Bimestre& bimestre);
 // Why the bimester's accounts may not be replaced (Annex 14 payments name them);
 // empty when they may.
-QString RecusaSubstituicao(const Banco& b, const QString& bimestre);
+QString RecusaSubstituicao(const Banco& b, const Bimestre& bimestre);
 // Replaces the bimester's accounts and entries by those of the latest earlier
 // one, in one transaction: each account once, with all its persons. Refused (a
 // non-empty recusa, nothing changed) while Annex 14 payments name an account of
 // the bimester.
-Copia CopiaAnterior(const Banco& b, const QString& bimestre, QString& recusa);
+Copia CopiaAnterior(const Banco& b, const Bimestre& bimestre, QString& recusa);
 
 // --- The current-account lookup ---
 struct ContaConsulta
@@ -90,7 +91,7 @@ struct ContaConsulta
 };
 // The accounts of the bimester and of earlier ones whose bank is known, each
 // non-blank filter contained (as typed) in its column.
-QList<ContaConsulta> ConsultaContas(const Banco& b, const QString& bimestre,
+QList<ContaConsulta> ConsultaContas(const Banco& b, const Bimestre& bimestre,
                                     const QString& descricao, const QString& banco,
                                     const QString& conta);
 

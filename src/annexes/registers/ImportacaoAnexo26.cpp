@@ -38,7 +38,7 @@ ImportadorAnexo ImportadorGenerico26(const Sessao& sessao)
     i.movimento = i.apagadas.value(0);
     // Accounts that Annex 14 payments name are not replaced: the payments would lose them.
     i.apagadasAgora = [tabelas = i.apagadas, sessao] {
-        const QString recusa = Anexo26::RecusaSubstituicao(sessao.banco, sessao.chavePeriodo());
+        const QString recusa = Anexo26::RecusaSubstituicao(sessao.banco, sessao.periodo);
         if (!recusa.isEmpty()) throw ImportacaoInterrompida(recusa);
         return tabelas;
     };
@@ -70,7 +70,7 @@ ImportadorAnexo ImportadorGenerico26(const Sessao& sessao)
                                   QStringLiteral(" - ") + RetornaMensagem(sessao.banco, 971));
             falha = 971;
         }
-        if (l.idPessoa > 0 && Anexo26::VerificaChave(sessao.banco, sessao.chavePeriodo(), l)) {
+        if (l.idPessoa > 0 && Anexo26::VerificaChave(sessao.banco, sessao.periodo, l)) {
             log.grava(rotulo, QStringLiteral("Responsável já cadastrado para essa conta."));
             falha = -1;
         }
@@ -78,13 +78,12 @@ ImportadorAnexo ImportadorGenerico26(const Sessao& sessao)
     };
     i.grava = [sessao](const CamposLinha& c, QChar, ContextoLinha& contexto) {
         const Banco& b = sessao.banco;
-        const QString bim = sessao.chavePeriodo();
         Anexo26::LinhaConta l = contaDa(b, c);
         if (Anexo26::IdBancoDoTexto(b, l.banco) == 0)
             throw ImportacaoInterrompida(QStringLiteral(" Código de Banco('") + l.banco +
                                              QStringLiteral("') não existente!"),
                                          false, true);
-        if (Anexo26::GravaImportada(b, bim, l)) ++contexto.atualizacoes;
+        if (Anexo26::GravaImportada(b, sessao.periodo, l)) ++contexto.atualizacoes;
     };
     i.mensagemLinhasRecusadas = QStringLiteral("Ocorreu um problema na importação.");
     // The lines counted with the trailer, which the new accounts leave out.

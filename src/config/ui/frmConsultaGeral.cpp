@@ -32,7 +32,7 @@ void frmConsultaGeral::Form_Load()
     m_carregada = true;
     selecionado.clear();
     formataGrade(QStringLiteral("Código"), QStringLiteral("Descrição"));
-    const QString bim = periodo.isEmpty() ? SessaoAtual().chavePeriodo() : periodo;
+    const Bimestre bim = periodo.valido() ? periodo : SessaoAtual().periodo;
     carrega(
         [this, bim] { return Consultas::ConsultaGeral(SessaoAtual().banco, tabela, bim, anexo); });
 }

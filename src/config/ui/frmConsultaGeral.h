@@ -1,6 +1,7 @@
 #pragma once
 
 #include "JanelaConsulta.h"
+#include "platform/Bimestre.h"
 
 // The generic code lookup: lists a code table of the annexes that its caller
 // names and hands the chosen row back through its public fields.
@@ -12,8 +13,8 @@ public:
 
     // Set by the caller before showing.
     QString tabela;
-    QString anexo;   // a range of codes the table registers, or none: for this opening only
-    QString periodo; // for the tables kept per period; empty: the open period
+    QString anexo;    // a range of codes the table registers, or none: for this opening only
+    Bimestre periodo; // for the tables kept per period; none given (invalid): the open period
     // Read by the caller after the window closes; selecionado stays empty
     // when the window is closed without a choice.
     QString selecionado;

@@ -231,7 +231,7 @@ void frmControleMov::NovoMovimento()
 {
     const Banco banco = SessaoAtual().banco;
     try {
-        const std::optional<QString> novo = Periodos::ProximoPeriodo(banco);
+        const std::optional<Bimestre> novo = Periodos::ProximoPeriodo(banco);
         if (!novo) {
             MsgBox(QStringLiteral(
                        "Impossível abrir novo bimestre, já existem 6 (seis) bimestres cadastrados"),

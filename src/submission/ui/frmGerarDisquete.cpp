@@ -201,7 +201,7 @@ void frmGerarDisquete::PreencheGridAnexos()
 
 void frmGerarDisquete::EscolhePasta()
 {
-    const QString nome = NomeArquivoEnvio(SessaoAtual().chavePeriodo());
+    const QString nome = NomeArquivoEnvio(SessaoAtual().periodo);
     const QString proposto = QDir(QDir::fromNativeSeparators(m_txtArquivo->text())).filePath(nome);
     const QString escolhido =
         escolha()

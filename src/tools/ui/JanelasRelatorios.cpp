@@ -287,7 +287,8 @@ void frmRelAnexo1R::cmdOk_Click()
                 Bimestre::DaChave(periodo), SessaoAtual().descricaoOrgao);
             valores.insert(QStringLiteral("selecao"), periodo);
             const ValoresRelatorio subtotais = Relatorios::ValoresReceita(
-                Relatorios::SomaSubtotais(SessaoAtual().banco, periodo), sintetico);
+                Relatorios::SomaSubtotais(SessaoAtual().banco, Bimestre::DaChave(periodo)),
+                sintetico);
             for (auto it = subtotais.cbegin(); it != subtotais.cend(); ++it)
                 valores.insert(it.key(), it.value());
             r = ModelosRelatorio::Gera(SessaoAtual(),

@@ -135,7 +135,7 @@ private Q_SLOTS:
             QStringLiteral("INSERT INTO tabAnexo24Movimento (BimReferencia, Numero_Habitantes) "
                            "VALUES ('201603', 5)"));
         const Faixas f = CarregaFaixas(banco());
-        QVERIFY(!Carrega(banco(), QStringLiteral("201604"), f));
+        QVERIFY(!Carrega(banco(), Bimestre(2016, 4), f));
         Dados d;
         d.habitantes = 300001;
         d.vereadores = 15;
@@ -147,13 +147,13 @@ private Q_SLOTS:
             d.limites[i].despesa = c(100000 * (i + 1));
         }
         Calcula(d, f);
-        Grava(banco(), QStringLiteral("201604"), d);
+        Grava(banco(), Bimestre(2016, 4), d);
         d.vereadores = 17;
-        Grava(banco(), QStringLiteral("201604"), d);
+        Grava(banco(), Bimestre(2016, 4), d);
         QCOMPARE(conta(QStringLiteral(
                      "SELECT COUNT(*) FROM tabAnexo24Movimento WHERE BimReferencia = '201604'")),
                  1);
-        const std::optional<Dados> r = Carrega(banco(), QStringLiteral("201604"), f);
+        const std::optional<Dados> r = Carrega(banco(), Bimestre(2016, 4), f);
         QVERIFY(r);
         QCOMPARE(r->habitantes, qint64(300001));
         QCOMPARE(r->vereadores, qint64(17));
@@ -186,8 +186,7 @@ private Q_SLOTS:
                 "Receitas_Efetivas, Despesas_Legislativo, DG_Limite_Legal, DG_Limite_Atingido) "
                 "VALUES ('201604', 50000, ?, ?, ?, ?)"),
             {m(3000), m(2000), m(1), m(99)});
-        const std::optional<Dados> r =
-            Carrega(banco(), QStringLiteral("201604"), CarregaFaixas(banco()));
+        const std::optional<Dados> r = Carrega(banco(), Bimestre(2016, 4), CarregaFaixas(banco()));
         QVERIFY(r);
         QCOMPARE(r->limites[0].valor, p(1));
         QCOMPARE(r->limites[0].percentual, std::optional<Moeda>(p(8)));
@@ -203,13 +202,13 @@ private Q_SLOTS:
         d.limites[0].receita = c(300000);
         d.limites[0].despesa = c(100000);
         Calcula(d, CarregaFaixas(banco()));
-        Grava(banco(), QStringLiteral("201604"), d);
+        Grava(banco(), Bimestre(2016, 4), d);
         ValoresRelatorio valores = ModelosRelatorio::ValoresPadrao(
-            Bimestre::DaChave(QStringLiteral("201604")), SessaoAtual().descricaoOrgao);
+            Bimestre::DaChave(QStringLiteral("201604")), m_sessao.descricaoOrgao);
         valores.insert(QStringLiteral("selecao"), QStringLiteral("201604"));
         RelatorioGerado r;
         try {
-            r = ModelosRelatorio::Gera(SessaoAtual(), QStringLiteral("Anexo24.rpt"), valores);
+            r = ModelosRelatorio::Gera(m_sessao, QStringLiteral("Anexo24.rpt"), valores);
         } catch (const std::exception& e) {
             QFAIL(e.what());
         }
@@ -234,12 +233,12 @@ private Q_SLOTS:
         QFETCH(QString, dg);
         Dados d;
         d.habitantes = habitantes;
-        Grava(banco(), QStringLiteral("201604"), d);
+        Grava(banco(), Bimestre(2016, 4), d);
         ValoresRelatorio valores = ModelosRelatorio::ValoresPadrao(
-            Bimestre::DaChave(QStringLiteral("201604")), SessaoAtual().descricaoOrgao);
+            Bimestre::DaChave(QStringLiteral("201604")), m_sessao.descricaoOrgao);
         valores.insert(QStringLiteral("selecao"), QStringLiteral("201604"));
         const QString html =
-            ModelosRelatorio::Gera(SessaoAtual(), QStringLiteral("Anexo24.rpt"), valores).html;
+            ModelosRelatorio::Gera(m_sessao, QStringLiteral("Anexo24.rpt"), valores).html;
         static const QRegularExpression linha(QStringLiteral(
             "<td>Limite Legal - Percentual</td><td>[^<]*</td><td[^>]*>([^<]*)</td>"));
         QStringList impressos;

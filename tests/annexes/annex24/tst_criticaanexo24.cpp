@@ -22,7 +22,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         abreOrgaoMunicipal();
-        m_codigo = Estado().CodigoOrgao;
+        m_codigo = m_sessao.codigoOrgao;
     }
     void cleanupTestCase()
     {
@@ -30,7 +30,12 @@ private Q_SLOTS:
         FixaSessao(m_sessao);
         fechaOrgaoMunicipal();
     }
-    void init() { preparaEnvio({"tabAnexo24Movimento"}); }
+    // Each test starts on the fixture's body; a case changes it for its own run.
+    void init()
+    {
+        m_sessao.codigoOrgao = m_codigo;
+        preparaEnvio({"tabAnexo24Movimento"});
+    }
 
     void anexo24_data()
     {
@@ -64,16 +69,14 @@ private Q_SLOTS:
     void soQuandoDevido()
     {
         m_sessao.codigoOrgao = QStringLiteral("C001");
-        FixaSessao(m_sessao);
         ListaProblemas lista;
         const QVector<DefinicaoCritica> registro{*BuscaCritica(QStringLiteral("Critica24"))};
         ExecutaCriticas(
-            SessaoAtual(), lista, [] { return false; }, registro, DialogoPadraoCriticas());
+            m_sessao, lista, [] { return false; }, registro, DialogoPadraoCriticas());
         QCOMPARE(lista.textos(), QStringList());
         m_sessao.anexosHabilitados[24] = 1;
-        FixaSessao(m_sessao);
         ExecutaCriticas(
-            SessaoAtual(), lista, [] { return false; }, registro, DialogoPadraoCriticas());
+            m_sessao, lista, [] { return false; }, registro, DialogoPadraoCriticas());
         QCOMPARE(lista.textos(),
                  QStringList{semMovimento(QStringLiteral("24 - Desp. Legislativo"))});
     }

@@ -65,7 +65,7 @@ class TesteImportaAnexo24 : public QObject, CorpoTeste
         return EscreveArquivo(m_programa->caminho(QStringLiteral("anexo24.txt")),
                               QList<QByteArray>{Cabecalho(24)} + detalhes + QList<QByteArray>{"9"});
     }
-    static ImportadorAnexo imp() { return *ImportadorGenerico(24, SessaoAtual()); }
+    ImportadorAnexo imp() const { return *ImportadorGenerico(24, m_sessao); }
 
 private Q_SLOTS:
     void initTestCase() { criaCorpo(); }
@@ -141,8 +141,8 @@ private Q_SLOTS:
         QFETCH(QStringList, log);
         QFETCH(QString, periodo);
         const QString caminho = escreve(linhas);
-        QCOMPARE(VerificaArquivo(SessaoAtual(), caminho, imp()).erro, QString());
-        const ResultadoImportacao r = Importa(SessaoAtual(), imp(), caminho, true);
+        QCOMPARE(VerificaArquivo(m_sessao, caminho, imp()).erro, QString());
+        const ResultadoImportacao r = Importa(m_sessao, imp(), caminho, true);
         QCOMPARE(int(r.situacao), situacao);
         QVERIFY2(r.mensagem.startsWith(mensagem), qPrintable(r.mensagem));
         QCOMPARE(LinhasDoLog(r.arquivoLog), log);
@@ -153,7 +153,7 @@ private Q_SLOTS:
 
     void disponivel()
     {
-        QVERIFY(ImportadorGenerico(24, SessaoAtual()).has_value());
+        QVERIFY(ImportadorGenerico(24, m_sessao).has_value());
         QCOMPARE(imp().titulo, QStringLiteral("Importação de dados Anexo 24"));
     }
 };

@@ -18,10 +18,9 @@
 namespace {
 
 // The importer as the window makes it: the session at hand and the window's error box.
-ImportadorAnexo ImportadorPessoal27()
+ImportadorAnexo ImportadorPessoal27(const Sessao& s)
 {
-    return ImportadorAnexo27DaSessao(SessaoAtual(),
-                                     [](const QString& contexto) { MostraErro(contexto); });
+    return ImportadorAnexo27DaSessao(s, [](const QString& contexto) { MostraErro(contexto); });
 }
 
 // The window's replace questions and its box of stored data that cannot be looked for.
@@ -122,14 +121,14 @@ private Q_SLOTS:
         QFETCH(QString, erro);
         const QString c = EscreveArquivo(m_programa->caminho(QStringLiteral("c.txt")),
                                          {Cabecalho(tag, orgao), "9"});
-        QCOMPARE(VerificaArquivo(SessaoAtual(), c, ImportadorPessoal27()).erro, erro);
+        QCOMPARE(VerificaArquivo(m_sessao, c, ImportadorPessoal27(m_sessao)).erro, erro);
     }
 
     // Every record type into its table; the log lines of the refused ones.
     void linhas()
     {
         const ResultadoImportacao r =
-            Importa(SessaoAtual(), ImportadorPessoal27(),
+            Importa(m_sessao, ImportadorPessoal27(m_sessao),
                     escreve({Cargo("C1", "Professor", "1 "), Cargo("C2", "Outro", " 1"),
                              Cargo("", "Sem código", "01"), Codigo('3', "L1", "Escola d'Água"),
                              Codigo('4', "0001", "Nível d'um"), Pessoa(Cpf1, "Ana d'Arc"),
@@ -177,7 +176,7 @@ private Q_SLOTS:
         QByteArray desconhecida = Folha(Cpf1, "M2");
         desconhecida.replace(66, 2, "ZZ");
         const ResultadoImportacao r =
-            Importa(SessaoAtual(), ImportadorPessoal27(),
+            Importa(m_sessao, ImportadorPessoal27(m_sessao),
                     escreve({Cargo("C1", "Professor", "01"), Codigo('3', "L1", "Escola"),
                              Codigo('4', "0001", "Nível"), Pessoa(Cpf1, "Ana"), Folha(Cpf1, "M1"),
                              desconhecida}),
@@ -192,15 +191,15 @@ private Q_SLOTS:
     // The five questions, each table on its own; a No keeps that table's rows.
     void perguntasDeSubstituicao()
     {
-        QVERIFY(!Importa(SessaoAtual(), ImportadorPessoal27(),
+        QVERIFY(!Importa(m_sessao, ImportadorPessoal27(m_sessao),
                          escreve({Codigo('3', "L1", "A"), Codigo('4', "0001", "B")}), false)
                      .houveErro);
-        QVERIFY(PerguntaSubstituicao(SessaoAtual(), ImportadorPessoal27(),
+        QVERIFY(PerguntaSubstituicao(m_sessao, ImportadorPessoal27(m_sessao),
                                      QString::fromLatin1(Cabecalho()), FalhaDaJanela));
         for (Resposta r :
              {Resposta::Nao, Resposta::Nao, Resposta::Nao, Resposta::Sim, Resposta::Nao})
             m_caixas->responde(r);
-        QVERIFY(!Importa(SessaoAtual(), ImportadorPessoal27(),
+        QVERIFY(!Importa(m_sessao, ImportadorPessoal27(m_sessao),
                          escreve({Codigo('3', "L2", "C"), Codigo('4', "0002", "D")}), true, {},
                          PerguntaDaJanela)
                      .houveErro);
@@ -232,7 +231,7 @@ private Q_SLOTS:
             banco().executa(
                 QStringLiteral("ALTER TABLE tabAnexo27LotacaoFora RENAME TO tabAnexo27Lotacao"));
         });
-        QCOMPARE(PerguntaSubstituicao(SessaoAtual(), ImportadorPessoal27(),
+        QCOMPARE(PerguntaSubstituicao(m_sessao, ImportadorPessoal27(m_sessao),
                                       QString::fromLatin1(Cabecalho(substitui)), FalhaDaJanela),
                  pergunta);
         QCOMPARE(textos().size(), 1);
@@ -251,7 +250,7 @@ private Q_SLOTS:
                 "ALTER TABLE tabAnexo27TipoCargoFora RENAME TO tabAnexo27TipoCargo"));
         });
         const ResultadoImportacao r =
-            Importa(SessaoAtual(), ImportadorPessoal27(),
+            Importa(m_sessao, ImportadorPessoal27(m_sessao),
                     escreve({Cargo("C1", "Professor", "01"), Codigo('3', "L1", "Escola")}), false);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);
         QVERIFY(r.houveErro);
@@ -266,7 +265,7 @@ private Q_SLOTS:
     // A chosen file that cannot be read: the window's own notice.
     void falhaAoAbrirArquivo()
     {
-        JanelaImportacao j(ImportadorPessoal27(), QStringLiteral("frmImpAnexo27Pessoal"));
+        JanelaImportacao j(ImportadorPessoal27(m_sessao), QStringLiteral("frmImpAnexo27Pessoal"));
         j.abreArquivo(m_programa->caminho(QStringLiteral("nenhum.txt")));
         QCOMPARE(textos(), QStringList{QStringLiteral("Erro ao tentar abrir Arquivo.")});
         QVERIFY(!j.findChild<QPushButton*>(QStringLiteral("cmdOk"))->isEnabled());
@@ -276,7 +275,7 @@ private Q_SLOTS:
     // deletions answered Yes included.
     void falhaDesfazTudo()
     {
-        QVERIFY(!Importa(SessaoAtual(), ImportadorPessoal27(),
+        QVERIFY(!Importa(m_sessao, ImportadorPessoal27(m_sessao),
                          escreve({Pessoa(Cpf1, "Ana"), Folha(Cpf1, "M1")}), false)
                      .houveErro);
         banco().executa(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
@@ -284,7 +283,7 @@ private Q_SLOTS:
         for (int i = 0; i < 5; ++i)
             m_caixas->responde(Resposta::Sim);
         const ResultadoImportacao r =
-            Importa(SessaoAtual(), ImportadorPessoal27(),
+            Importa(m_sessao, ImportadorPessoal27(m_sessao),
                     escreve({Pessoa(Cpf2, "Bia"), Folha(Cpf2, "M2")}, "A27", false), true, {},
                     PerguntaDaJanela);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Falhou);

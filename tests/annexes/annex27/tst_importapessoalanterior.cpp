@@ -18,9 +18,9 @@
 namespace {
 
 // The importer as the window makes it, with the session at hand.
-ImportadorAnexo ImportadorAnterior27()
+ImportadorAnexo ImportadorAnterior27(const Sessao& s)
 {
-    return ImportadorPessoalAnteriorDaSessao(SessaoAtual());
+    return ImportadorPessoalAnteriorDaSessao(s);
 }
 
 QByteArray Cabecalho()
@@ -80,7 +80,7 @@ private Q_SLOTS:
         banco().executa(QStringLiteral(
             "INSERT INTO tabPessoalFuncionarios (CPF, Nome) VALUES ('11144477735', 'Velho')"));
         const ResultadoImportacao r =
-            Importa(SessaoAtual(), ImportadorAnterior27(),
+            Importa(m_sessao, ImportadorAnterior27(m_sessao),
                     escreve({Pessoa("11144477735", "Novo"), Pessoa("52998224725", "Ana", ""),
                              Folha("11144477735", "M1"), Folha("11144477735", "M2", ' '),
                              Folha("111", "M3"), "5 52998224725"}),
@@ -113,15 +113,15 @@ private Q_SLOTS:
     {
         const QString arquivo = escreve({Pessoa("52998224725", "Ana", "")});
         const ResultadoImportacao r =
-            Importa(SessaoAtual(), ImportadorAnterior27(), arquivo, false);
+            Importa(m_sessao, ImportadorAnterior27(m_sessao), arquivo, false);
         QCOMPARE(r.arquivoLog, CaminhoPrograma(QStringLiteral("PE032016.LOG")));
-        QVERIFY(Importa(SessaoAtual(), ImportadorAnterior27(), arquivo, false).houveErro);
+        QVERIFY(Importa(m_sessao, ImportadorAnterior27(m_sessao), arquivo, false).houveErro);
         QCOMPARE(LinhasDoLog(r.arquivoLog).size(), 2);
     }
 
     void primeiraLinhaDeFolhaRecusaOArquivo()
     {
-        const ResultadoImportacao r = Importa(SessaoAtual(), ImportadorAnterior27(),
+        const ResultadoImportacao r = Importa(m_sessao, ImportadorAnterior27(m_sessao),
                                               escreve({Folha("11144477735", "M1")}), false);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Recusada);
         QCOMPARE(r.mensagem, QStringLiteral("O Arquivo selecionado não contém dados de pessoal."));
@@ -137,12 +137,12 @@ private Q_SLOTS:
         banco().executa(QStringLiteral(
             "INSERT INTO tabPessoalMovimento (BimReferencia, CPF, Matricula, Vinculo) "
             "VALUES ('201603', '11144477735', 'M1', 1), ('201602', '11144477735', 'M0', 1)"));
-        Estado().CodigoOrgao = tudo("SELECT Codigo_tabOrgaos FROM tabChave");
+        m_sessao.codigoOrgao = tudo("SELECT Codigo_tabOrgaos FROM tabChave");
         QVERIFY(QFile::copy(CaminhoBancoOrgao(), anterior));
         if (jet) EscritorJet::ConverteParaJet(anterior);
         banco().executa(QStringLiteral("DELETE FROM tabPessoalMovimento"));
         const ResultadoImportacao r =
-            ImportaBancoAnterior(SessaoAtual(), ImportadorAnterior27(), anterior);
+            ImportaBancoAnterior(m_sessao, ImportadorAnterior27(m_sessao), anterior);
         QCOMPARE(r.mensagem,
                  QStringLiteral("Importação a partir de banco de dados efetuada com sucesso."));
         QCOMPARE(tudo("SELECT GROUP_CONCAT(Matricula) FROM tabPessoalMovimento"),
@@ -199,7 +199,7 @@ private Q_SLOTS:
         }
         if (jet) EscritorJet::ConverteParaJet(caminho);
         const ResultadoImportacao r =
-            ImportaBancoAnterior(SessaoAtual(), ImportadorAnterior27(), caminho);
+            ImportaBancoAnterior(m_sessao, ImportadorAnterior27(m_sessao), caminho);
         if (orgao != QLatin1String("P001")) {
             QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Recusada);
             QCOMPARE(r.mensagem, MensagemOrgao);
@@ -290,7 +290,7 @@ private Q_SLOTS:
             outro.fecha();
         }
         const ResultadoImportacao r =
-            ImportaBancoAnterior(SessaoAtual(), ImportadorAnterior27(), caminho);
+            ImportaBancoAnterior(m_sessao, ImportadorAnterior27(m_sessao), caminho);
         QFile::remove(trava);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Recusada);
         QCOMPARE(r.mensagem,

@@ -87,18 +87,18 @@ template <typename F> bool RodaExclusao(F&& rotina)
     return false;
 }
 
-ResultadoCopiaAnexo28 Copia(ResultadoCopiaAnexo28 (*copia)(const Banco&, const QString&))
+ResultadoCopiaAnexo28 Copia(const Sessao& s,
+                            ResultadoCopiaAnexo28 (*copia)(const Banco&, const Bimestre&))
 {
-    const Sessao s = SessaoAtual();
     ResultadoCopiaAnexo28 r;
-    if (!Roda([&] { r = copia(s.banco, s.chavePeriodo()); })) return ResultadoCopiaAnexo28{false};
+    if (!Roda([&] { r = copia(s.banco, s.periodo); })) return ResultadoCopiaAnexo28{false};
     return r;
 }
 
-std::optional<Consulta> Localiza(qint64 idOrigem, const QString& bimReferencia, int situacao)
+std::optional<Consulta> Localiza(qint64 idOrigem, const Bimestre& periodo, int situacao)
 {
     std::optional<Consulta> c;
-    if (!Roda([&] { c = LocalizaVeiculosOrigem(banco(), idOrigem, bimReferencia, situacao); }))
+    if (!Roda([&] { c = LocalizaVeiculosOrigem(banco(), idOrigem, periodo, situacao); }))
         return std::nullopt;
     return c;
 }
@@ -488,7 +488,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, aberto);
         QFETCH(QString, anterior);
-        QCOMPARE(BimestreAnteriorAnexo28(aberto), anterior);
+        QCOMPARE(Bimestre::DaChave(aberto).anterior().chave(), anterior);
     }
 
     void copiaAquisicoesComSeusVeiculos()
@@ -505,7 +505,7 @@ private Q_SLOTS:
         veiculo(14, 4, QStringLiteral("201601"), 1, QStringLiteral("OUT0005")); // other period
         veiculo(15, 33, anterior, 1, QStringLiteral("SEM0006")); // its origin is missing
 
-        const ResultadoCopiaAnexo28 r = Copia(&ImportaAquisicoesBimestreAnterior);
+        const ResultadoCopiaAnexo28 r = Copia(m_sessao, &ImportaAquisicoesBimestreAnterior);
         QVERIFY(r.ok);
         QCOMPARE(r.origensCopiadas, 2);
         QCOMPARE(r.veiculosCopiados, 3);
@@ -548,13 +548,13 @@ private Q_SLOTS:
         // Typed again in the open bimester before the copy, in other letter case.
         locacao(3, QStringLiteral("201603"), QStringLiteral(" l-2 "));
 
-        ResultadoCopiaAnexo28 r = Copia(&ImportaLocacoesBimestreAnterior);
+        ResultadoCopiaAnexo28 r = Copia(m_sessao, &ImportaLocacoesBimestreAnterior);
         QVERIFY(r.ok);
         QCOMPARE(r.origensCopiadas, 1);
         QCOMPARE(r.veiculosCopiados, 1);
         QCOMPARE(r.origensJaExistentes, 1);
 
-        r = Copia(&ImportaLocacoesBimestreAnterior);
+        r = Copia(m_sessao, &ImportaLocacoesBimestreAnterior);
         QVERIFY(r.ok);
         QCOMPARE(r.origensCopiadas, 0);
         QCOMPARE(r.veiculosCopiados, 0);
@@ -570,11 +570,11 @@ private Q_SLOTS:
 
     void copiaCessoesDoSextoBimestreDoAnoAnterior()
     {
-        Estado().BimReferenciaAtual = QStringLiteral("201601");
+        m_sessao.periodo = Bimestre(2016, 1);
         cessao(5, QStringLiteral("201506"), QStringLiteral("C-5"));
         cessao(6, QStringLiteral("201505"), QStringLiteral("C-6"));
         veiculo(1, 5, QStringLiteral("201506"), 3, QStringLiteral("CES0001"));
-        const ResultadoCopiaAnexo28 r = Copia(&ImportaCessoesBimestreAnterior);
+        const ResultadoCopiaAnexo28 r = Copia(m_sessao, &ImportaCessoesBimestreAnterior);
         QVERIFY(r.ok);
         QCOMPARE(r.origensCopiadas, 1);
         QCOMPARE(r.veiculosCopiados, 1);
@@ -593,7 +593,7 @@ private Q_SLOTS:
     void soOBimestreImediatamenteAnteriorECopiado()
     {
         aquisicao(1, QStringLiteral("201601"), QStringLiteral("A-1"));
-        const ResultadoCopiaAnexo28 r = Copia(&ImportaAquisicoesBimestreAnterior);
+        const ResultadoCopiaAnexo28 r = Copia(m_sessao, &ImportaAquisicoesBimestreAnterior);
         QVERIFY(r.ok);
         QCOMPARE(r.origensCopiadas, 0);
         QCOMPARE(conta(QStringLiteral("tabAnexo28Aquisicao")), 1);
@@ -610,7 +610,7 @@ private Q_SLOTS:
         banco().executa(QStringLiteral(
             "CREATE TEMP TRIGGER recusa BEFORE INSERT ON tabAnexo28Veiculo WHEN NEW.placa = "
             "'FALHA02' BEGIN SELECT RAISE(ABORT, 'placa recusada'); END"));
-        const ResultadoCopiaAnexo28 r = Copia(&ImportaAquisicoesBimestreAnterior);
+        const ResultadoCopiaAnexo28 r = Copia(m_sessao, &ImportaAquisicoesBimestreAnterior);
         banco().executa(QStringLiteral("DROP TRIGGER recusa"));
         QVERIFY(!r.ok);
         QCOMPARE(m_caixas->caixas.size(), 1);
@@ -644,8 +644,8 @@ private Q_SLOTS:
         {
             TabelaAusente fora(tipo == 2 ? QStringLiteral("tabAnexo28Locacao")
                                          : QStringLiteral("tabAnexo28Cessao"));
-            r = tipo == 2 ? Copia(&ImportaLocacoesBimestreAnterior)
-                          : Copia(&ImportaCessoesBimestreAnterior);
+            r = tipo == 2 ? Copia(m_sessao, &ImportaLocacoesBimestreAnterior)
+                          : Copia(m_sessao, &ImportaCessoesBimestreAnterior);
         }
         QVERIFY(!r.ok);
         QCOMPARE(m_caixas->caixas.size(), 1);
@@ -657,7 +657,7 @@ private Q_SLOTS:
         veiculo(1, 4, QStringLiteral("201602"), 1, QStringLiteral("AAA0001"));
         veiculo(2, 4, QStringLiteral("201602"), 2, QStringLiteral("AAA0002"));
         veiculo(3, 4, QStringLiteral("201603"), 1, QStringLiteral("AAA0003"));
-        auto c = Localiza(4, QStringLiteral("201602"), 1);
+        auto c = Localiza(4, Bimestre(2016, 2), 1);
         QVERIFY(c);
         QCOMPARE(c->quantidade(), 1);
         QCOMPARE(c->colunas(), 14);
@@ -665,7 +665,7 @@ private Q_SLOTS:
 
         {
             TabelaAusente fora(QStringLiteral("tabAnexo28Veiculo"));
-            c = Localiza(4, QStringLiteral("201602"), 1);
+            c = Localiza(4, Bimestre(2016, 2), 1);
         }
         QVERIFY(!c);
         QCOMPARE(m_caixas->ultima().texto.section(CR, 0, 0),
@@ -837,8 +837,7 @@ private Q_SLOTS:
         QFETCH(AquisicaoAnexo28, aquisicao);
         QFETCH(bool, valido);
         QFETCH(QString, mensagem);
-        const FaltasRegistro f =
-            ValidaAquisicaoAnexo28(SessaoAtual().banco, aquisicao, falhaComCaixa);
+        const FaltasRegistro f = ValidaAquisicaoAnexo28(m_sessao.banco, aquisicao, falhaComCaixa);
         QCOMPARE(f.valido, valido);
         QCOMPARE(f.texto, mensagem);
     }
@@ -871,7 +870,7 @@ private Q_SLOTS:
         QFETCH(LocacaoAnexo28, locacao);
         QFETCH(bool, valido);
         QFETCH(QString, mensagem);
-        const FaltasRegistro f = ValidaLocacaoAnexo28(SessaoAtual().banco, locacao, falhaComCaixa);
+        const FaltasRegistro f = ValidaLocacaoAnexo28(m_sessao.banco, locacao, falhaComCaixa);
         QCOMPARE(f.valido, valido);
         QCOMPARE(f.texto, mensagem);
     }
@@ -902,7 +901,7 @@ private Q_SLOTS:
         QFETCH(CessaoAnexo28, cessao);
         QFETCH(bool, valido);
         QFETCH(QString, mensagem);
-        const FaltasRegistro f = ValidaCessaoAnexo28(SessaoAtual().banco, cessao, falhaComCaixa);
+        const FaltasRegistro f = ValidaCessaoAnexo28(m_sessao.banco, cessao, falhaComCaixa);
         QCOMPARE(f.valido, valido);
         QCOMPARE(f.texto, mensagem);
     }
@@ -917,7 +916,7 @@ private Q_SLOTS:
         FaltasRegistro f;
         {
             TabelaAusente fora(QStringLiteral("UGs_Permitidas"));
-            f = ValidaCessaoAnexo28(SessaoAtual().banco, c, falhaComCaixa);
+            f = ValidaCessaoAnexo28(m_sessao.banco, c, falhaComCaixa);
             QVERIFY(!f);
         }
         QCOMPARE(f.texto, QString());

@@ -67,7 +67,7 @@ class TesteImportaAnexo28 : public QObject, CorpoTeste
         return EscreveArquivo(m_programa->caminho(QStringLiteral("anexo28.txt")),
                               QList<QByteArray>{Cabecalho(28)} + detalhes + QList<QByteArray>{"9"});
     }
-    static ImportadorAnexo imp() { return *ImportadorGenerico(28, SessaoAtual()); }
+    ImportadorAnexo imp() const { return *ImportadorGenerico(28, m_sessao); }
     static QStringList linhas(const QString& sql) { return LinhasDaConsulta(sql); }
 
 private Q_SLOTS:
@@ -98,8 +98,8 @@ private Q_SLOTS:
             escreve({Aquisicao("P-A", 250000), Locacao("P-L"), Aquisicao("P-A", 300000),
                      Veiculo("1", "P-A", "ABC1234"), Veiculo("2", "P-L", "XYZ9876"),
                      Veiculo("1", "P-A", "ABC1234", "2012")});
-        QCOMPARE(VerificaArquivo(SessaoAtual(), caminho, imp()).erro, QString());
-        const ResultadoImportacao r = Importa(SessaoAtual(), imp(), caminho, false);
+        QCOMPARE(VerificaArquivo(m_sessao, caminho, imp()).erro, QString());
+        const ResultadoImportacao r = Importa(m_sessao, imp(), caminho, false);
         QCOMPARE(r.mensagem, QString());
         QCOMPARE(int(r.situacao), int(ResultadoImportacao::Situacao::Concluida));
         QCOMPARE(linhas(QStringLiteral(
@@ -129,7 +129,7 @@ private Q_SLOTS:
             "processoOrigem, placa, anoFabricacao) VALUES (30, 20, '201604', 1, 'p-a', "
             "'abc1234', '2001')"));
         const ResultadoImportacao r = Importa(
-            SessaoAtual(), imp(),
+            m_sessao, imp(),
             escreve({Aquisicao("P-A", 500000), Veiculo("1", "P-A", "ABC1234", "2013")}), false);
         QCOMPARE(int(r.situacao), int(ResultadoImportacao::Situacao::Concluida));
         QCOMPARE(
@@ -167,7 +167,7 @@ private Q_SLOTS:
         QFETCH(QString, mensagem);
         const QString caminho = escreve(detalhes);
         const QByteArray antes = BytesDoArquivo(CaminhoBancoOrgao());
-        const ResultadoImportacao r = Importa(SessaoAtual(), imp(), caminho, false);
+        const ResultadoImportacao r = Importa(m_sessao, imp(), caminho, false);
         QCOMPARE(r.mensagem, mensagem);
         QVERIFY(int(r.situacao) != int(ResultadoImportacao::Situacao::Concluida));
         QVERIFY(BytesDoArquivo(CaminhoBancoOrgao()) == antes);
@@ -182,7 +182,7 @@ private Q_SLOTS:
                      Veiculo("1", "P-A", "AAA0002", "0000"), Veiculo("1", "P-A", "AAA0003", "2999"),
                      Veiculo("1", "P-A", "AAA0004")});
         const QByteArray antes = BytesDoArquivo(CaminhoBancoOrgao());
-        const ResultadoImportacao r = Importa(SessaoAtual(), imp(), caminho, false);
+        const ResultadoImportacao r = Importa(m_sessao, imp(), caminho, false);
         QCOMPARE(int(r.situacao), int(ResultadoImportacao::Situacao::Recusada));
         QVERIFY(r.mensagem.endsWith(r.arquivoLog + QStringLiteral(". Deseja abrí-lo ? ")));
         QVERIFY(BytesDoArquivo(CaminhoBancoOrgao()) == antes);

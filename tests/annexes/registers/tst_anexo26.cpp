@@ -55,9 +55,9 @@ class TesteAnexo26 : public QObject, CorpoTeste
     {
         return conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo26ContaResponsavel"));
     }
-    LinhaConta inclui(LinhaConta l, const char* bim = "201603")
+    LinhaConta inclui(LinhaConta l, const Bimestre& bim = Bimestre(2016, 3))
     {
-        Anexo26::Inclui(banco(), QString::fromLatin1(bim), l);
+        Anexo26::Inclui(banco(), bim, l);
         return l;
     }
 
@@ -115,7 +115,7 @@ private Q_SLOTS:
         if (campo == u"descricao") l.descricao = QStringLiteral(" ");
         if (campo == u"responsavel") l = linha("001", "1234", "5678-9", 0);
         if (campo == u"pessoa") l.idPessoa = m_beto;
-        QTEST(Anexo26::Critica(banco(), QStringLiteral("201603"), l, true), "texto");
+        QTEST(Anexo26::Critica(banco(), Bimestre(2016, 3), l, true), "texto");
     }
 
     // A second person of an account is a second entry of the same account; its
@@ -128,7 +128,7 @@ private Q_SLOTS:
         QCOMPARE(b.idConta, a.idConta);
         QVERIFY(b.idResponsavel != a.idResponsavel);
         QCOMPARE(contas("201603"), 1);
-        const QList<LinhaConta> l = Anexo26::Lista(banco(), QStringLiteral("201603"));
+        const QList<LinhaConta> l = Anexo26::Lista(banco(), Bimestre(2016, 3));
         QCOMPARE(l.size(), 2);
         QCOMPARE(l.at(1).descricao, QStringLiteral("PRINCIPAL"));
         QCOMPARE(l.at(1).responsavel, QStringLiteral("BETO (22222222222)"));
@@ -136,13 +136,12 @@ private Q_SLOTS:
 
         LinhaConta muda = l.at(1);
         muda.idPessoa = m_ana;
-        QCOMPARE(Anexo26::Critica(banco(), QStringLiteral("201603"), muda, false),
-                 Anexo26::MsgDuplicada);
+        QCOMPARE(Anexo26::Critica(banco(), Bimestre(2016, 3), muda, false), Anexo26::MsgDuplicada);
         LinhaConta desc = l.at(1);
-        QCOMPARE(Anexo26::Critica(banco(), QStringLiteral("201603"), desc, false), QString());
+        QCOMPARE(Anexo26::Critica(banco(), Bimestre(2016, 3), desc, false), QString());
         desc.descricao = QStringLiteral("NOVA");
-        Anexo26::Atualiza(banco(), QStringLiteral("201603"), desc);
-        QCOMPARE(Anexo26::Lista(banco(), QStringLiteral("201603")).at(0).descricao,
+        Anexo26::Atualiza(banco(), Bimestre(2016, 3), desc);
+        QCOMPARE(Anexo26::Lista(banco(), Bimestre(2016, 3)).at(0).descricao,
                  QStringLiteral("NOVA"));
     }
 
@@ -161,7 +160,7 @@ private Q_SLOTS:
 
         banco().executa(QStringLiteral(
             "INSERT INTO tabAnexo26ContaBancaria VALUES (40, '201603', 1, '1', '2', 'D')"));
-        const QList<LinhaConta> sem = Anexo26::Lista(banco(), QStringLiteral("201603"));
+        const QList<LinhaConta> sem = Anexo26::Lista(banco(), Bimestre(2016, 3));
         QCOMPARE(sem.size(), 1);
         QCOMPARE(sem.at(0).idResponsavel, 0);
         QCOMPARE(Anexo26::Exclui(banco(), sem.at(0)), QString());
@@ -182,17 +181,16 @@ private Q_SLOTS:
     {
         banco().executa(QStringLiteral(
             "INSERT INTO tabAnexo26ContaBancaria VALUES (7, '201603', 1, '1', '2', 'D')"));
-        LinhaConta l = Anexo26::Lista(banco(), QStringLiteral("201603")).at(0);
-        QCOMPARE(Anexo26::Critica(banco(), QStringLiteral("201603"), l, false),
-                 Anexo26::MsgPreencha);
+        LinhaConta l = Anexo26::Lista(banco(), Bimestre(2016, 3)).at(0);
+        QCOMPARE(Anexo26::Critica(banco(), Bimestre(2016, 3), l, false), Anexo26::MsgPreencha);
         l.idPessoa = m_ana;
         l.responsavel = QStringLiteral("ANA (11111111111)");
-        Anexo26::Atualiza(banco(), QStringLiteral("201603"), l);
+        Anexo26::Atualiza(banco(), Bimestre(2016, 3), l);
         QVERIFY(l.idResponsavel > 0);
         l.idPessoa = m_beto;
-        Anexo26::Atualiza(banco(), QStringLiteral("201603"), l);
+        Anexo26::Atualiza(banco(), Bimestre(2016, 3), l);
         QCOMPARE(entradas(), 1);
-        QCOMPARE(Anexo26::Lista(banco(), QStringLiteral("201603")).at(0).idPessoa, m_beto);
+        QCOMPARE(Anexo26::Lista(banco(), Bimestre(2016, 3)).at(0).idPessoa, m_beto);
     }
 
     // The latest earlier bimester with accounts replaces the open one's, each
@@ -200,10 +198,10 @@ private Q_SLOTS:
     void copiaAnterior()
     {
         QString recusa;
-        QVERIFY(Anexo26::CopiaAnterior(banco(), QStringLiteral("201603"), recusa).origem.isEmpty());
+        QVERIFY(Anexo26::CopiaAnterior(banco(), Bimestre(2016, 3), recusa).origem.isEmpty());
 
-        inclui(linha("001", "1234", "5678-9", m_ana), "201601");
-        inclui(linha("001", "1234", "5678-9", m_beto), "201601");
+        inclui(linha("001", "1234", "5678-9", m_ana), Bimestre(2016, 1));
+        inclui(linha("001", "1234", "5678-9", m_beto), Bimestre(2016, 1));
         // The copy of old made two account rows of one account: they fold into one.
         banco().executa(
             QStringLiteral("INSERT INTO tabAnexo26ContaBancaria VALUES (90, '201601', 1, '1234', "
@@ -214,10 +212,10 @@ private Q_SLOTS:
             {m_beto});
         banco().executa(QStringLiteral(
             "INSERT INTO tabAnexo26ContaBancaria VALUES (91, '201601', 2, '9', '8', 'SEM')"));
-        inclui(linha("001", "1", "1", m_ana), "201602");
+        inclui(linha("001", "1", "1", m_ana), Bimestre(2016, 2));
         inclui(linha("003", "77", "66", m_beto)); // the open bimester's own, replaced
 
-        const Anexo26::Copia c = Anexo26::CopiaAnterior(banco(), QStringLiteral("201603"), recusa);
+        const Anexo26::Copia c = Anexo26::CopiaAnterior(banco(), Bimestre(2016, 3), recusa);
         QVERIFY(recusa.isEmpty());
         QCOMPARE(c.origem, QStringLiteral("201602"));
         QCOMPARE(contas("201603"), 1);
@@ -225,11 +223,11 @@ private Q_SLOTS:
         // Its entry stays behind: the next new account does not take it.
         banco().executa(QStringLiteral(
             "DELETE FROM tabAnexo26ContaBancaria WHERE bimestre_referencia = '201602'"));
-        const Anexo26::Copia d = Anexo26::CopiaAnterior(banco(), QStringLiteral("201603"), recusa);
+        const Anexo26::Copia d = Anexo26::CopiaAnterior(banco(), Bimestre(2016, 3), recusa);
         QCOMPARE(d.origem, QStringLiteral("201601"));
         QCOMPARE(d.contas, 2);
         QCOMPARE(contas("201603"), 2);
-        const QList<LinhaConta> l = Anexo26::Lista(banco(), QStringLiteral("201603"));
+        const QList<LinhaConta> l = Anexo26::Lista(banco(), Bimestre(2016, 3));
         QCOMPARE(l.size(), 3);
         QCOMPARE(l.at(0).idConta, l.at(1).idConta);
         QCOMPARE(l.at(0).idPessoa, m_ana);
@@ -247,9 +245,9 @@ private Q_SLOTS:
         banco().executa(QStringLiteral("INSERT INTO tabAnexo14_Pagamento (idAnexo14Pagamento, "
                                        "Anexo26ContaBancaria_idContaBancaria) VALUES (1, ?)"),
                         {l.at(0).idConta});
-        Anexo26::CopiaAnterior(banco(), QStringLiteral("201603"), recusa);
+        Anexo26::CopiaAnterior(banco(), Bimestre(2016, 3), recusa);
         QVERIFY(!recusa.isEmpty());
-        QCOMPARE(Anexo26::Lista(banco(), QStringLiteral("201603")).at(0).idConta, l.at(0).idConta);
+        QCOMPARE(Anexo26::Lista(banco(), Bimestre(2016, 3)).at(0).idConta, l.at(0).idConta);
     }
 
     void consulta_data()
@@ -282,18 +280,18 @@ private Q_SLOTS:
     }
     void consulta()
     {
-        inclui(linha("001", "1234", "5678-9", m_ana, "FOLHA"), "201601");
+        inclui(linha("001", "1234", "5678-9", m_ana, "FOLHA"), Bimestre(2016, 1));
         inclui(linha("001", "1234", "5678-9", m_ana, "FOLHA"));
         inclui(linha("003", "1", "99", m_ana, "OUTRA"));
-        inclui(linha("001", "1", "1", m_ana, "FUTURA"), "201604");
+        inclui(linha("001", "1", "1", m_ana, "FUTURA"), Bimestre(2016, 4));
         // A bank unknown to the bank table is not offered.
         banco().executa(QStringLiteral(
             "INSERT INTO tabAnexo26ContaBancaria VALUES (80, '201603', 9999, '1', '2', 'D')"));
         QFETCH(QString, descricao);
         QFETCH(QString, nomeBanco);
         QFETCH(QString, numero);
-        const auto l = Anexo26::ConsultaContas(banco(), QStringLiteral("201603"), descricao,
-                                               nomeBanco, numero);
+        const auto l =
+            Anexo26::ConsultaContas(banco(), Bimestre(2016, 3), descricao, nomeBanco, numero);
         QTEST(int(l.size()), "linhas");
         if (!l.isEmpty() && numero == u"56")
             QCOMPARE(l.at(0).texto(), QStringLiteral("1234/5678-9-Banco do Brasil S.A."));

@@ -26,24 +26,24 @@ Moeda centavos(qint64 c)
 }
 
 // An agreement as the grid hands it, with the three source values given.
-bool insereConvenio(std::optional<Moeda> valor1, Moeda valor2 = {}, Moeda valor3 = {},
-                    QDate assinatura = QDate(2016, 1, 10))
+bool insereConvenio(const Sessao& s, std::optional<Moeda> valor1, Moeda valor2 = {},
+                    Moeda valor3 = {}, QDate assinatura = QDate(2016, 1, 10))
 {
     return grava([&] {
-        InsereConvenio(SessaoAtual(), {.numeroProcesso = QStringLiteral("0001/2016"),
-                                       .cnpjRecebedor = QStringLiteral("11222333000181"),
-                                       .nomeRecebedor = QStringLiteral("Associação"),
-                                       .objeto = QStringLiteral("Objeto"),
-                                       .fonteRecurso01 = QStringLiteral("100"),
-                                       .valorFonte01 = valor1,
-                                       .fonteRecurso02 = QStringLiteral("200"),
-                                       .valorFonte02 = valor2,
-                                       .fonteRecurso03 = QStringLiteral("300"),
-                                       .valorFonte03 = valor3,
-                                       .inicioVigencia = QDate(2016, 1, 1),
-                                       .terminoVigencia = QDate(2016, 12, 31),
-                                       .dataAssinatura = assinatura,
-                                       .dataPublicacao = QDate(2016, 1, 15)});
+        InsereConvenio(s, {.numeroProcesso = QStringLiteral("0001/2016"),
+                           .cnpjRecebedor = QStringLiteral("11222333000181"),
+                           .nomeRecebedor = QStringLiteral("Associação"),
+                           .objeto = QStringLiteral("Objeto"),
+                           .fonteRecurso01 = QStringLiteral("100"),
+                           .valorFonte01 = valor1,
+                           .fonteRecurso02 = QStringLiteral("200"),
+                           .valorFonte02 = valor2,
+                           .fonteRecurso03 = QStringLiteral("300"),
+                           .valorFonte03 = valor3,
+                           .inicioVigencia = QDate(2016, 1, 1),
+                           .terminoVigencia = QDate(2016, 12, 31),
+                           .dataAssinatura = assinatura,
+                           .dataPublicacao = QDate(2016, 1, 15)});
     });
 }
 
@@ -68,7 +68,7 @@ private Q_SLOTS:
 
     void insereConvenio()
     {
-        QVERIFY(::insereConvenio(centavos(123456)));
+        QVERIFY(::insereConvenio(m_sessao, centavos(123456)));
         QCOMPARE(m_caixas->caixas.size(), 0);
         QCOMPARE(linha(QStringLiteral("SELECT * FROM tabAnexo21Movimento")),
                  (QVariantList{1, QStringLiteral("201603"), QStringLiteral("0001/2016"),
@@ -81,7 +81,7 @@ private Q_SLOTS:
                                QStringLiteral("2016-01-15 00:00:00")}));
         // The next one takes the largest id plus one.
         banco().executa(QStringLiteral("UPDATE tabAnexo21Movimento SET idMovimento = 41"));
-        QVERIFY(::insereConvenio(centavos(100), centavos(200), centavos(300)));
+        QVERIFY(::insereConvenio(m_sessao, centavos(100), centavos(200), centavos(300)));
         QCOMPARE(linha(QStringLiteral("SELECT ValorFonte02, ValorFonte03 FROM tabAnexo21Movimento "
                                       "WHERE idMovimento = 42")),
                  (QVariantList{qint64(20000), qint64(30000)}));
@@ -89,7 +89,7 @@ private Q_SLOTS:
 
     void primeiroValorVazioNaoViraZero()
     {
-        QVERIFY(::insereConvenio(std::nullopt));
+        QVERIFY(::insereConvenio(m_sessao, std::nullopt));
         const QVariantList v = linha(QStringLiteral(
             "SELECT ValorFonte01, ValorFonte02, ValorFonte03 FROM tabAnexo21Movimento"));
         QVERIFY(v.at(0).isNull());
@@ -98,7 +98,7 @@ private Q_SLOTS:
 
     void dataNaoDadaFicaVazia()
     {
-        QVERIFY(::insereConvenio(centavos(100), {}, {}, QDate()));
+        QVERIFY(::insereConvenio(m_sessao, centavos(100), {}, {}, QDate()));
         const QVariantList v = linha(QStringLiteral(
             "SELECT DataAssinatura, DataPublicacao, NomeRecebedor FROM tabAnexo21Movimento"));
         QVERIFY(v.at(0).isNull());
@@ -108,9 +108,9 @@ private Q_SLOTS:
 
     void atualizaConvenioNaoMudaProcessoNemPeriodo()
     {
-        QVERIFY(::insereConvenio(centavos(100)));
+        QVERIFY(::insereConvenio(m_sessao, centavos(100)));
         QVERIFY(grava([&] {
-            AtualizaConvenio(SessaoAtual().banco, 1,
+            AtualizaConvenio(m_sessao.banco, 1,
                              {.numeroProcesso = QStringLiteral("ignorado"),
                               .cnpjRecebedor = QStringLiteral("99"),
                               .nomeRecebedor = QStringLiteral("N2"),
@@ -132,7 +132,7 @@ private Q_SLOTS:
                           QStringLiteral("F3"), qint64(0), QStringLiteral("2016-01-02 00:00:00"),
                           QStringLiteral("2016-11-30 00:00:00"), Nulo,
                           QStringLiteral("2016-01-16 00:00:00")}));
-        QVERIFY(grava([&] { AtualizaConvenio(SessaoAtual().banco, 77, {}); }));
+        QVERIFY(grava([&] { AtualizaConvenio(m_sessao.banco, 77, {}); }));
         QCOMPARE(conta(QStringLiteral("tabAnexo21Movimento")), 1);
         QCOMPARE(m_caixas->caixas.size(), 0);
     }
@@ -140,13 +140,13 @@ private Q_SLOTS:
     void aditivo()
     {
         QVERIFY(grava([&] {
-            InsereAditivoConvenio(SessaoAtual(), {.idMovimento = 3,
-                                                  .numeroTermo = QStringLiteral("T-1"),
-                                                  .objetivo = QStringLiteral("Prazo"),
-                                                  .valorAditivo = centavos(1050),
-                                                  .inicioVigencia = QDate(2016, 2, 1),
-                                                  .terminoVigencia = QDate(2016, 3, 1),
-                                                  .dataPublicacao = QDate(2016, 2, 2)});
+            InsereAditivoConvenio(m_sessao, {.idMovimento = 3,
+                                             .numeroTermo = QStringLiteral("T-1"),
+                                             .objetivo = QStringLiteral("Prazo"),
+                                             .valorAditivo = centavos(1050),
+                                             .inicioVigencia = QDate(2016, 2, 1),
+                                             .terminoVigencia = QDate(2016, 3, 1),
+                                             .dataPublicacao = QDate(2016, 2, 2)});
         }));
         QCOMPARE(linha(QStringLiteral("SELECT * FROM tabAnexo21Aditivos")),
                  (QVariantList{1, QStringLiteral("201603"), QStringLiteral("T-1"),
@@ -154,9 +154,9 @@ private Q_SLOTS:
                                QStringLiteral("2016-02-01 00:00:00"),
                                QStringLiteral("2016-03-01 00:00:00"), Nulo,
                                QStringLiteral("2016-02-02 00:00:00"), 3}));
-        Estado().BimReferenciaAtual = QStringLiteral("201604");
+        m_sessao.periodo = Bimestre(2016, 4);
         QVERIFY(grava([&] {
-            AtualizaAditivoConvenio(SessaoAtual().banco, 1,
+            AtualizaAditivoConvenio(m_sessao.banco, 1,
                                     {.objetivo = QStringLiteral("Valor"),
                                      .valorAditivo = centavos(2000),
                                      .inicioVigencia = QDate(2016, 2, 5),
@@ -169,7 +169,7 @@ private Q_SLOTS:
                                QStringLiteral("2016-02-05 00:00:00"),
                                QStringLiteral("2016-03-05 00:00:00"),
                                QStringLiteral("2016-02-03 00:00:00"), Nulo, 3}));
-        QVERIFY(grava([&] { ExcluiAditivoConvenio(SessaoAtual().banco, QStringLiteral("1")); }));
+        QVERIFY(grava([&] { ExcluiAditivoConvenio(m_sessao.banco, QStringLiteral("1")); }));
         QCOMPARE(conta(QStringLiteral("tabAnexo21Aditivos")), 0);
         QCOMPARE(m_caixas->caixas.size(), 0);
     }
@@ -177,12 +177,12 @@ private Q_SLOTS:
     void execucao()
     {
         QVERIFY(grava([&] {
-            InsereExecucaoConvenio(SessaoAtual(), {.idMovimento = 3,
-                                                   .codigoContaEspecifica = QStringLiteral("001-2"),
-                                                   .dataEntregaRecurso = QDate(2016, 2, 10),
-                                                   .valoRepasse = centavos(100000),
-                                                   .valorExecutado = centavos(90000),
-                                                   .dataPrestContas = QDate(2016, 2, 28)});
+            InsereExecucaoConvenio(m_sessao, {.idMovimento = 3,
+                                              .codigoContaEspecifica = QStringLiteral("001-2"),
+                                              .dataEntregaRecurso = QDate(2016, 2, 10),
+                                              .valoRepasse = centavos(100000),
+                                              .valorExecutado = centavos(90000),
+                                              .dataPrestContas = QDate(2016, 2, 28)});
         }));
         QCOMPARE(linha(QStringLiteral("SELECT * FROM tabAnexo21Execucao")),
                  (QVariantList{1, QStringLiteral("201603"), QStringLiteral("001-2"),
@@ -190,7 +190,7 @@ private Q_SLOTS:
                                qint64(9000000), Nulo, QStringLiteral("2016-02-28 00:00:00"), 3}));
         // The agreement stays as inserted, whatever the row says.
         QVERIFY(grava([&] {
-            AtualizaExecucaoConvenio(SessaoAtual().banco, 1,
+            AtualizaExecucaoConvenio(m_sessao.banco, 1,
                                      {.idMovimento = 9,
                                       .codigoContaEspecifica = QStringLiteral("001-3"),
                                       .dataEntregaRecurso = QDate(2016, 2, 11),
@@ -201,18 +201,18 @@ private Q_SLOTS:
                  (QVariantList{1, QStringLiteral("201603"), QStringLiteral("001-3"),
                                QStringLiteral("2016-02-11 00:00:00"), qint64(0), qint64(50000),
                                Nulo, QStringLiteral("2016-03-01 00:00:00"), Nulo, 3}));
-        QVERIFY(grava([&] { ExcluiExecucaoConvenio(SessaoAtual().banco, QStringLiteral("1")); }));
+        QVERIFY(grava([&] { ExcluiExecucaoConvenio(m_sessao.banco, QStringLiteral("1")); }));
         QCOMPARE(conta(QStringLiteral("tabAnexo21Execucao")), 0);
     }
 
     void filhoSemConvenioValidoERecusado()
     {
         QVERIFY(!grava([&] {
-            InsereAditivoConvenio(SessaoAtual(), {.numeroTermo = QStringLiteral("T-1"),
-                                                  .objetivo = QStringLiteral("P"),
-                                                  .valorAditivo = centavos(100),
-                                                  .inicioVigencia = QDate(2016, 2, 1),
-                                                  .terminoVigencia = QDate(2016, 3, 1)});
+            InsereAditivoConvenio(m_sessao, {.numeroTermo = QStringLiteral("T-1"),
+                                             .objetivo = QStringLiteral("P"),
+                                             .valorAditivo = centavos(100),
+                                             .inicioVigencia = QDate(2016, 2, 1),
+                                             .terminoVigencia = QDate(2016, 3, 1)});
         }));
         QCOMPARE(m_caixas->ultima().texto.section(CR, 0, 0),
                  QStringLiteral("Erro ao tentar inserir dados do aditvo no Banco de Dados"));
@@ -239,27 +239,27 @@ private Q_SLOTS:
         QFETCH(bool, aditivo);
         QFETCH(bool, execucao);
         QFETCH(QString, aviso);
-        QVERIFY(::insereConvenio(centavos(100)));
+        QVERIFY(::insereConvenio(m_sessao, centavos(100)));
         // Children of another period point at the agreement all the same.
-        Estado().BimReferenciaAtual = QStringLiteral("201604");
+        m_sessao.periodo = Bimestre(2016, 4);
         if (aditivo)
             QVERIFY(grava([&] {
-                InsereAditivoConvenio(SessaoAtual(), {.idMovimento = 1,
-                                                      .numeroTermo = QStringLiteral("T"),
-                                                      .objetivo = QStringLiteral("O"),
-                                                      .valorAditivo = centavos(100),
-                                                      .inicioVigencia = QDate(2016, 2, 1),
-                                                      .terminoVigencia = QDate(2016, 3, 1)});
+                InsereAditivoConvenio(m_sessao, {.idMovimento = 1,
+                                                 .numeroTermo = QStringLiteral("T"),
+                                                 .objetivo = QStringLiteral("O"),
+                                                 .valorAditivo = centavos(100),
+                                                 .inicioVigencia = QDate(2016, 2, 1),
+                                                 .terminoVigencia = QDate(2016, 3, 1)});
             }));
         if (execucao)
             QVERIFY(grava([&] {
-                InsereExecucaoConvenio(SessaoAtual(), {.idMovimento = 1,
-                                                       .codigoContaEspecifica = QStringLiteral("C"),
-                                                       .dataEntregaRecurso = QDate(2016, 2, 1),
-                                                       .valorExecutado = centavos(100)});
+                InsereExecucaoConvenio(m_sessao, {.idMovimento = 1,
+                                                  .codigoContaEspecifica = QStringLiteral("C"),
+                                                  .dataEntregaRecurso = QDate(2016, 2, 1),
+                                                  .valorExecutado = centavos(100)});
             }));
         const bool excluir = aviso.isEmpty();
-        QCOMPARE(grava([&] { ExcluiConvenio(SessaoAtual().banco, QStringLiteral("1")); }), excluir);
+        QCOMPARE(grava([&] { ExcluiConvenio(m_sessao.banco, QStringLiteral("1")); }), excluir);
         QCOMPARE(conta(QStringLiteral("tabAnexo21Movimento")), excluir ? 0 : 1);
         QCOMPARE(conta(QStringLiteral("tabAnexo21Aditivos")), aditivo ? 1 : 0);
         QCOMPARE(conta(QStringLiteral("tabAnexo21Execucao")), execucao ? 1 : 0);
@@ -276,35 +276,35 @@ private Q_SLOTS:
         const QString ex = QStringLiteral("tabAnexo21Execucao");
         const QString u = QStringLiteral("1");
         QTest::newRow("InsereConvenio")
-            << mo << Rotina([] { return ::insereConvenio(centavos(100)); })
+            << mo << Rotina([this] { return ::insereConvenio(m_sessao, centavos(100)); })
             << QStringLiteral("Erro Ao Tentar Inserir Dados da Formalização no Banco de Dados");
-        QTest::newRow("AtualizaConvenio") << mo << Rotina([] {
-            return grava([&] { AtualizaConvenio(SessaoAtual().banco, 1, {}); });
+        QTest::newRow("AtualizaConvenio") << mo << Rotina([this] {
+            return grava([&] { AtualizaConvenio(m_sessao.banco, 1, {}); });
         }) << QStringLiteral("Erro Ao Tentar Atualizar Dados da Formalização no Banco de Dados");
         QTest::newRow("ExcluiConvenio")
-            << mo << Rotina([u] { return grava([&] { ExcluiConvenio(SessaoAtual().banco, u); }); })
+            << mo << Rotina([this, u] { return grava([&] { ExcluiConvenio(m_sessao.banco, u); }); })
             << QStringLiteral("Erro ao tentar deletar dados da "
                               "formalização do Banco de Dados");
         QTest::newRow("ExcluiConvenio sem aditivos")
-            << ad << Rotina([u] { return grava([&] { ExcluiConvenio(SessaoAtual().banco, u); }); })
+            << ad << Rotina([this, u] { return grava([&] { ExcluiConvenio(m_sessao.banco, u); }); })
             << QStringLiteral("Erro ao tentar deletar dados da formalização do Banco de Dados");
-        QTest::newRow("InsereAditivoConvenio") << ad << Rotina([] {
-            return grava([&] { InsereAditivoConvenio(SessaoAtual(), {.idMovimento = 1}); });
+        QTest::newRow("InsereAditivoConvenio") << ad << Rotina([this] {
+            return grava([&] { InsereAditivoConvenio(m_sessao, {.idMovimento = 1}); });
         }) << QStringLiteral("Erro ao tentar inserir dados do aditvo no Banco de Dados");
-        QTest::newRow("AtualizaAditivoConvenio") << ad << Rotina([] {
-            return grava([&] { AtualizaAditivoConvenio(SessaoAtual().banco, 1, {}); });
+        QTest::newRow("AtualizaAditivoConvenio") << ad << Rotina([this] {
+            return grava([&] { AtualizaAditivoConvenio(m_sessao.banco, 1, {}); });
         }) << QStringLiteral("Erro ao tentar atualizar dados do aditvo no Banco de Dados");
-        QTest::newRow("ExcluiAditivoConvenio") << ad << Rotina([u] {
-            return grava([&] { ExcluiAditivoConvenio(SessaoAtual().banco, u); });
+        QTest::newRow("ExcluiAditivoConvenio") << ad << Rotina([this, u] {
+            return grava([&] { ExcluiAditivoConvenio(m_sessao.banco, u); });
         }) << QStringLiteral("Erro ao tentar deletar dados do aditivo do Banco de Dados");
-        QTest::newRow("InsereExecucaoConvenio") << ex << Rotina([] {
-            return grava([&] { InsereExecucaoConvenio(SessaoAtual(), {.idMovimento = 1}); });
+        QTest::newRow("InsereExecucaoConvenio") << ex << Rotina([this] {
+            return grava([&] { InsereExecucaoConvenio(m_sessao, {.idMovimento = 1}); });
         }) << QStringLiteral("Erro ao tentar inserir dados da execução do Banco de Dados");
-        QTest::newRow("AtualizaExecucaoConvenio") << ex << Rotina([] {
-            return grava([&] { AtualizaExecucaoConvenio(SessaoAtual().banco, 1, {}); });
+        QTest::newRow("AtualizaExecucaoConvenio") << ex << Rotina([this] {
+            return grava([&] { AtualizaExecucaoConvenio(m_sessao.banco, 1, {}); });
         }) << QStringLiteral("Erro ao tentar atualizar dados da execução do Banco de Dados");
-        QTest::newRow("ExcluiExecucaoConvenio") << ex << Rotina([u] {
-            return grava([&] { ExcluiExecucaoConvenio(SessaoAtual().banco, u); });
+        QTest::newRow("ExcluiExecucaoConvenio") << ex << Rotina([this, u] {
+            return grava([&] { ExcluiExecucaoConvenio(m_sessao.banco, u); });
         }) << QStringLiteral("Erro ao tentar deletar dados da execução do Banco de Dados");
     }
     void falhaDoBanco()

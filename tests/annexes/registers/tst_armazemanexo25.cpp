@@ -26,34 +26,35 @@ Moeda centavos(qint64 c)
     return Moeda::deCentavos(c);
 }
 
-bool insereConcessao(const QString& processo = QStringLiteral("S-1/2016"))
+bool insereConcessao(const Sessao& s, const QString& processo = QStringLiteral("S-1/2016"))
 {
     return grava([&] {
-        InsereConcessao(SessaoAtual(), {.numeroProcesso = processo,
-                                        .orgaoBeneficiado = QStringLiteral("Secretaria"),
-                                        .objetoSolicitacao = QStringLiteral("Material"),
-                                        .fundamentoLegal = QStringLiteral("01"),
-                                        .nome = QStringLiteral("Fulano"),
-                                        .cpf = QStringLiteral("52998224725"),
-                                        .matricula = QStringLiteral("123"),
-                                        .funcao = QStringLiteral("Agente"),
-                                        .dataConcessao = QDate(2016, 2, 3),
-                                        .numeroEmpenho = QStringLiteral("00045"),
-                                        .valorSuprimento = centavos(80000)});
+        InsereConcessao(s, {.numeroProcesso = processo,
+                            .orgaoBeneficiado = QStringLiteral("Secretaria"),
+                            .objetoSolicitacao = QStringLiteral("Material"),
+                            .fundamentoLegal = QStringLiteral("01"),
+                            .nome = QStringLiteral("Fulano"),
+                            .cpf = QStringLiteral("52998224725"),
+                            .matricula = QStringLiteral("123"),
+                            .funcao = QStringLiteral("Agente"),
+                            .dataConcessao = QDate(2016, 2, 3),
+                            .numeroEmpenho = QStringLiteral("00045"),
+                            .valorSuprimento = centavos(80000)});
     });
 }
 
-bool inserePrestacao(std::optional<qint64> prazo, const QDate& recolhimento, qint64 idMovimento = 1)
+bool inserePrestacao(const Sessao& s, std::optional<qint64> prazo, const QDate& recolhimento,
+                     qint64 idMovimento = 1)
 {
     return grava([&] {
-        InserePrestacaoContas(SessaoAtual(), {.idMovimento = idMovimento,
-                                              .numeroProcesso = QStringLiteral("S-1/2016"),
-                                              .dataEntrega = QDate(2016, 2, 5),
-                                              .dataprazo = prazo,
-                                              .valor = centavos(70000),
-                                              .saldoNaoAplicado = centavos(10000),
-                                              .dataRecolhimento = recolhimento,
-                                              .dataPrestacao = QDate(2016, 4, 10)});
+        InserePrestacaoContas(s, {.idMovimento = idMovimento,
+                                  .numeroProcesso = QStringLiteral("S-1/2016"),
+                                  .dataEntrega = QDate(2016, 2, 5),
+                                  .dataprazo = prazo,
+                                  .valor = centavos(70000),
+                                  .saldoNaoAplicado = centavos(10000),
+                                  .dataRecolhimento = recolhimento,
+                                  .dataPrestacao = QDate(2016, 4, 10)});
     });
 }
 
@@ -76,7 +77,7 @@ private Q_SLOTS:
 
     void concessao()
     {
-        QVERIFY(insereConcessao());
+        QVERIFY(insereConcessao(m_sessao));
         QCOMPARE(linha(QStringLiteral("SELECT * FROM tabAnexo25Movimento")),
                  (QVariantList{1, QStringLiteral("S-1/2016"), QStringLiteral("201602"),
                                QStringLiteral("Secretaria"), QStringLiteral("Material"),
@@ -84,9 +85,9 @@ private Q_SLOTS:
                                QStringLiteral("52998224725"), QStringLiteral("123"),
                                QStringLiteral("Agente"), QStringLiteral("2016-02-03 00:00:00"),
                                QStringLiteral("00045"), qint64(8000000)}));
-        Estado().BimReferenciaAtual = QStringLiteral("201603");
+        m_sessao.periodo = Bimestre(2016, 3);
         QVERIFY(grava([&] {
-            AtualizaConcessao(SessaoAtual().banco, 1,
+            AtualizaConcessao(m_sessao.banco, 1,
                               {.orgaoBeneficiado = QStringLiteral("Gabinete"),
                                .objetoSolicitacao = QStringLiteral("Viagem"),
                                .fundamentoLegal = QStringLiteral("02"),
@@ -103,7 +104,7 @@ private Q_SLOTS:
                                QStringLiteral("11144477735"), QStringLiteral(""),
                                QStringLiteral(""), QStringLiteral("2016-02-04 00:00:00"),
                                QStringLiteral("00046"), qint64(10005000)}));
-        QVERIFY(insereConcessao(QStringLiteral("S-2/2016")));
+        QVERIFY(insereConcessao(m_sessao, QStringLiteral("S-2/2016")));
         QCOMPARE(banco()
                      .escalar(QStringLiteral("SELECT max(idMovimento) FROM tabAnexo25Movimento"))
                      .toInt(),
@@ -113,14 +114,14 @@ private Q_SLOTS:
 
     void prestacao()
     {
-        QVERIFY(inserePrestacao(30, QDate(2016, 4, 1)));
+        QVERIFY(inserePrestacao(m_sessao, 30, QDate(2016, 4, 1)));
         QCOMPARE(
             linha(QStringLiteral("SELECT * FROM tabAnexo25PrestacaoContas")),
             (QVariantList{1, 1, QStringLiteral("201602"), QStringLiteral("2016-02-05 00:00:00"), 30,
                           qint64(7000000), qint64(1000000), QStringLiteral("2016-04-01 00:00:00"),
                           QStringLiteral("2016-04-10 00:00:00"), QStringLiteral("S-1/2016")}));
         QVERIFY(grava([&] {
-            AtualizaPrestacaoContas(SessaoAtual().banco, 1,
+            AtualizaPrestacaoContas(m_sessao.banco, 1,
                                     {.dataEntrega = QDate(2016, 2, 6),
                                      .dataprazo = 45,
                                      .valor = centavos(75000),
@@ -130,15 +131,15 @@ private Q_SLOTS:
                  (QVariantList{1, 1, QStringLiteral("201602"),
                                QStringLiteral("2016-02-06 00:00:00"), 45, qint64(7500000),
                                qint64(500000), Nulo, Nulo, QStringLiteral("S-1/2016")}));
-        QVERIFY(grava([&] { ExcluiPrestacaoContas(SessaoAtual().banco, QStringLiteral("1")); }));
+        QVERIFY(grava([&] { ExcluiPrestacaoContas(m_sessao.banco, QStringLiteral("1")); }));
         QCOMPARE(conta(QStringLiteral("tabAnexo25PrestacaoContas")), 0);
-        QVERIFY(grava([&] { ExcluiPrestacaoContas(SessaoAtual().banco, QStringLiteral("1")); }));
+        QVERIFY(grava([&] { ExcluiPrestacaoContas(m_sessao.banco, QStringLiteral("1")); }));
         QCOMPARE(m_caixas->caixas.size(), 0);
     }
 
     void dataDeRecolhimentoVaziaFicaVazia()
     {
-        QVERIFY(inserePrestacao(30, QDate()));
+        QVERIFY(inserePrestacao(m_sessao, 30, QDate()));
         const QVariantList v = linha(
             QStringLiteral("SELECT dataRecolhimento, dataprazo FROM tabAnexo25PrestacaoContas"));
         QVERIFY(v.at(0).isNull());
@@ -156,7 +157,7 @@ private Q_SLOTS:
     {
         QFETCH(std::optional<qint64>, prazo);
         QFETCH(qint64, idMovimento);
-        QVERIFY(!inserePrestacao(prazo, QDate(), idMovimento));
+        QVERIFY(!inserePrestacao(m_sessao, prazo, QDate(), idMovimento));
         QCOMPARE(m_caixas->caixas.size(), 1);
         QCOMPARE(m_caixas->ultima().texto.section(CR, 0, 0),
                  QStringLiteral("Erro ao tentar inserir dados da prestação de contas no Banco de "
@@ -166,16 +167,16 @@ private Q_SLOTS:
 
     void excluiConcessao()
     {
-        QVERIFY(insereConcessao());
-        Estado().BimReferenciaAtual = QStringLiteral("201603");
-        QVERIFY(inserePrestacao(30, QDate()));
+        QVERIFY(insereConcessao(m_sessao));
+        m_sessao.periodo = Bimestre(2016, 3);
+        QVERIFY(inserePrestacao(m_sessao, 30, QDate()));
         // An accounting of another period keeps the advance from going.
-        QVERIFY(!grava([&] { ExcluiConcessao(SessaoAtual().banco, QStringLiteral("1")); }));
+        QVERIFY(!grava([&] { ExcluiConcessao(m_sessao.banco, QStringLiteral("1")); }));
         QCOMPARE(m_caixas->textos(), QStringList{QStringLiteral(
                                          "Existem Prestações de Contas Referentes ao Registro.")});
         QCOMPARE(conta(QStringLiteral("tabAnexo25Movimento")), 1);
-        QVERIFY(grava([&] { ExcluiPrestacaoContas(SessaoAtual().banco, QStringLiteral("1")); }));
-        QVERIFY(grava([&] { ExcluiConcessao(SessaoAtual().banco, QStringLiteral("1")); }));
+        QVERIFY(grava([&] { ExcluiPrestacaoContas(m_sessao.banco, QStringLiteral("1")); }));
+        QVERIFY(grava([&] { ExcluiConcessao(m_sessao.banco, QStringLiteral("1")); }));
         QCOMPARE(conta(QStringLiteral("tabAnexo25Movimento")), 0);
         QCOMPARE(m_caixas->caixas.size(), 1);
     }
@@ -189,30 +190,30 @@ private Q_SLOTS:
         const QString pr = QStringLiteral("tabAnexo25PrestacaoContas");
         const QString u = QStringLiteral("1");
         QTest::newRow("InsereConcessao")
-            << mo << Rotina([] { return insereConcessao(); })
+            << mo << Rotina([this] { return insereConcessao(m_sessao); })
             << QStringLiteral("Erro ao tentar inserir dados da Concessão no Banco de Dados");
-        QTest::newRow("AtualizaConcessao") << mo << Rotina([] {
-            return grava([&] { AtualizaConcessao(SessaoAtual().banco, 1, {}); });
+        QTest::newRow("AtualizaConcessao") << mo << Rotina([this] {
+            return grava([&] { AtualizaConcessao(m_sessao.banco, 1, {}); });
         }) << QStringLiteral("Erro ao tentar atualizar dados da Concessão no Banco de Dados");
-        QTest::newRow("ExcluiConcessao")
-            << mo << Rotina([u] { return grava([&] { ExcluiConcessao(SessaoAtual().banco, u); }); })
-            << QStringLiteral("Erro ao tentar deletar dados da concessão do Banco de Dados");
-        QTest::newRow("ExcluiConcessao sem prestações")
-            << pr << Rotina([u] { return grava([&] { ExcluiConcessao(SessaoAtual().banco, u); }); })
-            << QStringLiteral("Erro ao tentar deletar dados da concessão do Banco de Dados");
+        QTest::newRow("ExcluiConcessao") << mo << Rotina([this, u] {
+            return grava([&] { ExcluiConcessao(m_sessao.banco, u); });
+        }) << QStringLiteral("Erro ao tentar deletar dados da concessão do Banco de Dados");
+        QTest::newRow("ExcluiConcessao sem prestações") << pr << Rotina([this, u] {
+            return grava([&] { ExcluiConcessao(m_sessao.banco, u); });
+        }) << QStringLiteral("Erro ao tentar deletar dados da concessão do Banco de Dados");
         QTest::newRow("InserePrestacaoContas")
-            << pr << Rotina([] { return inserePrestacao(30, QDate()); })
+            << pr << Rotina([this] { return inserePrestacao(m_sessao, 30, QDate()); })
             << QStringLiteral("Erro ao tentar inserir dados da prestação de contas no Banco de "
                               "Dados");
         QTest::newRow("AtualizaPrestacaoContas")
-            << pr << Rotina([] {
+            << pr << Rotina([this] {
                    return grava(
-                       [&] { AtualizaPrestacaoContas(SessaoAtual().banco, 1, {.dataprazo = 1}); });
+                       [&] { AtualizaPrestacaoContas(m_sessao.banco, 1, {.dataprazo = 1}); });
                })
             << QStringLiteral("Erro ao tentar atualizar dados da prestação de contas no Banco de "
                               "Dados");
-        QTest::newRow("ExcluiPrestacaoContas") << pr << Rotina([u] {
-            return grava([&] { ExcluiPrestacaoContas(SessaoAtual().banco, u); });
+        QTest::newRow("ExcluiPrestacaoContas") << pr << Rotina([this, u] {
+            return grava([&] { ExcluiPrestacaoContas(m_sessao.banco, u); });
         }) << QStringLiteral("Erro ao tentar deletar dados da prestação do Banco de Dados");
     }
     void falhaDoBanco()

@@ -122,8 +122,7 @@ private Q_SLOTS:
         QFETCH(QStringList, v);
         QFETCH(bool, valido);
         QFETCH(QString, mensagem);
-        const FaltasRegistro f =
-            ValidaConvenioAnexo21(SessaoAtual().banco, convenio(v), falhaComCaixa);
+        const FaltasRegistro f = ValidaConvenioAnexo21(m_sessao.banco, convenio(v), falhaComCaixa);
         QCOMPARE(f.valido, valido);
         QCOMPARE(f.texto, mensagem);
     }
@@ -160,7 +159,7 @@ private Q_SLOTS:
         {
             TabelaAusente fora(QStringLiteral("UGs_Permitidas"));
             f = ValidaConvenioAnexo21(
-                SessaoAtual().banco,
+                m_sessao.banco,
                 convenio({QString(), QStringLiteral("11222333000181"), QStringLiteral("N"),
                           QStringLiteral("O"), QStringLiteral("1"), QStringLiteral("1"),
                           QStringLiteral("01/01/2016"), QStringLiteral("01/01/2016")}),

@@ -61,7 +61,7 @@ class TesteImportaAnexo21 : public QObject, CorpoTeste
         return EscreveArquivo(m_programa->caminho(QStringLiteral("anexo21.txt")),
                               QList<QByteArray>{Cabecalho(21)} + detalhes + QList<QByteArray>{"9"});
     }
-    static ImportadorAnexo imp() { return *ImportadorGenerico(21, SessaoAtual()); }
+    ImportadorAnexo imp() const { return *ImportadorGenerico(21, m_sessao); }
     static QStringList linhas(const QString& sql) { return LinhasDaConsulta(sql); }
 
 private Q_SLOTS:
@@ -82,8 +82,8 @@ private Q_SLOTS:
             escreve({Convenio("PR-1"), Convenio("PR-1", "0000000009", V(200000)),
                      Execucao("PR-1", "CONTA-1"), Execucao("PR-1", "CONTA-1"),
                      Aditivo("ANTIGO", "T-1"), "7 ignorada"});
-        QCOMPARE(VerificaArquivo(SessaoAtual(), caminho, imp()).erro, QString());
-        const ResultadoImportacao r = Importa(SessaoAtual(), imp(), caminho, false);
+        QCOMPARE(VerificaArquivo(m_sessao, caminho, imp()).erro, QString());
+        const ResultadoImportacao r = Importa(m_sessao, imp(), caminho, false);
         QCOMPARE(r.mensagem, QString());
         QCOMPARE(int(r.situacao), int(ResultadoImportacao::Situacao::Concluida));
         QCOMPARE(linhas(QStringLiteral(
@@ -113,7 +113,7 @@ private Q_SLOTS:
                                        "CodigoContaEspecifica) VALUES (3, '201604', ?)"),
                         {QStringLiteral("conta-1").leftJustified(50, u' ')});
         const ResultadoImportacao r = Importa(
-            SessaoAtual(), imp(),
+            m_sessao, imp(),
             escreve({Convenio("PR-1"), Execucao("PR-1", "CONTA-1"), Aditivo("ANTIGO", "T-1"),
                      Convenio("PR-2"), Execucao("PR-2", "CONTA-2"), Aditivo("pr-2", "T-2"),
                      Aditivo("pr-2", "t-2")}),
@@ -159,7 +159,7 @@ private Q_SLOTS:
         QByteArray aditivo = Aditivo("PR-1", "T-1");
         aditivo.replace(233, 10, campo);
         const ResultadoImportacao r =
-            Importa(SessaoAtual(), imp(), escreve({convenio, execucao, aditivo}), false);
+            Importa(m_sessao, imp(), escreve({convenio, execucao, aditivo}), false);
         QCOMPARE(int(r.situacao), int(ResultadoImportacao::Situacao::Concluida));
         QCOMPARE(linhas(QStringLiteral(
                      "SELECT COALESCE(DataAssinatura, 'nulo') FROM tabAnexo21Movimento "
@@ -175,9 +175,8 @@ private Q_SLOTS:
 
     void semIdDesfazTudo()
     {
-        const ResultadoImportacao r =
-            Importa(SessaoAtual(), imp(),
-                    escreve({Convenio("PR-1"), Convenio("PR-2", "          ")}), false);
+        const ResultadoImportacao r = Importa(
+            m_sessao, imp(), escreve({Convenio("PR-1"), Convenio("PR-2", "          ")}), false);
         QCOMPARE(int(r.situacao), int(ResultadoImportacao::Situacao::Interrompida));
         QCOMPARE(
             r.mensagem,

@@ -116,10 +116,9 @@ private Q_SLOTS:
             Concessao("P-2", "10/05/2016", "NE-7", "529.982.247"),
             "3 ignorada",
         });
-        QCOMPARE(VerificaArquivo(SessaoAtual(), caminho, ImportadorDoAnexo25(SessaoAtual())).erro,
-                 QString());
+        QCOMPARE(VerificaArquivo(m_sessao, caminho, ImportadorDoAnexo25(m_sessao)).erro, QString());
         const ResultadoImportacao r =
-            Importa(SessaoAtual(), ImportadorDoAnexo25(SessaoAtual()), caminho, false);
+            Importa(m_sessao, ImportadorDoAnexo25(m_sessao), caminho, false);
         QCOMPARE(int(r.situacao), int(ResultadoImportacao::Situacao::Concluida));
         QVERIFY(r.houveErro);
         QCOMPARE(linhas(QStringLiteral(
@@ -152,7 +151,7 @@ private Q_SLOTS:
         QByteArray q = Prestacao("ANTIGO");
         q.replace(76, 20, "1/2/2016  15/03/1899");
         const ResultadoImportacao r =
-            Importa(SessaoAtual(), ImportadorDoAnexo25(SessaoAtual()), escreve({p, q}), false);
+            Importa(m_sessao, ImportadorDoAnexo25(m_sessao), escreve({p, q}), false);
         QCOMPARE(int(r.situacao), int(ResultadoImportacao::Situacao::Concluida));
         QVERIFY(!r.houveErro);
         QCOMPARE(linhas(QStringLiteral(
@@ -166,8 +165,8 @@ private Q_SLOTS:
     void bancoAnterior()
     {
         QFETCH(bool, jet);
-        const ResultadoImportacao r = ImportaBancoAnterior(
-            SessaoAtual(), ImportadorDoAnexo25(SessaoAtual()), anterior(jet, {}));
+        const ResultadoImportacao r =
+            ImportaBancoAnterior(m_sessao, ImportadorDoAnexo25(m_sessao), anterior(jet, {}));
         QCOMPARE(r.mensagem, MensagemSucesso);
         QCOMPARE(linhas(QStringLiteral(
                      "SELECT idMovimento, NumeroProcesso, BimReferencia, Nome, ValorSuprimento, "
@@ -201,8 +200,8 @@ private Q_SLOTS:
         QFETCH(bool, jet);
         QFETCH(QString, ajuste);
         QFETCH(QString, mensagem);
-        const ResultadoImportacao r = ImportaBancoAnterior(
-            SessaoAtual(), ImportadorDoAnexo25(SessaoAtual()), anterior(jet, {ajuste}));
+        const ResultadoImportacao r =
+            ImportaBancoAnterior(m_sessao, ImportadorDoAnexo25(m_sessao), anterior(jet, {ajuste}));
         QCOMPARE(r.mensagem, mensagem);
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo25Movimento")), 1);
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo25PrestacaoContas")), 0);
@@ -211,7 +210,7 @@ private Q_SLOTS:
     void valorInvalidoDesfazTudo()
     {
         const ResultadoImportacao r =
-            Importa(SessaoAtual(), ImportadorDoAnexo25(SessaoAtual()),
+            Importa(m_sessao, ImportadorDoAnexo25(m_sessao),
                     escreve({Concessao("P-1"),
                              Concessao("P-2", "10/05/2016", "NE-7", "52998224725", "12,x")}),
                     false);

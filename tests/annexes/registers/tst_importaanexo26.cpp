@@ -37,7 +37,7 @@ class TesteImportaAnexo26 : public QObject, CorpoTeste
                               QList<QByteArray>{Cabecalho(26, "201604", "P001", substitui)} +
                                   detalhes + QList<QByteArray>{"9"});
     }
-    static ImportadorAnexo imp() { return *ImportadorGenerico(26, SessaoAtual()); }
+    ImportadorAnexo imp() const { return *ImportadorGenerico(26, m_sessao); }
     static QStringList linhas()
     {
         QStringList r;
@@ -75,8 +75,8 @@ private Q_SLOTS:
             Conta("   ", "", "", "", ""),
             Conta("003", "1", "2", "OUTRA", "99999999999"),
         });
-        QCOMPARE(VerificaArquivo(SessaoAtual(), caminho, imp()).erro, QString());
-        const ResultadoImportacao r = Importa(SessaoAtual(), imp(), caminho, false);
+        QCOMPARE(VerificaArquivo(m_sessao, caminho, imp()).erro, QString());
+        const ResultadoImportacao r = Importa(m_sessao, imp(), caminho, false);
         QCOMPARE(int(r.situacao), int(ResultadoImportacao::Situacao::Concluida));
         QVERIFY(r.houveErro);
         QCOMPARE(r.atualizacoes, 1);
@@ -99,10 +99,10 @@ private Q_SLOTS:
     // the accounts the replace would have removed are still there.
     void bancoInexistenteDesfazTudo()
     {
-        QVERIFY(Importa(SessaoAtual(), imp(), escreve({Conta("001", "1", "1", "A", "52998224725")}),
-                        false)
-                    .gravadas > 0);
-        const ResultadoImportacao r = Importa(SessaoAtual(), imp(),
+        QVERIFY(
+            Importa(m_sessao, imp(), escreve({Conta("001", "1", "1", "A", "52998224725")}), false)
+                .gravadas > 0);
+        const ResultadoImportacao r = Importa(m_sessao, imp(),
                                               escreve({Conta("001", "2", "2", "B", "52998224725"),
                                                        Conta("XYZ", "3", "3", "C", "52998224725")},
                                                       "R"),
@@ -118,7 +118,7 @@ private Q_SLOTS:
                            "Anexo26ContaBancaria_idContaBancaria) SELECT 1, idAnexo26ContaBancaria "
                            "FROM tabAnexo26ContaBancaria"));
         const ResultadoImportacao p = Importa(
-            SessaoAtual(), imp(), escreve({Conta("001", "2", "2", "B", "52998224725")}, "R"), true);
+            m_sessao, imp(), escreve({Conta("001", "2", "2", "B", "52998224725")}, "R"), true);
         QCOMPARE(int(p.situacao), int(ResultadoImportacao::Situacao::Interrompida));
         QVERIFY(p.mensagem.contains(QStringLiteral("pagamento(s) do Anexo 14")));
         QCOMPARE(linhas(), QStringList{"1|1|A|Pessoa"});

@@ -138,10 +138,10 @@ private Q_SLOTS:
         QCOMPARE(g->texto(1, int(ColT::Inicio)), QStringLiteral("01/01/2016"));
         // The report prints it as it stands too.
         ValoresRelatorio valores = ModelosRelatorio::ValoresPadrao(
-            Bimestre::DaChave(QStringLiteral("201603")), SessaoAtual().descricaoOrgao);
+            Bimestre::DaChave(QStringLiteral("201603")), m_sessao.descricaoOrgao);
         valores.insert(QStringLiteral("selecao"), QStringLiteral("201603"));
         const QString html =
-            ModelosRelatorio::Gera(SessaoAtual(), QStringLiteral("Anexo21.rpt"), valores).html;
+            ModelosRelatorio::Gera(m_sessao, QStringLiteral("Anexo21.rpt"), valores).html;
         QVERIFY(html.contains(QStringLiteral(">01/01/2016<")));
         QVERIFY(html.contains(QStringLiteral(">31/02/2016<")));
         QVERIFY(digita(*g, 1, int(ColT::Nome), QStringLiteral("OUTRO")));

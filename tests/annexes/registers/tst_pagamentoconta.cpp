@@ -39,6 +39,7 @@ class TestePagamentoConta : public QObject
 
     std::unique_ptr<ProgramaTeste> m_programa;
     std::unique_ptr<MensagensGravadas> m_mensagens;
+    Sessao m_sessao; // the body the program opened, on bimester 03
     qint64 m_empenho = 0;
 
 private Q_SLOTS:
@@ -46,7 +47,9 @@ private Q_SLOTS:
     {
         m_programa = std::make_unique<ProgramaTeste>();
         m_programa->criaOrgao(QStringLiteral("P001"), QStringLiteral("ORGAO"));
-        Estado().BimReferenciaAtual = QStringLiteral("201603");
+        m_sessao = SessaoAtual();
+        m_sessao.periodo = Bimestre(2016, 3);
+        FixaSessao(m_sessao);
         banco().executa(QStringLiteral(
             "INSERT OR IGNORE INTO tabAnexo14_Retencoes (idRetencoes, codigo, descricao) "
             "VALUES (37, '000', 'Pagamento Principal - Não retenção')"));
@@ -56,7 +59,7 @@ private Q_SLOTS:
         banco().executa(QStringLiteral(
             "INSERT INTO tabAnexo26ContaBancaria VALUES (5, '201603', 1, '12', '34', 'MOV')"));
         m_mensagens = std::make_unique<MensagensGravadas>();
-        Cadeia c(SessaoAtual(), FalhaComCaixa());
+        Cadeia c(m_sessao, FalhaComCaixa());
         Empenho e;
         e.processoDespesa = QStringLiteral("P-1");
         e.nota = QStringLiteral("NE-1");

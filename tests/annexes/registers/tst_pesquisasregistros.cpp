@@ -38,9 +38,9 @@ private Q_SLOTS:
 
     void convenio()
     {
-        QCOMPARE(RetornaIdConvenio(SessaoAtual().banco, QStringLiteral("123/2016")),
+        QCOMPARE(RetornaIdConvenio(m_sessao.banco, QStringLiteral("123/2016")),
                  QStringLiteral("8"));
-        QCOMPARE(RetornaIdConvenio(SessaoAtual().banco, QStringLiteral("124/2016")), QString());
+        QCOMPARE(RetornaIdConvenio(m_sessao.banco, QStringLiteral("124/2016")), QString());
     }
 
     // Accounts of the open bimester.
@@ -63,8 +63,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, chave);
         QFETCH(QString, esperado);
-        QCOMPARE(RetornaIdContaBancaria(SessaoAtual().banco, SessaoAtual().periodo, chave),
-                 esperado);
+        QCOMPARE(RetornaIdContaBancaria(m_sessao.banco, m_sessao.periodo, chave), esperado);
         QVERIFY(m_mensagens->caixas.isEmpty());
     }
 };

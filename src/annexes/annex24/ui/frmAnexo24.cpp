@@ -271,8 +271,7 @@ void frmAnexo24::mostraVazio()
 void frmAnexo24::carregaDados()
 {
     m_faixas = CarregaFaixas(SessaoAtual().banco);
-    const std::optional<Dados> d =
-        Carrega(SessaoAtual().banco, SessaoAtual().chavePeriodo(), m_faixas);
+    const std::optional<Dados> d = Carrega(SessaoAtual().banco, SessaoAtual().periodo, m_faixas);
     m_dados = d.value_or(Dados());
     if (d) {
         mostraCaixas();
@@ -290,7 +289,7 @@ bool frmAnexo24::gravaDados()
         MsgBox(recusa);
         return false;
     }
-    Grava(SessaoAtual().banco, SessaoAtual().chavePeriodo(), m_dados);
+    Grava(SessaoAtual().banco, SessaoAtual().periodo, m_dados);
     carregaDados();
     return true;
 }

@@ -40,10 +40,10 @@ bool CopiaDoPeriodoAnterior(GradeRegistro& grade, const QString& tabela,
                             const QString& perguntaExtra)
 {
     const Banco banco = SessaoAtual().banco;
-    const QString bim = SessaoAtual().chavePeriodo();
+    const Bimestre periodo = SessaoAtual().periodo;
     try {
-        const QString origem = Anexo27::PeriodoAnterior(banco, tabela, bim);
-        if (origem.isEmpty()) {
+        const std::optional<Bimestre> origem = Anexo27::PeriodoAnterior(banco, tabela, periodo);
+        if (!origem) {
             MostraMensagem(QStringLiteral("Não há Registro no Bimestre Anterior."));
             return false;
         }
@@ -60,7 +60,7 @@ bool CopiaDoPeriodoAnterior(GradeRegistro& grade, const QString& tabela,
         {
             Ampulheta ampulheta;
             grade.cancelaEdicao();
-            Anexo27::CopiaPeriodo(banco, tabela, bim, origem, substitui);
+            Anexo27::CopiaPeriodo(banco, tabela, periodo, *origem, substitui);
         }
     } catch (...) {
         // One transaction: nothing of the copy stays.

@@ -99,7 +99,7 @@ frmAnexo27::frmAnexo27(QWidget* pai)
         if (!linha.nova()) return true;
         try {
             if (!Anexo27::ExisteChaveFolha(
-                    SessaoAtual().banco, SessaoAtual().chavePeriodo(), linha.texto(Col::Matricula),
+                    SessaoAtual().banco, SessaoAtual().periodo, linha.texto(Col::Matricula),
                     Anexo27::CpfDaCelula(linha.texto(Col::CPF)), linha.texto(Col::Vinculo)))
                 return true;
         } catch (...) {
@@ -184,7 +184,7 @@ bool frmAnexo27::aoFechar()
 void frmAnexo27::aposEditar(int coluna)
 {
     const Banco banco = SessaoAtual().banco;
-    const QString bim = SessaoAtual().chavePeriodo();
+    const Bimestre periodo = SessaoAtual().periodo;
     const Col c = Col(coluna);
     const QString texto = m_grade->texto(coluna).trimmed();
     if (texto.isEmpty()) return;
@@ -201,7 +201,7 @@ void frmAnexo27::aposEditar(int coluna)
             QString cpf = texto;
             if (!ValidaCPF(cpf))
                 return recusa(QStringLiteral("Informe o CPF Correto."), {Col::CPF});
-            const auto nome = Anexo27::NomePessoa(banco, bim, cpf);
+            const auto nome = Anexo27::NomePessoa(banco, periodo, cpf);
             if (!nome)
                 return recusa(
                     QStringLiteral("CPF Inexistente no Cadastro de Pessoal no Bimestre Atual."),
@@ -218,7 +218,7 @@ void frmAnexo27::aposEditar(int coluna)
         case Col::CodLotacao: {
             const bool cargo = c == Col::CodCargo;
             const auto achado =
-                Anexo27::BuscaCodigo(banco, cargo ? N.cargo : N.lotacao, bim, texto);
+                Anexo27::BuscaCodigo(banco, cargo ? N.cargo : N.lotacao, periodo, texto);
             const Col descricao = cargo ? Col::Cargo : Col::Lotacao;
             if (!achado)
                 return recusa(
@@ -231,7 +231,7 @@ void frmAnexo27::aposEditar(int coluna)
             return;
         }
         case Col::NivelFuncional:
-            if (!Anexo27::NivelExiste(banco, bim, texto))
+            if (!Anexo27::NivelExiste(banco, periodo, texto))
                 recusa(QStringLiteral("Código do Nivel Funcional Inexistente no Bimestre Atual!"),
                        {c});
             return;
@@ -300,8 +300,7 @@ void frmAnexo27::Importar()
 bool frmAnexo27::verifica(const QString& filtro, const QString& pergunta, bool avisa)
 {
     try {
-        if (!Anexo27::ExisteNoFiltro(SessaoAtual().banco, N.folha, SessaoAtual().chavePeriodo(),
-                                     filtro))
+        if (!Anexo27::ExisteNoFiltro(SessaoAtual().banco, N.folha, SessaoAtual().periodo, filtro))
             return false;
     } catch (...) {
         MostraErro(QStringLiteral("Erro na Exibição dos Dados"));

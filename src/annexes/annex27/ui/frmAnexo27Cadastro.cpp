@@ -87,13 +87,13 @@ void frmAnexo27Cadastro::carregaDados()
 void frmAnexo27Cadastro::aposEditar(int coluna)
 {
     const Banco banco = SessaoAtual().banco;
-    const QString bim = SessaoAtual().chavePeriodo();
+    const Bimestre periodo = SessaoAtual().periodo;
     try {
         if (coluna == int(Col::Codigo) && m_grade->naLinhaNova()) {
             if (m_cadastro.zeros > 0)
                 m_grade->defineValor(
                     Col::Codigo, Anexo27::CodigoGravado(m_cadastro, m_grade->texto(Col::Codigo)));
-            if (Anexo27::CodigoExiste(banco, m_cadastro, bim, m_grade->texto(Col::Codigo))) {
+            if (Anexo27::CodigoExiste(banco, m_cadastro, periodo, m_grade->texto(Col::Codigo))) {
                 MostraMensagem(QStringLiteral("Código Existente."));
                 m_grade->defineValor(Col::Codigo, QVariant());
                 m_grade->setFocus();

@@ -79,7 +79,7 @@ frmAnexo27Pessoal::frmAnexo27Pessoal(QWidget* pai)
         return Anexo27::CriticaPessoa(linha.texto(Col::CPF), linha.texto(Col::Nome));
     };
     m_grade->antesExcluir = [](const LinhaRegistro& l) {
-        return Anexo27::PessoaNaFolha(SessaoAtual().banco, SessaoAtual().chavePeriodo(),
+        return Anexo27::PessoaNaFolha(SessaoAtual().banco, SessaoAtual().periodo,
                                       l.valores.value(0).toString())
                    ? Anexo27::AvisoPessoaNaFolha
                    : QString();
@@ -150,7 +150,7 @@ void frmAnexo27Pessoal::aposEditar(int coluna)
 bool frmAnexo27Pessoal::cpfCadastrado(const QString& cpf)
 {
     try {
-        return Anexo27::CPFCadastrado(SessaoAtual().banco, SessaoAtual().chavePeriodo(), cpf);
+        return Anexo27::CPFCadastrado(SessaoAtual().banco, SessaoAtual().periodo, cpf);
     } catch (...) {
         // Not found when the register cannot say: the insert's key then decides.
         MostraErro(QStringLiteral("Erro ao verificar Chave Primárira"));
@@ -167,8 +167,7 @@ bool frmAnexo27Pessoal::VerificaSexoNaoInformado()
 {
     const QString filtro = Anexo27::FiltroSexoNaoInformado();
     try {
-        if (!Anexo27::ExisteNoFiltro(SessaoAtual().banco, N.pessoal, SessaoAtual().chavePeriodo(),
-                                     filtro))
+        if (!Anexo27::ExisteNoFiltro(SessaoAtual().banco, N.pessoal, SessaoAtual().periodo, filtro))
             return false;
     } catch (...) {
         // Nothing to show when the rows cannot be read: the window stays open with the error.

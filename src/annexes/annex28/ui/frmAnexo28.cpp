@@ -217,7 +217,7 @@ const LinhaTipada<VeiculoAnexo28>& linhaVeiculo()
 struct TipoOrigemAnexo28
 {
     QList<GradeRegistro::Coluna> colunas;
-    std::function<GradeRegistro::Armazem(const QString& bim,
+    std::function<GradeRegistro::Armazem(const Bimestre& periodo,
                                          const std::function<void(qint64 id)>& excluida)>
         armazem;
     std::function<QString(const LinhaConfirmada& linha)> critica;
@@ -255,18 +255,18 @@ namespace {
 template <typename T>
 TipoOrigemAnexo28 tipoOrigem(int s, QList<GradeRegistro::Coluna> colunas,
                              const LinhaTipada<T>& linha,
-                             QList<T> (*lista)(const Banco&, const QString&))
+                             QList<T> (*lista)(const Banco&, const Bimestre&))
 {
     TipoOrigemAnexo28 t;
     t.colunas = std::move(colunas);
-    t.armazem = [s, &linha, lista](const QString& bim,
+    t.armazem = [s, &linha, lista](const Bimestre& periodo,
                                    const std::function<void(qint64)>& excluida) {
         return GradesRegistros::Armazem(
             GradesRegistros::Rotinas<T>{
                 .linha = linha,
                 .colunaId = int(ColOrigem::Id),
                 .colunaPeriodo = int(ColOrigem::Bim),
-                .lista = [lista, bim] { return lista(SessaoAtual().banco, bim); },
+                .lista = [lista, periodo] { return lista(SessaoAtual().banco, periodo); },
                 .inclui =
                     [](T& o) {
                         return MostraFalha([&] { return Anexo28::IncluiOrigem(SessaoAtual(), o); });
@@ -285,7 +285,7 @@ TipoOrigemAnexo28 tipoOrigem(int s, QList<GradeRegistro::Coluna> colunas,
                         }
                         excluida(id);
                     }},
-            bim);
+            periodo.chave());
     };
     t.critica = [&linha](const LinhaConfirmada& l) {
         return Anexo28::CriticaOrigem(SessaoAtual(), linha.Le(l), l.nova(), FalhaComCaixa());
@@ -359,7 +359,7 @@ void frmAnexo28::criaOrigem(Nivel nivel, const char* nomeGrade, const char* titu
 {
     const int s = situacao(nivel);
     const GradeRegistro::Armazem armazem =
-        tipo.armazem(SessaoAtual().chavePeriodo(), [this, nivel](qint64 id) {
+        tipo.armazem(SessaoAtual().periodo, [this, nivel](qint64 id) {
             // A deleted origin is chosen no more: no vehicle can be typed for it.
             if (m_registro->escolhida(nivel) == id) m_registro->escolhe(nivel, 0);
         });
@@ -476,12 +476,15 @@ void frmAnexo28::criaVeiculos()
     n.preenche = [this, g](qint64) {
         const Anexo28::OrigemEscolhida o = origemEscolhida();
         const QString bim = SessaoAtual().chavePeriodo();
+        const Bimestre periodo = SessaoAtual().periodo;
         const GradesRegistros::Rotinas<VeiculoAnexo28> rotinas{
             .linha = linhaVeiculo(),
             .colunaId = int(ColVeiculo::Id),
             .colunaPeriodo = int(ColVeiculo::Bim),
             .lista =
-                [o, bim] { return Anexo28::Veiculos(SessaoAtual().banco, o.situacao, o.id, bim); },
+                [o, periodo] {
+                    return Anexo28::Veiculos(SessaoAtual().banco, o.situacao, o.id, periodo);
+                },
             .inclui =
                 [o](VeiculoAnexo28& v) {
                     return MostraFalha([&] { return Anexo28::IncluiVeiculo(SessaoAtual(), v, o); });

@@ -163,6 +163,7 @@ frmAnexo21::frmAnexo21(QWidget* pai)
     m_abas = new QTabWidget(this);
     m_abas->setObjectName(QStringLiteral("SSTab1"));
     const QString bim = SessaoAtual().chavePeriodo();
+    const Bimestre periodo = SessaoAtual().periodo;
 
     auto* aba0 = new QWidget(m_abas);
     m_anteriores =
@@ -173,8 +174,8 @@ frmAnexo21::frmAnexo21(QWidget* pai)
         .colunaId = int(ColT::Id),
         .colunaPeriodo = int(ColT::Bim),
         .lista =
-            [this, bim] {
-                return Anexo21::Convenios(SessaoAtual().banco, bim, m_anteriores->isChecked());
+            [this, periodo] {
+                return Anexo21::Convenios(SessaoAtual().banco, periodo, m_anteriores->isChecked());
             },
         .inclui = ComCaixas([](Convenio& c) { return Anexo21::InsereConvenio(SessaoAtual(), c); }),
         .atualiza =
@@ -315,13 +316,17 @@ void frmAnexo21::defineFilho(Nivel nivel, GradeRegistro* grade, int pagina)
     n.quantidade = [](qint64) { return qint64(0); }; // Pendencias says what hangs on a transfer
     n.preenche = [grade, nivel](qint64 id) {
         const QString bim = SessaoAtual().chavePeriodo();
+        const Bimestre periodo = SessaoAtual().periodo;
         if (nivel == Aditivos)
             grade->defineArmazem(GradesRegistros::Armazem(
                 GradesRegistros::Rotinas<AditivoConvenio>{
                     .linha = linhaAditivo(),
                     .colunaId = int(ColA::Id),
                     .colunaPeriodo = int(ColA::Bim),
-                    .lista = [id, bim] { return Anexo21::Aditivos(SessaoAtual().banco, bim, id); },
+                    .lista =
+                        [id, periodo] {
+                            return Anexo21::Aditivos(SessaoAtual().banco, periodo, id);
+                        },
                     .inclui = ComCaixas([id](AditivoConvenio& a) {
                         return Anexo21::InsereAditivo(SessaoAtual(), a, id);
                     }),
@@ -337,7 +342,10 @@ void frmAnexo21::defineFilho(Nivel nivel, GradeRegistro* grade, int pagina)
                     .linha = linhaExecucao(),
                     .colunaId = int(ColE::Id),
                     .colunaPeriodo = int(ColE::Bim),
-                    .lista = [id, bim] { return Anexo21::Execucoes(SessaoAtual().banco, bim, id); },
+                    .lista =
+                        [id, periodo] {
+                            return Anexo21::Execucoes(SessaoAtual().banco, periodo, id);
+                        },
                     .inclui = ComCaixas([id](ExecucaoConvenio& e) {
                         return Anexo21::InsereExecucao(SessaoAtual(), e, id);
                     }),

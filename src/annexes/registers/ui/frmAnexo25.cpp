@@ -130,13 +130,14 @@ frmAnexo25::frmAnexo25(QWidget* pai)
     m_abas->setObjectName(QStringLiteral("SSTab1"));
 
     const QString bim = SessaoAtual().chavePeriodo();
+    const Bimestre periodo = SessaoAtual().periodo;
     const GradesRegistros::Rotinas<ConcessaoAnexo25> concessoes{
         .linha = linhaConcessao(),
         .colunaId = int(ColC::Id),
         .colunaPeriodo = int(ColC::Bim),
         .lista =
-            [this, bim] {
-                return Anexo25::Concessoes(SessaoAtual().banco, bim, m_anteriores->isChecked());
+            [this, periodo] {
+                return Anexo25::Concessoes(SessaoAtual().banco, periodo, m_anteriores->isChecked());
             },
         .inclui = ComCaixas(
             [](ConcessaoAnexo25& c) { return Anexo25::InsereConcessao(SessaoAtual(), c); }),

@@ -78,22 +78,22 @@ GradeRegistro::Armazem armazem()
 {
     const Sessao s = SessaoAtual();
     const Banco b = s.banco;
-    const QString bim = s.chavePeriodo();
+    const Bimestre periodo = s.periodo;
     return GradesRegistros::Armazem(
         GradesRegistros::Rotinas<LinhaConta>{
             .linha = linhaConta(),
             .colunaId = int(Col::IdConta),
             .colunaPeriodo = int(Col::Bim),
-            .lista = [b, bim] { return Anexo26::Lista(b, bim); },
+            .lista = [b, periodo] { return Anexo26::Lista(b, periodo); },
             .inclui =
-                [b, bim](LinhaConta& l) {
-                    Anexo26::Inclui(b, bim, l);
+                [b, periodo](LinhaConta& l) {
+                    Anexo26::Inclui(b, periodo, l);
                     return l.idConta;
                 },
-            .atualiza = [b, bim](LinhaConta& l) { Anexo26::Atualiza(b, bim, l); },
+            .atualiza = [b, periodo](LinhaConta& l) { Anexo26::Atualiza(b, periodo, l); },
             .exclui = {},
             .excluiLinha = [b](const LinhaConta& l) { return Anexo26::Exclui(b, l); }},
-        bim);
+        s.chavePeriodo());
 }
 
 } // namespace
@@ -141,8 +141,7 @@ frmAnexo26::frmAnexo26(QWidget* pai)
     g->critica = [](const LinhaConfirmada& linha) {
         try {
             const Sessao s = SessaoAtual();
-            return Anexo26::Critica(s.banco, s.chavePeriodo(), linhaConta().Le(linha),
-                                    linha.nova());
+            return Anexo26::Critica(s.banco, s.periodo, linhaConta().Le(linha), linha.nova());
         } catch (const std::exception& e) {
             MostraErro(QStringLiteral("Erro ao Verificar Chave."), e);
             return QString();
@@ -170,7 +169,7 @@ frmAnexo26::frmAnexo26(QWidget* pai)
     vigia([] {
         QStringList r;
         for (const Anexo26::LinhaConta& l :
-             Anexo26::Lista(SessaoAtual().banco, SessaoAtual().chavePeriodo()))
+             Anexo26::Lista(SessaoAtual().banco, SessaoAtual().periodo))
             r << QStringLiteral("%1|%2|%3|%4|%5|%6")
                      .arg(l.idConta)
                      .arg(l.idResponsavel)
@@ -209,11 +208,11 @@ void frmAnexo26::Importar()
 {
     const Sessao s = SessaoAtual();
     const Banco b = s.banco;
-    const QString bim = s.chavePeriodo();
+    const Bimestre& periodo = s.periodo;
     // A row in edit is written first (or refused, with its notice): the copy reads the grid again.
     if (m_grade->emEdicao() && !m_grade->atualiza()) return;
     try {
-        if (Anexo26::BimestreAnterior(b, bim).isEmpty()) {
+        if (Anexo26::BimestreAnterior(b, periodo).isEmpty()) {
             MostraMensagem(Anexo26::MsgSemAnterior);
             return;
         }
@@ -226,7 +225,7 @@ void frmAnexo26::Importar()
         QString recusa;
         {
             Ampulheta ampulheta;
-            Anexo26::CopiaAnterior(b, bim, recusa);
+            Anexo26::CopiaAnterior(b, periodo, recusa);
         }
         if (!recusa.isEmpty()) {
             MostraMensagem(recusa);

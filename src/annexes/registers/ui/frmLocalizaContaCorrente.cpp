@@ -67,8 +67,8 @@ void frmLocalizaContaCorrente::Consultar()
     try {
         const Sessao s = SessaoAtual();
         const QList<Anexo26::ContaConsulta> l =
-            Anexo26::ConsultaContas(s.banco, s.chavePeriodo(), m_txtDescricao->text(),
-                                    m_txtBanco->text(), m_txtContaCorrente->text());
+            Anexo26::ConsultaContas(s.banco, s.periodo, m_txtDescricao->text(), m_txtBanco->text(),
+                                    m_txtContaCorrente->text());
         MatrizGrid& m = matriz();
         m.redimensiona(int(Col::Descricao), int(l.size()));
         for (int r = 1; r <= l.size(); ++r) {
