@@ -7,6 +7,7 @@
 #include "platform/Arquivos.h"
 #include "provisioning/Orgaos.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
 
@@ -71,8 +72,10 @@ int main(int argc, char** argv)
             auto nossa = [&] {
                 const QString pasta = novaPasta(p);
                 bool ok = false;
-                const double s = Medida::cronometra(
-                    [&] { ok = Orgaos::EstruturaBancoOrgao(pasta, CaixasCriacaoTeste()); });
+                const double s = Medida::cronometra([&] {
+                    ok = Orgaos::EstruturaBancoOrgao(SessaoAtual().bancoData, pasta,
+                                                     CaixasCriacaoTeste());
+                });
                 if (!ok || !mensagens.caixas.isEmpty())
                     throw std::runtime_error(qPrintable(
                         QStringLiteral("criação: ") + mensagens.textos().join(QLatin1Char('\n'))));

@@ -1,25 +1,24 @@
 #!/usr/bin/env bash
 # Keeps the logic quiet and handed what it works on: the run state is read only
-# by the files that own it (start-up, login, the period and settings routines,
-# the session's own edge), and message boxes are opened only by windows, the
-# start-up and the box service itself. Prints each offending line; fails on any.
+# by the files that own it (start-up, login, the session's own edge, the windows
+# where the run takes another body), and message boxes are opened only by
+# windows, the start-up and the box service itself. Prints each offending line;
+# fails on any.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 # Files that may read or write the run state, each saying why at its accesses.
 ESTADO_PERMITIDO=(
   src/shell/Estado.h src/shell/Estado.cpp
-  src/shell/Sessao.cpp                    # the window edge: the session built from the run state
+  src/shell/Sessao.cpp                    # the window edge: the session and the help file read
   src/shell/Inicializacao.cpp src/app/Inicio.cpp src/app/Servicos.cpp
   src/updater/ui/main.cpp                 # the start-up fills the run state, the end closes it
   src/shell/Login.cpp                     # the login writes the user
-  src/shell/Periodo.cpp                   # the open period and the annexes due
-  src/shell/Ajuda.cpp                     # the help file the start-up finds
-  src/config/Configuracao.cpp src/config/OrgaosCadastrados.cpp src/config/ListaOrgaos.cpp
-  src/config/ui/frmOrgaos.cpp             # the settings and the bodies list change the body
-  src/provisioning/Orgaos.cpp src/tools/Migracao.cpp
-  src/tools/ui/frmImportaConfiguracao.cpp # a body's set-up makes it the run's
-  src/provisioning/Api.cpp src/config/Pessoas.cpp # the court's failed services, for the start-up
+  src/config/ui/frmConfSistema.cpp src/config/ui/AcoesConfiguracao.cpp # the settings window,
+                                          # where the run takes a body set up or chosen
+  src/config/ui/frmOrgaos.cpp             # the bodies window, where the run switches body
+  src/tools/ui/frmImportaConfiguracao.cpp src/tools/ui/frmAssistentePag3.cpp # the set-up wizard's
+                                          # pages: the run's import mode, the bodies set up in it
 )
 # Files outside a ui/ folder that may open a box.
 CAIXAS_PERMITIDAS=(

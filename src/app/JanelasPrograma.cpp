@@ -92,11 +92,11 @@ void RegistraJanelasPrograma()
     };
     r.ExecutaAtualizador = [] { IniciaAtualizacao(AvisosVersaoCaixas()); };
     r.SincronizaAnexo38 = [](const Sessao& s, const QString& orgao) {
-        SincronizaAnexo38Orgao(s, orgao, &MostraMensagem);
+        return SincronizaAnexo38Orgao(s, orgao, &MostraMensagem);
     };
     r.SincronizaAnexo42 = &SincronizaAnexo42Orgao;
     r.SincronizaOpcionalidade = [](const Sessao& s, const QString& orgao) {
-        SincronizaOpcionalidadeOrgao(s, orgao, &AvisaOpcionalidade);
+        return SincronizaOpcionalidadeOrgao(s, orgao, &AvisaOpcionalidade);
     };
     r.ContarPessoas = [] { return qint64(PesquisasBanco::ContarPessoas(SessaoAtual().banco)); };
     r.VerificaCadastroPessoas = [] { return VerificaCadastroPessoas(SessaoAtual().banco); };

@@ -33,13 +33,14 @@ bool VerificaConexao()
     return responde;
 }
 
+// The start-up keeps the help's first page in the run state, where each request reads it.
 void ConfiguraAjudaPrograma()
 {
-    ConfiguraAjuda();
+    Estado().ArquivoAjuda = ArquivoAjudaDaPasta(Estado().PastaPrograma);
 }
 void ExibeAjudaPrograma()
 {
-    MostraAvisoAjuda(AbreAjuda(ArquivoAjuda()));
+    MostraAvisoAjuda(AbreAjuda(ArquivoAjudaAtual()));
 }
 void AbreManual()
 {

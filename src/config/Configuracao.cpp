@@ -294,7 +294,7 @@ FalhasCarga CarregaResponsavelContabilidade(const Sessao& s, FormConfiguracao& f
                               false, Tipo::Contabilidade, TextoErroContabilidade);
 }
 
-FalhasCarga CarregaConfiguracao(const Sessao& s, FormConfiguracao& f)
+FalhasCarga CarregaConfiguracao(Sessao& s, FormConfiguracao& f)
 {
     const Banco& b = s.banco;
     if (!b.aberto()) return {};
@@ -313,8 +313,7 @@ FalhasCarga CarregaConfiguracao(const Sessao& s, FormConfiguracao& f)
         const Consulta chave = b.consulta(QStringLiteral("SELECT * FROM tabChave LIMIT 1"));
         if (chave.eof()) {
             // A body database not yet configured: its settings row and first period,
-            // which the run state takes as the open one (the settings own it).
-            EstadoExecucao& e = Estado();
+            // which the session takes as the open one.
             b.executa(QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos, "
                                      "VersaoAtualAplicativo, RevisaoAtual, backup) "
                                      "VALUES (?, '1.0', ?, 1)"),
@@ -323,14 +322,14 @@ FalhasCarga CarregaConfiguracao(const Sessao& s, FormConfiguracao& f)
             b.executa(QStringLiteral("INSERT INTO tabControleMovimento (BimReferencia, "
                                      "DataAbertura, Situacao) VALUES (?, ?, 'ABERTO')"),
                       {primeiro, TextoDataBanco(QDate::currentDate())});
-            e.BimReferenciaAtual = primeiro;
+            s.periodo = Bimestre::DaChave(primeiro);
             const Consulta orgao =
                 b.consulta(QStringLiteral("SELECT descricao FROM tabOrgaos WHERE codigo = ?"),
                            {Texto(s.codigoOrgao)});
-            if (!orgao.eof()) e.DescricaoOrgao = orgao.texto(0);
-            e.SemOrgaos = false;
-            f.Cod = e.CodigoOrgao;
-            f.Orgao = e.DescricaoOrgao;
+            if (!orgao.eof()) s.descricaoOrgao = orgao.texto(0);
+            f.PrimeiraConfiguracao = true;
+            f.Cod = s.codigoOrgao;
+            f.Orgao = s.descricaoOrgao;
             return {};
         }
 
@@ -495,7 +494,7 @@ ResultadoGravacao GravaConfiguracao(const Sessao& s, const FormConfiguracao& f)
     return ResultadoGravacao::Gravado;
 }
 
-bool ReabreBancoDataSemOrgaos()
+BancoDataReaberto ReabreBancoData()
 {
     const QString caminho = CaminhoPrograma(NomeBancoData);
     // Opening a missing file would make an empty one in its place.
@@ -503,10 +502,11 @@ bool ReabreBancoDataSemOrgaos()
         throw Erro(QStringLiteral("Configuracao"), 3024,
                    QStringLiteral("Não foi possível encontrar o arquivo '%1'.")
                        .arg(QDir::toNativeSeparators(caminho)));
-    Banco novo = Banco::abre(caminho);
-    // The settings own the bodies list of the run: it is opened again here.
-    Estado().BancoData = novo;
-    return novo.escalar(QStringLiteral("SELECT COUNT(*) FROM OrgaosCad")).toLongLong() == 0;
+    BancoDataReaberto r;
+    r.bancoData = Banco::abre(caminho);
+    r.semOrgaos =
+        r.bancoData.escalar(QStringLiteral("SELECT COUNT(*) FROM OrgaosCad")).toLongLong() == 0;
+    return r;
 }
 
 QString TextoPerguntaImportacao()
@@ -524,31 +524,20 @@ void GravaIntegradoSet(const Banco& banco, bool integrado)
 
 // --- Another body ---
 
-bool AbreOrgaoEscolhido()
+std::optional<Banco> AbreOrgaoEscolhido(const Sessao& s, const QString& nomeBanco)
 {
-    // The settings change the run's body: they own the run state here.
-    EstadoExecucao& e = Estado();
-    if (e.CaminhoDados.trimmed().isEmpty()) return false;
-    const QString pasta = PastaDeCaminho(e.CaminhoDados);
+    if (s.caminhoDados.trimmed().isEmpty()) return std::nullopt;
+    const QString pasta = PastaDeCaminho(s.caminhoDados);
     if (!NomePastaSimples(pasta))
         throw Erro(QStringLiteral("Configuracao"), 75,
                    QStringLiteral("Pasta de dados inválida: \"%1\".").arg(pasta));
-    const QString caminho = CaminhoPrograma(
-        pasta + QLatin1Char('/') + (e.NomeBanco.isEmpty() ? NomeBancoPadrao : e.NomeBanco));
+    const QString caminho = CaminhoPrograma(pasta + QLatin1Char('/') +
+                                            (nomeBanco.isEmpty() ? NomeBancoPadrao : nomeBanco));
     if (!QFileInfo(caminho).isFile())
         throw Erro(QStringLiteral("Configuracao"), 3024,
                    QStringLiteral("Não foi possível encontrar o arquivo '%1'.")
                        .arg(QDir::toNativeSeparators(caminho)));
-    Banco novo = Banco::abre(caminho);
-    e.BancoOrgao.fecha();
-    e.BancoOrgao = novo;
-    return true;
-}
-
-void EsqueceOrgao()
-{
-    // The settings own the run's body: a body no longer listed is forgotten.
-    Estado().CodigoOrgao.clear();
+    return Banco::abre(caminho);
 }
 
 // --- Removal ---
@@ -576,31 +565,31 @@ QString NomePastaRemovida(const QString& pasta, const QDateTime& quando)
     return pasta + QLatin1Char('_') + quando.toString(QStringLiteral("ddMMyyyy_HHmmss"));
 }
 
-ResultadoRenomeacao RemoveOrgao(const QString& codigo, const QDateTime& quando)
+ResultadoRenomeacao RemoveOrgao(const Sessao& s, const QString& codigo, const QDateTime& quando)
 {
-    // The removal of the body owns the run state: its database is closed here.
-    EstadoExecucao& e = Estado();
-    e.BancoOrgao.fecha();
-    const QString pasta = PastaDeCaminho(e.CaminhoDados);
+    // The body's database is shared with the run: closing it releases the file.
+    Banco banco = s.banco;
+    banco.fecha();
+    const QString pasta = PastaDeCaminho(s.caminhoDados);
     ResultadoRenomeacao r = ResultadoRenomeacao::FalhaAcesso;
     if (!NomePastaSimples(pasta)) {
         // Not a folder this program made: left for the user to remove.
         r = ResultadoRenomeacao::SemPermissao;
     } else {
-        const QDir programa(e.PastaPrograma);
+        const QDir programa(CaminhoPrograma());
         const QString origem = programa.filePath(pasta);
         const QString destino = programa.filePath(NomePastaRemovida(pasta, quando));
         if (!QFileInfo(origem).isDir() || QFileInfo::exists(destino) ||
-            !Arquivos::DentroDe(origem, e.PastaPrograma))
+            !Arquivos::DentroDe(origem, CaminhoPrograma()))
             r = ResultadoRenomeacao::FalhaAcesso;
         else if (QDir().rename(origem, destino))
             r = ResultadoRenomeacao::Renomeada;
         else
-            r = QFileInfo(e.PastaPrograma).isWritable() && QFileInfo(origem).isWritable()
+            r = QFileInfo(CaminhoPrograma()).isWritable() && QFileInfo(origem).isWritable()
                     ? ResultadoRenomeacao::FalhaAcesso
                     : ResultadoRenomeacao::SemPermissao;
     }
-    e.BancoData.executa(QStringLiteral("DELETE FROM OrgaosCad WHERE Codigo_Lrf = ?"),
+    s.bancoData.executa(QStringLiteral("DELETE FROM OrgaosCad WHERE Codigo_Lrf = ?"),
                         {Texto(codigo)});
     return r;
 }

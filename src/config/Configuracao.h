@@ -70,6 +70,9 @@ struct FormConfiguracao
     bool IntegradoSet = false;
     bool QuadroArquivos = false; // the proof-file frame of tab 5 is enabled
     Responsavel Informacao, Preenchimento, Contabilidade;
+    // The load set the body database's settings row and first period up: the
+    // run has a body now (the window makes the session the run's).
+    bool PrimeiraConfiguracao = false;
 };
 
 // --- Load ---
@@ -86,10 +89,11 @@ using FalhasCarga = QList<FalhaCarga>;
 // portal, the check boxes and the frame stay as they are).
 void LimpaCampos(FormConfiguracao& f);
 // Fills the form from the body database. A body database without a settings
-// row gets one, with the first period of the year, and the run state follows.
+// row gets one, with the first period of the year: the session then takes that
+// period and the body's description, and f.PrimeiraConfiguracao is set.
 // Answers its failures (each person's load goes on after its own); with no body
 // database open it does nothing.
-FalhasCarga CarregaConfiguracao(const Sessao& s, FormConfiguracao& f);
+FalhasCarga CarregaConfiguracao(Sessao& s, FormConfiguracao& f);
 FalhasCarga CarregaResponsavelInformacao(const Sessao& s, FormConfiguracao& f);
 FalhasCarga CarregaResponsavelPreenchimento(const Sessao& s, FormConfiguracao& f);
 FalhasCarga CarregaResponsavelContabilidade(const Sessao& s, FormConfiguracao& f);
@@ -135,19 +139,24 @@ QString TextoErroGravacao();
 ResultadoGravacao GravaConfiguracao(const Sessao& s, const FormConfiguracao& f);
 
 // The steps of the save button after the save. Each throws on failure.
-// Opens data.mdb again as BancoData and answers whether OrgaosCad is empty.
-bool ReabreBancoDataSemOrgaos();
+// Opens data.mdb again, for the window to make it the run's bodies list, and
+// tells whether OrgaosCad is empty.
+struct BancoDataReaberto
+{
+    Banco bancoData;
+    bool semOrgaos = false;
+};
+BancoDataReaberto ReabreBancoData();
 QString TextoPerguntaImportacao();
 void GravaIntegradoSet(const Banco& banco, bool integrado);
 inline const QString TextoSalvo = QStringLiteral("Configurações Salvas com Sucesso.");
 
 // --- Another body ---
-// Opens the database of the body that the bodies window made current (the run
-// state's data folder) as the run's body database; no when none was chosen.
-// Throws Erro for a data folder that is no plain name or a missing file.
-bool AbreOrgaoEscolhido();
-// The current body is no longer listed: the run state has no body.
-void EsqueceOrgao();
+// Opens the database `nomeBanco` (empty: NomeBancoPadrao) of the body that the
+// bodies window made the session's (its data folder), which the window makes the
+// run's body database; none when no body was chosen. Throws Erro for a data
+// folder that is no plain name or a missing file.
+std::optional<Banco> AbreOrgaoEscolhido(const Sessao& s, const QString& nomeBanco);
 
 // --- Removal of the body from this machine ---
 // A name that may become a folder of the program folder: letters and digits only.
@@ -158,9 +167,10 @@ QString PastaDeCaminho(const QString& caminhoDados);
 QString NomePastaRemovida(const QString& pasta, const QDateTime& quando);
 
 enum class ResultadoRenomeacao { Renomeada, SemPermissao, FalhaAcesso };
-// Releases the body database, moves its data folder aside under the dated name
-// and deletes the body's OrgaosCad row. Only folders of the program folder are
-// touched. Database failures throw (the body database is then already closed).
-ResultadoRenomeacao RemoveOrgao(const QString& codigo, const QDateTime& quando);
+// Releases the session's body database, moves its data folder aside under the
+// dated name and deletes the body's row from the session's OrgaosCad. Only
+// folders of the program folder are touched. Database failures throw (the body
+// database is then already closed).
+ResultadoRenomeacao RemoveOrgao(const Sessao& s, const QString& codigo, const QDateTime& quando);
 
 } // namespace Configuracao

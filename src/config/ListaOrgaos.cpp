@@ -9,6 +9,7 @@
 #include "shell/Auxiliares.h"
 #include "shell/Estado.h"
 #include "shell/PastaOrgao.h"
+#include "shell/Sessao.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -447,17 +448,15 @@ void ConcluiCargaInterrompida()
     removeDiario(diario);
 }
 
-void CarregaTabelas(const QList<OrgaoPublicado>& orgaos, int filhosRaiz,
+void CarregaTabelas(Sessao& s, const QList<OrgaoPublicado>& orgaos, int filhosRaiz,
                     ProgressoListaOrgaos* progresso)
 {
-    // The load sets the data folder of a run that had none: it owns that part of the run state.
-    EstadoExecucao& e = Estado();
-    const Banco& data = e.BancoData;
+    const Banco& data = s.bancoData;
     // A list that did not come through LeLista is checked the same way.
     if (const QString erro = ConfereCodigos(orgaos); !erro.isEmpty()) throw Erro(erro);
     // What an earlier load left half done is put back first.
     ConcluiCargaInterrompida();
-    const bool tinhaPasta = !e.PastaDados.isEmpty();
+    const bool tinhaPasta = !s.pastaDados.isEmpty();
 
     // Every database is found and checked before any table changes.
     QList<Alvo> alvos;
@@ -465,12 +464,12 @@ void CarregaTabelas(const QList<OrgaoPublicado>& orgaos, int filhosRaiz,
     if (QFileInfo(caminhoModelo).isFile())
         alvos << Alvo{caminhoModelo, QStringLiteral("Orgaos"), Alvo::Lista};
 
-    if (e.PastaDados.isEmpty()) {
+    if (s.pastaDados.isEmpty()) {
         const QVariant primeira = data.escalar(
             QStringLiteral("SELECT Pasta_Dados FROM OrgaosCad ORDER BY rowid LIMIT 1"));
-        if (!primeira.isNull()) e.PastaDados = primeira.toString();
+        if (!primeira.isNull()) s.pastaDados = primeira.toString();
     }
-    const QString pastaAtual = e.PastaDados.trimmed();
+    const QString pastaAtual = s.pastaDados.trimmed();
     const QString fonte = NomePastaValido(pastaAtual) ? caminhoBancoDe(pastaAtual) : QString();
     if (tinhaPasta) {
         if (!NomePastaValido(pastaAtual)) throw Erro(TextoNomePastaInvalido(pastaAtual));

@@ -9,6 +9,8 @@
 #include <QUrl>
 #include <functional>
 
+struct Sessao;
+
 // The court's published list of bodies: the file OrgaosVADU.xml of the program
 // folder, its download, and its load into the bodies tables of every database
 // of the machine (Orgaos of data.mdb and of the template's data/data.mdb,
@@ -94,9 +96,10 @@ QString TextoFalhaAtualizacao(const QString& motivoSite, const QString& motivoDo
 // the parse). All or nothing across the databases it touches: every table's
 // rows are first kept in a journal (CaminhoDiarioCarga), each database then
 // commits in turn, and a failure puts back the ones already committed before
-// it is thrown. Sets the run state's data folder to the first set-up body's
-// folder when it was empty. Throws on a database error.
-void CarregaTabelas(const QList<OrgaoPublicado>& orgaos, int filhosRaiz,
+// it is thrown. Into the session's bodies list; the session's data folder, when
+// empty, is set to the first set-up body's folder before anything else (a failed
+// load keeps it too), for the caller to make the run's. Throws on a database error.
+void CarregaTabelas(Sessao& sessao, const QList<OrgaoPublicado>& orgaos, int filhosRaiz,
                     ProgressoListaOrgaos* progresso = nullptr);
 
 // The journal of a load, beside the bodies list; it exists only while a load

@@ -2,6 +2,7 @@
 
 #include "platform/Arquivos.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 
 namespace {
 
@@ -96,13 +97,11 @@ bool Inteiro(const OrgaoCadastrado& orgao)
            MontagemOrgao::Situacao::Inteiro;
 }
 
-void TornaAtual(const OrgaoCadastrado& orgao)
+void TornaAtual(Sessao& sessao, const OrgaoCadastrado& orgao)
 {
-    // The choice of the body owns the run state: it is written here.
-    EstadoExecucao& e = Estado();
-    e.PastaDados = orgao.PastaDados;
-    e.CaminhoDados = QLatin1Char('/') + orgao.PastaDados.trimmed() + QLatin1Char('/');
-    e.CodigoOrgao = orgao.CodigoLrf;
+    sessao.pastaDados = orgao.PastaDados;
+    sessao.caminhoDados = QLatin1Char('/') + orgao.PastaDados.trimmed() + QLatin1Char('/');
+    sessao.codigoOrgao = orgao.CodigoLrf;
 }
 
 } // namespace OrgaosCadastrados

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <optional>
 
+struct Sessao;
+
 // The bodies set up on this machine: OrgaosCad of the bodies list data.mdb,
 // one row per body (Codigo_Lrf, the body code; Pasta_Dados, its data folder),
 // shown by the published names of Orgaos.
@@ -54,7 +56,8 @@ Orgaos::ResultadoMontagem CriaNovoOrgao(const Banco& data, const QString& nome,
 // Whether the body listed on that row has a whole database.
 bool Inteiro(const OrgaoCadastrado& orgao);
 
-// Makes the body current in the run state (PastaDados, CaminhoDados, CodigoOrgao).
-void TornaAtual(const OrgaoCadastrado& orgao);
+// Makes the body the session's (its folder, the folder's path, its code); the
+// bodies window then makes the session the run's.
+void TornaAtual(Sessao& sessao, const OrgaoCadastrado& orgao);
 
 } // namespace OrgaosCadastrados

@@ -328,7 +328,8 @@ qint64 LimpaPessoas(const Banco& b, Limpeza limpeza)
                      usados.join(QStringLiteral(" UNION ")) + QLatin1Char(')'));
 }
 
-bool ReimportaDados(const Sessao& s, const std::function<void(const QString& orgao)>& sincroniza)
+bool ReimportaDados(const Sessao& s,
+                    const std::function<std::optional<QString>(const QString& orgao)>& sincroniza)
 {
     const Banco& b = s.banco;
     Transacao t(b);
@@ -338,10 +339,7 @@ bool ReimportaDados(const Sessao& s, const std::function<void(const QString& org
     if (b.existeTabela(Descricao42::Responsaveis().nome))
         b.executa(ComNomesAnexo42(QStringLiteral(
             "DELETE FROM {responsaveis} WHERE {pessoa} NOT IN (SELECT idPessoa FROM Pessoa)")));
-    // The court's refresh says its failure through the run state's API flag, which it owns.
-    Estado().ErroAPI = false;
-    sincroniza(s.pastaDados);
-    if (Estado().ErroAPI) return false;
+    if (sincroniza(s.pastaDados)) return false;
     t.confirma();
     return true;
 }

@@ -128,9 +128,11 @@ qint64 LimpaPessoas(const Banco& banco, Limpeza limpeza);
 
 // "Reimportar Dados": in one transaction, the clean-up, the Annex 42 links that
 // lost their person, and the court's Annex 42 data (sincroniza, given the body's
-// data folder). When the refresh fails (ErroAPI set afterwards) or throws, all is
-// rolled back and false answered: nothing is deleted without the new data.
-bool ReimportaDados(const Sessao& s, const std::function<void(const QString& orgao)>& sincroniza);
+// data folder; it answers its failure, empty when it went well). When the refresh
+// fails or throws, all is rolled back and false answered: nothing is deleted
+// without the new data.
+bool ReimportaDados(const Sessao& s,
+                    const std::function<std::optional<QString>(const QString& orgao)>& sincroniza);
 
 // The HTML list of the active persons, line by line.
 QStringList LinhasRelatorio(const Banco& banco);

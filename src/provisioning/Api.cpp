@@ -174,11 +174,8 @@ std::function<QDate()>& Relogio()
     return relogio;
 }
 
-// The start-up's record of the court's services: a failure is kept in the run
-// state, where the start-up reports it.
-void RegistraFalha(const QString& sincronizacao, const std::exception& erro)
+FalhaApi RegistraFalha(const QString& sincronizacao, const std::exception& erro)
 {
-    Estado().ErroAPI = true;
     const auto* e = dynamic_cast<const Erro*>(&erro);
     const QString descricao = e ? e->descricao() : QString::fromLocal8Bit(erro.what());
     ultimaFalha() = sincronizacao + QStringLiteral(": ") + descricao;
@@ -194,7 +191,7 @@ void RegistraFalha(const QString& sincronizacao, const std::exception& erro)
         motivo = descricao;
     else
         motivo = QStringLiteral("resposta que não pôde ser gravada (") + descricao + u')';
-    Estado().FalhasAPI << NomeServico(sincronizacao) + QStringLiteral(": ") + motivo;
+    return NomeServico(sincronizacao) + QStringLiteral(": ") + motivo;
 }
 
 QString UltimaFalha()

@@ -10,11 +10,12 @@
 #include <QUrl>
 #include <exception>
 #include <functional>
+#include <optional>
 
 // The court's web API, shared by the three synchronisations (Annex 42, Annex 38,
 // report periodicity): the server of the run, the address of each call, the
 // request and the answer's envelope. Each synchronisation catches every failure
-// at its boundary, sets ErroAPI and leaves the stored data as it was.
+// at its boundary, answers it (FalhaApi) and leaves the stored data as it was.
 
 // A fault of the answer itself: no JSON, a status other than 200, a member
 // missing or of the wrong kind.
@@ -39,6 +40,10 @@ inline const QString ChaveTamanhoMaximoResposta =
 // looked at: the envelope says whether the call succeeded. A failure of the
 // request itself (no route, refused, time-out) throws ErroWeb.
 QString RequisicaoGet(const QUrl& url);
+
+// What a synchronisation answers: empty when it went well, else its failure in
+// the user's words (the service's name, ": ", why). The start-up reports it.
+using FalhaApi = std::optional<QString>;
 
 namespace Api {
 
@@ -81,8 +86,9 @@ const ListaJson* Lista(const ValorJson& valor, const QString& membro);
 // Today's date for the stamps; tests replace it.
 std::function<QDate()>& Relogio();
 
-// Records a failure of a synchronisation: sets ErroAPI and keeps its text.
-void RegistraFalha(const QString& sincronizacao, const std::exception& erro);
+// Records a failure of a synchronisation (UltimaFalha) and answers it as the
+// user is told it.
+FalhaApi RegistraFalha(const QString& sincronizacao, const std::exception& erro);
 // The HTTP status of the last request (0 before one, or when none came).
 int& UltimoStatusHttp();
 // The name the user is told for a synchronisation routine of the API.

@@ -36,14 +36,11 @@ public:
     void barra(int) override {}
 };
 
-// The creation sets the run up for a new body: it reads the wizard's mark of the
-// run state (which page shows the progress) and makes the new body's folder the run's.
-ProgressoCriacao& progresso()
+// The wizard's page while it imports bodies, else the bodies window.
+ProgressoCriacao& progresso(const Orgaos::AvisosCriacao& avisos)
 {
     static ProgressoNulo nulo;
-    ProgressoCriacao* p = Estado().ModoImportacao == QLatin1String("importacao")
-                              ? g_progressoAssistente
-                              : g_progressoOrgaos;
+    ProgressoCriacao* p = avisos.importacao ? g_progressoAssistente : g_progressoOrgaos;
     return p ? *p : nulo;
 }
 
@@ -183,7 +180,7 @@ int ContarLinhasArquivo(const QString& arquivo)
 
 void ExecutaScriptsSQL(const QString& pasta, const QString& tipo, const AvisosCriacao& avisos)
 {
-    ProgressoCriacao& p = progresso();
+    ProgressoCriacao& p = progresso(avisos);
     QString arquivoAtual;
     QString ultimaLinha;
     // The folder runs in one transaction (a savepoint within the creation's):
@@ -253,7 +250,7 @@ void ExecutaScriptsSQL(const QString& pasta, const QString& tipo, const AvisosCr
 
 bool VerificaScriptsSQL(const QString& pasta, const QString& tipo, const AvisosCriacao& avisos)
 {
-    ProgressoCriacao& p = progresso();
+    ProgressoCriacao& p = progresso(avisos);
     QString arquivoAtual;
     try {
         if (!QFileInfo(pasta).isDir())
@@ -327,10 +324,10 @@ void CriaTabelasFaltantes(const Banco& banco, const QString& pasta, const QStrin
 }
 
 // The failure of a creation's scripts: the message, the folder being built
-// removed, the body taken off the run's list when it was listed before its
-// database was built, and the end of the program.
-static void caminhoDeFalha(const QString& pasta, const QString& pastaListada,
-                           const AvisosCriacao& avisos)
+// removed, the body taken off the run's list (bancoData) when it was listed
+// before its database was built, and the end of the program.
+static void caminhoDeFalha(const Banco& bancoData, const QString& pasta,
+                           const QString& pastaListada, const AvisosCriacao& avisos)
 {
     if (avisos.mensagem)
         avisos.mensagem(QStringLiteral("Devido a falha que ocorreu na criação órgão. O Aplicativo "
@@ -339,9 +336,9 @@ static void caminhoDeFalha(const QString& pasta, const QString& pastaListada,
     Arquivos::RemovePasta(pasta, CaminhoPrograma());
     try {
         // The failed creation of the run's body takes it off the run's own bodies list.
-        if (!pastaListada.isEmpty() && Estado().BancoData.aberto())
-            Estado().BancoData.executa(
-                QStringLiteral("DELETE FROM OrgaosCad WHERE Pasta_Dados = ?"), {pastaListada});
+        if (!pastaListada.isEmpty() && bancoData.aberto())
+            bancoData.executa(QStringLiteral("DELETE FROM OrgaosCad WHERE Pasta_Dados = ?"),
+                              {pastaListada});
     } catch (const Erro& e) {
         erroCriacao(avisos, QStringLiteral("Erro ao remover o órgão da lista."), e);
     }
@@ -349,9 +346,9 @@ static void caminhoDeFalha(const QString& pasta, const QString& pastaListada,
 }
 
 // Builds the body database in `pasta` (a full path); `pastaDados` is the body's
-// data folder name, shown and made the run's, and `listada` whether the body
-// is already listed on that folder.
-static bool estrutura(const QString& pasta, const QString& pastaDados, bool listada,
+// data folder name, shown and told to avisos.pastaPronta, and `bancoData` the
+// bodies list when the body is already listed on that folder (else null).
+static bool estrutura(const QString& pasta, const QString& pastaDados, const Banco* bancoData,
                       const AvisosCriacao& avisos)
 {
     const QString pastaCriacao = comBarra(CaminhoPrograma(QStringLiteral("ScriptSQL/CreateTable")));
@@ -362,7 +359,7 @@ static bool estrutura(const QString& pasta, const QString& pastaDados, bool list
     // folder is a savepoint inside it. A failed creation is removed anyway.
     Transacao transacao(bancoNovo());
     bancoNovo().executa(DDLAuxiliarBanco);
-    ProgressoCriacao& p = progresso();
+    ProgressoCriacao& p = progresso(avisos);
     p.mostraQuadro();
     p.status(QStringLiteral("Estruturando o Banco de Dados..."));
     ExecutaScriptsSQL(pastaCriacao, TipoDDL, avisos);
@@ -371,7 +368,8 @@ static bool estrutura(const QString& pasta, const QString& pastaDados, bool list
     p.status(QStringLiteral("Analisando o Banco de Dados..."));
     if (!VerificaScriptsSQL(pastaCriacao, TipoDDL, avisos) ||
         !VerificaScriptsSQL(pastaInsert, TipoDML, avisos)) {
-        caminhoDeFalha(pasta, listada ? pastaDados : QString(), avisos);
+        caminhoDeFalha(bancoData ? *bancoData : Banco(), pasta, bancoData ? pastaDados : QString(),
+                       avisos);
         return false;
     }
     // The administrators' group and the first user, so that somebody can log in.
@@ -381,19 +379,20 @@ static bool estrutura(const QString& pasta, const QString& pastaDados, bool list
     }
     transacao.confirma();
     p.status(QStringLiteral("Órgão ") + pastaDados.trimmed() + QStringLiteral(" Concluído."));
-    if (Estado().ModoImportacao != QLatin1String("importacao")) Estado().PastaDados = pastaDados;
+    if (!avisos.importacao && avisos.pastaPronta) avisos.pastaPronta(pastaDados);
     return true;
 }
 
-bool EstruturaBancoOrgao(const QString& pastaDados, const AvisosCriacao& avisos)
+bool EstruturaBancoOrgao(const Banco& bancoData, const QString& pastaDados,
+                         const AvisosCriacao& avisos)
 {
-    return estrutura(CaminhoPrograma(pastaDados), pastaDados, true, avisos);
+    return estrutura(CaminhoPrograma(pastaDados), pastaDados, &bancoData, avisos);
 }
 
 bool EstruturaBancoOrgao(const QString& pasta, const QString& pastaDados,
                          const AvisosCriacao& avisos)
 {
-    return estrutura(CaminhoPrograma(pasta), pastaDados, false, avisos);
+    return estrutura(CaminhoPrograma(pasta), pastaDados, nullptr, avisos);
 }
 
 void IniciaAtualizador()
@@ -430,9 +429,9 @@ void ConcluiCriacao(const AvisosCriacao& avisos)
                                        "a atualização da lista ainda não está disponível."));
 }
 
-bool CriaBancoOrgao(const QString& pastaDados, const AvisosCriacao& avisos)
+bool CriaBancoOrgao(const Banco& bancoData, const QString& pastaDados, const AvisosCriacao& avisos)
 {
-    if (!EstruturaBancoOrgao(pastaDados, avisos)) return false;
+    if (!EstruturaBancoOrgao(bancoData, pastaDados, avisos)) return false;
     ConcluiCriacao(avisos);
     return true;
 }

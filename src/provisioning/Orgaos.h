@@ -48,6 +48,12 @@ struct AvisosCriacao
     std::function<void(const QString& texto)> alerta;
     // The first administrator's reason or error, when the creation made no user.
     std::function<void(const ResultadoAdministrador& r)> administrador;
+    // The set-up wizard is importing bodies: its page shows the progress (else
+    // the bodies window does), and the body's folder is not made the run's.
+    bool importacao = false;
+    // Told the body's data folder once its database is built, outside an import:
+    // the caller makes it the run's.
+    std::function<void(const QString& pastaDados)> pastaPronta;
 };
 // The message boxes of the program: AvisosCriacaoCaixas (provisioning/ui).
 
@@ -62,11 +68,14 @@ inline const QString TipoDML = QStringLiteral("DML");
 // every CreateTable script, then every Insert script, then the check. On a failed
 // check the body is removed and the program ends (does not return). Then starts
 // the updater, waits five seconds and refreshes the bodies list.
-bool CriaBancoOrgao(const QString& pastaDados, const AvisosCriacao& avisos);
+// The body is listed in `bancoData` (the run's bodies list), which the failure
+// path takes it off.
+bool CriaBancoOrgao(const Banco& bancoData, const QString& pastaDados, const AvisosCriacao& avisos);
 
 // Steps of the creation up to the check (no updater, no wait, no refresh).
 // On a failed check takes the failure path (removes the body and ends the program).
-bool EstruturaBancoOrgao(const QString& pastaDados, const AvisosCriacao& avisos);
+bool EstruturaBancoOrgao(const Banco& bancoData, const QString& pastaDados,
+                         const AvisosCriacao& avisos);
 // The same in the folder `pasta` (relative to the program folder) where the body
 // of the data folder `pastaDados` is being built: shown under that name, and on
 // a failed check nothing is taken off the bodies list (the body is not on it).

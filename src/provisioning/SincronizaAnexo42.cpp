@@ -189,7 +189,7 @@ private:
 
 } // namespace
 
-void SincronizaAnexo42Orgao(const Sessao& sessao, const QString& orgao)
+FalhaApi SincronizaAnexo42Orgao(const Sessao& sessao, const QString& orgao)
 {
     try {
         const QUrl url = Api::Endereco(sessao.modoDesenvolvedor, QStringLiteral("anexo42"),
@@ -204,6 +204,7 @@ void SincronizaAnexo42Orgao(const Sessao& sessao, const QString& orgao)
         s.carimbaMovimentos(Api::Relogio()());
         transacao.confirma();
     } catch (const std::exception& e) {
-        Api::RegistraFalha(QStringLiteral("SincronizaAnexo42"), e);
+        return Api::RegistraFalha(QStringLiteral("SincronizaAnexo42"), e);
     }
+    return std::nullopt;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Api.h"
+
 #include <QString>
 
 struct Sessao;
@@ -10,6 +12,6 @@ struct Sessao;
 // of the institutional classification. It adds and refreshes; it deletes
 // nothing. orgao is the body parameter (the data folder; the start-up's
 // "%C3%87" form is accepted). All its writes are one transaction: a failure
-// sets ErroAPI, shows nothing and leaves the database as it was. Into the
+// is answered, shows nothing and leaves the database as it was. Into the
 // session's body database.
-void SincronizaAnexo42Orgao(const Sessao& sessao, const QString& orgao);
+FalhaApi SincronizaAnexo42Orgao(const Sessao& sessao, const QString& orgao);

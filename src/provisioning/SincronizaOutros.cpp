@@ -68,8 +68,8 @@ bool PeriodicidadeValida(const QString& periodicidade)
     return bimestres.match(periodicidade).hasMatch();
 }
 
-void SincronizaOpcionalidadeOrgao(const Sessao& sessao, const QString& orgao,
-                                  const std::function<void(const QString&)>& aviso)
+FalhaApi SincronizaOpcionalidadeOrgao(const Sessao& sessao, const QString& orgao,
+                                      const std::function<void(const QString&)>& aviso)
 {
     try {
         const QString pasta = Api::PastaDoParametro(orgao);
@@ -94,10 +94,10 @@ void SincronizaOpcionalidadeOrgao(const Sessao& sessao, const QString& orgao,
             if (aviso)
                 aviso(QStringLiteral("Este órgão (") + sessao.pastaDados +
                       QStringLiteral(") não está mais disponível nesta versão do VADU Coleta"));
-            return;
+            return std::nullopt;
         }
         const QDateTime data = dataDaResposta(resposta);
-        if (tipoMenu != QLatin1String("D") && tipoMenu != QLatin1String("C")) return;
+        if (tipoMenu != QLatin1String("D") && tipoMenu != QLatin1String("C")) return std::nullopt;
 
         static const QStringList anexosRgfD = {QStringLiteral("15"), QStringLiteral("19"),
                                                QStringLiteral("22"), QStringLiteral("23")};
@@ -159,16 +159,17 @@ void SincronizaOpcionalidadeOrgao(const Sessao& sessao, const QString& orgao,
         }
         transacao.confirma();
     } catch (const std::exception& e) {
-        Api::RegistraFalha(QStringLiteral("SincronizaOpcionalidade"), e);
+        return Api::RegistraFalha(QStringLiteral("SincronizaOpcionalidade"), e);
     }
+    return std::nullopt;
 }
 
-void SincronizaAnexo38Orgao(const Sessao& sessao, const QString& orgao,
-                            const std::function<void(const QString&)>& semConexao)
+FalhaApi SincronizaAnexo38Orgao(const Sessao& sessao, const QString& orgao,
+                                const std::function<void(const QString&)>& semConexao)
 {
     if (!ConexaoInternetResponde()) {
         semConexao(TextoSemConexao());
-        return;
+        return std::nullopt;
     }
     try {
         const Banco& banco = sessao.banco;
@@ -238,6 +239,7 @@ void SincronizaAnexo38Orgao(const Sessao& sessao, const QString& orgao,
             {Api::Relogio()().toString(QStringLiteral("yyyy-MM-dd"))});
         transacao.confirma();
     } catch (const std::exception& e) {
-        Api::RegistraFalha(QStringLiteral("SincronizaAnexo38"), e);
+        return Api::RegistraFalha(QStringLiteral("SincronizaAnexo38"), e);
     }
+    return std::nullopt;
 }

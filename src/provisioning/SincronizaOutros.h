@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Api.h"
+
 #include <QString>
 #include <functional>
 
@@ -9,7 +11,7 @@ struct Sessao;
 // The periodicity of the body's fiscal statements and the Annex 38 receipts,
 // refreshed from the court's web API. orgao is the body parameter (the data
 // folder; the start-up's "%C3%87" form is accepted). Each runs its writes in
-// one transaction: a failure sets ErroAPI, shows nothing and leaves the
+// one transaction: a failure is answered, shows nothing and leaves the
 // database as it was.
 
 // Asks for the open period in which bimesters the RREO and RGF are due; when
@@ -17,8 +19,8 @@ struct Sessao;
 // statements' annexes and records the change in OpcionalidadeRREORGF. The
 // session's body and open period; `aviso` is told when the body's menu type is
 // gone (the body is no longer published), and nothing is written.
-void SincronizaOpcionalidadeOrgao(const Sessao& sessao, const QString& orgao,
-                                  const std::function<void(const QString&)>& aviso);
+FalhaApi SincronizaOpcionalidadeOrgao(const Sessao& sessao, const QString& orgao,
+                                      const std::function<void(const QString&)>& aviso);
 // Whether a periodicity of the answer is bimester digits (1 to 6) and nothing
 // else: it goes straight into tabMenu.Bimestre.
 bool PeriodicidadeValida(const QString& periodicidade);
@@ -26,7 +28,7 @@ bool PeriodicidadeValida(const QString& periodicidade);
 // Stores the procurement receipts registered with the court since the last
 // local update in tabAnexo38MovimentoAPI; a receipt already stored is updated,
 // not added again. Without a connection `semConexao` is told the connection
-// notice (TextoSemConexao) and nothing changes (ErroAPI untouched). Into the
+// notice (TextoSemConexao) and nothing changes (no failure answered). Into the
 // session's body database.
-void SincronizaAnexo38Orgao(const Sessao& sessao, const QString& orgao,
-                            const std::function<void(const QString&)>& semConexao);
+FalhaApi SincronizaAnexo38Orgao(const Sessao& sessao, const QString& orgao,
+                                const std::function<void(const QString&)>& semConexao);

@@ -31,19 +31,13 @@ AvisoAjuda abrePagina(const QString& pagina)
 
 } // namespace
 
-// The help's first page is run state: set once at start-up, read by each request.
-void ConfiguraAjuda()
+QString ArquivoAjudaDaPasta(const QString& pastaPrograma)
 {
     // A program in the root of a drive already ends in a separator.
-    const QString pasta = Estado().PastaPrograma.trimmed();
+    const QString pasta = pastaPrograma.trimmed();
     const bool raiz = pasta.endsWith(QLatin1Char('/')) || pasta.endsWith(QLatin1Char('\\'));
-    Estado().ArquivoAjuda = pasta + (raiz ? QString() : QStringLiteral("/")) + PastaAjuda +
-                            QLatin1Char('/') + PaginaInicialAjuda;
-}
-
-QString ArquivoAjuda()
-{
-    return Estado().ArquivoAjuda;
+    return pasta + (raiz ? QString() : QStringLiteral("/")) + PastaAjuda + QLatin1Char('/') +
+           PaginaInicialAjuda;
 }
 
 AvisoAjuda AbreAjudaContexto(const QString& inicial, int contexto)

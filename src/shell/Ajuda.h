@@ -14,10 +14,9 @@
 inline const QString PastaAjuda = QStringLiteral("Ajuda");
 inline const QString PaginaInicialAjuda = QStringLiteral("index.html");
 
-// Points the run state's help file at the help's first page in the program folder.
-void ConfiguraAjuda();
-// The help's first page as ConfiguraAjuda set it; empty before.
-QString ArquivoAjuda();
+// The help's first page in the program folder given (the start-up keeps it;
+// the windows read it with ArquivoAjudaAtual, shell/Sessao.h).
+QString ArquivoAjudaDaPasta(const QString& pastaPrograma);
 
 // What a request for help or a document answers: whether it opened, and when it
 // did not, the box the window shows (a notice, or an error after its context).

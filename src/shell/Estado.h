@@ -22,8 +22,9 @@ inline constexpr int VersaoRevisao = 0;
 QString VersaoPrograma();
 
 // The state of the run: the current body, its databases, the open period, the
-// logged-in user and the annexes due. Written only where the start-up, login,
-// period and settings routines say; everything else reads it.
+// logged-in user and the annexes due. Read and written only by the start-up, the
+// login, the window edge (shell/Sessao.h) and the windows where the run takes
+// another body (scripts/camadas.sh lists them); the logic is handed a Sessao.
 struct EstadoExecucao
 {
     QString PastaPrograma; // the program folder (absolute, no trailing separator)

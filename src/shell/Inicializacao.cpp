@@ -300,17 +300,25 @@ void AtualizaDadosWeb()
             Botoes::Ok, Icone::Informacao);
         return;
     }
-    r.SincronizaAnexo38(SessaoAtual(), orgao);
+    // Each failure the services answer is recorded in the run state, and reported below.
+    const auto registra = [](const std::optional<QString>& falha) {
+        if (!falha) return;
+        Estado().ErroAPI = true;
+        if (!falha->isEmpty()) Estado().FalhasAPI << *falha;
+    };
+    registra(r.SincronizaAnexo38(SessaoAtual(), orgao));
     for (const auto antes : DescricoesRegistradas().antesDaSincronizacaoAnexo42)
         antes(Estado().BancoOrgao);
-    r.SincronizaAnexo42(SessaoAtual(), orgao);
+    registra(r.SincronizaAnexo42(SessaoAtual(), orgao));
     // The start-up shows the failed read of the period, as it shows its other steps'.
     try {
-        LePeriodoAberto();
+        Sessao s = SessaoAtual();
+        s.periodo = LePeriodoAberto(s.banco);
+        FixaSessao(s);
     } catch (const std::exception& e) {
         MostraErro(TextoErroPeriodos, e);
     }
-    r.SincronizaOpcionalidade(SessaoAtual(), orgao);
+    registra(r.SincronizaOpcionalidade(SessaoAtual(), orgao));
     if (Estado().ErroAPI)
         MsgBox(QStringLiteral("Houve um erro de atualização dos dados através da API.") +
                    (Estado().FalhasAPI.isEmpty()

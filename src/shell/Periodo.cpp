@@ -22,11 +22,6 @@ int NumeroInicial(const QString& texto)
     return n;
 }
 
-QString CodigoOrgaoAtual()
-{
-    return Estado().CodigoOrgao.trimmed();
-}
-
 // The annex's own rules of the bimester, as its folder registered them.
 RegistroDescricoes::RegraBimestre Regra(int anexo)
 {
@@ -35,45 +30,36 @@ RegistroDescricoes::RegraBimestre Regra(int anexo)
 
 } // namespace
 
-// The period change owns the run state's open period and due annexes: it reads
-// the body and writes them there.
-void LePeriodoAberto()
+Bimestre LePeriodoAberto(const Banco& banco)
 {
-    const Consulta c = Estado().BancoOrgao.consulta(
-        QStringLiteral("SELECT BimReferencia FROM tabControleMovimento "
-                       "WHERE Situacao <> ? ORDER BY BimReferencia"),
-        {Fechado});
-    if (c.eof()) {
-        Estado().BimReferenciaAtual.clear();
-        Estado().BimestreAtual.clear();
-        return;
-    }
-    const QString bim = c.texto(0);
-    Estado().BimReferenciaAtual = bim.trimmed();
-    Estado().BimestreAtual = Bimestre::DaChave(bim).textoNumero();
+    const Consulta c =
+        banco.consulta(QStringLiteral("SELECT BimReferencia FROM tabControleMovimento "
+                                      "WHERE Situacao <> ? ORDER BY BimReferencia"),
+                       {Fechado});
+    if (c.eof()) return {};
+    return Bimestre::DaChave(c.texto(0));
 }
 
-void LeAnexosBimestre()
+void LeAnexosBimestre(Sessao& s)
 {
-    EstadoExecucao& e = Estado();
     {
-        e.PeriodicidadeRGF = QStringLiteral("Q");
-        const QVariant periodicidade = e.BancoOrgao.escalar(
+        const QString codigo = s.codigoOrgao.trimmed();
+        s.periodicidadeRGF = QStringLiteral("Q");
+        const QVariant periodicidade = s.banco.escalar(
             QStringLiteral("SELECT periodicidade FROM OpcionalidadeRREORGF WHERE tipo = ? "
                            "ORDER BY id DESC LIMIT 1"),
             {QStringLiteral("RGF")});
         if (!periodicidade.isNull() && periodicidade.toString() == QLatin1String("36"))
-            e.PeriodicidadeRGF = QStringLiteral("S");
+            s.periodicidadeRGF = QStringLiteral("S");
 
-        const Consulta orgao = e.BancoOrgao.consulta(
-            QStringLiteral("SELECT tipoMenu, descricao FROM tabOrgaos WHERE codigo = ?"),
-            {CodigoOrgaoAtual()});
+        const Consulta orgao = s.banco.consulta(
+            QStringLiteral("SELECT tipoMenu, descricao FROM tabOrgaos WHERE codigo = ?"), {codigo});
         if (orgao.eof())
             throw Erro(QStringLiteral("O órgão %1 não consta do catálogo de órgãos (tabOrgaos).")
-                           .arg(CodigoOrgaoAtual()));
+                           .arg(codigo));
         const QString tipoMenu = orgao.texto(QStringLiteral("tipoMenu")).trimmed();
 
-        const Consulta menu = e.BancoOrgao.consulta(
+        const Consulta menu = s.banco.consulta(
             QStringLiteral("SELECT TipoMenu, Anexo, Bimestre FROM tabMenu WHERE TipoMenu = ? "
                            "ORDER BY TipoMenu, Anexo"),
             {tipoMenu});
@@ -81,7 +67,8 @@ void LeAnexosBimestre()
             throw Erro(QStringLiteral("Não há anexos cadastrados para o tipo de menu \"%1\".")
                            .arg(tipoMenu));
 
-        const QString digito = QString::number(NumeroInicial(e.BimestreAtual));
+        const QString digito = QString::number(
+            NumeroInicial(s.periodo.ano() > 0 ? s.periodo.textoNumero() : QString()));
         for (Consulta m = menu; !m.eof(); m.proximo()) {
             const QString anexo = m.texto(QStringLiteral("Anexo"));
             bool ok = false;
@@ -90,15 +77,15 @@ void LeAnexosBimestre()
                 throw Erro(
                     QStringLiteral("Número de anexo inválido em tabMenu: \"%1\".").arg(anexo));
             if (const auto devidoPorRegra = Regra(n).devido) {
-                e.AnexosHabilitados[size_t(n)] =
-                    devidoPorRegra(e.BimReferenciaAtual, e.PastaDados) ? 1 : 0;
+                s.anexosHabilitados[size_t(n)] =
+                    devidoPorRegra(s.chavePeriodo(), s.pastaDados) ? 1 : 0;
                 continue;
             }
             const bool devido = !m.nulo(QStringLiteral("Bimestre")) &&
                                 m.texto(QStringLiteral("Bimestre")).contains(digito);
-            e.AnexosHabilitados[size_t(n)] = devido ? 1 : 0;
+            s.anexosHabilitados[size_t(n)] = devido ? 1 : 0;
         }
-        e.DescricaoOrgao = orgao.texto(QStringLiteral("descricao"));
+        s.descricaoOrgao = orgao.texto(QStringLiteral("descricao"));
     }
 }
 
@@ -176,29 +163,27 @@ bool AnexoTemDados(const Banco& banco, const Bimestre& periodo, int anexo)
     return !achou.isNull();
 }
 
-ListaAnexos MontaLista()
+ListaAnexos MontaLista(Sessao& s)
 {
     ListaAnexos r;
     QVector<AnexoDoBimestre>& linhas = r.linhas;
     try {
         try {
-            LeAnexosBimestre();
+            LeAnexosBimestre(s);
         } catch (const std::exception& erro) {
             r.erros.append({TextoErroAnexos, ErroDe(erro)});
         }
-        // The flags just rebuilt are the run state's, which this file owns.
-        EstadoExecucao& e = Estado();
-        const Bimestre periodo = Bimestre::DaChave(e.BimReferenciaAtual);
-        const Banco& banco = e.BancoOrgao;
+        const Bimestre periodo = s.periodo;
+        const Banco& banco = s.banco;
         for (int n = 1; n <= 44; ++n) {
             if (n == 44) {
                 const Consulta orgao = banco.consulta(
                     QStringLiteral("SELECT tipomenu FROM tabOrgaos WHERE codigo = ?"),
-                    {CodigoOrgaoAtual()});
+                    {s.codigoOrgao.trimmed()});
                 if (!orgao.eof() && DeveAnexo44(orgao.texto(0).trimmed()))
-                    e.AnexosHabilitados[44] = 1;
+                    s.anexosHabilitados[44] = 1;
             }
-            if (e.AnexosHabilitados[size_t(n)] != 1) continue;
+            if (s.anexosHabilitados[size_t(n)] != 1) continue;
             const RegistroDescricoes::RegraBimestre regra = Regra(n);
             if (!regra.listado) continue;
             const int chave = ChaveCatalogo(n);

@@ -10,23 +10,25 @@
 
 struct Sessao;
 
-// The open period and the annexes due in it, kept in the run state, and the
-// list of the due-annexes window built from them.
+// The open period and the annexes due in it, read into a session, and the list
+// of the due-annexes window built from them. The period window and the start-up
+// make the session the run's (shell/ui/PeriodoJanelas.h).
 
-// The open period: the oldest row of tabControleMovimento that is not closed.
-// Sets BimReferenciaAtual and BimestreAtual (both empty when every period is
-// closed). A failed read throws and leaves both as they were; CarregaPeriodoAberto
-// (shell/ui/PeriodoJanelas.h) shows it after TextoErroPeriodos.
+// The open period of the body database: the oldest row of tabControleMovimento
+// that is not closed; none (year 0) when every period is closed. A failed read
+// throws; CarregaPeriodoAberto (shell/ui/PeriodoJanelas.h) shows it after
+// TextoErroPeriodos and leaves the run's period as it was.
 inline const QString TextoErroPeriodos = QStringLiteral("Erro ao tentar Consultar Periodos.");
-void LePeriodoAberto();
+Bimestre LePeriodoAberto(const Banco& banco);
 
-// The due flags of the open bimester for the body's kind of menu (an annex that
-// registered its own rule of due, `RegistroDescricoes::regrasBimestre`, by that
-// rule), PeriodicidadeRGF and DescricaoOrgao. Runs after LePeriodoAberto.
-// A failure throws and stops where it is; CarregaAnexosBimestre (shell/ui/PeriodoJanelas.h) shows
-// it after TextoErroAnexos.
+// Fills the session's due flags of its open bimester for the body's kind of menu
+// (an annex that registered its own rule of due, `RegistroDescricoes::regrasBimestre`,
+// by that rule), its RGF periodicity and its body's description. Runs after the
+// period is read. A failure throws and stops where it is, the session filled as
+// far as it got; CarregaAnexosBimestre (shell/ui/PeriodoJanelas.h) shows it after
+// TextoErroAnexos.
 inline const QString TextoErroAnexos = QStringLiteral("Erro ao tentar Carregar Anexos.");
-void LeAnexosBimestre();
+void LeAnexosBimestre(Sessao& sessao);
 
 // Texts of the due-annexes list.
 inline const QString TextoObrigatorio = QStringLiteral("Obrigatório");
@@ -74,8 +76,9 @@ int ChaveCatalogo(int anexo);
 // this database has none either. Throws on a database error.
 bool AnexoTemDados(const Banco& banco, const Bimestre& periodo, int anexo);
 
-// Rebuilds the due flags (LeAnexosBimestre), sets the flag of the declaration of
-// sending for the kinds of menu that must send it, and lists the due annexes that
+// Rebuilds the session's due flags (LeAnexosBimestre), sets the flag of the
+// declaration of sending for the kinds of menu that must send it (the caller
+// makes the session the run's), and lists the due annexes that
 // have a catalogue row, but those registered as never listed. A failed rebuild
 // ("Erro ao tentar Carregar Anexos.") and a failed data test ("Erro Validando
 // Anexo ", counting as no data) are gathered in `erros` and the list goes on; a
@@ -86,7 +89,7 @@ struct ListaAnexos
     QVector<AnexoDoBimestre> linhas;
     QList<ErroComContexto> erros;
 };
-ListaAnexos MontaLista();
+ListaAnexos MontaLista(Sessao& sessao);
 
 // The bimester label: "3º bimestre do ano 2016".
 QString TextoBimestre(const Bimestre& periodo);

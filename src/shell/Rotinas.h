@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 struct Sessao;
 
@@ -16,10 +17,13 @@ struct RotinasExternas
     std::function<void(bool modoDesenvolvedor)> VerificaVersaoInstalada;
     std::function<void(const Sessao& sessao, const QString& nomeBanco)> VerificaVersao;
     std::function<void()> ExecutaAtualizador;
-    std::function<void(const Sessao& sessao, const QString& orgao)> SincronizaAnexo38;
-    std::function<void(const Sessao& sessao, const QString& orgao)> SincronizaAnexo42;
+    // The court's services answer their failure in the user's words (empty when
+    // all went well; an empty text is a failure that says no more).
+    using Sincronizacao = std::function<std::optional<QString>(const Sessao&, const QString&)>;
+    Sincronizacao SincronizaAnexo38; // (the session, the body parameter)
+    Sincronizacao SincronizaAnexo42;
     // Of the session's open period: the caller loads it first.
-    std::function<void(const Sessao& sessao, const QString& orgao)> SincronizaOpcionalidade;
+    Sincronizacao SincronizaOpcionalidade;
     // Annex data services.
     std::function<qint64()> ContarPessoas;
     std::function<bool()> VerificaCadastroPessoas;

@@ -38,3 +38,8 @@ void FixaSessao(const Sessao& sessao)
     e.PeriodicidadeRGF = sessao.periodicidadeRGF;
     e.ModoDesenvolvedor = sessao.modoDesenvolvedor;
 }
+
+QString ArquivoAjudaAtual()
+{
+    return Estado().ArquivoAjuda;
+}

@@ -40,3 +40,6 @@ Sessao SessaoAtual();
 // The other way: makes a session the run's, for the windows that open next (the
 // login, the period change, a body's set-up; a test that drives windows).
 void FixaSessao(const Sessao& sessao);
+// The help's first page that the start-up found (empty before), for a window's
+// request for help.
+QString ArquivoAjudaAtual();

@@ -10,7 +10,6 @@
 #include "provisioning/Orgaos.h"
 #include "provisioning/Transporte.h"
 #include "shell/Estado.h"
-#include "shell/Inicializacao.h"
 
 #include <QDate>
 #include <QDir>
@@ -48,10 +47,9 @@ QString g_emCriacao;
 Ganchos ganchosPadrao()
 {
     Ganchos g;
-    // The migration sets the run up for its bodies: the carry-over gets the run's open period.
-    g.transporte = [](const QString& anterior, const QString& novo, const AvisosMigracao& avisos) {
-        return ImportaAnoAnterior(anterior, novo, BancoOrgaoCriado(),
-                                  Bimestre::DaChave(Estado().BimReferenciaAtual),
+    g.transporte = [](const QString& anterior, const QString& novo, const ExecucaoMigracao& x,
+                      const AvisosMigracao& avisos) {
+        return ImportaAnoAnterior(anterior, novo, x.orgaoCriado, x.sessao.periodo,
                                   {avisos.aviso, avisos.erro});
     };
     return g;
@@ -292,21 +290,13 @@ QString OrgaoEmCriacao()
 {
     return g_emCriacao;
 }
-// The migration sets a new body up for the run: it owns the run state's record
-// of it, closes and reopens the run's body around the step, and hands the carry-over
-// the run's open period.
-bool BancoOrgaoCriado()
-{
-    return Estado().NovoOrgaoCriado;
-}
 void ReiniciaMigracao()
 {
     g_emCriacao.clear();
-    Estado().NovoOrgaoCriado = false;
 }
 
-bool ImportarDados(const QString& codigo, const QString& pastaDados, const QString& listaAnterior,
-                   const AvisosMigracao& avisos)
+bool ImportarDados(ExecucaoMigracao& x, const QString& codigo, const QString& pastaDados,
+                   const QString& listaAnterior, const AvisosMigracao& avisos)
 {
     const auto erro = [&](const std::exception& ex) {
         if (avisos.erro) avisos.erro(ContextoErro, ex);
@@ -319,10 +309,9 @@ bool ImportarDados(const QString& codigo, const QString& pastaDados, const QStri
     // Nothing to bring: the body is reported, and nothing is written.
     if (!QFileInfo(c.bancoAnterior).isFile()) return false;
 
-    EstadoExecucao& e = Estado();
-    const bool haviaAberto = !e.SemOrgaos && e.BancoOrgao.aberto();
-    const Orgaos::AvisosCriacao criacao{avisos.erro, avisos.mensagem, avisos.alerta,
-                                        avisos.administrador};
+    const bool haviaAberto = !x.semOrgaos && x.sessao.banco.aberto();
+    const Orgaos::AvisosCriacao criacao{avisos.erro,          avisos.mensagem, avisos.alerta,
+                                        avisos.administrador, x.importacao,    x.pastaPronta};
     bool ok = false;
     try {
         if (mesmoArquivo(c.bancoAnterior, c.bancoNovo))
@@ -331,13 +320,13 @@ bool ImportarDados(const QString& codigo, const QString& pastaDados, const QStri
                                       "nesta instalação: %1")
                            .arg(nativo(c.bancoNovo)));
         // The body may be the one open in the program: its file is written below.
-        if (haviaAberto && QFileInfo(c.pastaNova).isDir()) e.BancoOrgao.fecha();
+        if (haviaAberto && QFileInfo(c.pastaNova).isDir()) x.sessao.banco.fecha();
         Orgaos::NovoOrgao novo;
         novo.codigo = codigo;
         novo.pastaDados = pastaDados;
         novo.criaBanco = [&](const QString& pasta) {
             g_emCriacao = pastaDados;
-            Estado().NovoOrgaoCriado = true;
+            x.orgaoCriado = true;
             return ganchos().criaBanco ? ganchos().criaBanco(pasta)
                                        : Orgaos::EstruturaBancoOrgao(pasta, pastaDados, criacao);
         };
@@ -353,9 +342,10 @@ bool ImportarDados(const QString& codigo, const QString& pastaDados, const QStri
                                        "ainda não está disponível nesta versão."));
                 return false;
             }
-            return ganchos().transporte(c.bancoAnterior, banco, avisos);
+            return ganchos().transporte(c.bancoAnterior, banco, x, avisos);
         };
-        ok = Orgaos::MontaOrgao(e.BancoData, novo, criacao) != Orgaos::ResultadoMontagem::Falhou;
+        ok = Orgaos::MontaOrgao(x.sessao.bancoData, novo, criacao) !=
+             Orgaos::ResultadoMontagem::Falhou;
     } catch (const ProgramaEncerrado&) {
         throw;
     } catch (const std::exception& ex) {
@@ -363,9 +353,9 @@ bool ImportarDados(const QString& codigo, const QString& pastaDados, const QStri
         ok = false;
     }
 
-    if (haviaAberto && !e.BancoOrgao.aberto()) {
+    if (haviaAberto && !x.sessao.banco.aberto()) {
         try {
-            Inicializacao::AbreBancoOrgao();
+            if (x.reabreOrgao) x.reabreOrgao();
         } catch (const std::exception& ex) {
             erro(ex);
             ok = false;

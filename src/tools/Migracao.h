@@ -8,6 +8,8 @@
 #include <exception>
 #include <functional>
 
+#include "shell/Sessao.h"
+
 struct ResultadoAdministrador; // shell/Usuarios.h
 
 // Bringing the bodies of the previous year's installation (a program folder of
@@ -85,6 +87,23 @@ struct AvisosMigracao
     std::function<void(const ResultadoAdministrador& r)> administrador;
 };
 
+// What a step works in, and what it found. The wizard's page builds it from the
+// run at its edge before each step and makes what it found the run's afterwards.
+struct ExecucaoMigracao
+{
+    // The bodies list, the run's body (closed around a step that writes its
+    // file) and its open period, which the carry-over gets.
+    Sessao sessao;
+    bool semOrgaos = false;   // no body is listed in the run: none is open in it
+    bool orgaoCriado = false; // a step of the run has had a new body database created
+    // Opens the run's body again once a step has closed it.
+    std::function<void()> reabreOrgao;
+    // How the creation of a body shows its progress and hands its folder back
+    // (Orgaos::AvisosCriacao's importacao and pastaPronta).
+    bool importacao = false;
+    std::function<void(const QString& pastaDados)> pastaPronta;
+};
+
 // What the migration calls in other parts of the program. Empty members mean that
 // the routine is not available in this build; the migration then says so.
 struct Ganchos
@@ -95,9 +114,10 @@ struct Ganchos
     std::function<bool(const QString& pasta)> criaBanco;
     // Carries last year's annex data from the previous body database into the new
     // one in its own transaction; tells its own errors to `avisos`; true when
-    // committed. Defaults to ImportaAnoAnterior with BancoOrgaoCriado().
+    // committed. Defaults to ImportaAnoAnterior with the step's orgaoCriado and
+    // the session's open period.
     std::function<bool(const QString& bancoAnterior, const QString& bancoNovo,
-                       const AvisosMigracao& avisos)>
+                       const ExecucaoMigracao& execucao, const AvisosMigracao& avisos)>
         transporte;
     // What follows once a body built anew is listed (the updater, the bodies list
     // refresh). Empty: Orgaos::ConcluiCriacao.
@@ -112,15 +132,13 @@ void RestauraGanchos();
 // lacks (settings, persons, first period) and last year's data, then is listed.
 // Tells `avisos` its errors (context "Erro Importando Dados") and notices as they
 // come; answers true when everything landed. A body that fails leaves nothing
-// behind: no new folder, and OrgaosCad as it was before the step.
-bool ImportarDados(const QString& codigo, const QString& pastaDados, const QString& listaAnterior,
-                   const AvisosMigracao& avisos);
+// behind: no new folder, and OrgaosCad as it was before the step. Sets
+// `execucao.orgaoCriado` once a new body database is created (never clears it).
+bool ImportarDados(ExecucaoMigracao& execucao, const QString& codigo, const QString& pastaDados,
+                   const QString& listaAnterior, const AvisosMigracao& avisos);
 
 // The folder of the last body whose folder a step created; empty until then.
 QString OrgaoEmCriacao();
-// Set once a step has had a new body database created; never cleared in a run
-// (the run state's NovoOrgaoCriado).
-bool BancoOrgaoCriado();
 // Back to a run's start (tests use it).
 void ReiniciaMigracao();
 

@@ -655,11 +655,11 @@ private Q_SLOTS:
         QCOMPARE(conta(QStringLiteral("SELECT IntegradoSet FROM tabChave")), 1);
         GravaIntegradoSet(SessaoAtual().banco, false);
         QCOMPARE(conta(QStringLiteral("SELECT IntegradoSet FROM tabChave")), 0);
-        QVERIFY(!ReabreBancoDataSemOrgaos());
+        QVERIFY(!ReabreBancoData().semOrgaos);
         Estado().BancoData.executa(QStringLiteral("DELETE FROM OrgaosCad"));
-        QVERIFY(ReabreBancoDataSemOrgaos());
+        QVERIFY(ReabreBancoData().semOrgaos);
         QFile::remove(m_p->caminho(NomeBancoData));
-        QVERIFY_THROWS_EXCEPTION(Erro, ReabreBancoDataSemOrgaos());
+        QVERIFY_THROWS_EXCEPTION(Erro, ReabreBancoData());
         QVERIFY(!QFileInfo::exists(m_p->caminho(NomeBancoData)));
     }
 
@@ -680,7 +680,8 @@ private Q_SLOTS:
     void removeOrgao()
     {
         const QDateTime quando(QDate(2016, 3, 5), QTime(14, 25, 30));
-        QCOMPARE(RemoveOrgao(QStringLiteral("P001"), quando), ResultadoRenomeacao::Renomeada);
+        QCOMPARE(RemoveOrgao(SessaoAtual(), QStringLiteral("P001"), quando),
+                 ResultadoRenomeacao::Renomeada);
         QVERIFY(!Estado().BancoOrgao.aberto());
         QVERIFY(!QFileInfo::exists(m_p->caminho(QStringLiteral("PMTESTE"))));
         QVERIFY(QFileInfo::exists(
@@ -694,8 +695,9 @@ private Q_SLOTS:
     void removeOrgaoPastaEstranha()
     {
         const QString fora = QDir(m_p->pasta()).filePath(QStringLiteral("../fora"));
-        Estado().CaminhoDados = QStringLiteral("/../PMTESTE/");
-        QCOMPARE(RemoveOrgao(QStringLiteral("P001"), QDateTime::currentDateTime()),
+        Sessao s = SessaoAtual();
+        s.caminhoDados = QStringLiteral("/../PMTESTE/");
+        QCOMPARE(RemoveOrgao(s, QStringLiteral("P001"), QDateTime::currentDateTime()),
                  ResultadoRenomeacao::SemPermissao);
         QVERIFY(QFileInfo::exists(m_p->caminho(QStringLiteral("PMTESTE/") + NomeBancoPadrao)));
         QVERIFY(!QFileInfo::exists(fora));

@@ -5,6 +5,7 @@
 #include "platform/Encerramento.h"
 #include "platform/ui/Grade.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "support/CaminhosTeste.h"
 #include "support/Executor.h"
 #include "support/MensagensGravadas.h"
@@ -363,7 +364,8 @@ private Q_SLOTS:
         QVERIFY(lista.valida);
         if (cortada) {
             try {
-                ListaOrgaos::CarregaTabelas(lista.orgaos, lista.filhosRaiz);
+                Sessao s = SessaoAtual();
+                ListaOrgaos::CarregaTabelas(s, lista.orgaos, lista.filhosRaiz);
                 QFAIL("a carga não parou");
             } catch (const Corte&) {
             }
@@ -372,8 +374,9 @@ private Q_SLOTS:
             // The next start.
             ListaOrgaos::ConcluiCargaInterrompida();
         } else {
-            QVERIFY_THROWS_EXCEPTION(Erro,
-                                     ListaOrgaos::CarregaTabelas(lista.orgaos, lista.filhosRaiz));
+            Sessao s = SessaoAtual();
+            QVERIFY_THROWS_EXCEPTION(
+                Erro, ListaOrgaos::CarregaTabelas(s, lista.orgaos, lista.filhosRaiz));
             ListaOrgaos::GanchoEtapaCarga() = {};
         }
         QCOMPARE(vistas, etapa + 1);

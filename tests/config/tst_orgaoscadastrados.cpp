@@ -2,6 +2,7 @@
 #include "config/OrgaosCadastrados.h"
 #include "shell/Estado.h"
 #include "shell/MontagemOrgao.h"
+#include "shell/Sessao.h"
 #include "support/Executor.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
@@ -252,7 +253,9 @@ private Q_SLOTS:
 
     void tornaAtual()
     {
-        OrgaosCadastrados::TornaAtual({QStringLiteral("P001 "), QStringLiteral(" PMNATAL ")});
+        Sessao s = SessaoAtual();
+        OrgaosCadastrados::TornaAtual(s, {QStringLiteral("P001 "), QStringLiteral(" PMNATAL ")});
+        FixaSessao(s);
         QCOMPARE(Estado().CodigoOrgao, QStringLiteral("P001 "));
         QCOMPARE(Estado().PastaDados, QStringLiteral(" PMNATAL "));
         QCOMPARE(Estado().CaminhoDados, QStringLiteral("/PMNATAL/"));

@@ -91,7 +91,6 @@ private Q_SLOTS:
         banco().executa(QStringLiteral("DELETE FROM Pessoa"));
         banco().executa(QStringLiteral("DELETE FROM tabAnexo42ResponsavelAPI"));
         m_msg->limpa();
-        Estado().ErroAPI = false;
     }
     void cleanup()
     {
@@ -451,17 +450,19 @@ private Q_SLOTS:
                                        "VALUES (1, ?), (2, ?)"),
                         {usada, livre});
         QString orgao;
-        Estado().PastaDados = QStringLiteral("PMTESTE");
-        QVERIFY(ReimportaDados(SessaoAtual(), [&](const QString& o) {
+        int vinculos = -1;
+        Sessao s = SessaoAtual();
+        s.pastaDados = QStringLiteral("PMTESTE");
+        QVERIFY(ReimportaDados(s, [&](const QString& o) {
             orgao = o;
-            // The links of persons that are gone were cleared before the refresh.
-            QCOMPARE(banco()
-                         .escalar(QStringLiteral("SELECT COUNT(*) FROM "
-                                                 "tabAnexo42ResponsavelAPI"))
-                         .toInt(),
-                     1);
+            vinculos = banco()
+                           .escalar(QStringLiteral("SELECT COUNT(*) FROM tabAnexo42ResponsavelAPI"))
+                           .toInt();
             pessoa(QStringLiteral("39053344705"), 0, QStringLiteral("DO TRIBUNAL"));
+            return std::optional<QString>();
         }));
+        // The links of persons that are gone were cleared before the refresh.
+        QCOMPARE(vinculos, 1);
         QCOMPARE(orgao, QStringLiteral("PMTESTE"));
         QCOMPARE(lista({QStringLiteral("SELECT Nome FROM Pessoa ORDER BY Nome"), {}}, 0),
                  (QStringList{"DO TRIBUNAL", "USADA"}));
@@ -472,19 +473,19 @@ private Q_SLOTS:
         pessoa(QStringLiteral("52998224725"), 0, QStringLiteral("LIVRE"));
         banco().executa(QStringLiteral("INSERT INTO tabAnexo42ResponsavelAPI (id, idPessoa) "
                                        "VALUES (1, 999)"));
-        Estado().ErroAPI = true; // a failure of an earlier run does not count
         QVERIFY(!ReimportaDados(SessaoAtual(), [](const QString&) {
             pessoa(QStringLiteral("39053344705"), 0, QStringLiteral("METADE"));
-            Estado().ErroAPI = true;
+            return std::optional<QString>(QStringLiteral("Anexo 42: falhou"));
         }));
         QCOMPARE(lista({QStringLiteral("SELECT Nome FROM Pessoa"), {}}, 0), QStringList{"LIVRE"});
         QCOMPARE(banco()
                      .escalar(QStringLiteral("SELECT COUNT(*) FROM tabAnexo42ResponsavelAPI"))
                      .toInt(),
                  1);
-        QVERIFY_THROWS_EXCEPTION(Erro, ReimportaDados(SessaoAtual(), [](const QString&) {
-                                     throw Erro(QStringLiteral("falhou"));
-                                 }));
+        QVERIFY_THROWS_EXCEPTION(
+            Erro, ReimportaDados(SessaoAtual(), [](const QString&) -> std::optional<QString> {
+                throw Erro(QStringLiteral("falhou"));
+            }));
         QCOMPARE(quantidade(), 1);
     }
 

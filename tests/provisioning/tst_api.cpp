@@ -250,11 +250,11 @@ private Q_SLOTS:
         RotinasExternas& r = Rotinas();
         const RotinasExternas antes = r;
         r.SincronizaAnexo38 = [](const Sessao& sessao, const QString& orgao) {
-            SincronizaAnexo38Orgao(sessao, orgao, &MostraMensagem);
+            return SincronizaAnexo38Orgao(sessao, orgao, &MostraMensagem);
         };
         r.SincronizaAnexo42 = &SincronizaAnexo42Orgao;
         r.SincronizaOpcionalidade = [](const Sessao& sessao, const QString& orgao) {
-            SincronizaOpcionalidadeOrgao(sessao, orgao, [](const QString& texto) {
+            return SincronizaOpcionalidadeOrgao(sessao, orgao, [](const QString& texto) {
                 MsgBox(texto, Botoes::Ok, Icone::Exclamacao, TituloPrograma);
             });
         };
@@ -308,14 +308,11 @@ private Q_SLOTS:
         p.defineConfiguracao(ChaveTempoLimiteApi, QStringLiteral("2000"));
         const qint64 antes =
             Estado().BancoOrgao.escalar(QStringLiteral("SELECT COUNT(*) FROM Pessoa")).toLongLong();
-        Estado().ErroAPI = false;
-        SincronizaAnexo42Orgao(SessaoAtual(), Estado().PastaDados);
-        QVERIFY(Estado().ErroAPI);
-        QVERIFY2(Estado()
-                     .FalhasAPI.value(Estado().FalhasAPI.size() - 1)
-                     .startsWith(QStringLiteral(
-                         "Anexo 42 - Responsáveis (serviço anexo42): sem resposta do servidor (")),
-                 qPrintable(Estado().FalhasAPI.join(u'\n')));
+        const FalhaApi falha = SincronizaAnexo42Orgao(SessaoAtual(), Estado().PastaDados);
+        QVERIFY(falha);
+        QVERIFY2(falha->startsWith(QStringLiteral(
+                     "Anexo 42 - Responsáveis (serviço anexo42): sem resposta do servidor (")),
+                 qPrintable(*falha));
         QCOMPARE(
             Estado().BancoOrgao.escalar(QStringLiteral("SELECT COUNT(*) FROM Pessoa")).toLongLong(),
             antes);
@@ -327,9 +324,7 @@ private Q_SLOTS:
         ProgramaTeste p;
         p.criaOrgao();
         MensagensGravadas m;
-        Estado().ErroAPI = false;
-        SincronizaAnexo42Orgao(SessaoAtual(), Estado().PastaDados);
-        QVERIFY(Estado().ErroAPI);
+        QVERIFY(SincronizaAnexo42Orgao(SessaoAtual(), Estado().PastaDados));
         QVERIFY(Api::UltimaFalha().contains(ChaveServidorApi));
         QVERIFY(m.caixas.isEmpty());
     }

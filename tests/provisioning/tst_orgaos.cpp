@@ -108,7 +108,8 @@ private Q_SLOTS:
                  {"00004_u.txt", "CREATE TABLE u (x INTEGER)"}},
                 {});
         preparaOrgao(p, QStringLiteral("PMX"));
-        QVERIFY(Orgaos::EstruturaBancoOrgao(QStringLiteral("PMX"), CaixasCriacaoTeste()));
+        QVERIFY(Orgaos::EstruturaBancoOrgao(SessaoAtual().bancoData, QStringLiteral("PMX"),
+                                            CaixasCriacaoTeste()));
         QVERIFY2(m.caixas.isEmpty(), qPrintable(m.textos().join('\n')));
         Banco b = Banco::abre(p.caminho(QStringLiteral("PMX/Vadu.mdb")));
         QCOMPARE(b.colunas(QStringLiteral("t")), (QStringList{"a", "b"}));
@@ -132,7 +133,8 @@ private Q_SLOTS:
                   "INSERT INTO t VALUES ('um')\r\n\xEF\xBB\xBFINSERT INTO t VALUES ('dois')\r\n"},
                  {"00002_b.sql", "INSERT INTO t VALUES ('tres')"}});
         preparaOrgao(p, QStringLiteral("PMX"));
-        QVERIFY(Orgaos::EstruturaBancoOrgao(QStringLiteral("PMX"), CaixasCriacaoTeste()));
+        QVERIFY(Orgaos::EstruturaBancoOrgao(SessaoAtual().bancoData, QStringLiteral("PMX"),
+                                            CaixasCriacaoTeste()));
         Banco b = Banco::abre(p.caminho(QStringLiteral("PMX/Vadu.mdb")));
         QCOMPARE(b.escalar(QStringLiteral("SELECT group_concat(a, ',') FROM t")).toString(),
                  QStringLiteral("um,dois,tres"));
@@ -164,9 +166,10 @@ private Q_SLOTS:
         MensagensGravadas m;
         scripts(p, {{"00001_t.sql", ddl}}, {{"00001_a.sql", dml}});
         preparaOrgao(p, QStringLiteral("PMX"));
-        QVERIFY_THROWS_EXCEPTION(
-            ProgramaEncerrado,
-            Orgaos::EstruturaBancoOrgao(QStringLiteral("PMX"), CaixasCriacaoTeste()));
+        QVERIFY_THROWS_EXCEPTION(ProgramaEncerrado,
+                                 Orgaos::EstruturaBancoOrgao(SessaoAtual().bancoData,
+                                                             QStringLiteral("PMX"),
+                                                             CaixasCriacaoTeste()));
         QVERIFY2(m.textos().join('\n').contains(erro), qPrintable(m.textos().join("\n--\n")));
         QCOMPARE(m.ultima().texto,
                  QStringLiteral(
@@ -185,9 +188,10 @@ private Q_SLOTS:
         scripts(p, {{"00001_t.sql", "CREATE TABLE t (a INTEGER)"}}, {});
         QDir(p.caminho(QStringLiteral("ScriptSQL/Insert"))).removeRecursively();
         preparaOrgao(p, QStringLiteral("PMX"));
-        QVERIFY_THROWS_EXCEPTION(
-            ProgramaEncerrado,
-            Orgaos::EstruturaBancoOrgao(QStringLiteral("PMX"), CaixasCriacaoTeste()));
+        QVERIFY_THROWS_EXCEPTION(ProgramaEncerrado,
+                                 Orgaos::EstruturaBancoOrgao(SessaoAtual().bancoData,
+                                                             QStringLiteral("PMX"),
+                                                             CaixasCriacaoTeste()));
         QVERIFY(!QFileInfo::exists(p.caminho(QStringLiteral("PMX"))));
     }
 
@@ -201,7 +205,8 @@ private Q_SLOTS:
                 {});
         preparaOrgao(p, QStringLiteral("PMX"));
         // The second fails (table exists) but the first one's row covers it.
-        QVERIFY(Orgaos::EstruturaBancoOrgao(QStringLiteral("PMX"), CaixasCriacaoTeste()));
+        QVERIFY(Orgaos::EstruturaBancoOrgao(SessaoAtual().bancoData, QStringLiteral("PMX"),
+                                            CaixasCriacaoTeste()));
         QCOMPARE(m.caixas.size(), 1);
     }
 

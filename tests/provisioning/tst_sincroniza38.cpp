@@ -96,6 +96,7 @@ class TstSincroniza38 : public QObject
     std::unique_ptr<ProgramaTeste> m_programa;
     std::unique_ptr<ServidorHttp> m_servidor;
     std::unique_ptr<MensagensGravadas> m_mensagens;
+    bool m_erro = false; // the last synchronisation answered a failure
 
     void preparaOrgao(const QString& codigo, const QString& pasta)
     {
@@ -114,17 +115,17 @@ class TstSincroniza38 : public QObject
 
     void opcionalidade(const QString& orgao)
     {
-        Estado().ErroAPI = false;
-        LePeriodoAberto();
-        SincronizaOpcionalidadeOrgao(SessaoAtual(), orgao, [](const QString& texto) {
-            MsgBox(texto, Botoes::Ok, Icone::Exclamacao, TituloPrograma);
-        });
+        Sessao s = SessaoAtual();
+        s.periodo = LePeriodoAberto(s.banco);
+        m_erro = SincronizaOpcionalidadeOrgao(s, orgao, [](const QString& texto) {
+                     MsgBox(texto, Botoes::Ok, Icone::Exclamacao, TituloPrograma);
+                 }).has_value();
     }
 
     void anexo38()
     {
-        Estado().ErroAPI = false;
-        SincronizaAnexo38Orgao(SessaoAtual(), Estado().PastaDados, &MostraMensagem);
+        m_erro =
+            SincronizaAnexo38Orgao(SessaoAtual(), Estado().PastaDados, &MostraMensagem).has_value();
     }
 
     // Requests of the API only, not the connection probe of the site.
@@ -164,7 +165,7 @@ private Q_SLOTS:
             "SELECT TipoMenu, Anexo, Bimestre FROM tabMenu WHERE NOT (TipoMenu = 'D' AND Anexo IN "
             "('15', '19', '22', '23')) ORDER BY 1, 2"));
         opcionalidade(Estado().PastaDados);
-        QVERIFY2(!Estado().ErroAPI, qPrintable(Api::UltimaFalha()));
+        QVERIFY2(!m_erro, qPrintable(Api::UltimaFalha()));
         QCOMPARE(pedidosApi(),
                  QStringList{QStringLiteral(
                      "/opcionalidadeRgf?orgao=CMJARDIM&anobimestrereferencia=201602")});
@@ -180,9 +181,10 @@ private Q_SLOTS:
         QCOMPARE(opcionalidades(),
                  QStringList{QStringLiteral(
                      "1|RGF|36|Municipio com menos de 50 mil habitantes|2016-03-15 10:20:30")});
-        LePeriodoAberto();
-        LeAnexosBimestre();
-        QCOMPARE(Estado().PeriodicidadeRGF, QStringLiteral("S"));
+        Sessao s = SessaoAtual();
+        s.periodo = LePeriodoAberto(s.banco);
+        LeAnexosBimestre(s);
+        QCOMPARE(s.periodicidadeRGF, QStringLiteral("S"));
         QVERIFY(m_mensagens->caixas.isEmpty());
     }
 
@@ -195,14 +197,14 @@ private Q_SLOTS:
         opcionalidade(Estado().PastaDados);
         const QStringList depois = retratoMenu();
         opcionalidade(Estado().PastaDados);
-        QVERIFY(!Estado().ErroAPI);
+        QVERIFY(!m_erro);
         QCOMPARE(retratoMenu(), depois);
 
         // The menu's Annex 22 changed by other means: the menu is written again.
         Estado().BancoOrgao.executa(QStringLiteral(
             "UPDATE tabMenu SET Bimestre = '246' WHERE TipoMenu = 'D' AND Anexo IN ('22', '19')"));
         opcionalidade(Estado().PastaDados);
-        QVERIFY(!Estado().ErroAPI);
+        QVERIFY(!m_erro);
         QCOMPARE(retratoMenu().size(), depois.size() + 1);
         QVERIFY(
             anexosCom(QStringLiteral("D"), QStringLiteral("36")).contains(QStringLiteral("19")));
@@ -222,15 +224,16 @@ private Q_SLOTS:
                                                       QStringLiteral("Novo")),
                                                  QStringLiteral("2016-05-02T08:00:00")));
         opcionalidade(Estado().PastaDados);
-        QVERIFY(!Estado().ErroAPI);
+        QVERIFY(!m_erro);
         QCOMPARE(anexosCom(QStringLiteral("D"), QStringLiteral("246")).mid(0),
                  (QStringList{QStringLiteral("15"), QStringLiteral("19"), QStringLiteral("22"),
                               QStringLiteral("23")}) +
                      QStringList());
         QCOMPARE(opcionalidades().value(1), QStringLiteral("2|RGF|246|Novo|2016-05-02 08:00:00"));
-        LePeriodoAberto();
-        LeAnexosBimestre();
-        QCOMPARE(Estado().PeriodicidadeRGF, QStringLiteral("Q"));
+        Sessao s = SessaoAtual();
+        s.periodo = LePeriodoAberto(s.banco);
+        LeAnexosBimestre(s);
+        QCOMPARE(s.periodicidadeRGF, QStringLiteral("Q"));
     }
 
     void prefeituraMenuC()
@@ -243,7 +246,7 @@ private Q_SLOTS:
                                QLatin1Char(',') +
                                item(QStringLiteral("OUTRO"), QStringLiteral("1"))));
         opcionalidade(Estado().PastaDados);
-        QVERIFY2(!Estado().ErroAPI, qPrintable(Api::UltimaFalha()));
+        QVERIFY2(!m_erro, qPrintable(Api::UltimaFalha()));
         QCOMPARE(anexosCom(QStringLiteral("C"), QStringLiteral("6")),
                  (QStringList{QStringLiteral("15"), QStringLiteral("16"), QStringLiteral("17"),
                               QStringLiteral("18"), QStringLiteral("19"), QStringLiteral("22"),
@@ -265,7 +268,7 @@ private Q_SLOTS:
                                   item(QStringLiteral("RREO"), QStringLiteral("36"))));
         const QStringList antes = retratoMenu();
         opcionalidade(Estado().PastaDados);
-        QVERIFY(!Estado().ErroAPI);
+        QVERIFY(!m_erro);
         QCOMPARE(pedidosApi().size(), 1);
         QCOMPARE(retratoMenu(), antes);
     }
@@ -295,7 +298,7 @@ private Q_SLOTS:
         Estado().ModoDesenvolvedor = desenvolvedor;
         opcionalidade(Estado().PastaDados);
         Estado().ModoDesenvolvedor = false;
-        QVERIFY2(!Estado().ErroAPI, qPrintable(Api::UltimaFalha()));
+        QVERIFY2(!m_erro, qPrintable(Api::UltimaFalha()));
         QCOMPARE(desenvolvedor ? teste.pedidos : pedidosApi(), QStringList{pedido});
         QVERIFY((desenvolvedor ? pedidosApi() : teste.pedidos).isEmpty());
         // The run state still says that no period is open.
@@ -311,7 +314,7 @@ private Q_SLOTS:
             respostaOpcionalidade(item(QStringLiteral("RGF"), QStringLiteral("36"))));
         const QStringList antes = retratoMenu();
         opcionalidade(Estado().PastaDados);
-        QVERIFY(!Estado().ErroAPI);
+        QVERIFY(!m_erro);
         QCOMPARE(
             m_mensagens->textos(),
             QStringList{QStringLiteral(
@@ -365,7 +368,7 @@ private Q_SLOTS:
         m_servidor->define(QStringLiteral("/opcionalidadeRgf"), r);
         const QStringList antes = retratoMenu();
         opcionalidade(Estado().PastaDados);
-        QVERIFY(Estado().ErroAPI);
+        QVERIFY(m_erro);
         QCOMPARE(retratoMenu(), antes);
         QVERIFY(m_mensagens->caixas.isEmpty());
     }
@@ -402,7 +405,7 @@ private Q_SLOTS:
             respostaOpcionalidade(item(QStringLiteral("RGF"), QStringLiteral("36"))));
         const QStringList antes = retratoMenu();
         opcionalidade(Estado().PastaDados);
-        QVERIFY(Estado().ErroAPI);
+        QVERIFY(m_erro);
         QCOMPARE(retratoMenu(), antes);
     }
 
@@ -418,7 +421,7 @@ private Q_SLOTS:
                  recibo(1002, QStringLiteral("P-2"), QStringLiteral("L'2")),
                  recibo(9007199254740993LL, QStringLiteral("P-3"), QStringLiteral("L-3"))}));
         anexo38();
-        QVERIFY2(!Estado().ErroAPI, qPrintable(Api::UltimaFalha()));
+        QVERIFY2(!m_erro, qPrintable(Api::UltimaFalha()));
         QCOMPARE(pedidosApi(),
                  QStringList{QStringLiteral("/anexo38?orgao=PMNATAL&dataAtualizacao=01-01-2015")});
         QCOMPARE(recibos(), (QStringList{QStringLiteral("1|1001|P-1|L-1|2016-03-15"),
@@ -434,7 +437,7 @@ private Q_SLOTS:
                              recibo(1002, QStringLiteral("P-2b"), QStringLiteral("L'2")),
                              recibo(1004, QStringLiteral("P-4"), QStringLiteral("L-4"))}));
         anexo38();
-        QVERIFY(!Estado().ErroAPI);
+        QVERIFY(!m_erro);
         QCOMPARE(pedidosApi(),
                  QStringList{QStringLiteral("/anexo38?orgao=PMNATAL&dataAtualizacao=15-03-2016")});
         const QStringList esperado = {QStringLiteral("1|1001|P-1|L-1|2016-03-15"),
@@ -445,7 +448,7 @@ private Q_SLOTS:
 
         Api::Relogio() = [] { return QDate(2016, 3, 21); };
         anexo38();
-        QVERIFY(!Estado().ErroAPI);
+        QVERIFY(!m_erro);
         QCOMPARE(recibos(), esperado);
         QVERIFY(m_mensagens->caixas.isEmpty());
     }
@@ -459,7 +462,7 @@ private Q_SLOTS:
             "(3, 30, 'c', 'd', '2016-02-10')"));
         m_servidor->define(QStringLiteral("/anexo38"), 200, respostaRecibos({}));
         anexo38();
-        QVERIFY(!Estado().ErroAPI);
+        QVERIFY(!m_erro);
         QCOMPARE(pedidosApi(),
                  QStringList{QStringLiteral("/anexo38?orgao=PMNATAL&dataAtualizacao=10-02-2016")});
         QCOMPARE(recibos(), (QStringList{QStringLiteral("3|30|c|d|2016-02-10"),
@@ -473,8 +476,7 @@ private Q_SLOTS:
                                        QStringLiteral("http://127.0.0.1:1/"));
         m_servidor->define(QStringLiteral("/anexo38"), 200,
                            respostaRecibos({recibo(1, QStringLiteral("a"), QStringLiteral("b"))}));
-        SincronizaAnexo38Orgao(SessaoAtual(), Estado().PastaDados, &MostraMensagem);
-        QVERIFY(!Estado().ErroAPI);
+        QVERIFY(!SincronizaAnexo38Orgao(SessaoAtual(), Estado().PastaDados, &MostraMensagem));
         QCOMPARE(m_mensagens->textos(), QStringList{AvisoConexao});
         QVERIFY(m_servidor->pedidos.isEmpty());
         QVERIFY(recibos().isEmpty());
@@ -518,7 +520,7 @@ private Q_SLOTS:
         m_servidor->define(QStringLiteral("/anexo38"), r);
         const QStringList antes = recibos();
         anexo38();
-        QVERIFY(Estado().ErroAPI);
+        QVERIFY(m_erro);
         QCOMPARE(recibos(), antes);
         QVERIFY(m_mensagens->caixas.isEmpty());
     }
@@ -528,10 +530,10 @@ private Q_SLOTS:
         preparaOrgao(QStringLiteral("P001"), QStringLiteral("PMNATAL"));
         m_programa->defineConfiguracao(ChaveServidorApi, QString());
         anexo38();
-        QVERIFY(Estado().ErroAPI);
+        QVERIFY(m_erro);
         QVERIFY(pedidosApi().isEmpty());
         opcionalidade(Estado().PastaDados);
-        QVERIFY(Estado().ErroAPI);
+        QVERIFY(m_erro);
         QVERIFY(pedidosApi().isEmpty());
     }
 
@@ -544,7 +546,7 @@ private Q_SLOTS:
             itens << recibo(i, QStringLiteral("P%1").arg(i), QStringLiteral("L"));
         m_servidor->define(QStringLiteral("/anexo38"), 200, respostaRecibos(itens));
         anexo38();
-        QVERIFY2(!Estado().ErroAPI, qPrintable(Api::UltimaFalha()));
+        QVERIFY2(!m_erro, qPrintable(Api::UltimaFalha()));
         const Banco& b = Estado().BancoOrgao;
         QCOMPARE(
             b.escalar(QStringLiteral("SELECT COUNT(*) FROM tabAnexo38MovimentoAPI")).toLongLong(),

@@ -115,6 +115,7 @@ class TstSincroniza42 : public QObject
     std::unique_ptr<ProgramaTeste> m_programa;
     std::unique_ptr<ServidorHttp> m_servidor;
     std::unique_ptr<MensagensGravadas> m_mensagens;
+    bool m_erro = false; // the last synchronisation answered a failure
 
     void responde(const QByteArray& corpo, int status = 200)
     {
@@ -123,8 +124,7 @@ class TstSincroniza42 : public QObject
 
     void executa()
     {
-        Estado().ErroAPI = false;
-        SincronizaAnexo42Orgao(SessaoAtual(), Estado().PastaDados);
+        m_erro = SincronizaAnexo42Orgao(SessaoAtual(), Estado().PastaDados).has_value();
     }
 
 private Q_SLOTS:
@@ -169,7 +169,7 @@ private Q_SLOTS:
     {
         responde(json(respostaPrincipal()));
         executa();
-        QVERIFY2(!Estado().ErroAPI, qPrintable(Api::UltimaFalha()));
+        QVERIFY2(!m_erro, qPrintable(Api::UltimaFalha()));
         QCOMPARE(m_servidor->pedidos,
                  QStringList{QStringLiteral("/anexo42?orgao=PMTESTE&dataAtualizacao=")});
         QVERIFY(m_mensagens->caixas.isEmpty());
@@ -211,11 +211,11 @@ private Q_SLOTS:
     {
         responde(json(respostaPrincipal()));
         executa();
-        QVERIFY(!Estado().ErroAPI);
+        QVERIFY(!m_erro);
         const QStringList depois = retrato();
         Api::Relogio() = [] { return QDate(2016, 3, 16); };
         executa();
-        QVERIFY(!Estado().ErroAPI);
+        QVERIFY(!m_erro);
         QCOMPARE(retrato(), depois);
     }
 
@@ -224,7 +224,7 @@ private Q_SLOTS:
         const QStringList antes = retrato();
         responde("{\"status\":200,\"obj\":[]}");
         executa();
-        QVERIFY(!Estado().ErroAPI);
+        QVERIFY(!m_erro);
         QStringList esperado = antes;
         esperado.replace(esperado.indexOf(QStringLiteral("1|10|NULL")),
                          QStringLiteral("1|10|2016-03-15"));
@@ -296,7 +296,7 @@ private Q_SLOTS:
         m_servidor->define(QStringLiteral("/anexo42"), r);
         const QStringList antes = retrato();
         executa();
-        QVERIFY(Estado().ErroAPI);
+        QVERIFY(m_erro);
         QCOMPARE(retrato(), antes);
         QVERIFY(m_mensagens->caixas.isEmpty());
     }
@@ -324,7 +324,7 @@ private Q_SLOTS:
         responde(corpo);
         const QStringList antes = retrato();
         executa();
-        QVERIFY(Estado().ErroAPI);
+        QVERIFY(m_erro);
         QCOMPARE(retrato(), antes);
         QVERIFY2(Api::UltimaFalha().contains(falha), qPrintable(Api::UltimaFalha()));
         QVERIFY2(Api::UltimaFalha().size() < 300, qPrintable(Api::UltimaFalha().left(300)));
@@ -339,7 +339,7 @@ private Q_SLOTS:
         Estado().ModoDesenvolvedor = true;
         executa();
         Estado().ModoDesenvolvedor = false;
-        QVERIFY(!Estado().ErroAPI);
+        QVERIFY(!m_erro);
         QVERIFY(m_servidor->pedidos.isEmpty());
         QCOMPARE(teste.pedidos.size(), 1);
     }
@@ -358,7 +358,7 @@ private Q_SLOTS:
         texto += QStringLiteral("]}]}");
         responde(json(texto));
         executa();
-        QVERIFY2(!Estado().ErroAPI, qPrintable(Api::UltimaFalha()));
+        QVERIFY2(!m_erro, qPrintable(Api::UltimaFalha()));
         const Banco& b = Estado().BancoOrgao;
         QCOMPARE(
             b.escalar(QStringLiteral("SELECT COUNT(*) FROM tabAnexo42ResponsavelAPI")).toLongLong(),

@@ -92,16 +92,14 @@ private Q_SLOTS:
     {
         QFETCH(QString, pasta);
         QFETCH(QString, arquivo);
-        Estado().PastaPrograma = pasta;
-        ConfiguraAjuda();
-        QCOMPARE(Estado().ArquivoAjuda, arquivo);
+        QCOMPARE(ArquivoAjudaDaPasta(pasta), arquivo);
     }
 
     void ajudaDeContexto()
     {
         escreve(programa(QStringLiteral("Ajuda/index.html")), "<html/>");
         escreve(programa(QStringLiteral("Ajuda/10028.html")), "<html/>");
-        ConfiguraAjuda();
+        Estado().ArquivoAjuda = ArquivoAjudaDaPasta(Estado().PastaPrograma);
         QCOMPARE(Estado().ArquivoAjuda, programa(QStringLiteral("Ajuda/index.html")));
         MensagensGravadas caixas;
         ExibeAjudaContexto(10028);
@@ -122,7 +120,7 @@ private Q_SLOTS:
         ExibeAjudaContexto(10028); // not configured yet
         QCOMPARE(caixas.textos(), QStringList{TextoAjudaAusente(QString())});
         caixas.limpa();
-        ConfiguraAjuda();
+        Estado().ArquivoAjuda = ArquivoAjudaDaPasta(Estado().PastaPrograma);
         ExibeAjudaContexto(10028);
         ExibeAjuda();
         const QString esperado = TextoAjudaAusente(programa(QStringLiteral("Ajuda/index.html")));
@@ -134,7 +132,7 @@ private Q_SLOTS:
     void ajudaSemProgramaParaAbrirAvisa()
     {
         escreve(programa(QStringLiteral("Ajuda/index.html")), "<html/>");
-        ConfiguraAjuda();
+        Estado().ArquivoAjuda = ArquivoAjudaDaPasta(Estado().PastaPrograma);
         m_abridorAceita = false;
         MensagensGravadas caixas;
         ExibeAjuda();

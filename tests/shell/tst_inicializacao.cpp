@@ -433,16 +433,18 @@ private Q_SLOTS:
         QStringList chamadas;
         Rotinas().SincronizaAnexo38 = [&](const Sessao&, const QString& o) {
             chamadas << "38:" + o;
+            return std::optional<QString>();
         };
         Rotinas().SincronizaAnexo42 = [&](const Sessao&, const QString& o) {
             chamadas << "42:" + o + ":" +
                             b.escalar(QStringLiteral("SELECT group_concat(idPessoa) FROM "
                                                      "tabAnexo42ResponsavelAPI"))
                                 .toString();
-            Estado().ErroAPI = true;
+            return std::optional<QString>(QString()); // a failure that says no more
         };
         Rotinas().SincronizaOpcionalidade = [&](const Sessao&, const QString& o) {
             chamadas << "op:" + o;
+            return std::optional<QString>();
         };
         MensagensGravadas m;
         Estado().ErroAPI = true;

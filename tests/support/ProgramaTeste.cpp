@@ -5,6 +5,7 @@
 #include "platform/Mensagens.h"
 #include "provisioning/Orgaos.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "shell/Usuarios.h"
 #include "support/CaminhosTeste.h"
 
@@ -174,6 +175,9 @@ Orgaos::AvisosCriacao CaixasCriacaoTeste()
                    r.aviso->padrao);
         if (r.erro) MostraErro(TextoErroAdministrador, *r.erro);
     };
+    // As the bodies window hands them: the wizard's mark, and the new folder made the run's.
+    a.importacao = Estado().ModoImportacao == QLatin1String("importacao");
+    a.pastaPronta = [](const QString& pasta) { Estado().PastaDados = pasta; };
     return a;
 }
 
@@ -187,7 +191,7 @@ void ProgramaTeste::criaOrgaoDosScripts(const QString& codigo, const QString& pa
 {
     copiaScripts();
     registraOrgao(codigo, pastaDados);
-    if (!Orgaos::EstruturaBancoOrgao(pastaDados, CaixasCriacaoTeste()))
+    if (!Orgaos::EstruturaBancoOrgao(SessaoAtual().bancoData, pastaDados, CaixasCriacaoTeste()))
         throw std::runtime_error("body creation");
     abreOrgao(codigo, pastaDados);
 }

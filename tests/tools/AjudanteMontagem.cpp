@@ -8,6 +8,7 @@
 #include "platform/Arquivos.h"
 #include "platform/Mensagens.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "shell/Usuarios.h"
 #include "tools/Migracao.h"
 
@@ -66,7 +67,11 @@ int main(int argc, char** argv)
                            r.aviso->padrao);
                 if (r.erro) MostraErro(TextoErroAdministrador, *r.erro);
             };
-            ok = Migracao::ImportarDados(QStringLiteral("P001"), QStringLiteral("PMNATAL"), a[3],
+            Migracao::ExecucaoMigracao x;
+            x.sessao = SessaoAtual();
+            x.semOrgaos = e.SemOrgaos;
+            x.importacao = true;
+            ok = Migracao::ImportarDados(x, QStringLiteral("P001"), QStringLiteral("PMNATAL"), a[3],
                                          avisos);
         } else {
             Orgaos::AvisosCriacao criacao;
@@ -83,6 +88,7 @@ int main(int argc, char** argv)
                            r.aviso->padrao);
                 if (r.erro) MostraErro(TextoErroAdministrador, *r.erro);
             };
+            criacao.pastaPronta = [](const QString& pasta) { Estado().PastaDados = pasta; };
             ok = OrgaosCadastrados::CriaNovoOrgao(e.BancoData, a[3], criacao) !=
                  Orgaos::ResultadoMontagem::Falhou;
         }

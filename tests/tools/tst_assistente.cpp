@@ -301,7 +301,8 @@ private Q_SLOTS:
         auto i = Monta(false);
         i->atual->copiaScripts();
         Migracao::GanchosMigracao().criaBanco = [](const QString& pasta) {
-            return Orgaos::EstruturaBancoOrgao(pasta, CaixasCriacaoTeste());
+            return Orgaos::EstruturaBancoOrgao(SessaoAtual().bancoData, pasta,
+                                               CaixasCriacaoTeste());
         };
         Estado().ModoImportacao.clear();
         if (camaraQuebrada)
@@ -500,6 +501,7 @@ private Q_SLOTS:
         pagina.setFile(p.caminho(QStringLiteral("ant/data.mdb")));
         bool abertaDurante = false;
         Migracao::GanchosMigracao().transporte = [&](const QString&, const QString&,
+                                                     const Migracao::ExecucaoMigracao&,
                                                      const Migracao::AvisosMigracao&) {
             pagina.reject();
             pagina.close();

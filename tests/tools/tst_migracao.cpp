@@ -179,10 +179,10 @@ private Q_SLOTS:
         const QStringList antes = orgaosCad();
         MensagensGravadas caixas;
 
-        QVERIFY(Migracao::ImportarDados(P, PastaP, i->lista, AvisosMigracaoAssistente()));
-        QVERIFY(Migracao::BancoOrgaoCriado());
+        QVERIFY(ImportaPassoAssistente(P, PastaP, i->lista));
+        QVERIFY(Estado().NovoOrgaoCriado);
         QCOMPARE(Migracao::OrgaoEmCriacao(), PastaP);
-        QVERIFY(Migracao::ImportarDados(C, PastaC, i->lista, AvisosMigracaoAssistente()));
+        QVERIFY(ImportaPassoAssistente(C, PastaC, i->lista));
         QVERIFY2(caixas.caixas.isEmpty(), qPrintable(caixas.textos().join(QLatin1Char('|'))));
         const QStringList esperado =
             antes + QStringList{P + QStringLiteral("=") + PastaP, C + QStringLiteral("=") + PastaC};
@@ -303,14 +303,14 @@ private Q_SLOTS:
         const QStringList antes = orgaosCad();
         MensagensGravadas caixas;
 
-        QVERIFY(!Migracao::ImportarDados(P, PastaP, i->lista, AvisosMigracaoAssistente()));
+        QVERIFY(!ImportaPassoAssistente(P, PastaP, i->lista));
         QVERIFY(contemTexto(caixas.textos(), mensagem));
         QVERIFY(!QFileInfo::exists(i->atual->caminho(PastaP)));
         QCOMPARE(orgaosCad(), antes);
         QVERIFY(Estado().BancoOrgao.aberto());
 
         caixas.limpa();
-        QVERIFY(Migracao::ImportarDados(C, PastaC, i->lista, AvisosMigracaoAssistente()));
+        QVERIFY(ImportaPassoAssistente(C, PastaC, i->lista));
         QVERIFY2(caixas.caixas.isEmpty(), qPrintable(caixas.textos().join(QLatin1Char('|'))));
         const QStringList esperado = antes + QStringList{C + QStringLiteral("=") + PastaC};
         QCOMPARE(orgaosCad(), esperado);
@@ -332,13 +332,13 @@ private Q_SLOTS:
                    << QString::number(QFileInfo::exists(i->atual->caminho(
                           PastaP + QLatin1Char('/') + MontagemOrgao::ArquivoPendente)));
         };
-        QVERIFY(Migracao::ImportarDados(P, PastaP, i->lista, AvisosMigracaoAssistente()));
+        QVERIFY(ImportaPassoAssistente(P, PastaP, i->lista));
         QCOMPARE(vistos, (QStringList{P + QStringLiteral("=") + PastaP,
                                       QString::number(int(MontagemOrgao::Situacao::Inteiro)),
                                       QStringLiteral("0"), QStringLiteral("0")}));
         // A body already set up here is completed where it is: no updater is started.
         vistos.clear();
-        QVERIFY(Migracao::ImportarDados(P, PastaP, i->lista, AvisosMigracaoAssistente()));
+        QVERIFY(ImportaPassoAssistente(P, PastaP, i->lista));
         QVERIFY(vistos.isEmpty());
     }
 
@@ -348,11 +348,11 @@ private Q_SLOTS:
         QVERIFY(QFile::remove(i->bancoAnterior(PastaC)));
         const QStringList antes = orgaosCad();
         MensagensGravadas caixas;
-        QVERIFY(!Migracao::ImportarDados(C, PastaC, i->lista, AvisosMigracaoAssistente()));
+        QVERIFY(!ImportaPassoAssistente(C, PastaC, i->lista));
         QVERIFY(caixas.caixas.isEmpty());
         QCOMPARE(orgaosCad(), antes);
         QVERIFY(!QFileInfo::exists(i->atual->caminho(PastaC)));
-        QVERIFY(!Migracao::BancoOrgaoCriado());
+        QVERIFY(!Estado().NovoOrgaoCriado);
     }
 
     // A body already set up here: registered once again, last year's data brought
@@ -370,12 +370,12 @@ private Q_SLOTS:
         Estado().BimReferenciaAtual = QStringLiteral("201602");
         MensagensGravadas caixas;
 
-        QVERIFY(Migracao::ImportarDados(P, PastaP, i->lista, AvisosMigracaoAssistente()));
+        QVERIFY(ImportaPassoAssistente(P, PastaP, i->lista));
         QVERIFY2(caixas.caixas.isEmpty(), qPrintable(caixas.textos().join(QLatin1Char('|'))));
         QCOMPARE(conta(Estado().BancoData,
                        QStringLiteral("SELECT count(*) FROM OrgaosCad WHERE Codigo_Lrf = ?"), {P}),
                  qint64(1));
-        QVERIFY(!Migracao::BancoOrgaoCriado());
+        QVERIFY(!Estado().NovoOrgaoCriado);
         // The open body was closed for the carry-over and is open again.
         QVERIFY(Estado().BancoOrgao.aberto());
         const Banco& b = Estado().BancoOrgao;
@@ -400,7 +400,7 @@ private Q_SLOTS:
             .executa(QStringLiteral("DROP TABLE tabAnexo13Movimento"));
         const QStringList antes = orgaosCad();
         MensagensGravadas caixas;
-        QVERIFY(!Migracao::ImportarDados(P, PastaP, i->lista, AvisosMigracaoAssistente()));
+        QVERIFY(!ImportaPassoAssistente(P, PastaP, i->lista));
         QVERIFY(contemTexto(caixas.textos(), QStringLiteral("Erro Importando Dados dos Anexos")));
         QCOMPARE(orgaosCad(), antes);
         // An existing body is never removed.
@@ -416,12 +416,12 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(i->atual->caminho(PastaC)));
         const QStringList antes = orgaosCad();
         MensagensGravadas caixas;
-        QVERIFY(Migracao::ImportarDados(C, PastaC, i->lista, AvisosMigracaoAssistente()));
+        QVERIFY(ImportaPassoAssistente(C, PastaC, i->lista));
         QVERIFY2(caixas.caixas.isEmpty(), qPrintable(caixas.textos().join(QLatin1Char('|'))));
         QCOMPARE(orgaosCad(), antes + QStringList{C + QStringLiteral("=") + PastaC});
         QCOMPARE(MontagemOrgao::SituacaoDoBanco(i->bancoNovo(PastaC)),
                  MontagemOrgao::Situacao::Inteiro);
-        QVERIFY(Migracao::BancoOrgaoCriado());
+        QVERIFY(Estado().NovoOrgaoCriado);
     }
 
     // A folder name read from the previous list never leads outside the folders.
@@ -430,8 +430,7 @@ private Q_SLOTS:
         auto i = Monta(false);
         const QStringList antes = orgaosCad();
         MensagensGravadas caixas;
-        QVERIFY(!Migracao::ImportarDados(P, QStringLiteral("../PMNATAL"), i->lista,
-                                         AvisosMigracaoAssistente()));
+        QVERIFY(!ImportaPassoAssistente(P, QStringLiteral("../PMNATAL"), i->lista));
         QVERIFY(contemTexto(caixas.textos(), QStringLiteral("Erro Importando Dados")));
         QCOMPARE(orgaosCad(), antes);
         QVERIFY(!QFileInfo::exists(QDir(i->atual->pasta()).filePath(QStringLiteral("../PMNATAL"))));

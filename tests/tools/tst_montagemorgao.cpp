@@ -325,9 +325,7 @@ private Q_SLOTS:
                               QStringLiteral(" (idContrato INTEGER)"));
             b.fecha();
         }
-        const auto importa = [&] {
-            return Migracao::ImportarDados(P, PastaP, m_i->lista, AvisosMigracaoAssistente());
-        };
+        const auto importa = [&] { return ImportaPassoAssistente(P, PastaP, m_i->lista); };
 
         // The start-up.
         EstadoExecucao& e = Estado();

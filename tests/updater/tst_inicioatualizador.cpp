@@ -154,7 +154,8 @@ private Q_SLOTS:
             "INSERT INTO OrgaosCad (Codigo_Lrf, Pasta_Dados) VALUES ('P003', 'PMNOVO')"));
         QVERIFY(QDir().mkpath(h.p.caminho(QStringLiteral("PMNOVO"))));
         QCOMPARE(encerramento([] {
-                     Orgaos::CriaBancoOrgao(QStringLiteral("PMNOVO"), CaixasCriacaoTeste());
+                     Orgaos::CriaBancoOrgao(SessaoAtual().bancoData, QStringLiteral("PMNOVO"),
+                                            CaixasCriacaoTeste());
                  }),
                  std::nullopt);
         for (const Caixa& c : m.caixas)

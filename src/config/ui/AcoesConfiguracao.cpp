@@ -2,6 +2,7 @@
 
 #include "platform/Encerramento.h"
 #include "platform/Mensagens.h"
+#include "shell/Estado.h"
 #include "shell/Sessao.h"
 
 namespace AcoesConfiguracao {
@@ -17,9 +18,17 @@ void MostraFalhas(const Configuracao::FalhasCarga& falhas)
     }
 }
 
+// The settings window gives the run its body: a body database set up by the
+// load makes the session, with its first period, the run's.
 void CarregaConfiguracao(const Sessao& s, Configuracao::FormConfiguracao& f)
 {
-    MostraFalhas(Configuracao::CarregaConfiguracao(s, f));
+    Sessao sessao = s;
+    const Configuracao::FalhasCarga falhas = Configuracao::CarregaConfiguracao(sessao, f);
+    if (f.PrimeiraConfiguracao) {
+        FixaSessao(sessao);
+        Estado().SemOrgaos = false;
+    }
+    MostraFalhas(falhas);
 }
 
 Configuracao::ResultadoGravacao GravaConfiguracao(const Sessao& s,

@@ -3,6 +3,9 @@
 #include "platform/Encerramento.h"
 #include "platform/Mensagens.h"
 #include "shell/Auxiliares.h"
+#include "shell/Sessao.h"
+
+#include <QScopeGuard>
 
 void LerXML(const QString& caminho, ProgressoListaOrgaos* progresso, bool avisaSucesso)
 {
@@ -17,7 +20,11 @@ void LerXML(const QString& caminho, ProgressoListaOrgaos* progresso, bool avisaS
         return;
     }
     try {
-        ListaOrgaos::CarregaTabelas(lista.orgaos, lista.filhosRaiz, progresso);
+        // The data folder the load took for a run that had none is the run's, a
+        // failed load's too (before its box).
+        Sessao s = SessaoAtual();
+        const auto fixa = qScopeGuard([&s] { FixaSessao(s); });
+        ListaOrgaos::CarregaTabelas(s, lista.orgaos, lista.filhosRaiz, progresso);
     } catch (const Erro& e) {
         MostraErro(e.descricao(), e);
         return;

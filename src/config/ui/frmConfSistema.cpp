@@ -795,8 +795,12 @@ void frmConfSistema::cmdAplicarConf_Click()
     const ResultadoGravacao r = AcoesConfiguracao::GravaConfiguracao(SessaoAtual(), leForm());
     if (r == ResultadoGravacao::Falhou) return;
     try {
-        if (ReabreBancoDataSemOrgaos() && MsgBox(TextoPerguntaImportacao(), Botoes::SimNao,
-                                                 Icone::Pergunta, TituloVadu) == Resposta::Sim)
+        const BancoDataReaberto lista = ReabreBancoData();
+        Sessao s = SessaoAtual();
+        s.bancoData = lista.bancoData;
+        FixaSessao(s);
+        if (lista.semOrgaos && MsgBox(TextoPerguntaImportacao(), Botoes::SimNao, Icone::Pergunta,
+                                      TituloVadu) == Resposta::Sim)
             AbreJanela(QStringLiteral("frmImpDados2003"), ModoJanela::Modal);
         GravaIntegradoSet(SessaoAtual().banco, m_chkSet->isChecked());
         m_alteracoes->limpa();
@@ -840,7 +844,7 @@ bool frmConfSistema::PedidoFechar()
         const Sessao e = SessaoAtual();
         const QString pasta = CaminhoPrograma(e.caminhoDados);
         liberado = true;
-        const ResultadoRenomeacao r = RemoveOrgao(e.codigoOrgao, QDateTime::currentDateTime());
+        const ResultadoRenomeacao r = RemoveOrgao(e, e.codigoOrgao, QDateTime::currentDateTime());
         if (r == ResultadoRenomeacao::SemPermissao)
             MsgBox(QStringLiteral("Não foi permitida a exclusão dos arquivos.") + CrLf +
                        QStringLiteral("Tente apagar a pasta ") + QDir::toNativeSeparators(pasta) +
@@ -883,7 +887,14 @@ void frmConfSistema::cmdLoc_Click()
         }
         const QStringList antes = OrgaosNoComputador();
         AbreJanela(bodies, ModoJanela::Modal);
-        if (!AbreOrgaoEscolhido()) return;
+        // The settings window is where the run takes the body chosen: its database
+        // opened under the run's database name.
+        Sessao s = SessaoAtual();
+        const std::optional<Banco> novo = AbreOrgaoEscolhido(s, Estado().NomeBanco);
+        if (!novo) return;
+        s.banco.fecha();
+        s.banco = *novo;
+        FixaSessao(s);
         CarregaConfiguracao();
         // No switch of body within a run: the next start takes the body chosen
         // there. The user is told, so that the end is no surprise.
@@ -943,7 +954,10 @@ void frmConfSistema::VerificaPastaPadrao()
         const Sessao s = SessaoAtual();
         const LinhaOrgaoCad linha = LeOrgaoCad(s.bancoData, s.codigoOrgao);
         if (linha.linhas == 0) {
-            EsqueceOrgao();
+            // A body no longer listed: the run has none.
+            Sessao semOrgao = s;
+            semOrgao.codigoOrgao.clear();
+            FixaSessao(semOrgao);
             return;
         }
         if (linha.linhas > 1) return;

@@ -36,6 +36,21 @@ Banco bancoData()
     return SessaoAtual().bancoData;
 }
 
+// The bodies window switches the run's body: a body's creation is handed the
+// wizard's mark of the run state (whose page shows the progress), and outside
+// an import the new body's folder is made the run's.
+Orgaos::AvisosCriacao avisosCriacao()
+{
+    Orgaos::AvisosCriacao a = Orgaos::AvisosCriacaoCaixas();
+    a.importacao = Estado().ModoImportacao == QLatin1String("importacao");
+    a.pastaPronta = [](const QString& pasta) {
+        Sessao s = SessaoAtual();
+        s.pastaDados = pasta;
+        FixaSessao(s);
+    };
+    return a;
+}
+
 // The window's controls stay off while a creation runs: window events run
 // meanwhile, and a second OK would set the same body up twice.
 class BloqueiaControles
@@ -242,7 +257,7 @@ void frmOrgaos::Command2_Click()
                     m_quadro->show();
                     MontagemOrgao::Situacao encontrada{};
                     const Orgaos::ResultadoMontagem r = OrgaosCadastrados::CriaNovoOrgao(
-                        bancoData(), nome, Orgaos::AvisosCriacaoCaixas(), &encontrada);
+                        bancoData(), nome, avisosCriacao(), &encontrada);
                     m_quadro->hide();
                     // A listed body whose database lacked its settings or period got
                     // them where it is: nothing new to tell.
@@ -288,7 +303,9 @@ void frmOrgaos::Command2_Click()
             OrgaosCadastrados::CadastradoPorNome(bancoData(), selecionado->text());
         ampulheta.reset();
         if (escolhido) {
-            OrgaosCadastrados::TornaAtual(*escolhido);
+            Sessao s = SessaoAtual();
+            OrgaosCadastrados::TornaAtual(s, *escolhido);
+            FixaSessao(s);
             accept();
         }
     } catch (const ProgramaEncerrado&) {

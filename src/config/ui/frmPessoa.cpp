@@ -376,7 +376,7 @@ void frmPessoa::ReImport()
         Ampulheta ampulheta;
         const Sessao s = SessaoAtual();
         ok = Pessoas::ReimportaDados(
-            s, [&s](const QString& orgao) { SincronizaAnexo42Orgao(s, orgao); });
+            s, [&s](const QString& orgao) { return SincronizaAnexo42Orgao(s, orgao); });
     } catch (...) {
         MostraErro(QStringLiteral("Erro ao tentar reimportar os dados de pessoas."));
         PreencheGrid();

@@ -1,6 +1,7 @@
 #include "AjudaJanelas.h"
 
 #include "platform/Mensagens.h"
+#include "shell/Sessao.h"
 
 void MostraAvisoAjuda(const AvisoAjuda& r)
 {
@@ -10,12 +11,12 @@ void MostraAvisoAjuda(const AvisoAjuda& r)
 
 void ExibeAjudaContexto(int contexto)
 {
-    MostraAvisoAjuda(AbreAjudaContexto(ArquivoAjuda(), contexto));
+    MostraAvisoAjuda(AbreAjudaContexto(ArquivoAjudaAtual(), contexto));
 }
 
 void ExibeAjuda()
 {
-    MostraAvisoAjuda(AbreAjuda(ArquivoAjuda()));
+    MostraAvisoAjuda(AbreAjuda(ArquivoAjudaAtual()));
 }
 
 bool AbreDocumentoWord(const QString& caminho, bool somenteLeitura)

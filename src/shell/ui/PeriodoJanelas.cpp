@@ -1,11 +1,14 @@
 #include "PeriodoJanelas.h"
 
 #include "platform/Mensagens.h"
+#include "shell/Sessao.h"
 
 void CarregaPeriodoAberto()
 {
     try {
-        LePeriodoAberto();
+        Sessao s = SessaoAtual();
+        s.periodo = LePeriodoAberto(s.banco);
+        FixaSessao(s);
     } catch (const std::exception& e) {
         MostraErro(TextoErroPeriodos, e);
     }
@@ -13,16 +16,22 @@ void CarregaPeriodoAberto()
 
 void CarregaAnexosBimestre()
 {
+    Sessao s = SessaoAtual();
     try {
-        LeAnexosBimestre();
+        LeAnexosBimestre(s);
     } catch (const std::exception& e) {
+        FixaSessao(s);
         MostraErro(TextoErroAnexos, e);
+        return;
     }
+    FixaSessao(s);
 }
 
 QVector<AnexoDoBimestre> AnexosDoBimestre::Lista()
 {
-    const ListaAnexos r = MontaLista();
+    Sessao s = SessaoAtual();
+    const ListaAnexos r = MontaLista(s);
+    FixaSessao(s);
     for (const ErroComContexto& e : r.erros)
         MostraErro(e.contexto, e.erro);
     return r.linhas;

@@ -6,6 +6,7 @@
 #include "platform/ui/Janelas.h"
 #include "shell/Estado.h"
 #include "shell/Sessao.h"
+#include "shell/ui/PeriodoJanelas.h"
 #include "shell/ui/RegistroJanelas.h"
 
 #include <QApplication>
@@ -119,15 +120,13 @@ void frmAnexosdoBim::Load()
     m_grid->setColumnWidth(int(Coluna::Alteracoes), Pixels(3100, this));
     m_grid->setRowCount(0);
 
-    try {
-        LePeriodoAberto();
-    } catch (const std::exception& e) {
-        MostraErro(TextoErroPeriodos, e);
-    }
+    CarregaPeriodoAberto();
     AnexosDoBimestre::ListaAnexos lista;
     {
         Ampulheta ampulheta;
-        lista = AnexosDoBimestre::MontaLista();
+        Sessao s = SessaoAtual();
+        lista = AnexosDoBimestre::MontaLista(s);
+        FixaSessao(s);
     }
     for (const ErroComContexto& e : lista.erros)
         MostraErro(e.contexto, e.erro);

@@ -4,6 +4,8 @@
 #include "platform/Mensagens.h"
 #include "platform/ui/Grade.h"
 #include "shell/Estado.h"
+#include "shell/Inicializacao.h"
+#include "shell/Sessao.h"
 #include "shell/ui/AuxiliaresForm.h"
 #include "shell/ui/UsuariosJanelas.h"
 #include "tools/Migracao.h"
@@ -206,9 +208,27 @@ Migracao::AvisosMigracao AvisosMigracaoAssistente()
     return a;
 }
 
+// The wizard sets the run's bodies up: its record of a body set up in the run is
+// read and written here, around each step.
+bool ImportaPassoAssistente(const QString& codigo, const QString& pastaDados,
+                            const QString& listaAnterior)
+{
+    Migracao::ExecucaoMigracao x;
+    x.sessao = SessaoAtual();
+    x.semOrgaos = Estado().SemOrgaos;
+    x.orgaoCriado = Estado().NovoOrgaoCriado;
+    x.reabreOrgao = &Inicializacao::AbreBancoOrgao;
+    x.importacao = Estado().ModoImportacao == Migracao::TextoModoImportacao;
+    x.pastaPronta = [](const QString& pasta) { Estado().PastaDados = pasta; };
+    const bool ok =
+        Migracao::ImportarDados(x, codigo, pastaDados, listaAnterior, AvisosMigracaoAssistente());
+    Estado().NovoOrgaoCriado = x.orgaoCriado;
+    return ok;
+}
+
 bool frmAssistentePag3::ImportarDados(const QString& codigo, const QString& pastaDados)
 {
-    return Migracao::ImportarDados(codigo, pastaDados, m_arquivo, AvisosMigracaoAssistente());
+    return ImportaPassoAssistente(codigo, pastaDados, m_arquivo);
 }
 
 QString frmAssistentePag3::getOrgaoImport()

@@ -81,3 +81,9 @@ private:
 
 // The wizard's boxes for what a body's migration tells.
 Migracao::AvisosMigracao AvisosMigracaoAssistente();
+// One body migrated as the page does it (Migracao::ImportarDados): the step is
+// handed the run's session, whether it lists no body and whether a body was set
+// up earlier in the run; the run's body is opened again by the start-up's
+// routine, and a body set up is recorded in the run state.
+bool ImportaPassoAssistente(const QString& codigo, const QString& pastaDados,
+                            const QString& listaAnterior);

@@ -336,6 +336,7 @@ private Q_SLOTS:
         const auto antes = Rotinas().SincronizaAnexo38;
         Rotinas().SincronizaAnexo38 = [&](const Sessao&, const QString& pasta) {
             chamadas << pasta;
+            return std::optional<QString>();
         };
         clica(*j, "cmdAnexo38");
         Rotinas().SincronizaAnexo38 = antes;
