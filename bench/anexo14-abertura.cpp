@@ -66,7 +66,7 @@ int main(int argc, char** argv)
         sessao.periodo = Bimestre(2016, 3);
         FixaSessao(sessao); // the window opens on it
         preenche(sessao.banco);
-        const Anexo14::FiltroEmpenhos filtro{sessao.chavePeriodo(), false};
+        const Anexo14::FiltroEmpenhos filtro{sessao.periodo, false};
 
         int blocos = 0;
         auto nossa = [&] {

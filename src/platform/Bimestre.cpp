@@ -13,6 +13,9 @@ Bimestre Bimestre::DaChave(const QString& chave)
 
 QString Bimestre::chave() const
 {
+    // No period (a key of another shape reads as none) binds as the empty key that the
+    // stored rows and the run state give it, not as "000000".
+    if (m_ano == 0 && m_numero == 0) return QString();
     return textoAno() + textoNumero();
 }
 

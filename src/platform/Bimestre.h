@@ -19,7 +19,7 @@ public:
     int numero() const { return m_numero; } // 1 to 6 (0 for "no bimester yet")
     bool valido() const { return m_ano > 0 && m_numero >= 1 && m_numero <= 6; }
 
-    QString chave() const;         // "201603"
+    QString chave() const;         // "201603"; empty for no period (Bimestre())
     QString textoAno() const;      // "2016"
     QString textoNumero() const;   // "03"
     QString textoAnoCurto() const; // "16", as the submission file names the year

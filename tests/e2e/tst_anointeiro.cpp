@@ -711,7 +711,7 @@ QList<Figura> FigurasAnexo20(const QString& bim)
     // year's realised summed by the import; one expenditure line with the
     // year's figures as the file gives them. And the balance typed in Annex 20.
     const int n = Bimestre::DaChave(bim).numero();
-    const Receita::Totais receita = Receita::TotaisDoPeriodo(b, bim);
+    const Receita::Totais receita = Receita::TotaisDoPeriodo(b, Bimestre::DaChave(bim));
     poe(cel("lblrreo1b", 1), "Anexo 01 previsão inicial", receita.inicial, Reais(4200000));
     poe(cel("lblrreo1b", 2), "Anexo 01 previsão atualizada", receita.atualizada, Reais(4200000));
     poe(cel("lblrreo1a", 3), "Anexo 01 realizada no bimestre", receita.noBimestre, Reais(700000));
@@ -720,7 +720,7 @@ QList<Figura> FigurasAnexo20(const QString& bim)
     poe(Anexo20::SaldoNoBimestre, "saldo digitado no bimestre", Moeda(), Moeda());
     poe(Anexo20::SaldoAteBimestre, "saldo digitado até o bimestre", SaldoAnterior(bim),
         SaldoAnterior(bim));
-    const Despesa::Totais despesa = Despesa::TotaisDoPeriodo(b, bim);
+    const Despesa::Totais despesa = Despesa::TotaisDoPeriodo(b, Bimestre::DaChave(bim));
     poe(cel("lblrreo1b", 6), "Anexo 01 dotação inicial", despesa.dotInicial, Reais(5000000));
     poe(cel("lblrreo1b", 7), "Anexo 01 dotação atualizada", despesa.dotAtualizada, Reais(5000000));
     // The expenditure by function (section 3) is the same expenditure.
@@ -873,7 +873,7 @@ QList<Figura> FigurasAnexo20(const QString& bim)
         decimo);
     poe(cel("lblrreo5c", 7), "Anexo 10 aplicação a realizar", ValorLinha(ativos, 4, Anexo10::G),
         figura - decimo);
-    const Anexo12::Dados saude = Anexo12::Carrega(b, Estado().CodigoOrgao, bim);
+    const Anexo12::Dados saude = Anexo12::Carrega(b, Estado().CodigoOrgao, Bimestre::DaChave(bim));
     poe(cel("lblrreo5a", 8), "Anexo 12 despesa própria",
         ValorLinha(saude.movimento, Anexo12::LinhaDespesaSaude, Anexo12::Liquidadas), decimo);
     // The minimum of health spending: 12 % for a state, 15 % for a municipality.
@@ -937,7 +937,7 @@ QList<Figura> FigurasAnexo22(const QString& bim)
     const int k = std::max(int(Anexo16::SaldoAte1Quad), Bimestre::DaChave(bim).numero() / 2);
     const bool primeiro = k == Anexo16::SaldoAte1Quad;
     const ValoresLinhas divida =
-        Anexo16::Carrega(b, bim, TipoMenu(), Estado().PeriodicidadeRGF).valores;
+        Anexo16::Carrega(b, Bimestre::DaChave(bim), TipoMenu(), Estado().PeriodicidadeRGF).valores;
     poe("txta", Anexo22::LinhaDcl, "Anexo 16 DCL", ValorLinha(divida, 12, k),
         primeiro ? figura : Moeda());
     poe("txtb", Anexo22::LinhaDcl, "Anexo 16 % da RCL", ValorLinha(divida, 15, k),
@@ -1029,10 +1029,11 @@ class tst_AnoInteiro : public QObject
         QVERIFY2(rcl && *rcl == FiguraDoBimestre(bim),
                  qPrintable(onde(bim, 3, QStringLiteral("RCL"))));
         const Anexo15::Dados d15 = Anexo15::Carrega(banco(), Contexto15(bim));
-        QVERIFY2(d15.rcl == *rcl && Anexo16::RclAnexo15(banco(), bim) == *rcl,
+        QVERIFY2(d15.rcl == *rcl && Anexo16::RclAnexo15(banco(), Bimestre::DaChave(bim)) == *rcl,
                  qPrintable(onde(bim, 15, QStringLiteral("RCL: ")) + FormataValor(d15.rcl)));
         const ValoresLinhas v16 =
-            Anexo16::Carrega(banco(), bim, TipoMenu(), Estado().PeriodicidadeRGF).valores;
+            Anexo16::Carrega(banco(), Bimestre::DaChave(bim), TipoMenu(), Estado().PeriodicidadeRGF)
+                .valores;
         QVERIFY2(ValorLinha(v16, Anexo16::LinhaRcl, Anexo16::SaldoExercAnt) == *rcl,
                  qPrintable(onde(bim, 16, QStringLiteral("RCL"))));
         const int coluna = Anexo17::ColunaRcl(Forma17(), Bimestre::DaChave(bim));

@@ -49,6 +49,15 @@ private Q_SLOTS:
         if (valido || numero == 0) QCOMPARE(b.anterior().chave(), anterior);
     }
 
+    // No period binds as the empty key the run state and the stored rows give it.
+    void semPeriodoChaveVazia()
+    {
+        QCOMPARE(Bimestre().chave(), QString());
+        QCOMPARE(Bimestre::DaChave(QString()).chave(), QString());
+        QCOMPARE(Bimestre::DaChave(QStringLiteral("2016AB")).chave(), QString());
+        QCOMPARE(Bimestre(2016, 0).chave(), QStringLiteral("201600"));
+    }
+
     void nomeiaOutrosPeriodos()
     {
         const Bimestre b = Bimestre::DaChave(QStringLiteral("201604"));

@@ -331,18 +331,18 @@ class tst_EnvioAnexos : public QObject, public FixtureEnvio
             const Anexo11::Forma& forma = codigo.startsWith(QLatin1Char('P'))
                                               ? Anexo11Municipal::Forma()
                                               : Anexo11Estadual::Forma();
-            const Anexo11::Contexto ctx{bim(), codigo, RetornaEsfera(m_sessao)};
+            const Anexo11::Contexto ctx{Bimestre::DaChave(bim()), codigo, RetornaEsfera(m_sessao)};
             Anexo11::Dados d = Anexo11::Carrega(b(), forma, ctx);
             preenche(d.valores);
             Anexo11::Grava(b(), forma, ctx, d);
             critica(Critica11);
         }
         {
-            Anexo12::Dados d = Anexo12::Carrega(b(), codigo, bim());
+            Anexo12::Dados d = Anexo12::Carrega(b(), codigo, Bimestre::DaChave(bim()));
             preenche(d.movimento);
             for (ValoresLinhas& c : d.controle)
                 preenche(c);
-            Anexo12::Grava(b(), codigo, bim(), d);
+            Anexo12::Grava(b(), codigo, Bimestre::DaChave(bim()), d);
             critica(Critica12);
         }
     }

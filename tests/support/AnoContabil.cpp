@@ -202,7 +202,7 @@ void anexo11(const Sessao& s, const QString& bim)
     const Anexo11::Forma& forma = janelaDoAnexo(s, 11) == QLatin1String("frmAnexo11_Gov")
                                       ? Anexo11Estadual::Forma()
                                       : Anexo11Municipal::Forma();
-    const Anexo11::Contexto contexto{bim, s.codigoOrgao, RetornaEsfera(s)};
+    const Anexo11::Contexto contexto{Bimestre::DaChave(bim), s.codigoOrgao, RetornaEsfera(s)};
     Anexo11::Dados d = Anexo11::Carrega(s.banco, forma, contexto);
     const auto primeiroGrupo = [&d] {
         for (const auto& secao : d.linhas)
@@ -226,12 +226,12 @@ void anexo11(const Sessao& s, const QString& bim)
 // liquidated on personnel.
 void anexo12(const Sessao& s, const QString& bim)
 {
-    Anexo12::Dados d = Anexo12::Carrega(s.banco, s.codigoOrgao, bim);
+    Anexo12::Dados d = Anexo12::Carrega(s.banco, s.codigoOrgao, Bimestre::DaChave(bim));
     d.movimento[2][0] = FiguraDoBimestre(bim);
     d.movimento[2][Anexo12::AteBimestre] = FiguraDoBimestre(bim);
     for (const int coluna : {Anexo12::AteBimestre, Anexo12::Liquidadas})
         d.movimento[30][coluna] = ParteDaFigura(bim, 10);
-    Anexo12::Grava(s.banco, s.codigoOrgao, bim, d);
+    Anexo12::Grava(s.banco, s.codigoOrgao, Bimestre::DaChave(bim), d);
 }
 
 // Annex 26, the bank accounts: the first bimester types the FPM account and
@@ -568,17 +568,18 @@ const QList<QPair<int, Passo>>& Preenchimentos()
                           },
                           // The active staff's pay, a tenth of the RCL.
                           {{1}, {2, Anexo15::Liquidadas, 10}})});
-        a.append(
-            {16,
-             demonstrativo(
-                 [](const Sessao& s, const QString& bim) {
-                     return Anexo16::Carrega(s.banco, bim, tipoMenu(s), s.periodicidadeRGF).valores;
-                 },
-                 [](const Sessao& s, const QString& bim, ValoresLinhas v) {
-                     Anexo16::Grava(s.banco, bim, std::move(v), tipoMenu(s), s.periodicidadeRGF);
-                 },
-                 // A securities debt up to the first quadrimester.
-                 {{1}, {2, Anexo16::SaldoAte1Quad}})});
+        a.append({16, demonstrativo(
+                          [](const Sessao& s, const QString& bim) {
+                              return Anexo16::Carrega(s.banco, Bimestre::DaChave(bim), tipoMenu(s),
+                                                      s.periodicidadeRGF)
+                                  .valores;
+                          },
+                          [](const Sessao& s, const QString& bim, ValoresLinhas v) {
+                              Anexo16::Grava(s.banco, Bimestre::DaChave(bim), std::move(v),
+                                             tipoMenu(s), s.periodicidadeRGF);
+                          },
+                          // A securities debt up to the first quadrimester.
+                          {{1}, {2, Anexo16::SaldoAte1Quad}})});
         a.append(
             {17,
              demonstrativo(
@@ -652,7 +653,7 @@ namespace {
 
 Anexo15::Contexto contexto15(const Sessao& s, const QString& bim)
 {
-    return {bim,
+    return {Bimestre::DaChave(bim),
             s.banco
                 .escalar(QStringLiteral("SELECT TipoMenu FROM tabOrgaos WHERE codigo = ?"),
                          {s.codigoOrgao})

@@ -81,14 +81,14 @@ bool existeCodigo(const Sessao& s, const QString& tabela, const QString& codigo)
 
 } // namespace
 
-Totais TotaisDoPeriodo(const Banco& b, const QString& bimReferencia)
+Totais TotaisDoPeriodo(const Banco& b, const Bimestre& periodo)
 {
     const Consulta c = b.consulta(
         ComTabelasAnexo01(QStringLiteral(
             "SELECT COUNT(*), SUM({dotInicial}), SUM({dotAtualizada}), SUM({empBimestre}), "
             "SUM({empExercicio}), SUM({liqBimestre}), SUM({liqExercicio}) FROM {despesa} "
             "WHERE {periodo} = ?")),
-        {bimReferencia});
+        {periodo.chave()});
     const auto v = [&c](int i) { return Moeda::deBruto(c.valor(i).toLongLong()); };
     return {c.inteiro(0), v(1), v(2), v(3), v(4), v(5), v(6)};
 }

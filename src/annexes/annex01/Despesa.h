@@ -74,7 +74,7 @@ struct Totais
     qint64 linhas = 0;
     Moeda dotInicial, dotAtualizada, empBimestre, empExercicio, liqBimestre, liqExercicio;
 };
-Totais TotaisDoPeriodo(const Banco& banco, const QString& bimReferencia);
+Totais TotaisDoPeriodo(const Banco& banco, const Bimestre& periodo);
 
 // The lines of the open period, ordered by the first six characters of the
 // nature code. Failures reach the caller.

@@ -205,7 +205,7 @@ struct Memoria
     std::shared_ptr<Anteriores> anteriores = std::make_shared<Anteriores>();
     // The session's database and open period ("201603"), taken once for the run.
     Banco banco;
-    QString bim;
+    Bimestre periodo;
     QString codigoOrgao;
     // Asks whether to go on; false stops the run.
     std::function<bool(const QString&)> pergunta;
@@ -214,7 +214,7 @@ struct Memoria
 
     Memoria() = default;
     Memoria(const Sessao& s, std::function<bool(const QString&)> p, FalhaRotina f)
-        : banco(s.banco), bim(s.chavePeriodo()), codigoOrgao(s.codigoOrgao), pergunta(std::move(p)),
+        : banco(s.banco), periodo(s.periodo), codigoOrgao(s.codigoOrgao), pergunta(std::move(p)),
           falha(std::move(f))
     {
     }
@@ -224,7 +224,7 @@ struct Memoria
         Memoria nova;
         nova.anteriores = std::move(anteriores);
         nova.banco = std::move(banco);
-        nova.bim = std::move(bim);
+        nova.periodo = periodo;
         nova.codigoOrgao = std::move(codigoOrgao);
         nova.pergunta = std::move(pergunta);
         nova.falha = std::move(falha);
@@ -339,7 +339,7 @@ QVariant ProjetoDoPeriodo(Memoria& m, const QVariant& idPrograma, const QString&
                      "AND typeof(ClassificacaoProgramaticaPrograma_idClassProgramaticaPrograma) = "
                      "'integer' "
                      "ORDER BY idClassificacaoProgramaticaProjeto"),
-                 {m.bim});
+                 {m.periodo.chave()});
              !c.eof(); c.proximo())
             if (const QString chave = ChaveProjeto(c.valor(1), c.texto(2));
                 !m.projetos->contains(chave))
@@ -454,7 +454,7 @@ int Critica(Memoria& m, const CamposLinha& c, QChar tipo, int numeroLinha, LogIm
         codigo = n;
         log.grava(rotulo(), texto);
     };
-    const QString& bim = m.bim;
+    const QString bim = m.periodo.chave();
     switch (tipo.unicode()) {
     case u'1':
         if (!Numero(c.value(QStringLiteral("CodigoPrograma")))) espacado(211);
@@ -525,7 +525,7 @@ QVariant IdPrograma(Memoria& m, const QString& codigo)
         m.banco.escalar(QStringLiteral("SELECT idClassificacaoProgramaticaPrograma FROM "
                                        "ClassificacaoProgramaticaPrograma WHERE codigo = ? AND "
                                        "bimestre_referencia = ?"),
-                        {codigo, m.bim});
+                        {codigo, m.periodo.chave()});
     m.idsProgramas.insert(codigo, id);
     return id;
 }
@@ -533,7 +533,7 @@ QVariant IdPrograma(Memoria& m, const QString& codigo)
 void GravaPrograma(Memoria& m, const CamposLinha& c, const IdsAnteriores& anteriores)
 {
     const Banco& b = m.banco;
-    const QString& bim = m.bim;
+    const QString bim = m.periodo.chave();
     const QString codigo = c.value(QStringLiteral("CodigoPrograma"));
     const QVariant id = IdPrograma(m, codigo);
     if (id.isValid())
@@ -566,7 +566,7 @@ void GravaPrograma(Memoria& m, const CamposLinha& c, const IdsAnteriores& anteri
 void GravaProjeto(Memoria& m, const CamposLinha& c, const IdsAnteriores& anteriores)
 {
     const Banco& b = m.banco;
-    const QString& bim = m.bim;
+    const QString bim = m.periodo.chave();
     const QString programa = c.value(QStringLiteral("CodigoPrograma"));
     const QString projeto = c.value(QStringLiteral("CodigoProjeto"));
     const QString descricao = c.value(QStringLiteral("DescricaoProjeto"));
@@ -741,7 +741,7 @@ const Guardadas& DespesasDoPeriodo(Memoria& m)
         m.banco.consulta(ComTabelasAnexo01(QStringLiteral("SELECT rowid, %1 FROM {despesa} WHERE "
                                                           "{periodo} = ? ORDER BY rowid"))
                              .arg(ColunasChave.join(QStringLiteral(", "))),
-                         {m.bim});
+                         {m.periodo.chave()});
     for (; !c.eof(); c.proximo()) {
         const std::optional<QString> chave = ChaveGuardada(c, 1);
         // The first row of a key is the one the run adds to, as a search in rowid order finds it.
@@ -885,7 +885,7 @@ void GravaDespesa(Memoria& m, const CamposLinha& c, ContextoLinha& ctx)
     }
     QVariantList linha;
     linha.reserve(ColunasInseridas);
-    linha.append(m.bim);
+    linha.append(m.periodo.chave());
     for (const QString& p : partes)
         linha.append(p);
     linha.append(valores);
@@ -944,7 +944,7 @@ ImportadorAnexo01DespesaDaSessao(const Sessao& sessao,
     // A programme or project the file brings again keeps the id the replace took from it.
     i.apagadasAgora = [memoria, apagadas = i.apagadas] {
         const Banco& b = memoria->banco;
-        const QString& bim = memoria->bim;
+        const QString bim = memoria->periodo.chave();
         memoria->anteriores->programas.le(
             b,
             QStringLiteral("SELECT codigo, idClassificacaoProgramaticaPrograma FROM "
@@ -972,8 +972,6 @@ ImportadorAnexo01DespesaDaSessao(const Sessao& sessao,
     };
     // The rows still waiting go in at the trailer, before the Annex 02 rebuild reads them.
     i.aoConcluir = [memoria](ContextoLinha&) { GravaPendentes(*memoria); };
-    i.aoConcluirSemErro = [memoria] {
-        Anexo02::Reconstroi(memoria->banco, Bimestre::DaChave(memoria->bim));
-    };
+    i.aoConcluirSemErro = [memoria] { Anexo02::Reconstroi(memoria->banco, memoria->periodo); };
     return i;
 }

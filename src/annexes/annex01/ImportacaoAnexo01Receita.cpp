@@ -70,7 +70,7 @@ struct Memoria
     // The session's database and open period ("201603"), taken once for the run,
     // and the notice of a source the file brings twice.
     Banco banco;
-    QString bim;
+    Bimestre periodo;
     QString codigoOrgao;
     std::function<void(const QString&)> avisa;
 
@@ -78,7 +78,7 @@ struct Memoria
     {
         Memoria nova;
         nova.banco = std::move(banco);
-        nova.bim = std::move(bim);
+        nova.periodo = periodo;
         nova.codigoOrgao = std::move(codigoOrgao);
         nova.avisa = std::move(avisa);
         *this = std::move(nova);
@@ -107,7 +107,7 @@ QSet<QString>& FontesDoPeriodo(Memoria& m)
                                                  "f.%1_id%1 = r.id%1 WHERE f.BimReferencia = ? "
                                                  "AND r.codigo IS NOT NULL")
                                       .arg(Registro(m)),
-                                  {m.bim});
+                                  {m.periodo.chave()});
              !c.eof(); c.proximo())
             m.fontes->insert(SemCaixa(c.texto(0)));
     }
@@ -129,7 +129,7 @@ QSet<QString>& ReceitasDoPeriodo(Memoria& m)
                      "SELECT TRIM({codigoReceita}), {fonteReceita} FROM {receita} WHERE "
                      "{periodo} = ? AND {codigoReceita} IS NOT NULL AND {fonteReceita} "
                      "IS NOT NULL")),
-                 {m.bim});
+                 {m.periodo.chave()});
              !c.eof(); c.proximo())
             m.receitas->insert(ChaveReceita(c.texto(0), c.texto(1)));
     }
@@ -140,7 +140,7 @@ const QHash<QString, Moeda>& Anteriores(Memoria& m)
 {
     if (m.anteriores) return *m.anteriores;
     const Banco& b = m.banco;
-    const QVariantList periodo = {m.bim};
+    const QVariantList periodo = {m.periodo.chave()};
     // The year's rows are many: summed here as they are read, none kept and none
     // sorted. SUM adds whole numbers exactly as this does; a key or amount stored
     // otherwise, or a sum past the whole numbers, is left to SUM itself.
@@ -302,11 +302,11 @@ void GravaFonte(Memoria& m, const CamposLinha& c, const IdsAnteriores& anteriore
         b.executa(
             QStringLiteral("INSERT INTO Fontes (idFontes, BimReferencia, %1_id%1) VALUES (?, ?, ?)")
                 .arg(registro),
-            {antigo, m.bim, id});
+            {antigo, m.periodo.chave(), id});
     else
         b.executa(QStringLiteral("INSERT INTO Fontes (BimReferencia, %1_id%1) VALUES (?, ?)")
                       .arg(registro),
-                  {m.bim, id});
+                  {m.periodo.chave(), id});
     // The register row's code, as the period's sources are matched.
     if (!id.isEmpty()) FontesDoPeriodo(m).insert(SemCaixa(fonte));
 }
@@ -314,7 +314,7 @@ void GravaFonte(Memoria& m, const CamposLinha& c, const IdsAnteriores& anteriore
 void GravaReceita(Memoria& m, const CamposLinha& c)
 {
     const Banco& b = m.banco;
-    const QString& bim = m.bim;
+    const QString bim = m.periodo.chave();
     const QString receita = c.value(QStringLiteral("CodigoReceita")).trimmed();
     const QString fonte = CodigoFonte(c);
     const QString chave = ChaveReceita(receita, fonte);
@@ -380,7 +380,7 @@ ImportadorAnexo ImportadorAnexo01ReceitaDaSessao(const Sessao& sessao,
     auto anteriores = std::make_shared<IdsAnteriores>();
     auto memoria = std::make_shared<Memoria>();
     memoria->banco = sessao.banco;
-    memoria->bim = sessao.chavePeriodo();
+    memoria->periodo = sessao.periodo;
     memoria->codigoOrgao = sessao.codigoOrgao;
     memoria->avisa = avisa;
     i.apagadasAgora = [anteriores, memoria, apagadas = i.apagadas] {
@@ -391,7 +391,7 @@ ImportadorAnexo ImportadorAnexo01ReceitaDaSessao(const Sessao& sessao,
                        QStringLiteral("SELECT %1_id%1, idFontes FROM Fontes WHERE BimReferencia = "
                                       "? AND %1_id%1 IS NOT NULL")
                            .arg(registro),
-                       {memoria->bim});
+                       {memoria->periodo.chave()});
         return apagadas;
     };
     i.copiadasBancoAnterior = {{Descricao01::Receita().nome, Descricao01::Receita().periodo}};

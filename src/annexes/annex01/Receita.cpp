@@ -19,7 +19,7 @@ QVariant moeda(Moeda m)
 
 const QString CondicaoLista = QStringLiteral("(c.competencia = 'EM' OR c.competencia = ?)");
 
-QList<LinhaReceita> linhas(const Sessao& s, const QString& bim, bool soInicial)
+QList<LinhaReceita> linhas(const Sessao& s, const Bimestre& periodo, bool soInicial)
 {
     const QString sql =
         ComTabelasAnexo01(QStringLiteral(
@@ -33,8 +33,8 @@ QList<LinhaReceita> linhas(const Sessao& s, const QString& bim, bool soInicial)
             " THEN 1 ELSE 0 END FROM {receita} r LEFT JOIN tabReceitaCodigoNovo c ON c.codigo "
             "= r.{codigoReceita} WHERE r.{periodo} = ? ORDER BY r.{codigoReceita}"));
     QList<LinhaReceita> r;
-    for (Consulta c = s.banco.consulta(sql, {s.chavePeriodo(), Competencia(s), bim}); !c.eof();
-         c.proximo()) {
+    for (Consulta c = s.banco.consulta(sql, {s.chavePeriodo(), Competencia(s), periodo.chave()});
+         !c.eof(); c.proximo()) {
         LinhaReceita l;
         l.codigo = c.texto(0);
         l.fonte = c.texto(1);
@@ -61,23 +61,23 @@ QString Competencia(const Sessao& s)
     return s.municipal() ? QStringLiteral("M") : QStringLiteral("E");
 }
 
-Totais TotaisDoPeriodo(const Banco& b, const QString& bimReferencia)
+Totais TotaisDoPeriodo(const Banco& b, const Bimestre& periodo)
 {
     const Consulta c =
         b.consulta(ComTabelasAnexo01(QStringLiteral(
                        "SELECT COUNT(*), SUM({previstoInicial}), SUM({previstoAtualizado}), "
                        "SUM({realizadoBimestre}), SUM({realizadoExercicio}) FROM {receita} "
                        "WHERE {periodo} = ?")),
-                   {bimReferencia});
+                   {periodo.chave()});
     const auto v = [&c](int i) { return Moeda::deBruto(c.valor(i).toLongLong()); };
     return {c.inteiro(0), v(1), v(2), v(3), v(4)};
 }
 
 QList<LinhaReceita> Carrega(const Sessao& s)
 {
-    QList<LinhaReceita> r = linhas(s, s.chavePeriodo(), false);
+    QList<LinhaReceita> r = linhas(s, s.periodo, false);
     if (r.isEmpty() && s.municipal() && Bimestre::DaChave(s.chavePeriodo()).numero() > 1) {
-        r = linhas(s, Bimestre::DaChave(s.chavePeriodo()).doAno(1).chave(), true);
+        r = linhas(s, s.periodo.doAno(1), true);
         // Only the lines of the body's list come from bimester 01.
         r.removeIf([](const LinhaReceita& l) { return !l.reconhecida; });
     }
@@ -181,7 +181,7 @@ Moeda SomaBimestresAnteriores(const Sessao& s, const QString& codigo, const QStr
     }
 }
 
-Moeda SomaPorPrefixo(const Banco& banco, const QString& bimReferencia, const QString& prefixo,
+Moeda SomaPorPrefixo(const Banco& banco, const Bimestre& periodo, const QString& prefixo,
                      qint16 qual)
 {
     if (qual < 1 || qual > 4) return Moeda();
@@ -191,7 +191,7 @@ Moeda SomaPorPrefixo(const Banco& banco, const QString& bimReferencia, const QSt
                                                       "WHERE {periodo} = ? AND "
                                                       "substr({codigoReceita}, 1, length(?)) = ?"))
                          .arg(Identificador(Descricao01::Receita().coluna(qual - 1))),
-                     {bimReferencia, prefixo, prefixo})
+                     {periodo.chave(), prefixo, prefixo})
             .toLongLong());
 }
 

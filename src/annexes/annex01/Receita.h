@@ -52,7 +52,7 @@ struct Totais
     qint64 linhas = 0;
     Moeda inicial, atualizada, noBimestre, ateBimestre;
 };
-Totais TotaisDoPeriodo(const Banco& banco, const QString& bimReferencia);
+Totais TotaisDoPeriodo(const Banco& banco, const Bimestre& periodo);
 
 // The competences of the body's code list: "M" for a body whose code begins
 // with "P", "E" for any other (always with "EM").
@@ -88,7 +88,7 @@ Moeda SomaBimestresAnteriores(const Sessao& s, const QString& codigo, const QStr
 // Sum over the lines of the period whose code begins with the prefix: 1 the initial
 // forecast, 2 the updated one, 3 realised in the bimester, 4 realised in the exercise;
 // 0 for no line and for any other choice. A failing read throws to the caller.
-Moeda SomaPorPrefixo(const Banco& banco, const QString& bimReferencia, const QString& prefixo,
+Moeda SomaPorPrefixo(const Banco& banco, const Bimestre& periodo, const QString& prefixo,
                      qint16 qual);
 
 // The summary: one row per code of the body's list, amounts of the period over

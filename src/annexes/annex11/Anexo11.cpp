@@ -150,7 +150,7 @@ Dados Carrega(const Banco& banco, const Forma& forma, const Contexto& ctx)
              banco.consulta(ComMovimento(QStringLiteral("SELECT {campo}, %1 FROM {movimento} WHERE "
                                                         "{periodo} = ? ORDER BY {campo}, rowid"))
                                 .arg(cols.join(QStringLiteral(", "))),
-                            {ctx.bim});
+                            {ctx.periodo.chave()});
          !c.eof(); c.proximo()) {
         const int campo = int(c.inteiro(0));
         if (campo < 1 || campo > forma.ultimaLinha || lidas.contains(campo)) continue;
@@ -166,12 +166,12 @@ void Grava(const Banco& banco, const Forma& forma, const Contexto& ctx, Dados& d
     if (forma.somaValores) forma.somaValores(dados.valores);
     Transacao tr(banco);
     banco.executa(ComMovimento(QStringLiteral("DELETE FROM {movimento} WHERE {periodo} = ?")),
-                  {ctx.bim});
+                  {ctx.periodo.chave()});
     for (int campo = 1; campo <= forma.ultimaLinha; ++campo) {
         const int s = SecaoDaLinha(forma, campo);
         if (s < 0) continue;
         QStringList cols{Descricao11::Movimento().periodo, Descricao11::Movimento().campo()};
-        QVariantList p{ctx.bim, campo};
+        QVariantList p{ctx.periodo.chave(), campo};
         for (int v : ValoresDoLeiaute(forma.secoes[s].leiaute)) {
             cols << ColunaMovimento(v);
             p << Campo(v, dados.valor(campo, v));
@@ -214,7 +214,7 @@ Celula Proxima(const Forma& forma, const Contexto& ctx, int secao, int linha, in
     return {seguinte, f.colunaSeguinte ? f.colunaSeguinte : (ctx.primeiroPeriodo() ? 3 : 4)};
 }
 
-QString Assinatura(const Banco& banco, const QString& bim)
+QString Assinatura(const Banco& banco, const Bimestre& periodo)
 {
     QStringList somas{QStringLiteral("COUNT(*)"), QStringLiteral("TOTAL({campo})")};
     QStringList cols;
@@ -226,19 +226,19 @@ QString Assinatura(const Banco& banco, const QString& bim)
     const Consulta c =
         banco.consulta(ComMovimento(QStringLiteral("SELECT %1 FROM {movimento} WHERE {periodo} = ?")
                                         .arg(somas.join(QStringLiteral(", ")))),
-                       {bim});
+                       {periodo.chave()});
     QStringList r;
     for (int i = 0; i < c.colunas(); ++i)
         r << c.valor(i).toString();
     return r.join(QLatin1Char('|'));
 }
 
-Moeda ateobimestreA11(const Banco& banco, const QString& bim, int campo)
+Moeda ateobimestreA11(const Banco& banco, const Bimestre& periodo, int campo)
 {
     const QVariant s = banco.escalar(
         ComMovimento(QStringLiteral(
             "SELECT SUM({ateBimestre}) FROM {movimento} WHERE {campo} = ? AND {periodo} < ?")),
-        {campo, bim});
+        {campo, periodo.chave()});
     return Moeda::deBruto(s.toLongLong());
 }
 
@@ -250,7 +250,7 @@ Moeda SomaBimestresAnteriores(const Sessao& s, const QString& linha,
         // No line lies beyond the range of a line number.
         if (campo < std::numeric_limits<int>::min() || campo > std::numeric_limits<int>::max())
             return Moeda();
-        return ateobimestreA11(s.banco, s.chavePeriodo(), int(campo));
+        return ateobimestreA11(s.banco, s.periodo, int(campo));
     } catch (...) {
         mostraFalha(QStringLiteral("Erro ao formatar valor."));
         return Moeda();
@@ -361,16 +361,16 @@ void Totaliza(ValoresLinhas& v, const QList<Passo>& passos)
     }
 }
 
-int LinhasDoPeriodo(const Banco& banco, const QString& bim)
+int LinhasDoPeriodo(const Banco& banco, const Bimestre& periodo)
 {
     return int(banco
                    .escalar(ComMovimento(QStringLiteral(
                                 "SELECT COUNT(*) FROM {movimento} WHERE {periodo} = ?")),
-                            {bim})
+                            {periodo.chave()})
                    .toLongLong());
 }
 
-void InsereLinhas(const Banco& banco, const QString& bim, int primeiro, int ultimo,
+void InsereLinhas(const Banco& banco, const Bimestre& periodo, int primeiro, int ultimo,
                   const QList<int>& valores)
 {
     QStringList cols{Descricao11::Movimento().periodo, Descricao11::Movimento().campo()};
@@ -381,11 +381,12 @@ void InsereLinhas(const Banco& banco, const QString& bim, int primeiro, int ulti
             QStringLiteral("INSERT INTO {movimento} (%1) SELECT %2 WHERE NOT EXISTS "
                            "(SELECT 1 FROM {movimento} WHERE {periodo} = ? AND {campo} = ?)"))
             .arg(cols.join(QStringLiteral(", ")), Marcas(cols.size()));
+    const QString chave = periodo.chave();
     for (int campo = primeiro; campo <= ultimo; ++campo) {
-        QVariantList p{bim, campo};
+        QVariantList p{chave, campo};
         for (int v : valores)
             p << Campo(v, Moeda());
-        p << bim << campo;
+        p << chave << campo;
         banco.executa(sql, p);
     }
 }
@@ -410,7 +411,7 @@ qint64 Conta(const Banco& banco, const QString& sql, const QVariantList& p)
 
 } // namespace
 
-int LinhasPrincipaisVisiveis(const Banco& banco, const QString& catalogo, const QString& bim)
+int LinhasPrincipaisVisiveis(const Banco& banco, const QString& catalogo, const Bimestre& periodo)
 {
     return int(
         Conta(banco,
@@ -421,7 +422,7 @@ int LinhasPrincipaisVisiveis(const Banco& banco, const QString& catalogo, const 
                       "(SELECT 1 FROM {movimento} m WHERE m.{campo} = c.{campoCatalogo} AND "
                       "m.{periodo} = ?))"))
                   .arg(Identificador(catalogo)),
-              {bim}));
+              {periodo.chave()}));
 }
 
 void TransportaInicial(const Banco& banco, const Contexto& ctx, int ultimo)
@@ -433,7 +434,8 @@ void TransportaInicial(const Banco& banco, const Contexto& ctx, int ultimo)
             "0) "
             "WHERE {periodo} = ? AND {campo} BETWEEN 1 AND ? AND EXISTS (SELECT 1 FROM "
             "{movimento} p WHERE p.{periodo} = ? AND p.{campo} = {movimento}.{campo})")),
-        {ctx.periodoAnterior(), ctx.bim, ultimo, ctx.periodoAnterior()});
+        {ctx.periodoAnterior().chave(), ctx.periodo.chave(), ultimo,
+         ctx.periodoAnterior().chave()});
 }
 
 void SemeiaSecoes(const Banco& banco, const Forma& forma, const Contexto& ctx)
@@ -447,7 +449,7 @@ void SemeiaSecoes(const Banco& banco, const Forma& forma, const Contexto& ctx)
         const QList<int> valores = ValoresDoLeiaute(s.leiaute);
         QVariantList p;
         const QString tipos = ListaTipos(s, p);
-        p << ctx.bim;
+        p << ctx.periodo.chave();
         switch (s.semeadura) {
         case Semeadura::Nenhuma:
             break;
@@ -463,7 +465,7 @@ void SemeiaSecoes(const Banco& banco, const Forma& forma, const Contexto& ctx)
                                          "WHERE c.{secaoCatalogo} IN (%2) AND (%3m.{periodo} = ?)"))
                           .arg(cat, tipos, semPeriodo),
                       p) == 0)
-                InsereLinhas(banco, ctx.bim, s.primeiro, s.ultimo, valores);
+                InsereLinhas(banco, ctx.periodo, s.primeiro, s.ultimo, valores);
             break;
         }
         case Semeadura::Externa:
@@ -477,7 +479,7 @@ void SemeiaSecoes(const Banco& banco, const Forma& forma, const Contexto& ctx)
                           .arg(cat, tipos),
                       p) == 0;
             if (vazia) {
-                InsereLinhas(banco, ctx.bim, s.primeiro, s.ultimo, valores);
+                InsereLinhas(banco, ctx.periodo, s.primeiro, s.ultimo, valores);
             } else if (s.semeadura == Semeadura::ExternaFaltantes) {
                 for (int campo = s.primeiro; campo <= s.ultimo; ++campo) {
                     const bool outros =
@@ -490,8 +492,8 @@ void SemeiaSecoes(const Banco& banco, const Forma& forma, const Contexto& ctx)
                               ComMovimento(QStringLiteral(
                                   "SELECT COUNT(*) FROM {movimento} WHERE {campo} = ? "
                                   "AND ({periodo} IS NULL OR {periodo} = ?)")),
-                              {campo, ctx.bim}) > 0;
-                    if (outros && !deste) InsereLinhas(banco, ctx.bim, campo, campo, todos);
+                              {campo, ctx.periodo.chave()}) > 0;
+                    if (outros && !deste) InsereLinhas(banco, ctx.periodo, campo, campo, todos);
                 }
             }
             break;
@@ -510,19 +512,20 @@ void SemeiaSecoes(const Banco& banco, const Forma& forma, const Contexto& ctx)
                          QVariantList q;
                          for (int t : s.tipos)
                              q << t;
-                         q << s.primeiro << s.ultimo << ctx.bim;
+                         q << s.primeiro << s.ultimo << ctx.periodo.chave();
                          return q;
                      }());
                  !c.eof(); c.proximo()) {
                 const int campo = int(c.inteiro(0));
-                InsereLinhas(banco, ctx.bim, campo, campo, valores);
+                InsereLinhas(banco, ctx.periodo, campo, campo, valores);
             }
             break;
         }
     }
 }
 
-ResumoEnsino ResumoDoPeriodo(const Banco& banco, const QString& codigoOrgao, const QString& bim)
+ResumoEnsino ResumoDoPeriodo(const Banco& banco, const QString& codigoOrgao,
+                             const Bimestre& periodo)
 {
     // The lines the summary reads, two values each: up to the bimester and the percentage.
     enum { Ate, Parte };
@@ -532,7 +535,7 @@ ResumoEnsino ResumoDoPeriodo(const Banco& banco, const QString& codigoOrgao, con
         r.colunas = QStringList{d.coluna(AteBimestre), d.coluna(Percentual)};
         return r;
     }();
-    const ValoresLinhas v = CarregaMovimento(banco, t, Bimestre::DaChave(bim));
+    const ValoresLinhas v = CarregaMovimento(banco, t, periodo);
     ResumoEnsino r;
     r.presente = !v.isEmpty();
     if (codigoOrgao.startsWith(QLatin1Char('P'))) {

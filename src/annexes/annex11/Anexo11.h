@@ -51,15 +51,15 @@ QList<int> ValoresDoLeiaute(Leiaute leiaute);
 // The period and body a form works for.
 struct Contexto
 {
-    QString bim;    // BimReferenciaAtual
-    QString codigo; // CodigoOrgao
-    QString esfera; // RetornaEsfera
-    bool primeiroPeriodo() const { return bim == QLatin1String("201601"); }
-    bool sextoPeriodo() const { return bim == QLatin1String("201606"); }
-    bool bimestre01() const { return Bimestre::DaChave(bim).numero() == 1; }
+    Bimestre periodo; // BimReferenciaAtual
+    QString codigo;   // CodigoOrgao
+    QString esfera;   // RetornaEsfera
+    bool primeiroPeriodo() const { return periodo == Bimestre(2016, 1); }
+    bool sextoPeriodo() const { return periodo == Bimestre(2016, 6); }
+    bool bimestre01() const { return periodo.numero() == 1; }
     QChar letra() const { return codigo.isEmpty() ? QChar() : codigo.at(0).toUpper(); }
-    // "201603" -> "201602"; the first bimester gives "201600", which has no rows.
-    QString periodoAnterior() const { return QString::number(bim.toLongLong() - 1); }
+    // 201603 -> 201602; the first bimester gives 201600, which has no rows.
+    Bimestre periodoAnterior() const { return {periodo.ano(), periodo.numero() - 1}; }
 };
 
 // Where the cursor goes after a value is typed (grid columns from 1).
@@ -154,10 +154,10 @@ int SecaoDaLinha(const Forma& forma, int campo);
 
 // A summary of the period's stored rows that changes whenever any of them does
 // (an import, say), taken at the load and after a save.
-QString Assinatura(const Banco& banco, const QString& bim);
+QString Assinatura(const Banco& banco, const Bimestre& periodo);
 
 // Sum of the line's ateoBimestre over the periods before the open one.
-Moeda ateobimestreA11(const Banco& banco, const QString& bim, int campo);
+Moeda ateobimestreA11(const Banco& banco, const Bimestre& periodo, int campo);
 // The same for a line given as text (read as a rounded number) and the session's open
 // period; a failure has "Erro ao formatar valor." shown by `mostraFalha` (called inside
 // the catch block, it shows the error being handled under that text) and answers 0.
@@ -231,12 +231,12 @@ void Totaliza(ValoresLinhas& v, const QList<Passo>& passos);
 // --- Building blocks of the seeding ---
 // Period rows of lines primeiro..ultimo with zero in the given values; a line
 // that already has a row of the period keeps it.
-void InsereLinhas(const Banco& banco, const QString& bim, int primeiro, int ultimo,
+void InsereLinhas(const Banco& banco, const Bimestre& periodo, int primeiro, int ultimo,
                   const QList<int>& valores);
-int LinhasDoPeriodo(const Banco& banco, const QString& bim);
+int LinhasDoPeriodo(const Banco& banco, const Bimestre& periodo);
 // Lines of the section's catalogue (the first section's by TIPOMOVIMENTO at
 // most 1) that have no row in any period or one of the period.
-int LinhasPrincipaisVisiveis(const Banco& banco, const QString& catalogo, const QString& bim);
+int LinhasPrincipaisVisiveis(const Banco& banco, const QString& catalogo, const Bimestre& periodo);
 // The seeding of sections 1 to the last, in their order.
 void SemeiaSecoes(const Banco& banco, const Forma& forma, const Contexto& ctx);
 // Inicial of every line 1..ultimo of the period set to the previous period's,
@@ -255,6 +255,7 @@ struct ResumoEnsino
     Moeda aplicado, magisterio, percentualMagisterio;
     std::optional<Moeda> percentual, complementacao;
 };
-ResumoEnsino ResumoDoPeriodo(const Banco& banco, const QString& codigoOrgao, const QString& bim);
+ResumoEnsino ResumoDoPeriodo(const Banco& banco, const QString& codigoOrgao,
+                             const Bimestre& periodo);
 
 } // namespace Anexo11

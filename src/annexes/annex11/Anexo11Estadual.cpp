@@ -199,7 +199,7 @@ void PreencheGrid(const Banco& banco, const Anexo11::Forma& forma, const Context
                          QStringLiteral("SELECT COUNT(*) FROM %1 WHERE {secaoCatalogo} <= 1"))
                          .arg(Identificador(forma.catalogo)))
             .toLongLong() > 0;
-    if (temPrincipais && LinhasPrincipaisVisiveis(banco, forma.catalogo, ctx.bim) == 0) {
+    if (temPrincipais && LinhasPrincipaisVisiveis(banco, forma.catalogo, ctx.periodo) == 0) {
         // A new period: its lines start from the previous period's Inicial.
         const bool municipio = ctx.letra() == QLatin1Char('P');
         const int ultima = municipio ? (ctx.bimestre01() ? 0 : 111) : 108;
@@ -211,14 +211,15 @@ void PreencheGrid(const Banco& banco, const Anexo11::Forma& forma, const Context
                     "{movimento} p WHERE p.{periodo} = ? AND p.{campo} = ? ORDER BY "
                     "p.rowid LIMIT 1), 0), 0, 0, 0 WHERE NOT EXISTS (SELECT 1 FROM "
                     "{movimento} WHERE {periodo} = ? AND {campo} = ?)")),
-                {ctx.bim, campo, ctx.periodoAnterior(), campo, ctx.bim, campo});
+                {ctx.periodo.chave(), campo, ctx.periodoAnterior().chave(), campo,
+                 ctx.periodo.chave(), campo});
     }
     SemeiaSecoes(banco, forma, ctx);
 }
 
-void importaanexo1(const Banco& banco, const QString& bim)
+void importaanexo1(const Banco& banco, const Bimestre& periodo)
 {
-    Anexo11::importaanexo1(banco, Forma(), bim, true);
+    Anexo11::importaanexo1(banco, Forma(), periodo, true);
 }
 
 } // namespace Anexo11Estadual

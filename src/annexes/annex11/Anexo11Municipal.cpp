@@ -188,8 +188,8 @@ void PreencheGrid(const Banco& banco, const Anexo11::Forma& forma, const Context
         todos << v;
     const int total = ctx.esfera == QLatin1String("M") ? 130 : 123;
     const auto completa = [&] {
-        const int n = LinhasDoPeriodo(banco, ctx.bim);
-        if (n > 0 && n < total) InsereLinhas(banco, ctx.bim, 1, total, todos);
+        const int n = LinhasDoPeriodo(banco, ctx.periodo);
+        if (n > 0 && n < total) InsereLinhas(banco, ctx.periodo, 1, total, todos);
     };
     completa();
     const QString principal = forma.catalogoPrincipal(ctx);
@@ -200,14 +200,14 @@ void PreencheGrid(const Banco& banco, const Anexo11::Forma& forma, const Context
                          .arg(Identificador(principal)))
             .toLongLong() > 0;
     // A new period: its main lines have rows only in earlier periods.
-    if (temPrincipais && LinhasPrincipaisVisiveis(banco, principal, ctx.bim) == 0) {
+    if (temPrincipais && LinhasPrincipaisVisiveis(banco, principal, ctx.periodo) == 0) {
         if (ctx.letra() == QLatin1Char('P')) {
             for (int campo = 1; campo <= 130; ++campo) {
                 Consulta c = banco.consulta(
                     Anexo11::ComMovimento(QStringLiteral(
                         "SELECT {inicial}, {atualizada}, {ateBimestre} FROM {movimento} "
                         "WHERE {periodo} = ? AND {campo} = ? ORDER BY rowid LIMIT 1")),
-                    {ctx.periodoAnterior(), campo});
+                    {ctx.periodoAnterior().chave(), campo});
                 const QVariant zero = QVariant::fromValue(Moeda());
                 const QVariantList anterior =
                     c.eof() ? QVariantList{zero, zero, zero}
@@ -223,11 +223,11 @@ void PreencheGrid(const Banco& banco, const Anexo11::Forma& forma, const Context
                                   "?, ?, ?, 0, 0 "
                                   "WHERE NOT EXISTS (SELECT 1 FROM {movimento} WHERE "
                                   "{periodo} = ? AND {campo} = ?)")),
-                              QVariantList{ctx.bim, campo} + anterior +
-                                  QVariantList{ctx.bim, campo});
+                              QVariantList{ctx.periodo.chave(), campo} + anterior +
+                                  QVariantList{ctx.periodo.chave(), campo});
             }
         } else {
-            InsereLinhas(banco, ctx.bim, 1, 123,
+            InsereLinhas(banco, ctx.periodo, 1, 123,
                          {Inicial, Atualizada, AteBimestre, Rpnp, Percentual});
         }
         completa();
@@ -251,9 +251,9 @@ int ExcluiCamposDuplicados(const Banco& banco)
     return n;
 }
 
-void importaanexo1(const Banco& banco, const QString& bim)
+void importaanexo1(const Banco& banco, const Bimestre& periodo)
 {
-    Anexo11::importaanexo1(banco, Forma(), bim, false);
+    Anexo11::importaanexo1(banco, Forma(), periodo, false);
 }
 
 } // namespace Anexo11Municipal

@@ -20,6 +20,6 @@ void PreencheGrid(const Banco& banco, const Anexo11::Forma& forma, const Anexo11
 int ExcluiCamposDuplicados(const Banco& banco);
 
 // Lines 1 to 26 and 52 to 59 of the period rebuilt from Annex 01 (DerivacaoAnexo01.h).
-void importaanexo1(const Banco& banco, const QString& bim);
+void importaanexo1(const Banco& banco, const Bimestre& periodo);
 
 } // namespace Anexo11Municipal

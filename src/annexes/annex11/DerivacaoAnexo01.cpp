@@ -77,14 +77,14 @@ enum ChaveFuncao { Funcao = 4, SubFuncao = 5 };
 
 } // namespace
 
-ValoresLinhas LinhasDoAnexo01(const Banco& banco, const QString& bim)
+ValoresLinhas LinhasDoAnexo01(const Banco& banco, const Bimestre& periodo)
 {
     ValoresLinhas v = LinhasZeradas(1, 59, NoBimestre + 1);
     const TabelaAnexo& receita = Descricao01::Receita();
     for (Consulta c = banco.consulta(
              ComTabelasAnexo01(QStringLiteral("SELECT %1 FROM {receita} WHERE {periodo} = ?"))
                  .arg(Lidas(receita, 0, ColunasReceita)),
-             {bim});
+             {periodo.chave()});
          !c.eof(); c.proximo()) {
         if (c.nulo(receita.campo())) continue;
         const QString codigo = c.texto(0);
@@ -104,7 +104,7 @@ ValoresLinhas LinhasDoAnexo01(const Banco& banco, const QString& bim)
                                               "AND %2 = '12'"))
                  .arg(Lidas(funcao, SubFuncao, ColunasFuncao),
                       Identificador(funcao.chaves.at(Funcao))),
-             {bim});
+             {periodo.chave()});
          !c.eof(); c.proximo()) {
         if (c.nulo(funcao.chaves.at(SubFuncao))) continue;
         const QString sub = c.texto(0);
@@ -118,19 +118,19 @@ ValoresLinhas LinhasDoAnexo01(const Banco& banco, const QString& bim)
     return v;
 }
 
-void importaanexo1(const Banco& banco, const Forma& forma, const QString& bim, bool noBimestre)
+void importaanexo1(const Banco& banco, const Forma& forma, const Bimestre& periodo, bool noBimestre)
 {
-    const ValoresLinhas derivadas = LinhasDoAnexo01(banco, bim);
+    const ValoresLinhas derivadas = LinhasDoAnexo01(banco, periodo);
     // The period as stored, with the derived lines in place, summed as the window sums it.
     Contexto ctx;
-    ctx.bim = bim;
+    ctx.periodo = periodo;
     Dados d;
     d.valores = LinhasZeradas(1, forma.ultimaLinha, QuantidadeValores);
     for (Consulta c = banco.consulta(
              ComMovimento(QStringLiteral("SELECT {campo}, {inicial}, {atualizada}, {ateBimestre}, "
                                          "{liquidadas}, {rpnp}, {cancelado} FROM "
                                          "{movimento} WHERE {periodo} = ? ORDER BY rowid DESC")),
-             {bim});
+             {periodo.chave()});
          !c.eof(); c.proximo()) {
         const int campo = int(c.inteiro(0));
         if (campo < 1 || campo > forma.ultimaLinha) continue;
@@ -159,9 +159,9 @@ void importaanexo1(const Banco& banco, const Forma& forma, const QString& bim, b
     banco.executa(ComMovimento(QStringLiteral(
                       "DELETE FROM {movimento} WHERE {periodo} = ? AND ({campo} <= 26 OR "
                       "{campo} BETWEEN 52 AND 59)")),
-                  {bim});
+                  {periodo.chave()});
     for (int campo : campos) {
-        QVariantList p{bim,
+        QVariantList p{periodo.chave(),
                        campo,
                        QVariant::fromValue(d.valor(campo, Inicial)),
                        QVariant::fromValue(d.valor(campo, Atualizada)),

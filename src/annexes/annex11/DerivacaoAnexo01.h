@@ -12,7 +12,8 @@
 namespace Anexo11 {
 
 // The accumulated lines, NoBimestre as the ninth value.
-ValoresLinhas LinhasDoAnexo01(const Banco& banco, const QString& bim);
-void importaanexo1(const Banco& banco, const Forma& forma, const QString& bim, bool noBimestre);
+ValoresLinhas LinhasDoAnexo01(const Banco& banco, const Bimestre& periodo);
+void importaanexo1(const Banco& banco, const Forma& forma, const Bimestre& periodo,
+                   bool noBimestre);
 
 } // namespace Anexo11

@@ -153,15 +153,14 @@ Moeda PercentualMinimo(const QString& codigoOrgao)
     return Moeda::deInteiro(Municipal(codigoOrgao) ? 15 : 12);
 }
 
-bool InicialEditavel(const QString& bimReferencia)
+bool InicialEditavel(const Bimestre& periodo)
 {
-    return bimReferencia <= QLatin1String("201601") &&
-           Bimestre::DaChave(bimReferencia).numero() == 1;
+    return periodo.ano() <= 2016 && periodo.numero() == 1;
 }
 
-bool RpnpVisivel(const QString& bimReferencia)
+bool RpnpVisivel(const Bimestre& periodo)
 {
-    return Bimestre::DaChave(bimReferencia).numero() == 6;
+    return periodo.numero() == 6;
 }
 
 Moeda Percentual(Moeda dividendo, Moeda divisor)
@@ -179,7 +178,7 @@ const ValoresLinhas& ControleDe(const Dados& d, int secao)
     return d.controle[indiceControle(secao)];
 }
 
-void Totaliza(Dados& d, const QString& codigoOrgao, const QString& bimReferencia)
+void Totaliza(Dados& d, const QString& codigoOrgao, const Bimestre& periodo)
 {
     ValoresLinhas& v = d.movimento;
     for (int campo = 1; campo <= 59; ++campo)
@@ -205,8 +204,7 @@ void Totaliza(Dados& d, const QString& codigoOrgao, const QString& bimReferencia
     // bimester, when the unpaid commitments are registered.
     const Moeda base = v[LinhaBase][AteBimestre];
     const QVector<Moeda>& computada = v[LinhaComputada];
-    const Moeda aplicada =
-        RpnpVisivel(bimReferencia) ? computada[AteBimestre] : computada[Liquidadas];
+    const Moeda aplicada = RpnpVisivel(periodo) ? computada[AteBimestre] : computada[Liquidadas];
     const Moeda minimo = ParcelaPercentual(base, PercentualMinimo(codigoOrgao));
     v[LinhaPercentual] = QVector<Moeda>(Colunas);
     v[LinhaDiferenca] = QVector<Moeda>(Colunas);
@@ -236,13 +234,14 @@ const QString& semOitava()
 
 } // namespace
 
-void Prepara(const Banco& banco, const QString& codigoOrgao, const QString& bimReferencia)
+void Prepara(const Banco& banco, const QString& codigoOrgao, const Bimestre& periodo)
 {
     const bool municipal = Municipal(codigoOrgao);
-    const QString primeiro = Bimestre::DaChave(bimReferencia).doAno(1).chave();
+    const QString chave = periodo.chave();
+    const QString primeiro = periodo.doAno(1).chave();
     Transacao tr(banco);
     ValoresLinhas iniciais;
-    if (bimReferencia > primeiro) {
+    if (periodo.numero() > 1) {
         // The initial values are typed in the first bimester and carried to every
         // later one; the subfunction lines keep theirs, typed in every bimester.
         const TabelaAnexo& m = Descricao12::Movimento();
@@ -253,16 +252,15 @@ void Prepara(const Banco& banco, const QString& codigoOrgao, const QString& bimR
                           .arg(Identificador(Movimento().tabela),
                                Identificador(Movimento().colunas.at(Inicial)),
                                Identificador(m.periodo), Identificador(m.campo())),
-                      {primeiro, bimReferencia, LinhaComputada, primeiro});
-        const ValoresLinhas anterior =
-            CarregaMovimento(banco, Movimento(), Bimestre::DaChave(primeiro));
+                      {primeiro, chave, LinhaComputada, primeiro});
+        const ValoresLinhas anterior = CarregaMovimento(banco, Movimento(), periodo.doAno(1));
         for (auto it = anterior.constBegin(); it != anterior.constEnd(); ++it)
             if (it.key() >= 1 && it.key() <= LinhaComputada)
                 iniciais[it.key()] = {it->value(Inicial)};
     }
-    CompletaMovimento(banco, Movimento(), Bimestre::DaChave(bimReferencia), iniciais);
+    CompletaMovimento(banco, Movimento(), periodo, iniciais);
     for (int secao : SecoesControle)
-        CompletaMovimento(banco, Controle(secao, municipal), Bimestre::DaChave(bimReferencia));
+        CompletaMovimento(banco, Controle(secao, municipal), periodo);
     // The registered-commitments labels follow the exercise year in every period.
     const QString rotulos = QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
                                 .arg(Identificador(Controle(6, municipal).tabela),
@@ -278,45 +276,44 @@ void Prepara(const Banco& banco, const QString& codigoOrgao, const QString& bimR
     if (banco
             .escalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?")
                          .arg(minimo, Identificador(m.periodo)),
-                     {bimReferencia})
+                     {chave})
             .toLongLong() > LinhasControle)
         banco.executa(
             QStringLiteral("DELETE FROM %1 WHERE %2 > 7").arg(minimo, Identificador(m.campo())));
     tr.confirma();
 }
 
-Dados Carrega(const Banco& banco, const QString& codigoOrgao, const QString& bimReferencia)
+Dados Carrega(const Banco& banco, const QString& codigoOrgao, const Bimestre& periodo)
 {
-    Prepara(banco, codigoOrgao, bimReferencia);
+    Prepara(banco, codigoOrgao, periodo);
     Dados d;
-    d.movimento = CarregaMovimento(banco, Movimento(), Bimestre::DaChave(bimReferencia));
+    d.movimento = CarregaMovimento(banco, Movimento(), periodo);
     for (int secao : SecoesControle)
-        ControleDe(d, secao) = CarregaMovimento(banco, Controle(secao, Municipal(codigoOrgao)),
-                                                Bimestre::DaChave(bimReferencia));
-    Totaliza(d, codigoOrgao, bimReferencia);
+        ControleDe(d, secao) =
+            CarregaMovimento(banco, Controle(secao, Municipal(codigoOrgao)), periodo);
+    Totaliza(d, codigoOrgao, periodo);
     return d;
 }
 
-void Grava(const Banco& banco, const QString& codigoOrgao, const QString& bimReferencia, Dados d)
+void Grava(const Banco& banco, const QString& codigoOrgao, const Bimestre& periodo, Dados d)
 {
-    Totaliza(d, codigoOrgao, bimReferencia);
+    Totaliza(d, codigoOrgao, periodo);
     Transacao tr(banco);
-    GravaMovimento(banco, Movimento(), Bimestre::DaChave(bimReferencia), d.movimento);
+    GravaMovimento(banco, Movimento(), periodo, d.movimento);
     for (int secao : SecoesControle)
-        GravaMovimento(banco, Controle(secao, Municipal(codigoOrgao)),
-                       Bimestre::DaChave(bimReferencia), ControleDe(d, secao));
+        GravaMovimento(banco, Controle(secao, Municipal(codigoOrgao)), periodo,
+                       ControleDe(d, secao));
     banco.executa(semOitava());
     tr.confirma();
 }
 
-QString Assinatura(const Banco& banco, const QString& bimReferencia)
+QString Assinatura(const Banco& banco, const Bimestre& periodo)
 {
     QStringList r;
     // Only the table names are read: either kind of body's tables serve.
     for (const TabelaMovimento* t :
          {&Movimento(), &Controle(6, true), &Controle(7, true), &Controle(8, true)})
-        r << AssinaturaMovimento(banco, t->tabela, Bimestre::DaChave(bimReferencia))
-          << QStringLiteral("#");
+        r << AssinaturaMovimento(banco, t->tabela, periodo) << QStringLiteral("#");
     return r.join(QLatin1Char('\n'));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "annexes/frames/Movimento.h"
+#include "platform/Bimestre.h"
 
 #include <QList>
 #include <QString>
@@ -59,9 +60,9 @@ QString Catalogo(const QString& codigoOrgao);
 // 15 for a municipal executive, 12 for any other body.
 Moeda PercentualMinimo(const QString& codigoOrgao);
 // The initial-value columns are typed in the first bimester; later bimesters carry them.
-bool InicialEditavel(const QString& bimReferencia);
+bool InicialEditavel(const Bimestre& periodo);
 // The registered unpaid commitments are reported in the last bimester.
-bool RpnpVisivel(const QString& bimReferencia);
+bool RpnpVisivel(const Bimestre& periodo);
 
 // 100 x dividendo / divisor, to four decimals; zero for a zero divisor.
 Moeda Percentual(Moeda dividendo, Moeda divisor);
@@ -76,18 +77,18 @@ const ValoresLinhas& ControleDe(const Dados& d, int secao);
 
 // Every computed line, total and percentage of the statement, in the
 // statement's order, for the body and the period.
-void Totaliza(Dados& d, const QString& codigoOrgao, const QString& bimReferencia);
+void Totaliza(Dados& d, const QString& codigoOrgao, const Bimestre& periodo);
 // Every line of the period the tables lack, at zero, the initial values carried
 // from the first bimester; stray control lines removed. One transaction.
-void Prepara(const Banco& banco, const QString& codigoOrgao, const QString& bimReferencia);
+void Prepara(const Banco& banco, const QString& codigoOrgao, const Bimestre& periodo);
 // Prepara, then the period's lines, recomputed.
-Dados Carrega(const Banco& banco, const QString& codigoOrgao, const QString& bimReferencia);
+Dados Carrega(const Banco& banco, const QString& codigoOrgao, const Bimestre& periodo);
 // Recomputes, then replaces the period's rows of the four tables in one
 // transaction: on any error nothing changes and ErroBanco is thrown.
-void Grava(const Banco& banco, const QString& codigoOrgao, const QString& bimReferencia, Dados d);
+void Grava(const Banco& banco, const QString& codigoOrgao, const Bimestre& periodo, Dados d);
 // What the period's rows of the four tables hold, to tell whether someone else
 // (an import) changed them since they were read.
-QString Assinatura(const Banco& banco, const QString& bimReferencia);
+QString Assinatura(const Banco& banco, const Bimestre& periodo);
 
 // Row label of the control tables, counted back from the exercise year: kind 2
 // commitments inscribed, 3 cancelled or prescribed, 4 minimum percentage not met.

@@ -119,9 +119,9 @@ void Totaliza(ValoresLinhas& v)
     v[Compensacao][B] = g - h >= f ? Moeda() : (g > f ? f - g + h : h);
 }
 
-ValoresLinhas Carrega(const Banco& banco, const QString& bimReferencia)
+ValoresLinhas Carrega(const Banco& banco, const Bimestre& periodo)
 {
-    ValoresLinhas v = CarregaMovimento(banco, Tabela(), Bimestre::DaChave(bimReferencia));
+    ValoresLinhas v = CarregaMovimento(banco, Tabela(), periodo);
     // Lines of the newer numbering beyond 47 are no lines of this form.
     for (auto it = v.begin(); it != v.end();)
         it = it.key() > Compensacao ? v.erase(it) : std::next(it);
@@ -129,23 +129,22 @@ ValoresLinhas Carrega(const Banco& banco, const QString& bimReferencia)
     return v;
 }
 
-void Grava(const Banco& banco, const QString& bimReferencia, ValoresLinhas v)
+void Grava(const Banco& banco, const Bimestre& periodo, ValoresLinhas v)
 {
     Totaliza(v);
     Transacao tr(banco);
     banco.executa(QStringLiteral("DELETE FROM %1 WHERE BimReferencia = ?")
                       .arg(Identificador(Descricao12::TabelaEvolucao())),
-                  {bimReferencia});
-    GravaMovimento(banco, Tabela(), Bimestre::DaChave(bimReferencia), v);
+                  {periodo.chave()});
+    GravaMovimento(banco, Tabela(), periodo, v);
     tr.confirma();
 }
 
-QString TituloPeriodo(const QString& bimReferencia)
+QString TituloPeriodo(const Bimestre& periodo)
 {
     // The period's own year, not the year the program was built for.
-    const Bimestre b = Bimestre::DaChave(bimReferencia);
-    return (b.numero() == 3 ? QStringLiteral("Jan a Jun/") : QStringLiteral("Jan a Dez/")) +
-           b.textoAno();
+    return (periodo.numero() == 3 ? QStringLiteral("Jan a Jun/") : QStringLiteral("Jan a Dez/")) +
+           periodo.textoAno();
 }
 
 } // namespace Anexo12Mun

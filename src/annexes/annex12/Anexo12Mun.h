@@ -1,6 +1,7 @@
 #pragma once
 
 #include "annexes/frames/Movimento.h"
+#include "platform/Bimestre.h"
 
 // The older municipal form of the health-spending statement: lines 1 to 44 of
 // the movement table under a numbering of its own (1 to 14 revenue, 15 to 22
@@ -29,11 +30,11 @@ bool Digitada(int campo, int coluna);
 // Every sub-total, total and percentage from the typed lines. A percentage
 // whose base is zero keeps what it held.
 void Totaliza(ValoresLinhas& v);
-ValoresLinhas Carrega(const Banco& banco, const QString& bimReferencia);
+ValoresLinhas Carrega(const Banco& banco, const Bimestre& periodo);
 // Replaces the period's rows (and clears its evolution rows) in one transaction.
-void Grava(const Banco& banco, const QString& bimReferencia, ValoresLinhas v);
+void Grava(const Banco& banco, const Bimestre& periodo, ValoresLinhas v);
 // The heading over the realised columns: "Jan a Jun/2016" in the third bimester of 2016,
 // "Jan a Dez/2016" in its other bimesters.
-QString TituloPeriodo(const QString& bimReferencia);
+QString TituloPeriodo(const Bimestre& periodo);
 
 } // namespace Anexo12Mun

@@ -741,7 +741,7 @@ constexpr qint64 Provisorio = 0; // no row has it
 
 QString podeInserir(const QString& bim, Razao& r)
 {
-    return r.bimestreFechado(bim) ? MsgBimestreFechado : QString();
+    return r.bimestreFechado(Bimestre::DaChave(bim)) ? MsgBimestreFechado : QString();
 }
 
 Resultado insereEmpenhoNaRazao(const Banco& b, const QString& bim, Razao& r, const Empenho& e)
@@ -809,9 +809,7 @@ QString dataAntesDoEmpenho(Razao& r, qint64 idEmpenho, const QDate& dataLiquidac
 } // namespace
 
 Cadeia::Cadeia(const Sessao& sessao, FalhaRotina falha, Razao* razao, bool importada)
-    : m_sessao(sessao), m_falha(std::move(falha)),
-      m_bimestre(sessao.periodo.ano() > 0 ? sessao.periodo.chave() : QString()), m_razao(razao),
-      m_importada(importada)
+    : m_sessao(sessao), m_falha(std::move(falha)), m_razao(razao), m_importada(importada)
 {
 }
 
@@ -829,7 +827,7 @@ QString Cadeia::recusaValor(const Moeda& valor) const
 Resultado Cadeia::insere(const Empenho& e)
 {
     const Banco& b = m_sessao.banco;
-    const QString& bim = m_bimestre;
+    const QString bim = m_sessao.chavePeriodo();
     if (const QString m = recusaValor(e.valor); !m.isEmpty()) return recusa(m);
     if (Razao* r = razao()) return insereEmpenhoNaRazao(b, bim, *r, e);
     return executa(b, [&] {
@@ -850,7 +848,7 @@ Resultado Cadeia::insere(const Empenho& e)
 Resultado Cadeia::atualiza(const Empenho& e)
 {
     const Banco& b = m_sessao.banco;
-    const QString& bim = m_bimestre;
+    const QString bim = m_sessao.chavePeriodo();
     if (m_razao) m_razao->invalida(); // the tables change beside it
     if (const QString m = recusaValor(e.valor); !m.isEmpty()) return recusa(m);
     return executa(b, [&] {
@@ -879,7 +877,7 @@ Resultado Cadeia::atualiza(const Empenho& e)
 Resultado Cadeia::insere(const Liquidacao& l)
 {
     const Banco& b = m_sessao.banco;
-    const QString& bim = m_bimestre;
+    const QString bim = m_sessao.chavePeriodo();
     if (const QString m = recusaValor(l.valor); !m.isEmpty()) return recusa(m);
     if (Razao* r = razao()) {
         if (const QString m = dataAntesDoEmpenho(*r, l.idEmpenho, l.dataLiquidacao); !m.isEmpty())
@@ -896,7 +894,7 @@ Resultado Cadeia::insere(const Liquidacao& l)
 Resultado Cadeia::atualiza(const Liquidacao& l)
 {
     const Banco& b = m_sessao.banco;
-    const QString& bim = m_bimestre;
+    const QString bim = m_sessao.chavePeriodo();
     if (m_razao) m_razao->invalida(); // the tables change beside it
     if (const QString m = recusaValor(l.valor); !m.isEmpty()) return recusa(m);
     if (const auto g = guardado(b, Nivel::Liquidacao, l.id)) {
@@ -910,7 +908,7 @@ Resultado Cadeia::atualiza(const Liquidacao& l)
 Resultado Cadeia::insere(const Pagamento& p)
 {
     const Banco& b = m_sessao.banco;
-    const QString& bim = m_bimestre;
+    const QString bim = m_sessao.chavePeriodo();
     if (const QString m = recusaValor(p.valor); !m.isEmpty()) return recusa(m);
     if (Razao* r = razao())
         return insereFilhoNaRazao(b, bim, *r, Nivel::Pagamento, p.idLiquidacao, p.valor, p.retencao,
@@ -921,7 +919,7 @@ Resultado Cadeia::insere(const Pagamento& p)
 
 Resultado Cadeia::atualiza(const Pagamento& p)
 {
-    const QString& bim = m_bimestre;
+    const QString bim = m_sessao.chavePeriodo();
     if (m_razao) m_razao->invalida(); // the tables change beside it
     if (const QString m = recusaValor(p.valor); !m.isEmpty()) return recusa(m);
     SomasBanco s(m_sessao, m_falha);
@@ -931,7 +929,7 @@ Resultado Cadeia::atualiza(const Pagamento& p)
 Resultado Cadeia::insere(Nivel nivel, const Anulacao& a)
 {
     const Banco& b = m_sessao.banco;
-    const QString& bim = m_bimestre;
+    const QString bim = m_sessao.chavePeriodo();
     if (const QString m = recusaValor(a.valor); !m.isEmpty()) return recusa(m);
     if (Razao* r = razao()) return insereAnulacaoNaRazao(b, bim, *r, nivel, a);
     SomasBanco s(m_sessao, m_falha);
@@ -942,7 +940,7 @@ Resultado Cadeia::insere(Nivel nivel, const Anulacao& a)
 Resultado Cadeia::atualiza(Nivel nivel, const Anulacao& a)
 {
     const Banco& b = m_sessao.banco;
-    const QString& bim = m_bimestre;
+    const QString bim = m_sessao.chavePeriodo();
     if (m_razao) m_razao->invalida(); // the tables change beside it
     if (const QString m = recusaValor(a.valor); !m.isEmpty()) return recusa(m);
     const auto g = guardado(b, nivel, a.id);

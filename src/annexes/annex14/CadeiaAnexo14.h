@@ -156,7 +156,6 @@ private:
     QString recusaValor(const Moeda& valor) const;
     Sessao m_sessao;
     FalhaRotina m_falha;
-    QString m_bimestre; // the period's stored key; empty while none is open
     Razao* m_razao = nullptr;
     bool m_importada = false;
 };

@@ -114,7 +114,7 @@ ComandoLista ComandoEmpenhos(const QString& esfera, const FiltroEmpenhos& filtro
         condicao(filtro) +
         QStringLiteral(" ORDER BY {periodo} DESC, {notaEmpenho} DESC LIMIT ? OFFSET ?) m") +
         JuncoesEmpenho + QStringLiteral(" ORDER BY m.{periodo} DESC, m.{notaEmpenho} DESC"));
-    c.parametros = {esfera, filtro.bimestre, limite, deslocamento};
+    c.parametros = {esfera, filtro.periodo.chave(), limite, deslocamento};
     return c;
 }
 
@@ -129,7 +129,7 @@ qint64 ContaEmpenhos(const Banco& b, const FiltroEmpenhos& filtro)
     return escalar(b,
                    ComTabelasAnexo14(QStringLiteral("SELECT count(*) FROM {empenho} WHERE ")) +
                        condicao(filtro),
-                   {filtro.bimestre})
+                   {filtro.periodo.chave()})
         .toLongLong();
 }
 
@@ -162,7 +162,7 @@ Moeda TotalEmpenhado(const Banco& b, const FiltroEmpenhos& filtro)
             .arg(ReciboComparadoSql(QStringLiteral("r.{reciboLicitacao}")),
                  ReciboComparadoSql(QStringLiteral("m.{reciboLicitacao}"))) +
         c + QStringLiteral(" AND m.{tipoDoEmpenho} IS NOT NULL AND m.{tipoDoEmpenho} <> 4");
-    return Moeda::deBruto(escalar(b, sql, {filtro.bimestre}).toLongLong());
+    return Moeda::deBruto(escalar(b, sql, {filtro.periodo.chave()}).toLongLong());
 }
 
 Consulta EmpenhoPorId(const Sessao& s, qint64 id)

@@ -22,7 +22,7 @@ namespace Anexo14 {
 // `anteriores` every period up to it.
 struct FiltroEmpenhos
 {
-    QString bimestre;
+    Bimestre periodo;
     bool anteriores = false;
 };
 

@@ -489,8 +489,9 @@ bool Razao::duplicado(const RegistroEmpenho& e)
     return dados().unicos.contains(e.chaveUnica);
 }
 
-bool Razao::bimestreFechado(const QString& bimestre)
+bool Razao::bimestreFechado(const Bimestre& periodo)
 {
+    const QString bimestre = periodo.chave();
     Dados& d = dados();
     // Every insert of a run asks of the open period.
     if (d.ultimoFechado && d.ultimoFechado->first == bimestre) return d.ultimoFechado->second;

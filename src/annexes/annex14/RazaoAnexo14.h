@@ -102,7 +102,7 @@ public:
     static RegistroEmpenho registro(const Empenho& e);
     // Whether a commitment other than a reinforcement has these unique keys.
     bool duplicado(const RegistroEmpenho& e);
-    bool bimestreFechado(const QString& bimestre);
+    bool bimestreFechado(const Bimestre& periodo);
     bool empresa();
     std::optional<ClasseRetencao> classe(qint64 idRetencao);
 

@@ -92,7 +92,7 @@ const QString CamposClassificacao =
     QStringLiteral("o.codigo || u.codigo, fu.Codigo || sf.Codigo, pg.codigo || pj.codigo, "
                    "ca.Codigo || gr.Codigo || mo.Codigo || el.Codigo");
 
-QList<Lista> listas(const Sessao& s, const QString& bim)
+QList<Lista> listas(const Sessao& s, const Bimestre& periodo)
 {
     const bool municipal = RetornaEsfera(s) == QLatin1String("M");
     const QString fonte =
@@ -246,7 +246,7 @@ QList<Lista> listas(const Sessao& s, const QString& bim)
              ComTabelasAnexo14(QStringLiteral("FROM {anulacao} a JOIN {empenho} m ON "
                                               "m.{idEmpenho} = a.{empenhoDaAnulacao} ")) +
              Classificacao + QStringLiteral("WHERE a.{periodo} = ? ORDER BY a.{idAnulacao}"),
-         {bim}},
+         {periodo.chave()}},
         {"Lista de Anula&ccedil;&otilde;es de Liquida&ccedil;&otilde;es",
          "N&atilde;o h&aacute; valores de Anula&ccedil;&otilde;es de Liquida&ccedil;&otilde;es "
          "dispon&iacute;veis",
@@ -268,7 +268,7 @@ QList<Lista> listas(const Sessao& s, const QString& bim)
                                               "l.{empenhoDaLiquidacao} ")) +
              Classificacao +
              QStringLiteral("WHERE a.{periodo} = ? ORDER BY a.{idAnulacaoLiquidacao}"),
-         {bim}},
+         {periodo.chave()}},
         {"Lista de Anula&ccedil;&otilde;es de Pagamentos",
          "N&atilde;o h&aacute; valores de Anula&ccedil;&otilde;es de Pagamentos dispon&iacute;veis",
          "<strong>Quantidade de Anula&ccedil;&otilde;es de Pagamentos: ",
@@ -294,7 +294,7 @@ QList<Lista> listas(const Sessao& s, const QString& bim)
                                               "m.{idEmpenho} = l.{empenhoDaLiquidacao} ")) +
              Classificacao +
              QStringLiteral("WHERE a.{periodo} = ? ORDER BY a.{idAnulacaoDoPagamento}"),
-         {bim}},
+         {periodo.chave()}},
     };
 }
 
@@ -376,7 +376,7 @@ void escreveLista(const Banco& b, QStringList& saida, const Lista& l)
 QStringList LinhasRelatorioHtml(const Sessao& s)
 {
     QStringList saida{MontaCabecalhoHTML(QStringLiteral(" Anexo 14"))};
-    for (const Lista& l : listas(s, s.chavePeriodo()))
+    for (const Lista& l : listas(s, s.periodo))
         escreveLista(s.banco, saida, l);
     saida << QStringLiteral("</body></html>");
     return saida;

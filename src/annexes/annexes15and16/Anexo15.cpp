@@ -124,7 +124,7 @@ const QList<Formula>& FormulasConsorcio()
     return f;
 }
 
-QMap<QPair<int, int>, Moeda> LinhasDoOrgao(const Banco& banco, const QString& bimReferencia)
+QMap<QPair<int, int>, Moeda> LinhasDoOrgao(const Banco& banco, const Bimestre& periodo)
 {
     QMap<QPair<int, int>, Moeda> r;
     for (Consulta c = banco.consulta(
@@ -132,7 +132,7 @@ QMap<QPair<int, int>, Moeda> LinhasDoOrgao(const Banco& banco, const QString& bi
                  "SELECT k.{variante}, k.{ordenador}, m.{liquidadas} FROM {movimento} m "
                  "INNER JOIN {catalogo} k ON k.{idCatalogo} = m.{campo} WHERE "
                  "m.{periodo} = ? AND m.{pessoa} IS NULL ORDER BY m.{idMovimento} DESC")),
-             {bimReferencia});
+             {periodo.chave()});
          !c.eof(); c.proximo())
         // Read last to first: the first row of a line is the one kept.
         r.insert({int(c.inteiro(0)), int(c.inteiro(1))}, Moeda::deBruto(c.valor(2).toLongLong()));
@@ -156,11 +156,10 @@ const QString& SqlRclAnexo03()
 
 } // namespace
 
-Moeda RclAnexo03(const Banco& banco, const QString& bimReferencia)
+Moeda RclAnexo03(const Banco& banco, const Bimestre& periodo)
 {
     const QVariant v = banco.escalar(
-        SqlRclAnexo03(),
-        {bimReferencia, QStringLiteral("TOT") + Bimestre::DaChave(bimReferencia).textoNumero()});
+        SqlRclAnexo03(), {periodo.chave(), QStringLiteral("TOT") + periodo.textoNumero()});
     return Moeda::deBruto(v.toLongLong());
 }
 
@@ -286,7 +285,7 @@ Dados Carrega(const Banco& banco, const Contexto& c)
     Dados d;
     d.variante = VarianteDoMenu(c.tipoMenu);
     d.limites = LimitesDoOrgao(c.tipoMenu, c.codigoOrgao);
-    d.rcl = RclAnexo03(banco, c.bimReferencia);
+    d.rcl = RclAnexo03(banco, c.periodo);
     const int ultima = ultimaDoOrgao(c.tipoMenu);
     const QMap<int, int> ids = idsDaVariante(banco, d.variante);
     exigeLinhas(ids, ultima);
@@ -297,12 +296,12 @@ Dados Carrega(const Banco& banco, const Contexto& c)
             banco
                 .escalar(
                     D::Sql(QStringLiteral("SELECT COUNT(*) FROM {movimento} WHERE {periodo} = ?")),
-                    {c.bimReferencia})
+                    {c.periodo.chave()})
                 .toLongLong() == 0;
         ValoresLinhas iniciais;
         if (novo && d.variante == VarianteOrgao)
             iniciais.insert(ids.value(LinhaRcl), {d.rcl, Moeda()});
-        CompletaMovimento(banco, t, Bimestre::DaChave(c.bimReferencia), iniciais);
+        CompletaMovimento(banco, t, c.periodo, iniciais);
         // The captions name the body's own rates, whatever its variant.
         const QMap<int, int> v1 =
             d.variante == VarianteOrgao ? ids : idsDaVariante(banco, VarianteOrgao);
@@ -312,7 +311,7 @@ Dados Carrega(const Banco& banco, const Contexto& c)
                                   "UPDATE {catalogo} SET {descricao} = ? WHERE {idCatalogo} = ?")),
                               {TextoLimite(l, d.limites), v1.value(l)});
         if (TemApuracao(c.tipoMenu) && ApuracaoCalculada(c.tipoMenu)) {
-            ValoresLinhas v = CarregaMovimento(banco, t, Bimestre::DaChave(c.bimReferencia));
+            ValoresLinhas v = CarregaMovimento(banco, t, c.periodo);
             ValoresLinhas porLinha;
             for (auto it = ids.constBegin(); it != ids.constEnd(); ++it)
                 porLinha.insert(it.key(), v.value(it.value()));
@@ -323,7 +322,7 @@ Dados Carrega(const Banco& banco, const Contexto& c)
                                   "UPDATE {movimento} SET {liquidadas} = ?, {inscritas} = 0 WHERE "
                                   "{periodo} = ? AND {campo} = ? AND {pessoa} IS NULL")),
                               {QVariant::fromValue(ValorLinha(porLinha, l, Liquidadas)),
-                               c.bimReferencia, ids.value(l)});
+                               c.periodo.chave(), ids.value(l)});
         }
         tr.confirma();
     }
@@ -331,7 +330,7 @@ Dados Carrega(const Banco& banco, const Contexto& c)
     if (TemApuracao(c.tipoMenu))
         d.apuracao = linhasDaVariante(banco, VarianteOrgao, LinhaRcl, LinhaAlerta);
     d.linhasConsorcio = linhasDaVariante(banco, VarianteConsorciado, 1, LinhasConsorcio);
-    const ValoresLinhas v = CarregaMovimento(banco, t, Bimestre::DaChave(c.bimReferencia));
+    const ValoresLinhas v = CarregaMovimento(banco, t, c.periodo);
     for (auto it = ids.constBegin(); it != ids.constEnd(); ++it)
         if (it.key() <= ultima) {
             QVector<Moeda> linha = v.value(it.value());
@@ -339,8 +338,8 @@ Dados Carrega(const Banco& banco, const Contexto& c)
             d.valores.insert(it.key(), linha);
         }
     AplicaFormulas(Formulas(d.variante), d.valores, Colunas);
-    if (TemApuracao(c.tipoMenu)) d.consorcios = CarregaConsorcios(banco, c.bimReferencia);
-    if (d.variante == VarianteConsorcio) d.entes = CarregaEntes(banco, c.bimReferencia);
+    if (TemApuracao(c.tipoMenu)) d.consorcios = CarregaConsorcios(banco, c.periodo);
+    if (d.variante == VarianteConsorcio) d.entes = CarregaEntes(banco, c.periodo);
     return d;
 }
 
@@ -362,8 +361,7 @@ void Grava(const Banco& banco, const Contexto& c, const Dados& d, bool descartaF
     Transacao tr(banco);
     if (descartaFiltrados)
         banco.executa(D::Sql(QStringLiteral("DROP TABLE IF EXISTS {filtrados}")));
-    GravaMovimento(banco, tabela(ids, ultima), Bimestre::DaChave(c.bimReferencia),
-                   porId(valores, ids));
+    GravaMovimento(banco, tabela(ids, ultima), c.periodo, porId(valores, ids));
     if (TemApuracao(c.tipoMenu))
         for (const Consorcio& k : d.consorcios) {
             exigeLinhas(consorciado, LinhasConsorcio);
@@ -374,7 +372,7 @@ void Grava(const Banco& banco, const Contexto& c, const Dados& d, bool descartaF
                                   "INSERT INTO {movimento} ({periodo}, {campo}, {liquidadas}, "
                                   "{inscritas}, {transferidos}, {pessoa}) VALUES (?, ?, ?, ?, ?, "
                                   "?)")),
-                              {c.bimReferencia, consorciado.value(l),
+                              {c.periodo.chave(), consorciado.value(l),
                                QVariant::fromValue(ValorLinha(bloco, l, LiquidadasConsorcio)),
                                QVariant::fromValue(ValorLinha(bloco, l, InscritasConsorcio)),
                                QVariant::fromValue(ValorLinha(bloco, l, Transferido)), k.idPessoa});
@@ -382,7 +380,7 @@ void Grava(const Banco& banco, const Contexto& c, const Dados& d, bool descartaF
     tr.confirma();
 }
 
-bool AdicionaConsorcio(const Banco& banco, const QString& bimReferencia, qint64 idPessoa)
+bool AdicionaConsorcio(const Banco& banco, const Bimestre& periodo, qint64 idPessoa)
 {
     const QMap<int, int> ids = idsDaVariante(banco, VarianteConsorciado);
     exigeLinhas(ids, LinhasConsorcio);
@@ -390,19 +388,19 @@ bool AdicionaConsorcio(const Banco& banco, const QString& bimReferencia, qint64 
     if (banco
             .escalar(D::Sql(QStringLiteral(
                          "SELECT COUNT(*) FROM {movimento} WHERE {periodo} = ? AND {pessoa} = ?")),
-                     {bimReferencia, idPessoa})
+                     {periodo.chave(), idPessoa})
             .toLongLong() > 0)
         return false;
     for (int l = 1; l <= LinhasConsorcio; ++l)
         banco.executa(D::Sql(QStringLiteral(
                           "INSERT INTO {movimento} ({periodo}, {campo}, {liquidadas}, {inscritas}, "
                           "{transferidos}, {pessoa}) VALUES (?, ?, 0, 0, 0, ?)")),
-                      {bimReferencia, ids.value(l), idPessoa});
+                      {periodo.chave(), ids.value(l), idPessoa});
     tr.confirma();
     return true;
 }
 
-QList<Consorcio> CarregaConsorcios(const Banco& banco, const QString& bimReferencia)
+QList<Consorcio> CarregaConsorcios(const Banco& banco, const Bimestre& periodo)
 {
     QList<Consorcio> r;
     for (Consulta c = banco.consulta(
@@ -412,7 +410,7 @@ QList<Consorcio> CarregaConsorcios(const Banco& banco, const QString& bimReferen
                  "LEFT JOIN Pessoa p ON p.idPessoa = m.{pessoa} WHERE m.{periodo} = ? AND "
                  "k.{variante} = ? AND m.{pessoa} IS NOT NULL ORDER BY m.{pessoa}, k.{ordenador}, "
                  "m.{idMovimento}")),
-             {bimReferencia, int(VarianteConsorciado)});
+             {periodo.chave(), int(VarianteConsorciado)});
          !c.eof(); c.proximo()) {
         const qint64 pessoa = c.inteiro(0);
         if (r.isEmpty() || r.last().idPessoa != pessoa)
@@ -427,7 +425,7 @@ QList<Consorcio> CarregaConsorcios(const Banco& banco, const QString& bimReferen
     return r;
 }
 
-QList<Ente> CarregaEntes(const Banco& banco, const QString& bimReferencia)
+QList<Ente> CarregaEntes(const Banco& banco, const Bimestre& periodo)
 {
     QList<Ente> r;
     for (Consulta c = banco.consulta(
@@ -435,20 +433,20 @@ QList<Ente> CarregaEntes(const Banco& banco, const QString& bimReferencia)
                                    "e.{enteTransferido}, e.{enteExecutado} FROM {entes} e "
                                    "LEFT JOIN Pessoa p ON p.idPessoa = e.{entePessoa} WHERE "
                                    "e.{periodo} = ? ORDER BY e.{idEnte}")),
-             {bimReferencia});
+             {periodo.chave()});
          !c.eof(); c.proximo())
         r.append({c.inteiro(0), c.valor(1), c.texto(2), Moeda::deBruto(c.inteiro(3)),
                   Moeda::deBruto(c.inteiro(4))});
     return r;
 }
 
-qint64 InsereEnte(const Banco& banco, const QString& bimReferencia, const Ente& e)
+qint64 InsereEnte(const Banco& banco, const Bimestre& periodo, const Ente& e)
 {
     banco.executa(D::Sql(QStringLiteral(
                       "INSERT INTO {entes} ({entePessoa}, {enteTransferido}, {enteExecutado}, "
                       "{periodo}) VALUES (?, ?, ?, ?)")),
                   {e.idPessoa, QVariant::fromValue(e.transferido), QVariant::fromValue(e.executado),
-                   bimReferencia});
+                   periodo.chave()});
     return banco.ultimoId();
 }
 

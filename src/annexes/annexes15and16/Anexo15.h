@@ -1,6 +1,7 @@
 #pragma once
 
 #include "annexes/frames/Demonstrativo.h"
+#include "platform/Bimestre.h"
 
 #include <QList>
 #include <QMap>
@@ -71,7 +72,7 @@ const QList<Formula>& FormulasConsorcio();
 // What a load and a save need of the body and period.
 struct Contexto
 {
-    QString bimReferencia;
+    Bimestre periodo;
     QString tipoMenu;
     QString codigoOrgao;
     QString descricaoOrgao;
@@ -82,13 +83,13 @@ struct Contexto
 };
 
 // The RCL of the period: the Annex 03 total of line 3; zero without one.
-Moeda RclAnexo03(const Banco& banco, const QString& bimReferencia);
+Moeda RclAnexo03(const Banco& banco, const Bimestre& periodo);
 
 // The body's own stored amounts (liquidated, consortium blocks apart) of the
 // period by (variant, line), in one reading: what the fiscal-limits statement
 // takes of personnel spending. A line without a row, or without a catalogue
 // row, is absent.
-QMap<QPair<int, int>, Moeda> LinhasDoOrgao(const Banco& banco, const QString& bimReferencia);
+QMap<QPair<int, int>, Moeda> LinhasDoOrgao(const Banco& banco, const Bimestre& periodo);
 
 // A line's (a) + (b).
 Moeda Soma(const ValoresLinhas& valores, int linha);
@@ -161,12 +162,12 @@ void Grava(const Banco& banco, const Contexto& c, const Dados& d, bool descartaF
 
 // The nine zero lines of a consortium in the period, in one transaction. A
 // consortium that already has its block is refused: answers false, nothing written.
-bool AdicionaConsorcio(const Banco& banco, const QString& bimReferencia, qint64 idPessoa);
-QList<Consorcio> CarregaConsorcios(const Banco& banco, const QString& bimReferencia);
+bool AdicionaConsorcio(const Banco& banco, const Bimestre& periodo, qint64 idPessoa);
+QList<Consorcio> CarregaConsorcios(const Banco& banco, const Bimestre& periodo);
 
-QList<Ente> CarregaEntes(const Banco& banco, const QString& bimReferencia);
+QList<Ente> CarregaEntes(const Banco& banco, const Bimestre& periodo);
 // Answers the new row's id.
-qint64 InsereEnte(const Banco& banco, const QString& bimReferencia, const Ente& e);
+qint64 InsereEnte(const Banco& banco, const Bimestre& periodo, const Ente& e);
 void AlteraEnte(const Banco& banco, const Ente& e);
 void ExcluiEnte(const Banco& banco, qint64 id);
 

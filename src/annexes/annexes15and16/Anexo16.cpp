@@ -85,37 +85,37 @@ void Totaliza(ValoresLinhas& valores, const QString& tipoMenu, const QString& pe
     }
 }
 
-Moeda RclAnexo15(const Banco& banco, const QString& bimReferencia)
+Moeda RclAnexo15(const Banco& banco, const Bimestre& periodo)
 {
     const QVariant v = banco.escalar(
         Descricao15::Sql(QStringLiteral("SELECT {liquidadas} FROM {movimento} WHERE "
                                         "{periodo} = ? AND {campo} = ? AND {pessoa} IS "
                                         "NULL ORDER BY {idMovimento} LIMIT 1")),
-        {bimReferencia, Anexo15::LinhaRcl});
+        {periodo.chave(), Anexo15::LinhaRcl});
     return Moeda::deBruto(v.toLongLong());
 }
 
-Dados Carrega(const Banco& banco, const QString& bimReferencia, const QString& tipoMenu,
+Dados Carrega(const Banco& banco, const Bimestre& periodo, const QString& tipoMenu,
               const QString& periodicidadeRgf)
 {
     Dados d;
-    CompletaMovimento(banco, Tabela(), Bimestre::DaChave(bimReferencia));
+    CompletaMovimento(banco, Tabela(), periodo);
     for (const LinhaDemonstrativo& l : CarregaLinhas(banco, Catalogo()))
         if (l.campo >= 1 && l.campo <= TotalLinhas)
             d.linhas << LinhaDemonstrativo{l.campo, l.descricao, Digitada(l.campo)};
-    d.valores = CarregaMovimento(banco, Tabela(), Bimestre::DaChave(bimReferencia));
+    d.valores = CarregaMovimento(banco, Tabela(), periodo);
     for (int l = 1; l <= TotalLinhas; ++l) {
         d.valores[l].resize(Colunas);
         if (Semestral(periodicidadeRgf)) d.valores[l][SaldoAte3Quad] = Moeda();
     }
-    const Moeda rcl = RclAnexo15(banco, bimReferencia);
+    const Moeda rcl = RclAnexo15(banco, periodo);
     d.valores[LinhaRcl].fill(rcl);
     if (Semestral(periodicidadeRgf)) d.valores[LinhaRcl][SaldoAte3Quad] = Moeda();
     Totaliza(d.valores, tipoMenu, periodicidadeRgf);
     return d;
 }
 
-void Grava(const Banco& banco, const QString& bimReferencia, ValoresLinhas valores,
+void Grava(const Banco& banco, const Bimestre& periodo, ValoresLinhas valores,
            const QString& tipoMenu, const QString& periodicidadeRgf, QString* etapa)
 {
     QString ignorada;
@@ -126,14 +126,14 @@ void Grava(const Banco& banco, const QString& bimReferencia, ValoresLinhas valor
     passo = ErroExclusao;
     banco.executa(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
                       .arg(Identificador(t.tabela), Identificador(t.colunaPeriodo)),
-                  {bimReferencia});
+                  {periodo.chave()});
     // The period has no row left: completing a section's lines inserts them all.
     for (const Secao& s : Secoes()) {
         passo = QString::fromUtf8(s.erroGravacao);
         TabelaMovimento secao = t;
         secao.primeiro = s.primeira;
         secao.ultimo = s.ultima;
-        CompletaMovimento(banco, secao, Bimestre::DaChave(bimReferencia), valores);
+        CompletaMovimento(banco, secao, periodo, valores);
     }
     tr.confirma();
 }

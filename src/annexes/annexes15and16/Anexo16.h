@@ -1,6 +1,7 @@
 #pragma once
 
 #include "annexes/frames/Demonstrativo.h"
+#include "platform/Bimestre.h"
 
 #include <QList>
 #include <QString>
@@ -52,7 +53,7 @@ bool Digitada(int campo);
 void Totaliza(ValoresLinhas& valores, const QString& tipoMenu, const QString& periodicidadeRgf);
 
 // The Annex 15 RCL (line 12) of the period; zero without one.
-Moeda RclAnexo15(const Banco& banco, const QString& bimReferencia);
+Moeda RclAnexo15(const Banco& banco, const Bimestre& periodo);
 
 struct Dados
 {
@@ -62,7 +63,7 @@ struct Dados
 
 // Gives the period its missing lines at zero (one transaction), then reads the
 // lines, puts the Annex 15 RCL on line 13 and recomputes.
-Dados Carrega(const Banco& banco, const QString& bimReferencia, const QString& tipoMenu,
+Dados Carrega(const Banco& banco, const Bimestre& periodo, const QString& tipoMenu,
               const QString& periodicidadeRgf);
 // What a failed save says before anything is inserted.
 inline const QString ErroExclusao = QStringLiteral("Erro ao excluir os registros anteriores.");
@@ -70,7 +71,7 @@ inline const QString ErroExclusao = QStringLiteral("Erro ao excluir os registros
 // rows go, then each section's lines are inserted. etapa, where given, holds
 // the text of the step under way (ErroExclusao, then each section's
 // erroGravacao), so that a failure, which undoes everything, says where it stopped.
-void Grava(const Banco& banco, const QString& bimReferencia, ValoresLinhas valores,
+void Grava(const Banco& banco, const Bimestre& periodo, ValoresLinhas valores,
            const QString& tipoMenu, const QString& periodicidadeRgf, QString* etapa = nullptr);
 
 } // namespace Anexo16

@@ -56,7 +56,7 @@ void Critica15(ContextoCritica& c)
                                        QStringLiteral(", Ordem :") + k.texto(1),
                                    QStringLiteral(" - campo não foi informado no movimento."),
                                    QStringLiteral("Verificar os campos do formulário."));
-    const Moeda rcl03 = RclAnexo03(c.banco, bim);
+    const Moeda rcl03 = RclAnexo03(c.banco, c.sessao.periodo);
     if (c.sessao.anexosHabilitados[3] == 1 && tipoMenu != QLatin1String("N")) {
         bool existe = false;
         const Moeda rcl = linha15(c, LinhaRcl, &existe);

@@ -112,7 +112,7 @@ Resumo Carrega(const Banco& banco, const Contexto& c)
     const auto falta = [&r](const char* anexo) { r.semMovimento << QString::fromUtf8(anexo); };
 
     // Budget balance and spending by function: Annex 01's sums, the stored balances.
-    const Receita::Totais receita = Receita::TotaisDoPeriodo(banco, bim.chave());
+    const Receita::Totais receita = Receita::TotaisDoPeriodo(banco, bim);
     if (receita.linhas == 0) falta("Anexo 01 (Receita)");
     f[cel("lblrreo1b", 1)] = receita.inicial;
     f[cel("lblrreo1b", 2)] = receita.atualizada;
@@ -128,7 +128,7 @@ Resumo Carrega(const Banco& banco, const Contexto& c)
         f[SaldoNoBimestre] = Moeda::deBruto(s.valor(0).toLongLong());
         f[SaldoAteBimestre] = Moeda::deBruto(s.valor(1).toLongLong());
     }
-    const Despesa::Totais despesa = Despesa::TotaisDoPeriodo(banco, bim.chave());
+    const Despesa::Totais despesa = Despesa::TotaisDoPeriodo(banco, bim);
     if (despesa.linhas == 0) falta("Anexo 01 (Despesa)");
     f[cel("lblrreo1b", 6)] = despesa.dotInicial;
     f[cel("lblrreo1b", 7)] = despesa.dotAtualizada;
@@ -205,8 +205,7 @@ Resumo Carrega(const Banco& banco, const Contexto& c)
         f[cel(a, 1)] = f[cel(a, 2)] + f[cel(a, 7)];
 
     // Education, as Annex 11 keeps it for the body.
-    const Anexo11::ResumoEnsino ensino =
-        Anexo11::ResumoDoPeriodo(banco, c.codigoOrgao, bim.chave());
+    const Anexo11::ResumoEnsino ensino = Anexo11::ResumoDoPeriodo(banco, c.codigoOrgao, bim);
     if (!ensino.presente) falta("Anexo 11");
     f[cel("lblrreo4a", 1)] = ensino.aplicado;
     if (ensino.percentual) f[cel("lblrreo4c", 1)] = *ensino.percentual;

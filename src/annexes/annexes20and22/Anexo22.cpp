@@ -113,7 +113,7 @@ Dados Calcula(const Banco& banco, const Contexto& c, ValoresLinhas atuais)
 
     // The current net revenue: Annex 03's twelve months where it is due, else
     // the revenue Annex 15 keeps.
-    const QMap<QPair<int, int>, Moeda> pessoal = Anexo15::LinhasDoOrgao(banco, bim.chave());
+    const QMap<QPair<int, int>, Moeda> pessoal = Anexo15::LinhasDoOrgao(banco, bim);
     if (c.anexo03Devido) {
         if (const std::optional<Moeda> rcl = Anexo03::Rcl(banco, bim))
             poe(v, LinhaRcl, Valor, *rcl);

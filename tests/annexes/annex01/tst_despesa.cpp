@@ -98,7 +98,7 @@ private Q_SLOTS:
     {
         QFETCH(LinhaDespesa, l);
         QFETCH(QString, texto);
-        QCOMPARE(Despesa::Valida(SessaoAtual(), l, MostraErroAtual), texto);
+        QCOMPARE(Despesa::Valida(m_sessao, l, MostraErroAtual), texto);
     }
 
     void camposObrigatorios()
@@ -114,12 +114,12 @@ private Q_SLOTS:
 
     void acumuladoEInicial()
     {
-        const auto grava = [](const QString& bim, LinhaDespesa l, int emp, int liq, int dot) {
-            Estado().BimReferenciaAtual = bim;
+        const auto grava = [this](const QString& bim, LinhaDespesa l, int emp, int liq, int dot) {
+            m_sessao.periodo = Bimestre::DaChave(bim);
             l.empBimestre = Moeda::deInteiro(emp);
             l.liqBimestre = Moeda::deInteiro(liq);
             l.dotInicial = l.dotAtualizada = Moeda::deInteiro(dot);
-            Despesa::Inclui(SessaoAtual(), l);
+            Despesa::Inclui(m_sessao, l);
         };
         grava(QStringLiteral("201601"), linha(), 100, 40, 1000);
         grava(QStringLiteral("201602"), linha(), 150, 60, 0);
@@ -127,43 +127,41 @@ private Q_SLOTS:
         LinhaDespesa outra = linha();
         outra.projeto = QStringLiteral("00002");
         grava(QStringLiteral("201603"), outra, 7, 7, 0);
-        Estado().BimReferenciaAtual = QStringLiteral("201604");
-        const Anteriores a = Despesa::CalculaAcumulado(SessaoAtual(), linha(), {}, MostraErroAtual);
+        m_sessao.periodo = Bimestre(2016, 4);
+        const Anteriores a = Despesa::CalculaAcumulado(m_sessao, linha(), {}, MostraErroAtual);
         QCOMPARE(a.empenhado, Moeda::deInteiro(250));
         QCOMPARE(a.liquidado, Moeda::deInteiro(100));
-        Estado().BimReferenciaAtual = QStringLiteral("201601");
-        QCOMPARE(Despesa::CalculaAcumulado(SessaoAtual(), linha(), {}, MostraErroAtual).empenhado,
+        m_sessao.periodo = Bimestre(2016, 1);
+        QCOMPARE(Despesa::CalculaAcumulado(m_sessao, linha(), {}, MostraErroAtual).empenhado,
                  Moeda());
-        Estado().BimReferenciaAtual = QStringLiteral("201603");
-        QCOMPARE(
-            Despesa::VerificaInicial(SessaoAtual(), QStringLiteral("31900100"), {}, MostraErroAtual)
-                .inicial,
-            Moeda::deInteiro(1000));
-        QCOMPARE(
-            Despesa::VerificaInicial(SessaoAtual(), QStringLiteral("31900300"), {}, MostraErroAtual)
-                .atualizada,
-            Moeda());
+        m_sessao.periodo = Bimestre(2016, 3);
+        QCOMPARE(Despesa::VerificaInicial(m_sessao, QStringLiteral("31900100"), {}, MostraErroAtual)
+                     .inicial,
+                 Moeda::deInteiro(1000));
+        QCOMPARE(Despesa::VerificaInicial(m_sessao, QStringLiteral("31900300"), {}, MostraErroAtual)
+                     .atualizada,
+                 Moeda());
     }
 
     void gravaSobNovaChave()
     {
         LinhaDespesa l = linha();
         l.institucional = QStringLiteral("020100  ");
-        Despesa::Inclui(SessaoAtual(), l);
-        QVERIFY(Despesa::Existe(SessaoAtual(), ChaveDespesa::De(linha())));
+        Despesa::Inclui(m_sessao, l);
+        QVERIFY(Despesa::Existe(m_sessao, ChaveDespesa::De(linha())));
         const ChaveDespesa antiga = ChaveDespesa::De(l);
         l.projeto = QStringLiteral("00002");
         l.empBimestre = Moeda::deInteiro(5);
         l.empExercicio = Moeda::deInteiro(5);
-        QVERIFY(Despesa::CriticaRepetida(SessaoAtual(), l, &antiga).isEmpty());
-        Despesa::Atualiza(SessaoAtual(), antiga, l);
-        QVERIFY(!Despesa::Existe(SessaoAtual(), antiga));
+        QVERIFY(Despesa::CriticaRepetida(m_sessao, l, &antiga).isEmpty());
+        Despesa::Atualiza(m_sessao, antiga, l);
+        QVERIFY(!Despesa::Existe(m_sessao, antiga));
         QCOMPARE(conta(QStringLiteral("SELECT ValorEmpBimestre FROM tabDespesaMovimento WHERE "
                                       "Codigo_Atividade = '00002'")),
                  Moeda::deInteiro(5).bruto());
         // Another line under the same key is refused.
-        QVERIFY(!Despesa::CriticaRepetida(SessaoAtual(), l, nullptr).isEmpty());
-        Despesa::Exclui(SessaoAtual(), ChaveDespesa::De(l));
+        QVERIFY(!Despesa::CriticaRepetida(m_sessao, l, nullptr).isEmpty());
+        Despesa::Exclui(m_sessao, ChaveDespesa::De(l));
         QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM tabDespesaMovimento")), 0);
     }
 
@@ -171,9 +169,9 @@ private Q_SLOTS:
     {
         LinhaDespesa l = linha();
         l.rpnp = Moeda::deInteiro(9);
-        Despesa::Inclui(SessaoAtual(), l);
-        Estado().BimReferenciaAtual = QStringLiteral("201606");
-        Despesa::Inclui(SessaoAtual(), l);
+        Despesa::Inclui(m_sessao, l);
+        m_sessao.periodo = Bimestre(2016, 6);
+        Despesa::Inclui(m_sessao, l);
         QCOMPARE(conta(QStringLiteral(
                      "SELECT ValorRPNP FROM tabDespesaMovimento WHERE BimReferencia = '201604'")),
                  0);
@@ -187,31 +185,31 @@ private Q_SLOTS:
         banco().executa(QStringLiteral("DELETE FROM Fontes"));
         LinhaDespesa l = linha();
         l.fonte = QStringLiteral("0100000000"); // a state source: unknown to a municipal body
-        Despesa::Inclui(SessaoAtual(), l);
+        Despesa::Inclui(m_sessao, l);
         l.natureza = QStringLiteral("31900177");
-        Despesa::Inclui(SessaoAtual(), l);
-        Estado().CodigoOrgao = QStringLiteral("G001");
-        QList<LinhaDespesa> r = Despesa::Carrega(SessaoAtual());
+        Despesa::Inclui(m_sessao, l);
+        m_sessao.codigoOrgao = QStringLiteral("G001");
+        QList<LinhaDespesa> r = Despesa::Carrega(m_sessao);
         QCOMPARE(r.size(), 2);
         QVERIFY(r[0].reconhecida);
         QVERIFY(!r[1].reconhecida);
         QVERIFY(r[0].descricaoFonte.startsWith(QStringLiteral("Recursos Ordinários")));
         QVERIFY(r[0].descricaoNatureza.startsWith(QStringLiteral("Aposentadorias")));
-        Estado().CodigoOrgao = QStringLiteral("P001");
-        r = Despesa::Carrega(SessaoAtual());
+        m_sessao.codigoOrgao = QStringLiteral("P001");
+        r = Despesa::Carrega(m_sessao);
         QCOMPARE(r.size(), 2);
         QVERIFY(!r[0].reconhecida);
     }
 
     void anexo02()
     {
-        const auto grava = [](const QString& nat, int valor,
-                              const QString& projeto = QStringLiteral("00001")) {
+        const auto grava = [this](const QString& nat, int valor,
+                                  const QString& projeto = QStringLiteral("00001")) {
             LinhaDespesa l = linha(nat);
             l.projeto = projeto;
             l.dotInicial = l.dotAtualizada = l.empBimestre = l.empExercicio =
                 Moeda::deInteiro(valor);
-            Despesa::Inclui(SessaoAtual(), l);
+            Despesa::Inclui(m_sessao, l);
         };
         grava(QStringLiteral("31900100"), 10);
         grava(QStringLiteral("31900300"), 5);
@@ -220,7 +218,7 @@ private Q_SLOTS:
         banco().executa(
             QStringLiteral("INSERT INTO tabDespFuncMovimento (BimReferencia, Codigo_TipoOrcamento) "
                            "VALUES ('201604', '9'), ('201603', '1')"));
-        Anexo02::Reconstroi(SessaoAtual().banco, Bimestre::DaChave(QStringLiteral("201604")));
+        Anexo02::Reconstroi(m_sessao.banco, Bimestre::DaChave(QStringLiteral("201604")));
         QCOMPARE(conta(QStringLiteral(
                      "SELECT count(*) FROM tabDespFuncMovimento WHERE BimReferencia = '201604'")),
                  3);
@@ -239,8 +237,7 @@ private Q_SLOTS:
         banco().executa(
             QStringLiteral("ALTER TABLE tabDespesaMovimento RENAME TO tabDespesaMovimento_fora"));
         QVERIFY_THROWS_EXCEPTION(
-            Erro,
-            Anexo02::Reconstroi(SessaoAtual().banco, Bimestre::DaChave(QStringLiteral("201604"))));
+            Erro, Anexo02::Reconstroi(m_sessao.banco, Bimestre::DaChave(QStringLiteral("201604"))));
         banco().executa(
             QStringLiteral("ALTER TABLE tabDespesaMovimento_fora RENAME TO tabDespesaMovimento"));
         QCOMPARE(conta(QStringLiteral(
@@ -248,7 +245,7 @@ private Q_SLOTS:
                  3);
         // No lines: no rows.
         banco().executa(QStringLiteral("DELETE FROM tabDespesaMovimento"));
-        Anexo02::Reconstroi(SessaoAtual().banco, Bimestre::DaChave(QStringLiteral("201604")));
+        Anexo02::Reconstroi(m_sessao.banco, Bimestre::DaChave(QStringLiteral("201604")));
         QCOMPARE(conta(QStringLiteral(
                      "SELECT count(*) FROM tabDespFuncMovimento WHERE BimReferencia = '201604'")),
                  0);
@@ -266,7 +263,7 @@ private Q_SLOTS:
             "('201604', NULL, '00001', 4), ('201604', '91', '00001', 8), ('201604', '90', '00001', "
             "16), "
             "('201604', '50', '00002', 32)"));
-        Anexo02::Reconstroi(SessaoAtual().banco, Bimestre::DaChave(QStringLiteral("201604")));
+        Anexo02::Reconstroi(m_sessao.banco, Bimestre::DaChave(QStringLiteral("201604")));
         QStringList linhas;
         for (Consulta c =
                  banco().consulta(QStringLiteral("SELECT Codigo_TipoOrcamento, Codigo_Atividade, "

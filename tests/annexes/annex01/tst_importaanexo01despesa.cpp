@@ -16,10 +16,10 @@
 namespace {
 
 // The importer as the window makes it: the session at hand and the window's question.
-ImportadorAnexo ImportadorDespesa01()
+ImportadorAnexo ImportadorDespesa01(const Sessao& s)
 {
     return ImportadorAnexo01DespesaDaSessao(
-        SessaoAtual(),
+        s,
         [](const QString& texto) {
             return MsgBox(texto, Botoes::SimNao, Icone::Nenhum, TituloPrograma) != Resposta::Nao;
         },
@@ -183,7 +183,8 @@ private Q_SLOTS:
         QFETCH(QString, anexo02);
         const QString caminho =
             escreve(QList<QByteArray>{Cabecalho()} + detalhes + QList<QByteArray>{"9"});
-        const ResultadoImportacao r = Importa(SessaoAtual(), ImportadorDespesa01(), caminho, false);
+        const ResultadoImportacao r =
+            Importa(m_sessao, ImportadorDespesa01(m_sessao), caminho, false);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);
         QCOMPARE(despesas(), linhas);
         QCOMPARE(lidas(r.arquivoLog), log);
@@ -207,7 +208,7 @@ private Q_SLOTS:
         QByteArray despesa = Despesa();
         despesa.replace(37, 10, "0001 2    ");
         const ResultadoImportacao r =
-            Importa(SessaoAtual(), ImportadorDespesa01(),
+            Importa(m_sessao, ImportadorDespesa01(m_sessao),
                     escreve({Cabecalho(), Programa("0001 "), "20001 2    Manutenção", Unidade(),
                              despesa, "9"}),
                     false);
@@ -239,7 +240,7 @@ private Q_SLOTS:
             "descricao) VALUES ('201604', '00001', 'Antigo')"));
         const qint64 id = banco().ultimoId();
         const QString caminho = escreve({Cabecalho(), Programa(), Projeto(), Unidade(), "9"});
-        QVERIFY(!Importa(SessaoAtual(), ImportadorDespesa01(), caminho, false).houveErro);
+        QVERIFY(!Importa(m_sessao, ImportadorDespesa01(m_sessao), caminho, false).houveErro);
         QCOMPARE(banco()
                      .escalar(QStringLiteral(
                                   "SELECT descricao FROM ClassificacaoProgramaticaPrograma WHERE "
@@ -277,7 +278,7 @@ private Q_SLOTS:
         QByteArray deOutroPeriodo = Despesa();
         deOutroPeriodo.replace(37, 10, "0000900005");
         const ResultadoImportacao r =
-            Importa(SessaoAtual(), ImportadorDespesa01(),
+            Importa(m_sessao, ImportadorDespesa01(m_sessao),
                     escreve({Cabecalho(), Programa(), Projeto(), "20000100002Reforma", Unidade(),
                              "302010000000Secretaria nova", "302010000001Outra", Despesa(),
                              deOutroPeriodo, "9"}),
@@ -319,7 +320,7 @@ private Q_SLOTS:
         banco().executa(inserir, {QStringLiteral("201604"), QStringLiteral("  02010000000 "),
                                   QVariant::fromValue(Moeda::deCentavos(100))});
         const ResultadoImportacao r = Importa(
-            SessaoAtual(), ImportadorDespesa01(),
+            m_sessao, ImportadorDespesa01(m_sessao),
             escreve({Cabecalho(), Programa(), Projeto(), Unidade(), Despesa(), "9"}), false);
         QVERIFY(!r.houveErro);
         QCOMPARE(r.atualizacoes, 1);
@@ -338,7 +339,7 @@ private Q_SLOTS:
     void bancoAnterior()
     {
         QFETCH(bool, jet);
-        QVERIFY(!Importa(SessaoAtual(), ImportadorDespesa01(),
+        QVERIFY(!Importa(m_sessao, ImportadorDespesa01(m_sessao),
                          escreve({Cabecalho(), Programa(), Projeto(), Unidade(), Despesa(), "9"}),
                          false)
                      .houveErro);
@@ -355,7 +356,7 @@ private Q_SLOTS:
         if (jet) EscritorJet::ConverteParaJet(anterior);
         banco().executa(QStringLiteral("DELETE FROM tabDespesaMovimento"));
         const ResultadoImportacao r =
-            ImportaBancoAnterior(SessaoAtual(), ImportadorDespesa01(), anterior);
+            ImportaBancoAnterior(m_sessao, ImportadorDespesa01(m_sessao), anterior);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);
         QCOMPARE(despesas(), QStringList{QStringLiteral("04|122|1000,00|9,00|7,00")});
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabDespesaMovimento")), 1);
@@ -364,12 +365,12 @@ private Q_SLOTS:
     // A file refused at its first line after a replace leaves the database file as it was.
     void desfaz()
     {
-        QVERIFY(!Importa(SessaoAtual(), ImportadorDespesa01(),
+        QVERIFY(!Importa(m_sessao, ImportadorDespesa01(m_sessao),
                          escreve({Cabecalho(), Programa(), Projeto(), Unidade(), Despesa(), "9"}),
                          false)
                      .houveErro);
         const QByteArray antes = BytesDoArquivo(CaminhoBancoOrgao());
-        const ResultadoImportacao r = Importa(SessaoAtual(), ImportadorDespesa01(),
+        const ResultadoImportacao r = Importa(m_sessao, ImportadorDespesa01(m_sessao),
                                               escreve({Cabecalho('R'), Despesa(), "9"}), true);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Recusada);
         QCOMPARE(r.mensagem, QStringLiteral("O Arquivo selecionado não contém dados de despesa."));
@@ -409,7 +410,7 @@ private Q_SLOTS:
             linhas << despesa(i, 100 + i);
         linhas << despesa(0, 1000) << despesa(Projetos - 1, 2000) << "9";
         const ResultadoImportacao r =
-            Importa(SessaoAtual(), ImportadorDespesa01(), escreve(linhas), false);
+            Importa(m_sessao, ImportadorDespesa01(m_sessao), escreve(linhas), false);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);
         QVERIFY(!r.houveErro);
         QCOMPARE(r.atualizacoes, 2);
@@ -439,7 +440,7 @@ private Q_SLOTS:
     {
         const QString primeiro = escreve({Cabecalho(), Programa(), Projeto(), Programa("00003"),
                                           Projeto("00003"), Unidade(), Despesa(), "9"});
-        QVERIFY(!Importa(SessaoAtual(), ImportadorDespesa01(), primeiro, false).houveErro);
+        QVERIFY(!Importa(m_sessao, ImportadorDespesa01(m_sessao), primeiro, false).houveErro);
         const auto projeto = [](const char* programa) {
             return banco()
                 .escalar(
@@ -458,7 +459,7 @@ private Q_SLOTS:
         QVERIFY(!antes.isEmpty());
         const QString segundo = escreve({Cabecalho('R'), Programa("00004"), Projeto("00004"),
                                          Programa(), Projeto(), Unidade(), Despesa(), "9"});
-        QVERIFY(!Importa(SessaoAtual(), ImportadorDespesa01(), segundo, true).houveErro);
+        QVERIFY(!Importa(m_sessao, ImportadorDespesa01(m_sessao), segundo, true).houveErro);
         QCOMPARE(projeto("00001"), antes);
         QCOMPARE(projeto("00003"), QString()); // left out of the file: gone with the replace
         QVERIFY(!projeto("00004").isEmpty());
@@ -466,9 +467,9 @@ private Q_SLOTS:
 
     void substituicao()
     {
-        QVERIFY(PerguntaSubstituicao(SessaoAtual(), ImportadorDespesa01(),
+        QVERIFY(PerguntaSubstituicao(m_sessao, ImportadorDespesa01(m_sessao),
                                      QString::fromLatin1(Cabecalho('R'))));
-        QVERIFY(!PerguntaSubstituicao(SessaoAtual(), ImportadorDespesa01(),
+        QVERIFY(!PerguntaSubstituicao(m_sessao, ImportadorDespesa01(m_sessao),
                                       QString::fromLatin1(Cabecalho())));
     }
 };

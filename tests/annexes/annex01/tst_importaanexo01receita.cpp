@@ -12,10 +12,9 @@
 namespace {
 
 // The importer as the window makes it: the session at hand and the window's notice.
-ImportadorAnexo ImportadorReceita01()
+ImportadorAnexo ImportadorReceita01(const Sessao& s)
 {
-    return ImportadorAnexo01ReceitaDaSessao(SessaoAtual(),
-                                            [](const QString& texto) { MostraMensagem(texto); });
+    return ImportadorAnexo01ReceitaDaSessao(s, [](const QString& texto) { MostraMensagem(texto); });
 }
 
 const QByteArray Cabecalho =
@@ -134,7 +133,7 @@ private Q_SLOTS:
         QFETCH(QStringList, faltas);
         QFETCH(int, falhas);
         const ResultadoImportacao r =
-            Importa(SessaoAtual(), ImportadorReceita01(), escreve(detalhes), false);
+            Importa(m_sessao, ImportadorReceita01(m_sessao), escreve(detalhes), false);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);
         QCOMPARE(receitas(), linhas);
         QCOMPARE(log(r), faltas);
@@ -155,8 +154,9 @@ private Q_SLOTS:
         const QString arquivo =
             EscreveArquivo(m_programa->caminho(QStringLiteral("receita.txt")), linhas);
         const QString texto = MensagemLinhasAposFinal.arg(14);
-        QCOMPARE(VerificaArquivo(SessaoAtual(), arquivo, ImportadorReceita01()).erro, texto);
-        const ResultadoImportacao r = Importa(SessaoAtual(), ImportadorReceita01(), arquivo, false);
+        QCOMPARE(VerificaArquivo(m_sessao, arquivo, ImportadorReceita01(m_sessao)).erro, texto);
+        const ResultadoImportacao r =
+            Importa(m_sessao, ImportadorReceita01(m_sessao), arquivo, false);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Recusada);
         QCOMPARE(r.mensagem, texto);
         QCOMPARE(receitas(), QStringList());
@@ -179,7 +179,7 @@ private Q_SLOTS:
                 "FonteRecursos, ValorRealizadoBimestre) VALUES ('201604', '11130000', ?, ?)"),
             {QString::fromLatin1(Padrao), m(5)});
         const ResultadoImportacao r = Importa(
-            SessaoAtual(), ImportadorReceita01(),
+            m_sessao, ImportadorReceita01(m_sessao),
             escreve({Fonte(), Receita(), Receita(), Receita({1, 2, 3, 4}, "11130000")}), false);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);
         // 30,00 of the line, 10,00, 1,00 and 2,00 of the earlier bimesters.
@@ -230,7 +230,7 @@ private Q_SLOTS:
                           {QString::fromLatin1(fonte)})
                 .moeda(QStringLiteral("s"));
         const ResultadoImportacao r = Importa(
-            SessaoAtual(), ImportadorReceita01(),
+            m_sessao, ImportadorReceita01(m_sessao),
             escreve({Fonte(fonte), Receita({100000, 120000, 3000, 9000}, "11120200", fonte)}),
             false);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);
@@ -258,7 +258,7 @@ private Q_SLOTS:
         banco().executa(QStringLiteral("INSERT OR IGNORE INTO tabReceitaCodigoNovo (codigo, "
                                        "descricao) VALUES ('1112ABCD', 'Teste')"));
         const ResultadoImportacao r =
-            Importa(SessaoAtual(), ImportadorReceita01(),
+            Importa(m_sessao, ImportadorReceita01(m_sessao),
                     escreve({Fonte(), Receita({1, 2, 3, 4}, codigo)}), false);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);
         QCOMPARE(receitas().size(), existe ? 1 : 0);
@@ -307,7 +307,7 @@ private Q_SLOTS:
             }
         }
         const ResultadoImportacao r =
-            Importa(SessaoAtual(), ImportadorReceita01(), escreve(detalhes), false);
+            Importa(m_sessao, ImportadorReceita01(m_sessao), escreve(detalhes), false);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);
         QCOMPARE(r.linhasComFalha, 1);
         QCOMPARE(log(r).size(), 1);
@@ -325,7 +325,7 @@ private Q_SLOTS:
     void fonteDuplicada()
     {
         const ResultadoImportacao r =
-            Importa(SessaoAtual(), ImportadorReceita01(), escreve({Fonte(), Fonte()}), false);
+            Importa(m_sessao, ImportadorReceita01(m_sessao), escreve({Fonte(), Fonte()}), false);
         QVERIFY(!r.houveErro);
         QCOMPARE(textos(), QStringList{QStringLiteral(
                                "Fonte de recursos 0100100000 duplicada no arquivo de importação. "
@@ -346,7 +346,7 @@ private Q_SLOTS:
     // A replace that brings a source again gives it back its id: the Annex 14 rows name it.
     void substituicaoMantemOIdDaFonte()
     {
-        QVERIFY(!Importa(SessaoAtual(), ImportadorReceita01(),
+        QVERIFY(!Importa(m_sessao, ImportadorReceita01(m_sessao),
                          escreve({Fonte(), Fonte("0100200000"), Receita()}), false)
                      .houveErro);
         const auto id = [](const char* codigo) {
@@ -361,7 +361,7 @@ private Q_SLOTS:
         };
         const qint64 antes = id("0100100000");
         QVERIFY(antes > 0);
-        QVERIFY(!Importa(SessaoAtual(), ImportadorReceita01(),
+        QVERIFY(!Importa(m_sessao, ImportadorReceita01(m_sessao),
                          escreve({Fonte("0100300000"), Fonte(), Receita()}), true)
                      .houveErro);
         QCOMPARE(id("0100100000"), antes);
@@ -374,11 +374,12 @@ private Q_SLOTS:
     // Replace, then a first line of another type: the period's rows and links are back.
     void desfaz()
     {
-        QVERIFY(!Importa(SessaoAtual(), ImportadorReceita01(), escreve({Fonte(), Receita()}), false)
-                     .houveErro);
+        QVERIFY(
+            !Importa(m_sessao, ImportadorReceita01(m_sessao), escreve({Fonte(), Receita()}), false)
+                 .houveErro);
         const QByteArray antes = BytesDoArquivo(CaminhoBancoOrgao());
         const ResultadoImportacao r =
-            Importa(SessaoAtual(), ImportadorReceita01(), escreve({Receita()}), true);
+            Importa(m_sessao, ImportadorReceita01(m_sessao), escreve({Receita()}), true);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Recusada);
         QCOMPARE(r.mensagem, QStringLiteral("O Arquivo selecionado não contém dados de receita."));
         QVERIFY(BytesDoArquivo(CaminhoBancoOrgao()) == antes);

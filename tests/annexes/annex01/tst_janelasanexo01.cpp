@@ -74,7 +74,7 @@ class TesteJanelasAnexo01 : public QObject, CorpoTeste
                  "ClassificacaoInstitucionalUnidadeOrcamentaria",
                  "ClassificacaoProgramaticaPrograma", "ClassificacaoProgramaticaProjeto",
                  "tabDespesaMovimento", "tabDespFuncMovimento", "tabReceitaMovimento"});
-        const Sessao s = SessaoAtual();
+        const Sessao& s = m_sessao;
         AcoesFontes::GravaManual(s, fonte, QStringLiteral("Recursos próprios"));
         AcoesInstitucional::Inclui(
             s, {QStringLiteral("020100"), QStringLiteral("Secretaria de Educação")});
@@ -171,7 +171,7 @@ private Q_SLOTS:
     void seletorMudaAChaveDeLinhaGravada()
     {
         despesa(QStringLiteral("P001"), QStringLiteral("1000000000"));
-        AcoesProgramatica::IncluiProjeto(SessaoAtual(), QStringLiteral("0001"),
+        AcoesProgramatica::IncluiProjeto(m_sessao, QStringLiteral("0001"),
                                          {QStringLiteral("00002"), QStringLiteral("Transporte")});
         ultimaLinha = true;
         {
@@ -201,8 +201,8 @@ private Q_SLOTS:
     void dotacaoInicialSoNoPrimeiroBimestre()
     {
         despesa(QStringLiteral("P001"), QStringLiteral("1000000000"));
-        Estado().BimReferenciaAtual = QStringLiteral("201603");
-        Estado().BimestreAtual = QStringLiteral("3");
+        m_sessao.periodo = Bimestre(2016, 3);
+        FixaSessao(m_sessao);
         frmAnexo1D w;
         w.show();
         Grade* g = w.findChild<Grade*>(QStringLiteral("GridDespesas"));

@@ -107,11 +107,11 @@ private Q_SLOTS:
 
     void resumoNegaDeducoes()
     {
-        Estado().BimReferenciaAtual = QStringLiteral("201602");
+        m_sessao.periodo = Bimestre(2016, 2);
         insere("201602", "11120200", "1", 0, 100);
         insere("201602", "97210102", "1", 0, 30);
         insere("201602", "11120500", "1", 0, 70); // a state code: not in the list
-        const QList<LinhaResumo> r = Receita::Resumo(SessaoAtual());
+        const QList<LinhaResumo> r = Receita::Resumo(m_sessao);
         const auto de = [&](const char* c) {
             for (const LinhaResumo& l : r)
                 if (l.codigo == QLatin1String(c)) return l.noBimestre.bruto() / 10000;
@@ -132,23 +132,23 @@ private Q_SLOTS:
         insere("201602", "11120200", "1", 500, 80);
         insere("201603", "11120200", "1", 500, 50);
         insere("201603", "11120500", "1", 0, 1);
-        Estado().BimReferenciaAtual = QStringLiteral("201603");
-        QList<LinhaReceita> r = Receita::Carrega(SessaoAtual());
+        m_sessao.periodo = Bimestre(2016, 3);
+        QList<LinhaReceita> r = Receita::Carrega(m_sessao);
         QCOMPARE(r.size(), 2);
         QCOMPARE(r[0].ateBimestre, Moeda::deInteiro(250));
         QVERIFY(r[0].reconhecida);
         QVERIFY(!r[1].reconhecida); // listed, marked
-        QCOMPARE(Receita::Acumulado(SessaoAtual(), QStringLiteral("11120200"), QStringLiteral("1"),
+        QCOMPARE(Receita::Acumulado(m_sessao, QStringLiteral("11120200"), QStringLiteral("1"),
                                     Moeda::deInteiro(70), MostraErroAtual),
                  Moeda::deInteiro(270));
-        Estado().BimReferenciaAtual = QStringLiteral("201605");
-        r = Receita::Carrega(SessaoAtual());
+        m_sessao.periodo = Bimestre(2016, 5);
+        r = Receita::Carrega(m_sessao);
         QCOMPARE(r.size(), 1);
         QVERIFY(!r[0].armazenada);
         QCOMPARE(r[0].inicial, Moeda::deInteiro(500));
         QCOMPARE(r[0].noBimestre, Moeda());
-        Estado().CodigoOrgao = QStringLiteral("G001");
-        QVERIFY(Receita::Carrega(SessaoAtual()).isEmpty());
+        m_sessao.codigoOrgao = QStringLiteral("G001");
+        QVERIFY(Receita::Carrega(m_sessao).isEmpty());
     }
 
     void transporteIdempotente()
@@ -156,21 +156,21 @@ private Q_SLOTS:
         insere("201602", "11120200", "1", 500, 80);
         insere("201602", "11130500", "1", 300, 10);
         insere("201601", "11120200", "1", 500, 120);
-        Estado().BimReferenciaAtual = QStringLiteral("201603");
-        QVERIFY(Receita::TransportaAnterior(SessaoAtual(), true, MostraErroAtual));
+        m_sessao.periodo = Bimestre(2016, 3);
+        QVERIFY(Receita::TransportaAnterior(m_sessao, true, MostraErroAtual));
         const QStringList esperado{QStringLiteral("11120200|1|500|0|200"),
                                    QStringLiteral("11130500|1|300|0|10")};
         QCOMPARE(linhasPeriodo("201603"), esperado);
-        QVERIFY(Receita::TransportaAnterior(SessaoAtual(), true, MostraErroAtual));
-        QVERIFY(Receita::TransportaAnterior(SessaoAtual(), false, MostraErroAtual));
+        QVERIFY(Receita::TransportaAnterior(m_sessao, true, MostraErroAtual));
+        QVERIFY(Receita::TransportaAnterior(m_sessao, false, MostraErroAtual));
         QCOMPARE(linhasPeriodo("201603"), esperado);
         // A deleted line does not come back.
-        Receita::Exclui(SessaoAtual(), QStringLiteral("11130500"), QStringLiteral("1"));
-        QVERIFY(Receita::TransportaAnterior(SessaoAtual(), true, MostraErroAtual));
+        Receita::Exclui(m_sessao, QStringLiteral("11130500"), QStringLiteral("1"));
+        QVERIFY(Receita::TransportaAnterior(m_sessao, true, MostraErroAtual));
         QCOMPARE(linhasPeriodo("201603"), QStringList{esperado.first()});
         // Bimester 01 has nothing before it.
-        Estado().BimReferenciaAtual = QStringLiteral("201601");
-        QVERIFY(Receita::TransportaAnterior(SessaoAtual(), true, MostraErroAtual));
+        m_sessao.periodo = Bimestre(2016, 1);
+        QVERIFY(Receita::TransportaAnterior(m_sessao, true, MostraErroAtual));
         QCOMPARE(linhasPeriodo("201601"), QStringList{QStringLiteral("11120200|1|500|120|0")});
     }
 
@@ -181,33 +181,33 @@ private Q_SLOTS:
         l.fonte = QStringLiteral("1000000000");
         QVERIFY(Receita::CriticaLinha(LinhaReceita()) ==
                 QStringLiteral("Ainda existem campos brancos a preencher"));
-        Receita::Inclui(SessaoAtual(), l);
-        QVERIFY(Receita::Existe(SessaoAtual(), QStringLiteral("11120200"), l.fonte));
-        QVERIFY(!Receita::ExisteRepetida(SessaoAtual(), QStringLiteral("11120200"),
+        Receita::Inclui(m_sessao, l);
+        QVERIFY(Receita::Existe(m_sessao, QStringLiteral("11120200"), l.fonte));
+        QVERIFY(!Receita::ExisteRepetida(m_sessao, QStringLiteral("11120200"),
                                          l.fonte)); // no such source registered
-        QVERIFY_THROWS_EXCEPTION(Erro, Receita::Inclui(SessaoAtual(), l));
+        QVERIFY_THROWS_EXCEPTION(Erro, Receita::Inclui(m_sessao, l));
         LinhaReceita nova = l;
         nova.codigo = QStringLiteral("11130500");
         nova.noBimestre = Moeda::deInteiro(3);
-        Receita::Atualiza(SessaoAtual(), l.codigo, l.fonte, nova);
+        Receita::Atualiza(m_sessao, l.codigo, l.fonte, nova);
         QCOMPARE(linhasPeriodo("201601"), QStringList{QStringLiteral("11130500|1000000000|0|3|0")});
     }
 
     void codigos()
     {
         QStringList inicial;
-        for (Consulta c = Receita::CodigosIniciais(SessaoAtual()); !c.eof(); c.proximo())
+        for (Consulta c = Receita::CodigosIniciais(m_sessao); !c.eof(); c.proximo())
             inicial << c.texto(0);
         QVERIFY(inicial.contains(QStringLiteral("11120200")));
         QVERIFY(!inicial.contains(QStringLiteral("11120500")));
         QVERIFY(!inicial.contains(QStringLiteral("11100000")));
         QStringList busca;
-        for (Consulta c = Receita::CodigosBusca(SessaoAtual().banco, QStringLiteral("1112"),
+        for (Consulta c = Receita::CodigosBusca(m_sessao.banco, QStringLiteral("1112"),
                                                 QStringLiteral("imposto"));
              !c.eof(); c.proximo())
             busca << c.texto(0);
         QVERIFY(busca.contains(QStringLiteral("11120500")));
-        QVERIFY(Receita::CodigosBusca(SessaoAtual().banco, QStringLiteral("%"), {}).eof());
+        QVERIFY(Receita::CodigosBusca(m_sessao.banco, QStringLiteral("%"), {}).eof());
     }
 };
 

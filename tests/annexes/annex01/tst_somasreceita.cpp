@@ -43,7 +43,7 @@ private Q_SLOTS:
     void init()
     {
         preparaTeste({"tabReceitaMovimento", "tabAnexo11Movimento"}, QStringLiteral("201603"));
-        Estado().CodigoOrgao = QStringLiteral("P001");
+        m_sessao.codigoOrgao = QStringLiteral("P001");
     }
     void cleanup() { terminaTeste(); }
 
@@ -76,8 +76,7 @@ private Q_SLOTS:
                 999, 999);
         receita(QStringLiteral("201602"), QStringLiteral("1112"), QStringLiteral("100"), 888, 888,
                 888, 888);
-        QCOMPARE(Receita::SomaPorPrefixo(SessaoAtual().banco, QStringLiteral("201603"), prefixo,
-                                         qint16(qual)),
+        QCOMPARE(Receita::SomaPorPrefixo(m_sessao.banco, Bimestre(2016, 3), prefixo, qint16(qual)),
                  Moeda::deBruto(soma));
     }
 
@@ -86,16 +85,16 @@ private Q_SLOTS:
         anteriores();
         const QString c = QStringLiteral("1112");
         const QString f = QStringLiteral("100");
-        QCOMPARE(Receita::SomaBimestresAnteriores(SessaoAtual(), c, f, MostraErroAtual),
+        QCOMPARE(Receita::SomaBimestresAnteriores(m_sessao, c, f, MostraErroAtual),
                  Moeda::deBruto(12346));
-        QCOMPARE(Receita::Acumulado(SessaoAtual(), c, f, Moeda::deBruto(777), MostraErroAtual),
+        QCOMPARE(Receita::Acumulado(m_sessao, c, f, Moeda::deBruto(777), MostraErroAtual),
                  Moeda::deBruto(12346 + 777));
         // The education lines of that number are not revenue.
-        QCOMPARE(Receita::SomaBimestresAnteriores(SessaoAtual(), QStringLiteral("5"), f,
-                                                  MostraErroAtual),
-                 Moeda());
-        Estado().BimReferenciaAtual = QStringLiteral("201601");
-        QCOMPARE(Receita::SomaBimestresAnteriores(SessaoAtual(), c, f, MostraErroAtual), Moeda());
+        QCOMPARE(
+            Receita::SomaBimestresAnteriores(m_sessao, QStringLiteral("5"), f, MostraErroAtual),
+            Moeda());
+        m_sessao.periodo = Bimestre(2016, 1);
+        QCOMPARE(Receita::SomaBimestresAnteriores(m_sessao, c, f, MostraErroAtual), Moeda());
         QCOMPARE(m_caixas->caixas.size(), 0);
     }
 
@@ -106,7 +105,7 @@ private Q_SLOTS:
         Moeda r = Moeda::deBruto(-1);
         {
             TabelaAusente fora(QStringLiteral("tabReceitaMovimento"));
-            r = Receita::SomaBimestresAnteriores(SessaoAtual(), QStringLiteral("1112"),
+            r = Receita::SomaBimestresAnteriores(m_sessao, QStringLiteral("1112"),
                                                  QStringLiteral("100"), MostraErroAtual);
         }
         QCOMPARE(r, Moeda());

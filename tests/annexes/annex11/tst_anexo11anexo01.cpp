@@ -57,7 +57,7 @@ private Q_SLOTS:
         despesa("12", "368", 9, 9);
         despesa("12", "122", 0, 40);
         despesa("04", "361", 0, 70);
-        const ValoresLinhas v = Anexo11::LinhasDoAnexo01(banco(), QStringLiteral("201603"));
+        const ValoresLinhas v = Anexo11::LinhasDoAnexo01(banco(), Bimestre(2016, 3));
         QCOMPARE(
             mostra(v, "8.b=0;12.b=0;5.b=0;3.b=0;52.a=0;52.b=0;59.b=0;58.b=0"),
             QStringLiteral("8.b=0.08;12.b=0.02;5.b=7;3.b=100;52.a=1000;52.b=300;59.b=40;58.b=0"));
@@ -74,7 +74,7 @@ private Q_SLOTS:
         receita("11120200", 20000);
         receita("17210105", 10000);
         despesa("12", "361", 1000, 250);
-        Anexo11Municipal::importaanexo1(banco(), QStringLiteral("201603"));
+        Anexo11Municipal::importaanexo1(banco(), Bimestre(2016, 3));
         const auto valor = [](int campo, const char* coluna) {
             return banco()
                 .escalar(
@@ -102,7 +102,7 @@ private Q_SLOTS:
                      "SELECT COUNT(*) FROM tabAnexo11Movimento WHERE BimReferencia = '201602'")),
                  1);
         // A second run over the same data stores the same rows.
-        Anexo11Municipal::importaanexo1(banco(), QStringLiteral("201603"));
+        Anexo11Municipal::importaanexo1(banco(), Bimestre(2016, 3));
         QCOMPARE(conta(QStringLiteral(
                      "SELECT COUNT(*) FROM tabAnexo11Movimento WHERE BimReferencia = '201603'")),
                  35);
@@ -111,7 +111,7 @@ private Q_SLOTS:
     void gravaEstadualComBimestre()
     {
         receita("11120200", 10000);
-        Anexo11Estadual::importaanexo1(banco(), QStringLiteral("201603"));
+        Anexo11Estadual::importaanexo1(banco(), Bimestre(2016, 3));
         QCOMPARE(banco()
                      .escalar(QStringLiteral(
                          "SELECT NoBimestre FROM tabAnexo11Movimento WHERE Campo = 3"))

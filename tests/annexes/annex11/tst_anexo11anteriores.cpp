@@ -46,23 +46,20 @@ private Q_SLOTS:
     void init()
     {
         preparaTeste({"tabReceitaMovimento", "tabAnexo11Movimento"}, QStringLiteral("201603"));
-        Estado().CodigoOrgao = QStringLiteral("P001");
+        m_sessao.codigoOrgao = QStringLiteral("P001");
     }
     void cleanup() { terminaTeste(); }
 
     void somaBimestresAnteriores()
     {
         anteriores();
-        QCOMPARE(
-            Anexo11::SomaBimestresAnteriores(SessaoAtual(), QStringLiteral("5"), MostraErroAtual),
-            Moeda::deBruto(30003));
-        QCOMPARE(
-            Anexo11::SomaBimestresAnteriores(SessaoAtual(), QStringLiteral("7"), MostraErroAtual),
-            Moeda());
-        Estado().BimReferenciaAtual = QStringLiteral("201601");
-        QCOMPARE(
-            Anexo11::SomaBimestresAnteriores(SessaoAtual(), QStringLiteral("5"), MostraErroAtual),
-            Moeda());
+        QCOMPARE(Anexo11::SomaBimestresAnteriores(m_sessao, QStringLiteral("5"), MostraErroAtual),
+                 Moeda::deBruto(30003));
+        QCOMPARE(Anexo11::SomaBimestresAnteriores(m_sessao, QStringLiteral("7"), MostraErroAtual),
+                 Moeda());
+        m_sessao.periodo = Bimestre(2016, 1);
+        QCOMPARE(Anexo11::SomaBimestresAnteriores(m_sessao, QStringLiteral("5"), MostraErroAtual),
+                 Moeda());
         QCOMPARE(m_caixas->caixas.size(), 0);
     }
 
@@ -82,7 +79,7 @@ private Q_SLOTS:
         anexo11(QStringLiteral("201601"), 5, 1);
         std::optional<TabelaAusente> fora;
         if (!tabela.isEmpty()) fora.emplace(tabela);
-        QCOMPARE(Anexo11::SomaBimestresAnteriores(SessaoAtual(), codigo, MostraErroAtual), Moeda());
+        QCOMPARE(Anexo11::SomaBimestresAnteriores(m_sessao, codigo, MostraErroAtual), Moeda());
         fora.reset();
         QCOMPARE(m_caixas->caixas.size(), 1);
         QVERIFY(m_caixas->ultima().texto.startsWith(QStringLiteral("Erro ao formatar valor.")));

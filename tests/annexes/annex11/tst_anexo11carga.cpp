@@ -16,7 +16,8 @@ namespace {
 
 Contexto ctx(const char* bim, const char* codigo, const char* esfera)
 {
-    return {QString::fromLatin1(bim), QString::fromLatin1(codigo), QString::fromLatin1(esfera)};
+    return {Bimestre::DaChave(QString::fromLatin1(bim)), QString::fromLatin1(codigo),
+            QString::fromLatin1(esfera)};
 }
 
 } // namespace
@@ -40,7 +41,10 @@ class TesteAnexo11Carga : public QObject, CorpoTeste
                                "Atualizada, ateoBimestre) VALUES (?, ?, ?, ?, ?)"),
                 {QString::fromLatin1(bim), c, m(inicial), m(atualizada), m(ate)});
     }
-    qint64 linhasDe(const char* bim) { return LinhasDoPeriodo(banco(), QString::fromLatin1(bim)); }
+    qint64 linhasDe(const char* bim)
+    {
+        return LinhasDoPeriodo(banco(), Bimestre::DaChave(QString::fromLatin1(bim)));
+    }
     qint64 inicial(const char* bim, int campo)
     {
         return Moeda::deBruto(
@@ -126,8 +130,9 @@ private Q_SLOTS:
         QFETCH(int, esperadas);
         QFETCH(int, depois);
         limpa();
-        const Contexto c{bim, codigo, esfera};
-        if (anteriores) linhas(c.periodoAnterior().toLatin1().constData(), 1, anteriores, 7, 8, 9);
+        const Contexto c{Bimestre::DaChave(bim), codigo, esfera};
+        if (anteriores)
+            linhas(c.periodoAnterior().chave().toLatin1().constData(), 1, anteriores, 7, 8, 9);
         if (doPeriodo) linhas(bim.toLatin1().constData(), 1, doPeriodo, 1);
         const Dados d = Carrega(banco(), Anexo11Municipal::Forma(), c);
         QCOMPARE(linhasDe(bim.toLatin1().constData()), qint64(esperadas));
@@ -240,8 +245,8 @@ private Q_SLOTS:
         QFETCH(QString, bim);
         QFETCH(bool, transporta);
         limpa("P001", bim.toLatin1().constData());
-        const Contexto c{bim, QStringLiteral("P001"), QStringLiteral("M")};
-        const QByteArray anterior = c.periodoAnterior().toLatin1();
+        const Contexto c{Bimestre::DaChave(bim), QStringLiteral("P001"), QStringLiteral("M")};
+        const QByteArray anterior = c.periodoAnterior().chave().toLatin1();
         linhas(anterior.constData(), 1, 130, 70);
         banco().executa(QStringLiteral("DELETE FROM tabAnexo11Movimento WHERE Campo = 10"));
         banco().executa(
@@ -279,8 +284,9 @@ private Q_SLOTS:
         QFETCH(int, anteriores);
         QFETCH(int, esperadas);
         limpa(codigo.toLatin1().constData(), bim.toLatin1().constData());
-        const Contexto c{bim, codigo, QStringLiteral("E")};
-        if (anteriores) linhas(c.periodoAnterior().toLatin1().constData(), 1, anteriores, 7, 8, 9);
+        const Contexto c{Bimestre::DaChave(bim), codigo, QStringLiteral("E")};
+        if (anteriores)
+            linhas(c.periodoAnterior().chave().toLatin1().constData(), 1, anteriores, 7, 8, 9);
         const Dados d = Carrega(banco(), Anexo11Estadual::Forma(), c);
         QCOMPARE(linhasDe(bim.toLatin1().constData()), qint64(esperadas));
         QCOMPARE(d.linhas.size(), 14);
@@ -404,9 +410,9 @@ private Q_SLOTS:
         limpa();
         linhas("201601", 5, 5, 0, 0, 10);
         linhas("201602", 5, 5, 0, 0, 15);
-        QCOMPARE(ateobimestreA11(banco(), QStringLiteral("201603"), 5), Moeda::deInteiro(25));
-        QCOMPARE(ateobimestreA11(banco(), QStringLiteral("201602"), 5), Moeda::deInteiro(10));
-        QCOMPARE(ateobimestreA11(banco(), QStringLiteral("201601"), 5), Moeda());
+        QCOMPARE(ateobimestreA11(banco(), Bimestre(2016, 3), 5), Moeda::deInteiro(25));
+        QCOMPARE(ateobimestreA11(banco(), Bimestre(2016, 2), 5), Moeda::deInteiro(10));
+        QCOMPARE(ateobimestreA11(banco(), Bimestre(2016, 1), 5), Moeda());
     }
 
     void fluxoDeDigitacao_data()
@@ -439,8 +445,9 @@ private Q_SLOTS:
         QFETCH(int, colunaEsperada);
         const Forma& f = Anexo11Municipal::Forma();
         const Secao& s = f.secoes[secao];
-        const Celula p = Proxima(f, {bim, QStringLiteral("P001"), QStringLiteral("M")}, secao,
-                                 linha, coluna, s.ultimo - s.primeiro + 1);
+        const Celula p =
+            Proxima(f, {Bimestre::DaChave(bim), QStringLiteral("P001"), QStringLiteral("M")}, secao,
+                    linha, coluna, s.ultimo - s.primeiro + 1);
         QCOMPARE(p.linha, linhaEsperada);
         QCOMPARE(p.coluna, colunaEsperada);
     }

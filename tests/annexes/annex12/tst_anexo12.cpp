@@ -176,7 +176,7 @@ private Q_SLOTS:
         QFETCH(QString, esperado);
         Dados d;
         d.movimento = Demonstrativo::linhas(entradas, 100);
-        Totaliza(d, orgao, bim);
+        Totaliza(d, orgao, Bimestre::DaChave(bim));
         QCOMPARE(mostra(d.movimento, esperado), esperado);
     }
 
@@ -206,7 +206,7 @@ private Q_SLOTS:
         ControleDe(d, 6) = Demonstrativo::linhas(
             QStringLiteral("1=1/2/3/4/5;6=10/20/30/40/50;7=999/0/0/0/0"), 100);
         ControleDe(d, 8) = Demonstrativo::linhas(QStringLiteral("2=5/6/7;5=1/1/1"), 100);
-        Totaliza(d, QStringLiteral("P001"), QStringLiteral("201603"));
+        Totaliza(d, QStringLiteral("P001"), Bimestre(2016, 3));
         QCOMPARE(Demonstrativo::mostra(ControleDe(d, 6), QStringLiteral("7"), 5, 100),
                  QStringLiteral("7=11/22/33/44/55"));
         QCOMPARE(Demonstrativo::mostra(ControleDe(d, 8), QStringLiteral("7"), 3, 100),
@@ -221,7 +221,7 @@ private Q_SLOTS:
         banco().executa(
             QStringLiteral("INSERT INTO tabAnexo12RNPInscritosDisponibilidadeCaixa (BimReferencia, "
                            "Campo, Descricao) VALUES ('201505', 8, 'x')"));
-        const Dados d = Carrega(banco(), QStringLiteral("P001"), QStringLiteral("201601"));
+        const Dados d = Carrega(banco(), QStringLiteral("P001"), Bimestre(2016, 1));
         QCOMPARE(linhas("tabAnexo12Movimento", QStringLiteral("201601")), 59);
         QCOMPARE(
             conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo12Movimento WHERE Campo <= 28 AND "
@@ -268,7 +268,7 @@ private Q_SLOTS:
         banco().executa(
             QStringLiteral("INSERT INTO tabAnexo12RNPInscritosDisponibilidadeCaixa (BimReferencia, "
                            "Campo, Descricao) VALUES ('201506', 2, 'antiga')"));
-        const Dados d = Carrega(banco(), QStringLiteral("P001"), QStringLiteral("201602"));
+        const Dados d = Carrega(banco(), QStringLiteral("P001"), Bimestre(2016, 2));
         QCOMPARE(linhas("tabAnexo12ControleRPNIDisponibilidadeCaixa", QStringLiteral("201602")), 7);
         QCOMPARE(ValorLinha(ControleDe(d, 7), 3, 0), Moeda::deInteiro(3));
         QCOMPARE(ValorLinha(ControleDe(d, 7), 7, 0), Moeda::deInteiro(6));
@@ -294,9 +294,9 @@ private Q_SLOTS:
             QStringLiteral("INSERT INTO tabAnexo12ControlePercentualMinimo (BimReferencia, Campo, "
                            "SaldoFinal) VALUES ('201602', 8, ?)"),
             {m(5)});
-        Carrega(banco(), QStringLiteral("P001"), QStringLiteral("201603"));
+        Carrega(banco(), QStringLiteral("P001"), Bimestre(2016, 3));
         QCOMPARE(linhas("tabAnexo12ControlePercentualMinimo", QStringLiteral("201603")), 7);
-        Carrega(banco(), QStringLiteral("P001"), QStringLiteral("201603"));
+        Carrega(banco(), QStringLiteral("P001"), Bimestre(2016, 3));
         QCOMPARE(conta(QStringLiteral(
                      "SELECT COUNT(*) FROM tabAnexo12ControlePercentualMinimo WHERE Campo = 8 AND "
                      "BimReferencia = '201602'")),
@@ -308,7 +308,7 @@ private Q_SLOTS:
     void carregaIniciaisDoPrimeiroBimestre()
     {
         limpa(QStringLiteral("G001"), QStringLiteral("201603"));
-        Carrega(banco(), QStringLiteral("G001"), QStringLiteral("201603"));
+        Carrega(banco(), QStringLiteral("G001"), Bimestre(2016, 3));
         QCOMPARE(linhas("tabAnexo12Movimento", QStringLiteral("201603")), 59);
         QCOMPARE(
             conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo12Movimento WHERE Inicial <> 0")),
@@ -325,7 +325,7 @@ private Q_SLOTS:
                 "INSERT INTO tabAnexo12Movimento (BimReferencia, Campo, Inicial, previsao) "
                 "VALUES ('201603', 5, ?, ?), ('201603', 53, ?, ?)"),
             {m(1), m(7), m(3), m(8)});
-        const Dados d = Carrega(banco(), QStringLiteral("G001"), QStringLiteral("201603"));
+        const Dados d = Carrega(banco(), QStringLiteral("G001"), Bimestre(2016, 3));
         QCOMPARE(ValorLinha(d.movimento, 2, Inicial), Moeda::deInteiro(20));
         QCOMPARE(ValorLinha(d.movimento, 5, Inicial), Moeda::deInteiro(50));
         QCOMPARE(ValorLinha(d.movimento, 5, Previsao), Moeda::deInteiro(7));
@@ -351,7 +351,7 @@ private Q_SLOTS:
             QStringLiteral("INSERT INTO tabAnexo12Movimento (BimReferencia, Campo, Inicial) VALUES "
                            "(?, 77, 1), ('201602', 3, 5)"),
             {bim});
-        Dados d = Carrega(banco(), orgao, bim);
+        Dados d = Carrega(banco(), orgao, Bimestre::DaChave(bim));
         d.movimento[2] = {
             Moeda(), Moeda::deInteiro(200), Moeda::deInteiro(50), Moeda(), Moeda(), Moeda(),
             Moeda()};
@@ -365,8 +365,8 @@ private Q_SLOTS:
         d.movimento[55] = {
             Moeda::deInteiro(1), Moeda(), Moeda::deInteiro(9), Moeda(), Moeda(), Moeda(), Moeda()};
         ControleDe(d, 7)[3] = {Moeda::deInteiro(5), Moeda::deInteiro(6), Moeda::deInteiro(7)};
-        Grava(banco(), orgao, bim, d);
-        Grava(banco(), orgao, bim, d);
+        Grava(banco(), orgao, Bimestre::DaChave(bim), d);
+        Grava(banco(), orgao, Bimestre::DaChave(bim), d);
 
         QCOMPARE(linhas("tabAnexo12Movimento", bim), 59);
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo12Movimento WHERE Campo = 77")),
@@ -401,8 +401,8 @@ private Q_SLOTS:
             orgao == QLatin1String("P001") ? QStringLiteral("Total(VIII)")
                                            : QStringLiteral("Total(IX) "));
 
-        const Dados r = Carrega(banco(), orgao, bim);
-        Totaliza(d, orgao, bim);
+        const Dados r = Carrega(banco(), orgao, Bimestre::DaChave(bim));
+        Totaliza(d, orgao, Bimestre::DaChave(bim));
         QCOMPARE(mostra(r.movimento, QStringLiteral("2;30;37;55;59")),
                  mostra(d.movimento, QStringLiteral("2;30;37;55;59")));
         QCOMPARE(ValorLinha(r.movimento, 37, AteBimestre), Moeda::deCentavos(1234567));
@@ -419,15 +419,16 @@ private Q_SLOTS:
     {
         const QString bim = QStringLiteral("201602");
         limpa(QStringLiteral("P001"), bim);
-        Dados d = Carrega(banco(), QStringLiteral("P001"), bim);
-        const QString antes = Assinatura(banco(), bim);
+        Dados d = Carrega(banco(), QStringLiteral("P001"), Bimestre::DaChave(bim));
+        const QString antes = Assinatura(banco(), Bimestre::DaChave(bim));
         d.movimento[2][Previsao] = Moeda::deInteiro(1);
         banco().executa(QStringLiteral(
             "CREATE TEMP TRIGGER falha BEFORE INSERT ON tabAnexo12ControlePercentualMinimo "
             "BEGIN SELECT RAISE(ABORT, 'recusada'); END"));
-        QVERIFY_THROWS_EXCEPTION(ErroBanco, Grava(banco(), QStringLiteral("P001"), bim, d));
+        QVERIFY_THROWS_EXCEPTION(ErroBanco,
+                                 Grava(banco(), QStringLiteral("P001"), Bimestre::DaChave(bim), d));
         banco().executa(QStringLiteral("DROP TRIGGER falha"));
-        QCOMPARE(Assinatura(banco(), bim), antes);
+        QCOMPARE(Assinatura(banco(), Bimestre::DaChave(bim)), antes);
     }
 };
 

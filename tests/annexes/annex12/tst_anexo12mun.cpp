@@ -77,7 +77,7 @@ private Q_SLOTS:
                                        "Inicial) VALUES ('201603', 59, 1)"));
         ValoresLinhas v =
             Demonstrativo::linhas(QStringLiteral("2=1/100/50;30=100/120/7/50;31=0/0/10"), 100);
-        Grava(banco(), QStringLiteral("201603"), v);
+        Grava(banco(), Bimestre(2016, 3), v);
         QCOMPARE(conta(QStringLiteral(
                      "SELECT COUNT(*) FROM tabAnexo12Movimento WHERE BimReferencia = '201603'")),
                  46);
@@ -92,7 +92,7 @@ private Q_SLOTS:
                     .escalar(
                         QStringLiteral("SELECT previsao FROM tabAnexo12Movimento WHERE Campo = 47"))
                     .isNull());
-        const ValoresLinhas r = Carrega(banco(), QStringLiteral("201603"));
+        const ValoresLinhas r = Carrega(banco(), Bimestre(2016, 3));
         QCOMPARE(Demonstrativo::mostra(r, QStringLiteral("2;30;31;47;104"), Colunas, 100),
                  QStringLiteral(
                      "2=1/100/50/50;30=100/120/7/50;31=0/0/10/100;47=0/0/30/0;104=0/0/10/100"));
@@ -118,7 +118,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, periodo);
         QFETCH(QString, titulo);
-        QCOMPARE(TituloPeriodo(periodo), titulo);
+        QCOMPARE(TituloPeriodo(Bimestre::DaChave(periodo)), titulo);
     }
 
     void janela()

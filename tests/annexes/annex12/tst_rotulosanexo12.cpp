@@ -18,7 +18,7 @@ private Q_SLOTS:
     void init()
     {
         preparaTeste({}, QStringLiteral("201603"));
-        Estado().CodigoOrgao = QStringLiteral("P001");
+        m_sessao.codigoOrgao = QStringLiteral("P001");
     }
     void cleanup() { terminaTeste(); }
 
@@ -64,15 +64,14 @@ private Q_SLOTS:
         QFETCH(int, tipo);
         QFETCH(QString, orgao);
         QFETCH(QString, descricao);
-        Estado().CodigoOrgao = orgao;
-        QCOMPARE(Anexo12::RotuloControle(linha, qint16(tipo), SessaoAtual().municipal()),
-                 descricao);
+        m_sessao.codigoOrgao = orgao;
+        QCOMPARE(Anexo12::RotuloControle(linha, qint16(tipo), m_sessao.municipal()), descricao);
     }
 
     void linhaQueNaoENumeroVaiAoChamador()
     {
         QVERIFY_THROWS_EXCEPTION(
-            Erro, Anexo12::RotuloControle(QStringLiteral("um"), 2, SessaoAtual().municipal()));
+            Erro, Anexo12::RotuloControle(QStringLiteral("um"), 2, m_sessao.municipal()));
         QCOMPARE(m_caixas->caixas.size(), 0);
     }
 };

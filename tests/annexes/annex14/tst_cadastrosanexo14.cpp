@@ -118,6 +118,7 @@ class TstCadastrosAnexo14 : public QObject
     Q_OBJECT
     std::unique_ptr<ProgramaTeste> m_programa;
     std::unique_ptr<MensagensGravadas> m_mensagens;
+    Sessao m_sessao;
 
     void confereAviso(const QString& texto)
     {
@@ -135,7 +136,8 @@ private Q_SLOTS:
         m_programa = std::make_unique<ProgramaTeste>();
         m_programa->criaOrgao(QStringLiteral("P001"), QStringLiteral("PMTESTE"));
         m_mensagens = std::make_unique<MensagensGravadas>();
-        Estado().BimReferenciaAtual = QStringLiteral("201603");
+        m_sessao = SessaoAtual();
+        m_sessao.periodo = Bimestre(2016, 3);
     }
     void cleanupTestCase()
     {
@@ -173,7 +175,7 @@ private Q_SLOTS:
         QFETCH(QString, caso);
         QFETCH(int, recusa);
         aplica(caso);
-        QCOMPARE(VerificaCadastrosBasicos(SessaoAtual()), recusa == 0);
+        QCOMPARE(VerificaCadastrosBasicos(m_sessao), recusa == 0);
         if (recusa == 0)
             QVERIFY(m_mensagens->caixas.isEmpty());
         else
@@ -183,8 +185,9 @@ private Q_SLOTS:
     void falhaDoBanco()
     {
         fechaBanco();
-        const bool basicos = VerificaCadastrosBasicos(SessaoAtual());
+        const bool basicos = VerificaCadastrosBasicos(m_sessao);
         reabreBanco();
+        m_sessao.banco = banco();
         QVERIFY(!basicos);
         QCOMPARE(m_mensagens->caixas.size(), 1);
         QCOMPARE(m_mensagens->caixas.at(0).titulo, QStringLiteral("Erro de Abertura"));

@@ -215,12 +215,6 @@ enum Caso {
     ElevaAnulacaoPagamento,
 };
 
-// The writer on the session of the run state as it stands.
-Cadeia naSessao(Razao* razao = nullptr)
-{
-    return Cadeia(SessaoAtual(), FalhaComCaixa(), razao);
-}
-
 } // namespace
 
 class TstCadeiaAnexo14 : public QObject
@@ -230,8 +224,13 @@ class TstCadeiaAnexo14 : public QObject
     std::unique_ptr<MensagensGravadas> m_mensagens;
     std::unique_ptr<Razao> m_razao;
     Razao* m_naRazao = nullptr; // the ledger cadeiaAtual() judges on, when it has one
+    Sessao m_sessao;
 
-    // The writer on the run state as it stands: the cases move the open period.
+    // The writer on the test's session as it stands: the cases move the open period.
+    Cadeia naSessao(Razao* razao = nullptr) const
+    {
+        return Cadeia(m_sessao, FalhaComCaixa(), razao);
+    }
     Cadeia cadeiaAtual() const { return naSessao(m_naRazao); }
     QString m_antesDoUltimo; // the tables before a case's last step
 
@@ -447,7 +446,7 @@ class TstCadeiaAnexo14 : public QObject
         esvazia();
         banco().executa(QStringLiteral("INSERT INTO tabControleMovimento (BimReferencia, Situacao) "
                                        "VALUES ('201602', 'FECHADO')"));
-        Estado().BimReferenciaAtual = Bim;
+        m_sessao.periodo = Bimestre::DaChave(Bim);
         // One transaction around the run, as an import has: each operation of the
         // writer is then a savepoint inside it.
         Transacao execucao(banco());
@@ -629,9 +628,9 @@ class TstCadeiaAnexo14 : public QObject
                 r = cadeia.exclui(nivel, alvo);
             } else if (sorteio < 99) {
                 // Another period, now and then the closed one.
-                Estado().BimReferenciaAtual =
-                    um(Bim, Bim, QStringLiteral("201604"), QStringLiteral("201602"));
-                pedido = QStringLiteral("bimestre ") + Estado().BimReferenciaAtual;
+                m_sessao.periodo = Bimestre::DaChave(
+                    um(Bim, Bim, QStringLiteral("201604"), QStringLiteral("201602")));
+                pedido = QStringLiteral("bimestre ") + m_sessao.periodo.chave();
             } else {
                 // A write beside the chain (as a window's): missing texts where empty
                 // ones were, then the ledger reads the tables again.
@@ -653,7 +652,7 @@ class TstCadeiaAnexo14 : public QObject
                          .arg(r.id);
             if (buscas && passo >= troca && passo % 1000 == 999) *buscas << buscasDiferentes(ids);
         }
-        Estado().BimReferenciaAtual = Bim;
+        m_sessao.periodo = Bimestre::DaChave(Bim);
         execucao.confirma();
         return saida;
     }
@@ -663,9 +662,10 @@ private Q_SLOTS:
     {
         m_programa = std::make_unique<ProgramaTeste>();
         m_programa->criaOrgao(QStringLiteral("P001"), QStringLiteral("PMTESTE"));
-        m_razao = std::make_unique<Razao>(SessaoAtual(), FalhaComCaixa());
+        m_sessao = SessaoAtual();
+        m_razao = std::make_unique<Razao>(m_sessao, FalhaComCaixa());
         m_mensagens = std::make_unique<MensagensGravadas>();
-        Estado().BimReferenciaAtual = Bim;
+        m_sessao.periodo = Bimestre::DaChave(Bim);
     }
 
     void init()
@@ -871,7 +871,7 @@ private Q_SLOTS:
     {
         QFETCH(int, nivel);
         QFETCH(QString, mensagem);
-        Estado().BimReferenciaAtual = QStringLiteral("201602");
+        m_sessao.periodo = Bimestre(2016, 2);
         const qint64 e = ok(cadeiaAtual().insere(empenho(100000)));
         const qint64 l = ok(cadeiaAtual().insere(liquidacao(e, 50000)));
         const qint64 p = ok(cadeiaAtual().insere(pagamento(l, 100)));
@@ -881,7 +881,7 @@ private Q_SLOTS:
                               ok(cadeiaAtual().insere(Nivel::AnulacaoEmpenho, anulacao(e, 100))),
                               ok(cadeiaAtual().insere(Nivel::AnulacaoLiquidacao, anulacao(l, 100))),
                               ok(cadeiaAtual().insere(Nivel::AnulacaoPagamento, anulacao(p, 50)))};
-        Estado().BimReferenciaAtual = Bim;
+        m_sessao.periodo = Bimestre::DaChave(Bim);
         const Nivel n = Nivel(nivel);
         const qint64 id = ids[nivel];
         const auto altera = [&] {
@@ -1072,7 +1072,7 @@ private Q_SLOTS:
         banco().executa(
             QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos, Orgao_Sas) VALUES (?, ?)"),
             {Estado().CodigoOrgao, empresa ? 1 : 0});
-        QCOMPARE(RetornaOrgaoSas(SessaoAtual(),
+        QCOMPARE(RetornaOrgaoSas(m_sessao,
                                  [](const QString& contexto, const std::exception& e) {
                                      MostraErro(contexto, e);
                                  }) == QVariant(true),

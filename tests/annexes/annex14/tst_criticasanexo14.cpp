@@ -54,10 +54,10 @@ const QStringList EntradaValida = {"P-1",      "I",          "201603",      "P-1
                                    "1.000,00", "1",          "02001000000", "04122", "00120003",
                                    "33903001", "1001",       "2",           "1",     ""};
 
-QString validaEntrada(const QStringList& v)
+QString validaEntrada(const Sessao& s, const QStringList& v)
 {
-    return ValidaEmpenhoAnexo14(SessaoAtual(), v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8],
-                                v[9], v[10], v[11], v[12], v[13], v[14], v[15], v[16], v[17], v[18],
+    return ValidaEmpenhoAnexo14(s, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9],
+                                v[10], v[11], v[12], v[13], v[14], v[15], v[16], v[17], v[18],
                                 v[19]);
 }
 
@@ -355,15 +355,16 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, campos);
         QFETCH(QString, esperado);
-        QCOMPARE(validaEntrada(campos), esperado);
+        QCOMPARE(validaEntrada(m_sessao, campos), esperado);
         QVERIFY(m_mensagens->caixas.isEmpty());
     }
 
     void entradaComFalhaRecusa()
     {
         fechaBanco();
-        const QString resposta = validaEntrada(EntradaValida);
+        const QString resposta = validaEntrada(m_sessao, EntradaValida);
         reabreBanco();
+        m_sessao.banco = banco();
         QVERIFY(resposta.startsWith(
             QStringLiteral("Erro ao tentar validar dados do Anexo 14 - Empenho: ")));
         QVERIFY(resposta.size() > 55);
@@ -683,6 +684,7 @@ private Q_SLOTS:
                                             caixaErroCriticas)
                 .valido;
         reabreBanco();
+        m_sessao.banco = banco();
         QVERIFY(!empenho && !anulaEmpenho && !anulaLiquidacao && !anulaPagamento);
         QCOMPARE(m_mensagens->caixas.size(), 4);
         for (int i = 0; i < 4; ++i)

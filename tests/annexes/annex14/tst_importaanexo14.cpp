@@ -161,7 +161,7 @@ private Q_SLOTS:
         QFETCH(QList<int>, gravadas);
         QFETCH(QStringList, log);
         const ResultadoImportacao r =
-            Importa(SessaoAtual(), ImportadorJanelaAnexo14(), escreve(detalhes), false);
+            Importa(m_sessao, ImportadorJanelaAnexo14(), escreve(detalhes), false);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);
         QCOMPARE(LinhasDoLog(r.arquivoLog), log);
         QCOMPARE(linhas(), gravadas);
@@ -229,13 +229,12 @@ private Q_SLOTS:
         QFETCH(QList<QByteArray>, depois);
         QFETCH(QList<int>, gravadas);
         QFETCH(QStringList, log);
-        QVERIFY(
-            !Importa(SessaoAtual(), ImportadorJanelaAnexo14(), escreve(antes), false).houveErro);
+        QVERIFY(!Importa(m_sessao, ImportadorJanelaAnexo14(), escreve(antes), false).houveErro);
         for (const char* t : Tabelas)
             banco().executa(QStringLiteral("UPDATE %1 SET bimestre_referencia = '201603'")
                                 .arg(QLatin1String(t)));
         const ResultadoImportacao r =
-            Importa(SessaoAtual(), ImportadorJanelaAnexo14(), escreve(depois), false);
+            Importa(m_sessao, ImportadorJanelaAnexo14(), escreve(depois), false);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);
         QCOMPARE(LinhasDoLog(r.arquivoLog), log);
         QCOMPARE(linhas(), gravadas);
@@ -244,7 +243,7 @@ private Q_SLOTS:
     // What a stored commitment and its payment hold, as the file gave them.
     void valores()
     {
-        QVERIFY(!Importa(SessaoAtual(), ImportadorJanelaAnexo14(),
+        QVERIFY(!Importa(m_sessao, ImportadorJanelaAnexo14(),
                          escreve({Empenho(98765), Liquidacao(), Pagamento()}), false)
                      .houveErro);
         Consulta e = banco().consulta(
@@ -273,15 +272,15 @@ private Q_SLOTS:
     // a second run of the same commitment is refused as a duplicate.
     void empenhoGuardadoAntes()
     {
-        QVERIFY(!Importa(SessaoAtual(), ImportadorJanelaAnexo14(), escreve({Empenho()}), false)
-                     .houveErro);
+        QVERIFY(
+            !Importa(m_sessao, ImportadorJanelaAnexo14(), escreve({Empenho()}), false).houveErro);
         banco().executa(
             QStringLiteral("UPDATE tabAnexo14Movimento SET bimestre_referencia = '201603'"));
         ResultadoImportacao r =
-            Importa(SessaoAtual(), ImportadorJanelaAnexo14(), escreve({Liquidacao()}), false);
+            Importa(m_sessao, ImportadorJanelaAnexo14(), escreve({Liquidacao()}), false);
         QVERIFY(!r.houveErro);
         QCOMPARE(linhas(), (QList<int>{1, 1, 0, 0, 0, 0}));
-        r = Importa(SessaoAtual(), ImportadorJanelaAnexo14(), escreve({Empenho()}), false);
+        r = Importa(m_sessao, ImportadorJanelaAnexo14(), escreve({Empenho()}), false);
         QVERIFY(r.houveErro);
         QCOMPARE(linhas(), (QList<int>{1, 1, 0, 0, 0, 0}));
     }
@@ -309,23 +308,22 @@ private Q_SLOTS:
     // the run starts again and stores the whole file into the rebuilt tables.
     void modoEmpresa()
     {
-        QVERIFY(!Importa(SessaoAtual(), ImportadorJanelaAnexo14(), escreve({Empenho()}), false)
-                     .houveErro);
+        QVERIFY(
+            !Importa(m_sessao, ImportadorJanelaAnexo14(), escreve({Empenho()}), false).houveErro);
         m_caixas->responde(Resposta::Sim);
         m_caixas->responde(Resposta::Sim);
         const ResultadoImportacao r =
-            Importa(SessaoAtual(), ImportadorJanelaAnexo14(),
+            Importa(m_sessao, ImportadorJanelaAnexo14(),
                     escreve({PagamentoEmpresa("OB8"), PagamentoEmpresa("OB9")}), false);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);
         QVERIFY(!r.houveErro);
         QCOMPARE(m_caixas->caixas.size(), 2);
         QCOMPARE(m_caixas->caixas[0].titulo, QStringLiteral("Confirmação de Exclusão de Dados"));
         QCOMPARE(m_caixas->caixas[1].titulo, QStringLiteral("Confirmação de Exclusão"));
-        QCOMPARE(RetornaOrgaoSas(SessaoAtual(),
-                                 [](const QString& contexto, const std::exception& e) {
-                                     MostraErro(contexto, e);
-                                 }),
-                 QVariant(true));
+        QCOMPARE(
+            RetornaOrgaoSas(m_sessao, [](const QString& contexto,
+                                         const std::exception& e) { MostraErro(contexto, e); }),
+            QVariant(true));
         // The placeholder commitment, one placeholder liquidation per payment.
         QCOMPARE(linhas(), (QList<int>{1, 2, 2, 0, 0, 0}));
         QCOMPARE(
@@ -343,8 +341,7 @@ private Q_SLOTS:
                                              {92, Valor(1000)},
                                              {106, "Erro"},
                                              {156, "08/07/2016"}});
-        QVERIFY(
-            !Importa(SessaoAtual(), ImportadorJanelaAnexo14(), escreve({anula}), false).houveErro);
+        QVERIFY(!Importa(m_sessao, ImportadorJanelaAnexo14(), escreve({anula}), false).houveErro);
         QCOMPARE(linhas(), (QList<int>{1, 2, 2, 0, 0, 1}));
         QCOMPARE(textos(), QStringList());
     }
@@ -364,14 +361,13 @@ private Q_SLOTS:
                                              {106, "Erro"},
                                              {156, "08/07/2016"}});
         const ResultadoImportacao r =
-            Importa(SessaoAtual(), ImportadorJanelaAnexo14(),
+            Importa(m_sessao, ImportadorJanelaAnexo14(),
                     escreve({deducao, PagamentoEmpresa("OB9"), anula}), false);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);
-        QCOMPARE(RetornaOrgaoSas(SessaoAtual(),
-                                 [](const QString& contexto, const std::exception& e) {
-                                     MostraErro(contexto, e);
-                                 }),
-                 QVariant(true));
+        QCOMPARE(
+            RetornaOrgaoSas(m_sessao, [](const QString& contexto,
+                                         const std::exception& e) { MostraErro(contexto, e); }),
+            QVariant(true));
         QCOMPARE(m_caixas->caixas.size(), 1); // no commitment stored: one question
         QCOMPARE(LinhasDoLog(r.arquivoLog),
                  QStringList{QStringLiteral(
@@ -393,28 +389,26 @@ private Q_SLOTS:
         m_caixas->responde(Resposta::Nao);
         m_caixas->responde(Resposta::Nao);
         const ResultadoImportacao r =
-            Importa(SessaoAtual(), ImportadorJanelaAnexo14(),
+            Importa(m_sessao, ImportadorJanelaAnexo14(),
                     escreve({PagamentoEmpresa("OB8"), PagamentoEmpresa("OB9")}), false);
         QVERIFY(!r.houveErro);
         QCOMPARE(m_caixas->caixas.size(), 2);
         QCOMPARE(linhas(), (QList<int>{0, 0, 0, 0, 0, 0}));
-        QVERIFY(
-            RetornaOrgaoSas(SessaoAtual(), [](const QString& contexto, const std::exception& e) {
-                MostraErro(contexto, e);
-            }) != QVariant(true));
+        QVERIFY(RetornaOrgaoSas(m_sessao, [](const QString& contexto, const std::exception& e) {
+                    MostraErro(contexto, e);
+                }) != QVariant(true));
     }
 
     // A run that fails after its replace leaves the database file byte for byte as it was.
     void desfaz()
     {
-        QVERIFY(!Importa(SessaoAtual(), ImportadorJanelaAnexo14(),
-                         escreve({Empenho(), Liquidacao()}), false)
-                     .houveErro);
+        QVERIFY(
+            !Importa(m_sessao, ImportadorJanelaAnexo14(), escreve({Empenho(), Liquidacao()}), false)
+                 .houveErro);
         const QByteArray antes = BytesDoArquivo(CaminhoBancoOrgao());
         const QString semFinal = EscreveArquivo(m_programa->caminho(QStringLiteral("em.txt")),
                                                 {Cabecalho('R'), Empenho(), Liquidacao()});
-        const ResultadoImportacao r =
-            Importa(SessaoAtual(), ImportadorJanelaAnexo14(), semFinal, true);
+        const ResultadoImportacao r = Importa(m_sessao, ImportadorJanelaAnexo14(), semFinal, true);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Falhou);
         QVERIFY(r.mensagem.startsWith(QStringLiteral("Erro Importando Dados do Anexo 14 - ")));
         QVERIFY(BytesDoArquivo(CaminhoBancoOrgao()) == antes);
@@ -423,21 +417,21 @@ private Q_SLOTS:
     // The replace keeps a company's placeholder commitment and empties the rest of the period.
     void substituicao()
     {
-        QVERIFY(PerguntaSubstituicao(SessaoAtual(), ImportadorJanelaAnexo14(),
+        QVERIFY(PerguntaSubstituicao(m_sessao, ImportadorJanelaAnexo14(),
                                      QString::fromLatin1(Cabecalho('R'))));
-        QVERIFY(!PerguntaSubstituicao(SessaoAtual(), ImportadorJanelaAnexo14(),
+        QVERIFY(!PerguntaSubstituicao(m_sessao, ImportadorJanelaAnexo14(),
                                       QString::fromLatin1(Cabecalho())));
-        QVERIFY(!Importa(SessaoAtual(), ImportadorJanelaAnexo14(),
-                         escreve({Empenho(), Liquidacao()}), false)
-                     .houveErro);
-        QVERIFY(PerguntaSubstituicao(SessaoAtual(), ImportadorJanelaAnexo14(),
+        QVERIFY(
+            !Importa(m_sessao, ImportadorJanelaAnexo14(), escreve({Empenho(), Liquidacao()}), false)
+                 .houveErro);
+        QVERIFY(PerguntaSubstituicao(m_sessao, ImportadorJanelaAnexo14(),
                                      QString::fromLatin1(Cabecalho())));
-        QVERIFY(!Importa(SessaoAtual(), ImportadorJanelaAnexo14(),
-                         escreve({Empenho(100000, "NE2")}), true)
-                     .houveErro);
+        QVERIFY(
+            !Importa(m_sessao, ImportadorJanelaAnexo14(), escreve({Empenho(100000, "NE2")}), true)
+                 .houveErro);
         QCOMPARE(linhas(), (QList<int>{1, 0, 0, 0, 0, 0}));
         banco().executa(QStringLiteral("UPDATE tabChave SET Orgao_Sas = 1"));
-        QVERIFY(!Importa(SessaoAtual(), ImportadorJanelaAnexo14(), escreve({}), true).houveErro);
+        QVERIFY(!Importa(m_sessao, ImportadorJanelaAnexo14(), escreve({}), true).houveErro);
         QCOMPARE(linhas(), (QList<int>{1, 0, 0, 0, 0, 0}));
     }
 
@@ -448,10 +442,9 @@ private Q_SLOTS:
         const QList<QByteArray> cadeia{Empenho(),       Reforco(),      Liquidacao(),
                                        Pagamento(),     AnulaEmpenho(), AnulaLiquidacao(),
                                        AnulaPagamento()};
-        QVERIFY(
-            !Importa(SessaoAtual(), ImportadorJanelaAnexo14(), escreve(cadeia), false).houveErro);
+        QVERIFY(!Importa(m_sessao, ImportadorJanelaAnexo14(), escreve(cadeia), false).houveErro);
         const ResultadoImportacao r =
-            Importa(SessaoAtual(), ImportadorJanelaAnexo14(), escreve(cadeia), true);
+            Importa(m_sessao, ImportadorJanelaAnexo14(), escreve(cadeia), true);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);
         QCOMPARE(LinhasDoLog(r.arquivoLog), QStringList());
         QCOMPARE(linhas(), (QList<int>{2, 1, 1, 1, 1, 1}));
@@ -471,9 +464,9 @@ private Q_SLOTS:
     void bancoAnterior()
     {
         QFETCH(bool, jet);
-        QVERIFY(!Importa(SessaoAtual(), ImportadorJanelaAnexo14(),
-                         escreve({Empenho(), Liquidacao()}), false)
-                     .houveErro);
+        QVERIFY(
+            !Importa(m_sessao, ImportadorJanelaAnexo14(), escreve({Empenho(), Liquidacao()}), false)
+                 .houveErro);
         banco().executa(
             QStringLiteral("UPDATE tabAnexo14_Liquidacao SET bimestre_referencia = '201603'"));
         const QString anterior = m_programa->caminho(QStringLiteral("anterior.mdb"));
@@ -484,8 +477,7 @@ private Q_SLOTS:
         QVERIFY(QFile::copy(anterior, sqlite));
         if (jet) EscritorJet::ConverteParaJet(anterior);
         banco().executa(QStringLiteral("DELETE FROM tabAnexo14_Liquidacao"));
-        ResultadoImportacao r =
-            ImportaBancoAnterior(SessaoAtual(), ImportadorJanelaAnexo14(), anterior);
+        ResultadoImportacao r = ImportaBancoAnterior(m_sessao, ImportadorJanelaAnexo14(), anterior);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);
         QCOMPARE(r.gravadas, 1); // the commitment is stored already
         QCOMPARE(linhas(), (QList<int>{1, 1, 0, 0, 0, 0}));
@@ -499,7 +491,7 @@ private Q_SLOTS:
             if (jet) EscritorJet::ConverteParaJet(anterior);
         }
         const QByteArray antes = BytesDoArquivo(CaminhoBancoOrgao());
-        r = ImportaBancoAnterior(SessaoAtual(), ImportadorJanelaAnexo14(), anterior);
+        r = ImportaBancoAnterior(m_sessao, ImportadorJanelaAnexo14(), anterior);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Recusada);
         QCOMPARE(r.mensagem,
                  QStringLiteral(
@@ -525,9 +517,9 @@ private Q_SLOTS:
     // rows gone), and the row typed and not stored gives way with a word.
     void janelaAbertaLeDeNovoAposImportacao()
     {
-        QVERIFY(!Importa(SessaoAtual(), ImportadorJanelaAnexo14(),
-                         escreve({Empenho(), Liquidacao()}), false)
-                     .houveErro);
+        QVERIFY(
+            !Importa(m_sessao, ImportadorJanelaAnexo14(), escreve({Empenho(), Liquidacao()}), false)
+                 .houveErro);
         frmAnexo14 w;
         w.show();
         QCOMPARE(w.modeloEmpenhos()->rowCount(), 1);
@@ -536,7 +528,7 @@ private Q_SLOTS:
         QCOMPARE(liq->quantidadeLinhas(), 1);
         QVERIFY(liq->defineLinhaAtual(Grade::LinhaNova));
         QVERIFY(liq->defineValor(6, QStringLiteral("PP-9")));
-        QVERIFY(!Importa(SessaoAtual(), ImportadorJanelaAnexo14(),
+        QVERIFY(!Importa(m_sessao, ImportadorJanelaAnexo14(),
                          escreve({Empenho(), Empenho(100000, "NE2"), Liquidacao()}), true)
                      .houveErro);
         m_caixas->limpa();

@@ -167,13 +167,16 @@ class TesteJanelaAnexo14 : public QObject
     std::unique_ptr<ProgramaTeste> m_programa;
     std::unique_ptr<MensagensGravadas> m_mensagens;
     Cadeia1 m_cadeia;
+    Sessao m_sessao;
 
     void abreOrgao(const QString& codigo)
     {
         m_programa = std::make_unique<ProgramaTeste>();
         m_programa->criaOrgao(codigo, QStringLiteral("ORGAO"));
         m_programa->copiaScripts();
-        Estado().BimReferenciaAtual = QStringLiteral("201603");
+        m_sessao = SessaoAtual();
+        m_sessao.periodo = Bimestre(2016, 3);
+        FixaSessao(m_sessao);
         banco().executa(QStringLiteral(
             "INSERT OR IGNORE INTO tabAnexo14_Retencoes (idRetencoes, codigo, descricao) "
             "VALUES (37, '000', 'Pagamento Principal - Não retenção')"));
@@ -1003,7 +1006,7 @@ private Q_SLOTS:
             "idClassificacaoNaturezaDesdobramentoDespesa FROM "
             "ClassificacaoNaturezaDesdobramentoDespesa WHERE "
             "Codigo = '00'), 3, 901, 1, 'Material & <serviço>'"));
-        const QStringList l = LinhasRelatorioHtml(SessaoAtual());
+        const QStringList l = LinhasRelatorioHtml(m_sessao);
         const int i = int(l.indexOf(QStringLiteral("<td>1</td>")));
         QVERIFY(i > 0);
         const QStringList esperadas = {
@@ -1079,7 +1082,7 @@ private Q_SLOTS:
     {
         // The commitments have no classification and the payment no account: both
         // lists come with their empty row.
-        const QStringList l = LinhasRelatorioHtml(SessaoAtual());
+        const QStringList l = LinhasRelatorioHtml(m_sessao);
         QCOMPARE(l.last(), QStringLiteral("</body></html>"));
         const int i = int(l.indexOf(
             QStringLiteral("<td class=\"vazio\" colspan=\"19\">N&atilde;o h&aacute; valores de "
@@ -1105,7 +1108,7 @@ private Q_SLOTS:
         banco().executa(
             QStringLiteral("UPDATE tabAnexo14_Liquidacao SET numero_processo_pagamento = "
                            "'<script>x</script> & ção'"));
-        const QStringList e = LinhasRelatorioHtml(SessaoAtual());
+        const QStringList e = LinhasRelatorioHtml(m_sessao);
         QVERIFY(
             e.contains(QStringLiteral("&lt;script&gt;x&lt;/script&gt; &amp; &ccedil;&atilde;o")));
         QVERIFY(!e.join(QString()).contains(QStringLiteral("<script>")));
@@ -1507,6 +1510,7 @@ class TesteModoEmpresaJanela : public QObject
 
     std::unique_ptr<ProgramaTeste> m_programa;
     std::unique_ptr<MensagensGravadas> m_mensagens;
+    Sessao m_sessao;
 
     qint64 empenhos()
     {
@@ -1521,7 +1525,9 @@ private Q_SLOTS:
         m_programa = std::make_unique<ProgramaTeste>();
         m_programa->criaOrgao(QStringLiteral("I002"), QStringLiteral("EMPRESA"));
         m_programa->copiaScripts();
-        Estado().BimReferenciaAtual = QStringLiteral("201603");
+        m_sessao = SessaoAtual();
+        m_sessao.periodo = Bimestre(2016, 3);
+        FixaSessao(m_sessao);
         banco().executa(
             QStringLiteral("INSERT OR IGNORE INTO tabChave (Codigo_tabOrgaos) VALUES ('I002')"));
         banco().executa(

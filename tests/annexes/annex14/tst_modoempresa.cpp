@@ -65,6 +65,7 @@ class TesteModoEmpresa : public QObject
     Q_OBJECT
 
     std::unique_ptr<ProgramaTeste> m_programa;
+    Sessao m_sessao;
 
 private Q_SLOTS:
     void init()
@@ -72,7 +73,8 @@ private Q_SLOTS:
         m_programa = std::make_unique<ProgramaTeste>();
         m_programa->criaOrgao(QStringLiteral("P001"), QStringLiteral("PMTESTE"));
         m_programa->copiaScripts();
-        Estado().BimReferenciaAtual = QStringLiteral("201603");
+        m_sessao = SessaoAtual();
+        m_sessao.periodo = Bimestre(2016, 3);
         banco().executa(QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos, Orgao_Sas) VALUES "
                                        "('P001', 0)"));
     }
@@ -82,13 +84,12 @@ private Q_SLOTS:
     void trocaGuardaOsRegistrosEDeixaSoOEmpenhoDaEmpresa()
     {
         encheCadeia(QStringLiteral("NE-1"));
-        GravaChkPortaria(SessaoAtual());
+        GravaChkPortaria(m_sessao);
 
-        QCOMPARE(RetornaOrgaoSas(SessaoAtual(),
-                                 [](const QString& contexto, const std::exception& e) {
-                                     MostraErro(contexto, e);
-                                 }),
-                 QVariant(true));
+        QCOMPARE(
+            RetornaOrgaoSas(m_sessao, [](const QString& contexto,
+                                         const std::exception& e) { MostraErro(contexto, e); }),
+            QVariant(true));
         QCOMPARE(conta(QStringLiteral("tabAnexo14Movimento")), 1);
         for (const QString& t : TabelasCadeia().mid(1))
             QCOMPARE(conta(t), 0);
@@ -134,9 +135,9 @@ private Q_SLOTS:
     void segundaTrocaGuardaSoOsUltimosRegistros()
     {
         encheCadeia(QStringLiteral("NE-1"));
-        GravaChkPortaria(SessaoAtual());
+        GravaChkPortaria(m_sessao);
         encheCadeia(QStringLiteral("NE-2"));
-        GravaChkPortaria(SessaoAtual());
+        GravaChkPortaria(m_sessao);
         QCOMPARE(conta(QStringLiteral("tabAnexo14Movimento_Bkp")), 3);
         QCOMPARE(banco()
                      .escalar(QStringLiteral("SELECT count(*) FROM tabAnexo14Movimento_Bkp WHERE "
@@ -168,10 +169,9 @@ private Q_SLOTS:
         QCOMPARE(conta(QStringLiteral("tabAnexo14Movimento")), 2);
         QCOMPARE(conta(QStringLiteral("tabAnexo14_Pagamento")), 1);
         QVERIFY(!banco().existeTabela(QStringLiteral("tabAnexo14Movimento_Bkp")));
-        QVERIFY(
-            RetornaOrgaoSas(SessaoAtual(), [](const QString& contexto, const std::exception& e) {
-                MostraErro(contexto, e);
-            }) != QVariant(true));
+        QVERIFY(RetornaOrgaoSas(m_sessao, [](const QString& contexto, const std::exception& e) {
+                    MostraErro(contexto, e);
+                }) != QVariant(true));
         QCOMPARE(
             banco()
                 .escalar(QStringLiteral("SELECT tbl_name FROM sqlite_master WHERE type = 'index' "
@@ -192,7 +192,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, processo);
         QFETCH(QVariant, gravado);
-        GravaChkPortaria(SessaoAtual());
+        GravaChkPortaria(m_sessao);
         const qint64 id = InsereLiquidacaoEmpresa(banco(), Bimestre(2016, 3), processo);
         Consulta l =
             banco().consulta(QStringLiteral("SELECT Anexo14Empenho_idAnexo14Empenho, "

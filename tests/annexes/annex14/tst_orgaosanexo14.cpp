@@ -1,5 +1,4 @@
 #include "annexes/annex14/OrgaosAnexo14.h"
-#include "shell/Estado.h"
 #include "shell/Sessao.h"
 #include "support/Executor.h"
 
@@ -25,8 +24,9 @@ private Q_SLOTS:
     {
         QFETCH(QString, pasta);
         QFETCH(bool, excecao);
-        Estado().PastaDados = pasta;
-        QCOMPARE(OrgaoEstadualExcecao(SessaoAtual().pastaDados), excecao);
+        Sessao s;
+        s.pastaDados = pasta;
+        QCOMPARE(OrgaoEstadualExcecao(s.pastaDados), excecao);
     }
 };
 

@@ -97,7 +97,6 @@ private Q_SLOTS:
         m_programa = std::make_unique<ProgramaTeste>();
         m_programa->criaOrgao(QStringLiteral("P001"), QStringLiteral("PMTESTE"));
         m_mensagens = std::make_unique<MensagensGravadas>();
-        Estado().BimReferenciaAtual = QStringLiteral("201603");
 
         // 1.000,00 less 60,00 and 40,00 of annulments; one reinforcement of 50,00 with
         // 20,00 annulled. Same keys under another budget unit, or of another type, are

@@ -22,7 +22,7 @@ Moeda reais(double v)
 Contexto contexto(const QString& tipoMenu,
                   const QString& descricao = QStringLiteral("CAMARA MUNICIPAL"))
 {
-    return {QStringLiteral("201602"), tipoMenu, QStringLiteral("P001"), descricao};
+    return {Bimestre(2016, 2), tipoMenu, QStringLiteral("P001"), descricao};
 }
 
 } // namespace
@@ -352,13 +352,13 @@ private Q_SLOTS:
         Dados d = Carrega(banco(), contexto(QStringLiteral("A")));
         const qint64 a = pessoa(QStringLiteral("CONSORCIO A"));
         const qint64 b = pessoa(QStringLiteral("CONSORCIO B"));
-        QVERIFY(AdicionaConsorcio(banco(), QStringLiteral("201602"), b));
-        QVERIFY(AdicionaConsorcio(banco(), QStringLiteral("201602"), a));
-        QVERIFY(!AdicionaConsorcio(banco(), QStringLiteral("201602"), a));
+        QVERIFY(AdicionaConsorcio(banco(), Bimestre(2016, 2), b));
+        QVERIFY(AdicionaConsorcio(banco(), Bimestre(2016, 2), a));
+        QVERIFY(!AdicionaConsorcio(banco(), Bimestre(2016, 2), a));
         QCOMPARE(
             linhas(QStringLiteral("Anexo15_MovimentoConsorcioPubico_Pessoa_idPessoa IS NOT NULL")),
             18);
-        d.consorcios = CarregaConsorcios(banco(), QStringLiteral("201602"));
+        d.consorcios = CarregaConsorcios(banco(), Bimestre(2016, 2));
         QCOMPARE(d.consorcios.size(), 2);
         QCOMPARE(d.consorcios[0].idPessoa, a);
         QCOMPARE(d.consorcios[0].nome, QStringLiteral("CONSORCIO A"));
@@ -370,7 +370,7 @@ private Q_SLOTS:
         v[2][InscritasConsorcio] = Moeda::deInteiro(1);
         Grava(banco(), contexto(QStringLiteral("A")), d);
         QCOMPARE(linhas(), 17 + 18);
-        const QList<Consorcio> r = CarregaConsorcios(banco(), QStringLiteral("201602"));
+        const QList<Consorcio> r = CarregaConsorcios(banco(), Bimestre(2016, 2));
         QCOMPARE(
             Demonstrativo::mostra(r[0].valores, QStringLiteral("1;4;9;2"), ColunasConsorcio, 100),
             QStringLiteral("1=0/150/1/151;4=0/15/0/15;9=0/165/1/166;2=0/100/1/101"));
@@ -383,9 +383,9 @@ private Q_SLOTS:
     {
         limpa();
         Dados d = Carrega(banco(), contexto(QStringLiteral("A")));
-        QVERIFY(AdicionaConsorcio(banco(), QStringLiteral("201602"),
-                                  pessoa(QStringLiteral("CONSORCIO D"))));
-        d.consorcios = CarregaConsorcios(banco(), QStringLiteral("201602"));
+        QVERIFY(
+            AdicionaConsorcio(banco(), Bimestre(2016, 2), pessoa(QStringLiteral("CONSORCIO D"))));
+        d.consorcios = CarregaConsorcios(banco(), Bimestre(2016, 2));
         d.valores[2][Liquidadas] = Moeda::deInteiro(5);
         const QString antes =
             AssinaturaMovimento(banco(), QStringLiteral("tabAnexo15Movimento"), Bimestre(2016, 2));
@@ -403,8 +403,7 @@ private Q_SLOTS:
         banco().executa(
             QStringLiteral("UPDATE tabAnexo15Campos SET Anexo15_tipoCampos_idAnexo15 = 9 WHERE "
                            "Anexo15_tipoCampos_idAnexo15 = 3 AND ordenador = 9"));
-        QVERIFY_THROWS_EXCEPTION(ErroBanco,
-                                 AdicionaConsorcio(banco(), QStringLiteral("201602"), 999));
+        QVERIFY_THROWS_EXCEPTION(ErroBanco, AdicionaConsorcio(banco(), Bimestre(2016, 2), 999));
         banco().executa(
             QStringLiteral("UPDATE tabAnexo15Campos SET Anexo15_tipoCampos_idAnexo15 = 3 WHERE "
                            "Anexo15_tipoCampos_idAnexo15 = 9"));
@@ -418,7 +417,7 @@ private Q_SLOTS:
         limpa();
         const qint64 p = pessoa(QStringLiteral("MUNICIPIO X"));
         Ente e{0, p, {}, Moeda::deInteiro(10), Moeda::deInteiro(20)};
-        e.id = InsereEnte(banco(), QStringLiteral("201602"), e);
+        e.id = InsereEnte(banco(), Bimestre(2016, 2), e);
         e.executado = Moeda::deInteiro(30);
         AlteraEnte(banco(), e);
         const Dados d = Carrega(banco(), contexto(QStringLiteral("N")));
@@ -436,11 +435,9 @@ private Q_SLOTS:
     {
         limpa();
         Carrega(banco(), contexto(QStringLiteral("M")));
-        Estado().BimReferenciaAtual = QStringLiteral("201601");
-        Carrega(banco(),
-                {QStringLiteral("201601"), QStringLiteral("M"), QStringLiteral("P001"), {}});
+        Carrega(banco(), {Bimestre(2016, 1), QStringLiteral("M"), QStringLiteral("P001"), {}});
         const qint64 k = pessoa(QStringLiteral("CONSORCIO C"));
-        QVERIFY(AdicionaConsorcio(banco(), QStringLiteral("201602"), k));
+        QVERIFY(AdicionaConsorcio(banco(), Bimestre(2016, 2), k));
         QCOMPARE(ContaOutraClassificacao(banco(), QStringLiteral("A")), 22);
         QCOMPARE(ContaOutraClassificacao(banco(), QStringLiteral("M")), 9);
         AplicaFiltro(banco(), QStringLiteral("A"));

@@ -108,8 +108,7 @@ private Q_SLOTS:
                 "INSERT INTO tabAnexo15Movimento (BimReferencia, Anexo15_Campos_idAnexo15_campos, "
                 "liquidadas) VALUES ('201603', 12, ?)"),
             {m(1000)});
-        Dados d =
-            Carrega(banco(), QStringLiteral("201603"), QStringLiteral("A"), QStringLiteral("Q"));
+        Dados d = Carrega(banco(), Bimestre(2016, 3), QStringLiteral("A"), QStringLiteral("Q"));
         QCOMPARE(conta(QStringLiteral(
                      "SELECT COUNT(*) FROM tabAnexo16Movimento WHERE BimReferencia = '201603'")),
                  45);
@@ -121,13 +120,11 @@ private Q_SLOTS:
                  QStringLiteral("13=1000/1000/1000/1000;16=1200/1200/1200/1200"));
         d.valores[4][SaldoAte2Quad] = Moeda::deInteiro(100);
         d.valores[19][SaldoExercAnt] = Moeda::deInteiro(7);
-        Grava(banco(), QStringLiteral("201603"), d.valores, QStringLiteral("A"),
-              QStringLiteral("Q"));
-        Grava(banco(), QStringLiteral("201603"), d.valores, QStringLiteral("A"),
-              QStringLiteral("Q"));
+        Grava(banco(), Bimestre(2016, 3), d.valores, QStringLiteral("A"), QStringLiteral("Q"));
+        Grava(banco(), Bimestre(2016, 3), d.valores, QStringLiteral("A"), QStringLiteral("Q"));
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo16Movimento")), 45);
         const Dados r =
-            Carrega(banco(), QStringLiteral("201603"), QStringLiteral("A"), QStringLiteral("S"));
+            Carrega(banco(), Bimestre(2016, 3), QStringLiteral("A"), QStringLiteral("S"));
         QCOMPARE(Demonstrativo::mostra(r.valores, QStringLiteral("1;18;13"), Colunas, 100),
                  QStringLiteral("1=0/0/100/0;18=7/0/0/0;13=1000/1000/1000/0"));
     }

@@ -53,11 +53,11 @@ private Q_SLOTS:
                                        {"AnoMes", "TOT03"},
                                        {"Valor", valor(100000)}});
         const Anexo15::Contexto c{
-            QStringLiteral("201603"), QStringLiteral("A"), QStringLiteral("P001"), {}};
+            Bimestre(2016, 3), QStringLiteral("A"), QStringLiteral("P001"), {}};
         Anexo15::Grava(banco(), c, Anexo15::Carrega(banco(), c));
-        const Anexo16::Dados d = Anexo16::Carrega(banco(), QStringLiteral("201603"),
-                                                  QStringLiteral("A"), QStringLiteral("Q"));
-        Anexo16::Grava(banco(), QStringLiteral("201603"), d.valores, QStringLiteral("A"),
+        const Anexo16::Dados d =
+            Anexo16::Carrega(banco(), Bimestre(2016, 3), QStringLiteral("A"), QStringLiteral("Q"));
+        Anexo16::Grava(banco(), Bimestre(2016, 3), d.valores, QStringLiteral("A"),
                        QStringLiteral("Q"));
     }
 
@@ -146,7 +146,7 @@ private Q_SLOTS:
     void anexo15Consorcios()
     {
         banco().executa(QStringLiteral("INSERT INTO Pessoa (Nome) VALUES ('CONSORCIO')"));
-        QVERIFY(Anexo15::AdicionaConsorcio(banco(), QStringLiteral("201603"), banco().ultimoId()));
+        QVERIFY(Anexo15::AdicionaConsorcio(banco(), Bimestre(2016, 3), banco().ultimoId()));
         QCOMPARE(roda(Critica15), QStringList());
         tipoMenu("M");
         QVERIFY(roda(Critica15).contains(

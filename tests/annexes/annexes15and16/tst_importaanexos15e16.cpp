@@ -19,7 +19,7 @@ class TesteImportaAnexos15e16 : public QObject, CorpoTeste
                               QList<QByteArray>{Cabecalho(anexo)} + detalhes +
                                   QList<QByteArray>{"9"});
     }
-    static ImportadorAnexo imp(int anexo) { return *ImportadorGenerico(anexo, SessaoAtual()); }
+    ImportadorAnexo imp(int anexo) const { return *ImportadorGenerico(anexo, m_sessao); }
     static QStringList linhas(const QString& sql) { return LinhasDaConsulta(banco(), sql); }
 
 private Q_SLOTS:
@@ -104,8 +104,8 @@ private Q_SLOTS:
         banco().executa(QStringLiteral("UPDATE tabOrgaos SET TipoMenu = ? WHERE codigo = 'P001'"),
                         {tipoMenu});
         const QString caminho = escreve(15, detalhes);
-        QCOMPARE(VerificaArquivo(SessaoAtual(), caminho, imp(15)).erro, QString());
-        const ResultadoImportacao r = Importa(SessaoAtual(), imp(15), caminho, false);
+        QCOMPARE(VerificaArquivo(m_sessao, caminho, imp(15)).erro, QString());
+        const ResultadoImportacao r = Importa(m_sessao, imp(15), caminho, false);
         QCOMPARE(int(r.situacao), int(ResultadoImportacao::Situacao::Concluida));
         QCOMPARE(r.houveErro, !log.isEmpty());
         QCOMPARE(
@@ -130,16 +130,16 @@ private Q_SLOTS:
     // Only rows already stored ask the replace; a replace empties both tables of the period.
     void substituicao15()
     {
-        QVERIFY(!PerguntaSubstituicao(SessaoAtual(), imp(15),
+        QVERIFY(!PerguntaSubstituicao(m_sessao, imp(15),
                                       QString::fromLatin1(Cabecalho(15, "201604", "P001", "R"))));
         banco().executa(QStringLiteral(
             "INSERT INTO tabAnexo15_MovimentoConsorcioPublico (BimReferencia) VALUES ('201604')"));
-        QVERIFY(!PerguntaSubstituicao(SessaoAtual(), imp(15), QString::fromLatin1(Cabecalho(15))));
+        QVERIFY(!PerguntaSubstituicao(m_sessao, imp(15), QString::fromLatin1(Cabecalho(15))));
         banco().executa(QStringLiteral(
             "INSERT INTO tabAnexo15Movimento (BimReferencia, Anexo15_Campos_idAnexo15_campos) "
             "VALUES ('201604', 3), ('201603', 3)"));
-        QVERIFY(PerguntaSubstituicao(SessaoAtual(), imp(15), QString::fromLatin1(Cabecalho(15))));
-        QCOMPARE(Importa(SessaoAtual(), imp(15),
+        QVERIFY(PerguntaSubstituicao(m_sessao, imp(15), QString::fromLatin1(Cabecalho(15))));
+        QCOMPARE(Importa(m_sessao, imp(15),
                          escreve(15, {L({{1, "1"}, {3, "02"}, {12, Vs({1, 2})}})}), true)
                      .situacao,
                  ResultadoImportacao::Situacao::Concluida);
@@ -156,7 +156,7 @@ private Q_SLOTS:
     void anexo15LinhaCurta()
     {
         const ResultadoImportacao r =
-            Importa(SessaoAtual(), imp(15),
+            Importa(m_sessao, imp(15),
                     escreve(15, {L({{1, "1"}, {3, "02"}, {12, Vs({1, 2})}}),
                                  L({{1, "1"}, {3, "02"}, {12, V(1)}}, 30)}),
                     false);
@@ -178,7 +178,7 @@ private Q_SLOTS:
             escreve(16, {L({{1, "1"}, {3, "02"}, {12, Vs({1, 2, 3, 4})}, {68, "XXXX"}}),
                          L({{1, "2"}, {3, "13"}, {12, Vs({5, 6, 7, 8})}}),
                          L({{1, "1"}, {3, "02"}, {12, Vs({9, 9, 9, 9})}})});
-        const ResultadoImportacao r = Importa(SessaoAtual(), imp(16), caminho, false);
+        const ResultadoImportacao r = Importa(m_sessao, imp(16), caminho, false);
         QCOMPARE(int(r.situacao), int(ResultadoImportacao::Situacao::Concluida));
         QVERIFY(!r.houveErro);
         QCOMPARE(linhas(QStringLiteral(
@@ -186,13 +186,13 @@ private Q_SLOTS:
                      "SaldoAte3Quad / 100 FROM tabAnexo16Movimento ORDER BY Campo")),
                  QStringList({"2|9|9|9|9", "13|5|6|7|8"}));
         const ResultadoImportacao falha =
-            Importa(SessaoAtual(), imp(16),
+            Importa(m_sessao, imp(16),
                     escreve(16, {L({{1, "1"}, {3, "03"}, {12, Vs({1, 2, 3, 4})}}),
                                  L({{1, "1"}, {3, "04"}, {12, "ABC"}})}),
                     false);
         QVERIFY(falha.situacao != ResultadoImportacao::Situacao::Concluida);
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo16Movimento")), 2);
-        QCOMPARE(imp(16).janelaAposSucesso(SessaoAtual()), QStringLiteral("frmAnexo16"));
+        QCOMPARE(imp(16).janelaAposSucesso(m_sessao), QStringLiteral("frmAnexo16"));
     }
 };
 

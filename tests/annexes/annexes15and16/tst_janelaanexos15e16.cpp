@@ -37,8 +37,9 @@ class TesteJanelaAnexos15e16 : public QObject, CorpoTeste
         banco().executa(QStringLiteral("DROP TABLE IF EXISTS tabAnexo15Movimento_temp"));
         banco().executa(QStringLiteral("UPDATE tabOrgaos SET TipoMenu = ? WHERE codigo = ?"),
                         {tipoMenu, codigo});
-        Estado().DescricaoOrgao = descricao;
-        Estado().PeriodicidadeRGF = QStringLiteral("Q");
+        m_sessao.descricaoOrgao = descricao;
+        m_sessao.periodicidadeRGF = QStringLiteral("Q");
+        FixaSessao(m_sessao);
         banco().executa(
             QStringLiteral(
                 "INSERT INTO tabAnexo03Movimento (BimReferencia, Campo, AnoMes, Valor) VALUES "
@@ -164,7 +165,7 @@ private Q_SLOTS:
         banco().executa(QStringLiteral("DELETE FROM tabAnexo15_MovimentoConsorcioPublico"));
         banco().executa(QStringLiteral("INSERT INTO Pessoa (Nome) VALUES ('MUNICIPIO Y')"));
         Anexo15::Ente e{0, banco().ultimoId(), {}, Moeda::deInteiro(10), Moeda::deInteiro(20)};
-        Anexo15::InsereEnte(banco(), QStringLiteral("201602"), e);
+        Anexo15::InsereEnte(banco(), Bimestre(2016, 2), e);
         frmAnexo15 j;
         j.show();
         QCOMPARE(j.findChild<QLabel*>(QStringLiteral("lblApuracao"))->text(),
@@ -193,8 +194,8 @@ private Q_SLOTS:
     void filtroVolta()
     {
         orgao(QStringLiteral("P001"), QStringLiteral("M"), QStringLiteral("FUNDO"));
-        Anexo15::Carrega(
-            banco(), {QStringLiteral("201601"), QStringLiteral("M"), QStringLiteral("P001"), {}});
+        Anexo15::Carrega(banco(),
+                         {Bimestre(2016, 1), QStringLiteral("M"), QStringLiteral("P001"), {}});
         banco().executa(
             QStringLiteral("UPDATE tabOrgaos SET TipoMenu = 'A' WHERE codigo = 'P001'"));
         m_caixas->responde(Resposta::Sim);
@@ -219,18 +220,18 @@ private Q_SLOTS:
     void relatorios()
     {
         orgao(QStringLiteral("P001"), QStringLiteral("A"), QStringLiteral("PREFEITURA"));
-        Anexo15::Carrega(
-            banco(), {QStringLiteral("201602"), QStringLiteral("A"), QStringLiteral("P001"), {}});
+        Anexo15::Carrega(banco(),
+                         {Bimestre(2016, 2), QStringLiteral("A"), QStringLiteral("P001"), {}});
         banco().executa(QStringLiteral("INSERT INTO Pessoa (Nome) VALUES ('CONSORCIO DO VALE')"));
-        QVERIFY(Anexo15::AdicionaConsorcio(banco(), QStringLiteral("201602"), banco().ultimoId()));
+        QVERIFY(Anexo15::AdicionaConsorcio(banco(), Bimestre(2016, 2), banco().ultimoId()));
         frmAnexo16 dcl(true);
         ValoresRelatorio valores = ModelosRelatorio::ValoresPadrao(
-            Bimestre::DaChave(QStringLiteral("201602")), SessaoAtual().descricaoOrgao);
+            Bimestre::DaChave(QStringLiteral("201602")), m_sessao.descricaoOrgao);
         valores.insert(QStringLiteral("selecao"), QStringLiteral("201602"));
         for (const char* modelo : {"Anexo15.rpt", "Anexo16Q.rpt", "Anexo16S.rpt"}) {
             RelatorioGerado r;
             try {
-                r = ModelosRelatorio::Gera(SessaoAtual(), QString::fromLatin1(modelo), valores);
+                r = ModelosRelatorio::Gera(m_sessao, QString::fromLatin1(modelo), valores);
             } catch (const std::exception& e) {
                 QFAIL(e.what());
             }
@@ -240,7 +241,7 @@ private Q_SLOTS:
                      modelo);
         }
         const RelatorioGerado r =
-            ModelosRelatorio::Gera(SessaoAtual(), QStringLiteral("Anexo15.rpt"), valores);
+            ModelosRelatorio::Gera(m_sessao, QStringLiteral("Anexo15.rpt"), valores);
         QVERIFY(r.html.contains(QStringLiteral("CONSORCIO DO VALE - Pessoal Ativo")));
         QVERIFY(r.html.contains(
             QStringLiteral("LIMITE MÁXIMO (incisos I, II e III do art.20 da LRF) - 54%")));

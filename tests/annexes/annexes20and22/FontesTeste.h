@@ -45,7 +45,8 @@ inline void anexo16(const QString& bim)
     v[1] = {r(0), r(300000), r(310000), r(0)};                 // consolidated debt
     v[3] = {r(0), r(50000), r(60000), r(0)};                   // deductions
     v[Anexo16::LinhaRcl] = {r(0), r(990000), r(990000), r(0)}; // as Annex 15 keeps it
-    Anexo16::Grava(Estado().BancoOrgao, bim, v, QStringLiteral("A"), QStringLiteral("Q"));
+    Anexo16::Grava(Estado().BancoOrgao, Bimestre::DaChave(bim), v, QStringLiteral("A"),
+                   QStringLiteral("Q"));
 }
 
 inline void anexo17(const QString& bim)

@@ -188,8 +188,9 @@ private Q_SLOTS:
         QCOMPARE(v[3][Valor], r(540000));
         QCOMPARE(v[4][Valor], r(513000));
         // Bimester 04 of a menu "A" body: the second quadrimester's column.
-        const ValoresLinhas divida =
-            Anexo16::Carrega(banco(), bim, QStringLiteral("A"), QStringLiteral("Q")).valores;
+        const ValoresLinhas divida = Anexo16::Carrega(banco(), Bimestre::DaChave(bim),
+                                                      QStringLiteral("A"), QStringLiteral("Q"))
+                                         .valores;
         QCOMPARE(v[5][Valor], divida[12][Anexo16::SaldoAte2Quad]);
         QCOMPARE(v[5][Percentual], divida[15][Anexo16::SaldoAte2Quad]);
         QCOMPARE(v[6][Valor], divida[Anexo16::LinhaLimite][Anexo16::SaldoAte2Quad]);
@@ -344,7 +345,7 @@ private Q_SLOTS:
         ValoresLinhas d;
         d[2] = {r(0), r(100000), r(200000), r(300000)}; // securities debt
         d[Anexo16::LinhaRcl] = {r(0), r(1000000), r(1000000), r(1000000)};
-        Anexo16::Grava(banco(), bim, d, tipoMenu, QStringLiteral("Q"));
+        Anexo16::Grava(banco(), Bimestre::DaChave(bim), d, tipoMenu, QStringLiteral("Q"));
         Contexto c = ctx();
         c.bimReferencia = Bimestre::DaChave(bim);
         c.tipoMenu = tipoMenu;

@@ -145,7 +145,7 @@ Contexto ContextoAtual()
 {
     Contexto c;
     const Sessao s = SessaoAtual();
-    c.bim = s.chavePeriodo();
+    c.periodo = s.periodo;
     c.codigo = s.codigoOrgao.trimmed();
     try {
         c.esfera = RetornaEsfera(SessaoAtual());
@@ -248,7 +248,7 @@ frmAnexo11::frmAnexo11(const Forma& forma, const QString& nome, const Tela& tela
       m_forma(forma), m_ctx(ContextoAtual())
 {
     // Rows an import stored while the window is open are read as it is brought forward.
-    vigia([this] { return Assinatura(SessaoAtual().banco, m_ctx.bim); });
+    vigia([this] { return Assinatura(SessaoAtual().banco, m_ctx.periodo); });
     for (int i = 0; i < forma.secoes.size(); ++i) {
         GradeDemonstrativo* g = grade(i);
         digitacaoPorCelula(i);
@@ -276,7 +276,7 @@ void frmAnexo11::mostraAcumulado(GradeDemonstrativo* g)
     Moeda total = g->valor(ate).value<Moeda>();
     if (!m_ctx.primeiroPeriodo()) {
         try {
-            total = total + ateobimestreA11(SessaoAtual().banco, m_ctx.bim,
+            total = total + ateobimestreA11(SessaoAtual().banco, m_ctx.periodo,
                                             g->linhas().at(linha - 1).campo);
         } catch (const std::exception& e) {
             MostraErro(QStringLiteral("Erro ao formatar valor."), e);

@@ -56,7 +56,7 @@ GradeTela Grade_(const char* nome, int secao, const QString& descricao, int larg
 
 GradeTela Receita(const char* nome, int secao)
 {
-    const bool inicial = Anexo12::InicialEditavel(SessaoAtual().chavePeriodo());
+    const bool inicial = Anexo12::InicialEditavel(SessaoAtual().periodo);
     return Grade_(nome, secao, QStringLiteral("Receitas"), 5000,
                   Colunas(secao,
                           {{QStringLiteral("Previsão Inicial"), 2000},
@@ -69,7 +69,7 @@ GradeTela Receita(const char* nome, int secao)
 // t: the line caption, then the captions of the columns from the updated appropriation on.
 GradeTela Despesa(const char* nome, int secao, const QStringList& t, bool inicialSempre)
 {
-    const QString bim = SessaoAtual().chavePeriodo();
+    const Bimestre bim = SessaoAtual().periodo;
     GradeTela g = Grade_(nome, secao, t[0], 4000,
                          Colunas(secao,
                                  {{QStringLiteral("Dotação Inicial"), 2000},
@@ -207,7 +207,7 @@ frmAnexo12::frmAnexo12(QWidget* pai)
                 [this, n](int coluna) { proximaLinha(n, coluna); });
     // Rows written by someone else (an import) while the window was open are
     // shown instead of being overwritten by the next save.
-    vigia([] { return Anexo12::Assinatura(SessaoAtual().banco, SessaoAtual().chavePeriodo()); });
+    vigia([] { return Anexo12::Assinatura(SessaoAtual().banco, SessaoAtual().periodo); });
     PreencheGrid();
 }
 
@@ -226,8 +226,7 @@ void frmAnexo12::proximaLinha(int n, int coluna)
     else if (Anexo12::ColunasDaSecao(n).size() == 4)
         fim = int(ColR::AteBimestre);
     else
-        fim = Anexo12::RpnpVisivel(SessaoAtual().chavePeriodo()) ? int(Col::Rpnp)
-                                                                 : int(Col::Liquidadas);
+        fim = Anexo12::RpnpVisivel(SessaoAtual().periodo) ? int(Col::Rpnp) : int(Col::Liquidadas);
     if (coluna != fim) return;
     // On to the first amount of the next typed line.
     for (int l = g->linhaAtual() + 1; l <= g->linhas().size(); ++l)
@@ -258,7 +257,7 @@ void frmAnexo12::totaliza()
     const Sessao s = SessaoAtual();
     Anexo12::Dados d = dados();
     try {
-        Anexo12::Totaliza(d, s.codigoOrgao, s.chavePeriodo());
+        Anexo12::Totaliza(d, s.codigoOrgao, s.periodo);
     } catch (...) {
         MostraErro(QStringLiteral("Erro ao tentar somar valores. "));
         return;
@@ -273,7 +272,7 @@ void frmAnexo12::carregaDados()
     const QList<LinhaCatalogo> catalogo =
         CarregaCatalogo(s.banco, Anexo12::Catalogo(s.codigoOrgao), QStringLiteral("grupo"),
                         QStringLiteral("tipocampo"));
-    defineDados(Anexo12::Carrega(s.banco, s.codigoOrgao, s.chavePeriodo()));
+    defineDados(Anexo12::Carrega(s.banco, s.codigoOrgao, s.periodo));
     for (int n = 1; n <= 9; ++n) {
         QList<LinhaDemonstrativo> linhas;
         if (Controle(n)) {
@@ -299,7 +298,7 @@ void frmAnexo12::carregaDados()
 bool frmAnexo12::gravaDados()
 {
     const Sessao s = SessaoAtual();
-    Anexo12::Grava(s.banco, s.codigoOrgao, s.chavePeriodo(), dados());
+    Anexo12::Grava(s.banco, s.codigoOrgao, s.periodo, dados());
     somavalor();
     return true;
 }

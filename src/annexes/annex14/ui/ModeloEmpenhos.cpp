@@ -190,7 +190,7 @@ QVariant ModeloEmpenhos::data(const QModelIndex& indice, int papel) const
     if (papel == Qt::BackgroundRole) {
         // Commitments of other periods than the list's (the open one) are drawn grey.
         const QVariant bim = valor(indice.row(), Col::Bim);
-        if (!bim.isNull() && bim.toString() != m_filtro.bimestre) return QBrush(CorCinza);
+        if (!bim.isNull() && bim.toString() != m_filtro.periodo.chave()) return QBrush(CorCinza);
     }
     return {};
 }

@@ -162,7 +162,7 @@ void frmAnexo14::PreencheGrid()
 {
     Ampulheta a;
     try {
-        const FiltroEmpenhos f{SessaoAtual().chavePeriodo(), m_chkBimAnteriores->isChecked()};
+        const FiltroEmpenhos f{SessaoAtual().periodo, m_chkBimAnteriores->isChecked()};
         m_modelo->carrega(f);
         m_qtdEmpenhos->setText(QString::number(m_modelo->rowCount()));
         m_valorEmpenhado->setText(FormataValor(TotalEmpenhado(SessaoAtual().banco, f)));

@@ -35,7 +35,7 @@ const QString TextoFiltro = QStringLiteral("Gravar / Aplicar resultado de filtro
 Contexto ContextoAtual()
 {
     const Sessao s = SessaoAtual();
-    return {s.chavePeriodo(), RetornaTipoMenu(s), s.codigoOrgao.trimmed(), s.descricaoOrgao};
+    return {s.periodo, RetornaTipoMenu(s), s.codigoOrgao.trimmed(), s.descricaoOrgao};
 }
 
 int CampoBloco(int bloco, int linha)
@@ -244,8 +244,7 @@ void frmAnexo15::carregaDados()
     m_entes->defineQuantidadeLinhas(int(m_dados.entes.size()));
     QString nota;
     try {
-        nota = LeNotaExplicativa(SessaoAtual().banco, Bimestre::DaChave(m_contexto.bimReferencia),
-                                 Descricao15::NomeNota());
+        nota = LeNotaExplicativa(SessaoAtual().banco, m_contexto.periodo, Descricao15::NomeNota());
     } catch (...) {
         MostraErro(ErroLendoNota(Descricao15::NomeNota()));
     }
@@ -314,7 +313,7 @@ void frmAnexo15::preparaEntes()
             return;
         }
         try {
-            e.id = InsereEnte(SessaoAtual().banco, m_contexto.bimReferencia, e);
+            e.id = InsereEnte(SessaoAtual().banco, m_contexto.periodo, e);
             m_dados.entes.append(e);
             marcaGravado();
         } catch (...) {
@@ -393,7 +392,7 @@ void frmAnexo15::aposDigitar(int)
 void frmAnexo15::AdicionarParticipantes()
 {
     try {
-        if (!AdicionaConsorcio(SessaoAtual().banco, m_contexto.bimReferencia, m_idConsorcio)) {
+        if (!AdicionaConsorcio(SessaoAtual().banco, m_contexto.periodo, m_idConsorcio)) {
             MostraMensagem(
                 QStringLiteral("O consórcio público \"%1\" já está incluído neste bimestre.")
                     .arg(m_nomeConsorcio->text()));
@@ -401,8 +400,7 @@ void frmAnexo15::AdicionarParticipantes()
         }
         // The typed amounts of the other blocks stay: only the new block is read.
         marcaGravado();
-        const QList<Consorcio> lidos =
-            CarregaConsorcios(SessaoAtual().banco, m_contexto.bimReferencia);
+        const QList<Consorcio> lidos = CarregaConsorcios(SessaoAtual().banco, m_contexto.periodo);
         totaliza();
         QList<Consorcio> novos;
         for (const Consorcio& c : lidos) {
@@ -434,9 +432,8 @@ bool frmAnexo15::gravaDados()
     if (descarta) botaoGravar()->setText(QStringLiteral("&Gravar"));
     bool gravou = false;
     try {
-        gravou =
-            GravaNotaExplicativa(SessaoAtual().banco, Bimestre::DaChave(m_contexto.bimReferencia),
-                                 Descricao15::NomeNota(), m_nota->toPlainText());
+        gravou = GravaNotaExplicativa(SessaoAtual().banco, m_contexto.periodo,
+                                      Descricao15::NomeNota(), m_nota->toPlainText());
     } catch (...) {
         MostraErro(ErroGravandoNota(Descricao15::NomeNota()) + QStringLiteral(". Detalhes: ") +
                    DescricaoErroAtual());

@@ -85,7 +85,7 @@ frmAnexo16::frmAnexo16(bool formaGeral, QWidget* pai)
 void frmAnexo16::carregaDados()
 {
     const Sessao s = SessaoAtual();
-    const Dados d = Carrega(s.banco, s.chavePeriodo(), RetornaTipoMenu(s), s.periodicidadeRGF);
+    const Dados d = Carrega(s.banco, s.periodo, RetornaTipoMenu(s), s.periodicidadeRGF);
     valores() = d.valores;
     for (int i = 0; i < Secoes().size(); ++i) {
         QList<LinhaDemonstrativo> linhas;
@@ -129,7 +129,7 @@ bool frmAnexo16::gravaDados()
     QString etapa = ErroExclusao;
     try {
         const Sessao s = SessaoAtual();
-        Grava(s.banco, s.chavePeriodo(), valores(), RetornaTipoMenu(s), s.periodicidadeRGF, &etapa);
+        Grava(s.banco, s.periodo, valores(), RetornaTipoMenu(s), s.periodicidadeRGF, &etapa);
     } catch (const std::exception& e) {
         MostraErro(etapa, e);
         return false;
