@@ -1,7 +1,24 @@
 #include "Bimestre.h"
 
+namespace {
+
+int Digito(QChar c)
+{
+    return c >= u'0' && c <= u'9' ? c.unicode() - u'0' : -1;
+}
+
+} // namespace
+
 Bimestre Bimestre::DaChave(const QString& chave)
 {
+    // The stored form, six digits, read without copies: the stores and checks read it a row.
+    if (chave.size() == 6) {
+        int d[6];
+        bool digitos = true;
+        for (int i = 0; i < 6 && digitos; ++i)
+            digitos = (d[i] = Digito(chave[i])) >= 0;
+        if (digitos) return {d[0] * 1000 + d[1] * 100 + d[2] * 10 + d[3], d[4] * 10 + d[5]};
+    }
     const QString t = chave.trimmed();
     bool anoOk = false;
     bool numeroOk = false;
@@ -16,6 +33,12 @@ QString Bimestre::chave() const
     // No period (a key of another shape reads as none) binds as the empty key that the
     // stored rows and the run state give it, not as "000000".
     if (m_ano == 0 && m_numero == 0) return QString();
+    if (m_ano > 0 && m_ano <= 9999 && m_numero >= 0 && m_numero <= 99) {
+        const QChar c[6] = {QChar(u'0' + m_ano / 1000),    QChar(u'0' + m_ano / 100 % 10),
+                            QChar(u'0' + m_ano / 10 % 10), QChar(u'0' + m_ano % 10),
+                            QChar(u'0' + m_numero / 10),   QChar(u'0' + m_numero % 10)};
+        return QString(c, 6);
+    }
     return textoAno() + textoNumero();
 }
 
