@@ -34,7 +34,7 @@ namespace {
 
 bool bimestre06(const Sessao& s)
 {
-    return Bimestre::DaChave(s.chavePeriodo()).numero() == 6;
+    return s.periodo.numero() == 6;
 }
 
 // The eleven columns of a line's key besides the period, in one order.
@@ -375,15 +375,15 @@ DotacaoBimestre01 VerificaInicial(const Sessao& s, const QString& natureza,
                                   const DotacaoBimestre01& anterior, const MostraFalha& mostraFalha)
 {
     try {
-        const Consulta c = s.banco.consulta(
-            ComTabelasAnexo01(
-                QStringLiteral("SELECT {dotInicial}, {dotAtualizada} FROM {despesa} WHERE "
-                               "{periodo} = ? AND {categoriaDespesa} = ? AND "
-                               "{grupoDespesa} = ? AND {modalidadeDespesa} = ? AND "
-                               "{elementoDespesa} = ? AND {desdobramentoDespesa} = ? "
-                               "LIMIT 1")),
-            {Bimestre::DaChave(s.chavePeriodo()).doAno(1).chave(), natureza.mid(0, 1),
-             natureza.mid(1, 1), natureza.mid(2, 2), natureza.mid(4, 2), natureza.mid(6, 2)});
+        const Consulta c =
+            s.banco.consulta(ComTabelasAnexo01(QStringLiteral(
+                                 "SELECT {dotInicial}, {dotAtualizada} FROM {despesa} WHERE "
+                                 "{periodo} = ? AND {categoriaDespesa} = ? AND "
+                                 "{grupoDespesa} = ? AND {modalidadeDespesa} = ? AND "
+                                 "{elementoDespesa} = ? AND {desdobramentoDespesa} = ? "
+                                 "LIMIT 1")),
+                             {s.periodo.doAno(1).chave(), natureza.mid(0, 1), natureza.mid(1, 1),
+                              natureza.mid(2, 2), natureza.mid(4, 2), natureza.mid(6, 2)});
         if (c.eof()) return {};
         return {Moeda::deBruto(c.inteiro(0)), Moeda::deBruto(c.inteiro(1))};
     } catch (...) {

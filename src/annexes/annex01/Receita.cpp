@@ -76,7 +76,7 @@ Totais TotaisDoPeriodo(const Banco& b, const Bimestre& periodo)
 QList<LinhaReceita> Carrega(const Sessao& s)
 {
     QList<LinhaReceita> r = linhas(s, s.periodo, false);
-    if (r.isEmpty() && s.municipal() && Bimestre::DaChave(s.chavePeriodo()).numero() > 1) {
+    if (r.isEmpty() && s.municipal() && s.periodo.numero() > 1) {
         r = linhas(s, s.periodo.doAno(1), true);
         // Only the lines of the body's list come from bimester 01.
         r.removeIf([](const LinhaReceita& l) { return !l.reconhecida; });
@@ -198,7 +198,7 @@ Moeda SomaPorPrefixo(const Banco& banco, const Bimestre& periodo, const QString&
 QList<LinhaResumo> Resumo(const Sessao& s)
 {
     QList<LinhaResumo> r;
-    const bool bim01 = Bimestre::DaChave(s.chavePeriodo()).numero() == 1;
+    const bool bim01 = s.periodo.numero() == 1;
     for (Consulta c = s.banco.consulta(
              ComTabelasAnexo01(
                  QStringLiteral("SELECT c.codigo, c.IndRecebeMovimento, c.descricao, c.grupo_stn, "

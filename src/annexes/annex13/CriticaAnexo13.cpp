@@ -111,7 +111,7 @@ void contratos(ContextoCritica& c)
     const TabelaAnexo& tc = Descricao13::Contratos();
     const QString contratos = Identificador(tc.nome);
     const QString titulo = Descricao13::TituloContratos();
-    const Bimestre aberto = Bimestre::DaChave(c.sessao.chavePeriodo());
+    const Bimestre aberto = c.sessao.periodo;
     const QString colunas = QStringLiteral("%1, %2, %3, %4, %5, %6, %7, %8")
                                 .arg(nome(tc, Contrato::Numero), nome(tc, Contrato::Recibo),
                                      nome(tc, Contrato::Pessoa), nome(tc, Contrato::Inicio),

@@ -100,7 +100,7 @@ void Critica16(ContextoCritica& c)
     QList<int> campos;
     for (const LinhaDemonstrativo& l : CarregaLinhas(c.banco, Catalogo()))
         campos << l.campo;
-    CompletaMovimento(c.banco, Tabela(), Bimestre::DaChave(bim), campos);
+    CompletaMovimento(c.banco, Tabela(), c.sessao.periodo, campos);
     const int invalidos = CamposInvalidos(c, titulo, t, Descricao16::Catalogo());
     if (invalidos == 0 && c.banco
                               .escalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
@@ -115,7 +115,7 @@ void Critica16(ContextoCritica& c)
                             .arg(Identificador(t.nome), Identificador(t.coluna(SaldoAte3Quad)),
                                  Identificador(t.periodo)),
                         {bim});
-    const ValoresLinhas v = CarregaMovimento(c.banco, Tabela(), Bimestre::DaChave(bim));
+    const ValoresLinhas v = CarregaMovimento(c.banco, Tabela(), c.sessao.periodo);
     if (!v.contains(LinhaRcl) && !v.contains(LinhaLimite) && !v.contains(LinhaAlerta)) return;
     static const char* const nomes[] = {"SaldoExercicio", "Saldo1Q", "Saldo2Q", "Saldo3Q"};
     const auto compara = [&](int linha, qint64 percentual, const QString& nome,

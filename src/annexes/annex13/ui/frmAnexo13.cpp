@@ -327,8 +327,7 @@ void frmAnexo13::aposEditarContrato(int coluna)
     // Numbers of an earlier year's contract stay as they were typed then.
     const QString bim =
         g->naLinhaNova() ? SessaoAtual().chavePeriodo() : g->texto(ColContrato::Bim);
-    const bool doAno =
-        Bimestre::DaChave(bim).ano() == Bimestre::DaChave(SessaoAtual().chavePeriodo()).ano();
+    const bool doAno = Bimestre::DaChave(bim).ano() == SessaoAtual().periodo.ano();
     if (coluna == int(ColContrato::Processo)) {
         if (g->texto(ColContrato::Processo).trimmed().isEmpty()) {
             MostraMensagem(QStringLiteral("Valor inserido para processo de despesa inválido."));

@@ -475,7 +475,6 @@ void frmAnexo28::criaVeiculos()
     n.quantidade = [](qint64) { return qint64(0); };
     n.preenche = [this, g](qint64) {
         const Anexo28::OrigemEscolhida o = origemEscolhida();
-        const QString bim = SessaoAtual().chavePeriodo();
         const Bimestre periodo = SessaoAtual().periodo;
         const GradesRegistros::Rotinas<VeiculoAnexo28> rotinas{
             .linha = linhaVeiculo(),
@@ -495,7 +494,7 @@ void frmAnexo28::criaVeiculos()
                 },
             .exclui =
                 [](qint64 id) { MostraFalha([&] { Anexo28::ExcluiVeiculo(SessaoAtual(), id); }); }};
-        g->defineArmazem(GradesRegistros::Armazem(rotinas, Bimestre::DaChave(bim)));
+        g->defineArmazem(GradesRegistros::Armazem(rotinas, periodo));
         // The new row shows the origin it will belong to while it is typed.
         const QList<std::pair<ColVeiculo, QVariant>> origem{
             {ColVeiculo::Origem, o.id == 0 ? QVariant() : QVariant(o.id)},
@@ -548,8 +547,7 @@ void frmAnexo28::mudaAba(int aba)
         escolheOrigem(aba);
     }
     // In bimester 01 the button stays as it is (on the vehicle tab it does nothing).
-    if (Bimestre::DaChave(SessaoAtual().chavePeriodo()).numero() != 1)
-        m_importar->setEnabled(aba != Veiculos);
+    if (SessaoAtual().periodo.numero() != 1) m_importar->setEnabled(aba != Veiculos);
 }
 
 void frmAnexo28::copia()

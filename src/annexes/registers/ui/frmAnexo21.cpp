@@ -162,7 +162,6 @@ frmAnexo21::frmAnexo21(QWidget* pai)
 {
     m_abas = new QTabWidget(this);
     m_abas->setObjectName(QStringLiteral("SSTab1"));
-    const QString bim = SessaoAtual().chavePeriodo();
     const Bimestre periodo = SessaoAtual().periodo;
 
     auto* aba0 = new QWidget(m_abas);
@@ -181,8 +180,8 @@ frmAnexo21::frmAnexo21(QWidget* pai)
         .atualiza =
             ComCaixas([](Convenio& c) { Anexo21::AtualizaConvenio(SessaoAtual().banco, c); }),
         .exclui = ComCaixas([](qint64 id) { Anexo21::ExcluiConvenio(SessaoAtual().banco, id); })};
-    m_convenios = new GradeRegistro(GradesRegistros::Armazem(convenios, Bimestre::DaChave(bim)),
-                                    colunasConvenio(), ExclusaoDaLinha(), aba0);
+    m_convenios = new GradeRegistro(GradesRegistros::Armazem(convenios, periodo), colunasConvenio(),
+                                    ExclusaoDaLinha(), aba0);
     m_convenios->setObjectName(QStringLiteral("GridAnexo21"));
     m_convenios->erros = Descricao21::Erros(Descricao21::Nivel::Convenio);
     QHBoxLayout* legenda = GradesRegistros::Legenda(
@@ -215,7 +214,7 @@ frmAnexo21::frmAnexo21(QWidget* pai)
 
     // Transfers, and the amendments and executions of the chosen one; a transfer
     // with either is not deleted, one of another bimester not changed.
-    m_registro = new RegistroPaiFilhos(Bimestre::DaChave(bim), m_abas, this);
+    m_registro = new RegistroPaiFilhos(periodo, m_abas, this);
     RegistroPaiFilhos::Nivel c;
     c.grade = m_convenios;
     c.colunaChave = int(ColT::Id);
@@ -315,7 +314,6 @@ void frmAnexo21::defineFilho(Nivel nivel, GradeRegistro* grade, int pagina)
     n.releAoMostrar = false;
     n.quantidade = [](qint64) { return qint64(0); }; // Pendencias says what hangs on a transfer
     n.preenche = [grade, nivel](qint64 id) {
-        const QString bim = SessaoAtual().chavePeriodo();
         const Bimestre periodo = SessaoAtual().periodo;
         if (nivel == Aditivos)
             grade->defineArmazem(GradesRegistros::Armazem(
@@ -335,7 +333,7 @@ void frmAnexo21::defineFilho(Nivel nivel, GradeRegistro* grade, int pagina)
                     }),
                     .exclui = ComCaixas(
                         [](qint64 i) { Anexo21::ExcluiAditivo(SessaoAtual().banco, i); })},
-                Bimestre::DaChave(bim)));
+                periodo));
         else
             grade->defineArmazem(GradesRegistros::Armazem(
                 GradesRegistros::Rotinas<ExecucaoConvenio>{
@@ -354,7 +352,7 @@ void frmAnexo21::defineFilho(Nivel nivel, GradeRegistro* grade, int pagina)
                     }),
                     .exclui = ComCaixas(
                         [](qint64 i) { Anexo21::ExcluiExecucao(SessaoAtual().banco, i); })},
-                Bimestre::DaChave(bim)));
+                periodo));
         grade->Preenche();
     };
     n.esvazia = [grade] {

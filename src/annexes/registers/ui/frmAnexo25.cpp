@@ -129,7 +129,6 @@ frmAnexo25::frmAnexo25(QWidget* pai)
     m_abas = new QTabWidget(this);
     m_abas->setObjectName(QStringLiteral("SSTab1"));
 
-    const QString bim = SessaoAtual().chavePeriodo();
     const Bimestre periodo = SessaoAtual().periodo;
     const GradesRegistros::Rotinas<ConcessaoAnexo25> concessoes{
         .linha = linhaConcessao(),
@@ -145,7 +144,7 @@ frmAnexo25::frmAnexo25(QWidget* pai)
             [](ConcessaoAnexo25& c) { Anexo25::AtualizaConcessao(SessaoAtual().banco, c); }),
         .exclui = ComCaixas([](qint64 id) { Anexo25::ExcluiConcessao(SessaoAtual().banco, id); })};
     auto* aba0 = new QWidget(m_abas);
-    m_concessoes = new GradeRegistro(GradesRegistros::Armazem(concessoes, Bimestre::DaChave(bim)),
+    m_concessoes = new GradeRegistro(GradesRegistros::Armazem(concessoes, periodo),
                                      colunasConcessao(), ExclusaoDaLinha(), aba0);
     m_concessoes->setObjectName(QStringLiteral("GridAnexo"));
     m_concessoes->erros = Descricao25::Erros(Descricao25::Nivel::Concessao);
