@@ -96,6 +96,7 @@ class TstConfiguracao : public QObject
 
     std::unique_ptr<ProgramaTeste> m_p;
     std::unique_ptr<MensagensGravadas> m_m;
+    Sessao m_sessao; // the body the program opened; each test sets its period
 
 private Q_SLOTS:
     void init()
@@ -103,6 +104,7 @@ private Q_SLOTS:
         InstalaEncerramento([](int c) { throw ProgramaEncerrado(c); });
         m_p = std::make_unique<ProgramaTeste>();
         m_p->criaOrgao();
+        m_sessao = SessaoAtual();
         m_m = std::make_unique<MensagensGravadas>();
     }
     void cleanup()
@@ -156,11 +158,11 @@ private Q_SLOTS:
 
     void cargaSemLinhaCriaChaveEPeriodo()
     {
-        Estado().BimReferenciaAtual.clear();
-        Estado().DescricaoOrgao.clear();
-        Estado().SemOrgaos = true;
+        m_sessao.periodo = Bimestre(); // no period open
+        m_sessao.descricaoOrgao.clear();
+        Estado().SemOrgaos = true; // as the start-up leaves it, before any body
         FormConfiguracao f;
-        AcoesConfiguracao::CarregaConfiguracao(SessaoAtual(), f);
+        AcoesConfiguracao::CarregaConfiguracao(m_sessao, f);
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabChave")), 1);
         const Consulta c = banco().consulta(QStringLiteral("SELECT * FROM tabChave"));
         QCOMPARE(c.texto(QStringLiteral("Codigo_tabOrgaos")), QStringLiteral("P001"));
@@ -187,9 +189,9 @@ private Q_SLOTS:
     void cargaPeriodoExistenteSemChaveFalha()
     {
         abrePeriodo(QStringLiteral("201601"));
-        Estado().BimReferenciaAtual.clear();
+        m_sessao.periodo = Bimestre(); // no period open
         FormConfiguracao f;
-        AcoesConfiguracao::CarregaConfiguracao(SessaoAtual(), f);
+        AcoesConfiguracao::CarregaConfiguracao(m_sessao, f);
         QCOMPARE(m_m->caixas.size(), 1);
         QVERIFY(m_m->ultima().texto.startsWith(
             QStringLiteral("Erro ao tentar Localizar Dados do Responsável pela Informação.")));
@@ -203,13 +205,13 @@ private Q_SLOTS:
         criaChave(1, QStringLiteral("https://portal"));
         abrePeriodo(QStringLiteral("201602"), QStringLiteral("FECHADO"));
         abrePeriodo(QStringLiteral("201604"));
-        Estado().BimReferenciaAtual = QStringLiteral("201604");
+        m_sessao.periodo = Bimestre(2016, 4);
         gravaPessoa(QStringLiteral("tabResponsavelPreenchimento"), QStringLiteral("201602"),
                     QStringLiteral("Filler de fevereiro"));
         gravaPessoa(QStringLiteral("tabResponsavelInformacao"), QStringLiteral("201602"),
                     QStringLiteral("Dirigente antigo"));
         FormConfiguracao f;
-        AcoesConfiguracao::CarregaConfiguracao(SessaoAtual(), f);
+        AcoesConfiguracao::CarregaConfiguracao(m_sessao, f);
         QCOMPARE(f.Legenda, QStringLiteral("Configuração do Sistema 4º Bimestre"));
         QCOMPARE(f.Preenchimento.Nome, QStringLiteral("Filler de fevereiro"));
         QVERIFY(f.Informacao.Nome.isEmpty());
@@ -244,13 +246,13 @@ private Q_SLOTS:
         QFETCH(bool, visivel);
         criaChave(valor, QStringLiteral("http://a.b"));
         abrePeriodo(QStringLiteral("201601"));
-        Estado().BimReferenciaAtual = QStringLiteral("201601");
+        m_sessao.periodo = Bimestre(2016, 1);
         gravaPessoa(QStringLiteral("tabResponsavelInformacao"), QStringLiteral("201601"),
                     QStringLiteral("Dirigente"));
         FormConfiguracao f;
         f.LinkPortal = QStringLiteral("digitado");
         f.LinkVisivel = true;
-        AcoesConfiguracao::CarregaConfiguracao(SessaoAtual(), f);
+        AcoesConfiguracao::CarregaConfiguracao(m_sessao, f);
         QCOMPARE(int(f.Portal), opcao);
         QCOMPARE(f.LinkPortal, link);
         QCOMPARE(f.LinkVisivel, visivel);
@@ -264,12 +266,12 @@ private Q_SLOTS:
         criaChave();
         banco().executa(QStringLiteral("UPDATE tabChave SET UF = 'XX'"));
         abrePeriodo(QStringLiteral("201601"));
-        Estado().BimReferenciaAtual = QStringLiteral("201601");
+        m_sessao.periodo = Bimestre(2016, 1);
         gravaPessoa(QStringLiteral("tabResponsavelInformacao"), QStringLiteral("201601"),
                     QStringLiteral("Dirigente"), QStringLiteral("XX"));
         FormConfiguracao f;
         f.UF = QStringLiteral("SP");
-        AcoesConfiguracao::CarregaConfiguracao(SessaoAtual(), f);
+        AcoesConfiguracao::CarregaConfiguracao(m_sessao, f);
         QCOMPARE(f.UF, UFPadrao);
         QVERIFY(f.Informacao.UF.isEmpty());
     }
@@ -278,13 +280,13 @@ private Q_SLOTS:
     {
         criaChave();
         abrePeriodo(QStringLiteral("201601"));
-        Estado().BimReferenciaAtual = QStringLiteral("201601");
+        m_sessao.periodo = Bimestre(2016, 1);
         banco().executa(QStringLiteral(
             "INSERT INTO tabResponsavelContabilidade (BimReferencia, Nome, Data_Nascimento, "
             "Estado_Civil, Logradouro, Cidade) VALUES ('201601', 'Contador', "
             "'1970-03-05 00:00:00', 'Viúvo (a)', 'Rua C', 'Natal')"));
         FormConfiguracao f;
-        AcoesConfiguracao::CarregaConfiguracao(SessaoAtual(), f);
+        AcoesConfiguracao::CarregaConfiguracao(m_sessao, f);
         QCOMPARE(f.Contabilidade.DataNascimento, QStringLiteral("05/03/1970"));
         QCOMPARE(f.Contabilidade.EstadoCivil, QStringLiteral("Viúvo (a)"));
         QCOMPARE(f.Contabilidade.Cidade, QStringLiteral("Natal"));
@@ -295,7 +297,7 @@ private Q_SLOTS:
         gravaPessoa(QStringLiteral("tabResponsavelInformacao"), QStringLiteral("201601"),
                     QStringLiteral("Dirigente"));
         FormConfiguracao g;
-        AcoesConfiguracao::CarregaConfiguracao(SessaoAtual(), g);
+        AcoesConfiguracao::CarregaConfiguracao(m_sessao, g);
         QCOMPARE(m_m->caixas.size(), 1);
         QVERIFY(m_m->ultima().texto.startsWith(
             QStringLiteral("Erro ao tentar Localizar Dados do Responsável pela Contabilidade.")));
@@ -310,13 +312,13 @@ private Q_SLOTS:
     void cargaSemPeriodoUsaPrimeiraLinha()
     {
         criaChave();
-        Estado().BimReferenciaAtual.clear();
+        m_sessao.periodo = Bimestre(); // no period open
         gravaPessoa(QStringLiteral("tabResponsavelContabilidade"), QStringLiteral("201503"),
                     QStringLiteral("Primeiro"));
         gravaPessoa(QStringLiteral("tabResponsavelContabilidade"), QStringLiteral("201504"),
                     QStringLiteral("Segundo"));
         FormConfiguracao f;
-        AcoesConfiguracao::CarregaConfiguracao(SessaoAtual(), f);
+        AcoesConfiguracao::CarregaConfiguracao(m_sessao, f);
         QCOMPARE(f.Legenda, LegendaJanela);
         QCOMPARE(f.Contabilidade.Nome, QStringLiteral("Primeiro"));
     }
@@ -327,7 +329,7 @@ private Q_SLOTS:
         banco().executa(QStringLiteral("DELETE FROM tabOrgaos WHERE codigo = 'P001'"));
         FormConfiguracao f;
         f.Cod = QStringLiteral("antes");
-        AcoesConfiguracao::CarregaConfiguracao(SessaoAtual(), f);
+        AcoesConfiguracao::CarregaConfiguracao(m_sessao, f);
         QCOMPARE(m_m->caixas.size(), 1);
         QCOMPARE(f.Cod, QStringLiteral("antes"));
         QVERIFY(f.CGC.isEmpty());
@@ -335,10 +337,10 @@ private Q_SLOTS:
 
     void cargaSemBancoNadaFaz()
     {
-        Estado().BancoOrgao.fecha();
+        m_sessao.banco.fecha();
         FormConfiguracao f;
         f.CGC = QStringLiteral("mantido");
-        AcoesConfiguracao::CarregaConfiguracao(SessaoAtual(), f);
+        AcoesConfiguracao::CarregaConfiguracao(m_sessao, f);
         QCOMPARE(f.CGC, QStringLiteral("mantido"));
         QVERIFY(m_m->caixas.isEmpty());
     }
@@ -430,7 +432,7 @@ private Q_SLOTS:
         };
         if (!campo.isEmpty()) *campos.value(campo) = valor;
         const std::optional<FalhaValidacao> falha =
-            ProcuraFalha(SessaoAtual(), f, [](const QString& contexto, const std::exception& e) {
+            ProcuraFalha(m_sessao, f, [](const QString& contexto, const std::exception& e) {
                 MostraErro(contexto, e);
             });
         if (mensagem.isEmpty()) {
@@ -448,15 +450,13 @@ private Q_SLOTS:
         FormConfiguracao f = formValido();
         f.LinkPortal.clear();
         f.Portal = OpcaoPortal::Nao;
-        QVERIFY(
-            !ProcuraFalha(SessaoAtual(), f, [](const QString& contexto, const std::exception& e) {
-                MostraErro(contexto, e);
-            }));
+        QVERIFY(!ProcuraFalha(m_sessao, f, [](const QString& contexto, const std::exception& e) {
+            MostraErro(contexto, e);
+        }));
         f.Portal = OpcaoPortal::Nenhuma;
-        QVERIFY(
-            !ProcuraFalha(SessaoAtual(), f, [](const QString& contexto, const std::exception& e) {
-                MostraErro(contexto, e);
-            }));
+        QVERIFY(!ProcuraFalha(m_sessao, f, [](const QString& contexto, const std::exception& e) {
+            MostraErro(contexto, e);
+        }));
     }
 
     void validacaoSemContadorExigido()
@@ -465,16 +465,14 @@ private Q_SLOTS:
                                        "WHERE codigo = 'P001'"));
         FormConfiguracao f = formValido();
         f.Contabilidade = Responsavel();
-        QVERIFY(
-            !ProcuraFalha(SessaoAtual(), f, [](const QString& contexto, const std::exception& e) {
-                MostraErro(contexto, e);
-            }));
+        QVERIFY(!ProcuraFalha(m_sessao, f, [](const QString& contexto, const std::exception& e) {
+            MostraErro(contexto, e);
+        }));
 
         abrePeriodo(QStringLiteral("201601"));
-        Estado().BimReferenciaAtual = QStringLiteral("201601");
+        m_sessao.periodo = Bimestre(2016, 1);
         criaChave();
-        QCOMPARE(AcoesConfiguracao::GravaConfiguracao(SessaoAtual(), f),
-                 ResultadoGravacao::Gravado);
+        QCOMPARE(AcoesConfiguracao::GravaConfiguracao(m_sessao, f), ResultadoGravacao::Gravado);
         const Consulta c =
             banco().consulta(QStringLiteral("SELECT * FROM tabResponsavelContabilidade"));
         QCOMPARE(c.quantidade(), 1);
@@ -510,17 +508,16 @@ private Q_SLOTS:
         QFETCH(bool, abreNoLogin);
         criaChave();
         abrePeriodo(QStringLiteral("201601"));
-        Estado().BimReferenciaAtual = QStringLiteral("201601");
+        m_sessao.periodo = Bimestre(2016, 1);
         FormConfiguracao f = formValido();
         f.Portal = OpcaoPortal(opcao);
         f.LinkPortal = link;
-        QCOMPARE(AcoesConfiguracao::GravaConfiguracao(SessaoAtual(), f),
-                 ResultadoGravacao::Gravado);
+        QCOMPARE(AcoesConfiguracao::GravaConfiguracao(m_sessao, f), ResultadoGravacao::Gravado);
         const Consulta c = banco().consulta(QStringLiteral("SELECT * FROM tabChave"));
         QCOMPARE(c.nulo(QStringLiteral("LinkPortalTransparencia")), linkNulo);
         QCOMPARE(FaltaConfiguracaoPortal(banco(), QStringLiteral("P001")), abreNoLogin);
         FormConfiguracao lido;
-        AcoesConfiguracao::CarregaConfiguracao(SessaoAtual(), lido);
+        AcoesConfiguracao::CarregaConfiguracao(m_sessao, lido);
         QCOMPARE(int(lido.Portal),
                  opcao == int(OpcaoPortal::Sim) ? int(OpcaoPortal::Sim) : int(OpcaoPortal::Nao));
     }
@@ -529,14 +526,12 @@ private Q_SLOTS:
     {
         criaChave();
         abrePeriodo(QStringLiteral("201601"));
-        Estado().BimReferenciaAtual = QStringLiteral("201601");
+        m_sessao.periodo = Bimestre(2016, 1);
         FormConfiguracao f = formValido();
         f.Portal = OpcaoPortal::Nao; // a link typed before choosing "Não" is kept
-        QCOMPARE(AcoesConfiguracao::GravaConfiguracao(SessaoAtual(), f),
-                 ResultadoGravacao::Gravado);
+        QCOMPARE(AcoesConfiguracao::GravaConfiguracao(m_sessao, f), ResultadoGravacao::Gravado);
         f.Informacao.Nome = QStringLiteral("Outro dirigente");
-        QCOMPARE(AcoesConfiguracao::GravaConfiguracao(SessaoAtual(), f),
-                 ResultadoGravacao::Gravado);
+        QCOMPARE(AcoesConfiguracao::GravaConfiguracao(m_sessao, f), ResultadoGravacao::Gravado);
         const Consulta c = banco().consulta(QStringLiteral("SELECT * FROM tabChave"));
         QCOMPARE(c.quantidade(), 1);
         QCOMPARE(c.texto(QStringLiteral("CGC")), CNPJValido);
@@ -564,13 +559,12 @@ private Q_SLOTS:
     {
         criaChave();
         abrePeriodo(QStringLiteral("201603"));
-        Estado().BimReferenciaAtual = QStringLiteral("201603");
+        m_sessao.periodo = Bimestre(2016, 3);
         gravaPessoa(QStringLiteral("tabResponsavelPreenchimento"), QStringLiteral("201602"),
                     QStringLiteral("Anterior"));
         FormConfiguracao f = formValido();
         f.Contabilidade.DataNascimento.clear();
-        QCOMPARE(AcoesConfiguracao::GravaConfiguracao(SessaoAtual(), f),
-                 ResultadoGravacao::Gravado);
+        QCOMPARE(AcoesConfiguracao::GravaConfiguracao(m_sessao, f), ResultadoGravacao::Gravado);
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabResponsavelPreenchimento "
                                       "WHERE BimReferencia = '201602' AND Nome = 'Anterior'")),
                  1);
@@ -586,10 +580,10 @@ private Q_SLOTS:
     {
         criaChave();
         abrePeriodo(QStringLiteral("201601"));
-        Estado().BimReferenciaAtual = QStringLiteral("201601");
+        m_sessao.periodo = Bimestre(2016, 1);
         FormConfiguracao f = formValido();
         f.Contabilidade.DataNascimento = QStringLiteral("31/02/1970");
-        QCOMPARE(AcoesConfiguracao::GravaConfiguracao(SessaoAtual(), f), ResultadoGravacao::Falhou);
+        QCOMPARE(AcoesConfiguracao::GravaConfiguracao(m_sessao, f), ResultadoGravacao::Falhou);
         QCOMPARE(m_m->caixas.size(), 1);
         QVERIFY(m_m->ultima().texto.startsWith(
             QStringLiteral("Erro ao tentar Gravar dados de Configuração do VADU 2016.")));
@@ -599,19 +593,18 @@ private Q_SLOTS:
         QCOMPARE(banco().escalar(QStringLiteral("SELECT Logradouro FROM tabChave")).toString(),
                  QStringLiteral("Rua A"));
         f.Contabilidade.DataNascimento = QStringLiteral("12/0_/____");
-        QCOMPARE(AcoesConfiguracao::GravaConfiguracao(SessaoAtual(), f), ResultadoGravacao::Falhou);
+        QCOMPARE(AcoesConfiguracao::GravaConfiguracao(m_sessao, f), ResultadoGravacao::Falhou);
     }
 
     void gravaSemLinhaInsereComApostrofos()
     {
         abrePeriodo(QStringLiteral("201601"));
-        Estado().BimReferenciaAtual = QStringLiteral("201601");
+        m_sessao.periodo = Bimestre(2016, 1);
         FormConfiguracao f = formValido();
         f.Endereco = QStringLiteral("Rua D'Ávila");
         f.Cidade = QStringLiteral("Olho-d'Água");
         f.CEP = QStringLiteral("59'000");
-        QCOMPARE(AcoesConfiguracao::GravaConfiguracao(SessaoAtual(), f),
-                 ResultadoGravacao::Gravado);
+        QCOMPARE(AcoesConfiguracao::GravaConfiguracao(m_sessao, f), ResultadoGravacao::Gravado);
         const Consulta c = banco().consulta(QStringLiteral("SELECT * FROM tabChave"));
         QCOMPARE(c.quantidade(), 1);
         QCOMPARE(c.texto(QStringLiteral("Codigo_tabOrgaos")), QStringLiteral("P001"));
@@ -622,8 +615,7 @@ private Q_SLOTS:
         QCOMPARE(c.texto(QStringLiteral("RevisaoAtual")), QString());
         // Persons keep the apostrophe as typed.
         f.Informacao.Nome = QStringLiteral("João D'Ávila");
-        QCOMPARE(AcoesConfiguracao::GravaConfiguracao(SessaoAtual(), f),
-                 ResultadoGravacao::Gravado);
+        QCOMPARE(AcoesConfiguracao::GravaConfiguracao(m_sessao, f), ResultadoGravacao::Gravado);
         QCOMPARE(
             banco().escalar(QStringLiteral("SELECT Nome FROM tabResponsavelInformacao")).toString(),
             QStringLiteral("João D'Ávila"));
@@ -633,27 +625,25 @@ private Q_SLOTS:
     {
         criaChave();
         abrePeriodo(QStringLiteral("201601"), QStringLiteral("FECHADO"));
-        Estado().BimReferenciaAtual = QStringLiteral("201601");
+        m_sessao.periodo = Bimestre(2016, 1);
         FormConfiguracao f = formValido();
         f.Endereco = QStringLiteral("Nova rua");
-        QCOMPARE(AcoesConfiguracao::GravaConfiguracao(SessaoAtual(), f),
-                 ResultadoGravacao::SemPeriodo);
+        QCOMPARE(AcoesConfiguracao::GravaConfiguracao(m_sessao, f), ResultadoGravacao::SemPeriodo);
         QCOMPARE(m_m->textos(), QStringList{TextoSemPeriodo});
         QCOMPARE(banco().escalar(QStringLiteral("SELECT Logradouro FROM tabChave")).toString(),
                  QStringLiteral("Nova rua"));
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabResponsavelInformacao")), 0);
 
         banco().executa(QStringLiteral("UPDATE tabControleMovimento SET Situacao = 'reaberto'"));
-        QCOMPARE(AcoesConfiguracao::GravaConfiguracao(SessaoAtual(), f),
-                 ResultadoGravacao::Gravado);
+        QCOMPARE(AcoesConfiguracao::GravaConfiguracao(m_sessao, f), ResultadoGravacao::Gravado);
     }
 
     void integradoSetEOrgaosCad()
     {
         criaChave();
-        GravaIntegradoSet(SessaoAtual().banco, true);
+        GravaIntegradoSet(m_sessao.banco, true);
         QCOMPARE(conta(QStringLiteral("SELECT IntegradoSet FROM tabChave")), 1);
-        GravaIntegradoSet(SessaoAtual().banco, false);
+        GravaIntegradoSet(m_sessao.banco, false);
         QCOMPARE(conta(QStringLiteral("SELECT IntegradoSet FROM tabChave")), 0);
         QVERIFY(!ReabreBancoData().semOrgaos);
         Estado().BancoData.executa(QStringLiteral("DELETE FROM OrgaosCad"));
@@ -680,7 +670,7 @@ private Q_SLOTS:
     void removeOrgao()
     {
         const QDateTime quando(QDate(2016, 3, 5), QTime(14, 25, 30));
-        QCOMPARE(RemoveOrgao(SessaoAtual(), QStringLiteral("P001"), quando),
+        QCOMPARE(RemoveOrgao(m_sessao, QStringLiteral("P001"), quando),
                  ResultadoRenomeacao::Renomeada);
         QVERIFY(!Estado().BancoOrgao.aberto());
         QVERIFY(!QFileInfo::exists(m_p->caminho(QStringLiteral("PMTESTE"))));
@@ -695,7 +685,7 @@ private Q_SLOTS:
     void removeOrgaoPastaEstranha()
     {
         const QString fora = QDir(m_p->pasta()).filePath(QStringLiteral("../fora"));
-        Sessao s = SessaoAtual();
+        Sessao s = m_sessao;
         s.caminhoDados = QStringLiteral("/../PMTESTE/");
         QCOMPARE(RemoveOrgao(s, QStringLiteral("P001"), QDateTime::currentDateTime()),
                  ResultadoRenomeacao::SemPermissao);

@@ -5,6 +5,7 @@
 #include "platform/LeituraJet.h"
 #include "platform/ui/Janelas.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "support/CaminhosTeste.h"
 #include "support/EscritorJet.h"
 #include "support/Executor.h"
@@ -43,7 +44,7 @@ struct AnoAnteriorTeste
     {
         programa.criaOrgao(codigo, pasta);
         caminhoBanco = CaminhoBancoOrgao();
-        const Banco b = banco();
+        Banco b = banco();
         b.executa(QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos, VersaoAtualAplicativo, "
                                  "RevisaoAtual, CGC, Logradouro, Complemento, CEP, Bairro, Cidade, "
                                  "UF, Email, Telefone, backup, PossuiPortalTransparencia, "
@@ -66,7 +67,7 @@ struct AnoAnteriorTeste
             for (const char* t : {"tabResponsavelContabilidade", "tabResponsavelInformacao",
                                   "tabResponsavelPreenchimento"})
                 pessoa(QLatin1String(t), QLatin1String(p), QStringLiteral("Outro ano"));
-        Estado().BancoOrgao.fecha();
+        b.fecha(); // last year's program has ended
     }
 
     static void pessoa(const QString& tabela, const QString& periodo, const QString& nome)
@@ -110,6 +111,7 @@ class TstConfiguracaoAnterior : public QObject
     {
         m_p = std::make_unique<ProgramaTeste>();
         m_p->criaOrgao();
+        Sessao sessao = SessaoAtual();
         if (pastaPadrao)
             m_p->defineConfiguracao(QStringLiteral("Instalacao/PastaAnterior"),
                                     m_anterior->programa.pasta());
@@ -123,7 +125,8 @@ class TstConfiguracaoAnterior : public QObject
                                        "'2016-01-04 00:00:00', 'ABERTO')"));
         banco().executa(QStringLiteral("INSERT INTO tabResponsavelInformacao (BimReferencia, "
                                        "Nome) VALUES ('201601', 'Digitado antes')"));
-        Estado().BimReferenciaAtual = QStringLiteral("201601");
+        sessao.periodo = Bimestre(2016, 1);
+        FixaSessao(sessao); // for the settings window
         m_m = std::make_unique<MensagensGravadas>();
     }
 

@@ -5,6 +5,7 @@
 #include "config/ui/frmLocalizaCidade.h"
 #include "platform/ui/Grade.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "support/Executor.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"
@@ -66,14 +67,17 @@ class TesteConsultas : public QObject
 private:
     std::unique_ptr<ProgramaTeste> m_programa;
     std::unique_ptr<MensagensGravadas> m_msg;
+    Sessao m_sessao; // the body, its second bimester open: what the lookups find
 
 private Q_SLOTS:
     void initTestCase()
     {
         m_programa = std::make_unique<ProgramaTeste>();
         m_programa->criaOrgao(QStringLiteral("P001"), QStringLiteral("PMTESTE"));
+        m_sessao = SessaoAtual();
         m_msg = std::make_unique<MensagensGravadas>();
-        Estado().BimReferenciaAtual = QStringLiteral("201602");
+        m_sessao.periodo = Bimestre(2016, 2);
+        FixaSessao(m_sessao);
         banco().executa(QStringLiteral("DELETE FROM tabAnexo13BaseLegal"));
         for (const char* c : {"01", "55", "56", "76", "99"})
             banco().executa(
@@ -261,11 +265,13 @@ private Q_SLOTS:
 
     void consultaGeralListaVaziaNaoFecha()
     {
-        Estado().BimReferenciaAtual = QStringLiteral("201604");
+        Sessao quarto = m_sessao;
+        quarto.periodo = Bimestre(2016, 4);
+        FixaSessao(quarto);
         frmConsultaGeral j;
         j.tabela = QStringLiteral("tabAnexo27Cargo");
         j.show();
-        Estado().BimReferenciaAtual = QStringLiteral("201602");
+        FixaSessao(m_sessao);
         Grade* g = gradeDe(j);
         QCOMPARE(g->quantidadeLinhas(), 0);
         clica(j, "cmdOk");

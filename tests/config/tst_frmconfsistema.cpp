@@ -4,6 +4,7 @@
 #include "platform/Encerramento.h"
 #include "platform/ui/Janelas.h"
 #include "shell/Estado.h"
+#include "shell/Sessao.h"
 #include "shell/ui/RegistroJanelas.h"
 #include "support/Executor.h"
 #include "support/MensagensGravadas.h"
@@ -37,20 +38,22 @@ qint64 conta(const QString& sql)
     return banco().escalar(sql).toLongLong();
 }
 
-void abrePeriodo(const QString& periodo)
+// The period open in the database and in the session, which the settings window finds.
+void abrePeriodo(Sessao& sessao, const QString& periodo)
 {
     banco().executa(QStringLiteral("DELETE FROM tabControleMovimento"));
     banco().executa(QStringLiteral("INSERT INTO tabControleMovimento (BimReferencia, "
                                    "DataAbertura, Situacao) VALUES (?, '2016-01-04 00:00:00', "
                                    "'ABERTO')"),
                     {periodo});
-    Estado().BimReferenciaAtual = periodo;
+    sessao.periodo = Bimestre::DaChave(periodo);
+    FixaSessao(sessao);
 }
 
 // A body whose settings are complete for the period.
-void configuraCompleto(const QString& periodo = QStringLiteral("201601"))
+void configuraCompleto(Sessao& sessao, const QString& periodo = QStringLiteral("201601"))
 {
-    abrePeriodo(periodo);
+    abrePeriodo(sessao, periodo);
     banco().executa(QStringLiteral("INSERT INTO tabChave (Codigo_tabOrgaos, "
                                    "VersaoAtualAplicativo, RevisaoAtual, CGC, UF, backup, "
                                    "PossuiPortalTransparencia, LinkPortalTransparencia) VALUES "
@@ -90,6 +93,7 @@ class TstFrmConfSistema : public QObject
     std::unique_ptr<ProgramaTeste> m_p;
     std::unique_ptr<MensagensGravadas> m_m;
     QStringList m_modais;
+    Sessao m_sessao; // the body the program opened, its period set by configuraCompleto
 
 private Q_SLOTS:
     void init()
@@ -97,6 +101,7 @@ private Q_SLOTS:
         InstalaEncerramento([](int c) { throw ProgramaEncerrado(c); });
         m_p = std::make_unique<ProgramaTeste>();
         m_p->criaOrgao();
+        m_sessao = SessaoAtual();
         m_m = std::make_unique<MensagensGravadas>();
         m_modais.clear();
         Janelas::InstalaExibidorModal([this](QDialog& d) {
@@ -117,14 +122,14 @@ private Q_SLOTS:
     {
         RegistraJanelasConfiguracao();
         QVERIFY(JanelaRegistrada(QStringLiteral("frmConfSistema")));
-        configuraCompleto();
+        configuraCompleto(m_sessao);
         AbreJanela(QStringLiteral("frmConfSistema"), ModoJanela::Modal);
         QCOMPARE(m_modais, QStringList{QStringLiteral("frmConfSistema")});
     }
 
     void cargaEAtivacao()
     {
-        configuraCompleto();
+        configuraCompleto(m_sessao);
         frmConfSistema w;
         auto* tab = controle<QTabWidget>(w, "TabConf");
         QCOMPARE(tab->currentIndex(), 3);
@@ -163,7 +168,7 @@ private Q_SLOTS:
 
     void importarSoNoPrimeiroBimestre()
     {
-        configuraCompleto(QStringLiteral("201602"));
+        configuraCompleto(m_sessao, QStringLiteral("201602"));
         frmConfSistema w;
         QVERIFY(!controle<QPushButton>(w, "cmdImportar")->isEnabled());
         QCOMPARE(controle<QLineEdit>(w, "txtINome")->text(), QStringLiteral("Maria"));
@@ -192,7 +197,7 @@ private Q_SLOTS:
         QFETCH(QString, digitado);
         QFETCH(QString, fica);
         QFETCH(bool, aviso);
-        configuraCompleto();
+        configuraCompleto(m_sessao);
         frmConfSistema w;
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -221,7 +226,7 @@ private Q_SLOTS:
 
     void cgcAoSair()
     {
-        configuraCompleto();
+        configuraCompleto(m_sessao);
         frmConfSistema w;
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -241,7 +246,7 @@ private Q_SLOTS:
 
     void salvarRecusaComFoco()
     {
-        configuraCompleto();
+        configuraCompleto(m_sessao);
         frmConfSistema w;
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -268,7 +273,7 @@ private Q_SLOTS:
 
     void salvarGrava()
     {
-        configuraCompleto();
+        configuraCompleto(m_sessao);
         frmConfSistema w;
         w.show();
         controle<QLineEdit>(w, "txtEndereco")->setText(QStringLiteral("Av. Central, 1"));
@@ -299,7 +304,7 @@ private Q_SLOTS:
     void salvarSemOrgaosCadPergunta()
     {
         QFETCH(bool, sim);
-        configuraCompleto();
+        configuraCompleto(m_sessao);
         Estado().BancoData.executa(QStringLiteral("DELETE FROM OrgaosCad"));
         frmConfSistema w;
         w.show();
@@ -319,7 +324,7 @@ private Q_SLOTS:
 
     void portalOpcoes()
     {
-        configuraCompleto();
+        configuraCompleto(m_sessao);
         frmConfSistema w;
         w.show();
         auto* link = controle<QLineEdit>(w, "txtLinkPortalTransparencia");
@@ -338,7 +343,7 @@ private Q_SLOTS:
     // The red warning asks for the portal answer, and goes as soon as it is given.
     void atencaoAteResponderOPortal()
     {
-        configuraCompleto();
+        configuraCompleto(m_sessao);
         banco().executa(QStringLiteral("UPDATE tabChave SET PossuiPortalTransparencia = NULL"));
         frmConfSistema w;
         w.show();
@@ -350,7 +355,7 @@ private Q_SLOTS:
 
     void abaArquivosSemPreenchimento()
     {
-        configuraCompleto();
+        configuraCompleto(m_sessao);
         frmConfSistema w;
         w.show();
         auto* tab = controle<QTabWidget>(w, "TabConf");
@@ -368,17 +373,18 @@ private Q_SLOTS:
 
     void fecharSemOrgaoEncerra()
     {
-        configuraCompleto();
+        configuraCompleto(m_sessao);
         frmConfSistema w;
         w.show();
-        Estado().CodigoOrgao = QStringLiteral("  ");
+        m_sessao.codigoOrgao = QStringLiteral("  ");
+        FixaSessao(m_sessao);
         QVERIFY_THROWS_EXCEPTION(ProgramaEncerrado, clica(w, "cmdFechar"));
         QVERIFY(m_m->caixas.isEmpty());
     }
 
     void fecharValidoGravaEFecha()
     {
-        configuraCompleto();
+        configuraCompleto(m_sessao);
         frmConfSistema w;
         w.show();
         controle<QLineEdit>(w, "txtBairro")->setText(QStringLiteral("Tirol"));
@@ -405,7 +411,7 @@ private Q_SLOTS:
         QFETCH(int, resposta);
         QFETCH(bool, fechou);
         QFETCH(bool, integrado);
-        configuraCompleto();
+        configuraCompleto(m_sessao);
         frmConfSistema w;
         w.show();
         controle<QCheckBox>(w, "chkSet")->click();
@@ -420,7 +426,7 @@ private Q_SLOTS:
 
     void fecharInvalidoContinua()
     {
-        configuraCompleto();
+        configuraCompleto(m_sessao);
         frmConfSistema w;
         w.show();
         controle<QLineEdit>(w, "txtPNome")->clear();
@@ -440,7 +446,7 @@ private Q_SLOTS:
 
     void fecharInvalidoGravaComoDigitado()
     {
-        configuraCompleto();
+        configuraCompleto(m_sessao);
         frmConfSistema w;
         w.show();
         controle<QLineEdit>(w, "txtPNome")->clear();
@@ -463,7 +469,7 @@ private Q_SLOTS:
 
     void fecharInvalidoRemoveOrgao()
     {
-        configuraCompleto();
+        configuraCompleto(m_sessao);
         frmConfSistema w;
         w.show();
         controle<QLineEdit>(w, "txtcNome")->clear();
@@ -495,10 +501,11 @@ private Q_SLOTS:
 
     void fecharComOutroOrgaoMostraAnexos()
     {
-        configuraCompleto();
+        configuraCompleto(m_sessao);
         frmConfSistema w;
         w.show();
-        Estado().CodigoOrgao = QStringLiteral("P002");
+        m_sessao.codigoOrgao = QStringLiteral("P002");
+        FixaSessao(m_sessao);
         banco().executa(QStringLiteral("UPDATE tabOrgaos SET NaoExigeContador = 1"));
         w.close();
         QVERIFY(!w.isVisible());
@@ -543,7 +550,7 @@ private Q_SLOTS:
         QFETCH(QString, caixa);
         QFETCH(QString, digitado);
         QFETCH(QString, fica);
-        configuraCompleto();
+        configuraCompleto(m_sessao);
         frmConfSistema w;
         auto* c = controle<QLineEdit>(w, qPrintable(caixa));
         c->clear();
@@ -555,7 +562,7 @@ private Q_SLOTS:
 
     void localizarSemJanelaDeOrgaos()
     {
-        configuraCompleto();
+        configuraCompleto(m_sessao);
         frmConfSistema w;
         w.show();
         clica(w, "cmdLoc");
@@ -569,7 +576,8 @@ private Q_SLOTS:
         m_p->criaOrgao(QStringLiteral("P002"), QStringLiteral("PMOUTRO"));
         const QString outro = CaminhoBancoOrgao();
         m_p->criaOrgao();
-        configuraCompleto();
+        m_sessao = SessaoAtual();
+        configuraCompleto(m_sessao);
         frmConfSistema w;
         w.show();
         // The bodies window makes another body current.
@@ -578,10 +586,12 @@ private Q_SLOTS:
             d->setObjectName(QStringLiteral("frmOrgaos"));
             return d;
         });
-        Janelas::InstalaExibidorModal([](QDialog&) {
-            Estado().CodigoOrgao = QStringLiteral("P002");
-            Estado().PastaDados = QStringLiteral("PMOUTRO");
-            Estado().CaminhoDados = QStringLiteral("/PMOUTRO/");
+        Janelas::InstalaExibidorModal([this](QDialog&) {
+            Sessao escolhido = m_sessao;
+            escolhido.codigoOrgao = QStringLiteral("P002");
+            escolhido.pastaDados = QStringLiteral("PMOUTRO");
+            escolhido.caminhoDados = QStringLiteral("/PMOUTRO/");
+            FixaSessao(escolhido);
             return 1;
         });
         controle<QLineEdit>(w, "txtBairro")->setText(QStringLiteral("não gravado"));

@@ -78,6 +78,7 @@ class TesteListaOrgaos : public QObject
 private:
     std::unique_ptr<ProgramaTeste> m_programa;
     std::unique_ptr<MensagensGravadas> m_msg;
+    Sessao m_sessao; // PMTESTE, as preparaTresOrgaos opened it
 
     // Program folder with three set-up bodies: PMTESTE (current), CMTESTE, and
     // SEMBANCO, whose folder holds no database; and the template's data.mdb.
@@ -85,6 +86,7 @@ private:
     {
         m_programa->criaOrgao(QStringLiteral("C001"), QStringLiteral("CMTESTE"));
         m_programa->criaOrgao(QStringLiteral("P001"), QStringLiteral("PMTESTE"));
+        m_sessao = SessaoAtual();
         Estado().BancoData.executa(QStringLiteral(
             "INSERT INTO OrgaosCad (Codigo_Lrf, Pasta_Dados) VALUES ('P002', 'SEMBANCO')"));
         QDir().mkpath(m_programa->caminho(QStringLiteral("SEMBANCO")));
@@ -296,7 +298,8 @@ private Q_SLOTS:
     void semPastaAtualUsaOPrimeiroOrgao()
     {
         preparaTresOrgaos();
-        Estado().PastaDados.clear();
+        m_sessao.pastaDados.clear();
+        FixaSessao(m_sessao); // for the update the window runs
         const QStringList catalogoCM = linhas(banco(QStringLiteral("CMTESTE")), SqlTabOrgaos);
         banco(QStringLiteral("PMTESTE")).executa(QStringLiteral("DELETE FROM tabOrgaos"));
         const QString arquivo = m_programa->caminho(QStringLiteral("OrgaosVADU.xml"));
@@ -364,8 +367,7 @@ private Q_SLOTS:
         QVERIFY(lista.valida);
         if (cortada) {
             try {
-                Sessao s = SessaoAtual();
-                ListaOrgaos::CarregaTabelas(s, lista.orgaos, lista.filhosRaiz);
+                ListaOrgaos::CarregaTabelas(m_sessao, lista.orgaos, lista.filhosRaiz);
                 QFAIL("a carga não parou");
             } catch (const Corte&) {
             }
@@ -374,9 +376,8 @@ private Q_SLOTS:
             // The next start.
             ListaOrgaos::ConcluiCargaInterrompida();
         } else {
-            Sessao s = SessaoAtual();
             QVERIFY_THROWS_EXCEPTION(
-                Erro, ListaOrgaos::CarregaTabelas(s, lista.orgaos, lista.filhosRaiz));
+                Erro, ListaOrgaos::CarregaTabelas(m_sessao, lista.orgaos, lista.filhosRaiz));
             ListaOrgaos::GanchoEtapaCarga() = {};
         }
         QCOMPARE(vistas, etapa + 1);

@@ -16,15 +16,15 @@ using namespace Pessoas;
 
 namespace {
 
-// The next sequence of a made-up number, over the test's body.
-QString proximaSequencia(const QString& prefixo)
-{
-    return PesquisasBanco::ProximoDocumentoPessoa(SessaoAtual().banco, prefixo);
-}
-
 Banco banco()
 {
     return Estado().BancoOrgao;
+}
+
+// The next sequence of a made-up number, over the test's body.
+QString proximaSequencia(const QString& prefixo)
+{
+    return PesquisasBanco::ProximoDocumentoPessoa(banco(), prefixo);
 }
 const QChar CR = QLatin1Char('\r');
 
@@ -72,12 +72,14 @@ private:
     std::unique_ptr<ProgramaTeste> m_programa;
     std::unique_ptr<MensagensGravadas> m_msg;
     std::optional<Transacao> m_transacao;
+    Sessao m_sessao; // the body the program opened
 
 private Q_SLOTS:
     void initTestCase()
     {
         m_programa = std::make_unique<ProgramaTeste>();
         m_programa->criaOrgao();
+        m_sessao = SessaoAtual();
         m_msg = std::make_unique<MensagensGravadas>();
     }
     void cleanupTestCase()
@@ -152,7 +154,7 @@ private Q_SLOTS:
         QFETCH(QString, recusa);
         QFETCH(int, foco);
         const auto r = CriticaGravacao(
-            SessaoAtual().banco,
+            m_sessao.banco,
             dados(tipo < 0 ? std::nullopt : std::optional<int>(tipo), numero, nome, ordenador));
         if (recusa.isEmpty()) {
             QVERIFY2(!r, r ? qPrintable(r->texto) : "");
@@ -168,8 +170,8 @@ private Q_SLOTS:
     void gravaEmMaiusculas()
     {
         const qint64 id =
-            GravaPessoa(SessaoAtual().banco, dados(0, QStringLiteral("111.444.777-35"),
-                                                   QStringLiteral(" joão d'ávila "), true));
+            GravaPessoa(m_sessao.banco, dados(0, QStringLiteral("111.444.777-35"),
+                                              QStringLiteral(" joão d'ávila "), true));
         const Consulta c = banco().consulta(QStringLiteral("SELECT * FROM Pessoa"));
         QCOMPARE(c.quantidade(), 1);
         QCOMPARE(c.inteiro(QStringLiteral("idPessoa")), id);
@@ -201,8 +203,7 @@ private Q_SLOTS:
         QFETCH(QString, guardado);
         QFETCH(QString, digitado);
         const qint64 id = pessoa(guardado, 0, QStringLiteral("ANTIGO"), true, true);
-        QCOMPARE(GravaPessoa(SessaoAtual().banco, dados(1, digitado, QStringLiteral("novo nome"))),
-                 id);
+        QCOMPARE(GravaPessoa(m_sessao.banco, dados(1, digitado, QStringLiteral("novo nome"))), id);
         QCOMPARE(quantidade(), 1);
         const Consulta c = banco().consulta(QStringLiteral("SELECT * FROM Pessoa"));
         QCOMPARE(c.texto(QStringLiteral("numeroDocumentoIdentificador")), guardado);
@@ -216,8 +217,7 @@ private Q_SLOTS:
     void outroNumeroEOutraPessoa()
     {
         pessoa(QStringLiteral("11144477735"), 0, QStringLiteral("A"));
-        GravaPessoa(SessaoAtual().banco,
-                    dados(0, QStringLiteral("52998224725"), QStringLiteral("B")));
+        GravaPessoa(m_sessao.banco, dados(0, QStringLiteral("52998224725"), QStringLiteral("B")));
         QCOMPARE(quantidade(), 2);
     }
 
@@ -254,14 +254,14 @@ private Q_SLOTS:
         pessoa(QStringLiteral("PF-00000000001"), 2, QStringLiteral("MARIE"));
         DadosPessoa d = dados(2, QStringLiteral("PF-00000000001"), QStringLiteral("JOHN"));
         d.gerado = true;
-        const auto r = CriticaGravacao(SessaoAtual().banco, d);
+        const auto r = CriticaGravacao(m_sessao.banco, d);
         QVERIFY(r);
         QCOMPARE(r->foco, Foco::Numero);
-        QVERIFY_THROWS_EXCEPTION(Erro, GravaPessoa(SessaoAtual().banco, d));
+        QVERIFY_THROWS_EXCEPTION(Erro, GravaPessoa(m_sessao.banco, d));
         QCOMPARE(lista({QStringLiteral("SELECT Nome FROM Pessoa"), {}}, 0), QStringList{"MARIE"});
         d.gerado = false; // typed or shown: the person of that number is corrected
-        QVERIFY(!CriticaGravacao(SessaoAtual().banco, d));
-        GravaPessoa(SessaoAtual().banco, d);
+        QVERIFY(!CriticaGravacao(m_sessao.banco, d));
+        GravaPessoa(m_sessao.banco, d);
         QCOMPARE(lista({QStringLiteral("SELECT Nome FROM Pessoa"), {}}, 0), QStringList{"JOHN"});
     }
 
@@ -375,19 +375,19 @@ private Q_SLOTS:
     void criticaExclusao()
     {
         const qint64 id = pessoa(QStringLiteral("11144477735"), 0, QStringLiteral("ANA"));
-        auto r = CriticaExclusao(SessaoAtual().banco, QStringLiteral("  "), id);
+        auto r = CriticaExclusao(m_sessao.banco, QStringLiteral("  "), id);
         QVERIFY(r);
         QCOMPARE(r->texto, QStringLiteral("Impossível Excluir: ") + CR +
                                QStringLiteral("O campo 'Númerdo do Documento de Identificação  "
                                               "não pode estar vazio."));
         QCOMPARE(r->foco, Foco::Numero);
-        r = CriticaExclusao(SessaoAtual().banco, QStringLiteral("11144477735"), id + 1);
+        r = CriticaExclusao(m_sessao.banco, QStringLiteral("11144477735"), id + 1);
         QVERIFY(r);
         QCOMPARE(r->texto, QStringLiteral("Impossível Excluir: ") + CR +
                                QStringLiteral(" Pessoa não está cadastrada."));
         QCOMPARE(r->foco, Foco::Nome);
-        QVERIFY(!CriticaExclusao(SessaoAtual().banco, QStringLiteral("11144477735"), id));
-        ExcluiPessoa(SessaoAtual().banco, id);
+        QVERIFY(!CriticaExclusao(m_sessao.banco, QStringLiteral("11144477735"), id));
+        ExcluiPessoa(m_sessao.banco, id);
         QCOMPARE(quantidade(QStringLiteral("Deletado = 1")), 1);
     }
 
@@ -425,15 +425,15 @@ private Q_SLOTS:
         pessoa(QStringLiteral("PF-00000000001"), 2, QStringLiteral("REMOVIDA"), true);
         banco().executa(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(tabela, coluna),
                         {usada});
-        QVERIFY(PessoaReferenciada(SessaoAtual().banco, usada));
-        QVERIFY(!PessoaReferenciada(SessaoAtual().banco, livre));
-        const auto r = CriticaExclusao(SessaoAtual().banco, QStringLiteral("11144477735"), usada);
+        QVERIFY(PessoaReferenciada(m_sessao.banco, usada));
+        QVERIFY(!PessoaReferenciada(m_sessao.banco, livre));
+        const auto r = CriticaExclusao(m_sessao.banco, QStringLiteral("11144477735"), usada);
         QVERIFY(r);
         QCOMPARE(r->texto, QStringLiteral("Impossível Excluir: ") + CR +
                                QStringLiteral("A pessoa consta de registros dos anexos e não pode "
                                               "ser excluída."));
         // The clean-up keeps the persons in use, removed or not, and no other.
-        QCOMPARE(LimpaPessoas(SessaoAtual().banco, Limpeza::Reimportacao), 2);
+        QCOMPARE(LimpaPessoas(m_sessao.banco, Limpeza::Reimportacao), 2);
         QCOMPARE(lista({QStringLiteral("SELECT Nome FROM Pessoa"), {}}, 0), QStringList{"USADA"});
     }
 
@@ -451,7 +451,7 @@ private Q_SLOTS:
                         {usada, livre});
         QString orgao;
         int vinculos = -1;
-        Sessao s = SessaoAtual();
+        Sessao s = m_sessao;
         s.pastaDados = QStringLiteral("PMTESTE");
         QVERIFY(ReimportaDados(s, [&](const QString& o) {
             orgao = o;
@@ -473,7 +473,7 @@ private Q_SLOTS:
         pessoa(QStringLiteral("52998224725"), 0, QStringLiteral("LIVRE"));
         banco().executa(QStringLiteral("INSERT INTO tabAnexo42ResponsavelAPI (id, idPessoa) "
                                        "VALUES (1, 999)"));
-        QVERIFY(!ReimportaDados(SessaoAtual(), [](const QString&) {
+        QVERIFY(!ReimportaDados(m_sessao, [](const QString&) {
             pessoa(QStringLiteral("39053344705"), 0, QStringLiteral("METADE"));
             return std::optional<QString>(QStringLiteral("Anexo 42: falhou"));
         }));
@@ -483,7 +483,7 @@ private Q_SLOTS:
                      .toInt(),
                  1);
         QVERIFY_THROWS_EXCEPTION(
-            Erro, ReimportaDados(SessaoAtual(), [](const QString&) -> std::optional<QString> {
+            Erro, ReimportaDados(m_sessao, [](const QString&) -> std::optional<QString> {
                 throw Erro(QStringLiteral("falhou"));
             }));
         QCOMPARE(quantidade(), 1);
@@ -494,7 +494,7 @@ private Q_SLOTS:
     void relatorioVazio()
     {
         pessoa(QStringLiteral("11144477735"), 0, QStringLiteral("REMOVIDA"), true);
-        const QStringList l = LinhasRelatorio(SessaoAtual().banco);
+        const QStringList l = LinhasRelatorio(m_sessao.banco);
         QVERIFY(l.first().contains(QStringLiteral("Rela&ccedil;&atilde;o de Pessoas Cadastradas "
                                                   "-  VADU Coleta")));
         QVERIFY(l.contains(QStringLiteral("<td class=\"vazio\" colspan=\"19\">N&atilde;o "
@@ -509,7 +509,7 @@ private Q_SLOTS:
         pessoa(QStringLiteral("11144477735"), 0, QStringLiteral("JOSÉ"), false, true);
         pessoa(QStringLiteral("11222333000181"), 1, QStringLiteral("EMPRESA"));
         pessoa(QStringLiteral("52998224725"), 0, QStringLiteral("REMOVIDA"), true);
-        const QStringList l = LinhasRelatorio(SessaoAtual().banco);
+        const QStringList l = LinhasRelatorio(m_sessao.banco);
         const int primeira = l.indexOf(QStringLiteral("</thead></tbody>")) + 1;
         QCOMPARE(l.mid(primeira, 15),
                  (QStringList{"<tr>", "<td>1</td>", "<td>", "11144477735", "</td>", "<td>", "CPF",
@@ -525,7 +525,7 @@ private Q_SLOTS:
         QVERIFY(tudo.contains(QStringLiteral("<strong>Quantidade de Pessoas: 3\n") +
                               QStringLiteral("&nbsp;").repeated(8) +
                               QStringLiteral("\n         </strong></td>\n</tr></tfoot>")));
-        const QString caminho = GravaRelatorio(SessaoAtual().banco);
+        const QString caminho = GravaRelatorio(m_sessao.banco);
         QCOMPARE(caminho, CaminhoRelatorio());
         QVERIFY(caminho.endsWith(QStringLiteral("/RelatoriosGerados/RelatorioPessoa.htm")));
         QFile f(caminho);
@@ -539,7 +539,7 @@ private Q_SLOTS:
         pessoa(QStringLiteral("11144477735"), 0,
                QStringLiteral(
                    "<script>alert('xss')</script><img src=x onerror=alert(1)>JOSÉ & \"FILHOS\""));
-        const QString tudo = LinhasRelatorio(SessaoAtual().banco).join(QLatin1Char('\n'));
+        const QString tudo = LinhasRelatorio(m_sessao.banco).join(QLatin1Char('\n'));
         QVERIFY(!tudo.contains(QStringLiteral("<script")));
         QVERIFY(!tudo.contains(QStringLiteral("<img")));
         QVERIFY(tudo.contains(

@@ -106,11 +106,10 @@ private Q_SLOTS:
         ProgramaTeste p;
         p.defineConfiguracao(ChaveServidorApi, api);
         p.defineConfiguracao(ChaveServidorTeste, teste);
-        Estado().ModoDesenvolvedor = desenvolvedor;
         if (base.isEmpty()) {
-            QVERIFY_THROWS_EXCEPTION(ErroApi, Api::Servidor(SessaoAtual().modoDesenvolvedor));
+            QVERIFY_THROWS_EXCEPTION(ErroApi, Api::Servidor(desenvolvedor));
         } else {
-            QCOMPARE(Api::Servidor(SessaoAtual().modoDesenvolvedor), base);
+            QCOMPARE(Api::Servidor(desenvolvedor), base);
         }
     }
 
@@ -121,7 +120,7 @@ private Q_SLOTS:
         QCOMPARE(Api::PastaDoParametro(QStringLiteral("PMA%C3%87U")), QStringLiteral("PMA\u00C7U"));
         QCOMPARE(Api::PastaDoParametro(QStringLiteral("PMA\u00C7U")), QStringLiteral("PMA\u00C7U"));
         const QUrl url = Api::Endereco(
-            SessaoAtual().modoDesenvolvedor, QStringLiteral("anexo38"),
+            /*modoDesenvolvedor=*/false, QStringLiteral("anexo38"),
             {{QStringLiteral("orgao"), Api::PastaDoParametro(QStringLiteral("PMA%C3%87U"))},
              {QStringLiteral("x"), QStringLiteral("a&b=c d#e")},
              {QStringLiteral("dataAtualizacao"), QString()}});
@@ -232,6 +231,7 @@ private Q_SLOTS:
         QFETCH(bool, falham);
         ProgramaTeste p;
         p.criaOrgao(QStringLiteral("P001"), QStringLiteral("PMA\u00C7U"));
+        const Sessao doOrgao = SessaoAtual();
         MensagensGravadas m;
         ServidorHttp s;
         p.defineConfiguracao(QStringLiteral("Tribunal/Site"), s.base().toString());
@@ -293,7 +293,7 @@ private Q_SLOTS:
 
         // From a button the folder comes unchanged and reaches the court the same way.
         s.pedidos.clear();
-        SincronizaAnexo42Orgao(SessaoAtual(), QStringLiteral("PMA\u00C7U"));
+        SincronizaAnexo42Orgao(doOrgao, QStringLiteral("PMA\u00C7U"));
         QCOMPARE(s.pedidos.value(0), QStringLiteral("/anexo42?orgao=PMA%C3%87U&dataAtualizacao="));
     }
 
@@ -301,6 +301,7 @@ private Q_SLOTS:
     {
         ProgramaTeste p;
         p.criaOrgao();
+        const Sessao sessao = SessaoAtual();
         MensagensGravadas m;
         ServidorCortado s("{\"status\":200,\"obj\":[{\"cnpj\":\"1\",\"nomeUnidade\":\"U\","
                           "\"responsaveis\":[],\"unidadesOrcamentarias\":[]},{\"cnpj\":");
@@ -308,7 +309,7 @@ private Q_SLOTS:
         p.defineConfiguracao(ChaveTempoLimiteApi, QStringLiteral("2000"));
         const qint64 antes =
             Estado().BancoOrgao.escalar(QStringLiteral("SELECT COUNT(*) FROM Pessoa")).toLongLong();
-        const FalhaApi falha = SincronizaAnexo42Orgao(SessaoAtual(), Estado().PastaDados);
+        const FalhaApi falha = SincronizaAnexo42Orgao(sessao, sessao.pastaDados);
         QVERIFY(falha);
         QVERIFY2(falha->startsWith(QStringLiteral(
                      "Anexo 42 - Responsáveis (serviço anexo42): sem resposta do servidor (")),
@@ -323,8 +324,9 @@ private Q_SLOTS:
     {
         ProgramaTeste p;
         p.criaOrgao();
+        const Sessao sessao = SessaoAtual();
         MensagensGravadas m;
-        QVERIFY(SincronizaAnexo42Orgao(SessaoAtual(), Estado().PastaDados));
+        QVERIFY(SincronizaAnexo42Orgao(sessao, sessao.pastaDados));
         QVERIFY(Api::UltimaFalha().contains(ChaveServidorApi));
         QVERIFY(m.caixas.isEmpty());
     }

@@ -215,21 +215,22 @@ private Q_SLOTS:
         ProgramaTeste p;
         MensagensGravadas m;
         p.criaOrgao();
+        const Sessao sessao = SessaoAtual();
         const QString pasta = p.caminho(QStringLiteral("ScriptSQL/Extra"));
         QDir().mkpath(pasta);
         escreve(pasta + QStringLiteral("/00001_tabAnexo14Teste.sql"),
                 "CREATE TABLE tabAnexo14Teste (a\r\n  INTEGER)");
         escreve(pasta + QStringLiteral("/00002_tabOutra.sql"), "CREATE TABLE tabOutra (a INTEGER)");
-        Orgaos::CriaTabelasFaltantes(SessaoAtual().banco, pasta, QStringLiteral("nadaCasa"),
+        Orgaos::CriaTabelasFaltantes(sessao.banco, pasta, QStringLiteral("nadaCasa"),
                                      CaixasCriacaoTeste());
         QVERIFY(!Estado().BancoOrgao.existeTabela(QStringLiteral("tabAnexo14Teste")));
-        Orgaos::CriaTabelasFaltantes(SessaoAtual().banco, pasta, QStringLiteral("tabAnexo14"),
+        Orgaos::CriaTabelasFaltantes(sessao.banco, pasta, QStringLiteral("tabAnexo14"),
                                      CaixasCriacaoTeste());
         QVERIFY(Estado().BancoOrgao.existeTabela(QStringLiteral("tabAnexo14Teste")));
         QVERIFY(!Estado().BancoOrgao.existeTabela(QStringLiteral("tabOutra")));
         // An existing table keeps its rows; its file is not run again.
         Estado().BancoOrgao.executa(QStringLiteral("INSERT INTO tabAnexo14Teste VALUES (7)"));
-        Orgaos::CriaTabelasFaltantes(SessaoAtual().banco, pasta, QStringLiteral("tabAnexo14"),
+        Orgaos::CriaTabelasFaltantes(sessao.banco, pasta, QStringLiteral("tabAnexo14"),
                                      CaixasCriacaoTeste());
         QCOMPARE(
             Estado().BancoOrgao.escalar(QStringLiteral("SELECT a FROM tabAnexo14Teste")).toInt(),

@@ -97,11 +97,13 @@ class TstSincroniza38 : public QObject
     std::unique_ptr<ServidorHttp> m_servidor;
     std::unique_ptr<MensagensGravadas> m_mensagens;
     bool m_erro = false; // the last synchronisation answered a failure
+    Sessao m_sessao;     // the body preparaOrgao opened
 
     void preparaOrgao(const QString& codigo, const QString& pasta)
     {
         m_programa = std::make_unique<ProgramaTeste>();
         m_programa->criaOrgao(codigo, pasta);
+        m_sessao = SessaoAtual();
         m_servidor = std::make_unique<ServidorHttp>();
         m_programa->defineConfiguracao(QStringLiteral("Tribunal/Site"),
                                        m_servidor->base().toString());
@@ -115,7 +117,7 @@ class TstSincroniza38 : public QObject
 
     void opcionalidade(const QString& orgao)
     {
-        Sessao s = SessaoAtual();
+        Sessao s = m_sessao;
         s.periodo = LePeriodoAberto(s.banco);
         m_erro = SincronizaOpcionalidadeOrgao(s, orgao, [](const QString& texto) {
                      MsgBox(texto, Botoes::Ok, Icone::Exclamacao, TituloPrograma);
@@ -124,8 +126,7 @@ class TstSincroniza38 : public QObject
 
     void anexo38()
     {
-        m_erro =
-            SincronizaAnexo38Orgao(SessaoAtual(), Estado().PastaDados, &MostraMensagem).has_value();
+        m_erro = SincronizaAnexo38Orgao(m_sessao, m_sessao.pastaDados, &MostraMensagem).has_value();
     }
 
     // Requests of the API only, not the connection probe of the site.
@@ -164,7 +165,7 @@ private Q_SLOTS:
         const QStringList outrosAntes = linhasTabela(QStringLiteral(
             "SELECT TipoMenu, Anexo, Bimestre FROM tabMenu WHERE NOT (TipoMenu = 'D' AND Anexo IN "
             "('15', '19', '22', '23')) ORDER BY 1, 2"));
-        opcionalidade(Estado().PastaDados);
+        opcionalidade(m_sessao.pastaDados);
         QVERIFY2(!m_erro, qPrintable(Api::UltimaFalha()));
         QCOMPARE(pedidosApi(),
                  QStringList{QStringLiteral(
@@ -181,7 +182,7 @@ private Q_SLOTS:
         QCOMPARE(opcionalidades(),
                  QStringList{QStringLiteral(
                      "1|RGF|36|Municipio com menos de 50 mil habitantes|2016-03-15 10:20:30")});
-        Sessao s = SessaoAtual();
+        Sessao s = m_sessao;
         s.periodo = LePeriodoAberto(s.banco);
         LeAnexosBimestre(s);
         QCOMPARE(s.periodicidadeRGF, QStringLiteral("S"));
@@ -194,16 +195,16 @@ private Q_SLOTS:
         m_servidor->define(
             QStringLiteral("/opcionalidadeRgf"), 200,
             respostaOpcionalidade(item(QStringLiteral("RGF"), QStringLiteral("36"))));
-        opcionalidade(Estado().PastaDados);
+        opcionalidade(m_sessao.pastaDados);
         const QStringList depois = retratoMenu();
-        opcionalidade(Estado().PastaDados);
+        opcionalidade(m_sessao.pastaDados);
         QVERIFY(!m_erro);
         QCOMPARE(retratoMenu(), depois);
 
         // The menu's Annex 22 changed by other means: the menu is written again.
         Estado().BancoOrgao.executa(QStringLiteral(
             "UPDATE tabMenu SET Bimestre = '246' WHERE TipoMenu = 'D' AND Anexo IN ('22', '19')"));
-        opcionalidade(Estado().PastaDados);
+        opcionalidade(m_sessao.pastaDados);
         QVERIFY(!m_erro);
         QCOMPARE(retratoMenu().size(), depois.size() + 1);
         QVERIFY(
@@ -218,19 +219,19 @@ private Q_SLOTS:
         m_servidor->define(
             QStringLiteral("/opcionalidadeRgf"), 200,
             respostaOpcionalidade(item(QStringLiteral("RGF"), QStringLiteral("36"))));
-        opcionalidade(Estado().PastaDados);
+        opcionalidade(m_sessao.pastaDados);
         m_servidor->define(QStringLiteral("/opcionalidadeRgf"), 200,
                            respostaOpcionalidade(item(QStringLiteral("RGF"), QStringLiteral("246"),
                                                       QStringLiteral("Novo")),
                                                  QStringLiteral("2016-05-02T08:00:00")));
-        opcionalidade(Estado().PastaDados);
+        opcionalidade(m_sessao.pastaDados);
         QVERIFY(!m_erro);
         QCOMPARE(anexosCom(QStringLiteral("D"), QStringLiteral("246")).mid(0),
                  (QStringList{QStringLiteral("15"), QStringLiteral("19"), QStringLiteral("22"),
                               QStringLiteral("23")}) +
                      QStringList());
         QCOMPARE(opcionalidades().value(1), QStringLiteral("2|RGF|246|Novo|2016-05-02 08:00:00"));
-        Sessao s = SessaoAtual();
+        Sessao s = m_sessao;
         s.periodo = LePeriodoAberto(s.banco);
         LeAnexosBimestre(s);
         QCOMPARE(s.periodicidadeRGF, QStringLiteral("Q"));
@@ -245,7 +246,7 @@ private Q_SLOTS:
                                item(QStringLiteral("RREO"), QStringLiteral("36")) +
                                QLatin1Char(',') +
                                item(QStringLiteral("OUTRO"), QStringLiteral("1"))));
-        opcionalidade(Estado().PastaDados);
+        opcionalidade(m_sessao.pastaDados);
         QVERIFY2(!m_erro, qPrintable(Api::UltimaFalha()));
         QCOMPARE(anexosCom(QStringLiteral("C"), QStringLiteral("6")),
                  (QStringList{QStringLiteral("15"), QStringLiteral("16"), QStringLiteral("17"),
@@ -267,7 +268,7 @@ private Q_SLOTS:
                                   QLatin1Char(',') +
                                   item(QStringLiteral("RREO"), QStringLiteral("36"))));
         const QStringList antes = retratoMenu();
-        opcionalidade(Estado().PastaDados);
+        opcionalidade(m_sessao.pastaDados);
         QVERIFY(!m_erro);
         QCOMPARE(pedidosApi().size(), 1);
         QCOMPARE(retratoMenu(), antes);
@@ -295,9 +296,8 @@ private Q_SLOTS:
         m_servidor->define(QStringLiteral("/opcionalidadeRgf"), 200, corpo);
         teste.define(QStringLiteral("/opcionalidadeRgf"), 200, corpo);
         m_programa->defineConfiguracao(ChaveServidorTeste, teste.base().toString());
-        Estado().ModoDesenvolvedor = desenvolvedor;
-        opcionalidade(Estado().PastaDados);
-        Estado().ModoDesenvolvedor = false;
+        m_sessao.modoDesenvolvedor = desenvolvedor;
+        opcionalidade(m_sessao.pastaDados);
         QVERIFY2(!m_erro, qPrintable(Api::UltimaFalha()));
         QCOMPARE(desenvolvedor ? teste.pedidos : pedidosApi(), QStringList{pedido});
         QVERIFY((desenvolvedor ? pedidosApi() : teste.pedidos).isEmpty());
@@ -308,12 +308,12 @@ private Q_SLOTS:
     void orgaoForaDoCatalogo()
     {
         preparaOrgao(QStringLiteral("C002"), QStringLiteral("CMJARDIM"));
-        Estado().CodigoOrgao = QStringLiteral("X999");
+        m_sessao.codigoOrgao = QStringLiteral("X999");
         m_servidor->define(
             QStringLiteral("/opcionalidadeRgf"), 200,
             respostaOpcionalidade(item(QStringLiteral("RGF"), QStringLiteral("36"))));
         const QStringList antes = retratoMenu();
-        opcionalidade(Estado().PastaDados);
+        opcionalidade(m_sessao.pastaDados);
         QVERIFY(!m_erro);
         QCOMPARE(
             m_mensagens->textos(),
@@ -367,7 +367,7 @@ private Q_SLOTS:
         r.semResposta = muda;
         m_servidor->define(QStringLiteral("/opcionalidadeRgf"), r);
         const QStringList antes = retratoMenu();
-        opcionalidade(Estado().PastaDados);
+        opcionalidade(m_sessao.pastaDados);
         QVERIFY(m_erro);
         QCOMPARE(retratoMenu(), antes);
         QVERIFY(m_mensagens->caixas.isEmpty());
@@ -404,7 +404,7 @@ private Q_SLOTS:
             QStringLiteral("/opcionalidadeRgf"), 200,
             respostaOpcionalidade(item(QStringLiteral("RGF"), QStringLiteral("36"))));
         const QStringList antes = retratoMenu();
-        opcionalidade(Estado().PastaDados);
+        opcionalidade(m_sessao.pastaDados);
         QVERIFY(m_erro);
         QCOMPARE(retratoMenu(), antes);
     }
@@ -476,7 +476,7 @@ private Q_SLOTS:
                                        QStringLiteral("http://127.0.0.1:1/"));
         m_servidor->define(QStringLiteral("/anexo38"), 200,
                            respostaRecibos({recibo(1, QStringLiteral("a"), QStringLiteral("b"))}));
-        QVERIFY(!SincronizaAnexo38Orgao(SessaoAtual(), Estado().PastaDados, &MostraMensagem));
+        QVERIFY(!SincronizaAnexo38Orgao(m_sessao, m_sessao.pastaDados, &MostraMensagem));
         QCOMPARE(m_mensagens->textos(), QStringList{AvisoConexao});
         QVERIFY(m_servidor->pedidos.isEmpty());
         QVERIFY(recibos().isEmpty());
@@ -532,7 +532,7 @@ private Q_SLOTS:
         anexo38();
         QVERIFY(m_erro);
         QVERIFY(pedidosApi().isEmpty());
-        opcionalidade(Estado().PastaDados);
+        opcionalidade(m_sessao.pastaDados);
         QVERIFY(m_erro);
         QVERIFY(pedidosApi().isEmpty());
     }

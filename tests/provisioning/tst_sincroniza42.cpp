@@ -116,22 +116,21 @@ class TstSincroniza42 : public QObject
     std::unique_ptr<ServidorHttp> m_servidor;
     std::unique_ptr<MensagensGravadas> m_mensagens;
     bool m_erro = false; // the last synchronisation answered a failure
+    Sessao m_sessao;     // the body init opened
 
     void responde(const QByteArray& corpo, int status = 200)
     {
         m_servidor->define(QStringLiteral("/anexo42"), status, corpo);
     }
 
-    void executa()
-    {
-        m_erro = SincronizaAnexo42Orgao(SessaoAtual(), Estado().PastaDados).has_value();
-    }
+    void executa() { m_erro = SincronizaAnexo42Orgao(m_sessao, m_sessao.pastaDados).has_value(); }
 
 private Q_SLOTS:
     void init()
     {
         m_programa = std::make_unique<ProgramaTeste>();
         m_programa->criaOrgao(QStringLiteral("P001"), QStringLiteral("PMTESTE"));
+        m_sessao = SessaoAtual();
         m_servidor = std::make_unique<ServidorHttp>();
         m_programa->defineConfiguracao(ChaveServidorApi, m_servidor->base().toString());
         m_programa->defineConfiguracao(ChaveTempoLimiteApi, QStringLiteral("400"));
@@ -336,9 +335,8 @@ private Q_SLOTS:
         ServidorHttp teste;
         teste.define(QStringLiteral("/anexo42"), 200, "{\"status\":200,\"obj\":[]}");
         m_programa->defineConfiguracao(ChaveServidorTeste, teste.base().toString());
-        Estado().ModoDesenvolvedor = true;
+        m_sessao.modoDesenvolvedor = true;
         executa();
-        Estado().ModoDesenvolvedor = false;
         QVERIFY(!m_erro);
         QVERIFY(m_servidor->pedidos.isEmpty());
         QCOMPARE(teste.pedidos.size(), 1);

@@ -168,10 +168,12 @@ struct Migracao
     QString destino;
     Banco anterior;
     Banco novo;
+    Sessao sessao; // this year's body, its third bimester open
     Migracao()
     {
         p.criaOrgao(QStringLiteral("P001"), QStringLiteral("PMANTIGO"));
         p.criaOrgao(QStringLiteral("P001"), QStringLiteral("PMNOVO"));
+        sessao = SessaoAtual();
         origem = p.caminho(QStringLiteral("PMANTIGO/") + NomeBancoPadrao);
         destino = p.caminho(QStringLiteral("PMNOVO/") + NomeBancoPadrao);
         anterior = Banco::abre(origem);
@@ -179,7 +181,7 @@ struct Migracao
         preencheAnterior(anterior);
         novo = Banco::abre(destino);
         preencheNovo(novo);
-        Estado().BimReferenciaAtual = QStringLiteral("201603");
+        sessao.periodo = Bimestre(2016, 3);
     }
     QStringList linhas(const QString& sql) const
     {
@@ -247,7 +249,7 @@ private Q_SLOTS:
         const QByteArray antes = g.resumoOrigem();
         MensagensGravadas m;
         m_ponteiro.clear();
-        QVERIFY(ImportaAnoAnterior(g.origem, g.destino, false, SessaoAtual().periodo, caixas()));
+        QVERIFY(ImportaAnoAnterior(g.origem, g.destino, false, g.sessao.periodo, caixas()));
         // A Jet file is read first, under the hourglass of its own.
         QCOMPARE(m_ponteiro,
                  jet ? (QList<bool>{true, false, true, false}) : (QList<bool>{true, false}));
@@ -374,9 +376,8 @@ private Q_SLOTS:
         QFETCH(QString, anexos26e28);
         Migracao g;
         MensagensGravadas m;
-        Estado().BimReferenciaAtual = aberto;
-        QVERIFY(
-            ImportaAnoAnterior(g.origem, g.destino, novoOrgao, SessaoAtual().periodo, caixas()));
+        g.sessao.periodo = Bimestre::DaChave(aberto);
+        QVERIFY(ImportaAnoAnterior(g.origem, g.destino, novoOrgao, g.sessao.periodo, caixas()));
         QCOMPARE(g.linhas("SELECT DISTINCT BimReferencia FROM tabAnexo03Movimento WHERE AnoMes = "
                           "'01/2015'"),
                  QStringList{anexo03});
@@ -397,7 +398,7 @@ private Q_SLOTS:
         executa(g.anterior, {"DELETE FROM tabAnexo13Contratos", "DELETE FROM tabAnexo13Aditivos",
                              "DELETE FROM tabAnexo05Movimento", "DELETE FROM tabAnexo06Movimento",
                              "DELETE FROM tabAnexo16Movimento", "DELETE FROM tabAnexo17Movimento"});
-        QVERIFY(ImportaAnoAnterior(g.origem, g.destino, false, SessaoAtual().periodo, caixas()));
+        QVERIFY(ImportaAnoAnterior(g.origem, g.destino, false, g.sessao.periodo, caixas()));
         QCOMPARE(g.linhas("SELECT NumeroContrato FROM tabAnexo13Contratos"), QStringList{"NOVO"});
         QCOMPARE(g.conta("Pessoa"), 1);
         for (const char* t : {"tabAnexo05Movimento", "tabAnexo06Movimento", "tabAnexo16Movimento",
@@ -447,7 +448,7 @@ private Q_SLOTS:
         }
         const QStringList antes = g.retrato();
 
-        QVERIFY(!ImportaAnoAnterior(origem, g.destino, true, SessaoAtual().periodo, caixas()));
+        QVERIFY(!ImportaAnoAnterior(origem, g.destino, true, g.sessao.periodo, caixas()));
 
         QCOMPARE(m.caixas.size(), 1);
         QVERIFY(m.ultima().texto.startsWith(QStringLiteral("Erro Importando Dados dos Anexos\r")));
@@ -463,7 +464,7 @@ private Q_SLOTS:
             g.anterior.executa(QStringLiteral("DROP TABLE tabAnexo28Veiculo"));
             g.anterior.executa(QStringLiteral("CREATE TABLE tabAnexo28Veiculo (idVeiculo INTEGER "
                                               "PRIMARY KEY, BimReferencia TEXT)"));
-            QVERIFY(ImportaAnoAnterior(origem, g.destino, true, SessaoAtual().periodo, caixas()));
+            QVERIFY(ImportaAnoAnterior(origem, g.destino, true, g.sessao.periodo, caixas()));
         }
     }
 
@@ -472,7 +473,7 @@ private Q_SLOTS:
         Migracao g;
         MensagensGravadas m;
         const QString destino = g.p.caminho(QStringLiteral("PMNOVO/outro.mdb"));
-        QVERIFY(!ImportaAnoAnterior(g.origem, destino, false, SessaoAtual().periodo, caixas()));
+        QVERIFY(!ImportaAnoAnterior(g.origem, destino, false, g.sessao.periodo, caixas()));
         QCOMPARE(m.caixas.size(), 1);
         QCOMPARE(m.ultima().icone, Icone::Nenhum);
         QCOMPARE(m.ultima().titulo, QStringLiteral("VADU"));
@@ -490,7 +491,7 @@ private Q_SLOTS:
         MensagensGravadas m;
         g.novo.executa(QStringLiteral("CREATE TABLE Anexo13Contratos2015 (x INTEGER)"));
         g.novo.executa(QStringLiteral("CREATE TABLE Anexo13Aditivos2015 (x INTEGER)"));
-        QVERIFY(ImportaAnoAnterior(g.origem, g.destino, false, SessaoAtual().periodo, caixas()));
+        QVERIFY(ImportaAnoAnterior(g.origem, g.destino, false, g.sessao.periodo, caixas()));
         QVERIFY2(m.caixas.isEmpty(), qPrintable(m.textos().join(QLatin1Char('\n'))));
         QCOMPARE(g.conta("tabAnexo13Contratos"), 4);
         QVERIFY(!g.novo.existeTabela(TabelaContratosAnterior));
@@ -503,7 +504,7 @@ private Q_SLOTS:
     {
         Migracao g;
         MensagensGravadas m;
-        QVERIFY(ImportaAnoAnterior(g.origem, g.destino, false, SessaoAtual().periodo, caixas()));
+        QVERIFY(ImportaAnoAnterior(g.origem, g.destino, false, g.sessao.periodo, caixas()));
         const QStringList tabelas{
             "tabAnexo03Movimento",       "tabAnexo05Movimento", "tabAnexo06Movimento",
             "tabAnexo13Contratos",       "tabAnexo13Aditivos",  "Pessoa",
@@ -515,7 +516,7 @@ private Q_SLOTS:
             primeira[t] = g.conta(t);
         QVERIFY(!g.novo.existeTabela(TabelaContratosAnterior));
 
-        QVERIFY(ImportaAnoAnterior(g.origem, g.destino, false, SessaoAtual().periodo, caixas()));
+        QVERIFY(ImportaAnoAnterior(g.origem, g.destino, false, g.sessao.periodo, caixas()));
         QVERIFY(m.caixas.isEmpty());
         for (const QString& t : tabelas)
             QCOMPARE(g.conta(t), primeira[t]);
@@ -537,7 +538,7 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(pasta));
         g.anterior.copiaCompactada(pasta + QStringLiteral("/vadu 2015.mdb"));
         QVERIFY(ImportaAnoAnterior(pasta + QStringLiteral("/vadu 2015.mdb"), g.destino, false,
-                                   SessaoAtual().periodo, caixas()));
+                                   g.sessao.periodo, caixas()));
         QCOMPARE(g.conta("tabAnexo13Contratos"), 4);
     }
 

@@ -29,10 +29,12 @@ const QString Carimbo = QStringLiteral("1.52.0");
 struct Maquina
 {
     ProgramaTeste p;
+    Sessao sessao; // the open body, as the start-up hands it to the version check
     Maquina()
     {
         p.criaOrgao(QStringLiteral("C001"), QStringLiteral("CMOUTRO"));
         p.criaOrgao(QStringLiteral("P001"), QStringLiteral("PMTESTE"));
+        sessao = SessaoAtual();
     }
     QString outro() const { return p.caminho(QStringLiteral("CMOUTRO/") + NomeBancoPadrao); }
     QString aberto() const { return p.caminho(QStringLiteral("PMTESTE/") + NomeBancoPadrao); }
@@ -89,18 +91,18 @@ AvisosVersao caixasVersao()
     return a;
 }
 
-// What the start-up's routines run, with the run's values.
-void verificaVersao()
+// What the start-up's routines run, with the values the start-up hands them.
+void verificaVersao(const Sessao& sessao)
 {
-    VerificaVersaoOrgao(SessaoAtual(), QFileInfo(CaminhoBancoOrgao()).fileName(), caixasVersao());
+    VerificaVersaoOrgao(sessao, QFileInfo(CaminhoBancoOrgao()).fileName(), caixasVersao());
 }
-void verificaVersaoInstalada()
+void verificaVersaoInstalada(bool modoDesenvolvedor = false)
 {
-    ConfereVersaoInstalada(SessaoAtual().modoDesenvolvedor, caixasVersao());
+    ConfereVersaoInstalada(modoDesenvolvedor, caixasVersao());
 }
-void leVersaoXML()
+void leVersaoXML(bool modoDesenvolvedor = false)
 {
-    ConfereVersaoXML(SessaoAtual().modoDesenvolvedor, caixasVersao());
+    ConfereVersaoXML(modoDesenvolvedor, caixasVersao());
 }
 
 } // namespace
@@ -140,7 +142,7 @@ private Q_SLOTS:
         Maquina h;
         MensagensGravadas m;
         h.instalaAtualizador();
-        QCOMPARE(encerramento([] { verificaVersao(); }), std::nullopt);
+        QCOMPARE(encerramento([&s = h.sessao] { verificaVersao(s); }), std::nullopt);
         const Consulta c =
             Banco::abre(h.aberto())
                 .consulta(QStringLiteral("SELECT Codigo_tabOrgaos, VersaoAtualAplicativo, "
@@ -161,7 +163,7 @@ private Q_SLOTS:
         h.instalaAtualizador();
         defineCarimbo(h.aberto(), Carimbo);
         defineCarimbo(h.outro(), QStringLiteral("1.0.0"));
-        QCOMPARE(encerramento([] { verificaVersao(); }), std::nullopt);
+        QCOMPARE(encerramento([&s = h.sessao] { verificaVersao(s); }), std::nullopt);
         QCOMPARE(carimbo(h.outro()).toString(), QStringLiteral("1.0.0"));
         QVERIFY(m.caixas.isEmpty());
         QVERIFY(!QFile::exists(h.marca()));
@@ -183,7 +185,7 @@ private Q_SLOTS:
         h.instalaAtualizador();
         defineCarimbo(h.aberto(), valor);
         defineCarimbo(h.outro(), QStringLiteral("1.0.0"));
-        QCOMPARE(encerramento([] { verificaVersao(); }), std::optional<int>(0));
+        QCOMPARE(encerramento([&s = h.sessao] { verificaVersao(s); }), std::optional<int>(0));
         QCOMPARE(carimbo(h.aberto()).toString(), Carimbo);
         QCOMPARE(carimbo(h.outro()).toString(), QStringLiteral("1.0.0"));
         QTRY_VERIFY(QFile::exists(h.marca()));
@@ -207,7 +209,7 @@ private Q_SLOTS:
         h.instalaAtualizador();
         defineCarimbo(h.aberto(), valor);
         defineCarimbo(h.outro(), QStringLiteral("1.0.0"));
-        QCOMPARE(encerramento([] { verificaVersao(); }), std::optional<int>(0));
+        QCOMPARE(encerramento([&s = h.sessao] { verificaVersao(s); }), std::optional<int>(0));
         QCOMPARE(carimbo(h.aberto()).toString(), Carimbo);
         QCOMPARE(carimbo(h.outro()).toString(), Carimbo);
         QTRY_VERIFY(QFile::exists(h.marca()));
@@ -232,7 +234,7 @@ private Q_SLOTS:
         MensagensGravadas m;
         defineCarimbo(h.aberto(), valor);
         defineCarimbo(h.outro(), QStringLiteral("1.0.0"));
-        QCOMPARE(encerramento([] { verificaVersao(); }), std::nullopt);
+        QCOMPARE(encerramento([&s = h.sessao] { verificaVersao(s); }), std::nullopt);
         QCOMPARE(carimbo(h.aberto()), valor);
         QCOMPARE(carimbo(h.outro()).toString(), QStringLiteral("1.0.0"));
         QCOMPARE(m.caixas.size(), 1);
@@ -250,7 +252,7 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(CaminhoAtualizador())); // a folder in its place
         defineCarimbo(h.aberto(), QStringLiteral("1.51.0"));
         defineCarimbo(h.outro(), QStringLiteral("1.0.0"));
-        QCOMPARE(encerramento([] { verificaVersao(); }), std::optional<int>(1));
+        QCOMPARE(encerramento([&s = h.sessao] { verificaVersao(s); }), std::optional<int>(1));
         QCOMPARE(carimbo(h.aberto()).toString(), QStringLiteral("1.51.0"));
         QCOMPARE(carimbo(h.outro()).toString(), QStringLiteral("1.0.0"));
         QCOMPARE(m.caixas.size(), 1);
@@ -271,7 +273,7 @@ private Q_SLOTS:
             "INSERT INTO OrgaosCad (Codigo_Lrf, Pasta_Dados) VALUES ('X999', 'SUMIU')"));
         defineCarimbo(h.aberto(), QStringLiteral("1.51.0"));
         defineCarimbo(h.outro(), QVariant());
-        QCOMPARE(encerramento([] { verificaVersao(); }), std::nullopt);
+        QCOMPARE(encerramento([&s = h.sessao] { verificaVersao(s); }), std::nullopt);
         QCOMPARE(carimbo(h.aberto()).toString(), QStringLiteral("1.51.0"));
         QVERIFY(carimbo(h.outro()).isNull());
         QCOMPARE(m.caixas.size(), 1);
@@ -286,8 +288,8 @@ private Q_SLOTS:
         Maquina h;
         MensagensGravadas m;
         h.instalaAtualizador();
-        Estado().ModoDesenvolvedor = true;
-        QCOMPARE(encerramento([] { verificaVersao(); }), std::nullopt);
+        h.sessao.modoDesenvolvedor = true;
+        QCOMPARE(encerramento([&s = h.sessao] { verificaVersao(s); }), std::nullopt);
         QCOMPARE(Banco::abre(h.aberto())
                      .escalar(QStringLiteral("SELECT count(*) FROM tabChave"))
                      .toInt(),
@@ -500,8 +502,8 @@ private Q_SLOTS:
         p.defineConfiguracao(QStringLiteral("Instalacao/Versao"), QStringLiteral("1.52.0"));
         QCOMPARE(encerramento([] { verificaVersaoInstalada(); }), std::nullopt);
         p.defineConfiguracao(QStringLiteral("Tribunal/AreaDownload"), servidor.base().toString());
-        Estado().ModoDesenvolvedor = true;
-        QCOMPARE(encerramento([] { verificaVersaoInstalada(); }), std::nullopt);
+        QCOMPARE(encerramento([] { verificaVersaoInstalada(/*modoDesenvolvedor=*/true); }),
+                 std::nullopt);
         QVERIFY(servidor.pedidos.isEmpty());
         QVERIFY(m.caixas.isEmpty());
     }

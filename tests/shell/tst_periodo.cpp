@@ -72,12 +72,15 @@ private:
     std::unique_ptr<MensagensGravadas> m_msg;
     std::optional<Transacao> m_transacao;
     QStringList m_abertos;
+    Sessao m_inicial; // the body as the fixture opened it
+    Sessao m_sessao;  // the one each test starts from
 
 private Q_SLOTS:
     void initTestCase()
     {
         m_programa = std::make_unique<ProgramaTeste>();
         m_programa->criaOrgao(QStringLiteral("P001"), QStringLiteral("PMTESTE"));
+        m_inicial = SessaoAtual();
         m_msg = std::make_unique<MensagensGravadas>();
         Desktop::InstalaAbridor([this](const QUrl& url) {
             m_abertos << url.toLocalFile();
@@ -98,13 +101,9 @@ private Q_SLOTS:
         m_transacao.emplace(Estado().BancoOrgao);
         m_msg->limpa();
         m_abertos.clear();
-        Estado().CodigoOrgao = QStringLiteral("P001");
-        Estado().PastaDados = QStringLiteral("PMTESTE");
-        Estado().AnexosHabilitados.fill(0);
-        Estado().BimReferenciaAtual.clear();
-        Estado().BimestreAtual.clear();
-        Estado().PeriodicidadeRGF.clear();
-        Estado().DescricaoOrgao.clear();
+        // P001 in PMTESTE, no period open, nothing due, no description yet.
+        m_sessao = m_inicial;
+        FixaSessao(m_sessao);
         defineOrgao(QStringLiteral("P001"), QStringLiteral("A"));
         banco().executa(QStringLiteral("DELETE FROM tabControleMovimento"));
         banco().executa(QStringLiteral("DELETE FROM OpcionalidadeRREORGF"));
@@ -140,7 +139,9 @@ private Q_SLOTS:
         QFETCH(Periodos, periodos);
         QFETCH(QString, bimReferencia);
         QFETCH(QString, bimestre);
-        Estado().BimReferenciaAtual = QStringLiteral("antes");
+        // A period open before, which the read replaces.
+        m_sessao.periodo = Bimestre(2015, 6);
+        FixaSessao(m_sessao);
         definePeriodos(periodos);
         CarregaPeriodoAberto();
         QCOMPARE(Estado().BimReferenciaAtual, bimReferencia);
@@ -150,8 +151,8 @@ private Q_SLOTS:
 
     void periodoAbertoFalhaMantemValores()
     {
-        Estado().BimReferenciaAtual = QStringLiteral("201604");
-        Estado().BimestreAtual = QStringLiteral("04");
+        m_sessao.periodo = Bimestre(2016, 4);
+        FixaSessao(m_sessao);
         banco().executa(QStringLiteral("DROP TABLE tabControleMovimento"));
         CarregaPeriodoAberto();
         QCOMPARE(m_msg->caixas.size(), 1);
@@ -252,7 +253,8 @@ private Q_SLOTS:
         // Whatever tabMenu says.
         banco().executa(
             QStringLiteral("UPDATE tabMenu SET Bimestre = '123456' WHERE Anexo = '27'"));
-        Estado().PastaDados = pasta;
+        m_sessao.pastaDados = pasta;
+        FixaSessao(m_sessao);
         abre(bimReferencia);
         CarregaAnexosBimestre();
         QCOMPARE(Estado().AnexosHabilitados[27], devido ? 1 : 0);
@@ -286,8 +288,9 @@ private Q_SLOTS:
     void tipoSemLinhasMantemFlags()
     {
         defineOrgao(QStringLiteral("P001"), QStringLiteral("Z"));
-        Estado().AnexosHabilitados[5] = 1;
-        Estado().DescricaoOrgao = QStringLiteral("antiga");
+        m_sessao.anexosHabilitados[5] = 1;
+        m_sessao.descricaoOrgao = QStringLiteral("antiga");
+        FixaSessao(m_sessao);
         abre(QStringLiteral("201602"));
         CarregaAnexosBimestre();
         QCOMPARE(m_msg->caixas.size(), 1);
@@ -312,7 +315,8 @@ private Q_SLOTS:
         // Rows are read in annex order: "0x" comes after "09" and before "10".
         banco().executa(QStringLiteral("INSERT INTO tabMenu (TipoMenu, Anexo, Bimestre) "
                                        "VALUES ('A', '0x', '123456')"));
-        Estado().AnexosHabilitados[10] = 0;
+        m_sessao.anexosHabilitados[10] = 0;
+        FixaSessao(m_sessao);
         abre(QStringLiteral("201602"));
         CarregaAnexosBimestre();
         QCOMPARE(m_msg->caixas.size(), 1);
@@ -387,7 +391,8 @@ private Q_SLOTS:
     {
         defineOrgao(QStringLiteral("P001"), QStringLiteral("C"),
                     QStringLiteral("Prefeitura São José"));
-        Estado().DescricaoOrgao = QStringLiteral("Prefeitura São José");
+        m_sessao.descricaoOrgao = QStringLiteral("Prefeitura São José");
+        FixaSessao(m_sessao);
         banco().executa(QStringLiteral("UPDATE tabMenu SET Bimestre = '24' WHERE TipoMenu = 'C' "
                                        "AND Anexo = '02'"));
         MostraRelatorioOpcionalidade();
@@ -434,8 +439,8 @@ private Q_SLOTS:
         banco().executa(
             QStringLiteral("UPDATE tabIndice SET Descricao = ? WHERE Descricao LIKE 'Anexo 01 %'"),
             {QStringLiteral("Anexo 01 - ") + hostil + QStringLiteral(" Balanço & \"Anexo\"")});
-        Estado().DescricaoOrgao = hostil;
-        const QString tudo = Periodicidade::LinhasRelatorio(SessaoAtual()).join(QLatin1Char('\n'));
+        m_sessao.descricaoOrgao = hostil;
+        const QString tudo = Periodicidade::LinhasRelatorio(m_sessao).join(QLatin1Char('\n'));
         QVERIFY(!tudo.contains(QStringLiteral("<script")));
         QVERIFY(!tudo.contains(QStringLiteral("<img")));
         const QString escapado =
@@ -461,7 +466,7 @@ private Q_SLOTS:
             banco().executa(QStringLiteral("DELETE FROM tabOrgaos WHERE codigo = 'P001'"));
         else
             defineOrgao(QStringLiteral("P001"), QStringLiteral("Z"));
-        const QStringList l = Periodicidade::LinhasRelatorio(SessaoAtual());
+        const QStringList l = Periodicidade::LinhasRelatorio(m_sessao);
         QCOMPARE(l.mid(9), (QStringList{"<tr>",
                                         "<td class=\"vazio\" colspan=\"19\">N&atilde;o h&aacute; "
                                         "registros dispon&iacute;veis</td>",
