@@ -184,10 +184,9 @@ private Q_SLOTS:
 
     void falhaDoBanco()
     {
-        fechaBanco();
+        fechaBanco(m_sessao);
         const bool basicos = VerificaCadastrosBasicos(m_sessao);
-        reabreBanco();
-        m_sessao.banco = banco();
+        reabreBanco(m_sessao);
         QVERIFY(!basicos);
         QCOMPARE(m_mensagens->caixas.size(), 1);
         QCOMPARE(m_mensagens->caixas.at(0).titulo, QStringLiteral("Erro de Abertura"));

@@ -361,10 +361,9 @@ private Q_SLOTS:
 
     void entradaComFalhaRecusa()
     {
-        fechaBanco();
+        fechaBanco(m_sessao);
         const QString resposta = validaEntrada(m_sessao, EntradaValida);
-        reabreBanco();
-        m_sessao.banco = banco();
+        reabreBanco(m_sessao);
         QVERIFY(resposta.startsWith(
             QStringLiteral("Erro ao tentar validar dados do Anexo 14 - Empenho: ")));
         QVERIFY(resposta.size() > 55);
@@ -669,7 +668,7 @@ private Q_SLOTS:
             QStringLiteral("Erro ao tentar validar dados do Anexo 14 - Anulações de Pagamentos"),
         };
         m_mensagens->limpa();
-        fechaBanco();
+        fechaBanco(m_sessao);
         const bool empenho = validaLiquidacao(liquidacaoValida()).valido;
         const bool anulaEmpenho =
             ValidaAnulacoesEmpenhoAnexo14(banco(), "1", "AN", "1", "x", "12/02/2016", "201603",
@@ -683,8 +682,7 @@ private Q_SLOTS:
             ValidaAnulacoesPagamentoAnexo14(banco(), "1", "AN", "1", "12/02/2016", "x", "201603",
                                             caixaErroCriticas)
                 .valido;
-        reabreBanco();
-        m_sessao.banco = banco();
+        reabreBanco(m_sessao);
         QVERIFY(!empenho && !anulaEmpenho && !anulaLiquidacao && !anulaPagamento);
         QCOMPARE(m_mensagens->caixas.size(), 4);
         for (int i = 0; i < 4; ++i)

@@ -95,9 +95,9 @@ private Q_SLOTS:
 
     void falhaDoBanco()
     {
-        fechaBanco();
+        fechaBanco(m_sessao);
         const qint64 tipo = RetornaIdTipoProcedimento(banco(), QStringLiteral("7"));
-        reabreBanco();
+        reabreBanco(m_sessao);
         QCOMPARE(tipo, qint64(0));
         QVERIFY(m_mensagens->caixas.isEmpty());
     }
