@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -124,7 +125,8 @@ class TstAtualizador : public QObject
     Q_OBJECT
     MensagensGravadas* m_m = nullptr;
     ProgramaTeste* m_p = nullptr;
-    QString m_novo; // a body database just made by the scripts
+    QTemporaryDir m_pastaNovo; // removed with the test, whatever its end
+    QString m_novo;            // a body database just made by the scripts
 
     QString banco(const QString& pasta) const
     {
@@ -141,9 +143,8 @@ class TstAtualizador : public QObject
         PoeEmUso(banco(QStringLiteral("PMUM")), QStringLiteral("P001"));
         PoeEmUso(banco(QStringLiteral("PMDOIS")), QStringLiteral("P002"));
         if (m_novo.isEmpty()) {
-            m_novo = QDir::temp().filePath(QStringLiteral("vadu_tst_atualizador_novo_%1.mdb")
-                                               .arg(QCoreApplication::applicationPid()));
-            QFile::remove(m_novo);
+            QVERIFY(m_pastaNovo.isValid());
+            m_novo = m_pastaNovo.filePath(QStringLiteral("novo.mdb"));
             QVERIFY(QFile::copy(banco(QStringLiteral("PMUM")), m_novo));
         }
         executaScript(banco(QStringLiteral("PMUM")), Fixture());
@@ -174,11 +175,6 @@ private Q_SLOTS:
         delete m_p;
         delete m_m;
     }
-    void cleanupTestCase()
-    {
-        if (!m_novo.isEmpty()) QFile::remove(m_novo);
-    }
-
     void bancoAntigoFicaIgualAoNovoComAsLinhasDoUsuario()
     {
         doisOrgaos(true);
