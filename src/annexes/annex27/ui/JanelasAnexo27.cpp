@@ -77,6 +77,20 @@ JanelaAnexo::Definicao Janela(const QString& nome, const QString& titulo, QSize 
     return {.nome = nome, .titulo = titulo, .ajuda = 10027, .sucesso = {}, .tamanho = tamanho};
 }
 
+GradeRegistro* GradeDoRegistro(const DefinicaoRegistro& definicao,
+                               const QList<GradeRegistro::Coluna>& colunas, QWidget* pai)
+{
+    const Sessao s = SessaoAtual();
+    auto* g = new GradeRegistro(RegistroLivre(s.banco, definicao, s.periodo), colunas,
+                                {.pergunta = QStringLiteral("Confirma a Exclusão da Linha ?"),
+                                 .titulo = QStringLiteral("Atenção"),
+                                 .icone = Icone::Pergunta},
+                                pai);
+    g->setObjectName(QStringLiteral("GridAnexo"));
+    g->adicionaEstilo(EstiloAmarelo, QColor(255, 255, 192));
+    return g;
+}
+
 void BotoesRegistro(QWidget& janela, QHBoxLayout& botoes, GradeRegistro& grade,
                     const std::function<void()>& importar)
 {

@@ -40,6 +40,12 @@ GradeRegistro::Coluna ComCodigo(GradeRegistro::Coluna coluna, int n);
 
 // The life cycle's description of an Annex 27 window (help 10027; rows stored one by one).
 JanelaAnexo::Definicao Janela(const QString& nome, const QString& titulo, QSize tamanho);
+// The style of a register's key cells, shown pale yellow.
+inline const QString EstiloAmarelo = QStringLiteral("Amarelo");
+// The grid "GridAnexo" of an Annex 27 register over its rows of the open period, with
+// the key cells' style and the question before a row's delete.
+GradeRegistro* GradeDoRegistro(const DefinicaoRegistro& definicao,
+                               const QList<GradeRegistro::Coluna>& colunas, QWidget* pai);
 // "&Importar do Bimestre Anterior" and "E&xcluir" beside the standard buttons.
 void BotoesRegistro(QWidget& janela, QHBoxLayout& botoes, GradeRegistro& grade,
                     const std::function<void()>& importar);

@@ -22,7 +22,7 @@ using Col = frmAnexo27::Col;
 
 namespace {
 
-const QString EstiloAmarelo = QStringLiteral("Amarelo");
+using JanelasAnexo27::EstiloAmarelo;
 
 QList<GradeRegistro::Coluna> Colunas()
 {
@@ -85,15 +85,7 @@ frmAnexo27::frmAnexo27(QWidget* pai)
                       {15000, 7500}),
                   pai)
 {
-    m_grade = new GradeRegistro(
-        RegistroLivre(SessaoAtual().banco, Anexo27::DefinicaoFolha(), SessaoAtual().periodo),
-        Colunas(),
-        {.pergunta = QStringLiteral("Confirma a Exclusão da Linha ?"),
-         .titulo = QStringLiteral("Atenção"),
-         .icone = Icone::Pergunta},
-        this);
-    m_grade->setObjectName(QStringLiteral("GridAnexo"));
-    m_grade->adicionaEstilo(EstiloAmarelo, QColor(255, 255, 192));
+    m_grade = JanelasAnexo27::GradeDoRegistro(Anexo27::DefinicaoFolha(), Colunas(), this);
     m_grade->definePaginada(true);
     m_grade->aceita = [this](const LinhaConfirmada& linha) {
         if (!linha.nova()) return true;

@@ -22,7 +22,7 @@ namespace {
 
 enum class Col { CPF = 1, Nome, RG, Titulo, Nascimento, Sexo, Grau };
 
-const QString EstiloAmarelo = QStringLiteral("Amarelo");
+using JanelasAnexo27::EstiloAmarelo;
 
 QList<GradeRegistro::Coluna> Colunas()
 {
@@ -66,15 +66,7 @@ frmAnexo27Pessoal::frmAnexo27Pessoal(QWidget* pai)
                                          {14500, 6500}),
                   pai)
 {
-    m_grade = new GradeRegistro(
-        RegistroLivre(SessaoAtual().banco, Anexo27::DefinicaoPessoal(), SessaoAtual().periodo),
-        Colunas(),
-        {.pergunta = QStringLiteral("Confirma a Exclusão da Linha ?"),
-         .titulo = QStringLiteral("Atenção"),
-         .icone = Icone::Pergunta},
-        this);
-    m_grade->setObjectName(QStringLiteral("GridAnexo"));
-    m_grade->adicionaEstilo(EstiloAmarelo, QColor(255, 255, 192));
+    m_grade = JanelasAnexo27::GradeDoRegistro(Anexo27::DefinicaoPessoal(), Colunas(), this);
     m_grade->critica = [](const LinhaConfirmada& linha) {
         return Anexo27::CriticaPessoa(linha.texto(Col::CPF), linha.texto(Col::Nome));
     };
