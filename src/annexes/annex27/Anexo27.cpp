@@ -1,6 +1,7 @@
 #include "Anexo27.h"
 
 #include "annexes/annex27/descricao/DescricaoAnexo27.h"
+#include "annexes/frames/Movimento.h"
 #include "shell/Documentos.h"
 
 #include <QStringList>
@@ -125,11 +126,7 @@ QString TipoCargo(const Banco& banco, const QString& texto)
 std::optional<Bimestre> PeriodoAnterior(const Banco& banco, const QString& tabela,
                                         const Bimestre& periodo)
 {
-    const QVariant v = banco.escalar(
-        ComNomesAnexo27(QStringLiteral("SELECT MAX({periodo}) FROM %1 WHERE {periodo} < ?"))
-            .arg(Identificador(tabela)),
-        {periodo.chave()});
-    const QString chave = v.toString();
+    const QString chave = UltimoPeriodoAntes(banco, tabela, Descricao27::Nome().periodo, periodo);
     if (chave.isEmpty()) return std::nullopt;
     return Bimestre::DaChave(chave);
 }

@@ -184,6 +184,15 @@ QString AssinaturaMovimento(const Banco& banco, const QString& tabela, const Bim
     return r.join(QLatin1Char('\n'));
 }
 
+QString UltimoPeriodoAntes(const Banco& banco, const QString& tabela, const QString& coluna,
+                           const Bimestre& antes)
+{
+    const QVariant v = banco.escalar(QStringLiteral("SELECT MAX(%2) FROM %1 WHERE %2 < ?")
+                                         .arg(Identificador(tabela), Identificador(coluna)),
+                                     {antes.chave()});
+    return v.isNull() ? QString() : v.toString();
+}
+
 bool ExisteLinhaPeriodo(const Banco& banco, const TabelaAnexo& t, const Bimestre& bim)
 {
     return !banco

@@ -88,6 +88,12 @@ QString AssinaturaMovimento(const Banco& banco, const QString& tabela, const Bim
 QList<LinhaCatalogo> CarregaCatalogo(const Banco& banco, const QString& tabela,
                                      const QString& grupo = {}, const QString& tipo = {});
 
+// The latest period before `antes` of which the table keeps rows (its period column
+// `coluna`), as stored; empty when there is none: where a copy from the period before
+// takes its rows.
+QString UltimoPeriodoAntes(const Banco& banco, const QString& tabela, const QString& coluna,
+                           const Bimestre& antes);
+
 // A period table of one row a period (no key beyond its period column): the
 // row's described value columns, in their order, each as the value of its kind
 // (ValorDoCampo); nothing when the period has no row.

@@ -1,5 +1,6 @@
 #include "Anexo26.h"
 
+#include "annexes/frames/Movimento.h"
 #include "annexes/registers/descricao/DescricaoAnexo26.h"
 
 using Descricao26::Sql;
@@ -206,9 +207,7 @@ QString Exclui(const Banco& b, const LinhaConta& l)
 
 QString BimestreAnterior(const Banco& b, const Bimestre& bimestre)
 {
-    const QVariant v = b.escalar(
-        Sql("SELECT MAX({Periodo}) FROM {TabelaConta} WHERE {Periodo} < ?"), {bimestre.chave()});
-    return v.isNull() ? QString() : v.toString();
+    return UltimoPeriodoAntes(b, Descricao26::Conta().nome, Descricao26::Conta().periodo, bimestre);
 }
 
 QString RecusaSubstituicao(const Banco& b, const Bimestre& bimestre)

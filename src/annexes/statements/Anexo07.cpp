@@ -1,5 +1,6 @@
 #include "Anexo07.h"
 
+#include "annexes/frames/Movimento.h"
 #include "annexes/statements/descricao/DescricoesDemonstrativos.h"
 
 namespace Anexo07 {
@@ -39,11 +40,7 @@ bool PagosAcimaLiquidados(const LeValorColuna& le)
 QString PeriodoAnterior(const Banco& banco, const Bimestre& bimReferencia)
 {
     const TabelaAnexo& t = Descricao07::Tabela();
-    return banco
-        .escalar(QStringLiteral("SELECT MAX(%2) FROM %1 WHERE %2 < ?")
-                     .arg(Identificador(t.nome), Identificador(t.periodo)),
-                 {bimReferencia.chave()})
-        .toString();
+    return UltimoPeriodoAntes(banco, t.nome, t.periodo, bimReferencia);
 }
 
 int ImportaPeriodo(const Banco& banco, const Bimestre& bimReferencia, const Bimestre& origem)
