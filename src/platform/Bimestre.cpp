@@ -30,9 +30,7 @@ Bimestre Bimestre::DaChave(const QString& chave)
 
 QString Bimestre::chave() const
 {
-    // No period (a key of another shape reads as none) binds as the empty key that the
-    // stored rows and the run state give it, not as "000000".
-    if (m_ano == 0 && m_numero == 0) return QString();
+    if (nenhum()) return QString();
     if (m_ano > 0 && m_ano <= 9999 && m_numero >= 0 && m_numero <= 99) {
         const QChar c[6] = {QChar(u'0' + m_ano / 1000),    QChar(u'0' + m_ano / 100 % 10),
                             QChar(u'0' + m_ano / 10 % 10), QChar(u'0' + m_ano % 10),
@@ -44,11 +42,13 @@ QString Bimestre::chave() const
 
 QString Bimestre::textoAno() const
 {
+    if (nenhum()) return QString();
     return QStringLiteral("%1").arg(m_ano, 4, 10, QLatin1Char('0'));
 }
 
 QString Bimestre::textoNumero() const
 {
+    if (nenhum()) return QString();
     return QStringLiteral("%1").arg(m_numero, 2, 10, QLatin1Char('0'));
 }
 

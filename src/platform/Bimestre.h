@@ -19,7 +19,9 @@ public:
     int numero() const { return m_numero; } // 1 to 6 (0 for "no bimester yet")
     bool valido() const { return m_ano > 0 && m_numero >= 1 && m_numero <= 6; }
 
-    QString chave() const;         // "201603"; empty for no period (Bimestre())
+    // No period (Bimestre(), and a key of another shape) reads and binds as the empty
+    // key that the stored rows and the run state give it, its year and number texts empty.
+    QString chave() const;         // "201603"
     QString textoAno() const;      // "2016"
     QString textoNumero() const;   // "03"
     QString textoAnoCurto() const; // "16", as the submission file names the year
@@ -38,6 +40,8 @@ public:
     friend bool operator==(const Bimestre&, const Bimestre&) = default;
 
 private:
+    bool nenhum() const { return m_ano == 0 && m_numero == 0; }
+
     int m_ano = 0;
     int m_numero = 0;
 };

@@ -32,7 +32,7 @@ void FixaSessao(const Sessao& sessao)
     e.PastaDados = sessao.pastaDados;
     e.CaminhoDados = sessao.caminhoDados;
     e.BimReferenciaAtual = sessao.chavePeriodo();
-    e.BimestreAtual = sessao.periodo.ano() > 0 ? sessao.periodo.textoNumero() : QString();
+    e.BimestreAtual = sessao.periodo.textoNumero();
     e.UsuarioAtual = sessao.usuario;
     e.AnexosHabilitados = sessao.anexosHabilitados;
     e.PeriodicidadeRGF = sessao.periodicidadeRGF;

@@ -24,7 +24,7 @@ struct Sessao
     bool modoDesenvolvedor = false;
 
     // "201603", the period's stored key; empty while no period is open.
-    QString chavePeriodo() const { return periodo.ano() > 0 ? periodo.chave() : QString(); }
+    QString chavePeriodo() const { return periodo.chave(); }
     // A municipal body ("P" codes) as against a state one.
     bool municipal() const { return codigoOrgao.startsWith(QLatin1Char('P')); }
     bool anexoDevido(int numero) const

@@ -325,9 +325,9 @@ void frmAnexo13::aposEditarContrato(int coluna)
 {
     GradeRegistro* g = m_contratos;
     // Numbers of an earlier year's contract stay as they were typed then.
-    const QString bim =
-        g->naLinhaNova() ? SessaoAtual().chavePeriodo() : g->texto(ColContrato::Bim);
-    const bool doAno = Bimestre::DaChave(bim).ano() == SessaoAtual().periodo.ano();
+    const Bimestre aberto = SessaoAtual().periodo;
+    const bool doAno =
+        g->naLinhaNova() || Bimestre::DaChave(g->texto(ColContrato::Bim)).ano() == aberto.ano();
     if (coluna == int(ColContrato::Processo)) {
         if (g->texto(ColContrato::Processo).trimmed().isEmpty()) {
             MostraMensagem(QStringLiteral("Valor inserido para processo de despesa inválido."));

@@ -17,7 +17,7 @@ const QString EstiloOutroPeriodo = QStringLiteral("OutroPeriodo");
 
 RegistroPaiFilhos::RegistroPaiFilhos(const Bimestre& periodoAberto, QTabWidget* paginas,
                                      QObject* pai)
-    : QObject(pai), m_aberto(periodoAberto), m_periodo(periodoAberto.chave()), m_paginas(paginas)
+    : QObject(pai), m_periodo(periodoAberto.chave()), m_paginas(paginas)
 {
     if (m_paginas)
         connect(m_paginas, &QTabWidget::currentChanged, this, [this](int pagina) {

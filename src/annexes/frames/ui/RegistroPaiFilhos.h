@@ -37,7 +37,7 @@ class QTabWidget;
 //    again or emptied, never dropped without a question.
 //
 // Use over registers (annexes/frames/RegistroLivre.h):
-//   m_registro = new RegistroPaiFilhos(sessao().chavePeriodo(), abas, this);
+//   m_registro = new RegistroPaiFilhos(sessao().periodo, abas, this);
 //   m_registro->adicionaRegistro(Contratos, -1, gradeContratos);
 //   m_registro->adicionaRegistro(Aditivos, Contratos, gradeAditivos,
 //                                QStringLiteral("idContrato"),
@@ -150,13 +150,10 @@ public:
     bool recusaOutroPeriodo(int nivel, int linha) const;
     bool deOutroPeriodo(int nivel, int linha) const;
 
-    const Bimestre& periodoAberto() const { return m_aberto; }
-
 private:
     void ligaGrade(int nivel);
     QList<int> filhos(int nivel) const;
 
-    Bimestre m_aberto;
     QString m_periodo; // its key, as the period columns show it
     QTabWidget* m_paginas = nullptr;
     QHash<int, Nivel> m_niveis;
