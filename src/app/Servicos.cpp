@@ -40,7 +40,7 @@ void ConfiguraAjudaPrograma()
 }
 void ExibeAjudaPrograma()
 {
-    MostraAvisoAjuda(AbreAjuda(ArquivoAjudaAtual()));
+    ExibeAjuda();
 }
 void AbreManual()
 {

@@ -69,7 +69,7 @@ frmGrupos::frmGrupos(QWidget* pai) : QDialog(pai)
     connect(botoes.ok, &QPushButton::clicked, this, &frmGrupos::grava);
     connect(botoes.exclui, &QPushButton::clicked, this, &frmGrupos::exclui);
     connect(botoes.ajuda, &QPushButton::clicked, this,
-            [] { MostraAvisoAjuda(AbreAjudaContexto(ArquivoAjudaAtual(), ContextoAjudaGrupos)); });
+            [] { ExibeAjudaContexto(ContextoAjudaGrupos); });
 
     carregaGrade();
     carregaPermissoes();

@@ -193,5 +193,5 @@ void frmTutorial::mostra(const QString& descricao, const QString& alteracoes)
 void frmTutorial::maisInformacao()
 {
     const int contexto = Tutorial::ContextoAjuda(property("Tag").toString());
-    if (contexto > 0) MostraAvisoAjuda(AbreAjudaContexto(ArquivoAjudaAtual(), contexto));
+    if (contexto > 0) ExibeAjudaContexto(contexto);
 }
