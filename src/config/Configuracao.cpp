@@ -323,11 +323,12 @@ FalhasCarga CarregaConfiguracao(Sessao& s, FormConfiguracao& f)
                                      "DataAbertura, Situacao) VALUES (?, ?, 'ABERTO')"),
                       {primeiro, TextoDataBanco(QDate::currentDate())});
             s.periodo = Bimestre::DaChave(primeiro);
+            // The period is the run's now, even should the body's description not be read.
+            f.PrimeiraConfiguracao = true;
             const Consulta orgao =
                 b.consulta(QStringLiteral("SELECT descricao FROM tabOrgaos WHERE codigo = ?"),
                            {Texto(s.codigoOrgao)});
             if (!orgao.eof()) s.descricaoOrgao = orgao.texto(0);
-            f.PrimeiraConfiguracao = true;
             f.Cod = s.codigoOrgao;
             f.Orgao = s.descricaoOrgao;
             return {};
@@ -494,7 +495,7 @@ ResultadoGravacao GravaConfiguracao(const Sessao& s, const FormConfiguracao& f)
     return ResultadoGravacao::Gravado;
 }
 
-BancoDataReaberto ReabreBancoData()
+Banco ReabreBancoData()
 {
     const QString caminho = CaminhoPrograma(NomeBancoData);
     // Opening a missing file would make an empty one in its place.
@@ -502,11 +503,12 @@ BancoDataReaberto ReabreBancoData()
         throw Erro(QStringLiteral("Configuracao"), 3024,
                    QStringLiteral("Não foi possível encontrar o arquivo '%1'.")
                        .arg(QDir::toNativeSeparators(caminho)));
-    BancoDataReaberto r;
-    r.bancoData = Banco::abre(caminho);
-    r.semOrgaos =
-        r.bancoData.escalar(QStringLiteral("SELECT COUNT(*) FROM OrgaosCad")).toLongLong() == 0;
-    return r;
+    return Banco::abre(caminho);
+}
+
+bool SemOrgaosCadastrados(const Banco& bancoData)
+{
+    return bancoData.escalar(QStringLiteral("SELECT COUNT(*) FROM OrgaosCad")).toLongLong() == 0;
 }
 
 QString TextoPerguntaImportacao()

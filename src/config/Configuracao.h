@@ -139,14 +139,10 @@ QString TextoErroGravacao();
 ResultadoGravacao GravaConfiguracao(const Sessao& s, const FormConfiguracao& f);
 
 // The steps of the save button after the save. Each throws on failure.
-// Opens data.mdb again, for the window to make it the run's bodies list, and
-// tells whether OrgaosCad is empty.
-struct BancoDataReaberto
-{
-    Banco bancoData;
-    bool semOrgaos = false;
-};
-BancoDataReaberto ReabreBancoData();
+// Opens data.mdb again, for the window to make it the run's bodies list; then
+// whether its OrgaosCad is empty.
+Banco ReabreBancoData();
+bool SemOrgaosCadastrados(const Banco& bancoData);
 QString TextoPerguntaImportacao();
 void GravaIntegradoSet(const Banco& banco, bool integrado);
 inline const QString TextoSalvo = QStringLiteral("Configurações Salvas com Sucesso.");

@@ -645,9 +645,9 @@ private Q_SLOTS:
         QCOMPARE(conta(QStringLiteral("SELECT IntegradoSet FROM tabChave")), 1);
         GravaIntegradoSet(m_sessao.banco, false);
         QCOMPARE(conta(QStringLiteral("SELECT IntegradoSet FROM tabChave")), 0);
-        QVERIFY(!ReabreBancoData().semOrgaos);
+        QVERIFY(!SemOrgaosCadastrados(ReabreBancoData()));
         Estado().BancoData.executa(QStringLiteral("DELETE FROM OrgaosCad"));
-        QVERIFY(ReabreBancoData().semOrgaos);
+        QVERIFY(SemOrgaosCadastrados(ReabreBancoData()));
         QFile::remove(m_p->caminho(NomeBancoData));
         QVERIFY_THROWS_EXCEPTION(Erro, ReabreBancoData());
         QVERIFY(!QFileInfo::exists(m_p->caminho(NomeBancoData)));

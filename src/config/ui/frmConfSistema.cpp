@@ -795,14 +795,14 @@ void frmConfSistema::cmdAplicarConf_Click()
     const ResultadoGravacao r = AcoesConfiguracao::GravaConfiguracao(SessaoAtual(), leForm());
     if (r == ResultadoGravacao::Falhou) return;
     try {
-        const BancoDataReaberto lista = ReabreBancoData();
         Sessao s = SessaoAtual();
-        s.bancoData = lista.bancoData;
+        s.bancoData = ReabreBancoData();
         FixaSessao(s);
-        if (lista.semOrgaos && MsgBox(TextoPerguntaImportacao(), Botoes::SimNao, Icone::Pergunta,
-                                      TituloVadu) == Resposta::Sim)
+        if (SemOrgaosCadastrados(s.bancoData) &&
+            MsgBox(TextoPerguntaImportacao(), Botoes::SimNao, Icone::Pergunta, TituloVadu) ==
+                Resposta::Sim)
             AbreJanela(QStringLiteral("frmImpDados2003"), ModoJanela::Modal);
-        GravaIntegradoSet(SessaoAtual().banco, m_chkSet->isChecked());
+        GravaIntegradoSet(s.banco, m_chkSet->isChecked());
         m_alteracoes->limpa();
         // A save that could not keep the persons has said so already.
         if (r == ResultadoGravacao::Gravado) MostraMensagem(TextoSalvo);
