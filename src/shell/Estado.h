@@ -21,6 +21,9 @@ inline constexpr int VersaoRevisao = 0;
 // "1.52.0": the stamp kept in the body database.
 QString VersaoPrograma();
 
+// The run's import mark while the set-up wizard imports bodies (EstadoExecucao::ModoImportacao).
+inline const QString ModoImportacaoOrgaos = QStringLiteral("importacao");
+
 // The state of the run: the current body, its databases, the open period, the
 // logged-in user and the annexes due. Read and written only by the start-up, the
 // login, the window edge (shell/Sessao.h) and the windows where the run takes
@@ -46,7 +49,7 @@ struct EstadoExecucao
     bool SemOrgaos = false;
     QString ArquivoAjuda;
     QString CodigoChamada;
-    QString ModoImportacao;       // "importacao" while the set-up wizard imports bodies
+    QString ModoImportacao;       // ModoImportacaoOrgaos while the set-up wizard imports bodies
     bool NovoOrgaoCriado = false; // a body was set up in this run (last year's data follow it)
 };
 

@@ -18,9 +18,6 @@ struct ResultadoAdministrador; // shell/Usuarios.h
 // first period and the carry-over of last year's annex data.
 namespace Migracao {
 
-// The run-state value of ModoImportacao while the wizard imports bodies.
-inline const QString TextoModoImportacao = QStringLiteral("importacao");
-
 // Columns of the bodies matrix of the wizard's second page (row 0 unused).
 enum class ColOrgao { Marca = 1, Codigo, Nome, Pasta };
 // Columns of the chosen-bodies list of the third page.

@@ -135,7 +135,7 @@ inline std::unique_ptr<Instalacoes> Monta(bool comOrgaoAberto)
     } else {
         Estado().SemOrgaos = true;
     }
-    Estado().ModoImportacao = Migracao::TextoModoImportacao;
+    Estado().ModoImportacao = ModoImportacaoOrgaos;
     Migracao::ReiniciaMigracao();
     Migracao::RestauraGanchos();
     // The test folder has no updater program: each imported body gets a copy

@@ -176,7 +176,7 @@ Orgaos::AvisosCriacao CaixasCriacaoTeste()
         if (r.erro) MostraErro(TextoErroAdministrador, *r.erro);
     };
     // As the bodies window hands them: the wizard's mark, and the new folder made the run's.
-    a.importacao = Estado().ModoImportacao == QLatin1String("importacao");
+    a.importacao = Estado().ModoImportacao == ModoImportacaoOrgaos;
     a.pastaPronta = [](const QString& pasta) { Estado().PastaDados = pasta; };
     return a;
 }

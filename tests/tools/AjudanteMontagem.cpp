@@ -49,7 +49,7 @@ int main(int argc, char** argv)
     relogio.start();
     try {
         if (a[1] == QLatin1String("migra")) {
-            e.ModoImportacao = Migracao::TextoModoImportacao;
+            e.ModoImportacao = ModoImportacaoOrgaos;
             Migracao::AvisosMigracao avisos;
             avisos.erro = [](const QString& contexto, const std::exception& erro) {
                 MostraErro(contexto, erro);

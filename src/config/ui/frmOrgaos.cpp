@@ -42,7 +42,7 @@ Banco bancoData()
 Orgaos::AvisosCriacao avisosCriacao()
 {
     Orgaos::AvisosCriacao a = Orgaos::AvisosCriacaoCaixas();
-    a.importacao = Estado().ModoImportacao == QLatin1String("importacao");
+    a.importacao = Estado().ModoImportacao == ModoImportacaoOrgaos;
     a.pastaPronta = [](const QString& pasta) {
         Sessao s = SessaoAtual();
         s.pastaDados = pasta;

@@ -218,7 +218,7 @@ bool ImportaPassoAssistente(const QString& codigo, const QString& pastaDados,
     x.semOrgaos = Estado().SemOrgaos;
     x.orgaoCriado = Estado().NovoOrgaoCriado;
     x.reabreOrgao = &Inicializacao::AbreBancoOrgao;
-    x.importacao = Estado().ModoImportacao == Migracao::TextoModoImportacao;
+    x.importacao = Estado().ModoImportacao == ModoImportacaoOrgaos;
     x.pastaPronta = [](const QString& pasta) { Estado().PastaDados = pasta; };
     const bool ok =
         Migracao::ImportarDados(x, codigo, pastaDados, listaAnterior, AvisosMigracaoAssistente());

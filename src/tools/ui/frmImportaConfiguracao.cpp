@@ -250,7 +250,7 @@ void frmImportaConfiguracao::Avancar()
             }
             // The wizard's import of bodies owns this mark of the run state: the
             // creations it starts show their progress on its page.
-            Estado().ModoImportacao = Migracao::TextoModoImportacao;
+            Estado().ModoImportacao = ModoImportacaoOrgaos;
             const MatrizGrid matriz = m_matriz;
             const QString arquivo = m_arquivo;
             done(QDialog::Accepted);
