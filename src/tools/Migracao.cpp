@@ -310,8 +310,12 @@ bool ImportarDados(ExecucaoMigracao& x, const QString& codigo, const QString& pa
     if (!QFileInfo(c.bancoAnterior).isFile()) return false;
 
     const bool haviaAberto = !x.semOrgaos && x.sessao.banco.aberto();
-    const Orgaos::AvisosCriacao criacao{avisos.erro,          avisos.mensagem, avisos.alerta,
-                                        avisos.administrador, x.importacao,    x.pastaPronta};
+    const Orgaos::AvisosCriacao criacao{.erro = avisos.erro,
+                                        .mensagem = avisos.mensagem,
+                                        .alerta = avisos.alerta,
+                                        .administrador = avisos.administrador,
+                                        .importacao = x.importacao,
+                                        .pastaPronta = x.pastaPronta};
     bool ok = false;
     try {
         if (mesmoArquivo(c.bancoAnterior, c.bancoNovo))
