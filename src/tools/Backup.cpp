@@ -25,11 +25,6 @@ QString naPastaDados(const Banco& banco, const QString& nome)
 {
     return QDir(QFileInfo(banco.caminho()).absolutePath()).filePath(nome);
 }
-// In the session's data folder (the live database's, whether open or not).
-QString naPastaDados(const Sessao& sessao, const QString& nome)
-{
-    return QDir(CaminhoPrograma(sessao.caminhoDados)).filePath(nome);
-}
 
 void removeSeExiste(const QString& caminho)
 {
@@ -220,18 +215,24 @@ Restauracao Restaura(const Sessao& sessao, const QString& arquivo, const Status&
                      const Confirmacao& confirma)
 {
     Restauracao r;
+    // What an earlier restore cut off goes first; this one's files have names
+    // of their own and go when it ends, whatever happened.
+    const QString pastaDados = CaminhoPrograma(sessao.caminhoDados);
+    Inicializacao::RemoveRestauracoesInterrompidas(pastaDados);
+    Arquivos::Trabalho trabalho(Inicializacao::PastaTemporarios());
+    const QString temporarios = Inicializacao::PastaTemporarios();
+    const QString desempacotado = trabalho.arquivo(temporarios, QStringLiteral("VaduRestauracao"));
+    const QString referencia = trabalho.arquivo(temporarios, QStringLiteral("VaduReferencia"));
+    // Beside the live file, which it replaces in one rename.
+    const QString novo = trabalho.arquivo(pastaDados, QStringLiteral("VaduNovo"));
     avisa(status, QStringLiteral("Descompactando Banco de Dados ..."));
-    ArquivoTemporario desempacotado{naPastaDados(sessao, QStringLiteral("VaduRestauracao.tmp"))};
-    removeSeExiste(desempacotado.caminho);
     // This version's body database is built from the scripts while the backup unpacks.
-    ArquivoTemporario referencia{naPastaDados(sessao, QStringLiteral("VaduReferencia.tmp"))};
-    removeSeExiste(referencia.caminho);
     Esteira scripts;
-    scripts.inicia(1, [pasta = CaminhoPrograma(), arquivo = referencia.caminho] {
+    scripts.inicia(1, [pasta = CaminhoPrograma(), arquivo = referencia] {
         Reconstrucao::CriaReferencia(pasta, arquivo);
     });
     try {
-        Compactador::Descompacta(arquivo, desempacotado.caminho);
+        Compactador::Descompacta(arquivo, desempacotado);
     } catch (const Erro& e) {
         const bool tamanho = e.numero() == Compactador::ErroDiscoCheio ||
                              e.numero() == Compactador::ErroGrandeDemais;
@@ -245,7 +246,7 @@ Restauracao Restaura(const Sessao& sessao, const QString& arquivo, const Status&
     // live once it has passed, and a damaged file is refused as damaged.
     QString estrutura;
     Esteira conferencia;
-    conferencia.inicia(1, [&estrutura, caminho = desempacotado.caminho] {
+    conferencia.inicia(1, [&estrutura, caminho = desempacotado] {
         estrutura = confereEstrutura(caminho);
     });
     const auto recusa = [&](const QString& motivo) {
@@ -255,26 +256,24 @@ Restauracao Restaura(const Sessao& sessao, const QString& arquivo, const Status&
     };
     DadosBackup dados;
     dados.data = QFileInfo(arquivo).lastModified();
-    if (const QString m = confereConteudo(desempacotado.caminho, sessao.codigoOrgao, &dados);
+    if (const QString m = confereConteudo(desempacotado, sessao.codigoOrgao, &dados);
         !m.isEmpty())
         return recusa(m);
 
     // The body database that goes live is built here, never the backup's file.
     avisa(status, QStringLiteral("Gerando banco de dados..."));
-    ArquivoTemporario novo{naPastaDados(sessao, QStringLiteral("VaduNovo.tmp"))};
     scripts.termina();
-    const Reconstrucao::Resultado feito = Reconstrucao::Reconstroi(
-        desempacotado.caminho, novo.caminho, referencia.caminho, CaminhoPrograma());
+    const Reconstrucao::Resultado feito =
+        Reconstrucao::Reconstroi(desempacotado, novo, referencia, CaminhoPrograma());
     if (!feito.ok()) return recusa(TextoRecusa(feito.recusa));
     conferencia.termina();
     if (!estrutura.isEmpty()) return recusa(estrutura);
     if (confirma && !confirma(dados)) return r;
 
     avisa(status, QStringLiteral("Banco de Dados Restaurado ..."));
-    Inicializacao::TrocaBancoOrgao(novo.caminho, [](const Banco& b) {
+    Inicializacao::TrocaBancoOrgao(novo, [](const Banco& b) {
         b.escalar(QStringLiteral("SELECT count(*) FROM tabControleMovimento"));
     });
-    novo.caminho.clear();
     r.restaurado = true;
     return r;
 }
