@@ -144,6 +144,29 @@ QString confereConteudo(const QString& caminho, const QString& codigoOrgao, Dado
                 b.fecha();
                 return naoBackup();
             }
+        // Every period key is a bimester "yyyyBB", and one at most is open:
+        // the program reads the open one as the only one.
+        const QVariant torta = b.escalar(QStringLiteral(
+            "SELECT coalesce(CAST(BimReferencia AS TEXT), '') FROM tabControleMovimento "
+            "NOT INDEXED WHERE typeof(BimReferencia) <> 'text' OR length(BimReferencia) <> 6 OR "
+            "BimReferencia NOT GLOB '[0-9][0-9][0-9][0-9]0[1-6]' ORDER BY rowid LIMIT 1"));
+        if (torta.isValid()) {
+            b.fecha();
+            return TextoRecusa(QStringLiteral("O backup tem o bimestre \"%1\", que não é um "
+                                              "bimestre da forma aaaabb")
+                                   .arg(torta.toString().left(40)));
+        }
+        const QVariant abertos = b.escalar(QStringLiteral(
+            "SELECT group_concat(BimReferencia, ', ') FROM (SELECT BimReferencia FROM "
+            "tabControleMovimento NOT INDEXED WHERE Situacao IN ('ABERTO', 'REABERTO') ORDER BY "
+            "BimReferencia) HAVING count(*) > 1"));
+        if (abertos.isValid()) {
+            b.fecha();
+            return TextoRecusa(
+                QStringLiteral("O backup tem mais de um bimestre em aberto: %1. Só um bimestre "
+                               "pode estar aberto")
+                    .arg(abertos.toString()));
+        }
         const QString ultimo =
             b.escalar(
                  QStringLiteral("SELECT max(BimReferencia) FROM tabControleMovimento NOT INDEXED"))
