@@ -167,8 +167,9 @@ static int removeArquivosDaMarca(const QStringList& pastas, const QString& marca
     int removidos = 0;
     for (const QString& pasta : pastas) {
         const QDir d(pasta);
-        for (const QString& nome : d.entryList({QStringLiteral("*.") + marca + QStringLiteral(".tmp*")},
-                                               QDir::Files | QDir::System | QDir::Hidden)) {
+        for (const QString& nome :
+             d.entryList({QStringLiteral("*.") + marca + QStringLiteral(".tmp*")},
+                         QDir::Files | QDir::System | QDir::Hidden)) {
             const QRegularExpressionMatch m = nomeDeTrabalho().match(nome);
             if (!m.hasMatch() || m.captured(1) != marca) continue;
             if (Remove(d.filePath(nome))) ++removidos;
@@ -214,14 +215,15 @@ int RemoveTrabalhosInterrompidos(const QString& temporarios, const QStringList& 
     todas.prepend(temporarios);
     QStringList marcas;
     for (const QString& pasta : std::as_const(todas))
-        for (const QString& nome :
-             QDir(pasta).entryList({QStringLiteral("*.r*.tmp*")}, QDir::Files | QDir::System | QDir::Hidden)) {
+        for (const QString& nome : QDir(pasta).entryList(
+                 {QStringLiteral("*.r*.tmp*")}, QDir::Files | QDir::System | QDir::Hidden)) {
             const QRegularExpressionMatch m = nomeDeTrabalho().match(nome);
             if (m.hasMatch() && !marcas.contains(m.captured(1))) marcas << m.captured(1);
         }
     // A lock whose run left no file goes too.
     static const QRegularExpression travaSo(QStringLiteral("^(r[0-9a-f]{16})\\.lock$"));
-    for (const QString& nome : QDir(temporarios).entryList({QStringLiteral("r*.lock")}, QDir::Files)) {
+    for (const QString& nome :
+         QDir(temporarios).entryList({QStringLiteral("r*.lock")}, QDir::Files)) {
         const QRegularExpressionMatch m = travaSo.match(nome);
         if (m.hasMatch() && !marcas.contains(m.captured(1))) marcas << m.captured(1);
     }

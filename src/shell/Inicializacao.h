@@ -47,11 +47,11 @@ QString CaminhoBancoAnterior();
 // Replaces the body database by the closed database file `novo` (in the data
 // folder). The new file must pass the integrity check, with no journal left
 // beside it, and is written to the disk, before anything is touched (else
-// Erro, the live database as it was). A copy of the previous one is kept apart first; the new file then
-// takes the live name in one rename over it, so that a kill at any moment
-// leaves a whole database there. `confere` runs on the new one once it is
-// open; when opening or `confere` fails, the previous one is put back and
-// open again, and the error goes on. The copy apart goes once all went well.
+// Erro, the live database as it was). A copy of the previous one is kept apart first; the new file
+// then takes the live name in one rename over it, so that a kill at any moment leaves a whole
+// database there. `confere` runs on the new one once it is open; when opening or `confere` fails,
+// the previous one is put back and open again, and the error goes on. The copy apart goes once all
+// went well.
 void TrocaBancoOrgao(const QString& novo, const std::function<void(const Banco&)>& confere);
 // The program folder's folder of work files ("Temporarios").
 QString PastaTemporarios();

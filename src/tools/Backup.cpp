@@ -269,9 +269,8 @@ Restauracao Restaura(const Sessao& sessao, const QString& arquivo, const Status&
     // live once it has passed, and a damaged file is refused as damaged.
     QString estrutura;
     Esteira conferencia;
-    conferencia.inicia(1, [&estrutura, caminho = desempacotado] {
-        estrutura = confereEstrutura(caminho);
-    });
+    conferencia.inicia(
+        1, [&estrutura, caminho = desempacotado] { estrutura = confereEstrutura(caminho); });
     const auto recusa = [&](const QString& motivo) {
         conferencia.termina();
         r.motivo = estrutura.isEmpty() ? motivo : estrutura;
@@ -279,8 +278,7 @@ Restauracao Restaura(const Sessao& sessao, const QString& arquivo, const Status&
     };
     DadosBackup dados;
     dados.data = QFileInfo(arquivo).lastModified();
-    if (const QString m = confereConteudo(desempacotado, sessao.codigoOrgao, &dados);
-        !m.isEmpty())
+    if (const QString m = confereConteudo(desempacotado, sessao.codigoOrgao, &dados); !m.isEmpty())
         return recusa(m);
 
     // The body database that goes live is built here, never the backup's file.

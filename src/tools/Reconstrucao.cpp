@@ -264,8 +264,9 @@ QList<TipoColuna> tiposDasColunas(const Banco& novo, const CopiaTabela& t)
                           QStringLiteral(" NOT GLOB '[0-9][0-9][0-9][0-9]-[01][0-9]-[0-3][0-9]*')"),
                       QStringLiteral("uma data")});
         else if (tipo.contains(QLatin1String("INT")))
-            r.append({c, QStringLiteral("typeof(") + v + QStringLiteral(") NOT IN ('integer', 'null')"),
-                      QStringLiteral("um número inteiro")});
+            r.append(
+                {c, QStringLiteral("typeof(") + v + QStringLiteral(") NOT IN ('integer', 'null')"),
+                 QStringLiteral("um número inteiro")});
         else if (tipo.contains(QLatin1String("REAL")) || tipo.contains(QLatin1String("FLOA")) ||
                  tipo.contains(QLatin1String("DOUB")) || tipo.contains(QLatin1String("NUM")) ||
                  tipo.contains(QLatin1String("DEC")))
@@ -294,25 +295,24 @@ QString confereTipos(const Banco& novo, const CopiaTabela& t)
         casos << QStringLiteral("WHEN ") + tipos[i].invalido + QStringLiteral(" THEN %1").arg(i);
         condicoes << QLatin1Char('(') + tipos[i].invalido + QLatin1Char(')');
     }
-    const Consulta c = novo.consulta(QStringLiteral("SELECT b.rowid, CASE ") +
-                                     casos.join(u' ') + QStringLiteral(" END FROM main.") +
-                                     entre(t.tabela) + QStringLiteral(" AS b WHERE ") +
-                                     condicoes.join(QStringLiteral(" OR ")) +
-                                     QStringLiteral(" LIMIT 1"));
+    const Consulta c = novo.consulta(
+        QStringLiteral("SELECT b.rowid, CASE ") + casos.join(u' ') +
+        QStringLiteral(" END FROM main.") + entre(t.tabela) + QStringLiteral(" AS b WHERE ") +
+        condicoes.join(QStringLiteral(" OR ")) + QStringLiteral(" LIMIT 1"));
     if (c.eof()) return {};
     const QVariant linha = c.valor(0);
     const TipoColuna& tipo = tipos.at(c.valor(1).toInt());
-    const QString valor =
-        novo.escalar(QStringLiteral("SELECT substr(quote(") + entre(tipo.coluna) +
-                         QStringLiteral("), 1, 60) FROM main.") + entre(t.tabela) +
-                         QStringLiteral(" WHERE rowid = ?"),
-                     {linha})
-            .toString();
+    const QString valor = novo.escalar(QStringLiteral("SELECT substr(quote(") + entre(tipo.coluna) +
+                                           QStringLiteral("), 1, 60) FROM main.") +
+                                           entre(t.tabela) + QStringLiteral(" WHERE rowid = ?"),
+                                       {linha})
+                              .toString();
     return QStringLiteral("a linha %1 da tabela %2 do backup tem na coluna %3 o valor %4, que "
                           "não é %5")
-        .arg((t.numero.isEmpty() ? QStringLiteral("de número ") : t.numero + QStringLiteral(" = ")) +
-                 linha.toString(),
-             t.tabela, tipo.coluna, valor, tipo.nome);
+        .arg(
+            (t.numero.isEmpty() ? QStringLiteral("de número ") : t.numero + QStringLiteral(" = ")) +
+                linha.toString(),
+            t.tabela, tipo.coluna, valor, tipo.nome);
 }
 
 // Copies one table's rows; answers the refusal, or nothing.

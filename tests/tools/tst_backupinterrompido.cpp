@@ -242,13 +242,15 @@ private Q_SLOTS:
                 SessaoAtual(), escolhido, {}, [](const Backup::DadosBackup&) { return true; });
             if (outra.restaurado) {
                 ++restauradas;
-                QCOMPARE(
-                    Estado().BancoOrgao.escalar(QStringLiteral("PRAGMA integrity_check")).toString(),
-                    QStringLiteral("ok"));
+                QCOMPARE(Estado()
+                             .BancoOrgao.escalar(QStringLiteral("PRAGMA integrity_check"))
+                             .toString(),
+                         QStringLiteral("ok"));
                 QVERIFY2(ConteudoBanco(Estado().BancoOrgao) == m_conteudoBackup, qPrintable(nome));
             } else {
                 ++recusadas;
-                QVERIFY2(bytes(m_vivo) == antes, qPrintable(nome + QStringLiteral(": ") + outra.motivo));
+                QVERIFY2(bytes(m_vivo) == antes,
+                         qPrintable(nome + QStringLiteral(": ") + outra.motivo));
             }
             semSobras(nome + QStringLiteral(", de novo"));
         }
