@@ -73,9 +73,13 @@ struct RegistroDescricoes
     // What a body of an earlier version holds that the updater carries elsewhere:
     // the columns ("table.column", without case) whose values it moves before it
     // drops them. A restore brings them into the new database for that upgrade.
+    // The tables a version after the first added: a body of the first layout
+    // lacks them and the updater makes them; every other table of this version
+    // every body database has.
     struct Evolucao
     {
         QStringList colunasLevadas;
+        QStringList tabelasAcrescentadas;
     };
     Evolucao evolucao;
     // The tables a new exercise may take from the previous year's body, in the

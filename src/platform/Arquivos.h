@@ -3,6 +3,9 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
+
+class QLockFile;
 
 namespace Arquivos {
 
@@ -27,6 +30,9 @@ ObservadorPassos InstalaObservadorPassos(ObservadorPassos observador);
 bool CopiaArquivo(const QString& origem, const QString& destino);
 // The name a copy to `destino` is written under before its rename.
 QString CopiaParcial(const QString& destino);
+// Writes what the system holds of the file to the disk (fsync), a step for the
+// observer too. False on failure.
+bool Sincroniza(const QString& caminho);
 // Copies the files directly in a folder into another (created when missing).
 bool CopiaPasta(const QString& origem, const QString& destino);
 // Removes the files of a folder and then the folder. Refuses (false) a folder
@@ -36,6 +42,37 @@ bool RemovePasta(const QString& pasta, const QString& dentroDe);
 bool DentroDe(const QString& caminho, const QString& pasta);
 // Files directly in a folder, sorted by name ascending.
 QStringList ArquivosDaPasta(const QString& pasta);
+
+// The work files of one run of a long task (a restore): each name carries the
+// run's own mark, and a lock in the temporary folder says while the run goes
+// on, so that what a killed run left is told from what a running one writes.
+// The files go, with what SQLite keeps beside them, when the run ends, or at
+// the next RemoveTrabalhosInterrompidos after a kill.
+class Trabalho
+{
+public:
+    // Takes the run's lock in `temporarios` (made when missing). Throws Erro when it cannot.
+    explicit Trabalho(const QString& temporarios);
+    // Removes every file of the run in the folders it named, then frees the lock.
+    ~Trabalho();
+    Trabalho(const Trabalho&) = delete;
+    Trabalho& operator=(const Trabalho&) = delete;
+
+    // The run's file `base` in `pasta` ("base.<mark>.tmp"); the folder is
+    // searched for the run's files at its end.
+    QString arquivo(const QString& pasta, const QString& base);
+    const QString& marca() const { return m_marca; }
+
+private:
+    QString m_temporarios;
+    QString m_marca;
+    QStringList m_pastas;
+    std::unique_ptr<QLockFile> m_trava;
+};
+// Removes from `pastas` (and from `temporarios`) the files of every run whose
+// lock in `temporarios` no running process holds, journals and partial copies
+// included; those of a running run stay. Answers how many files went.
+int RemoveTrabalhosInterrompidos(const QString& temporarios, const QStringList& pastas);
 
 // Waits the given seconds while window events run, in short steps.
 void Espera(double segundos);

@@ -5,6 +5,7 @@
 #include "descriptions/Descricoes.h"
 #include "platform/Arquivos.h"
 #include "platform/Encerramento.h"
+#include "platform/Integridade.h"
 #include "platform/Mensagens.h"
 #include "platform/Registro.h"
 #include "shell/Estado.h"
@@ -114,10 +115,38 @@ static void remove(const QString& caminho)
                        .arg(QDir::toNativeSeparators(caminho)));
 }
 
+// Only a whole database goes live. Opening it for the check also rolls back
+// what a journal beside it holds, which the rename would leave behind under
+// the old name; one still there refuses it.
+static void confereNovo(const QString& novo)
+{
+    QString r;
+    try {
+        r = Integridade::Verifica(novo);
+    } catch (const Erro& e) {
+        r = e.descricao();
+    }
+    if (r != QLatin1String("ok"))
+        throw Erro(TituloPrograma, 0,
+                   QStringLiteral("O novo banco de dados %1 não passou na verificação de "
+                                  "integridade: %2")
+                       .arg(QDir::toNativeSeparators(novo), r));
+    for (const char* lado : {"-journal", "-wal"})
+        if (QFileInfo::exists(novo + QLatin1String(lado)))
+            throw Erro(TituloPrograma, 0,
+                       QStringLiteral("O novo banco de dados %1 tem um diário pendente.")
+                           .arg(QDir::toNativeSeparators(novo)));
+    if (!Arquivos::Sincroniza(novo))
+        throw Erro(TituloPrograma, 0,
+                   QStringLiteral("Não foi possível gravar no disco o arquivo %1.")
+                       .arg(QDir::toNativeSeparators(novo)));
+}
+
 void TrocaBancoOrgao(const QString& novo, const std::function<void(const Banco&)>& confere)
 {
     const QString vivo = CaminhoBancoOrgao();
     const QString anterior = CaminhoBancoAnterior();
+    confereNovo(novo);
     Estado().BancoOrgao.fecha();
     try {
         // The copy apart is whole before it takes its name.
@@ -145,6 +174,21 @@ void TrocaBancoOrgao(const QString& novo, const std::function<void(const Banco&)
     Arquivos::Remove(anterior);
 }
 
+QString PastaTemporarios()
+{
+    return CaminhoPrograma(QStringLiteral("Temporarios"));
+}
+
+void RemoveRestauracoesInterrompidas(const QString& pastaDados)
+{
+    Arquivos::RemoveTrabalhosInterrompidos(PastaTemporarios(), {pastaDados});
+    // An earlier version gave its restore's files one name beside the body.
+    const QDir dados(pastaDados);
+    for (const char* nome : {"VaduRestauracao.tmp", "VaduReferencia.tmp", "VaduNovo.tmp"})
+        for (const char* lado : {"", "-journal", "-wal", "-shm", ".copiando"})
+            Arquivos::Remove(dados.filePath(QLatin1String(nome) + QLatin1String(lado)));
+}
+
 // Asks whether the previous database kept apart goes back in place of the live one.
 static bool recuperaAnterior(const QString& situacao)
 {
@@ -162,6 +206,7 @@ void ConcluiTrocaInterrompida()
 {
     const QString vivo = CaminhoBancoOrgao();
     const QString anterior = CaminhoBancoAnterior();
+    Arquivos::Remove(Arquivos::CopiaParcial(copiaParcial()));
     Arquivos::Remove(copiaParcial());
     if (!QFileInfo(anterior).isFile()) return;
     if (!QFileInfo(vivo).isFile()) {
@@ -263,6 +308,7 @@ bool AbreBancos(const EscolhaOrgao& escolha)
                 TituloPrograma, 76,
                 QStringLiteral("A pasta do órgão \"%1\" não é válida: %2").arg(pasta, motivo));
         }
+        RemoveRestauracoesInterrompidas(QFileInfo(CaminhoBancoOrgao()).absolutePath());
         ConcluiTrocaInterrompida();
         recusaOrgaoIncompleto(escolha);
         AbreBancoOrgao();

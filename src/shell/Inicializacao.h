@@ -45,12 +45,22 @@ void AbreBancoOrgao();
 inline const QString NomeBancoAnterior = QStringLiteral("VaduOri.mdb");
 QString CaminhoBancoAnterior();
 // Replaces the body database by the closed database file `novo` (in the data
-// folder). A copy of the previous one is kept apart first; the new file then
-// takes the live name in one rename over it, so that a kill at any moment
-// leaves a whole database there. `confere` runs on the new one once it is
-// open; when opening or `confere` fails, the previous one is put back and
-// open again, and the error goes on. The copy apart goes once all went well.
+// folder). The new file must pass the integrity check, with no journal left
+// beside it, and is written to the disk, before anything is touched (else
+// Erro, the live database as it was). A copy of the previous one is kept apart first; the new file
+// then takes the live name in one rename over it, so that a kill at any moment leaves a whole
+// database there. `confere` runs on the new one once it is open; when opening or `confere` fails,
+// the previous one is put back and open again, and the error goes on. The copy apart goes once all
+// went well.
 void TrocaBancoOrgao(const QString& novo, const std::function<void(const Banco&)>& confere);
+// The program folder's folder of work files ("Temporarios").
+QString PastaTemporarios();
+// Removes what a restore cut off left: the work files of every restore no
+// longer running, in the work-file folder and the body's data folder `pastaDados`,
+// with their journals (and those of the names an earlier version used beside
+// the body). Those of a running restore stay. Never fails: a file that cannot
+// go now goes at the next call.
+void RemoveRestauracoesInterrompidas(const QString& pastaDados);
 // Settles what a replacement cut off left: with both there, the live one is
 // kept when it opens (the copy apart goes); when the live one is missing or
 // does not open, asks whether to put the copy back (a spoiled live file is

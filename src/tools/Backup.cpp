@@ -25,11 +25,6 @@ QString naPastaDados(const Banco& banco, const QString& nome)
 {
     return QDir(QFileInfo(banco.caminho()).absolutePath()).filePath(nome);
 }
-// In the session's data folder (the live database's, whether open or not).
-QString naPastaDados(const Sessao& sessao, const QString& nome)
-{
-    return QDir(CaminhoPrograma(sessao.caminhoDados)).filePath(nome);
-}
 
 void removeSeExiste(const QString& caminho)
 {
@@ -149,6 +144,29 @@ QString confereConteudo(const QString& caminho, const QString& codigoOrgao, Dado
                 b.fecha();
                 return naoBackup();
             }
+        // Every period key is a bimester "yyyyBB", and one at most is open:
+        // the program reads the open one as the only one.
+        const QVariant torta = b.escalar(QStringLiteral(
+            "SELECT coalesce(CAST(BimReferencia AS TEXT), '') FROM tabControleMovimento "
+            "NOT INDEXED WHERE typeof(BimReferencia) <> 'text' OR length(BimReferencia) <> 6 OR "
+            "BimReferencia NOT GLOB '[0-9][0-9][0-9][0-9]0[1-6]' ORDER BY rowid LIMIT 1"));
+        if (torta.isValid()) {
+            b.fecha();
+            return TextoRecusa(QStringLiteral("O backup tem o bimestre \"%1\", que não é um "
+                                              "bimestre da forma aaaabb")
+                                   .arg(torta.toString().left(40)));
+        }
+        const QVariant abertos = b.escalar(QStringLiteral(
+            "SELECT group_concat(BimReferencia, ', ') FROM (SELECT BimReferencia FROM "
+            "tabControleMovimento NOT INDEXED WHERE Situacao IN ('ABERTO', 'REABERTO') ORDER BY "
+            "BimReferencia) HAVING count(*) > 1"));
+        if (abertos.isValid()) {
+            b.fecha();
+            return TextoRecusa(
+                QStringLiteral("O backup tem mais de um bimestre em aberto: %1. Só um bimestre "
+                               "pode estar aberto")
+                    .arg(abertos.toString()));
+        }
         const QString ultimo =
             b.escalar(
                  QStringLiteral("SELECT max(BimReferencia) FROM tabControleMovimento NOT INDEXED"))
@@ -220,18 +238,24 @@ Restauracao Restaura(const Sessao& sessao, const QString& arquivo, const Status&
                      const Confirmacao& confirma)
 {
     Restauracao r;
+    // What an earlier restore cut off goes first; this one's files have names
+    // of their own and go when it ends, whatever happened.
+    const QString pastaDados = CaminhoPrograma(sessao.caminhoDados);
+    Inicializacao::RemoveRestauracoesInterrompidas(pastaDados);
+    Arquivos::Trabalho trabalho(Inicializacao::PastaTemporarios());
+    const QString temporarios = Inicializacao::PastaTemporarios();
+    const QString desempacotado = trabalho.arquivo(temporarios, QStringLiteral("VaduRestauracao"));
+    const QString referencia = trabalho.arquivo(temporarios, QStringLiteral("VaduReferencia"));
+    // Beside the live file, which it replaces in one rename.
+    const QString novo = trabalho.arquivo(pastaDados, QStringLiteral("VaduNovo"));
     avisa(status, QStringLiteral("Descompactando Banco de Dados ..."));
-    ArquivoTemporario desempacotado{naPastaDados(sessao, QStringLiteral("VaduRestauracao.tmp"))};
-    removeSeExiste(desempacotado.caminho);
     // This version's body database is built from the scripts while the backup unpacks.
-    ArquivoTemporario referencia{naPastaDados(sessao, QStringLiteral("VaduReferencia.tmp"))};
-    removeSeExiste(referencia.caminho);
     Esteira scripts;
-    scripts.inicia(1, [pasta = CaminhoPrograma(), arquivo = referencia.caminho] {
+    scripts.inicia(1, [pasta = CaminhoPrograma(), arquivo = referencia] {
         Reconstrucao::CriaReferencia(pasta, arquivo);
     });
     try {
-        Compactador::Descompacta(arquivo, desempacotado.caminho);
+        Compactador::Descompacta(arquivo, desempacotado);
     } catch (const Erro& e) {
         const bool tamanho = e.numero() == Compactador::ErroDiscoCheio ||
                              e.numero() == Compactador::ErroGrandeDemais;
@@ -245,9 +269,8 @@ Restauracao Restaura(const Sessao& sessao, const QString& arquivo, const Status&
     // live once it has passed, and a damaged file is refused as damaged.
     QString estrutura;
     Esteira conferencia;
-    conferencia.inicia(1, [&estrutura, caminho = desempacotado.caminho] {
-        estrutura = confereEstrutura(caminho);
-    });
+    conferencia.inicia(
+        1, [&estrutura, caminho = desempacotado] { estrutura = confereEstrutura(caminho); });
     const auto recusa = [&](const QString& motivo) {
         conferencia.termina();
         r.motivo = estrutura.isEmpty() ? motivo : estrutura;
@@ -255,26 +278,23 @@ Restauracao Restaura(const Sessao& sessao, const QString& arquivo, const Status&
     };
     DadosBackup dados;
     dados.data = QFileInfo(arquivo).lastModified();
-    if (const QString m = confereConteudo(desempacotado.caminho, sessao.codigoOrgao, &dados);
-        !m.isEmpty())
+    if (const QString m = confereConteudo(desempacotado, sessao.codigoOrgao, &dados); !m.isEmpty())
         return recusa(m);
 
     // The body database that goes live is built here, never the backup's file.
     avisa(status, QStringLiteral("Gerando banco de dados..."));
-    ArquivoTemporario novo{naPastaDados(sessao, QStringLiteral("VaduNovo.tmp"))};
     scripts.termina();
-    const Reconstrucao::Resultado feito = Reconstrucao::Reconstroi(
-        desempacotado.caminho, novo.caminho, referencia.caminho, CaminhoPrograma());
+    const Reconstrucao::Resultado feito =
+        Reconstrucao::Reconstroi(desempacotado, novo, referencia, CaminhoPrograma());
     if (!feito.ok()) return recusa(TextoRecusa(feito.recusa));
     conferencia.termina();
     if (!estrutura.isEmpty()) return recusa(estrutura);
     if (confirma && !confirma(dados)) return r;
 
     avisa(status, QStringLiteral("Banco de Dados Restaurado ..."));
-    Inicializacao::TrocaBancoOrgao(novo.caminho, [](const Banco& b) {
+    Inicializacao::TrocaBancoOrgao(novo, [](const Banco& b) {
         b.escalar(QStringLiteral("SELECT count(*) FROM tabControleMovimento"));
     });
-    novo.caminho.clear();
     r.restaurado = true;
     return r;
 }

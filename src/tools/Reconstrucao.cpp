@@ -222,6 +222,99 @@ QString linhaRecusada(const Banco& novo, const CopiaTabela& t, bool temLinhas, c
             .arg(t.tabela, falha.descricao()));
 }
 
+// What a column's values must be, as an SQL test of a value that is not.
+struct TipoColuna
+{
+    QString coluna;
+    QString invalido; // true for a value not of the type
+    QString nome;     // the type, as the refusal says it
+};
+
+QList<TipoColuna> tiposDasColunas(const Banco& novo, const CopiaTabela& t)
+{
+    QHash<QString, QString> declarado;
+    for (Consulta c = novo.consulta(
+             QStringLiteral("SELECT name, upper(type) FROM pragma_table_info(?, 'main')"),
+             {t.tabela});
+         !c.eof(); c.proximo())
+        declarado.insert(c.texto(0).toLower(), c.texto(1));
+    const TabelaAnexo* descrita = nullptr;
+    for (const TabelaAnexo* d : TabelasDescritas())
+        if (d->nome.compare(t.tabela, Qt::CaseInsensitive) == 0) descrita = d;
+    QString periodo = PeriodoDaTabela(t.tabela);
+    if (t.tabela.compare(QLatin1String("tabControleMovimento"), Qt::CaseInsensitive) == 0)
+        periodo = QStringLiteral("BimReferencia");
+    QList<TipoColuna> r;
+    for (const QString& c : t.colunas) {
+        const QString v = QStringLiteral("b.") + entre(c);
+        const QString tipo = declarado.value(c.toLower());
+        if (!periodo.isEmpty() && c.compare(periodo, Qt::CaseInsensitive) == 0)
+            r.append({c,
+                      v + QStringLiteral(" IS NOT NULL AND (typeof(") + v +
+                          QStringLiteral(") <> 'text' OR length(") + v +
+                          QStringLiteral(") <> 6 OR ") + v +
+                          QStringLiteral(" NOT GLOB '[0-9][0-9][0-9][0-9]0[1-6]')"),
+                      QStringLiteral("um bimestre da forma aaaabb")});
+        else if (descrita && descrita->indice(c) >= 0 &&
+                 descrita->colunas.at(descrita->indice(c)).tipo == TipoValor::Data)
+            r.append({c,
+                      v + QStringLiteral(" IS NOT NULL AND ") + v +
+                          QStringLiteral(" <> '' AND (typeof(") + v +
+                          QStringLiteral(") <> 'text' OR ") + v +
+                          QStringLiteral(" NOT GLOB '[0-9][0-9][0-9][0-9]-[01][0-9]-[0-3][0-9]*')"),
+                      QStringLiteral("uma data")});
+        else if (tipo.contains(QLatin1String("INT")))
+            r.append(
+                {c, QStringLiteral("typeof(") + v + QStringLiteral(") NOT IN ('integer', 'null')"),
+                 QStringLiteral("um número inteiro")});
+        else if (tipo.contains(QLatin1String("REAL")) || tipo.contains(QLatin1String("FLOA")) ||
+                 tipo.contains(QLatin1String("DOUB")) || tipo.contains(QLatin1String("NUM")) ||
+                 tipo.contains(QLatin1String("DEC")))
+            r.append({c,
+                      QStringLiteral("typeof(") + v +
+                          QStringLiteral(") NOT IN ('integer', 'real', 'null')"),
+                      QStringLiteral("um número")});
+        else if (tipo.contains(QLatin1String("TEXT")) || tipo.contains(QLatin1String("CHAR")) ||
+                 tipo.contains(QLatin1String("CLOB")))
+            r.append({c, QStringLiteral("typeof(") + v + QStringLiteral(") = 'blob'"),
+                      QStringLiteral("um texto")});
+    }
+    return r;
+}
+
+// The new database keeps a value its column's type does not take as it came
+// (its tables are not STRICT): each copied value is tested here against its
+// column's declared type, and a table's period key and dates against their
+// forms. Answers the first value that is not of its type, naming its row.
+QString confereTipos(const Banco& novo, const CopiaTabela& t)
+{
+    const QList<TipoColuna> tipos = tiposDasColunas(novo, t);
+    if (tipos.isEmpty()) return {};
+    QStringList casos, condicoes;
+    for (qsizetype i = 0; i < tipos.size(); ++i) {
+        casos << QStringLiteral("WHEN ") + tipos[i].invalido + QStringLiteral(" THEN %1").arg(i);
+        condicoes << QLatin1Char('(') + tipos[i].invalido + QLatin1Char(')');
+    }
+    const Consulta c = novo.consulta(
+        QStringLiteral("SELECT b.rowid, CASE ") + casos.join(u' ') +
+        QStringLiteral(" END FROM main.") + entre(t.tabela) + QStringLiteral(" AS b WHERE ") +
+        condicoes.join(QStringLiteral(" OR ")) + QStringLiteral(" LIMIT 1"));
+    if (c.eof()) return {};
+    const QVariant linha = c.valor(0);
+    const TipoColuna& tipo = tipos.at(c.valor(1).toInt());
+    const QString valor = novo.escalar(QStringLiteral("SELECT substr(quote(") + entre(tipo.coluna) +
+                                           QStringLiteral("), 1, 60) FROM main.") +
+                                           entre(t.tabela) + QStringLiteral(" WHERE rowid = ?"),
+                                       {linha})
+                              .toString();
+    return QStringLiteral("a linha %1 da tabela %2 do backup tem na coluna %3 o valor %4, que "
+                          "não é %5")
+        .arg(
+            (t.numero.isEmpty() ? QStringLiteral("de número ") : t.numero + QStringLiteral(" = ")) +
+                linha.toString(),
+            t.tabela, tipo.coluna, valor, tipo.nome);
+}
+
 // Copies one table's rows; answers the refusal, or nothing.
 QString copiaTabela(const Banco& novo, const QString& tabela)
 {
@@ -259,7 +352,7 @@ QString copiaTabela(const Banco& novo, const QString& tabela)
     } catch (const Erro& e) {
         return linhaRecusada(novo, t, doBackup.temLinhas, e);
     }
-    return {};
+    return confereTipos(novo, t);
 }
 
 // Every counter of the new database from its rows: the largest number of
@@ -290,6 +383,29 @@ QString acertaContadores(const Banco& novo)
     return {};
 }
 
+// The tables of the new database (of this version's scripts) that every body
+// database has had since the first layout the updater knows, and that the
+// backup lacks: a backup without them would give an empty body.
+QString tabelasFaltantes(const Banco& novo, const QList<ObjetoEsquema>& tabelas)
+{
+    const QStringList acrescentadas = DescricoesRegistradas().evolucao.tabelasAcrescentadas +
+                                      Atualizacao::TabelasReferenciaAcrescentadas();
+    QStringList faltam;
+    for (const ObjetoEsquema& o : tabelas)
+        if (!o.nome.startsWith(QLatin1String("sqlite_")) &&
+            !acrescentadas.contains(o.nome, Qt::CaseInsensitive) &&
+            !tabelaDoBackup(novo, o.nome).existe)
+            faltam << o.nome;
+    if (faltam.isEmpty()) return {};
+    constexpr qsizetype Mostradas = 10;
+    QString nomes = QStringList(faltam.mid(0, Mostradas)).join(QStringLiteral(", "));
+    if (faltam.size() > Mostradas)
+        nomes += QStringLiteral(" e mais %1").arg(faltam.size() - Mostradas);
+    return (faltam.size() == 1 ? QStringLiteral("o backup não tem a tabela ")
+                               : QStringLiteral("o backup não tem as tabelas ")) +
+           nomes + QStringLiteral(", que todo banco de dados do VADU tem");
+}
+
 void removeOuFalha(const QString& arquivo)
 {
     if (!Arquivos::Remove(arquivo))
@@ -318,6 +434,8 @@ Resultado Reconstroi(const QString& backup, const QString& novo, const QString& 
                        .arg(QDir::toNativeSeparators(referencia)));
     Banco n = Banco::abre(novo);
     try {
+        const QList<ObjetoEsquema> doLeiaute =
+            ObjetosEsquema(n, QStringLiteral("main"), QStringLiteral("table"));
         // The log of the scripts run, as a new body has it; its rows are the backup's.
         n.executa(Orgaos::DDLAuxiliarBanco);
         // The copy's indexes are kept up to date in memory, not read back from disk.
@@ -329,6 +447,11 @@ Resultado Reconstroi(const QString& backup, const QString& novo, const QString& 
         n.anexa(backup, Copia);
         // The backup is read straight from the file's pages.
         n.executa(QStringLiteral("PRAGMA ") + Copia + QStringLiteral(".mmap_size = 4294967296"));
+        r.recusa = tabelasFaltantes(n, doLeiaute);
+        if (!r.ok()) {
+            n.fecha();
+            return r;
+        }
         Transacao t(n);
         // The indexes of a table with few of them are made again once its rows are
         // in, sorted once instead of grown row by row; a table with many keeps

@@ -255,6 +255,11 @@ void ReapontaRetencoes(Contexto& c)
                        .arg(novasLinhas.size()));
 }
 
+QStringList TabelasReferenciaAcrescentadas()
+{
+    return {QStringLiteral("tabAnexo14_Retencoes"), QStringLiteral("UGs_Permitidas")};
+}
+
 void AtualizaTabelasReferencia(Contexto& c)
 {
     for (const TabelaReferencia& t : TabelasReferencia())

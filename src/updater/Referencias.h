@@ -32,6 +32,9 @@ struct TabelaReferencia
 
 // The reference tables and how each is brought up to date.
 const QList<TabelaReferencia>& TabelasReferencia();
+// Those of them that a version after the first added (a body of the first
+// layout lacks them; the upgrade makes them).
+QStringList TabelasReferenciaAcrescentadas();
 
 // A text that changes whenever any value of the table changes (rows in key order).
 QString RetratoTabela(const Banco& banco, const QString& esquema, const QString& tabela,

@@ -543,8 +543,51 @@ private Q_SLOTS:
         QTest::newRow("sem as tabelas que esta versão acrescentou")
             << "DROP TABLE tabAnexo14_Retencoes\nDROP TABLE UGs_Permitidas"
             << "";
-        QTest::newRow("só as três tabelas") << "SOMENTE3"
-                                            << "";
+        // A backup lacking what every body database has would empty the body.
+        QTest::newRow("só as três tabelas")
+            << "SOMENTE3"
+            << "(o backup não tem as tabelas tabGrupos, tabUsuarios, tabMenu, tabIndice, "
+               "OpcionalidadeRREORGF, Pessoa, ";
+        QTest::newRow("sem uma tabela")
+            << "DROP TABLE Pessoa"
+            << "(o backup não tem a tabela Pessoa, que todo banco de dados do VADU tem)";
+        // The program keeps one bimester open, and reads every key as a bimester.
+        QTest::newRow("dois bimestres abertos")
+            << "UPDATE tabControleMovimento SET Situacao = 'ABERTO'"
+            << "(O backup tem mais de um bimestre em aberto: 201601, 201602. Só um bimestre pode "
+               "estar aberto)";
+        QTest::newRow("bimestre que não é bimestre")
+            << "INSERT INTO tabControleMovimento (BimReferencia, Situacao) VALUES ('2016x', "
+               "'FECHADO')"
+            << "(O backup tem o bimestre \"2016x\", que não é um bimestre da forma aaaabb)";
+        // Each value as its column's type says: the tables are not STRICT.
+        QTest::newRow("texto num inteiro")
+            << "INSERT INTO Pessoa (idPessoa, Nome, Deletado) VALUES (900, 'X', 'sim')"
+            << "a linha idPessoa = 900 da tabela Pessoa do backup tem na coluna Deletado o valor "
+               "'sim', que não é um número inteiro)";
+        QTest::newRow("texto num valor")
+            << "INSERT INTO tabAnexo14Movimento (idAnexo14Empenho, bimestre_referencia, "
+               "valor_empenho) VALUES (901, '201602', '1.000,00')"
+            << "a linha idAnexo14Empenho = 901 da tabela tabAnexo14Movimento do backup tem na "
+               "coluna valor_empenho o valor '1.000,00', que não é um número inteiro)";
+        QTest::newRow("bytes num valor")
+            << "INSERT INTO tabAnexo14Movimento (idAnexo14Empenho, bimestre_referencia, "
+               "valor_empenho) VALUES (902, '201602', X'00FF')"
+            << "coluna valor_empenho o valor X'00FF', que não é um número inteiro)";
+        QTest::newRow("bytes num texto")
+            << "INSERT INTO Pessoa (idPessoa, Nome) VALUES (903, X'41FF')"
+            << "a linha idPessoa = 903 da tabela Pessoa do backup tem na coluna Nome o valor "
+               "X'41FF', que não é um texto)";
+        QTest::newRow("bimestre 99 num anexo")
+            << "INSERT INTO tabAnexo14Movimento (idAnexo14Empenho, bimestre_referencia, "
+               "valor_empenho) VALUES (904, '201699', 100)"
+            << "a linha idAnexo14Empenho = 904 da tabela tabAnexo14Movimento do backup tem na "
+               "coluna bimestre_referencia o valor '201699', que não é um bimestre da forma "
+               "aaaabb)";
+        QTest::newRow("data que não é data")
+            << "INSERT INTO tabAnexo14Movimento (idAnexo14Empenho, bimestre_referencia, "
+               "data_empenho) VALUES (905, '201602', '31/12/2016')"
+            << "coluna data_empenho o valor '31/12/2016', que não é uma data)";
         QTest::newRow("consulta trocada")
             << "DROP VIEW viewAnexo01DespFuncMovimento\n"
                "CREATE VIEW viewAnexo01DespFuncMovimento AS SELECT * FROM tabDespFuncMovimento "

@@ -1,6 +1,7 @@
 #include "platform/Compactador.h"
 #include "shell/Estado.h"
 #include "shell/Inicializacao.h"
+#include "shell/Sessao.h"
 #include "support/CaminhosTeste.h"
 #include "support/ConteudoBanco.h"
 #include "support/Executor.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -34,9 +36,11 @@ QStringList conteudo(const QString& arquivo)
 
 } // namespace
 
-// A backup and a restore killed at each of their renames and deletes: the next
-// start finds the body's database whole (the old one or the new one) and the
-// earlier backup intact.
+// A backup and a restore killed at each of their renames, syncs and deletes
+// (and the restore at moments spread over its run): the next start finds the
+// body's database whole (the old one or the new one), the earlier backup
+// intact and nothing of the restore left; the same restore run again then ends
+// whole or refused, never with a database that fails its integrity check.
 class TstBackupInterrompido : public QObject
 {
     Q_OBJECT
@@ -57,13 +61,15 @@ class TstBackupInterrompido : public QObject
     }
 
     // The folder as before every run: the live database, the earlier backup
-    // at `arquivo`, nothing left by a run before.
-    void prepara(const QString& arquivo)
+    // at `arquivo`, nothing left by a run before (unless `sobras` keeps it).
+    void prepara(const QString& arquivo, bool sobras = false)
     {
         fechaBancos();
         const QDir dados(QFileInfo(m_vivo).absolutePath());
-        for (const QString& f : dados.entryList({QStringLiteral("Vadu*")}, QDir::Files))
-            QVERIFY(QFile::remove(dados.filePath(f)));
+        if (!sobras)
+            for (const QString& f : dados.entryList({QStringLiteral("Vadu*")}, QDir::Files))
+                QVERIFY(QFile::remove(dados.filePath(f)));
+        QFile::remove(m_vivo);
         QVERIFY(QFile::copy(fora(QStringLiteral("vivo.mdb")), m_vivo));
         QFile::remove(arquivo);
         QDir().mkpath(QFileInfo(arquivo).absolutePath());
@@ -72,17 +78,44 @@ class TstBackupInterrompido : public QObject
         f.write(m_backup);
     }
 
-    // Runs the operation killed at step `passo`; answers whether it ran to the end.
-    bool roda(const QString& operacao, const QString& arquivo, int passo)
+    // Runs the operation killed at step `passo` (or at `momento` microseconds
+    // into it); answers whether it ran to the end, with its steps and time.
+    struct Rodada
+    {
+        bool fim = false;
+        int passos = 0;
+        qint64 micros = 0;
+    };
+    Rodada roda(const QString& operacao, const QString& arquivo, int passo, qint64 momento = -1)
     {
         QProcess p;
         p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        p.start(CaminhosTeste::Caminho("ajudante-passos"),
-                {operacao, m_p->pasta(), arquivo, QString::number(passo)});
+        QStringList args{operacao, m_p->pasta(), arquivo, QString::number(passo)};
+        if (momento >= 0) args << QString::number(momento);
+        p.start(CaminhosTeste::Caminho("ajudante-passos"), args);
         [&] { QVERIFY(p.waitForFinished(-1)); }();
-        const bool fim = p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
-        [&] { QVERIFY2(fim || p.exitCode() == 9, qPrintable(QString::number(p.exitCode()))); }();
-        return fim;
+        Rodada r;
+        r.fim = p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+        [&] { QVERIFY2(r.fim || p.exitCode() == 9, qPrintable(QString::number(p.exitCode()))); }();
+        const QStringList saida = QString::fromLatin1(p.readAllStandardOutput()).split(u' ');
+        if (r.fim && saida.size() == 2) {
+            r.passos = saida[0].toInt();
+            r.micros = saida[1].trimmed().toLongLong();
+        }
+        return r;
+    }
+
+    // Nothing of a restore beside the body or in the program's work files.
+    void semSobras(const QString& quando)
+    {
+        const QDir dados(QFileInfo(m_vivo).absolutePath());
+        QStringList sobras = dados.entryList(
+            {QStringLiteral("*.tmp*"), QStringLiteral("VaduOri*"), QStringLiteral("*-journal"),
+             QStringLiteral("*-wal"), QStringLiteral("*-shm"), QStringLiteral("*.copiando")},
+            QDir::Files);
+        sobras += QDir(Inicializacao::PastaTemporarios())
+                      .entryList({QStringLiteral("*.tmp*"), QStringLiteral("*.lock")}, QDir::Files);
+        QVERIFY2(sobras.isEmpty(), qPrintable(quando + QStringLiteral(": ") + sobras.join(u' ')));
     }
 
     // The next start: opens what the run left, with no question asked.
@@ -144,7 +177,7 @@ private Q_SLOTS:
         int mortes = 0;
         for (int passo = 1;; ++passo) {
             prepara(destino);
-            const bool fim = roda(QStringLiteral("backup"), destino, passo);
+            const bool fim = roda(QStringLiteral("backup"), destino, passo).fim;
             proximoInicio();
             QCOMPARE(ConteudoBanco(Estado().BancoOrgao), m_conteudoVivo);
             // The earlier backup, or the whole new one; never neither.
@@ -166,26 +199,65 @@ private Q_SLOTS:
         QVERIFY(mortes >= 3);
     }
 
+    // Killed at each step and at moments spread over the run (seeded; more
+    // moments with VADU_MORTES_RESTAURACAO), each kill followed by the start
+    // and by the same restore again.
     void restauracaoMortaEmCadaPasso()
     {
         const QString escolhido = fora(QStringLiteral("escolhido/") + Backup::NomeArquivoBackup);
-        int mortes = 0;
-        for (int passo = 1;; ++passo) {
-            prepara(escolhido);
-            const bool fim = roda(QStringLiteral("restaura"), escolhido, passo);
+        prepara(escolhido);
+        const Rodada inteira = roda(QStringLiteral("restaura"), escolhido, 0);
+        QVERIFY(inteira.fim);
+        QVERIFY(inteira.passos >= 3);
+        proximoInicio();
+        QCOMPARE(ConteudoBanco(Estado().BancoOrgao), m_conteudoBackup);
+        semSobras(QStringLiteral("inteira"));
+
+        const int momentos = qEnvironmentVariableIsSet("VADU_MORTES_RESTAURACAO")
+                                 ? qEnvironmentVariableIntValue("VADU_MORTES_RESTAURACAO")
+                                 : 12;
+        QRandomGenerator sorte(20160513);
+        int mortes = 0, vivoAntigo = 0, vivoNovo = 0, restauradas = 0, recusadas = 0;
+        for (int caso = 1; caso <= inteira.passos + momentos; ++caso) {
+            const bool porPasso = caso <= inteira.passos;
+            const qint64 momento =
+                porPasso ? -1 : qint64(sorte.bounded(double(inteira.micros) * 1.1));
+            const QString nome = porPasso ? QStringLiteral("passo %1").arg(caso)
+                                          : QStringLiteral("momento %1 us").arg(momento);
+            prepara(escolhido, true);
+            const Rodada r =
+                roda(QStringLiteral("restaura"), escolhido, porPasso ? caso : 0, momento);
+            if (!r.fim) ++mortes;
             proximoInicio();
             const QStringList achado = ConteudoBanco(Estado().BancoOrgao);
             QCOMPARE(bytes(escolhido), m_backup);
-            if (fim) {
-                QCOMPARE(achado, m_conteudoBackup);
-                break;
+            if (porPasso && r.fim) QFAIL(qPrintable(nome + QStringLiteral(" não parou")));
+            QVERIFY2(achado == m_conteudoVivo || achado == m_conteudoBackup, qPrintable(nome));
+            ++(achado == m_conteudoBackup ? vivoNovo : vivoAntigo);
+            semSobras(nome);
+
+            // The same restore again, in the started program.
+            const QByteArray antes = bytes(m_vivo);
+            const Backup::Restauracao outra = Backup::Restaura(
+                SessaoAtual(), escolhido, {}, [](const Backup::DadosBackup&) { return true; });
+            if (outra.restaurado) {
+                ++restauradas;
+                QCOMPARE(Estado()
+                             .BancoOrgao.escalar(QStringLiteral("PRAGMA integrity_check"))
+                             .toString(),
+                         QStringLiteral("ok"));
+                QVERIFY2(ConteudoBanco(Estado().BancoOrgao) == m_conteudoBackup, qPrintable(nome));
+            } else {
+                ++recusadas;
+                QVERIFY2(bytes(m_vivo) == antes,
+                         qPrintable(nome + QStringLiteral(": ") + outra.motivo));
             }
-            QVERIFY2(achado == m_conteudoVivo || achado == m_conteudoBackup,
-                     qPrintable(QStringLiteral("passo %1").arg(passo)));
-            ++mortes;
-            QVERIFY(passo < 50);
+            semSobras(nome + QStringLiteral(", de novo"));
         }
-        QVERIFY(mortes >= 3);
+        qInfo("%d passos e %d momentos: %d mortes; depois do início, %d com o banco anterior e "
+              "%d com o restaurado; a restauração de novo: %d restauradas, %d recusadas",
+              inteira.passos, momentos, mortes, vivoAntigo, vivoNovo, restauradas, recusadas);
+        QVERIFY(mortes >= inteira.passos);
     }
 };
 

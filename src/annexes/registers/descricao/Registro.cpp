@@ -60,5 +60,6 @@ void RegistraDescricoes_registers(RegistroDescricoes& r)
     // a table of their own: the updater carries the column into that table and drops it.
     r.evolucao.colunasLevadas << Descricao26::Conta().nome + u'.' +
                                      Descricao26::Responsavel().coluna(0);
+    r.evolucao.tabelasAcrescentadas << Descricao26::Responsavel().nome;
     r.tabelasConsulta.append({Descricao25::TabelaBaseLegal()});
 }
