@@ -43,8 +43,8 @@ private Q_SLOTS:
         if (!Estado().BancoOrgao.aberto()) Inicializacao::AbreBancoOrgao();
         QFile::remove(destino());
         m_dialogos.clear();
-        InstalaSeletorBackup([this](QWidget*, DialogoBackup, const QString&,
-                                    const QString& inicial, const QString&) {
+        InstalaSeletorBackup([this](QWidget*, DialogoBackup, const QString&, const QString& inicial,
+                                    const QString&) {
             m_dialogos << inicial;
             return QString(); // cancelled
         });

@@ -43,8 +43,7 @@ SeletorBackup& seletor()
 }
 
 // pasta: where the dialog opens (empty: the user's home folder).
-QString escolhe(QWidget* pai, DialogoBackup tipo, const QString& titulo,
-                const QString& pasta = {})
+QString escolhe(QWidget* pai, DialogoBackup tipo, const QString& titulo, const QString& pasta = {})
 {
     const QString inicial =
         QDir(pasta.isEmpty() ? QDir::homePath() : pasta).filePath(Backup::NomeArquivoBackup);
@@ -180,15 +179,14 @@ QString frmBackup::pastaDigitada() const
     const QFileInfo info(texto);
     if (info.isDir()) return info.absoluteFilePath();
     // The path of a backup file shown after a choice: its folder.
-    if (Backup::NomeBackupValido(texto) && info.absoluteDir().exists())
-        return info.absolutePath();
+    if (Backup::NomeBackupValido(texto) && info.absoluteDir().exists()) return info.absolutePath();
     return {};
 }
 
 void frmBackup::cmdLocal_Click()
 {
-    const QString caminho = escolhe(this, DialogoBackup::Salvar, QStringLiteral("Local do Backup"),
-                                    pastaDigitada());
+    const QString caminho =
+        escolhe(this, DialogoBackup::Salvar, QStringLiteral("Local do Backup"), pastaDigitada());
     if (caminho.isEmpty() || caminho == Backup::NomeArquivoBackup) return;
     gera(caminho);
 }
