@@ -49,6 +49,10 @@ const QString JuncaoEstadual = QStringLiteral(
     "FontesGovernoEstadual s ON s.idFontesGovernoEstadual = "
     "f.FontesGovernoEstadual_idFontesGovernoEstadual ");
 
+// A link whose source has no code (a link of the other sphere, or to a source
+// removed) is nothing to pick: the lookups list only sources with a code.
+const QString ComCodigoEstadual = QStringLiteral("WHERE s.codigo <> '' ");
+
 const QString JuncaoProjetos = QStringLiteral(
     "SELECT p.codigo, j.codigo, j.descricao FROM ClassificacaoProgramaticaProjeto j INNER JOIN "
     "ClassificacaoProgramaticaPrograma p ON p.idClassificacaoProgramaticaPrograma = "
@@ -188,10 +192,11 @@ Consulta FontesInicial(const Sessao& s)
                 DescricaoComposta + QStringLiteral(" ELSE COALESCE(m.descricao, '') END") +
                 JuncaoMunicipal +
                 QStringLiteral("WHERE f.BimReferencia = ? AND "
-                               "f.FontesGovernoEstadual_idFontesGovernoEstadual IS NULL ORDER BY "
-                               "m.idFontesGovernoMunicipal"),
+                               "f.FontesGovernoEstadual_idFontesGovernoEstadual IS NULL AND "
+                               "m.codigo <> '' ORDER BY m.idFontesGovernoMunicipal"),
             {s.chavePeriodo()});
-    return s.banco.consulta(JuncaoEstadual + QStringLiteral("ORDER BY s.idFontesGovernoEstadual"));
+    return s.banco.consulta(JuncaoEstadual + ComCodigoEstadual +
+                            QStringLiteral("ORDER BY s.idFontesGovernoEstadual"));
 }
 
 Consulta FontesBusca(const Sessao& s, const QString& codigo)
@@ -199,20 +204,19 @@ Consulta FontesBusca(const Sessao& s, const QString& codigo)
     const QString texto = codigo.trimmed();
     if (municipal(s)) {
         QString sql = QStringLiteral("SELECT COALESCE(m.codigo, ''), ") + DescricaoComposta +
-                      JuncaoMunicipal + QStringLiteral("WHERE f.BimReferencia = ? ");
+                      JuncaoMunicipal +
+                      QStringLiteral("WHERE f.BimReferencia = ? AND m.codigo <> '' ");
         QVariantList p{s.chavePeriodo()};
         if (!texto.isEmpty()) {
-            sql += QStringLiteral(
-                "AND (m.codigo LIKE ? ESCAPE '\\' OR m.idFontesGovernoMunicipal IS NULL) ");
+            sql += QStringLiteral("AND m.codigo LIKE ? ESCAPE '\\' ");
             p << Classificacao::PadraoCodigo(texto);
         }
         return s.banco.consulta(sql + QStringLiteral("ORDER BY m.idFontesGovernoMunicipal"), p);
     }
-    QString sql = JuncaoEstadual;
+    QString sql = JuncaoEstadual + ComCodigoEstadual;
     QVariantList p;
     if (!texto.isEmpty()) {
-        sql += QStringLiteral(
-            "WHERE (s.codigo LIKE ? ESCAPE '\\' OR s.idFontesGovernoEstadual IS NULL) ");
+        sql += QStringLiteral("AND s.codigo LIKE ? ESCAPE '\\' ");
         p << Classificacao::PadraoCodigo(texto);
     }
     return s.banco.consulta(sql + QStringLiteral("ORDER BY s.idFontesGovernoEstadual"), p);

@@ -104,10 +104,10 @@ QList<qint64> MesmoNumero(const Banco& banco, const QString& numero)
 {
     QList<qint64> ids;
     for (Consulta c = banco.consulta(
-             QStringLiteral("SELECT idPessoa FROM Pessoa WHERE "
-                            "upper(replace(replace(replace(numeroDocumentoIdentificador, '.', ''), "
-                            "'-', ''), '/', '')) = ? ORDER BY idPessoa"),
-             {NumeroComparavel(numero)});
+             QStringLiteral("SELECT idPessoa FROM Pessoa WHERE %1 = ? ORDER BY idPessoa")
+                 .arg(Documentos::NumeroComparavelSql(
+                     QStringLiteral("numeroDocumentoIdentificador"))),
+             {Documentos::NumeroComparavel(numero)});
          !c.eof(); c.proximo())
         ids << c.inteiro(0);
     return ids;
@@ -200,23 +200,11 @@ Comando ConsultaListagemFiltro(const QString& texto, bool porNome, bool porNumer
 
 QString NumeroGerado(int tipo, const std::function<QString(const QString&)>& proximaSequencia)
 {
-    QString prefixo;
-    if (tipo == PessoaFisicaEstrangeira)
-        prefixo = QStringLiteral("PF");
-    else if (tipo == PessoaJuridicaEstrangeira)
-        prefixo = QStringLiteral("PJ");
-    else
-        return {};
+    const QString prefixo = Documentos::PrefixoEstrangeiro(tipo);
+    if (prefixo.isEmpty()) return {};
     const QString sequencia = proximaSequencia(prefixo);
     if (sequencia.isEmpty()) return {};
     return prefixo + QLatin1Char('-') + sequencia;
-}
-
-QString NumeroComparavel(const QString& numero)
-{
-    QString n = numero.trimmed().toUpper();
-    n.remove(QLatin1Char('.')).remove(QLatin1Char('-')).remove(QLatin1Char('/'));
-    return n;
 }
 
 std::optional<Recusa> CriticaGravacao(const Banco& banco, const DadosPessoa& d)

@@ -78,10 +78,6 @@ Comando ConsultaListagemFiltro(const QString& texto, bool porNome, bool porNumer
 // Empty for the other types or when the sequence is empty.
 QString NumeroGerado(int tipo, const std::function<QString(const QString&)>& proximaSequencia);
 
-// Numbers compared as one person: upper case, without the points, dashes and
-// slash of a typed CPF or CNPJ.
-QString NumeroComparavel(const QString& numero);
-
 struct DadosPessoa
 {
     std::optional<int> tipo;
@@ -105,9 +101,9 @@ struct Recusa
 // another person holds meanwhile; the first that fails. May throw (the CNPJ
 // check reads the permitted unit codes).
 std::optional<Recusa> CriticaGravacao(const Banco& banco, const DadosPessoa& dados);
-// The rows holding the same number (NumeroComparavel), removed ones included, are
-// updated and come back; with none, one row is inserted with the number as typed.
-// The name is kept in upper case, apostrophes as backticks. Answers the id.
+// The rows holding the same number (Documentos::NumeroComparavel of shell/Documentos.h), removed
+// ones included, are updated and come back; with none, one row is inserted with the number as
+// typed. The name is kept in upper case, apostrophes as backticks. Answers the id.
 qint64 GravaPessoa(const Banco& banco, const DadosPessoa& dados);
 
 // Whether an annex row names the person.

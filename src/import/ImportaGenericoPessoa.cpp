@@ -60,6 +60,14 @@ int CriticaPessoa(const Sessao& s, const CamposLinha& c, QChar, int numeroLinha,
         if (ordenador.isEmpty()) falha(QStringLiteral("Campo ordenador de despesa vazio."));
         if (ordenador != u"0")
             falha(QStringLiteral("Pessoas jurídicas não podem ser ordenadores de despesa."));
+    } else if (tipo == u"2" || tipo == u"3") {
+        // The form the register makes for a foreign number, and no other: any other
+        // punctuation would be one number to the save and another to the next number made.
+        if (!Documentos::NumeroEstrangeiroValido(tipo.toInt(), documento))
+            falha(QStringLiteral("O número de %1 deve ser '%2-' seguido de 11 dígitos: %3")
+                      .arg(tipo == u"2" ? QStringLiteral("Pessoa Física Estrangeira")
+                                        : QStringLiteral("Pessoa Jurídica Estrangeira"),
+                           Documentos::PrefixoEstrangeiro(tipo.toInt()), documento));
     }
     return falhas > 0 ? -1 : 0;
 }

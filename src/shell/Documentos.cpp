@@ -1,6 +1,7 @@
 #include "Documentos.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -110,4 +111,35 @@ bool ValidaURL(const QString& texto)
                        "([\\w\\-\\.,@?^=%&amp;:/~\\+#]*[\\w\\-\\@?^=%&amp;/~\\+#])?"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
     return endereco.match(texto).hasMatch();
+}
+
+QString Documentos::NumeroComparavel(const QString& numero)
+{
+    QString n = numero.trimmed().toUpper();
+    n.remove(QLatin1Char('.')).remove(QLatin1Char('-')).remove(QLatin1Char('/'));
+    return n;
+}
+
+QString Documentos::NumeroComparavelSql(const QString& coluna)
+{
+    return QStringLiteral("upper(replace(replace(replace(trim(%1), '.', ''), '-', ''), '/', ''))")
+        .arg(coluna);
+}
+
+QString Documentos::PrefixoEstrangeiro(int tipo)
+{
+    if (tipo == 2) return QStringLiteral("PF");
+    if (tipo == 3) return QStringLiteral("PJ");
+    return {};
+}
+
+bool Documentos::NumeroEstrangeiroValido(int tipo, const QString& numero)
+{
+    const QString prefixo = PrefixoEstrangeiro(tipo);
+    if (prefixo.isEmpty() || numero.size() != prefixo.size() + 12 ||
+        !numero.startsWith(prefixo + QLatin1Char('-')))
+        return false;
+    const QStringView sequencia = QStringView(numero).mid(prefixo.size() + 1);
+    return std::all_of(sequencia.cbegin(), sequencia.cend(),
+                       [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
 }

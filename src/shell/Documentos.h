@@ -27,4 +27,18 @@ QString ValidaCNPJ(const Banco& banco, QString& cnpj);
 // Whether the code is a permitted unit code of the body database. A body database
 // without UGs_Permitidas throws (ErroBanco).
 bool VerificaUGPermitida(const Banco& banco, const QString& codigo);
+
+// Numbers compared as one person: trimmed, upper case, without the points, dashes and
+// slash of a typed CPF or CNPJ. Whoever asks whether a number is taken, and whoever
+// makes a new one, compares through these two, so that a number made is never one
+// taken.
+QString NumeroComparavel(const QString& numero);
+// The same in SQL, over a column (a name checked by the caller).
+QString NumeroComparavelSql(const QString& coluna);
+
+// The number the program makes for a foreign person (type 2, "PF") or company
+// (type 3, "PJ"): the prefix, a dash and eleven digits. The prefix of the type
+// (empty for the other types), and whether a number has that form.
+QString PrefixoEstrangeiro(int tipo);
+bool NumeroEstrangeiroValido(int tipo, const QString& numero);
 } // namespace Documentos

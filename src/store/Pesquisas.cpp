@@ -4,6 +4,7 @@
 #include "platform/Banco.h"
 #include "platform/Erro.h"
 #include "shell/DadosOrgao.h"
+#include "shell/Documentos.h"
 #include "shell/Sessao.h"
 
 #include <algorithm>
@@ -396,30 +397,31 @@ QString BuscaPessoaPorNome(const Banco& banco, const QString& parteNome)
 
 QString ProximoDocumentoPessoa(const Banco& banco, const QString& prefixo)
 {
-    {
-        // One more than the greatest sequence of the prefix's numbers, read as a
-        // number: a stored "PF-7" (the person import takes any number) counts as 7,
-        // not as a text greater than every "PF-0...".
-        qint64 maior = 0;
-        for (Consulta c = banco.consulta(
-                 QStringLiteral("SELECT numeroDocumentoIdentificador FROM Pessoa "
-                                "WHERE numeroDocumentoIdentificador LIKE ? ESCAPE '\\'"),
-                 {PadraoInicio(prefixo)});
-             !c.eof(); c.proximo()) {
-            const QString numero = c.texto(0).trimmed();
-            QStringView resto = QStringView(numero).mid(prefixo.size());
-            if (resto.startsWith(QLatin1Char('-'))) resto = resto.mid(1);
-            if (resto.isEmpty() || resto.size() > 11 ||
-                std::any_of(resto.cbegin(), resto.cend(), [](QChar ch) {
-                    return ch < QLatin1Char('0') || ch > QLatin1Char('9');
-                }))
-                continue;
-            maior = std::max(maior, resto.toLongLong());
-        }
-        if (maior >= 99999999999LL)
-            throw Erro(QStringLiteral("Não há número livre para ") + prefixo + QStringLiteral("."));
-        return QStringLiteral("%1").arg(maior + 1, 11, 10, QLatin1Char('0'));
+    // One more than the greatest sequence of the prefix's numbers, read as a number
+    // and compared as the save compares numbers (Documentos::NumeroComparavel): a stored
+    // "PF-7" counts as 7, "PF.00000000009" or "PF--00000000009" as 9, so the number made
+    // is never one the save finds taken.
+    const QString comparavel = Documentos::NumeroComparavel(prefixo);
+    qint64 maior = 0;
+    for (Consulta c = banco.consulta(
+             QStringLiteral("SELECT numeroDocumentoIdentificador FROM Pessoa WHERE %1 LIKE ? "
+                            "ESCAPE '\\'")
+                 .arg(Documentos::NumeroComparavelSql(
+                     QStringLiteral("numeroDocumentoIdentificador"))),
+             {PadraoInicio(comparavel)});
+         !c.eof(); c.proximo()) {
+        const QString numero = Documentos::NumeroComparavel(c.texto(0));
+        if (!numero.startsWith(comparavel)) continue;
+        const QStringView resto = QStringView(numero).mid(comparavel.size());
+        if (resto.isEmpty() || resto.size() > 11 ||
+            std::any_of(resto.cbegin(), resto.cend(),
+                        [](QChar ch) { return ch < QLatin1Char('0') || ch > QLatin1Char('9'); }))
+            continue;
+        maior = std::max(maior, resto.toLongLong());
     }
+    if (maior >= 99999999999LL)
+        throw Erro(QStringLiteral("Não há número livre para ") + prefixo + QStringLiteral("."));
+    return QStringLiteral("%1").arg(maior + 1, 11, 10, QLatin1Char('0'));
 }
 
 } // namespace PesquisasBanco

@@ -121,6 +121,20 @@ private Q_SLOTS:
         QCOMPARE(linhas(Seletores::FontesBusca(m_sessao, QStringLiteral("1"))), QStringList());
         QCOMPARE(linhas(Seletores::FontesBusca(m_sessao, QStringLiteral("1*"))).size(), 2);
         QCOMPARE(linhas(Seletores::FontesBusca(m_sessao, QStringLiteral("1%"))), QStringList());
+        // The state sources every body is given, and a link to a source removed, have no
+        // municipal code: nothing to pick, in the list or in a search.
+        banco().executa(QStringLiteral(
+            "INSERT INTO Fontes (BimReferencia, FontesGovernoEstadual_idFontesGovernoEstadual) "
+            "SELECT '201602', idFontesGovernoEstadual FROM FontesGovernoEstadual"));
+        banco().executa(QStringLiteral(
+            "INSERT INTO Fontes (BimReferencia, FontesGovernoMunicipal_idFontesGovernoMunicipal) "
+            "VALUES ('201602', 99999)"));
+        QCOMPARE(linhas(Seletores::FontesInicial(m_sessao)), inicial);
+        const QStringList todas = linhas(Seletores::FontesBusca(m_sessao, {}));
+        QCOMPARE(todas.size(), 3);
+        for (const QString& l : todas)
+            QVERIFY2(!l.startsWith(QLatin1Char('|')), qPrintable(l));
+        QCOMPARE(linhas(Seletores::FontesBusca(m_sessao, QStringLiteral("1*"))).size(), 2);
         // A state body: every link of every period.
         m_sessao.codigoOrgao = QStringLiteral("G001");
         AcoesFontes::GravaManual(m_sessao, QStringLiteral("0100000000"), QStringLiteral("x"));

@@ -238,7 +238,7 @@ private Q_SLOTS:
         QCOMPARE(NumeroGerado(PessoaJuridicaEstrangeira, proximaSequencia),
                  QStringLiteral("PJ-00000000011"));
         // Numbers of the prefix as an import keeps them count by their sequence's
-        // value; one without a sequence does not count.
+        // value, whatever punctuation stands before it; one without a sequence does not count.
         pessoa(QStringLiteral("PF-12"), 2, QStringLiteral("IMPORTADO"));
         pessoa(QStringLiteral("PF-ABC"), 2, QStringLiteral("SEM NUMERO"));
         pessoa(QStringLiteral("PJ9"), 3, QStringLiteral("SEM TRACO"));
@@ -246,6 +246,29 @@ private Q_SLOTS:
                  QStringLiteral("PF-00000000013"));
         QCOMPARE(NumeroGerado(PessoaJuridicaEstrangeira, proximaSequencia),
                  QStringLiteral("PJ-00000000011"));
+    }
+
+    // A stored foreign number with other punctuation is the same number to the save,
+    // and so to the number made next: the new person is saved at the first try.
+    void numeroGeradoLivreDeOutraPontuacao_data()
+    {
+        QTest::addColumn<QString>("guardado");
+        for (const char* n : {"PF.00000000009", "PF/00000000009", "PF--00000000009",
+                              " PF-00000000009", "pf-00000000009", "PF-000.000.000-09"})
+            QTest::newRow(n) << QString::fromLatin1(n);
+    }
+    void numeroGeradoLivreDeOutraPontuacao()
+    {
+        QFETCH(QString, guardado);
+        pessoa(guardado, PessoaFisicaEstrangeira, QStringLiteral("IMPORTADO"));
+        DadosPessoa d =
+            dados(PessoaFisicaEstrangeira, NumeroGerado(PessoaFisicaEstrangeira, proximaSequencia),
+                  QStringLiteral("NOVO"));
+        QCOMPARE(d.numero, QStringLiteral("PF-00000000010"));
+        d.gerado = true;
+        QVERIFY(!CriticaGravacao(m_sessao.banco, d));
+        GravaPessoa(m_sessao.banco, d);
+        QCOMPARE(quantidade(), 2);
     }
 
     // A made-up number that another person holds adds no one and changes no one.

@@ -47,10 +47,10 @@ private Q_SLOTS:
     {
         prepara(QStringLiteral("P001"), QStringLiteral("201604"), {"Pessoa"});
         ApagaLogs(Estado().PastaPrograma, QStringLiteral("DF*.LOG"));
-        banco().executa(
-            QStringLiteral("INSERT INTO Pessoa (idPessoa, numeroDocumentoIdentificador, "
-                           "idTipoDocumentoIdentificador, Nome, Deletado, PessoaOrdenador) VALUES "
-                           "(5, '52998224725', 1, 'ANTIGO', 1, 0), (6, 'EXT-1', 2, 'FORA', 0, 1)"));
+        banco().executa(QStringLiteral(
+            "INSERT INTO Pessoa (idPessoa, numeroDocumentoIdentificador, "
+            "idTipoDocumentoIdentificador, Nome, Deletado, PessoaOrdenador) VALUES "
+            "(5, '52998224725', 1, 'ANTIGO', 1, 0), (6, 'PF-00000000001', 2, 'FORA', 0, 1)"));
     }
 
     void cabecalho()
@@ -68,11 +68,11 @@ private Q_SLOTS:
 
     void incluiEAtualiza()
     {
-        const QString caminho =
-            escreve({Pessoa("0", "00052998224725", "PESSOA NOVA", "1"),
-                     Pessoa("1", "11222333000181", "EMPRESA"),
-                     Pessoa("2", "EXT-1", "FORA NOVO", "0"), Pessoa("0", "11111111111", "CPF RUIM"),
-                     Pessoa("1", "11222333000181", "EMPRESA ORDENADORA", "1")});
+        const QString caminho = escreve({Pessoa("0", "00052998224725", "PESSOA NOVA", "1"),
+                                         Pessoa("1", "11222333000181", "EMPRESA"),
+                                         Pessoa("2", "PF-00000000001", "FORA NOVO", "0"),
+                                         Pessoa("0", "11111111111", "CPF RUIM"),
+                                         Pessoa("1", "11222333000181", "EMPRESA ORDENADORA", "1")});
         const ResultadoImportacao r = Importa(m_sessao, imp(), caminho, false);
         QCOMPARE(int(r.situacao), int(ResultadoImportacao::Situacao::Concluida));
         QVERIFY(r.houveErro);
@@ -80,7 +80,7 @@ private Q_SLOTS:
                      QStringLiteral("SELECT idPessoa, numeroDocumentoIdentificador, "
                                     "idTipoDocumentoIdentificador, Nome, Deletado, PessoaOrdenador "
                                     "FROM Pessoa ORDER BY idPessoa")),
-                 (QStringList{"5|52998224725|0|PESSOA NOVA|0|1", "6|EXT-1|2|FORA NOVO|0|1",
+                 (QStringList{"5|52998224725|0|PESSOA NOVA|0|1", "6|PF-00000000001|2|FORA NOVO|0|1",
                               "7|11222333000181|1|EMPRESA|0|0"}));
         const QString e = QStringLiteral(" - Arquivo : PESSOA | Linha ");
         QCOMPARE(LinhasDoLog(r.arquivoLog),
@@ -90,6 +90,53 @@ private Q_SLOTS:
         // The same file again adds nobody.
         Importa(m_sessao, imp(), caminho, false);
         QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM Pessoa")), 3);
+    }
+
+    // A foreign number comes in only in the form the register makes ("PF-" or "PJ-" by
+    // the type, eleven digits): another punctuation of it is refused with its line.
+    void numeroEstrangeiroNaFormaDoCadastro_data()
+    {
+        QTest::addColumn<QByteArray>("tipo");
+        QTest::addColumn<QByteArray>("documento");
+        QTest::addColumn<QString>("aviso"); // empty: accepted
+        const QString pf = QStringLiteral("Pessoa Física Estrangeira");
+        const QString pj = QStringLiteral("Pessoa Jurídica Estrangeira");
+        QTest::newRow("PF") << QByteArray("2") << QByteArray("PF-00000000009") << QString();
+        QTest::newRow("PJ") << QByteArray("3") << QByteArray("PJ-00000000009") << QString();
+        const auto recusa = [](const QString& tipo, const char* prefixo, const char* numero) {
+            return QStringLiteral("O número de %1 deve ser '%2-' seguido de 11 dígitos: %3")
+                .arg(tipo, QLatin1String(prefixo), QLatin1String(numero));
+        };
+        QTest::newRow("ponto") << QByteArray("2") << QByteArray("PF.00000000009")
+                               << recusa(pf, "PF", "PF.00000000009");
+        QTest::newRow("barra") << QByteArray("2") << QByteArray("PF/00000000009")
+                               << recusa(pf, "PF", "PF/00000000009");
+        QTest::newRow("dois traços") << QByteArray("2") << QByteArray("PF--0000000009")
+                                     << recusa(pf, "PF", "PF--0000000009");
+        QTest::newRow("curto") << QByteArray("2") << QByteArray("PF-9") << recusa(pf, "PF", "PF-9");
+        QTest::newRow("prefixo de outro tipo") << QByteArray("3") << QByteArray("PF-00000000009")
+                                               << recusa(pj, "PJ", "PF-00000000009");
+        QTest::newRow("letra") << QByteArray("3") << QByteArray("PJ-0000000000A")
+                               << recusa(pj, "PJ", "PJ-0000000000A");
+    }
+    void numeroEstrangeiroNaFormaDoCadastro()
+    {
+        QFETCH(QByteArray, tipo);
+        QFETCH(QByteArray, documento);
+        QFETCH(QString, aviso);
+        const ResultadoImportacao r = Importa(m_sessao, imp(),
+                                              escreve({Pessoa("0", "11144477735", "BRASILEIRO"),
+                                                       Pessoa(tipo, documento, "ESTRANGEIRO")}),
+                                              false);
+        QCOMPARE(int(r.situacao), int(ResultadoImportacao::Situacao::Concluida));
+        QCOMPARE(r.houveErro, !aviso.isEmpty());
+        QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM Pessoa WHERE Nome = 'ESTRANGEIRO'")),
+                 aviso.isEmpty() ? 1 : 0);
+        QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM Pessoa WHERE Nome = 'BRASILEIRO'")), 1);
+        if (!aviso.isEmpty())
+            QCOMPARE(
+                LinhasDoLog(r.arquivoLog),
+                QStringList{QStringLiteral(" - Arquivo : PESSOA | Linha 3 - Erro : ") + aviso});
     }
 
     // Column 117 of a CPF person: "0" does not authorise expenses, any other digit

@@ -3,10 +3,42 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QTimer>
+
+namespace {
+
+// The window a box belongs to: the one with the focus; with the focus in another
+// program (the updater the set-up wizard starts and waits for), the window of
+// ours that waits for the answer: the modal one on top, else the last shown.
+QWidget* DonoDaCaixa()
+{
+    if (QWidget* ativa = QApplication::activeWindow()) return ativa;
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    const QWidgetList janelas = QApplication::topLevelWidgets();
+    for (auto it = janelas.crbegin(); it != janelas.crend(); ++it) {
+        QWidget* w = *it;
+        const Qt::WindowType tipo = w->windowType();
+        if (w->isVisible() && !w->isMinimized() && (tipo == Qt::Window || tipo == Qt::Dialog))
+            return w;
+    }
+    return nullptr;
+}
+
+} // namespace
 
 Resposta MensageiroQt::mostra(const Caixa& caixa)
 {
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box(DonoDaCaixa());
+    if (!QApplication::activeWindow()) {
+        // Another program's window has the focus: the box would open behind it,
+        // unseen, with the window that waits for it stuck. It stays above until
+        // answered, and takes the focus as it shows.
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
+        QTimer::singleShot(0, &box, [&box] {
+            box.raise();
+            box.activateWindow();
+        });
+    }
     box.setWindowTitle(caixa.titulo);
     box.setText(QString(caixa.texto)
                     .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,9 +42,11 @@ SeletorBackup& seletor()
     return s;
 }
 
-QString escolhe(QWidget* pai, DialogoBackup tipo, const QString& titulo)
+// pasta: where the dialog opens (empty: the user's home folder).
+QString escolhe(QWidget* pai, DialogoBackup tipo, const QString& titulo, const QString& pasta = {})
 {
-    const QString inicial = QDir::home().filePath(Backup::NomeArquivoBackup);
+    const QString inicial =
+        QDir(pasta.isEmpty() ? QDir::homePath() : pasta).filePath(Backup::NomeArquivoBackup);
     return seletor() ? seletor()(pai, tipo, titulo, inicial, FiltroBackup)
                      : seletorPadrao(pai, tipo, titulo, inicial, FiltroBackup);
 }
@@ -136,11 +139,12 @@ frmBackup::frmBackup(QWidget* pai) : QDialog(pai)
     local->addWidget(rotulo(this, "Label1", QStringLiteral("Local do Backup:")));
     txtLocal = new QLineEdit(this);
     txtLocal->setObjectName(QStringLiteral("txtLocal"));
-    txtLocal->setReadOnly(true);
     txtLocal->setMinimumWidth(320);
     local->addWidget(txtLocal, 1);
     cmdLocal = botao(this, "cmdLocal", QStringLiteral("Local do Backup"));
     local->addWidget(cmdLocal);
+    // Enter in the box takes the folder typed there; it is no click of a button.
+    cmdLocal->setAutoDefault(false);
     layout->addLayout(local);
 
     zlComp = barraOcupada(this, "zlComp");
@@ -151,10 +155,12 @@ frmBackup::frmBackup(QWidget* pai) : QDialog(pai)
     auto* saida = new QHBoxLayout;
     saida->addStretch();
     cmdFechar = botao(this, "cmdFechar", QStringLiteral("&Fechar"));
+    cmdFechar->setAutoDefault(false);
     saida->addWidget(cmdFechar);
     layout->addLayout(saida);
 
     connect(cmdLocal, &QPushButton::clicked, this, &frmBackup::cmdLocal_Click);
+    connect(txtLocal, &QLineEdit::returnPressed, this, &frmBackup::txtLocal_Enter);
     connect(cmdFechar, &QPushButton::clicked, this, &QDialog::reject);
     CentralizaForm(*this);
 }
@@ -166,10 +172,41 @@ void frmBackup::status(const QString& texto)
     repinta();
 }
 
+QString frmBackup::pastaDigitada() const
+{
+    const QString texto = QDir::fromNativeSeparators(txtLocal->text().trimmed());
+    if (texto.isEmpty()) return {};
+    const QFileInfo info(texto);
+    if (info.isDir()) return info.absoluteFilePath();
+    // The path of a backup file shown after a choice: its folder.
+    if (Backup::NomeBackupValido(texto) && info.absoluteDir().exists()) return info.absolutePath();
+    return {};
+}
+
 void frmBackup::cmdLocal_Click()
 {
-    const QString caminho = escolhe(this, DialogoBackup::Salvar, QStringLiteral("Local do Backup"));
+    const QString caminho =
+        escolhe(this, DialogoBackup::Salvar, QStringLiteral("Local do Backup"), pastaDigitada());
     if (caminho.isEmpty() || caminho == Backup::NomeArquivoBackup) return;
+    gera(caminho);
+}
+
+void frmBackup::txtLocal_Enter()
+{
+    if (txtLocal->text().trimmed().isEmpty()) return;
+    const QString pasta = pastaDigitada();
+    if (pasta.isEmpty()) {
+        MostraMensagem(QStringLiteral("A pasta ") + txtLocal->text().trimmed() +
+                       QStringLiteral(" não existe. Digite uma pasta existente ou escolha o "
+                                      "local pelo botão \"Local do Backup\"."));
+        txtLocal->setFocus();
+        return;
+    }
+    gera(QDir(pasta).filePath(Backup::NomeArquivoBackup));
+}
+
+void frmBackup::gera(const QString& caminho)
+{
     if (!Backup::NomeBackupValido(caminho)) {
         MostraMensagem(QStringLiteral("Nome do Arquivo inválido.") + QChar('\r') +
                        QStringLiteral("Não altere o nome do arquivo, deixe-o como ") +

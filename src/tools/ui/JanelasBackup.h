@@ -30,9 +30,14 @@ public:
     bool backupRealizado() const { return m_realizado; }
 
     void cmdLocal_Click();
+    // Enter in "Local do Backup": the backup goes into the folder typed there.
+    void txtLocal_Enter();
 
 private:
     void status(const QString& texto);
+    // The folder the box names (a folder, or a backup file's folder); empty when none.
+    QString pastaDigitada() const;
+    void gera(const QString& caminho);
 
     bool m_realizado = false;
     QLineEdit* txtLocal;

@@ -222,6 +222,41 @@ private Q_SLOTS:
         QVERIFY(w.close());
     }
 
+    // The opening forecast is typed in bimester 01 only; later it cannot be typed and
+    // looks it, grey like the codes and the running total.
+    void receitaInicialSoNoPrimeiroBimestre_data()
+    {
+        QTest::addColumn<int>("bimestre");
+        QTest::newRow("01") << 1;
+        QTest::newRow("02") << 2;
+        QTest::newRow("06") << 6;
+    }
+    void receitaInicialSoNoPrimeiroBimestre()
+    {
+        QFETCH(int, bimestre);
+        const bool digitavel = bimestre == 1;
+        cadastros(QStringLiteral("P001"), QStringLiteral("1000000000"));
+        m_sessao.periodo = Bimestre(2016, bimestre);
+        FixaSessao(m_sessao);
+        frmAnexo1R w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        Grade* g = w.findChild<Grade*>(QStringLiteral("GridReceita"));
+        QVERIFY(g->defineLinhaAtual(Grade::LinhaNova));
+        const auto cinza = [g](frmAnexo1R::Col c) {
+            return g->estilo(Grade::LinhaNova, int(c)).fundo == CorCinza;
+        };
+        QCOMPARE(cinza(frmAnexo1R::Col::Inicial), !digitavel);
+        QVERIFY(cinza(frmAnexo1R::Col::AteBimestre));
+        QVERIFY(cinza(frmAnexo1R::Col::Codigo));
+        QVERIFY(!cinza(frmAnexo1R::Col::Atualizada));
+        QVERIFY(!cinza(frmAnexo1R::Col::NoBimestre));
+        QCOMPARE(digita(*g, Grade::LinhaNova, int(frmAnexo1R::Col::Inicial), QStringLiteral("5")),
+                 digitavel);
+        g->cancelaEdicao();
+        QVERIFY(w.close());
+    }
+
     void semFontesNaoAbreSeletor()
     {
         cadastros(QStringLiteral("P001"), QStringLiteral("1000000000"));

@@ -14,6 +14,7 @@
 #include "platform/ui/Formulario.h"
 #include "platform/ui/Grade.h"
 #include "platform/ui/Janelas.h"
+#include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
 #include "shell/Sessao.h"
 #include "shell/ui/RegistroJanelas.h"
@@ -33,6 +34,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -315,6 +317,70 @@ private Q_SLOTS:
         QCOMPARE(w.abas()->currentIndex(), int(frmAnexo14::AbaAnulacoesLiquidacao));
         QCOMPARE(w.IdLiquidacaoSelecionada(), m_cadeia.l1);
         foto(w, QStringLiteral("anexo14-anulacoes-liquidacao"));
+    }
+
+    // A payment typed and stored as the user leaves its tab by a header: another
+    // commitment chosen, the payments tab by its header lists nothing of the first.
+    void pagamentoGravadoPeloCabecalhoNaoFicaNaAba_data()
+    {
+        QTest::addColumn<int>("saida");
+        QTest::newRow("empenhos") << int(frmAnexo14::AbaEmpenhos);
+        QTest::newRow("liquidações") << int(frmAnexo14::AbaLiquidacoes);
+        QTest::newRow("anulações de empenho") << int(frmAnexo14::AbaAnulacoesEmpenho);
+        QTest::newRow("anulações de pagamento") << int(frmAnexo14::AbaAnulacoesPagamento);
+    }
+    void pagamentoGravadoPeloCabecalhoNaoFicaNaAba()
+    {
+        QFETCH(int, saida);
+        frmAnexo14 w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        abreAba(w, frmAnexo14::AbaPagamentos);
+        Grade* g = w.grade(frmAnexo14::AbaPagamentos);
+        QCOMPARE(g->quantidadeLinhas(), 1);
+        QVERIFY(g->defineLinhaAtual(Grade::LinhaNova));
+        using P = TelaAnexo14::ColP;
+        const QList<QPair<P, QVariant>> valores = {{P::Documento, QStringLiteral("OB-2")},
+                                                   {P::TipoDocumento, QStringLiteral("001")},
+                                                   {P::Data, QDate(2016, 5, 20)},
+                                                   {P::Credor, QStringLiteral("MARIA CREDORA")},
+                                                   {P::IdCredor, qint64(900)},
+                                                   {P::Valor, QStringLiteral("10,00")},
+                                                   {P::Retencao, qint64(37)}};
+        for (const auto& [c, v] : valores)
+            QVERIFY(g->defineValor(c, v));
+        // The last amount typed as a user does, its editor still open.
+        g->setCurrentIndex(JanelaTeste::indice(*g, Grade::LinhaNova, int(P::Valor)));
+        QTest::keyClick(g, Qt::Key_F2);
+        auto* editor = g->viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("20"));
+        m_mensagens->limpa();
+        auto* barra = w.abas()->tabBar();
+        const auto cabecalho = [&](int aba) {
+            QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(aba).center());
+            QCoreApplication::processEvents();
+            QCOMPARE(w.abas()->currentIndex(), aba);
+        };
+        cabecalho(saida);
+        QVERIFY2(m_mensagens->caixas.isEmpty(), qPrintable(m_mensagens->textos().join('|')));
+        QCOMPARE(banco()
+                     .escalar(QStringLiteral("SELECT count(*) FROM tabAnexo14_Pagamento WHERE "
+                                             "Anexo14Liquidacao_idAnexo14Liquidacao = ?"),
+                              {m_cadeia.l1})
+                     .toLongLong(),
+                 2);
+        if (saida != frmAnexo14::AbaEmpenhos) cabecalho(frmAnexo14::AbaEmpenhos);
+        escolheEmpenho(w, m_cadeia.e2);
+        cabecalho(frmAnexo14::AbaPagamentos);
+        QCOMPARE(g->quantidadeLinhas(), 0);
+        // Down the chain of the second commitment: no liquidation, no payment.
+        cabecalho(frmAnexo14::AbaEmpenhos);
+        escolheEmpenho(w, m_cadeia.e2);
+        w.btnLiquidacao_Click();
+        cabecalho(frmAnexo14::AbaPagamentos);
+        QCOMPARE(g->quantidadeLinhas(), 0);
     }
 
     // Each annulment strip names the whole parent: numbers, the payment's document
@@ -1570,6 +1636,16 @@ private Q_SLOTS:
         QCOMPARE(empenhos(), 2);
         QVERIFY(banco().existeTabela(QStringLiteral("tabAnexo14Movimento")));
         QVERIFY(!banco().existeTabela(QStringLiteral("tabAnexo14Movimento_Bkp")));
+    }
+
+    // The company mode is read once as the window opens: a read that fails says so once.
+    void modoEmpresaLidoUmaVez()
+    {
+        banco().executa(
+            QStringLiteral("ALTER TABLE tabChave RENAME COLUMN Orgao_Sas TO Orgao_Sas_Fora"));
+        frmAnexo14 w;
+        QCOMPARE(m_mensagens->textos().filter(TextoErroOrgaoSas.trimmed()).size(), 1);
+        QVERIFY(!w.findChild<QCheckBox*>(QStringLiteral("ChkPortaria"))->isChecked());
     }
 
     void simEmAmbasTrocaEReabreMarcado()

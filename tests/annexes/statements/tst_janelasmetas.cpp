@@ -66,6 +66,20 @@ class TesteJanelasMetas : public QObject, CorpoTeste
         }
     }
 
+    // The box windows: the goals' and Annex 39's balances.
+    static std::unique_ptr<JanelaAnexo> abreCaixas(int anexo)
+    {
+        if (anexo == 39) return Demonstrativo::abre<frmAnexo39>();
+        return abreMetas(anexo);
+    }
+    static QLineEdit* primeiraCaixa(QWidget& j)
+    {
+        for (MatrizValores* m : j.findChildren<MatrizValores*>())
+            for (QLineEdit* e : m->findChildren<QLineEdit*>())
+                if (e->isEnabled()) return e;
+        return nullptr;
+    }
+
 private Q_SLOTS:
     void initTestCase() { criaCorpo(); }
     void init()
@@ -88,18 +102,9 @@ private Q_SLOTS:
     void caixaAlemDoLimite()
     {
         QFETCH(int, anexo);
-        const auto abre = [anexo]() -> std::unique_ptr<JanelaAnexo> {
-            if (anexo == 39) return Demonstrativo::abre<frmAnexo39>();
-            return abreMetas(anexo);
-        };
-        const auto primeira = [](QWidget& j) -> QLineEdit* {
-            for (MatrizValores* m : j.findChildren<MatrizValores*>())
-                for (QLineEdit* e : m->findChildren<QLineEdit*>())
-                    if (e->isEnabled()) return e;
-            return nullptr;
-        };
+        const auto abre = [anexo] { return abreCaixas(anexo); };
         auto j = abre();
-        QLineEdit* e = primeira(*j);
+        QLineEdit* e = primeiraCaixa(*j);
         QVERIFY(e);
         const QByteArray nome = e->objectName().toUtf8();
         Demonstrativo::digita(*j, nome.constData(), "12");
@@ -111,6 +116,47 @@ private Q_SLOTS:
         j.reset();
         auto k = abre();
         QCOMPARE(Demonstrativo::caixa(*k, nome.constData())->text(), QStringLiteral("12,00"));
+    }
+
+    // The largest amounts the currency holds fit a box formatted, and what is
+    // stored is what the box shows: nothing cut from its end.
+    void caixaGuardaOValorInteiro_data()
+    {
+        QTest::addColumn<int>("anexo");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QString>("mostrado");
+        for (int anexo : {32, 33, 36, 39}) {
+            QTest::addRow("%d quatorze noves", anexo) << anexo << "99999999999999,99"
+                                                      << "99.999.999.999.999,99";
+            QTest::addRow("%d quinze dígitos", anexo) << anexo << "123456789012345,67"
+                                                      << "123.456.789.012.345,67";
+            QTest::addRow("%d o maior", anexo) << anexo << "922337203685477,58"
+                                               << "922.337.203.685.477,58";
+        }
+        // The forms that keep a minus sign.
+        for (int anexo : {33, 39})
+            QTest::addRow("%d o menor", anexo) << anexo << "-922337203685477,58"
+                                               << "-922.337.203.685.477,58";
+        QTest::addRow("39 digitado com pontos") << 39 << "-922.337.203.685.477,58"
+                                                << "-922.337.203.685.477,58";
+    }
+    void caixaGuardaOValorInteiro()
+    {
+        QFETCH(int, anexo);
+        QFETCH(QString, digitado);
+        QFETCH(QString, mostrado);
+        auto j = abreCaixas(anexo);
+        QLineEdit* e = primeiraCaixa(*j);
+        QVERIFY(e);
+        const QByteArray nome = e->objectName().toUtf8();
+        Demonstrativo::digita(*j, nome.constData(), digitado.toUtf8().constData());
+        QCOMPARE(e->text(), mostrado);
+        QVERIFY(textos().isEmpty());
+        clica(*j, "cmdGravar");
+        m_caixas->limpa();
+        j.reset();
+        auto k = abreCaixas(anexo);
+        QCOMPARE(Demonstrativo::caixa(*k, nome.constData())->text(), mostrado);
     }
 
     void abremDoRegistro()

@@ -32,7 +32,7 @@ template <typename E> int n(E c)
 }
 
 const QString EstiloDesconhecida = QStringLiteral("Desconhecida");
-// Grey like the locked cells, but the lookups write these cells.
+// Grey like the locked cells: cells no one types (the lookups write the codes).
 const QString EstiloCodigo = QStringLiteral("CinzaCodigo");
 
 bool bimestre01()
@@ -130,7 +130,11 @@ void frmAnexo1R::formataGrid()
             {1200, 1000, 0, 4000, 1500, 1500, 1500, 1500, 0}, n(Col::Inicial));
     m_grade->defineBotao(Col::Codigo, true);
     m_grade->defineBotao(Col::Fonte, true);
+    // A cell that cannot be typed looks it: the opening forecast after bimester 01
+    // (carried from the period before) and the running total are grey like the codes.
     m_grade->defineEditavel(Col::Inicial, bimestre01());
+    if (!bimestre01()) m_grade->defineEstiloColuna(n(Col::Inicial), EstiloCodigo);
+    m_grade->defineEstiloColuna(n(Col::AteBimestre), EstiloCodigo);
     m_grade->defineEditavel(Col::Atualizada, true);
     m_grade->defineEditavel(Col::NoBimestre, true);
     m_grade->defineColunasCongeladas(4);

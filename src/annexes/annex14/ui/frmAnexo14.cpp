@@ -364,6 +364,7 @@ void frmAnexo14::defineNiveis()
         n.preenche = [this, aba](qint64) { preencheNivel(aba); };
         n.esvazia = [this, aba] {
             Nivel& x = m_niveis[aba];
+            ++x.leituras;
             x.matriz = MatrizGrid(x.grade->quantidadeColunas(), 0);
             x.grade->defineQuantidadeLinhas(0);
         };
@@ -422,8 +423,9 @@ void frmAnexo14::ConfiguraModoEmpresa()
         return;
     }
     m_chkPortaria->setVisible(true);
-    if (RetornaOrgaoSas(SessaoAtual(), FalhaComCaixa()) == QVariant(true) ||
-        RetornaOrgaoSas(SessaoAtual(), FalhaComCaixa()).toInt() == 1) {
+    // Read once: a failing read says so once.
+    const QVariant sas = RetornaOrgaoSas(SessaoAtual(), FalhaComCaixa());
+    if (sas == QVariant(true) || sas.toInt() == 1) {
         m_chkPortaria->setChecked(true);
         ConfiguraAbasEmpresa();
     }

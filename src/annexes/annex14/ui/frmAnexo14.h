@@ -105,6 +105,9 @@ private:
         std::function<Anexo14::Resultado(qint64 id)> exclui;
         // The parent chosen for the tab (its strip, a new row's defaults).
         std::function<void(qint64 idPai)> aoVincular;
+        // Counts the readings and emptyings of the tab: a reading put off until the grid
+        // has finished a write is dropped when the tab was emptied or read meanwhile.
+        int leituras = 0;
     };
 
     // frmAnexo14.cpp: the window.

@@ -112,6 +112,7 @@ void frmAnexo14::preencheNivel(int aba)
 {
     Nivel& n = m_niveis[aba];
     if (!n.consulta) return;
+    ++n.leituras;
     Ampulheta a;
     try {
         if (n.antesDeLer) n.antesDeLer();
@@ -172,8 +173,12 @@ void frmAnexo14::ligaNivel(int aba)
             });
     connect(g, &Grade::menuContexto, this, [this, aba](const QPoint& p) { menuContexto(aba, p); });
     auto depois = [this, aba] {
-        // Count, total and balance follow once the grid has finished its own step.
-        QTimer::singleShot(0, this, [this, aba] { preencheNivel(aba); });
+        // Count, total and balance follow once the grid has finished its own step,
+        // unless the tab was emptied meanwhile (another tab shown, another parent
+        // chosen): its rows are no longer the ones to read.
+        QTimer::singleShot(0, this, [this, aba, leituras = m_niveis[aba].leituras] {
+            if (m_niveis[aba].leituras == leituras) preencheNivel(aba);
+        });
     };
     connect(g, &Grade::inclusao, this, [this, aba, depois](const BufferLinha& v, bool& falhou) {
         qint64 id = 0;

@@ -11,10 +11,19 @@
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 #include <QTimer>
+#include <limits>
 
 namespace {
 const QString Zero = QStringLiteral("0,00");
+// The longest amount the currency holds, formatted with its sign: a box that
+// cut its own formatted text would store another amount than it shows.
+int TamanhoValor()
+{
+    static const int tamanho =
+        int(FormataValor(Moeda::deBruto(std::numeric_limits<qint64>::min())).size());
+    return tamanho;
 }
+} // namespace
 
 MatrizValores::MatrizValores(Normaliza normaliza, QWidget* pai, const QString& caracteres)
     : QWidget(pai), m_grade(new QGridLayout(this)), m_normaliza(normaliza), m_caracteres(caracteres)
@@ -84,7 +93,7 @@ void MatrizValores::adicionaLinha(int campo, const QString& legenda, const QStri
         if (tipo == Tipo::Rotulo) {
             w = Rotulo(this, nomes[c]);
         } else {
-            QLineEdit* e = CaixaNomeada(this, nomes[c], 20);
+            QLineEdit* e = CaixaNomeada(this, nomes[c], TamanhoValor());
             e->setText(Zero);
             e->setAlignment(Qt::AlignRight);
             if (tipo == Tipo::Calculada) {
