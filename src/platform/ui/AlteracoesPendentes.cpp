@@ -10,6 +10,33 @@
 #include <QLineEdit>
 #include <QScopedValueRollback>
 
+namespace {
+
+// Counts the boxes shown while it stands, each still shown by the program's own.
+class ContaCaixas : public Mensageiro
+{
+public:
+    ContaCaixas() : m_mostra(MensageiroAtual()), m_anterior(InstalaMensageiro(this)) {}
+    ~ContaCaixas() override { InstalaMensageiro(m_anterior); }
+    ContaCaixas(const ContaCaixas&) = delete;
+    ContaCaixas& operator=(const ContaCaixas&) = delete;
+
+    Resposta mostra(const Caixa& caixa) override
+    {
+        ++mostradas;
+        return m_mostra.mostra(caixa);
+    }
+    void cursorNormal() override { m_mostra.cursorNormal(); }
+
+    int mostradas = 0;
+
+private:
+    Mensageiro& m_mostra;
+    Mensageiro* m_anterior;
+};
+
+} // namespace
+
 AlteracoesPendentes::AlteracoesPendentes(QWidget& janela, std::function<bool()> grava)
     : QObject(&janela), m_janela(&janela), m_grava(std::move(grava))
 {
@@ -40,7 +67,22 @@ bool AlteracoesPendentes::pendentes() const
 {
     if (m_pendentes) return true;
     for (const QPointer<Grade>& g : m_grades)
-        if (g && g->emEdicao()) return true;
+        if (g && (g->emEdicao() || g->editorDigitado())) return true;
+    return false;
+}
+
+bool AlteracoesPendentes::confirmaEdicao()
+{
+    for (const QPointer<Grade>& g : m_grades)
+        if (g && !g->confirmaEditor()) return false;
+    // The box being typed is left, so that its check runs and it shows what it keeps.
+    auto* caixa = m_janela ? qobject_cast<QLineEdit*>(m_janela->focusWidget()) : nullptr;
+    if (!caixa || !caixa->hasFocus() || !caixa->isModified()) return true;
+    ContaCaixas conta;
+    caixa->clearFocus();
+    if (conta.mostradas == 0) return true;
+    // Refused: the user stays on the box with what it now holds.
+    caixa->setFocus();
     return false;
 }
 
@@ -53,7 +95,9 @@ void AlteracoesPendentes::descarta()
 
 bool AlteracoesPendentes::podeFechar()
 {
-    if (!pendentes() || m_perguntando) return true;
+    if (m_perguntando) return true;
+    if (!confirmaEdicao()) return false;
+    if (!pendentes()) return true;
     QScopedValueRollback guarda(m_perguntando, true);
     const QString titulo = m_janela ? m_janela->windowTitle() : QString();
     switch (MsgBox(QStringLiteral("Há alterações que não foram gravadas.\nDeseja gravar as "

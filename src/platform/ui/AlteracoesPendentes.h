@@ -18,6 +18,10 @@ class QWidget;
 // Cancelar keeps the window open. A dialog calls podeFechar() from its reject().
 // Grids count too: a row typed and not yet written is an edit pending, and so
 // is a cell typed into a grid whose rows the window keeps until its save.
+// Whatever way the window is closed, what is still in an editor (a grid's open
+// cell, the box with the focus) is first taken through its own checks, as a
+// click on "&Fechar" takes it; a check that refuses it keeps the window open
+// with its notice.
 class AlteracoesPendentes : public QObject
 {
 public:
@@ -32,6 +36,8 @@ public:
     bool pendentes() const;
     // Asks when edits are pending; answers whether the window may close.
     bool podeFechar();
+    // Takes what the open editors hold; false when a check refused it.
+    bool confirmaEdicao();
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;

@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMetaMethod>
 #include <QMouseEvent>
@@ -856,6 +857,7 @@ bool Grade::editaCelula(int linhaModelo, int colunaModelo, const QVariant& valor
         }
     }
     if (cancelar) {
+        m_editorRecusado = true;
         if (!m_celulaEscrita) {
             // The row goes back to what it was before this edit.
             if (!estavaNaLinha) {
@@ -917,6 +919,22 @@ void Grade::fechaEditor(bool grava)
 bool Grade::emEdicao() const
 {
     return m_modelo->emEdicao();
+}
+
+bool Grade::editorDigitado() const
+{
+    for (QWidget* editor : {m_delegado->editorAberto(),
+                            m_congelada ? m_congelada->delegado->editorAberto() : nullptr})
+        if (auto* caixa = qobject_cast<QLineEdit*>(editor); caixa && caixa->isModified())
+            return true;
+    return false;
+}
+
+bool Grade::confirmaEditor()
+{
+    QScopedValueRollback recusado(m_editorRecusado, false);
+    fechaEditor(true);
+    return !m_editorRecusado;
 }
 
 bool Grade::confirmaLinha()

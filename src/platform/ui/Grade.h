@@ -208,6 +208,12 @@ public:
 
     // --- Row operations ---
     bool emEdicao() const; // the current row has changes not yet written
+    // A cell editor is open with a text typed into it, not yet taken by the cell.
+    bool editorDigitado() const;
+    // Takes what the open cell editor holds into its cell, through the cell's own
+    // checks, as leaving the cell does. False when a check refused it: the cell
+    // holds what the refusal gives it and its notice comes as the grid's others do.
+    bool confirmaEditor();
     // Writes the row in edit. Answers true when nothing was pending or the write
     // went through; false when it was refused or failed (the row stays in edit).
     bool atualiza();
@@ -318,6 +324,9 @@ private:
     bool m_voltando = false;
     bool m_confirmando = false;
     bool m_celulaEscrita = false;
+    // The commit of the editor now closing was refused (a text that is no value
+    // of the column's kind, or the owner's check of the cell).
+    bool m_editorRecusado = false;
     // A press whose move was refused: the drag that follows it moves nothing.
     bool m_cliqueRecusado = false;
     int m_quantidadeLendo = -1;

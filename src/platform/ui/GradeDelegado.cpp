@@ -116,6 +116,7 @@ void GradeDelegado::setModelData(QWidget* editor, QAbstractItemModel* modelo,
         const TipoValor tipo = m_grade->modelo()->colunas().at(indice.column()).tipo;
         const auto lido = LeTexto(tipo, caixa->text());
         if (!lido) {
+            m_grade->m_editorRecusado = true;
             // Said once the editor has gone, so that the box does not take its focus.
             const QString texto = textoRecusado(tipo);
             QMetaObject::invokeMethod(

@@ -1,0 +1,357 @@
+// A value still in a cell's editor (or in the box being typed) when an annex
+// window closes is never dropped unseen. Every window of the entry menu of a
+// municipal body and of the state government with an amount to type: the amount
+// is typed and left in its editor, and the window is closed by its close box,
+// by Ctrl+F4, by close() or with the main window. The question comes as for
+// "&Fechar": Cancelar keeps the window with the value typed, Não leaves the
+// stored value as it was, Sim stores the one typed.
+#include "MenuTeste.h"
+#include "annexes/frames/ui/MatrizValores.h"
+#include "platform/Valores.h"
+#include "platform/ui/Janelas.h"
+#include "shell/Estado.h"
+#include "shell/TabelaAnexos.h"
+#include "support/Executor.h"
+#include "support/JanelaTeste.h"
+#include "support/MensagensGravadas.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
+#include <QTest>
+#include <memory>
+
+using namespace TabelaAnexos;
+
+namespace {
+
+const QString PerguntaAoFechar =
+    QStringLiteral("Há alterações que não foram gravadas.\nDeseja gravar as alterações antes de "
+                   "fechar?");
+const QString Gravados = QStringLiteral("Valores gravados com sucesso!");
+const QString PerguntaSair = QStringLiteral("Deseja realmente sair do programa?");
+
+enum class Fechamento { CaixaFechar, CtrlF4, Close, Principal };
+
+// Where the amount is typed, found again in the window opened anew by its place
+// among the window's grids (or amount boxes).
+struct Alvo
+{
+    int ordem = -1;
+    int linha = 0;
+    int coluna = 0;
+    bool caixa = false;
+};
+
+QList<QLineEdit*> caixasDeValor(QWidget& j)
+{
+    QList<QLineEdit*> caixas;
+    for (MatrizValores* m : j.findChildren<MatrizValores*>())
+        for (QLineEdit* e : m->findChildren<QLineEdit*>())
+            if (e->isVisible() && e->isEnabled() && !e->isReadOnly()) caixas << e;
+    return caixas;
+}
+
+bool podeDigitar(Grade& g, int l, int c)
+{
+    const ColunaGrade col = g.coluna(c);
+    return col.tipo == TipoValor::Valor && col.visivel && g.editavel(c) && !g.bloqueada(l, c) &&
+           !g.linhaBloqueada(l) && !g.isColumnHidden(c - 1);
+}
+
+QLineEdit* editorDe(Grade& g)
+{
+    for (QLineEdit* e : g.findChildren<QLineEdit*>())
+        if (e->isVisible()) return e;
+    return nullptr;
+}
+
+// The first stored amount cell of a shown grid that opens an editor, or else the
+// first amount box.
+std::optional<Alvo> procuraAlvo(QWidget& j)
+{
+    const QList<Grade*> grades = j.findChildren<Grade*>();
+    for (int i = 0; i < grades.size(); ++i) {
+        Grade& g = *grades[i];
+        if (!g.isVisible() || !g.isEnabled()) continue;
+        for (int l = 1; l <= qMin(g.quantidadeLinhas(), 40); ++l)
+            for (int c = 1; c <= g.quantidadeColunas(); ++c) {
+                if (!podeDigitar(g, l, c)) continue;
+                g.setCurrentIndex(JanelaTeste::indice(g, l, c));
+                if (g.linhaAtual() != l) continue;
+                QTest::keyClick(&g, Qt::Key_F2);
+                QLineEdit* editor = editorDe(g);
+                if (!editor) continue;
+                QTest::keyClick(editor, Qt::Key_Escape);
+                return Alvo{i, l, c, false};
+            }
+    }
+    if (!caixasDeValor(j).isEmpty()) return Alvo{0, 0, 0, true};
+    return std::nullopt;
+}
+
+// What the place shows, as an amount.
+QString leAlvo(QWidget& j, const Alvo& a)
+{
+    if (a.caixa) {
+        const QList<QLineEdit*> caixas = caixasDeValor(j);
+        return caixas.size() > a.ordem
+                   ? FormataValorDigitado(caixas[a.ordem]->text()).value_or(caixas[a.ordem]->text())
+                   : QStringLiteral("(sem caixa)");
+    }
+    const QList<Grade*> grades = j.findChildren<Grade*>();
+    return grades.size() > a.ordem ? grades[a.ordem]->texto(a.linha, a.coluna)
+                                   : QStringLiteral("(sem grade)");
+}
+
+// Types the amount and leaves it in the editor (no Enter, no Tab); answers the
+// widget that holds it.
+QWidget* digitaSemConfirmar(QWidget& j, const Alvo& a, const QString& texto)
+{
+    QLineEdit* editor = nullptr;
+    if (a.caixa) {
+        editor = caixasDeValor(j).value(a.ordem);
+        if (!editor) return nullptr;
+        editor->setFocus();
+    } else {
+        Grade* g = j.findChildren<Grade*>().value(a.ordem);
+        if (!g) return nullptr;
+        g->setFocus();
+        g->setCurrentIndex(JanelaTeste::indice(*g, a.linha, a.coluna));
+        QTest::keyClick(g, Qt::Key_F2);
+        editor = editorDe(*g);
+        if (!editor) return nullptr;
+    }
+    editor->selectAll();
+    QTest::keyClicks(editor, texto);
+    return editor;
+}
+
+// A press on the close button of the window's title bar.
+void clicaFechar(QMdiSubWindow& s)
+{
+    QStyleOptionTitleBar op;
+    op.initFrom(&s);
+    op.subControls = QStyle::SC_All;
+    op.titleBarFlags = s.windowFlags();
+    op.titleBarState = int(s.windowState());
+    op.text = s.windowTitle();
+    const int borda = s.style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, &s);
+    op.rect = QRect(borda, borda, s.width() - 2 * borda,
+                    s.style()->pixelMetric(QStyle::PM_TitleBarHeight, &op, &s));
+    const QRect botao =
+        s.style()->subControlRect(QStyle::CC_TitleBar, &op, QStyle::SC_TitleBarCloseButton, &s);
+    // The frame takes the press on the button the pointer is over.
+    // (a move to where the pointer already is would be no move).
+    QTest::mouseMove(&s, s.rect().center());
+    QTest::mouseMove(&s, botao.center());
+    QTest::mouseClick(&s, Qt::LeftButton, {}, botao.center());
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Fechamento)
+
+class TstEditorAberto : public QObject
+{
+    Q_OBJECT
+    ProgramaTeste* m_p = nullptr;
+    Sessao m_sessao;
+    std::unique_ptr<MensagensGravadas> m_caixas;
+    std::unique_ptr<frmMenu> m_menu;
+    QStringList m_modais;
+
+    // The main window anew and the item's window opened from it, in its normal size.
+    QWidget* abre(const QString& orgao, const QString& matriz, int indice)
+    {
+        m_menu = std::make_unique<frmMenu>();
+        MostraMenuDoBimestre(m_sessao, *m_menu, orgao);
+        QApplication::setActiveWindow(m_menu.get());
+        m_menu->escolhe(matriz, indice);
+        QCoreApplication::processEvents();
+        QMdiSubWindow* s = m_menu->findChild<QMdiArea*>()->activeSubWindow();
+        if (!s) return nullptr;
+        s->showNormal();
+        return s->widget();
+    }
+
+    // Closes the window the way of the case, answering its question; answers
+    // whether the question came.
+    bool fecha(QWidget& j, QWidget* editor, Fechamento modo, Resposta r)
+    {
+        m_caixas->limpa();
+        if (modo == Fechamento::Principal) m_caixas->responde(Resposta::Sim);
+        m_caixas->responde(r);
+        auto* s = qobject_cast<QMdiSubWindow*>(j.parentWidget());
+        switch (modo) {
+        case Fechamento::CaixaFechar:
+            clicaFechar(*s);
+            break;
+        case Fechamento::CtrlF4:
+            QTest::keyClick(editor ? editor : &j, Qt::Key_F4, Qt::ControlModifier);
+            break;
+        case Fechamento::Close:
+            j.close();
+            break;
+        case Fechamento::Principal:
+            m_menu->close();
+            // What the windows left queued runs on the program's databases.
+            depoisDaSaida();
+            break;
+        }
+        QCoreApplication::processEvents();
+        QStringList esperadas{PerguntaAoFechar};
+        if (modo == Fechamento::Principal) esperadas.prepend(PerguntaSair);
+        return m_caixas->textos().mid(0, esperadas.size()) == esperadas;
+    }
+
+    // The main window gone with the program's end: the run's databases back.
+    void depoisDaSaida()
+    {
+        if (Estado().BancoOrgao.aberto()) return;
+        m_p->abreBancoData();
+        Estado().BancoOrgao = Banco::abre(CaminhoBancoOrgao());
+        const Sessao anterior = m_sessao;
+        m_sessao = SessaoAtual();
+        m_sessao.usuario = anterior.usuario;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_p = ProgramaComJanelas();
+        m_sessao = SessaoAtual();
+        // The registers Annexes 13 and 14 ask for before their windows open.
+        m_sessao.banco.executa(
+            QStringLiteral("INSERT INTO Pessoa (idPessoa, Nome, idTipoDocumentoIdentificador) "
+                           "VALUES (1, 'A', 0)"));
+        m_sessao.banco.executa(QStringLiteral(
+            "INSERT INTO tabAnexo26ContaBancaria (bimestre_referencia) VALUES ('201602')"));
+    }
+    void cleanupTestCase()
+    {
+        m_menu.reset();
+        delete m_p;
+    }
+    void init()
+    {
+        m_caixas = std::make_unique<MensagensGravadas>();
+        // The program's end offers no backup here.
+        Janelas::InstalaExibidorModal([this](QDialog& d) {
+            m_modais << d.objectName();
+            return int(QDialog::Rejected);
+        });
+    }
+    void cleanup()
+    {
+        // Whatever the case left open goes without a word.
+        if (m_menu) {
+            for (QMdiSubWindow* s : m_menu->findChild<QMdiArea*>()->subWindowList()) {
+                m_caixas->responde(Resposta::Nao);
+                s->close();
+            }
+        }
+        m_menu.reset();
+        depoisDaSaida();
+        m_caixas.reset();
+        Janelas::InstalaExibidorModal({});
+        m_sessao.usuario.clear();
+        FixaSessao(m_sessao);
+    }
+
+    void fechaComEditorAberto_data()
+    {
+        QTest::addColumn<QString>("orgao");
+        QTest::addColumn<QString>("matriz");
+        QTest::addColumn<int>("indice");
+        QTest::addColumn<Fechamento>("modo");
+        const QList<QPair<const char*, Fechamento>> modos{
+            {"caixa de fechar", Fechamento::CaixaFechar},
+            {"Ctrl+F4", Fechamento::CtrlF4},
+            {"close()", Fechamento::Close},
+            {"janela principal", Fechamento::Principal}};
+        for (const char* orgao : {"P001", "G001"})
+            for (const Item& i : Itens())
+                if (i.menu == Menu::Entrada && i.acao == Acao::Janela)
+                    for (const auto& [nome, modo] : modos)
+                        QTest::addRow("%s %s %s, %s", orgao, qPrintable(i.nome()),
+                                      qPrintable(i.alvo), nome)
+                            << QString::fromLatin1(orgao) << i.matriz << i.indice << modo;
+    }
+    void fechaComEditorAberto()
+    {
+        QFETCH(QString, orgao);
+        QFETCH(QString, matriz);
+        QFETCH(int, indice);
+        QFETCH(Fechamento, modo);
+        QPointer<QWidget> j = abre(orgao, matriz, indice);
+        if (!j) QSKIP(qPrintable(QStringLiteral("no window: ") + m_caixas->textos().join(u'|')));
+        const std::optional<Alvo> alvo = procuraAlvo(*j);
+        if (!alvo) QSKIP("no amount to type in this body's window");
+        const QString antes = leAlvo(*j, *alvo);
+        const QString digitado =
+            antes == QStringLiteral("80,00") ? QStringLiteral("81") : QStringLiteral("80");
+        const QString esperado = digitado + QStringLiteral(",00");
+        // A window that stores each amount as its cell is left (Annex 03) stores it
+        // as the editor is taken, before the question: Não keeps what it stored.
+        const bool naCelula = j->objectName() == QStringLiteral("frmAnexo03");
+        const QString digitadoNao = naCelula ? QStringLiteral("79") : digitado;
+        const QString depoisDoNao = naCelula ? QStringLiteral("79,00") : antes;
+
+        // Cancelar: the window stays, with what was typed.
+        QWidget* editor = digitaSemConfirmar(*j, *alvo, digitado);
+        QVERIFY(editor);
+        if (!fecha(*j, editor, modo, Resposta::Cancelar) && m_caixas->textos().contains(Gravados)) {
+            // A window whose closing saves (a statement gathered from the others,
+            // read from them afresh as it opens) saves without asking.
+            QVERIFY(!j || !j->isVisible());
+            return;
+        }
+        QVERIFY2(m_caixas->textos().contains(PerguntaAoFechar),
+                 qPrintable(m_caixas->textos().join(u'|')));
+        QVERIFY(j && j->isVisible());
+        QCOMPARE(leAlvo(*j, *alvo), esperado);
+        QVERIFY(fecha(*j, nullptr, Fechamento::Close, Resposta::Nao));
+        QVERIFY(!j || !j->isVisible());
+
+        m_menu.reset();
+        depoisDaSaida();
+
+        // Não: the stored value stays as it was.
+        j = abre(orgao, matriz, indice);
+        QVERIFY(j);
+        QCOMPARE(leAlvo(*j, *alvo), naCelula ? esperado : antes);
+        editor = digitaSemConfirmar(*j, *alvo, digitadoNao);
+        QVERIFY(editor);
+        QVERIFY2(fecha(*j, editor, modo, Resposta::Nao), qPrintable(m_caixas->textos().join(u'|')));
+        QVERIFY(!j || !j->isVisible());
+        m_menu.reset();
+        depoisDaSaida();
+
+        // Sim: the value typed is stored.
+        j = abre(orgao, matriz, indice);
+        QVERIFY(j);
+        QCOMPARE(leAlvo(*j, *alvo), depoisDoNao);
+        editor = digitaSemConfirmar(*j, *alvo, digitado);
+        QVERIFY(editor);
+        QVERIFY2(fecha(*j, editor, modo, Resposta::Sim), qPrintable(m_caixas->textos().join(u'|')));
+        if (j && j->isVisible() &&
+            m_caixas->textos().size() > (modo == Fechamento::Principal ? 2 : 1))
+            // The window's save wants more than this one amount: refused with its
+            // notice, it stays open with what was typed, as a failed save does.
+            QSKIP(qPrintable(QStringLiteral("the save refused: ") + m_caixas->textos().last()));
+        QVERIFY2(!j || !j->isVisible(), qPrintable(m_caixas->textos().join(u'|')));
+        m_menu.reset();
+        depoisDaSaida();
+        j = abre(orgao, matriz, indice);
+        QVERIFY(j);
+        QCOMPARE(leAlvo(*j, *alvo), esperado);
+    }
+};
+
+VADU_TESTE_JANELAS(TstEditorAberto)
+#include "tst_editoraberto.moc"
