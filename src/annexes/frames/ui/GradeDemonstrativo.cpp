@@ -1,5 +1,6 @@
 #include "GradeDemonstrativo.h"
 
+#include "platform/Mensagens.h"
 #include "platform/ui/Formulario.h"
 
 #include <QHeaderView>
@@ -61,6 +62,23 @@ GradeDemonstrativo::GradeDemonstrativo(ValoresLinhas* valores, QWidget* pai)
                 if (!digitada && !m_linhaCinza) f.celulas.insert(primeiro() + k, EstiloCinza);
             }
     });
+    connect(this, &Grade::antesAtualizarCelula, this,
+            [this](int coluna, const QVariant&, bool& cancelar) {
+                const int l = linhaAtual();
+                if (coluna < primeiro() || coluna - primeiro() >= m_colunas.size() || l < 1 ||
+                    l > m_linhas.size() || !aceita(l, coluna))
+                    return;
+                bool recusa = false;
+                Q_EMIT antesDeGuardar(m_linhas.at(l - 1).campo,
+                                      m_colunas.at(coluna - primeiro()).indice,
+                                      valor(coluna).value<Moeda>(), recusa);
+                if (!recusa) return;
+                cancelar = true;
+                // Said once the editor has gone, as the grid says its other refusals.
+                QMetaObject::invokeMethod(
+                    this, [] { MostraMensagem(QStringLiteral("Valor Inválido.")); },
+                    Qt::QueuedConnection);
+            });
     // The typed amount is taken as soon as the cell is left, not only when the
     // row is written, so that the totals follow the typing.
     connect(this, &Grade::aposEdicao, this, [this](int coluna) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "annexes/frames/Demonstrativo.h"
+#include "platform/Banco.h" // Moeda as a signal's argument
 #include "platform/ui/Grade.h"
 
 #include <QHash>
@@ -80,6 +81,10 @@ Q_SIGNALS:
     // A typed value reached the values: indice is the value's index, -1 when a
     // whole row was written.
     void alterado(int indice);
+    // A typed amount is about to reach the values: the window refuses it (recusa)
+    // when its totals could not take it. The cell then keeps what it held and
+    // says "Valor Inválido.".
+    void antesDeGuardar(int campo, int indice, Moeda valor, bool& recusa);
 
 protected:
     void keyPressEvent(QKeyEvent* evento) override;

@@ -115,6 +115,8 @@ MatrizValores* JanelaCaixas::monta(const Tela& tela, const QList<Item>& itens,
                 digitada || (!nomes[c].isEmpty() && tipos.value(c, tipos.last()) == Tipo::Digitada);
         m->adicionaLinha(i.campo, legenda, nomes, tipos, i.negrito.value_or(!digitada), i.recuada);
     }
+    connect(m, &MatrizValores::confere, this,
+            [this](bool& recusa) { recusa = !SomaNoLimite([this] { totaliza(); }); });
     connect(m, &MatrizValores::alterado, this, [this] { totaliza(); });
     connect(m, &MatrizValores::digitado, this, &JanelaCaixas::marcaAlterado);
     m_matrizes << m;

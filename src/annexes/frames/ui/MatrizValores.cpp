@@ -111,6 +111,14 @@ void MatrizValores::adicionaLinha(int campo, const QString& legenda, const QStri
                     }
                     const bool recusado = VirgulasDemais(texto);
                     e->setText(recusado ? Zero : FormataValor(m_normaliza(texto)));
+                    bool soma = false;
+                    Q_EMIT confere(soma);
+                    if (soma) {
+                        e->setText(m_aceitos.value(e, Zero));
+                        Q_EMIT alterado();
+                        MostraMensagem(QStringLiteral("Valor Inválido."));
+                        return;
+                    }
                     m_aceitos.insert(e, e->text());
                     Q_EMIT alterado();
                     if (recusado) MostraMensagem(QStringLiteral("Valor Inválido."));

@@ -57,6 +57,10 @@ public:
     void mostraValores(const ValoresLinhas& valores);
 
 Q_SIGNALS:
+    // A typed box takes its new amount: the window refuses it (recusa) when its
+    // totals could not take it; the box then gives back what it held and says
+    // "Valor Inválido.".
+    void confere(bool& recusa);
     void alterado();
     // The user typed in a box (what the window writes is no typing).
     void digitado();
