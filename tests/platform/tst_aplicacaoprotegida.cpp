@@ -16,8 +16,9 @@
 
 namespace {
 
-const QString Esperado = QStringLiteral("Erro ao tratar a ação pedida em Janela de Teste (cmdFalha).\r"
-                                        "Origem.: Teste\rNúmero.: 5\rDescrição.: Falhou de propósito.");
+const QString Esperado =
+    QStringLiteral("Erro ao tratar a ação pedida em Janela de Teste (cmdFalha).\r"
+                   "Origem.: Teste\rNúmero.: 5\rDescrição.: Falhou de propósito.");
 
 // An object whose own events end the program, as the start-up's routines may.
 class Encerra : public QObject
@@ -51,8 +52,9 @@ private Q_SLOTS:
         l->addWidget(falha);
         l->addWidget(outro);
         int cliques = 0;
-        connect(falha, &QPushButton::clicked, &janela,
-                [] { throw Erro(QStringLiteral("Teste"), 5, QStringLiteral("Falhou de propósito.")); });
+        connect(falha, &QPushButton::clicked, &janela, [] {
+            throw Erro(QStringLiteral("Teste"), 5, QStringLiteral("Falhou de propósito."));
+        });
         connect(outro, &QPushButton::clicked, &janela, [&cliques] { ++cliques; });
         janela.show();
         QTest::keyClicks(digitado, QStringLiteral("pendente"));

@@ -216,20 +216,20 @@ private Q_SLOTS:
                             << "201601";
         QTest::newRow("06") << abre<frmAnexo06>() << Alvo{Alvo::Grade, "grid"} << "P001"
                             << "201603";
-        QTest::newRow("11") << abre<frmAnexo11_mun>() << Alvo{Alvo::Grade, "GridRecEduca"}
-                            << "P001"
+        QTest::newRow("11") << abre<frmAnexo11_mun>() << Alvo{Alvo::Grade, "GridRecEduca"} << "P001"
                             << "201601";
         QTest::newRow("12") << abre<frmAnexo12>() << Alvo{Alvo::Grade, "GridRecSaude"} << "P001"
                             << "201603";
-        QTest::newRow("15") << abre<frmAnexo15>() << Alvo{Alvo::Grade, "GridDespesaPessoal"} << "P001"
-                            << "201604";
-        QTest::newRow("16") << abre<frmAnexo16>(false) << Alvo{Alvo::Grade, "GridDivida"}
+        QTest::newRow("15") << abre<frmAnexo15>() << Alvo{Alvo::Grade, "GridDespesaPessoal"}
                             << "P001"
+                            << "201604";
+        QTest::newRow("16") << abre<frmAnexo16>(false) << Alvo{Alvo::Grade, "GridDivida"} << "P001"
                             << "201604";
         QTest::newRow("05") << abre<frmAnexo05>() << Alvo{Alvo::Caixas} << "P001"
                             << "201603";
         QTest::newRow("08") << abre<frmAnexo08>()
-                            << Alvo{.tipo = Alvo::Caixas, .caixaA = "txt1a", .caixaB = "txt3a"} << "P001"
+                            << Alvo{.tipo = Alvo::Caixas, .caixaA = "txt1a", .caixaB = "txt3a"}
+                            << "P001"
                             << "201603";
         QTest::newRow("10") << abre<frmAnexo10>() << Alvo{Alvo::Caixas} << "P001"
                             << "201603";
@@ -264,8 +264,7 @@ private Q_SLOTS:
         QCOMPARE(textos(), QStringList{Recusa});
         QVERIFY(j->isVisible());
         m_caixas->limpa();
-        QTest::mouseClick(j->findChild<QPushButton*>(QStringLiteral("cmdGravar")),
-                          Qt::LeftButton);
+        QTest::mouseClick(j->findChild<QPushButton*>(QStringLiteral("cmdGravar")), Qt::LeftButton);
         QVERIFY(j->isVisible());
         const QStringList mostrado = Mostrado(*j);
         for (const QString& t : textos())
