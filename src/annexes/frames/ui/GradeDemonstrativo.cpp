@@ -62,23 +62,6 @@ GradeDemonstrativo::GradeDemonstrativo(ValoresLinhas* valores, QWidget* pai)
                 if (!digitada && !m_linhaCinza) f.celulas.insert(primeiro() + k, EstiloCinza);
             }
     });
-    connect(this, &Grade::antesAtualizarCelula, this,
-            [this](int coluna, const QVariant&, bool& cancelar) {
-                const int l = linhaAtual();
-                if (coluna < primeiro() || coluna - primeiro() >= m_colunas.size() || l < 1 ||
-                    l > m_linhas.size() || !aceita(l, coluna))
-                    return;
-                bool recusa = false;
-                Q_EMIT antesDeGuardar(m_linhas.at(l - 1).campo,
-                                      m_colunas.at(coluna - primeiro()).indice,
-                                      valor(coluna).value<Moeda>(), recusa);
-                if (!recusa) return;
-                cancelar = true;
-                // Said once the editor has gone, as the grid says its other refusals.
-                QMetaObject::invokeMethod(
-                    this, [] { MostraMensagem(QStringLiteral("Valor Inválido.")); },
-                    Qt::QueuedConnection);
-            });
     // The typed amount is taken as soon as the cell is left, not only when the
     // row is written, so that the totals follow the typing.
     connect(this, &Grade::aposEdicao, this, [this](int coluna) {
@@ -86,10 +69,15 @@ GradeDemonstrativo::GradeDemonstrativo(ValoresLinhas* valores, QWidget* pai)
             return;
         // An emptied amount is zero, on the screen too.
         if (valor(coluna).isNull()) defineValor(coluna, QVariant::fromValue(Moeda()));
+        const int k = coluna - primeiro();
+        m_desfazer = {
+            linhaAtual(), coluna,
+            ValorLinha(*m_valores, m_linhas.value(linhaAtual() - 1).campo, m_colunas.at(k).indice)};
         guardaCelula(linhaAtual(), coluna, valor(coluna));
         Q_EMIT alterado(m_colunas.at(coluna - primeiro()).indice);
     });
     connect(this, &Grade::atualizacao, this, [this](int l, const BufferLinha& b, bool&) {
+        m_desfazer = {};
         for (int k = 0; k < m_colunas.size(); ++k)
             guardaCelula(l, primeiro() + k, b.valor(primeiro() + k));
         Q_EMIT alterado(-1);
@@ -107,6 +95,17 @@ void GradeDemonstrativo::guardaCelula(int linha, int coluna, const QVariant& val
     if (v.size() <= indice) v.resize(indice + 1);
     // A cell left empty holds zero.
     v[indice] = valor.value<Moeda>();
+}
+
+void GradeDemonstrativo::desfazUltima()
+{
+    const Desfazer d = std::exchange(m_desfazer, {});
+    if (d.linha < 1) return;
+    guardaCelula(d.linha, d.coluna, QVariant::fromValue(d.valor));
+    if (linhaAtual() == d.linha) defineValor(d.coluna, QVariant::fromValue(d.valor));
+    // Said once the editor has gone, as the grid says its other refusals.
+    QMetaObject::invokeMethod(
+        this, [] { MostraMensagem(QStringLiteral("Valor Inválido.")); }, Qt::QueuedConnection);
 }
 
 bool GradeDemonstrativo::aceita(int linha, int coluna) const

@@ -16,13 +16,9 @@ JanelaDemonstrativo::JanelaDemonstrativo(const Definicao& definicao, const Tela&
     m_abas = new QTabWidget(this);
     m_abas->setObjectName(tela.nomeAbas);
     for (const GradeTela& t : tela.grades) {
-        const int conjunto = qBound(0, t.valores, int(m_valores.size()) - 1);
-        auto* g = new GradeDemonstrativo(&m_valores[conjunto], m_abas);
+        auto* g = new GradeDemonstrativo(
+            &m_valores[qBound(0, t.valores, int(m_valores.size()) - 1)], m_abas);
         g->setObjectName(t.nome);
-        connect(g, &GradeDemonstrativo::antesDeGuardar, this,
-                [this, conjunto](int campo, int indice, Moeda valor, bool& recusa) {
-                    recusa = !aceitaValor(conjunto, campo, indice, valor);
-                });
         m_grades << g;
     }
     if (tela.formataGrades) FormataGridsForm(*this);
@@ -35,7 +31,12 @@ JanelaDemonstrativo::JanelaDemonstrativo(const Definicao& definicao, const Tela&
                          {.titulo = t.descricao, .largura = t.larguraDescricao}, t.colunas,
                          t.campoFinal);
         if (t.alturaTitulos > 0) g->defineAlturaTitulos(t.alturaTitulos);
-        connect(g, &GradeDemonstrativo::alterado, this, &JanelaDemonstrativo::aposDigitar);
+        connect(g, &GradeDemonstrativo::alterado, this, [this, g](int indice) {
+            if (SomaNoLimite([&] { aposDigitar(indice); })) return;
+            // A total beyond the currency's range: the amount that caused it is refused.
+            g->desfazUltima();
+            aposDigitar(indice);
+        });
         observa(g, t.guardaNaJanela);
     }
     for (const Aba& a : tela.abas) {
@@ -79,24 +80,6 @@ void JanelaDemonstrativo::digitacaoPorCelula(int i, bool linhaCinza)
 void JanelaDemonstrativo::aposDigitar(int)
 {
     somavalor();
-}
-
-bool JanelaDemonstrativo::aceitaValor(int conjunto, int campo, int indice, Moeda valor)
-{
-    // Copied set by set: the grids hold the sets' addresses, which a copy of the
-    // list as a whole would move on the next write.
-    QList<ValoresLinhas> antes;
-    for (const ValoresLinhas& c : std::as_const(m_valores))
-        antes << c;
-    QVector<Moeda>& v = m_valores[conjunto][campo];
-    if (v.size() <= indice) v.resize(indice + 1);
-    v[indice] = valor;
-    const bool aceito = SomaNoLimite([this] { totaliza(); });
-    for (int i = 0; i < antes.size(); ++i)
-        m_valores[i] = antes[i];
-    // What the refused totals left half done (a result's words) is made again.
-    if (!aceito) totaliza();
-    return aceito;
 }
 
 void JanelaDemonstrativo::somavalor()

@@ -88,10 +88,6 @@ protected:
     QTabWidget* abas() const { return m_abas; }
 
 private:
-    // Whether the totals take an amount typed into a value set: a total beyond the
-    // currency's range refuses it, and the values stay as they were.
-    bool aceitaValor(int conjunto, int campo, int indice, Moeda valor);
-
     QList<ValoresLinhas> m_valores;
     QList<GradeDemonstrativo*> m_grades;
     QList<QVBoxLayout*> m_paginas;

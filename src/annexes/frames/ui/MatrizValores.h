@@ -55,12 +55,11 @@ public:
     // The amounts shown, and showing them; a line or column without a control is left out.
     void leValores(ValoresLinhas& valores) const;
     void mostraValores(const ValoresLinhas& valores);
+    // The box last typed gives back what it held (the window's totals could not
+    // take its amount) and says "Valor Inválido.".
+    void desfazUltima();
 
 Q_SIGNALS:
-    // A typed box takes its new amount: the window refuses it (recusa) when its
-    // totals could not take it; the box then gives back what it held and says
-    // "Valor Inválido.".
-    void confere(bool& recusa);
     void alterado();
     // The user typed in a box (what the window writes is no typing).
     void digitado();
@@ -76,4 +75,5 @@ private:
     QHash<QPair<int, int>, QWidget*> m_controles;
     // What each typed box last held that it accepted: a refused text gives it back.
     QHash<QLineEdit*, QString> m_aceitos;
+    QPair<QLineEdit*, QString> m_ultima{nullptr, {}}; // the box last taken, and what it held
 };
