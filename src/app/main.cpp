@@ -1,9 +1,9 @@
 #include "app/Inicio.h"
 
-#include <QApplication>
+#include "platform/ui/AplicacaoProtegida.h"
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    AplicacaoProtegida app(argc, argv);
     return ExecutaPrograma(app);
 }

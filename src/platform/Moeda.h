@@ -6,6 +6,14 @@
 #include <compare>
 #include <limits>
 
+// A sum or difference of amounts beyond the currency's range. A window refuses the
+// value that caused it; any other error goes on as it was.
+class ErroForaDoLimite : public Erro
+{
+public:
+    using Erro::Erro;
+};
+
 // A currency amount: a signed 64-bit count of ten-thousandths. Never a double.
 class Moeda
 {
@@ -43,7 +51,7 @@ public:
     }
     constexpr bool zero() const { return m_bruto == 0; }
 
-    // Sums and differences beyond the range are refused with Erro (ErroLimite),
+    // Sums and differences beyond the range are refused with ErroForaDoLimite (ErroLimite),
     // never wrapped into another amount.
     constexpr Moeda operator+(Moeda o) const
     {
@@ -70,7 +78,7 @@ public:
 private:
     [[noreturn]] static void foraDoLimite()
     {
-        throw Erro(
+        throw ErroForaDoLimite(
             QStringLiteral("Moeda"), ErroLimite,
             QStringLiteral("A soma dos valores passa do limite de %1.").arg(QLatin1String(Maior)));
     }

@@ -10,6 +10,16 @@ std::optional<Moeda> LeValorDigitado(const QString& texto)
     return LeValorInicial(t);
 }
 
+bool SomaNoLimite(const std::function<void()>& totais)
+{
+    try {
+        totais();
+    } catch (const ErroForaDoLimite&) {
+        return false;
+    }
+    return true;
+}
+
 Moeda ValorDigitado(const QString& texto)
 {
     return LeValorDigitado(texto).value_or(Moeda());
@@ -30,9 +40,19 @@ void AplicaFormulas(const QList<Formula>& formulas, ValoresLinhas& valores, int 
         for (int c = 0; c < colunas; ++c) {
             if (f.coluna >= 0 && c != f.coluna) continue;
             Moeda soma;
-            for (const Termo& t : f.termos) {
-                const Moeda v = ValorLinha(valores, t.campo, t.coluna >= 0 ? t.coluna : c);
-                soma += t.sinal < 0 ? -v : v;
+            try {
+                for (const Termo& t : f.termos) {
+                    const Moeda v = ValorLinha(valores, t.campo, t.coluna >= 0 ? t.coluna : c);
+                    soma += t.sinal < 0 ? -v : v;
+                }
+            } catch (const ErroForaDoLimite& e) {
+                // Said with the line that could not be totalled, so that a save refused
+                // for it tells where to look.
+                throw ErroForaDoLimite(e.origem(), e.numero(),
+                                       QStringLiteral("O total da linha %1 passa do limite dos "
+                                                      "valores (%2).")
+                                           .arg(f.campo)
+                                           .arg(QLatin1String(Moeda::Maior)));
             }
             if (f.semNegativo && soma < Moeda()) soma = Moeda();
             valores[f.campo][c] = soma;

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMap>
 #include <QVector>
+#include <functional>
 #include <optional>
 
 // The amounts of a statement: per line number (Campo), one amount per column.
@@ -21,8 +22,13 @@ void AdicionaSoma(QList<Formula>& formulas, int alvo, const QList<Termo>& termos
 
 // Evaluates the formulas in their order, each over every column (a, b, c ...)
 // before the next, so that a later line sees the earlier results. Missing
-// lines are created at zero, with the given number of columns.
+// lines are created at zero, with the given number of columns. A total beyond the
+// currency's range throws ErroForaDoLimite naming its line.
 void AplicaFormulas(const QList<Formula>& formulas, ValoresLinhas& valores, int colunas);
+
+// Runs the totals; answers false when a sum of them passed the currency's range
+// (ErroForaDoLimite). Any other error goes on.
+bool SomaNoLimite(const std::function<void()>& totais);
 
 // A typed amount read as the statements read their boxes: points dropped, the
 // comma as the decimal point, the leading number taken; no number is zero.

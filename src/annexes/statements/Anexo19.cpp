@@ -52,8 +52,8 @@ void insere(const Banco& banco, const Bimestre& bim, int tipo, const QString& de
 // the column (and the section, `onde`) it is of; any other error goes on as it was.
 [[noreturn]] void foraDoLimite(const Erro& e, int coluna, const QString& onde)
 {
-    if (e.origem() != QLatin1String("Moeda") || e.numero() != Moeda::ErroLimite) throw;
-    throw Erro(
+    if (!dynamic_cast<const ErroForaDoLimite*>(&e)) throw;
+    throw ErroForaDoLimite(
         QStringLiteral("Anexo 19"), Moeda::ErroLimite,
         QStringLiteral("O total da coluna \"%1\"%2 do Anexo 19 passa do limite dos valores (%3).")
             .arg(t().colunas.at(coluna).titulo, onde, QLatin1String(Moeda::Maior)));

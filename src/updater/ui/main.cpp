@@ -1,16 +1,16 @@
 #include "platform/Mensagens.h"
+#include "platform/ui/AplicacaoProtegida.h"
 #include "platform/ui/MensageiroQt.h"
 #include "shell/Estado.h"
 #include "updater/ui/frmAtualiza.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLocale>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    AplicacaoProtegida app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     app.setApplicationName(QStringLiteral("VADU"));
     static MensageiroQt mensageiro;

@@ -21,6 +21,8 @@
 #include "annexes/registers/ui/frmAnexo25.h"
 #include "annexes/registers/ui/frmAnexo26.h"
 #include "annexes/statements/ui/JanelasMetas.h"
+#include "annexes/statements/ui/frmAnexo09.h"
+#include "annexes/statements/ui/frmAnexo19.h"
 #include "annexes/statements/ui/frmAnexo39.h"
 #include "classification/ui/FrmClassProgramatica.h"
 #include "classification/ui/frmCadInstitucional.h"
@@ -319,6 +321,28 @@ class TesteSaidaLinha : public QObject, CorpoTeste
               "GridAnexo", "tabAnexo39Movimento", "#2", QVariant(),
               QStringLiteral("Informe a Descrição da Despesa Corretamente"),
               QStringLiteral("Informe a Descrição da Despesa Corretamente")}},
+            {"09 previdência",
+             {[] {
+                  Limpa({"tabAnexo09Movimento"});
+                  Executa(QStringLiteral("INSERT INTO tabAnexo09Movimento VALUES ('201603', 1, "
+                                         "2016, 50000, 20000, 30000, 30000)"));
+                  return abre<frmAnexo09>()();
+              },
+              "GridAnexo", "tabAnexo09Movimento", "Exerc", QVariant(),
+              // A new row without its year has no balance computed either.
+              QStringLiteral(" Informe o Exercício;  Informe o Resultado Previdenciário;  Informe "
+                             "o Saldo Financeiro doe Exercício; "),
+              QStringLiteral(" Informe o Exercício; ")}},
+            {"19 disponibilidades",
+             {[] {
+                  Limpa({"tabAnexo19Movimento"});
+                  Executa(QStringLiteral("INSERT INTO tabAnexo19Movimento VALUES (1, '201603', 2, "
+                                         "'LIVRE', 90000, 10000, 10000, 0, 0, 70000, 0, 0, 0)"));
+                  return abre<frmAnexo19>(1)();
+              },
+              "GridNVinc", "tabAnexo19Movimento", "Destina", QVariant(),
+              QStringLiteral("Preencha Todos os Campos."),
+              QStringLiteral("Preencha Todos os Campos.")}},
             {"27 pessoal",
              {[] {
                   Limpa({"tabAnexo27Pessoal"});

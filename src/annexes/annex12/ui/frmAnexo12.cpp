@@ -258,6 +258,9 @@ void frmAnexo12::totaliza()
     Anexo12::Dados d = dados();
     try {
         Anexo12::Totaliza(d, s.codigoOrgao, s.periodo);
+    } catch (const ErroForaDoLimite&) {
+        // The typed amount that caused it is refused by the frame.
+        throw;
     } catch (...) {
         MostraErro(QStringLiteral("Erro ao tentar somar valores. "));
         return;

@@ -1,5 +1,6 @@
 #include "GradeDemonstrativo.h"
 
+#include "platform/Mensagens.h"
 #include "platform/ui/Formulario.h"
 
 #include <QHeaderView>
@@ -68,10 +69,15 @@ GradeDemonstrativo::GradeDemonstrativo(ValoresLinhas* valores, QWidget* pai)
             return;
         // An emptied amount is zero, on the screen too.
         if (valor(coluna).isNull()) defineValor(coluna, QVariant::fromValue(Moeda()));
+        const int k = coluna - primeiro();
+        m_desfazer = {
+            linhaAtual(), coluna,
+            ValorLinha(*m_valores, m_linhas.value(linhaAtual() - 1).campo, m_colunas.at(k).indice)};
         guardaCelula(linhaAtual(), coluna, valor(coluna));
         Q_EMIT alterado(m_colunas.at(coluna - primeiro()).indice);
     });
     connect(this, &Grade::atualizacao, this, [this](int l, const BufferLinha& b, bool&) {
+        m_desfazer = {};
         for (int k = 0; k < m_colunas.size(); ++k)
             guardaCelula(l, primeiro() + k, b.valor(primeiro() + k));
         Q_EMIT alterado(-1);
@@ -89,6 +95,17 @@ void GradeDemonstrativo::guardaCelula(int linha, int coluna, const QVariant& val
     if (v.size() <= indice) v.resize(indice + 1);
     // A cell left empty holds zero.
     v[indice] = valor.value<Moeda>();
+}
+
+void GradeDemonstrativo::desfazUltima()
+{
+    const Desfazer d = std::exchange(m_desfazer, {});
+    if (d.linha < 1) return;
+    guardaCelula(d.linha, d.coluna, QVariant::fromValue(d.valor));
+    if (linhaAtual() == d.linha) defineValor(d.coluna, QVariant::fromValue(d.valor));
+    // Said once the editor has gone, as the grid says its other refusals.
+    QMetaObject::invokeMethod(
+        this, [] { MostraMensagem(QStringLiteral("Valor Inválido.")); }, Qt::QueuedConnection);
 }
 
 bool GradeDemonstrativo::aceita(int linha, int coluna) const

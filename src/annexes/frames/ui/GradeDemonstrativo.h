@@ -71,6 +71,10 @@ public:
     // Shows every line again, the row being typed keeping its typed values (its
     // computed columns show their new values).
     void mostra();
+    // The amount last typed gives way to what its cell held (the window's totals
+    // could not take it): the values and the cell hold it again, and the grid
+    // says "Valor Inválido.".
+    void desfazUltima();
     // The grid column of a value index; 0 when the grid does not show it.
     int colunaDoIndice(int indice) const;
     // The grid row of a line; 0 when the grid does not show it.
@@ -93,6 +97,13 @@ private:
     void ajustaDescricao();
 
     ValoresLinhas* m_valores;
+    // The cell last taken into the values and what it held before.
+    struct Desfazer
+    {
+        int linha = 0;
+        int coluna = 0;
+        Moeda valor;
+    } m_desfazer;
     QList<LinhaDemonstrativo> m_linhas;
     QList<ColunaDemonstrativo> m_colunas;
     QHash<QPair<int, int>, QString> m_textos;

@@ -31,7 +31,12 @@ JanelaDemonstrativo::JanelaDemonstrativo(const Definicao& definicao, const Tela&
                          {.titulo = t.descricao, .largura = t.larguraDescricao}, t.colunas,
                          t.campoFinal);
         if (t.alturaTitulos > 0) g->defineAlturaTitulos(t.alturaTitulos);
-        connect(g, &GradeDemonstrativo::alterado, this, &JanelaDemonstrativo::aposDigitar);
+        connect(g, &GradeDemonstrativo::alterado, this, [this, g](int indice) {
+            if (SomaNoLimite([&] { aposDigitar(indice); })) return;
+            // A total beyond the currency's range: the amount that caused it is refused.
+            g->desfazUltima();
+            aposDigitar(indice);
+        });
         observa(g, t.guardaNaJanela);
     }
     for (const Aba& a : tela.abas) {

@@ -120,6 +120,7 @@ void MatrizValores::adicionaLinha(int campo, const QString& legenda, const QStri
                     }
                     const bool recusado = VirgulasDemais(texto);
                     e->setText(recusado ? Zero : FormataValor(m_normaliza(texto)));
+                    m_ultima = {e, m_aceitos.value(e, Zero)};
                     m_aceitos.insert(e, e->text());
                     Q_EMIT alterado();
                     if (recusado) MostraMensagem(QStringLiteral("Valor Inválido."));
@@ -134,6 +135,15 @@ void MatrizValores::adicionaLinha(int campo, const QString& legenda, const QStri
         m_controles.insert({campo, c}, w);
     }
     ++m_linha;
+}
+
+void MatrizValores::desfazUltima()
+{
+    const auto [e, texto] = std::exchange(m_ultima, {});
+    if (!e) return;
+    e->setText(texto);
+    m_aceitos.insert(e, texto);
+    MostraMensagem(QStringLiteral("Valor Inválido."));
 }
 
 void MatrizValores::adicionaLinhaControles(const QString& legenda, const QList<QWidget*>& controles)

@@ -55,6 +55,9 @@ public:
     // The amounts shown, and showing them; a line or column without a control is left out.
     void leValores(ValoresLinhas& valores) const;
     void mostraValores(const ValoresLinhas& valores);
+    // The box last typed gives back what it held (the window's totals could not
+    // take its amount) and says "Valor Inválido.".
+    void desfazUltima();
 
 Q_SIGNALS:
     void alterado();
@@ -72,4 +75,5 @@ private:
     QHash<QPair<int, int>, QWidget*> m_controles;
     // What each typed box last held that it accepted: a refused text gives it back.
     QHash<QLineEdit*, QString> m_aceitos;
+    QPair<QLineEdit*, QString> m_ultima{nullptr, {}}; // the box last taken, and what it held
 };
