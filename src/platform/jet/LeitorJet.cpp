@@ -64,6 +64,24 @@ bool nomeValido(const QString& nome)
     return valido.match(nome).hasMatch();
 }
 
+// A name the engine could have given a column: 1 to 64 characters of the
+// previous installation's character set (Windows-1252), no control character,
+// not starting with a blank, none of . ! ` [ ]. A definition read out of place
+// gives names of control characters, of other fields' bytes, or of hundreds of
+// them. Such a name that no statement can hold ("11") is left out of the copy.
+bool nomeDoMotor(const QString& nome)
+{
+    static const QStringView alemDoLatin1(u"€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ");
+    static const QStringView proibidos(u".!`[]");
+    if (nome.isEmpty() || nome.size() > 64 || nome.front() == QLatin1Char(' ')) return false;
+    for (const QChar c : nome) {
+        const char16_t u = c.unicode();
+        const bool latin1 = (u >= 0x20 && u < 0x7f) || (u >= 0xa0 && u <= 0xff);
+        if ((!latin1 && !alemDoLatin1.contains(c)) || proibidos.contains(c)) return false;
+    }
+    return true;
+}
+
 struct FechaMdb
 {
     void operator()(MdbHandle* h) const { mdb_close(h); }
@@ -501,10 +519,22 @@ public:
         QStringList definicoes;
         QStringList nomes;
         const unsigned colunasLidas = t->columns ? t->columns->len : 0;
+        unsigned deixadas = 0;
         for (unsigned i = 0; i < std::min(colunasLidas, t->num_cols); ++i) {
             auto* c = static_cast<MdbColumn*>(g_ptr_array_index(t->columns, i));
             const QString nome = QString::fromUtf8(c->name);
-            if (!nomeValido(nome)) continue;
+            if (!nomeDoMotor(nome))
+                throw danificado(m_arquivo,
+                                 QStringLiteral("a coluna %1 da tabela %2 tem um nome que não é "
+                                                "de coluna")
+                                     .arg(i + 1)
+                                     .arg(m_tabela));
+            // A name the engine allows and no statement can hold ("11") is no column
+            // the program reads.
+            if (!nomeValido(nome)) {
+                ++deixadas;
+                continue;
+            }
             Destino d;
             if (!destinoDe(c->col_type, d))
                 throw ErroJet(
@@ -527,12 +557,12 @@ public:
                 QStringLiteral("nenhuma coluna da tabela %1 pôde ser lida").arg(m_tabela));
         // So is one that gives fewer columns than it declares: a name or a length
         // of the definition changed puts the names after it out of place.
-        if (colunas.size() != qsizetype(t->num_cols))
+        if (colunas.size() + deixadas != qsizetype(t->num_cols))
             throw danificado(m_arquivo, QStringLiteral("a tabela %1 tem %2 colunas e %3 puderam "
                                                        "ser lidas")
                                             .arg(m_tabela)
                                             .arg(t->num_cols)
-                                            .arg(colunas.size()));
+                                            .arg(colunas.size() + deixadas));
         destino.executa(QStringLiteral("CREATE TABLE %1 (%2)")
                             .arg(Identificador(m_tabela), definicoes.join(QStringLiteral(", "))));
         mdb_rewind_table(t.get());
