@@ -206,9 +206,14 @@ QString CopiaTemporaria(const QString& arquivo, const QStringList& tabelas)
     // libmdb tells of what it cannot read on its error output, which nobody reads.
     leitor.setStandardErrorFile(QProcess::nullDevice());
     leitor.setStandardInputFile(QProcess::nullDevice());
+    // The reader checks that this process is still its parent once it has set
+    // its signal to die with it.
     QStringList argumentos{QStringLiteral("--memoria=%1").arg(memoria),
-                           QStringLiteral("--tempo=%1").arg(segundos), QStringLiteral("--"),
-                           arquivo, nome};
+                           QStringLiteral("--tempo=%1").arg(segundos),
+                           QStringLiteral("--pai=%1").arg(QCoreApplication::applicationPid()),
+                           QStringLiteral("--"),
+                           arquivo,
+                           nome};
     argumentos << tabelas;
     leitor.start(Programa(), argumentos, QIODevice::ReadOnly);
     const bool terminou = espera(leitor, segundos * 1000);

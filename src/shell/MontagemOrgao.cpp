@@ -3,6 +3,7 @@
 #include "platform/Arquivos.h"
 #include "platform/Banco.h"
 #include "shell/Estado.h"
+#include "shell/TabelasOrgao.h"
 
 #include <QDir>
 #include <QFile>
@@ -70,7 +71,11 @@ Situacao SituacaoDoBanco(const QString& arquivo, QString* detalhe)
         else if (!b.existeTabela(QStringLiteral("tabChave")) ||
                  !b.existeTabela(QStringLiteral("tabControleMovimento")))
             s = Situacao::Incompleto;
-        else if (b.escalar(QStringLiteral("SELECT count(*) FROM tabChave")).toLongLong() == 0)
+        else if (const QStringList faltam = TabelasOrgao::Faltantes(b); !faltam.isEmpty()) {
+            // The settings and a period without the rest: nothing to open or complete.
+            s = Situacao::Incompleto;
+            if (detalhe) *detalhe = TabelasOrgao::Texto(faltam);
+        } else if (b.escalar(QStringLiteral("SELECT count(*) FROM tabChave")).toLongLong() == 0)
             s = Situacao::SemConfiguracao;
         else if (b.escalar(QStringLiteral("SELECT count(*) FROM tabControleMovimento"))
                      .toLongLong() == 0)
@@ -93,7 +98,8 @@ QString TextoSituacao(Situacao s, const QString& detalhe)
     case Situacao::Vazio:
         return QStringLiteral("o banco de dados do órgão está vazio");
     case Situacao::Incompleto:
-        return QStringLiteral("faltam tabelas no banco de dados do órgão");
+        return QStringLiteral("faltam tabelas no banco de dados do órgão") +
+               (detalhe.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(detalhe));
     case Situacao::SemConfiguracao:
         return QStringLiteral("o banco de dados do órgão não tem a configuração do órgão");
     case Situacao::SemPeriodo:

@@ -34,11 +34,12 @@ enum class Situacao {
     Inteiro,         // the scripts' tables, a settings row and a period
     Ausente,         // no file
     Vazio,           // no table at all: the template copy, or a creation undone
-    Incompleto,      // tables, but not the settings or the periods table
+    Incompleto,      // tables, but not all those of every body (TabelasOrgao)
     SemConfiguracao, // no settings row
     SemPeriodo,      // no period
     Ilegivel,        // not a database that opens
 };
+// `detalhe` takes the opening's error (Ilegivel) or the tables lacking (Incompleto).
 Situacao SituacaoDoBanco(const QString& arquivo, QString* detalhe = nullptr);
 // What is wrong, as a sentence's end ("o banco de dados não foi encontrado").
 QString TextoSituacao(Situacao s, const QString& detalhe = {});

@@ -5,6 +5,9 @@
 #include "Esquema.h"
 #include "Estrutura.h"
 #include "Referencias.h"
+#include "provisioning/Versao.h"
+#include "shell/Estado.h"
+#include "shell/TabelasOrgao.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -12,6 +15,18 @@
 using namespace Atualizacao;
 
 namespace {
+
+// Whether a body's stamp is of a version later than this one. A stamp that is no
+// version (empty, or written by hand) is not compared.
+bool posterior(const QString& carimbo)
+{
+    if (carimbo.isEmpty()) return false;
+    try {
+        return VersaoMaisNova(VersaoPrograma(), carimbo);
+    } catch (const Erro&) {
+        return false;
+    }
+}
 
 // A body in use has its settings row and at least one period: a database
 // without them is a lost or damaged body, which no upgrade makes whole.
@@ -36,6 +51,21 @@ void confereOrgao(const Banco& b, const QString& arquivo)
         throw falta(QStringLiteral("não tem a linha de configuração do órgão (tabChave)"));
     if (!temLinha(QStringLiteral("tabControleMovimento")))
         throw falta(QStringLiteral("não tem nenhum bimestre (tabControleMovimento)"));
+    // Only the settings and the periods are a torn body: the upgrade would make
+    // every other table new and empty, and the body would look whole.
+    if (const QStringList faltam = TabelasOrgao::Faltantes(b); !faltam.isEmpty())
+        throw falta(QStringLiteral("não tem todas as tabelas de um órgão (faltam %1)")
+                        .arg(TabelasOrgao::Texto(faltam)));
+    // A later version's body may hold what this one would undo.
+    if (colunaExiste(b, QStringLiteral("RevisaoAtual"), QStringLiteral("tabChave")))
+        for (Consulta c =
+                 b.consulta(QStringLiteral("SELECT DISTINCT trim(RevisaoAtual) FROM main.tabChave "
+                                           "WHERE RevisaoAtual IS NOT NULL"));
+             !c.eof(); c.proximo())
+            if (posterior(c.texto(0)))
+                throw falta(QStringLiteral("foi gravado pela versão %1 do programa, posterior à "
+                                           "%2 deste atualizador")
+                                .arg(c.texto(0), VersaoPrograma()));
 }
 
 } // namespace

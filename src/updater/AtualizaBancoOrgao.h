@@ -21,7 +21,9 @@ struct ResultadoOrgao
 // transaction: on any failure nothing of it stays, and the result names the
 // step. A missing database file is a failure (it is never created here), and
 // so is a body that is no body in use: an empty file, a database without
-// tables, without its settings row or without any period; it is left as it was.
+// tables, without its settings row, without any period or without any other of
+// the tables every body has (TabelasOrgao), and a body stamped by a later
+// version of the program; it is left as it was.
 ResultadoOrgao AtualizaBancoOrgao(const QString& arquivoBanco, const QString& arquivoReferencia,
                                   const QString& pastaPrograma,
                                   const std::function<void()>& eventos = {});

@@ -72,6 +72,44 @@ QString conteudo(const Banco& b)
     return r.join(QLatin1Char('\n'));
 }
 
+quint16 le16(const QByteArray& b, qsizetype i)
+{
+    return quint16(uchar(b.at(i)) | uchar(b.at(i + 1)) << 8);
+}
+
+// Where the two formats keep what a table definition says of itself.
+struct FormatoDefinicao
+{
+    qint64 pagina;
+    int linhas;        // the row count
+    int colunas;       // the column count
+    int indices;       // the count of real indexes
+    int inicio;        // the first column's entry
+    int entradaIndice; // bytes of a real index's entry
+    int entradaColuna; // bytes of a column's entry
+    int tamanhoNome;   // bytes of a name's length
+    int tipo;          // the table's kind: 'N' a user's table, 'S' the engine's
+};
+constexpr FormatoDefinicao DefinicaoJet3{2048, 12, 25, 31, 43, 8, 18, 1, 20};
+constexpr FormatoDefinicao DefinicaoJet4{4096, 16, 45, 51, 63, 12, 25, 2, 40};
+
+// The first page of every table definition: a definition page whose counts are a
+// table's (continuations and pages left over from deleted tables are not).
+QList<qint64> PaginasDeDefinicao(const QByteArray& b, const FormatoDefinicao& f)
+{
+    QList<qint64> r;
+    QSet<quint32> continuacoes;
+    for (qint64 p = 0; p < b.size() / f.pagina; ++p)
+        if (b.at(p * f.pagina) == 0x02) continuacoes << le32(b, p * f.pagina + 4);
+    for (qint64 p = 0; p < b.size() / f.pagina; ++p) {
+        const qint64 i = p * f.pagina;
+        if (b.at(i) != 0x02 || continuacoes.contains(quint32(p))) continue;
+        const quint16 colunas = le16(b, i + f.colunas);
+        if (colunas >= 1 && colunas <= 255) r << p;
+    }
+    return r;
+}
+
 // A damaged file and what reading it gave.
 struct Caso
 {
@@ -403,6 +441,66 @@ private Q_SLOTS:
                 << arquivo << QStringLiteral("mapas") << false;
         }
         QTest::newRow("entradas guardadas") << QString() << QStringLiteral("guardadas") << true;
+        // A table definition's own damage: its chain of pages coming back to a page
+        // or leaving the file, a row count beyond its pages, the length of a column's
+        // name changed (the names after it out of place: fewer columns). The names
+        // of a table the copy does not take (the engine's hidden ones) are not read.
+        for (const char* f : {"tipos-jet3.mdb", "tipos-jet4.mdb", "numericos-jet4.mdb"})
+            for (const char* d : {"cadeia", "linhas", "nomes"})
+                QTest::newRow(qPrintable(QStringLiteral("%1 definições, %2").arg(f, d)))
+                    << QString::fromLatin1(f) << QString::fromLatin1(d)
+                    << (std::strcmp(d, "nomes") != 0);
+    }
+
+    // One case for each damage of a table definition of that kind.
+    static void danificaDefinicoes(const QByteArray& base, const FormatoDefinicao& f,
+                                   const QString& dano, std::vector<Caso>& casos)
+    {
+        const qint64 paginas = base.size() / f.pagina;
+        const auto caso = [&](const QString& nome, qsizetype i, const QByteArray& bytes) {
+            QByteArray c = base;
+            c.replace(i, bytes.size(), bytes);
+            if (c != base) casos.push_back({nome, c});
+        };
+        const auto de32 = [](quint32 v) {
+            return QByteArray(reinterpret_cast<const char*>(&v), 4);
+        };
+        for (const qint64 p : PaginasDeDefinicao(base, f)) {
+            const qint64 i = p * f.pagina;
+            if (dano == QLatin1String("cadeia")) {
+                caso(QStringLiteral("página %1 continua nela mesma").arg(p), i + 4, de32(p));
+                caso(QStringLiteral("página %1 continua além do arquivo").arg(p), i + 4,
+                     de32(quint32(paginas + 3)));
+                // The last page of a longer chain back to the first.
+                qint64 ultima = p;
+                for (quint32 q = le32(base, i + 4); q && q < paginas;
+                     q = le32(base, q * f.pagina + 4))
+                    ultima = q;
+                if (ultima != p)
+                    caso(QStringLiteral("página %1 volta à %2").arg(ultima).arg(p),
+                         ultima * f.pagina + 4, de32(quint32(p)));
+            } else if (dano == QLatin1String("linhas")) {
+                for (const quint32 n : {0xFFFFFFFFu, 1000000u})
+                    caso(QStringLiteral("página %1 com %2 linhas").arg(p).arg(n), i + f.linhas,
+                         de32(n));
+            } else if (base.at(i + f.tipo) == 'N') {
+                // The columns of the engine's own tables are never read.
+                const int colunas = le16(base, i + f.colunas);
+                qint64 nome = i + f.inicio + qint64(f.entradaIndice) * le32(base, i + f.indices) +
+                              qint64(f.entradaColuna) * colunas;
+                for (int c = 0; c < colunas && nome + f.tamanhoNome <= i + f.pagina; ++c) {
+                    const int tamanho =
+                        f.tamanhoNome == 1 ? uchar(base.at(nome)) : le16(base, nome);
+                    for (const int novo : {tamanho + f.tamanhoNome, 0xff})
+                        caso(QStringLiteral("página %1, nome da coluna %2 com %3 bytes")
+                                 .arg(p)
+                                 .arg(c)
+                                 .arg(novo),
+                             nome, QByteArray(1, char(novo)));
+                    nome += f.tamanhoNome + tamanho;
+                }
+            }
+        }
     }
     void danificados()
     {
@@ -416,7 +514,11 @@ private Q_SLOTS:
             inteiro = conteudo(Banco::abreLeitura(fixture(qPrintable(origem))));
             const qint64 pagina = origem.contains(QLatin1String("jet3")) ? 2048 : 4096;
             const qint64 paginas = base.size() / pagina;
-            if (dano == QLatin1String("cortes")) {
+            if (dano == QLatin1String("cadeia") || dano == QLatin1String("linhas") ||
+                dano == QLatin1String("nomes")) {
+                danificaDefinicoes(base, pagina == 2048 ? DefinicaoJet3 : DefinicaoJet4, dano,
+                                   casos);
+            } else if (dano == QLatin1String("cortes")) {
                 // A copy that stopped at a page's end: what the size alone lets through.
                 for (qint64 k = 1; k < paginas; ++k)
                     casos.push_back({QStringLiteral("%1 páginas").arg(k), base.left(k * pagina)});
@@ -653,6 +755,35 @@ private Q_SLOTS:
         LeituraJet::DefineLimites({LimiteSegundos, 0});
         QVERIFY2(erro.contains(texto), qPrintable(erro));
         QCOMPARE(copias(), QStringList());
+    }
+
+    // A reader whose parent is already gone once it has set its signal to die with
+    // it (the program killed in the reader's first moments) ends at once, reading
+    // nothing: the parent it was given is not its parent.
+    void leitorSemOPai()
+    {
+        QProcess terminado;
+        terminado.start(QStringLiteral("true"));
+        QVERIFY(terminado.waitForStarted());
+        const qint64 morto = terminado.processId();
+        QVERIFY(terminado.waitForFinished());
+        const QString destino = m_pasta.filePath(QStringLiteral("orfao.db"));
+        QProcess leitor;
+        leitor.start(CaminhosTeste::LeitorJet(),
+                     {QStringLiteral("--tempo=%1").arg(LimiteSegundos),
+                      QStringLiteral("--pai=%1").arg(morto), QStringLiteral("--"),
+                      fixture("tipos-jet4.mdb"), destino});
+        QVERIFY(leitor.waitForFinished(LimiteSegundos * 1000));
+        QCOMPARE(leitor.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(leitor.exitCode(), 4);
+        QVERIFY(!QFileInfo::exists(destino));
+        // Given its own parent, the same reader copies the file.
+        leitor.start(CaminhosTeste::LeitorJet(),
+                     {QStringLiteral("--pai=%1").arg(QCoreApplication::applicationPid()),
+                      QStringLiteral("--"), fixture("tipos-jet4.mdb"), destino});
+        QVERIFY(leitor.waitForFinished(LimiteSegundos * 1000));
+        QCOMPARE(leitor.exitCode(), 0);
+        QVERIFY(QFile::remove(destino));
     }
 
     // While the reader runs the hourglass shows and the program's events go on (a

@@ -6,6 +6,7 @@
 #include "support/CaminhosTeste.h"
 #include "support/Executor.h"
 #include "support/MensagensGravadas.h"
+#include "support/OrgaoPelaMetade.h"
 #include "support/ProgramaTeste.h"
 
 #include <QDir>
@@ -217,15 +218,32 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(vivo));
     }
 
-    // Tables that are no body's: the message says to move the folder away first.
+    // Tables that are no body's, or a body's settings and periods without the rest
+    // of its tables: the message names the body and says to move the folder away
+    // first; nothing of it is opened.
+    void bancoDeOutraCoisaRecusado_data()
+    {
+        QTest::addColumn<bool>("soConfiguracao");
+        QTest::addColumn<QString>("texto");
+        QTest::newRow("outra coisa") << false << QString();
+        QTest::newRow("só a configuração e os bimestres")
+            << true << QStringLiteral("(tabGrupos, tabUsuarios, ");
+    }
     void bancoDeOutraCoisaRecusado()
     {
+        QFETCH(bool, soConfiguracao);
+        QFETCH(QString, texto);
         ProgramaTeste p;
         p.criaOrgaoInteiro(QStringLiteral("P001"), QStringLiteral("PMNATAL"));
         const QString vivo = CaminhoBancoOrgao();
         fechaBancos();
-        QVERIFY(QFile::remove(vivo));
-        Banco::abre(vivo).executa(QStringLiteral("CREATE TABLE t (a INTEGER)"));
+        if (soConfiguracao) {
+            DeixaSoConfiguracaoEBimestres(vivo);
+        } else {
+            QVERIFY(QFile::remove(vivo));
+            Banco::abre(vivo).executa(QStringLiteral("CREATE TABLE t (a INTEGER)"));
+        }
+        const QByteArray antes = le(vivo);
         p.abreBancoData();
         MensagensGravadas m;
         m.responde(Resposta::Nao);
@@ -233,10 +251,14 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(ProgramaEncerrado, Inicializacao::AbreBancos({}));
         InstalaEncerramento({});
         QCOMPARE(m.caixas.size(), 1);
-        QVERIFY2(m.ultima().texto.contains(QStringLiteral("faltam tabelas no banco de dados do "
-                                                          "órgão")) &&
-                     m.ultima().texto.contains(QStringLiteral("Mova a pasta")),
-                 qPrintable(m.ultima().texto));
+        const QString caixa = m.ultima().texto;
+        QVERIFY2(caixa.startsWith(QStringLiteral("O órgão Prefeitura Municipal de Natal não pode "
+                                                 "ser aberto: faltam tabelas no banco de dados do "
+                                                 "órgão")) &&
+                     caixa.contains(texto) && caixa.contains(QStringLiteral("Mova a pasta")),
+                 qPrintable(caixa));
+        QVERIFY(!Estado().BancoOrgao.aberto());
+        QCOMPARE(le(vivo), antes);
     }
 
     // A file that is no database keeps the opening's own error.

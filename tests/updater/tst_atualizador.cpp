@@ -9,6 +9,7 @@
 #include "support/CaminhosTeste.h"
 #include "support/Executor.h"
 #include "support/MensagensGravadas.h"
+#include "support/OrgaoPelaMetade.h"
 #include "support/ProgramaTeste.h"
 #include "updater/Atualizador.h"
 #include "updater/ui/frmAtualiza.h"
@@ -305,8 +306,9 @@ private Q_SLOTS:
     }
 
     // A body that is no body in use (an empty file, no tables, no settings row,
-    // no period) is named in the box and the log and left byte for byte; the
-    // next body is upgraded all the same.
+    // no period, only its settings and periods) or one stamped by a later version
+    // is named in the box and the log and left byte for byte; the next body is
+    // upgraded all the same.
     void orgaoQueNaoEstaEmUso_data()
     {
         QTest::addColumn<QString>("caso");
@@ -319,6 +321,12 @@ private Q_SLOTS:
                                           << "não tem a linha de configuração do órgão";
         QTest::newRow("sem bimestre") << "semperiodo"
                                       << "não tem nenhum bimestre";
+        QTest::newRow("só a configuração e os bimestres")
+            << "soconfiguracao"
+            << "não tem todas as tabelas de um órgão (faltam tabGrupos, ";
+        QTest::newRow("de uma versão posterior")
+            << "posterior"
+            << "foi gravado pela versão 9.0.0 do programa, posterior à ";
     }
     void orgaoQueNaoEstaEmUso()
     {
@@ -338,11 +346,16 @@ private Q_SLOTS:
                 b.fecha();
                 QVERIFY(QFileInfo(arquivo).size() > 0);
             }
+        } else if (caso == QLatin1String("soconfiguracao")) {
+            DeixaSoConfiguracaoEBimestres(arquivo);
         } else {
+            const QHash<QString, QString> alteracao{
+                {QStringLiteral("semchave"), QStringLiteral("DELETE FROM tabChave")},
+                {QStringLiteral("semperiodo"), QStringLiteral("DELETE FROM tabControleMovimento")},
+                {QStringLiteral("posterior"),
+                 QStringLiteral("UPDATE tabChave SET RevisaoAtual = '9.0.0'")}};
             Banco b = Banco::abre(arquivo);
-            b.executa(caso == QLatin1String("semchave")
-                          ? QStringLiteral("DELETE FROM tabChave")
-                          : QStringLiteral("DELETE FROM tabControleMovimento"));
+            b.executa(alteracao.value(caso));
             b.fecha();
         }
         const auto bytes = [&] {

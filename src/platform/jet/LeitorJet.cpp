@@ -26,6 +26,8 @@ constexpr qint64 TamanhoPaginaJet4 = 4096;
 constexpr quint32 PaginaCatalogo = 2;
 // Where a row's start stands in its entry of a data page; the rest are flags.
 constexpr unsigned MascaraInicio = 0x1fff;
+// A row is found by its page and a row number of one byte: no page lists more.
+constexpr quint64 LinhasPorPagina = 256;
 
 QString nativo(const QString& caminho)
 {
@@ -60,6 +62,24 @@ bool nomeValido(const QString& nome)
     static const QRegularExpression valido(
         QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z_][A-Za-z0-9_]*")));
     return valido.match(nome).hasMatch();
+}
+
+// A name the engine could have given a column: 1 to 64 characters of the
+// previous installation's character set (Windows-1252), no control character,
+// not starting with a blank, none of . ! ` [ ]. A definition read out of place
+// gives names of control characters, of other fields' bytes, or of hundreds of
+// them. Such a name that no statement can hold ("11") is left out of the copy.
+bool nomeDoMotor(const QString& nome)
+{
+    static const QStringView alemDoLatin1(u"€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ");
+    static const QStringView proibidos(u".!`[]");
+    if (nome.isEmpty() || nome.size() > 64 || nome.front() == QLatin1Char(' ')) return false;
+    for (const QChar c : nome) {
+        const char16_t u = c.unicode();
+        const bool latin1 = (u >= 0x20 && u < 0x7f) || (u >= 0xa0 && u <= 0xff);
+        if ((!latin1 && !alemDoLatin1.contains(c)) || proibidos.contains(c)) return false;
+    }
+    return true;
 }
 
 struct FechaMdb
@@ -290,7 +310,9 @@ public:
     }
 
     // A table definition and its two page maps, as libmdb will read them: every
-    // page its rows are said to be on lies within the file.
+    // page its rows are said to be on lies within the file, the pages that carry
+    // on the definition are definition pages met once each, and the rows it counts
+    // fit on the pages its map gives it.
     void confereDefinicao(quint32 numero, const QString& tabela, const MdbFormatConstants& f)
     {
         const QString oQue = QStringLiteral("a definição da tabela %1").arg(tabela);
@@ -300,11 +322,20 @@ public:
                                         .arg(tabela)
                                         .arg(numero));
         const auto* b = reinterpret_cast<const unsigned char*>(p.constData());
-        confereMapa(naturalLE(b + f.tab_usage_map_offset, 4),
-                    QStringLiteral("o mapa de páginas da tabela %1").arg(tabela));
+        confereContinuacao(numero, naturalLE(b + 4, 4), tabela);
+        const quint64 paginas =
+            confereMapa(naturalLE(b + f.tab_usage_map_offset, 4),
+                        QStringLiteral("o mapa de páginas da tabela %1").arg(tabela));
         const quint32 livres = naturalLE(b + f.tab_free_map_offset, 4);
         linha(livres >> 8, livres & 0xff,
               QStringLiteral("o mapa de páginas livres da tabela %1").arg(tabela));
+        const quint64 linhas = naturalLE(b + f.tab_num_rows_offset, 4);
+        if (linhas > paginas * LinhasPorPagina)
+            throw danificado(m_nome, QStringLiteral("a tabela %1 diz ter %2 linhas e as suas "
+                                                    "páginas guardam no máximo %3")
+                                         .arg(tabela)
+                                         .arg(linhas)
+                                         .arg(paginas * LinhasPorPagina));
     }
 
     // The file's own map of its pages (page 1, its first row): a page beyond the
@@ -325,6 +356,27 @@ public:
     }
 
 private:
+    // The pages a long definition carries on to, from its first page's pointer:
+    // libmdb follows them while it reads the columns, and a chain that comes back
+    // to a page would give it the same columns again, or names out of place.
+    void confereContinuacao(quint32 primeira, quint32 proxima, const QString& tabela)
+    {
+        const QString oQue = QStringLiteral("a definição da tabela %1").arg(tabela);
+        QSet<quint32> vistas{primeira};
+        while (proxima) {
+            if (vistas.contains(proxima))
+                throw danificado(
+                    m_nome, QStringLiteral("%1 volta à página %2, já lida").arg(oQue).arg(proxima));
+            vistas.insert(proxima);
+            const QByteArray p =
+                pagina(proxima, 0x02, oQue,
+                       QStringLiteral("%1 continua na página %2, que não é de definição de tabela")
+                           .arg(oQue)
+                           .arg(proxima));
+            proxima = naturalLE(reinterpret_cast<const unsigned char*>(p.constData()) + 4, 4);
+        }
+    }
+
     // Each page a map covers, with its bit. Of a kind neither 0 nor 1, false.
     template <typename F> bool percorreMapa(const QByteArray& mapa, const QString& oQue, F&& pagina)
     {
@@ -359,10 +411,13 @@ private:
 
     // A page map: its kind (0, the pages as bits from a first page; 1, pages of
     // bits), then the bits. A page marked beyond the file's last is a file cut short.
-    void confereMapa(quint32 ponteiro, const QString& oQue)
+    // Answers how many pages it marks.
+    quint64 confereMapa(quint32 ponteiro, const QString& oQue)
     {
         const QByteArray mapa = linha(ponteiro >> 8, ponteiro & 0xff, oQue);
+        quint64 marcadas = 0;
         const bool conhecido = percorreMapa(mapa, oQue, [&](quint64 pagina, bool marcada) {
+            marcadas += marcada;
             if (marcada && pagina >= m_quantidade)
                 throw danificado(m_nome, QStringLiteral("%1 aponta a página %2, além das %3 do "
                                                         "arquivo: o arquivo está cortado")
@@ -372,6 +427,7 @@ private:
         });
         if (!conhecido)
             throw danificado(m_nome, QStringLiteral("%1 é de um tipo desconhecido").arg(oQue));
+        return marcadas;
     }
 
     QString m_nome;
@@ -458,13 +514,27 @@ public:
         if (!t) throw danificado(m_arquivo, QStringLiteral("definição da tabela %1").arg(m_tabela));
         if (!mdb_read_columns(t.get()))
             throw danificado(m_arquivo, QStringLiteral("colunas da tabela %1").arg(m_tabela));
+        confereLugares(t.get());
         QList<Coluna> colunas;
         QStringList definicoes;
         QStringList nomes;
-        for (unsigned i = 0; i < t->num_cols; ++i) {
+        const unsigned colunasLidas = t->columns ? t->columns->len : 0;
+        unsigned deixadas = 0;
+        for (unsigned i = 0; i < std::min(colunasLidas, t->num_cols); ++i) {
             auto* c = static_cast<MdbColumn*>(g_ptr_array_index(t->columns, i));
             const QString nome = QString::fromUtf8(c->name);
-            if (!nomeValido(nome)) continue;
+            if (!nomeDoMotor(nome))
+                throw danificado(m_arquivo,
+                                 QStringLiteral("a coluna %1 da tabela %2 tem um nome que não é "
+                                                "de coluna")
+                                     .arg(i + 1)
+                                     .arg(m_tabela));
+            // A name the engine allows and no statement can hold ("11") is no column
+            // the program reads.
+            if (!nomeValido(nome)) {
+                ++deixadas;
+                continue;
+            }
             Destino d;
             if (!destinoDe(c->col_type, d))
                 throw ErroJet(
@@ -485,6 +555,14 @@ public:
             throw danificado(
                 m_arquivo,
                 QStringLiteral("nenhuma coluna da tabela %1 pôde ser lida").arg(m_tabela));
+        // So is one that gives fewer columns than it declares: a name or a length
+        // of the definition changed puts the names after it out of place.
+        if (colunas.size() + deixadas != qsizetype(t->num_cols))
+            throw danificado(m_arquivo, QStringLiteral("a tabela %1 tem %2 colunas e %3 puderam "
+                                                       "ser lidas")
+                                            .arg(m_tabela)
+                                            .arg(t->num_cols)
+                                            .arg(colunas.size() + deixadas));
         destino.executa(QStringLiteral("CREATE TABLE %1 (%2)")
                             .arg(Identificador(m_tabela), definicoes.join(QStringLiteral(", "))));
         mdb_rewind_table(t.get());
@@ -507,6 +585,76 @@ public:
     }
 
 private:
+    // Where each column's value stands in a row, as the definition gives it: two
+    // columns in one place, a fixed column of another width than its kind, or
+    // variable columns other than the table counts are a definition changed by
+    // damage, which would give one column's value as another's, or NULL.
+    void confereLugares(const MdbTableDef* t) const
+    {
+        const auto danoEm = [&](const char* c, const QString& motivo) {
+            return danificado(m_arquivo, QStringLiteral("a coluna %1 da tabela %2 %3")
+                                             .arg(QString::fromUtf8(c), m_tabela, motivo));
+        };
+        QSet<int> posicoes;
+        QSet<unsigned> variaveis;
+        QList<std::pair<int, int>> fixas;
+        for (unsigned i = 0; t->columns && i < t->columns->len; ++i) {
+            const auto* c = static_cast<const MdbColumn*>(g_ptr_array_index(t->columns, i));
+            if (posicoes.contains(c->row_col_num))
+                throw danoEm(c->name, QStringLiteral("ocupa o lugar de outra nas linhas"));
+            posicoes.insert(c->row_col_num);
+            // A boolean is its bit of the row's null mask.
+            if (c->col_type == MDB_BOOL) continue;
+            if (!c->is_fixed) {
+                if (variaveis.contains(c->var_col_num))
+                    throw danoEm(c->name, QStringLiteral("ocupa o lugar de outra nas linhas"));
+                variaveis.insert(c->var_col_num);
+                continue;
+            }
+            const int largura = larguraFixa(c->col_type);
+            if (largura && c->col_size != largura)
+                throw danoEm(
+                    c->name,
+                    QStringLiteral("tem %1 bytes, que não são os do seu tipo").arg(c->col_size));
+            const std::pair<int, int> faixa{c->fixed_offset, c->fixed_offset + c->col_size};
+            for (const auto& [inicio, fim] : fixas)
+                if (faixa.first < fim && inicio < faixa.second)
+                    throw danoEm(c->name, QStringLiteral("ocupa o lugar de outra nas linhas"));
+            fixas.append(faixa);
+        }
+        if (unsigned(variaveis.size()) != t->num_var_cols)
+            throw danificado(m_arquivo,
+                             QStringLiteral("a tabela %1 conta %2 colunas de tamanho variável e "
+                                            "tem %3")
+                                 .arg(m_tabela)
+                                 .arg(t->num_var_cols)
+                                 .arg(variaveis.size()));
+    }
+
+    // The bytes a column of fixed width takes in a row, by its kind; 0 for the others.
+    static int larguraFixa(int tipo)
+    {
+        switch (tipo) {
+        case MDB_BYTE:
+            return 1;
+        case MDB_INT:
+            return 2;
+        case MDB_LONGINT:
+        case MDB_FLOAT:
+            return 4;
+        case MDB_MONEY:
+        case MDB_DOUBLE:
+        case MDB_DATETIME:
+            return 8;
+        case MDB_REPID:
+            return 16;
+        case MDB_NUMERIC:
+            return 17;
+        default:
+            return 0;
+        }
+    }
+
     MdbCatalogEntry& novaEntrada()
     {
         m_entradas.push_back(std::make_unique<MdbCatalogEntry>());

@@ -17,7 +17,9 @@ namespace LeitorJet {
 // Copies the user tables named (every one when the list is empty; compared
 // without case) into `destino`, in one transaction, rows in the file's order.
 // A table named and absent is left out, for the reader's own checks to say; a
-// table or column whose name no statement could hold is left out too. A file in
+// table or column whose name no statement could hold is left out too, while a
+// column name the engine could not have given, or fewer columns than the
+// definition declares, is damage. A file in
 // use, damaged, or whose pages libmdb would read wrongly is refused (ErroJet)
 // before anything is confirmed: the copy never holds less than the file.
 void Copia(const QString& arquivo, const Banco& destino, const QStringList& tabelas = {});

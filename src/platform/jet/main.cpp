@@ -1,9 +1,11 @@
 // leitor-jet: the previous installation's Jet file read into a SQLite copy, in a
 // process of its own, so that a file libmdb cannot take (it may crash or loop on
 // damage) never takes the program down. Started by LeituraJet::CopiaTemporaria:
-//   leitor-jet [--memoria=MB] [--tempo=S] -- <arquivo> <destino> [tabela ...]
+//   leitor-jet [--memoria=MB] [--tempo=S] [--pai=PID] -- <arquivo> <destino> [tabela ...]
 // Exit 0: the copy is written. Exit 2: the file is refused, the user's text on
 // standard output. Anything else (a signal, a limit) is a refusal of its caller.
+// Exit 4: the program that started it (PID, or the parent found at the start) was
+// already gone, and nothing was read.
 #include "LeitorJet.h"
 #include "platform/Banco.h"
 #include "platform/LeituraJet.h"
@@ -57,19 +59,29 @@ long numeroDe(const char* texto, const char* opcao)
 
 int main(int argc, char** argv)
 {
-#ifdef __linux__
-    // Ends with the program that started it, even when that one is killed.
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
-#endif
     long memoria = 0;
     long tempo = 0;
+    long pai = 0;
     int i = 1;
     for (; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
         if (const long m = numeroDe(argv[i], "--memoria="); m > 0) memoria = m;
         if (const long t = numeroDe(argv[i], "--tempo="); t > 0) tempo = t;
+        if (const long p = numeroDe(argv[i], "--pai="); p > 0) pai = p;
     }
+#ifdef __linux__
+    // Ends with the program that started it, even when that one is killed. The
+    // signal comes only for a death after it is set: a parent already gone by then
+    // has left this process to another, and the reader ends at once.
+    if (pai <= 0) pai = long(getppid());
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (long(getppid()) != pai) return 4;
+#else
+    (void)pai;
+#endif
     if (i + 2 >= argc) {
-        std::fprintf(stderr, "uso: %s [--memoria=MB] [--tempo=S] -- arquivo destino [tabela ...]\n",
+        std::fprintf(stderr,
+                     "uso: %s [--memoria=MB] [--tempo=S] [--pai=PID] -- arquivo destino "
+                     "[tabela ...]\n",
                      argv[0]);
         return 64;
     }
