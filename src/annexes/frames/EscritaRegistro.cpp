@@ -49,6 +49,11 @@ QVariant Inteiro(const std::optional<qint64>& valor)
     return valor ? QVariant(*valor) : QVariant();
 }
 
+QVariant Medida(const std::optional<double>& valor)
+{
+    return valor ? QVariant(*valor) : QVariant();
+}
+
 QVariant Referencia(qint64 id)
 {
     return id == 0 ? QVariant() : QVariant(id);

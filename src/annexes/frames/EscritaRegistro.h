@@ -48,7 +48,10 @@ QVariant Data(const DataRegistro& data);
 QVariant Valor(const std::optional<Moeda>& valor);
 QVariant ValorOuZero(const std::optional<Moeda>& valor);
 QVariant Inteiro(const std::optional<qint64>& valor);
-// The id of the row a child hangs on: none (0) is null.
+// A measure that is no amount (a tank's litres); not given: null.
+QVariant Medida(const std::optional<double>& valor);
+// The id of another row (the one a child hangs on, a code the row cites): none (0)
+// is null.
 QVariant Referencia(qint64 id);
 
 // Field makers for a row's binding.
@@ -72,6 +75,10 @@ CampoEscrito<T> ValorOuZero(const char* coluna, std::optional<Moeda> T::*campo)
 template <typename T> CampoEscrito<T> Inteiro(const char* coluna, std::optional<qint64> T::*campo)
 {
     return {QString::fromLatin1(coluna), [campo](const T& l) { return Inteiro(l.*campo); }};
+}
+template <typename T> CampoEscrito<T> Medida(const char* coluna, std::optional<double> T::*campo)
+{
+    return {QString::fromLatin1(coluna), [campo](const T& l) { return Medida(l.*campo); }};
 }
 template <typename T> CampoEscrito<T> Referencia(const char* coluna, qint64 T::*campo)
 {
@@ -116,7 +123,7 @@ public:
     }
 
     // A new row under the id given, of the period given, with every column the row gives.
-    void insere(const Banco& banco, const QVariant& id, const QString& periodo,
+    void insere(const Banco& banco, const QVariant& id, const QVariant& periodo,
                 const T& linha) const
     {
         Colunas todas{{m_tabela.campo(), id}, {m_tabela.periodo, periodo}};

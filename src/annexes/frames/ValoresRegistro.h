@@ -77,11 +77,12 @@ public:
     {
         return DaCelula(ValoresRegistro::DataGuardada(campo));
     }
-    // A date an import read for a field: the database's own form of a date as that
-    // date, any other text as it stands (null: none).
+    // A date an import read for a field: a date, or the database's own form of one,
+    // as that date; any other text as it stands (null: none).
     static DataRegistro DoArquivo(const QVariant& lido)
     {
         if (lido.isNull()) return {};
+        if (lido.typeId() == QMetaType::QDate) return DataRegistro(lido.toDate());
         const QString texto = lido.toString();
         const QDate d = DataDoBanco(lido).date();
         if (d.isValid() && TextoDataBanco(d) == texto) return DataRegistro(d);
