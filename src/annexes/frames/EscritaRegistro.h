@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ChavesDaExecucao.h"
+#include "RegistroLivre.h"
 #include "ValoresRegistro.h"
 #include "descriptions/Descricao.h"
 #include "platform/Banco.h"
@@ -25,11 +26,13 @@
 // The columns a row gives are the description's value columns and its keys after
 // the first; the first key (the row's id) and the period column are the store's.
 
-// One field of the row: the column it goes to and the value bound for it.
+// One field of the row: the column it goes to and the value bound for it; a field
+// kept in its column's form is also read back into a row (le).
 template <typename T> struct CampoEscrito
 {
     QString coluna;
     std::function<QVariant(const T&)> valor;
+    std::function<void(T&, const QVariant&)> le{};
 };
 
 namespace EscritaRegistro {
@@ -55,6 +58,12 @@ QVariant Medida(const std::optional<double>& valor);
 QVariant Referencia(qint64 id);
 
 // Field makers for a row's binding.
+// A value already in the form its column keeps (a free-row register's as stored).
+template <typename T> CampoEscrito<T> Campo(const char* coluna, QVariant T::*campo)
+{
+    return {QString::fromLatin1(coluna), [campo](const T& l) { return l.*campo; },
+            [campo](T& l, const QVariant& v) { l.*campo = v; }};
+}
 template <typename T> CampoEscrito<T> Texto(const char* coluna, QString T::*campo)
 {
     return {QString::fromLatin1(coluna), [campo](const T& l) { return Texto(l.*campo); }};
@@ -144,19 +153,57 @@ public:
         EscritaRegistro::Exclui(banco, m_tabela.nome, m_tabela.campo(), id);
     }
 
-    // The import's write: the period's row of these key columns (the row's values)
-    // has its other columns rewritten, or the row is added. Answers its id.
-    qint64 grava(ChavesDaExecucao& execucao, const QStringList& chaves, const T& linha) const
+    // The import's write: the period's row of these key columns (the row's values,
+    // and the keys given that are no column of the row: a parent's) has its other
+    // columns rewritten, or the row is added. Answers its id.
+    qint64 grava(ChavesDaExecucao& execucao, const QStringList& chaves, const T& linha,
+                 const Colunas& outrasChaves = {}) const
     {
         confere();
+        // The keys in the order given: the run's sets are kept by their columns.
         Colunas k, v;
+        for (const QString& chave : chaves) {
+            const CampoEscrito<T>* c = campo(chave);
+            if (!c) throw Erro(QStringLiteral("A linha não tem a coluna %1.").arg(chave));
+            k.append({c->coluna, c->valor(linha)});
+        }
         for (const CampoEscrito<T>& c : m_campos)
-            (chaves.contains(c.coluna, Qt::CaseInsensitive) ? k : v)
-                .append({c.coluna, c.valor(linha)});
+            if (!chaves.contains(c.coluna, Qt::CaseInsensitive))
+                v.append({c.coluna, c.valor(linha)});
+        k << outrasChaves;
         return execucao.grava(m_tabela.nome, m_tabela.periodo, k, v);
     }
 
+    // A free-row register's row (its values as stored, by its fields) as this
+    // writer's row, each field read by its column's name: a column the register's
+    // fields lack is refused naming it.
+    T lida(const QList<CampoRegistro>& campos, const QVector<QVariant>& gravados) const
+    {
+        confere();
+        T r{};
+        for (const CampoEscrito<T>& c : m_campos) {
+            if (!c.le)
+                throw Erro(QStringLiteral("A coluna %1 não se lê do registro.").arg(c.coluna));
+            c.le(r, CampoGravado(campos, gravados, c.coluna));
+        }
+        return r;
+    }
+    // The register's writes through this writer (DefinicaoRegistro::escrita).
+    std::function<Colunas(const QVector<QVariant>&)>
+    escritaDoRegistro(const QList<CampoRegistro>& campos) const
+    {
+        return [e = *this, campos](const QVector<QVariant>& gravados) {
+            return e.colunas(e.lida(campos, gravados));
+        };
+    }
+
 private:
+    const CampoEscrito<T>* campo(const QString& coluna) const
+    {
+        for (const CampoEscrito<T>& c : m_campos)
+            if (c.coluna.compare(coluna, Qt::CaseInsensitive) == 0) return &c;
+        return nullptr;
+    }
     void confere() const
     {
         if (!m_falta.isEmpty()) throw Erro(m_falta);
