@@ -2,17 +2,18 @@
 
 namespace EscritaRegistro {
 
-QStringList ColunasDaLinha(const TabelaAnexo& tabela)
+QStringList ColunasDaLinha(const TabelaAnexo& tabela, bool chaveDaLinha)
 {
     QStringList r = tabela.nomes();
+    if (chaveDaLinha && !tabela.chaves.isEmpty()) r.prepend(tabela.chaves.at(0));
     for (qsizetype i = 1; i < tabela.chaves.size(); ++i)
         r << tabela.chaves.at(i);
     return r;
 }
 
-QString Confere(const TabelaAnexo& tabela, const QStringList& colunasDaLinha)
+QString Confere(const TabelaAnexo& tabela, const QStringList& colunasDaLinha, bool chaveDaLinha)
 {
-    const QStringList descritas = ColunasDaLinha(tabela);
+    const QStringList descritas = ColunasDaLinha(tabela, chaveDaLinha);
     for (const QString& c : descritas)
         if (!colunasDaLinha.contains(c, Qt::CaseInsensitive))
             return QStringLiteral("A linha não tem a coluna %1 da tabela %2.").arg(c, tabela.nome);

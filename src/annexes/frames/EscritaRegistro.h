@@ -24,7 +24,9 @@
 // in as NULL without a word).
 //
 // The columns a row gives are the description's value columns and its keys after
-// the first; the first key (the row's id) and the period column are the store's.
+// the first; the first key (the row's id) and the period column are the store's,
+// but for a table keyed by what the row holds (a code register's code), where the
+// row gives its first key too.
 
 // One field of the row: the column it goes to and the value bound for it; a field
 // kept in its column's form is also read back into a row (le).
@@ -39,9 +41,10 @@ namespace EscritaRegistro {
 
 // What a binding lacks or has too much against the description; empty when it
 // matches it column for column.
-QString Confere(const TabelaAnexo& tabela, const QStringList& colunasDaLinha);
+QString Confere(const TabelaAnexo& tabela, const QStringList& colunasDaLinha,
+                bool chaveDaLinha = false);
 // The columns a row of the table gives, in the description's order.
-QStringList ColunasDaLinha(const TabelaAnexo& tabela);
+QStringList ColunasDaLinha(const TabelaAnexo& tabela, bool chaveDaLinha = false);
 
 // The values as the tables keep them: a text never null, a date in the database's
 // form (a text that reads as none as it stands, for the user to mend), an amount
@@ -108,13 +111,15 @@ bool TemLinhas(const Banco& banco, const QString& tabela, const QString& coluna,
 template <typename T> class EscritorRegistro
 {
 public:
-    EscritorRegistro(const TabelaAnexo& tabela, QList<CampoEscrito<T>> campos)
+    // chaveDaLinha: the row gives the table's first key (its code) as well.
+    EscritorRegistro(const TabelaAnexo& tabela, QList<CampoEscrito<T>> campos,
+                     bool chaveDaLinha = false)
         : m_tabela(tabela), m_campos(std::move(campos))
     {
         QStringList nomes;
         for (const CampoEscrito<T>& c : m_campos)
             nomes << c.coluna;
-        m_falta = EscritaRegistro::Confere(m_tabela, nomes);
+        m_falta = EscritaRegistro::Confere(m_tabela, nomes, chaveDaLinha);
     }
 
     const TabelaAnexo& tabela() const { return m_tabela; }
@@ -136,6 +141,14 @@ public:
                 const T& linha) const
     {
         Colunas todas{{m_tabela.campo(), id}, {m_tabela.periodo, periodo}};
+        todas << colunas(linha);
+        EscritaRegistro::Insere(banco, m_tabela.nome, todas);
+    }
+
+    // A new row of the period given, with every column the row gives (its key among them).
+    void insereLinha(const Banco& banco, const QVariant& periodo, const T& linha) const
+    {
+        Colunas todas{{m_tabela.periodo, periodo}};
         todas << colunas(linha);
         EscritaRegistro::Insere(banco, m_tabela.nome, todas);
     }
