@@ -24,6 +24,9 @@ bool branco(const QVariant& v)
     return texto(v).trimmed().isEmpty();
 }
 
+const EscritorRegistro<Contrato>& contratos();
+const EscritorRegistro<Aditivo>& aditivos();
+
 // Both registers: the whole year, keyed by the database's counter.
 DefinicaoRegistro doAno(const TabelaAnexo& t)
 {
@@ -44,6 +47,7 @@ DefinicaoRegistro Contratos()
     DefinicaoRegistro d = doAno(Descricao13::Contratos());
     d.ordem = Descricao13::Contratos().coluna(int(Descricao13::Contrato::Processo));
     d.erros = Descricao13::ErrosContratos();
+    d.escrita = contratos().escritaDoRegistro(d.campos);
     return d;
 }
 
@@ -52,6 +56,7 @@ DefinicaoRegistro Aditivos()
     DefinicaoRegistro d = doAno(Descricao13::Aditivos());
     d.fixas = {{Descricao13::ColunaContrato(), qint64(0)}};
     d.erros = Descricao13::ErrosAditivos();
+    d.escrita = aditivos().escritaDoRegistro(d.campos);
     return d;
 }
 
@@ -131,63 +136,57 @@ QString Completa(const QString& texto, int tamanho)
     return CompletaZerosEsquerda(texto, qint16(tamanho));
 }
 
-namespace {
+namespace E = EscritaRegistro;
 
-struct ColunasImportadas
+EscritorRegistro<Contrato> EscritorContratos(const TabelaAnexo& tabela)
 {
-    const TabelaAnexo& tabela;
-    QString periodo;
-    QStringList nomes;
-};
-
-const ColunasImportadas& ColunasContrato()
-{
-    static const ColunasImportadas c{Descricao13::Contratos(),
-                                     PeriodoDe(Descricao13::Contratos().nome),
-                                     Descricao13::Contratos().nomes()};
-    return c;
+    using C = Contrato;
+    return {tabela,
+            {E::Campo("NumeroProcessoDespesa", &C::processo),
+             E::Campo("NumeroReciboAnexo38", &C::recibo), E::Campo("NumeroContrato", &C::numero),
+             E::Campo("ValorContrato", &C::valor), E::Campo("InicioVigencia", &C::inicio),
+             E::Campo("TerminoVigencia", &C::termino), E::Campo("DataAssinatura", &C::assinatura),
+             E::Campo("DataPublicacao", &C::publicacao),
+             E::Campo("Pessoa_idPessoa", &C::idPessoa)}};
 }
 
-const ColunasImportadas& ColunasAditivo()
+EscritorRegistro<Aditivo> EscritorAditivos(const TabelaAnexo& tabela)
 {
-    static const ColunasImportadas c{Descricao13::Aditivos(),
-                                     PeriodoDe(Descricao13::Aditivos().nome),
-                                     Descricao13::Aditivos().nomes()};
-    return c;
+    using A = Aditivo;
+    return {tabela,
+            {E::Campo("NumeroTermo", &A::termo), E::Campo("Objetivo", &A::objetivo),
+             E::Campo("FundamentoLegal", &A::fundamento), E::Campo("Valor", &A::valor),
+             E::Campo("InicioVigencia", &A::inicio), E::Campo("TerminoVigencia", &A::termino),
+             E::Campo("DataAssinatura", &A::assinatura),
+             E::Campo("DataPublicacao", &A::publicacao)}};
+}
+
+namespace {
+
+const EscritorRegistro<Contrato>& contratos()
+{
+    static const EscritorRegistro<Contrato> e = EscritorContratos(Descricao13::Contratos());
+    return e;
+}
+
+const EscritorRegistro<Aditivo>& aditivos()
+{
+    static const EscritorRegistro<Aditivo> e = EscritorAditivos(Descricao13::Aditivos());
+    return e;
 }
 
 } // namespace
 
 void GravaContratoImportado(ChavesDaExecucao& execucao, const Contrato& c)
 {
-    using C = Descricao13::Contrato;
-    const ColunasImportadas& t = ColunasContrato();
-    const auto n = [&t](C coluna) { return t.nomes.at(int(coluna)); };
-    execucao.grava(t.tabela.nome, t.periodo,
-                   {{n(C::Numero), c.numero}, {n(C::Processo), c.processo}},
-                   {{n(C::Recibo), c.recibo},
-                    {n(C::Valor), c.valor},
-                    {n(C::Inicio), c.inicio},
-                    {n(C::Termino), c.termino},
-                    {n(C::Assinatura), c.assinatura},
-                    {n(C::Publicacao), c.publicacao},
-                    {n(C::Pessoa), c.idPessoa}});
+    contratos().grava(
+        execucao, {QStringLiteral("NumeroContrato"), QStringLiteral("NumeroProcessoDespesa")}, c);
 }
 
 void GravaAditivoImportado(ChavesDaExecucao& execucao, const QVariant& idContrato, const Aditivo& a)
 {
-    using A = Descricao13::Aditivo;
-    const ColunasImportadas& t = ColunasAditivo();
-    const auto n = [&t](A coluna) { return t.nomes.at(int(coluna)); };
-    execucao.grava(t.tabela.nome, t.periodo,
-                   {{n(A::Termo), a.termo}, {Descricao13::ColunaContrato(), idContrato}},
-                   {{n(A::Objetivo), a.objetivo},
-                    {n(A::Fundamento), a.fundamento},
-                    {n(A::Valor), a.valor},
-                    {n(A::Inicio), a.inicio},
-                    {n(A::Termino), a.termino},
-                    {n(A::Assinatura), a.assinatura},
-                    {n(A::Publicacao), a.publicacao}});
+    aditivos().grava(execucao, {QStringLiteral("NumeroTermo")}, a,
+                     {{Descricao13::ColunaContrato(), idContrato}});
 }
 
 } // namespace Anexo13

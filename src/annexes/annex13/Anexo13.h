@@ -1,6 +1,7 @@
 #pragma once
 
 #include "annexes/frames/ChavesDaExecucao.h"
+#include "annexes/frames/EscritaRegistro.h"
 #include "annexes/frames/RegistroLivre.h"
 #include "store/CriticasRegistros.h"
 
@@ -53,7 +54,8 @@ QString ColunaContrato();
 // hang on it (shown as it stands, its leading blank kept), or empty.
 QString CriticaExclusaoContrato(const Banco& banco, qint64 idContrato, const FalhaCritica& falha);
 
-// A contract row as typed (null: a blank cell).
+// A contract row as typed (null: a blank cell); as written, each value in the form
+// its column keeps (the window's as its register stores them, the import's as read).
 struct Contrato
 {
     QVariant processo, recibo, numero, valor, inicio, termino, assinatura, publicacao;
@@ -81,6 +83,13 @@ QString CodigoBaseLegal(const QString& texto);
 QString RotuloContrato(const QString& processo, const QString& numero);
 // A process or receipt number padded with zeros on the left.
 QString Completa(const QString& texto, int tamanho);
+
+// The writers of the two tables, over the description given: the window's register
+// (Contratos(), Aditivos()) and the import write through the annex's own, and a
+// row written through one whose description and fields disagree is refused naming
+// the column. An amendment's contract is the register's (or the import's) key.
+EscritorRegistro<Contrato> EscritorContratos(const TabelaAnexo& tabela);
+EscritorRegistro<Aditivo> EscritorAditivos(const TabelaAnexo& tabela);
 
 // The import's writes, through the run's rows by key (the run's database and
 // open period): the period's contract of the row's number and process has its

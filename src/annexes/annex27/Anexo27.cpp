@@ -1,7 +1,9 @@
 #include "Anexo27.h"
 
+#include "EscritoresAnexo27.h"
 #include "annexes/annex27/descricao/DescricaoAnexo27.h"
 #include "annexes/frames/Movimento.h"
+#include "platform/Erro.h"
 #include "shell/Documentos.h"
 
 #include <QStringList>
@@ -92,6 +94,7 @@ DefinicaoRegistro Definicao(const Cadastro& cadastro)
     d.ordem = t.campo();
     d.campos = QList<CampoRegistro>{{t.campo(), TipoValor::Texto}} + CamposRegistro(t);
     if (cadastro.tipoCargo) d.campos.last().leitura = Juncao(N.tipo, N.tipoCargo, t.nome, false);
+    d.escrita = EscritorCadastro(cadastro).escritaDoRegistro(d.campos);
     return d;
 }
 
@@ -206,6 +209,7 @@ DefinicaoRegistro DefinicaoPessoal()
     d.campos = QList<CampoRegistro>{{t.campo(), TipoValor::Texto}} + CamposRegistro(t);
     d.campos.last().leitura = Juncao(N.codGrau, N.grau, t.nome, false);
     d.erros = Descricao27::ErrosPessoal();
+    d.escrita = EscritorPessoal().escritaDoRegistro(d.campos);
     return d;
 }
 
@@ -284,6 +288,7 @@ DefinicaoRegistro DefinicaoFolha()
         valor(N.previdencia),
         valor(N.impostoRenda),
         valor(N.descontos)};
+    d.escrita = EscritorFolha().escritaDoRegistro(d.campos);
     return d;
 }
 
@@ -369,6 +374,68 @@ QString CriticaFolha(const LinhaFolha& l)
     if (branco(l.situacao)) return QStringLiteral("Informe Situação Funcional.");
     if (l.vencimento.isNull()) return QStringLiteral("Informe o Vencimento Base.");
     return {};
+}
+
+namespace E = EscritaRegistro;
+
+EscritorRegistro<LinhaCadastro> EscritorCadastro(const Cadastro& cadastro,
+                                                 const TabelaAnexo& tabela)
+{
+    using L = LinhaCadastro;
+    QList<CampoEscrito<L>> campos{E::Campo("Codigo", &L::codigo),
+                                  E::Campo("Descricao", &L::descricao)};
+    if (cadastro.tipoCargo) campos << E::Campo("CodTipoCargo", &L::tipo);
+    return {tabela, campos, true};
+}
+
+EscritorRegistro<LinhaPessoal> EscritorPessoal(const TabelaAnexo& tabela)
+{
+    using L = LinhaPessoal;
+    return {tabela,
+            {E::Campo("CPF", &L::cpf), E::Campo("Nome", &L::nome), E::Campo("ID", &L::identidade),
+             E::Campo("TituloEleitor", &L::titulo), E::Campo("DataNascimento", &L::nascimento),
+             E::Campo("Sexo", &L::sexo), E::Campo("CodGrauInstrucao", &L::grau)},
+            true};
+}
+
+EscritorRegistro<LinhaFolhaPagamento> EscritorFolha(const TabelaAnexo& tabela)
+{
+    using L = LinhaFolhaPagamento;
+    return {tabela,
+            {E::Campo("matricula", &L::matricula), E::Campo("cpf", &L::cpf),
+             E::Campo("vinculo", &L::vinculo), E::Campo("dataAdmissao", &L::admissao),
+             E::Campo("dataAfastamento", &L::afastamento), E::Campo("CodCargo", &L::cargo),
+             E::Campo("CodNivelFuncional", &L::nivel), E::Campo("CodLotacao", &L::lotacao),
+             E::Campo("CodFormaIngresso", &L::ingresso),
+             E::Campo("CodFormaAfastamento", &L::formaAfastamento),
+             E::Campo("situacaoFuncional", &L::situacao),
+             E::Campo("vencimentoBase", &L::vencimento),
+             E::Campo("TotalOutrasVantagens", &L::vantagens), E::Campo("INSS", &L::inss),
+             E::Campo("IRRF", &L::irrf), E::Campo("TotalOutrosDescontos", &L::descontos)}};
+}
+
+const EscritorRegistro<LinhaCadastro>& EscritorCadastro(const Cadastro& cadastro)
+{
+    static const EscritorRegistro<LinhaCadastro> e[] = {
+        EscritorCadastro(Cargos(), Cargos().tabela),
+        EscritorCadastro(Lotacoes(), Lotacoes().tabela),
+        EscritorCadastro(NiveisFuncionais(), NiveisFuncionais().tabela)};
+    const QList<const Cadastro*> todos = Cadastros();
+    for (qsizetype i = 0; i < todos.size(); ++i)
+        if (todos.at(i)->tabela.nome == cadastro.tabela.nome) return e[i];
+    throw Erro(QStringLiteral("O registro %1 não tem escritor.").arg(cadastro.tabela.nome));
+}
+
+const EscritorRegistro<LinhaPessoal>& EscritorPessoal()
+{
+    static const EscritorRegistro<LinhaPessoal> e = EscritorPessoal(Descricao27::Pessoal());
+    return e;
+}
+
+const EscritorRegistro<LinhaFolhaPagamento>& EscritorFolha()
+{
+    static const EscritorRegistro<LinhaFolhaPagamento> e = EscritorFolha(Descricao27::Folha());
+    return e;
 }
 
 } // namespace Anexo27

@@ -1,5 +1,6 @@
 #include "ImportacaoAnexo27.h"
 
+#include "annexes/annex27/EscritoresAnexo27.h"
 #include "annexes/annex27/descricao/DescricaoAnexo27.h"
 #include "platform/Valores.h"
 #include "shell/Conversoes.h"
@@ -336,26 +337,27 @@ ImportadorAnexo ImportadorAnexo27DaSessao(const Sessao& sessao,
         const auto v = [&c](const QString& nome) { return c.value(nome); };
         switch (tipo.unicode()) {
         case u'2':
-            static const QString cargo =
-                ComNomesAnexo27(QStringLiteral("INSERT INTO {cargo} ({periodo}, {codigo}, "
-                                               "{descricao}, {tipo}) VALUES (?, ?, ?, ?)"));
-            b.executa(cargo, {bim, v(F::Codigo), v(F::Descricao), TipoCargo(v(F::Tipo))});
+            Anexo27::EscritorCadastro(Anexo27::Cargos())
+                .insereLinha(b, bim,
+                             {.codigo = v(F::Codigo),
+                              .descricao = v(F::Descricao),
+                              .tipo = TipoCargo(v(F::Tipo))});
             return;
         case u'3':
         case u'4':
-            static const QString lotacao = ComNomesAnexo27(QStringLiteral(
-                "INSERT INTO {lotacao} ({codigo}, {descricao}, {periodo}) VALUES (?, ?, ?)"));
-            static const QString nivel = ComNomesAnexo27(QStringLiteral(
-                "INSERT INTO {nivel} ({codigo}, {descricao}, {periodo}) VALUES (?, ?, ?)"));
-            b.executa(tipo == u'3' ? lotacao : nivel, {v(F::Codigo), v(F::Descricao), bim});
+            Anexo27::EscritorCadastro(tipo == u'3' ? Anexo27::Lotacoes()
+                                                   : Anexo27::NiveisFuncionais())
+                .insereLinha(b, bim, {.codigo = v(F::Codigo), .descricao = v(F::Descricao)});
             return;
         case u'7':
-            static const QString pessoa = ComNomesAnexo27(QStringLiteral(
-                "INSERT INTO {pessoal} ({periodo}, {cpfPessoa}, {nome}, {identidade}, {titulo}, "
-                "{nascimento}, {sexo}, {codGrau}) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
-            b.executa(pessoa,
-                      {bim, v(F::CPF), TrocaApostrofoAgudo(v(F::Nome)), v(F::ID),
-                       v(F::TituloEleitor), Data(v(F::Nascimento)), v(F::Sexo), v(F::Grau)});
+            Anexo27::EscritorPessoal().insereLinha(b, bim,
+                                                   {.cpf = v(F::CPF),
+                                                    .nome = TrocaApostrofoAgudo(v(F::Nome)),
+                                                    .identidade = v(F::ID),
+                                                    .titulo = v(F::TituloEleitor),
+                                                    .nascimento = Data(v(F::Nascimento)),
+                                                    .sexo = v(F::Sexo),
+                                                    .grau = v(F::Grau)});
             if (m.cpfsLidos) m.cpfsDoPeriodo.insert(v(F::CPF));
             return;
         case u'8': {
@@ -365,25 +367,26 @@ ImportadorAnexo ImportadorAnexo27DaSessao(const Sessao& sessao,
                                  .toLongLong() +
                              1;
             const QString situacao = v(F::Situacao);
-            static const QString folha = ComNomesAnexo27(
-                QStringLiteral("INSERT INTO {folha} ({id}, {periodo}, {matriculaFolha}, "
-                               "{cpfFolha}, {vinculoFolha}, {admissao}, "
-                               "{saida}, {cargoFolha}, {nivelFolha}, {lotacaoFolha}, "
-                               "{ingressoFolha}, {saidaFolha}, {situacao}, "
-                               "{vencimento}, {vantagens}, {previdencia}, {impostoRenda}, "
-                               "{descontos}) VALUES (?, ?, ?, ?, "
-                               "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-            b.executa(
-                folha,
-                {*proximoId, bim, v(F::Matricula), v(F::CPF), v(F::Vinculo), Data(v(F::Admissao)),
-                 Data(v(F::DataAfastamento)), CodigoDaFolha(m, N.cargo, v(F::Cargo)),
-                 CodigoDaFolha(m, N.nivel, v(F::Nivel)), CodigoDaFolha(m, N.lotacao, v(F::Lotacao)),
-                 CodigoDaFolha(m, N.ingresso, v(F::Ingresso)),
-                 FormaAfastamentoDaFolha(m, v(F::Afastamento)),
-                 situacao == u"1" || situacao == u"2" || situacao == u"3" ? situacao
-                                                                          : QStringLiteral(""),
-                 Valor(v(F::Vencimento)), Valor(v(F::Vantagens)), Valor(v(F::INSS)),
-                 Valor(v(F::IRRF)), Valor(v(F::Descontos))});
+            const Anexo27::LinhaFolhaPagamento l{
+                .matricula = v(F::Matricula),
+                .cpf = v(F::CPF),
+                .vinculo = v(F::Vinculo),
+                .admissao = Data(v(F::Admissao)),
+                .afastamento = Data(v(F::DataAfastamento)),
+                .cargo = CodigoDaFolha(m, N.cargo, v(F::Cargo)),
+                .nivel = CodigoDaFolha(m, N.nivel, v(F::Nivel)),
+                .lotacao = CodigoDaFolha(m, N.lotacao, v(F::Lotacao)),
+                .ingresso = CodigoDaFolha(m, N.ingresso, v(F::Ingresso)),
+                .formaAfastamento = FormaAfastamentoDaFolha(m, v(F::Afastamento)),
+                .situacao = situacao == u"1" || situacao == u"2" || situacao == u"3"
+                                ? situacao
+                                : QStringLiteral(""),
+                .vencimento = Valor(v(F::Vencimento)),
+                .vantagens = Valor(v(F::Vantagens)),
+                .inss = Valor(v(F::INSS)),
+                .irrf = Valor(v(F::IRRF)),
+                .descontos = Valor(v(F::Descontos))};
+            Anexo27::EscritorFolha().insere(b, *proximoId, bim, l);
             ++*proximoId;
             return;
         }

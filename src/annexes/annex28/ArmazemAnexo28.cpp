@@ -46,9 +46,8 @@ struct Origem
     QString tabela;
     QString colunaId;
     QString periodo;
-    QString processo;        // the process number, which a copy compares
-    QStringList colunas;     // every column, in table order
-    QStringList atualizadas; // what an update writes
+    QString processo;    // the process number, which a copy compares and an update keeps
+    QStringList colunas; // every column, in table order, which a copy copies
     int situacao;
     QString avisoVeiculos; // refusal of a delete
     QString erroInsere, erroAtualiza, erroExclui, erroImporta;
@@ -64,7 +63,6 @@ Origem DeTabela(const TabelaAnexo& t, int situacao, QString aviso, QString inser
             t.periodo,
             t.coluna(0),
             QStringList{t.campo(), t.periodo} + t.nomes(),
-            t.nomes(1),
             situacao,
             std::move(aviso),
             std::move(insere),
@@ -130,12 +128,6 @@ const QStringList& colunasVeiculo()
     return c;
 }
 
-// The vehicle's own columns, which an update writes (species to category).
-QStringList colunasProprias()
-{
-    return colunasVeiculo().mid(5);
-}
-
 // An id the row must have: a row without one is refused, nothing is made up.
 QVariant idObrigatorio(qint64 id)
 {
@@ -143,36 +135,52 @@ QVariant idObrigatorio(qint64 id)
     return id;
 }
 
-QVariant idOuNulo(qint64 id)
+namespace E = EscritaRegistro;
+
+const EscritorRegistro<AquisicaoAnexo28>& aquisicoes()
 {
-    return id == 0 ? QVariant() : QVariant(id);
+    static const EscritorRegistro<AquisicaoAnexo28> e = EscritorAquisicao(D::Aquisicoes());
+    return e;
 }
 
-// The bound values of a vehicle's own columns (species to category).
-QVariantList proprios(const VeiculoAnexo28& v)
+const EscritorRegistro<LocacaoAnexo28>& locacoes()
 {
-    return {idOuNulo(v.idEspecie),     idOuNulo(v.idTipo),
-            idOuNulo(v.idMarcaModelo), ParametroTexto(v.anoFabricacao),
-            ParametroTexto(v.placa),   ParametroTexto(v.renavam),
-            idOuNulo(v.idCombustivel), v.tanque ? QVariant(*v.tanque) : QVariant(),
-            idOuNulo(v.idCategoria)};
+    static const EscritorRegistro<LocacaoAnexo28> e = EscritorLocacao(D::Locacoes());
+    return e;
 }
 
-// The insert of an origin row: `valores` gives every column, in table order.
-template <typename F> void insere(const Banco& banco, const Origem& o, F&& valores)
+const EscritorRegistro<CessaoAnexo28>& cessoes()
 {
-    grava(o.erroInsere, [&] { banco.executa(SqlInsercao(o.tabela, o.colunas), valores()); });
+    static const EscritorRegistro<CessaoAnexo28> e = EscritorCessao(D::Cessoes());
+    return e;
 }
 
-// The update of an origin row: `valores` gives the columns an update writes, and
-// the id closes the list for the WHERE.
-template <typename F> void atualiza(const Banco& banco, const Origem& o, qint64 id, F&& valores)
+const EscritorRegistro<VeiculoAnexo28>& veiculos()
 {
-    grava(o.erroAtualiza, [&] {
-        QVariantList v = valores();
-        v << idObrigatorio(id);
-        banco.executa(SqlAtualizacao(o.tabela, o.atualizadas, o.colunaId), v);
-    });
+    static const EscritorRegistro<VeiculoAnexo28> e = EscritorVeiculo(D::Veiculos());
+    return e;
+}
+
+// A vehicle's columns that an update keeps as inserted (its origin), and those
+// the import finds it by.
+const QString IdOrigem = QStringLiteral("idOrigem");
+const QString Situacao = QStringLiteral("situacao");
+const QString ProcessoOrigem = QStringLiteral("processoOrigem");
+const QString Placa = QStringLiteral("placa");
+
+// The insert of an origin row, under its id and period.
+template <typename T>
+void insere(const Banco& banco, const Origem& o, const EscritorRegistro<T>& escritor, const T& l)
+{
+    grava(o.erroInsere,
+          [&] { escritor.insere(banco, idObrigatorio(l.id), E::Texto(l.bimReferencia), l); });
+}
+
+// The update of an origin row: the process number stays as inserted.
+template <typename T>
+void atualiza(const Banco& banco, const Origem& o, const EscritorRegistro<T>& escritor, const T& l)
+{
+    grava(o.erroAtualiza, [&] { escritor.atualiza(banco, idObrigatorio(l.id), l, {o.processo}); });
 }
 
 // The notice of an origin that vehicles point at, left in place; empty when deleted.
@@ -270,7 +278,7 @@ bool idFalho(qint64 id)
     return id == 0;
 }
 
-bool dataFalha(const QDate& d)
+bool dataFalha(const DataRegistro& d)
 {
     return !d.isValid();
 }
@@ -312,25 +320,58 @@ void criticaOrigem(const Banco& banco, QString& m, qint64 id, const QString& ite
 
 // --- Store ---
 
+EscritorRegistro<AquisicaoAnexo28> EscritorAquisicao(const TabelaAnexo& tabela)
+{
+    using A = AquisicaoAnexo28;
+    return {tabela,
+            {E::Texto("processoOrigem", &A::processoOrigem), E::Texto("cnpj", &A::cnpj),
+             E::Texto("nomeContratado", &A::nomeContratado),
+             E::Data("dataAquisicao", &A::dataAquisicao),
+             E::Valor("valorAquisicao", &A::valorAquisicao)}};
+}
+
+EscritorRegistro<LocacaoAnexo28> EscritorLocacao(const TabelaAnexo& tabela)
+{
+    using L = LocacaoAnexo28;
+    return {tabela,
+            {E::Texto("processoOrigem", &L::processoOrigem), E::Texto("cnpj", &L::cnpj),
+             E::Texto("nomeLocatario", &L::nomeLocatario),
+             E::Data("dataContrato", &L::dataContrato), E::Data("inicioLocacao", &L::inicioLocacao),
+             E::Data("terminoLocacao", &L::terminoLocacao),
+             E::Valor("valorLocacao", &L::valorLocacao)}};
+}
+
+EscritorRegistro<CessaoAnexo28> EscritorCessao(const TabelaAnexo& tabela)
+{
+    using C = CessaoAnexo28;
+    return {tabela,
+            {E::Texto("processoOrigem", &C::processoOrigem),
+             E::Texto("CNPJCedente", &C::cnpjCedente), E::Texto("orgaoCedente", &C::orgaoCedente),
+             E::Data("inicioCessao", &C::inicioCessao),
+             E::Data("terminoCessao", &C::terminoCessao)}};
+}
+
+EscritorRegistro<VeiculoAnexo28> EscritorVeiculo(const TabelaAnexo& tabela)
+{
+    using V = VeiculoAnexo28;
+    return {tabela,
+            {E::Referencia("idOrigem", &V::idOrigem), E::Referencia("situacao", &V::situacao),
+             E::Texto("processoOrigem", &V::processoOrigem),
+             E::Referencia("idEspecie", &V::idEspecie), E::Referencia("idTipo", &V::idTipo),
+             E::Referencia("idMarcaModelo", &V::idMarcaModelo),
+             E::Texto("anoFabricacao", &V::anoFabricacao), E::Texto("placa", &V::placa),
+             E::Texto("renavam", &V::renavam), E::Referencia("idCombustivel", &V::idCombustivel),
+             E::Medida("tanque", &V::tanque), E::Referencia("idCategoria", &V::idCategoria)}};
+}
+
 void InsereAquisicao(const Banco& banco, const AquisicaoAnexo28& a)
 {
-    insere(banco, aquisicao(), [&] {
-        return QVariantList{idObrigatorio(a.id),
-                            ParametroTexto(a.bimReferencia),
-                            ParametroTexto(a.processoOrigem),
-                            ParametroTexto(a.cnpj),
-                            ParametroTexto(a.nomeContratado),
-                            ParametroData(a.dataAquisicao),
-                            ParametroValor(a.valorAquisicao)};
-    });
+    insere(banco, aquisicao(), aquisicoes(), a);
 }
 
 void AtualizaAquisicao(const Banco& banco, const AquisicaoAnexo28& a)
 {
-    atualiza(banco, aquisicao(), a.id, [&] {
-        return QVariantList{ParametroTexto(a.cnpj), ParametroTexto(a.nomeContratado),
-                            ParametroData(a.dataAquisicao), ParametroValor(a.valorAquisicao)};
-    });
+    atualiza(banco, aquisicao(), aquisicoes(), a);
 }
 
 QString ExcluiAquisicao(const Banco& banco, qint64 idAquisicao)
@@ -340,26 +381,12 @@ QString ExcluiAquisicao(const Banco& banco, qint64 idAquisicao)
 
 void InsereLocacao(const Banco& banco, const LocacaoAnexo28& l)
 {
-    insere(banco, locacao(), [&] {
-        return QVariantList{idObrigatorio(l.id),
-                            ParametroTexto(l.bimReferencia),
-                            ParametroTexto(l.processoOrigem),
-                            ParametroTexto(l.cnpj),
-                            ParametroTexto(l.nomeLocatario),
-                            ParametroData(l.dataContrato),
-                            ParametroData(l.inicioLocacao),
-                            ParametroData(l.terminoLocacao),
-                            ParametroValor(l.valorLocacao)};
-    });
+    insere(banco, locacao(), locacoes(), l);
 }
 
 void AtualizaLocacao(const Banco& banco, const LocacaoAnexo28& l)
 {
-    atualiza(banco, locacao(), l.id, [&] {
-        return QVariantList{ParametroTexto(l.cnpj),          ParametroTexto(l.nomeLocatario),
-                            ParametroData(l.dataContrato),   ParametroData(l.inicioLocacao),
-                            ParametroData(l.terminoLocacao), ParametroValor(l.valorLocacao)};
-    });
+    atualiza(banco, locacao(), locacoes(), l);
 }
 
 QString ExcluiLocacao(const Banco& banco, qint64 idLocacao)
@@ -369,23 +396,12 @@ QString ExcluiLocacao(const Banco& banco, qint64 idLocacao)
 
 void InsereCessao(const Banco& banco, const CessaoAnexo28& c)
 {
-    insere(banco, cessao(), [&] {
-        return QVariantList{idObrigatorio(c.id),
-                            ParametroTexto(c.bimReferencia),
-                            ParametroTexto(c.processoOrigem),
-                            ParametroTexto(c.cnpjCedente),
-                            ParametroTexto(c.orgaoCedente),
-                            ParametroData(c.inicioCessao),
-                            ParametroData(c.terminoCessao)};
-    });
+    insere(banco, cessao(), cessoes(), c);
 }
 
 void AtualizaCessao(const Banco& banco, const CessaoAnexo28& c)
 {
-    atualiza(banco, cessao(), c.id, [&] {
-        return QVariantList{ParametroTexto(c.cnpjCedente), ParametroTexto(c.orgaoCedente),
-                            ParametroData(c.inicioCessao), ParametroData(c.terminoCessao)};
-    });
+    atualiza(banco, cessao(), cessoes(), c);
 }
 
 QString ExcluiCessao(const Banco& banco, qint64 idCessao)
@@ -396,21 +412,17 @@ QString ExcluiCessao(const Banco& banco, qint64 idCessao)
 void InsereVeiculo(const Banco& banco, const VeiculoAnexo28& v)
 {
     grava(QStringLiteral("Erro ao tentar Inserir Dados do Veiculo no Banco de Dados."), [&] {
-        QVariantList valores{idObrigatorio(v.id), idObrigatorio(v.idOrigem),
-                             ParametroTexto(v.bimReferencia), idObrigatorio(v.situacao),
-                             ParametroTexto(v.processoOrigem)};
-        valores << proprios(v);
-        banco.executa(SqlInsercao(Veiculos().nome, colunasVeiculo()), valores);
+        const QVariant id = idObrigatorio(v.id);
+        idObrigatorio(v.idOrigem);
+        idObrigatorio(v.situacao);
+        veiculos().insere(banco, id, E::Texto(v.bimReferencia), v);
     });
 }
 
 void AtualizaVeiculo(const Banco& banco, const VeiculoAnexo28& v)
 {
     grava(QStringLiteral("Erro ao tentar Atualizar Dados do Veiculo no Banco de Dados."), [&] {
-        QVariantList valores = proprios(v);
-        valores << idObrigatorio(v.id);
-        banco.executa(SqlAtualizacao(Veiculos().nome, colunasProprias(), Veiculos().campo()),
-                      valores);
+        veiculos().atualiza(banco, idObrigatorio(v.id), v, {IdOrigem, Situacao, ProcessoOrigem});
     });
 }
 
@@ -605,41 +617,21 @@ const QString& PeriodoImportado(const TabelaAnexo& t)
     throw Erro(QStringLiteral("Tabela sem período: ") + t.nome);
 }
 
-void GravaOrigemImportada(ChavesDaExecucao& execucao, qint64 situacao, const QString& processo,
-                          const QVariantList& valores)
-{
-    const TabelaAnexo& t = TabelaImportada(situacao);
-    Colunas v;
-    v.reserve(valores.size());
-    for (qsizetype i = 0; i < valores.size(); ++i)
-        v.append({t.coluna(int(i) + 1), valores.at(i)});
-    execucao.grava(t.nome, PeriodoImportado(t), {{t.coluna(0), processo}}, v);
-}
-
-QVariant Quantia(const Moeda& m)
-{
-    return QVariant::fromValue(m);
-}
-
 } // namespace
 
-void GravaImportada(ChavesDaExecucao& execucao, const AquisicaoImportadaAnexo28& a)
+void GravaImportada(ChavesDaExecucao& execucao, const AquisicaoAnexo28& a)
 {
-    GravaOrigemImportada(execucao, SituacaoVeiculo::Aquisicao, a.processoOrigem,
-                         {a.cnpj, a.nomeContratado, a.dataAquisicao, Quantia(a.valorAquisicao)});
+    aquisicoes().grava(execucao, {ProcessoOrigem}, a);
 }
 
-void GravaImportada(ChavesDaExecucao& execucao, const LocacaoImportadaAnexo28& l)
+void GravaImportada(ChavesDaExecucao& execucao, const LocacaoAnexo28& l)
 {
-    GravaOrigemImportada(execucao, SituacaoVeiculo::Locacao, l.processoOrigem,
-                         {l.cnpj, l.nomeLocatario, l.dataContrato, l.inicioLocacao,
-                          l.terminoLocacao, Quantia(l.valorLocacao)});
+    locacoes().grava(execucao, {ProcessoOrigem}, l);
 }
 
-void GravaImportada(ChavesDaExecucao& execucao, const CessaoImportadaAnexo28& c)
+void GravaImportada(ChavesDaExecucao& execucao, const CessaoAnexo28& c)
 {
-    GravaOrigemImportada(execucao, SituacaoVeiculo::Cessao, c.processoOrigem,
-                         {c.cnpjCedente, c.orgaoCedente, c.inicioCessao, c.terminoCessao});
+    cessoes().grava(execucao, {ProcessoOrigem}, c);
 }
 
 qint64 OrigemImportada(ChavesDaExecucao& execucao, qint64 situacao, const QString& processo)
@@ -651,20 +643,5 @@ qint64 OrigemImportada(ChavesDaExecucao& execucao, qint64 situacao, const QStrin
 
 void GravaImportado(ChavesDaExecucao& execucao, const VeiculoAnexo28& v)
 {
-    using V = D::Veiculo;
-    const TabelaAnexo& t = D::Veiculos();
-    const auto n = [&t](V coluna) { return t.coluna(int(coluna)); };
-    execucao.grava(t.nome, PeriodoImportado(t),
-                   {{n(V::Processo), v.processoOrigem},
-                    {n(V::Origem), v.idOrigem},
-                    {n(V::Situacao), int(v.situacao)},
-                    {n(V::Placa), v.placa}},
-                   {{n(V::Tipo), v.idTipo},
-                    {n(V::MarcaModelo), v.idMarcaModelo},
-                    {n(V::Ano), v.anoFabricacao},
-                    {n(V::Renavam), v.renavam},
-                    {n(V::Combustivel), v.idCombustivel},
-                    {n(V::Tanque), v.tanque ? QVariant(*v.tanque) : QVariant()},
-                    {n(V::Categoria), v.idCategoria},
-                    {n(V::Especie), v.idEspecie}});
+    veiculos().grava(execucao, {ProcessoOrigem, IdOrigem, Situacao, Placa}, v);
 }

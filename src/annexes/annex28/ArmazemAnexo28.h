@@ -1,6 +1,8 @@
 #pragma once
 
 #include "annexes/frames/ChavesDaExecucao.h"
+#include "annexes/frames/EscritaRegistro.h"
+#include "annexes/frames/ValoresRegistro.h"
 #include "platform/Banco.h"
 #include "platform/Bimestre.h"
 #include "platform/Erro.h"
@@ -18,8 +20,9 @@
 // their vehicles, and the record checks of the four kinds of row.
 //
 // Every routine works on the body database it is handed and takes the row as typed
-// values: ids and counts as whole numbers (0 is "none"), dates as QDate (invalid is
-// "none"), amounts as Moeda (absent is "none"). The year of manufacture, the plate
+// values: ids and counts as whole numbers (0 is "none"), dates as DataRegistro (invalid
+// is "none"; a date an import kept as a text holds that text), amounts as Moeda
+// (absent is "none"). The year of manufacture, the plate
 // and the process numbers are texts, as the tables keep them. A failing statement
 // throws FalhaArmazem28 with the routine's own text, which the window shows as the
 // error box; the caller changes its row array only when nothing was thrown. The
@@ -60,7 +63,7 @@ struct AquisicaoAnexo28
     QString processoOrigem{};
     QString cnpj{};
     QString nomeContratado{};
-    QDate dataAquisicao{};
+    DataRegistro dataAquisicao{};
     std::optional<Moeda> valorAquisicao{};
 };
 
@@ -71,9 +74,9 @@ struct LocacaoAnexo28
     QString processoOrigem{};
     QString cnpj{};
     QString nomeLocatario{};
-    QDate dataContrato{};
-    QDate inicioLocacao{};
-    QDate terminoLocacao{};
+    DataRegistro dataContrato{};
+    DataRegistro inicioLocacao{};
+    DataRegistro terminoLocacao{};
     std::optional<Moeda> valorLocacao{};
 };
 
@@ -84,8 +87,8 @@ struct CessaoAnexo28
     QString processoOrigem{};
     QString cnpjCedente{};
     QString orgaoCedente{};
-    QDate inicioCessao{};
-    QDate terminoCessao{};
+    DataRegistro inicioCessao{};
+    DataRegistro terminoCessao{};
 };
 
 struct VeiculoAnexo28
@@ -188,37 +191,26 @@ FaltasRegistro ValidaCessaoAnexo28(const Banco& banco, const CessaoAnexo28& cess
                                    const FalhaCritica& falha);
 
 // --- The import's writes ---------------------------------------------------------
-// Through the run's rows by key (the run's database and open period): the period's
-// row of the key has its other columns rewritten, or the row is added. An origin's
-// dates are as the file gives them: a date, or the text the check shows (null
-// when blank), so that nothing typed is lost on the way.
-
-struct AquisicaoImportadaAnexo28
-{
-    QString processoOrigem{}, cnpj{}, nomeContratado{};
-    QVariant dataAquisicao{};
-    Moeda valorAquisicao{};
-};
-
-struct LocacaoImportadaAnexo28
-{
-    QString processoOrigem{}, cnpj{}, nomeLocatario{};
-    QVariant dataContrato{}, inicioLocacao{}, terminoLocacao{};
-    Moeda valorLocacao{};
-};
-
-struct CessaoImportadaAnexo28
-{
-    QString processoOrigem{}, cnpjCedente{}, orgaoCedente{};
-    QVariant inicioCessao{}, terminoCessao{};
-};
+// The same rows through the run's rows by key (the run's database and open period):
+// the period's row of the key has its other columns rewritten, or the row is added;
+// a row's id and period are not read. An origin's dates are as the file gives them:
+// a date, or the text the check shows (null when blank), so that nothing typed is
+// lost on the way.
 
 // By the origin's process number.
-void GravaImportada(ChavesDaExecucao& execucao, const AquisicaoImportadaAnexo28& a);
-void GravaImportada(ChavesDaExecucao& execucao, const LocacaoImportadaAnexo28& l);
-void GravaImportada(ChavesDaExecucao& execucao, const CessaoImportadaAnexo28& c);
+void GravaImportada(ChavesDaExecucao& execucao, const AquisicaoAnexo28& a);
+void GravaImportada(ChavesDaExecucao& execucao, const LocacaoAnexo28& l);
+void GravaImportada(ChavesDaExecucao& execucao, const CessaoAnexo28& c);
 // The period's origin of this kind (SituacaoVeiculo) and process number; 0 when none.
 qint64 OrigemImportada(ChavesDaExecucao& execucao, qint64 situacao, const QString& processo);
 // By the vehicle's process, origin, kind and plate; its codes, year, Renavam and
 // tank rewritten (the descriptions and the id are not read).
 void GravaImportado(ChavesDaExecucao& execucao, const VeiculoAnexo28& v);
+
+// The writers of the four tables, which the routines above write through, each over
+// the description given: a row written through one whose description and fields
+// disagree is refused naming the column.
+EscritorRegistro<AquisicaoAnexo28> EscritorAquisicao(const TabelaAnexo& tabela);
+EscritorRegistro<LocacaoAnexo28> EscritorLocacao(const TabelaAnexo& tabela);
+EscritorRegistro<CessaoAnexo28> EscritorCessao(const TabelaAnexo& tabela);
+EscritorRegistro<VeiculoAnexo28> EscritorVeiculo(const TabelaAnexo& tabela);

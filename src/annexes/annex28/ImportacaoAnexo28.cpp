@@ -30,12 +30,12 @@ Layout Campos(const TabelaAnexo& t, std::initializer_list<Posicao> posicoes)
 
 // A date as cut: a date is stored as one; any other text as it stands, for the
 // check to show (nothing typed is lost on the way).
-QVariant DataLinha(const CamposLinha& c, const QString& nome)
+DataRegistro DataLinha(const CamposLinha& c, const QString& nome)
 {
     const QString t = c.value(nome).trimmed();
     if (t.isEmpty()) return {};
     if (const std::optional<QDate> d = LeData(t)) return *d;
-    return t;
+    return DataRegistro::DoArquivo(t);
 }
 
 void GravaVeiculo(const CamposLinha& c, ChavesDaExecucao& execucao)
@@ -185,22 +185,33 @@ ImportadorAnexo ImportadorGenerico28(const Sessao&)
         switch (tipo.unicode()) {
         case u'1': {
             const TabelaAnexo& t = Descricao28::Aquisicoes();
-            AquisicaoImportadaAnexo28 a{texto(t, 0), texto(t, 1), texto(t, 2), data(t, 3),
-                                        valor(t, 4)};
+            const AquisicaoAnexo28 a{.processoOrigem = texto(t, 0),
+                                     .cnpj = texto(t, 1),
+                                     .nomeContratado = texto(t, 2),
+                                     .dataAquisicao = data(t, 3),
+                                     .valorAquisicao = valor(t, 4)};
             GravaImportada(execucao, a);
             break;
         }
         case u'2': {
             const TabelaAnexo& t = Descricao28::Locacoes();
-            LocacaoImportadaAnexo28 l{texto(t, 0), texto(t, 1), texto(t, 2), data(t, 3),
-                                      data(t, 4),  data(t, 5),  valor(t, 6)};
+            const LocacaoAnexo28 l{.processoOrigem = texto(t, 0),
+                                   .cnpj = texto(t, 1),
+                                   .nomeLocatario = texto(t, 2),
+                                   .dataContrato = data(t, 3),
+                                   .inicioLocacao = data(t, 4),
+                                   .terminoLocacao = data(t, 5),
+                                   .valorLocacao = valor(t, 6)};
             GravaImportada(execucao, l);
             break;
         }
         case u'3': {
             const TabelaAnexo& t = Descricao28::Cessoes();
-            CessaoImportadaAnexo28 cessao{texto(t, 0), texto(t, 1), texto(t, 2), data(t, 3),
-                                          data(t, 4)};
+            const CessaoAnexo28 cessao{.processoOrigem = texto(t, 0),
+                                       .cnpjCedente = texto(t, 1),
+                                       .orgaoCedente = texto(t, 2),
+                                       .inicioCessao = data(t, 3),
+                                       .terminoCessao = data(t, 4)};
             GravaImportada(execucao, cessao);
             break;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ColunaValor.h"
 #include "platform/Banco.h"
 #include "platform/Bimestre.h"
 
@@ -9,12 +10,6 @@
 #include <memory>
 #include <optional>
 
-// A column and the value a write gives it.
-struct ColunaValor
-{
-    QString coluna;
-    QVariant valor;
-};
 using Colunas = QVector<ColunaValor>;
 
 // The rows a run writes by key, found without searching their table at every

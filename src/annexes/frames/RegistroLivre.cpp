@@ -1,5 +1,7 @@
 #include "RegistroLivre.h"
 
+#include "platform/Erro.h"
+
 #include <QStringList>
 
 QList<CampoRegistro> CamposRegistro(const TabelaAnexo& tabela)
@@ -56,13 +58,23 @@ bool RegistroLivre::gravado(int campo) const
     return !m_def.campos.at(campo).somenteLeitura;
 }
 
-QVariantList RegistroLivre::campos(const QVector<QVariant>& valores) const
+QVariant CampoGravado(const QList<CampoRegistro>& campos, const QVector<QVariant>& gravados,
+                      const QString& coluna)
 {
-    QVariantList p;
+    for (qsizetype i = 0; i < campos.size(); ++i)
+        if (campos.at(i).coluna.compare(coluna, Qt::CaseInsensitive) == 0)
+            return CampoDoValor(gravados.value(i));
+    throw Erro(QStringLiteral("O registro não tem a coluna %1.").arg(coluna));
+}
+
+QVector<::ColunaValor> RegistroLivre::escritas(const QVector<QVariant>& valores) const
+{
     const QVector<QVariant> v = ComoGravados(valores);
+    if (m_def.escrita) return m_def.escrita(v);
+    QVector<::ColunaValor> r;
     for (int i = 0; i < v.size(); ++i)
-        if (gravado(i)) p << CampoDoValor(v.at(i));
-    return p;
+        if (gravado(i)) r.append({m_def.campos.at(i).coluna, CampoDoValor(v.at(i))});
+    return r;
 }
 
 QString RegistroLivre::selecao() const
@@ -156,8 +168,9 @@ qint64 RegistroLivre::Inclui(const QVector<QVariant>& valores) const
     // The number is ours to give unless the database's counter gives it.
     const bool numerada = !m_def.colunaNumero.isEmpty() && !m_def.numeroDoBanco;
     if (numerada) cols << Identificador(m_def.colunaNumero);
-    for (int i = 0; i < m_def.campos.size(); ++i)
-        if (gravado(i)) cols << Identificador(m_def.campos.at(i).coluna);
+    const QVector<::ColunaValor> escritas = this->escritas(valores);
+    for (const ::ColunaValor& c : escritas)
+        cols << Identificador(c.coluna);
     QStringList marcas;
     for (int i = 0; i < cols.size(); ++i)
         marcas << QStringLiteral("?");
@@ -168,7 +181,8 @@ qint64 RegistroLivre::Inclui(const QVector<QVariant>& valores) const
     for (const auto& f : m_def.fixas)
         p << f.second;
     if (numerada) p << seq;
-    p << campos(valores);
+    for (const ::ColunaValor& c : escritas)
+        p << c.valor;
     m_banco.executa(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                         .arg(Identificador(m_def.tabela), cols.join(QStringLiteral(", ")),
                              marcas.join(QStringLiteral(", "))),
@@ -195,14 +209,17 @@ QString RegistroLivre::condicaoLinha(const LinhaRegistro& linha, QVariantList& p
 
 void RegistroLivre::Atualiza(const LinhaRegistro& linha) const
 {
+    // A stored row's key fields stay as they are.
+    QStringList chaves;
+    for (int i : m_def.camposChave)
+        chaves << m_def.campos.at(i).coluna;
     QStringList sets;
-    for (int i = 0; i < m_def.campos.size(); ++i)
-        if (gravado(i) && !m_def.camposChave.contains(i))
-            sets << QStringLiteral("%1 = ?").arg(Identificador(m_def.campos.at(i).coluna));
     QVariantList p;
-    const QVector<QVariant> v = ComoGravados(linha.valores);
-    for (int i = 0; i < v.size(); ++i)
-        if (gravado(i) && !m_def.camposChave.contains(i)) p << CampoDoValor(v.at(i));
+    for (const ::ColunaValor& c : escritas(linha.valores))
+        if (!chaves.contains(c.coluna, Qt::CaseInsensitive)) {
+            sets << QStringLiteral("%1 = ?").arg(Identificador(c.coluna));
+            p << c.valor;
+        }
     p << valoresChave();
     const QString linhaChave = condicaoLinha(linha, p);
     Transacao tr(m_banco);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ColunaValor.h"
 #include "descriptions/Descricao.h"
 #include "platform/Banco.h"
 #include "platform/Bimestre.h"
@@ -10,6 +11,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVector>
+#include <functional>
 
 // A register of free rows of one period (Annexes 07 and 09): the user types rows
 // one by one and each is stored at once, by one insert, update or delete in its
@@ -72,7 +74,17 @@ struct DefinicaoRegistro
     QString colunaPeriodo = QStringLiteral("BimReferencia");
     // What its grid says when a step fails.
     TextosErroRegistro erros{};
+    // The annex's writer of the table, where it has one (the import writes through it
+    // too): the columns a row writes, by name, from the row's values as stored (by
+    // campos, as ComoGravados gives them, each through CampoDoValor). Empty: every
+    // field that is not read only, as it stands.
+    std::function<QVector<::ColunaValor>(const QVector<QVariant>& gravados)> escrita{};
 };
+
+// The stored value of the named field of a row's values (by the definition's campos);
+// a field the definition does not have is refused naming its column.
+QVariant CampoGravado(const QList<CampoRegistro>& campos, const QVector<QVariant>& gravados,
+                      const QString& coluna);
 
 struct LinhaRegistro
 {
@@ -111,7 +123,8 @@ public:
 private:
     QString chave() const; // "BimReferencia = ? AND <fixed> = ? ..."
     QVariantList valoresChave() const;
-    QVariantList campos(const QVector<QVariant>& valores) const;
+    // The columns a row writes, by the annex's writer or by the fields.
+    QVector<::ColunaValor> escritas(const QVector<QVariant>& valores) const;
     QString selecao() const; // "SELECT ... FROM ... WHERE <period and filters>"
     QString ordem() const;
     // "AND Seq = ?" or "AND <key fields> = ?", with its values.

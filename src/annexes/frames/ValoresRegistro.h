@@ -77,6 +77,19 @@ public:
     {
         return DaCelula(ValoresRegistro::DataGuardada(campo));
     }
+    // A date an import read for a field: a date, or the database's own form of one,
+    // as that date; any other text as it stands (null: none).
+    static DataRegistro DoArquivo(const QVariant& lido)
+    {
+        if (lido.isNull()) return {};
+        if (lido.typeId() == QMetaType::QDate) return DataRegistro(lido.toDate());
+        const QString texto = lido.toString();
+        const QDate d = DataDoBanco(lido).date();
+        if (d.isValid() && TextoDataBanco(d) == texto) return DataRegistro(d);
+        DataRegistro r;
+        r.m_texto = texto;
+        return r;
+    }
     // A cell of a date column: its date, or the text it holds read as a date.
     static DataRegistro DaCelula(const QVariant& celula)
     {

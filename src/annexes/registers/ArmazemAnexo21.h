@@ -2,12 +2,12 @@
 
 #include "FalhaArmazem.h"
 #include "annexes/frames/ChavesDaExecucao.h"
+#include "annexes/frames/EscritaRegistro.h"
 #include "annexes/frames/ValoresRegistro.h"
 #include "platform/Moeda.h"
 
 #include <QDate>
 #include <QString>
-#include <QVariant>
 #include <optional>
 
 struct Sessao;
@@ -23,9 +23,10 @@ struct Sessao;
 // id matches no row changes nothing.
 // The window shows the hourglass around them.
 
-// One agreement, typed as the window's grid reads it: an invalid date is a date
-// not given (stored empty). The first source's amount may be empty; the other two
-// are 0 when not given.
+// One agreement, typed as the window's grid and the import read it: an invalid
+// date is a date not given (stored empty), a date the file gave as no date keeps
+// its text. The first source's amount may be empty; the other two are 0 when not
+// given.
 struct Convenio
 {
     QString numeroProcesso{};
@@ -104,46 +105,22 @@ inline const QString AvisoExecucoesConvenio =
     QStringLiteral("*Existem Execuções referentes ao registro.") + QChar(13);
 
 // --- The import's writes ---------------------------------------------------------
-// Through the run's rows by key (the run's database and open period): the period's
-// row of the level's key has its other columns rewritten, or the row is added (a
+// The same rows through the run's rows by key (the run's database and open period):
+// the period's row of the level's key (an agreement's process, an amendment's term,
+// an execution's account) has its other columns rewritten, or the row is added (a
 // new agreement under the database's own id: the file's may already stand for an
-// agreement of another period). Dates are as the file gives them: the database's
-// form of a date, or the text that reads as none (null when blank).
+// agreement of another period). A child's agreement 0 is none (stored null).
 
-struct ConvenioImportado
-{
-    QString numeroProcesso{}, cnpjRecebedor{}, nomeRecebedor{}, objeto{};
-    QString fonteRecurso01{};
-    Moeda valorFonte01{};
-    QString fonteRecurso02{};
-    Moeda valorFonte02{};
-    QString fonteRecurso03{};
-    Moeda valorFonte03{};
-    QVariant inicioVigencia{}, terminoVigencia{}, dataAssinatura{}, dataPublicacao{};
-};
-
-// Of the agreement `idMovimento` (null: none), by its term number.
-struct AditivoConvenioImportado
-{
-    QString numeroTermo{}, objetivo{};
-    Moeda valorAditivo{};
-    QVariant inicioVigencia{}, terminoVigencia{}, dataAssinatura{}, dataPublicacao{};
-    QVariant idMovimento{};
-};
-
-// Of the agreement `idMovimento` (null: none), by its account.
-struct ExecucaoConvenioImportada
-{
-    QString codigoContaEspecifica{};
-    QVariant dataEntregaRecurso{};
-    Moeda valoRepasse{}, recApliFinanceira{}, valorExecutado{};
-    QVariant dataRecSaldo{}, dataPrestContas{};
-    QVariant idMovimento{};
-};
-
-void GravaImportado(ChavesDaExecucao& execucao, const ConvenioImportado& c);
-void GravaImportado(ChavesDaExecucao& execucao, const AditivoConvenioImportado& a);
-void GravaImportada(ChavesDaExecucao& execucao, const ExecucaoConvenioImportada& e);
-// The agreement of the process number, of any period (one the run wrote too); null
+void GravaImportado(ChavesDaExecucao& execucao, const Convenio& c);
+void GravaImportado(ChavesDaExecucao& execucao, const AditivoConvenio& a);
+void GravaImportado(ChavesDaExecucao& execucao, const ExecucaoConvenio& e);
+// The agreement of the process number, of any period (one the run wrote too); 0
 // when there is none.
-QVariant ConvenioDoProcesso(ChavesDaExecucao& execucao, const QString& numeroProcesso);
+qint64 ConvenioDoProcesso(ChavesDaExecucao& execucao, const QString& numeroProcesso);
+
+// The writers of the three tables, each over the description given (the annex's own
+// by default): a row written through one whose description and fields disagree is
+// refused naming the column.
+EscritorRegistro<Convenio> EscritorConvenio(const TabelaAnexo& tabela);
+EscritorRegistro<AditivoConvenio> EscritorAditivo(const TabelaAnexo& tabela);
+EscritorRegistro<ExecucaoConvenio> EscritorExecucao(const TabelaAnexo& tabela);

@@ -9,100 +9,81 @@ namespace {
 
 using Descricao25::Nivel;
 using Descricao25::Tabela;
+namespace E = EscritaRegistro;
 
-const QString& TabelaConcessao = Descricao25::TabelaConcessao();
 const QString& TabelaPrestacao = Descricao25::TabelaPrestacao();
 const QString& IdMovimento = Tabela(Nivel::Concessao).campo();
-const QString& IdPrestacao = Tabela(Nivel::Prestacao).campo();
-const QString& Periodo = Tabela(Nivel::Concessao).periodo;
+// The process of an advance and of an accounting, kept as inserted.
+const QString ProcessoConcessao = QStringLiteral("NumeroProcesso");
+const QString& ProcessoPrestacao = ProcessoConcessao;
 
-// An advance's columns after its process: what an update writes.
-const QStringList& colunasConcessao()
-{
-    static const QStringList c = Tabela(Nivel::Concessao).nomes(1);
-    return c;
-}
-
-// An accounting's columns before its process.
-const QStringList& colunasPrestacao()
-{
-    static const QStringList c = Tabela(Nivel::Prestacao).nomes(0, 6);
-    return c;
-}
-
-QVariant exigido(const std::optional<qint64>& v)
+void exigido(const std::optional<qint64>& v)
 {
     if (!v) ErroTiposIncompativeis();
-    return *v;
-}
-
-QVariantList valoresConcessao(const ConcessaoAnexo25& c)
-{
-    return {ParametroTexto(c.orgaoBeneficiado),
-            ParametroTexto(c.objetoSolicitacao),
-            ParametroTexto(c.fundamentoLegal),
-            ParametroTexto(c.nome),
-            ParametroTexto(c.cpf),
-            ParametroTexto(c.matricula),
-            ParametroTexto(c.funcao),
-            ParametroData(c.dataConcessao.data()),
-            ParametroTexto(c.numeroEmpenho),
-            ParametroValor(c.valorSuprimento)};
-}
-
-QVariantList valoresPrestacao(const PrestacaoContasAnexo25& p)
-{
-    return {ParametroData(p.dataEntrega.data()),
-            exigido(p.dataprazo),
-            ParametroValor(p.valor),
-            ParametroValor(p.saldoNaoAplicado),
-            ParametroData(p.dataRecolhimento.data()),
-            ParametroData(p.dataPrestacao.data())};
 }
 
 } // namespace
 
+const EscritorRegistro<ConcessaoAnexo25>& EscritorConcessao()
+{
+    static const EscritorRegistro<ConcessaoAnexo25> e = EscritorConcessao(Tabela(Nivel::Concessao));
+    return e;
+}
+
+const EscritorRegistro<PrestacaoContasAnexo25>& EscritorPrestacao()
+{
+    static const EscritorRegistro<PrestacaoContasAnexo25> e =
+        EscritorPrestacao(Tabela(Nivel::Prestacao));
+    return e;
+}
+
+EscritorRegistro<ConcessaoAnexo25> EscritorConcessao(const TabelaAnexo& tabela)
+{
+    using C = ConcessaoAnexo25;
+    return {tabela,
+            {E::Texto("NumeroProcesso", &C::numeroProcesso),
+             E::Texto("OrgaoBeneficiado", &C::orgaoBeneficiado),
+             E::Texto("ObjetoSolicitacao", &C::objetoSolicitacao),
+             E::Texto("FundamentoLegal", &C::fundamentoLegal), E::Texto("Nome", &C::nome),
+             E::Texto("CPF", &C::cpf), E::Texto("Matricula", &C::matricula),
+             E::Texto("Funcao", &C::funcao), E::Data("DataConcessao", &C::dataConcessao),
+             E::Texto("NumeroEmpenho", &C::numeroEmpenho),
+             E::Valor("ValorSuprimento", &C::valorSuprimento)}};
+}
+
+EscritorRegistro<PrestacaoContasAnexo25> EscritorPrestacao(const TabelaAnexo& tabela)
+{
+    using P = PrestacaoContasAnexo25;
+    return {tabela,
+            {E::Data("DataEntrega", &P::dataEntrega), E::Inteiro("dataprazo", &P::dataprazo),
+             E::Valor("valor", &P::valor), E::Valor("saldoNaoAplicado", &P::saldoNaoAplicado),
+             E::Data("dataRecolhimento", &P::dataRecolhimento),
+             E::Data("dataPrestacao", &P::dataPrestacao),
+             E::Texto("NumeroProcesso", &P::numeroProcesso),
+             E::Referencia("idMovimento", &P::idMovimento)}};
+}
+
 void InsereConcessao(const Sessao& s, const ConcessaoAnexo25& c)
 {
-    ExecutaArmazem(
-        QStringLiteral("Erro ao tentar inserir dados da Concessão no Banco de Dados"), [&] {
-            const QVariantList valores = valoresConcessao(c);
-            QVariantList todos{ProximoCodigoArmazem(s.banco, TabelaConcessao, IdMovimento),
-                               ParametroTexto(c.numeroProcesso), s.chavePeriodo()};
-            todos << valores;
-            s.banco.executa(
-                SqlInsercao(TabelaConcessao,
-                            QStringList{IdMovimento, Tabela(Nivel::Concessao).coluna(0), Periodo} +
-                                colunasConcessao()),
-                todos);
-        });
+    ExecutaArmazem(QStringLiteral("Erro ao tentar inserir dados da Concessão no Banco de Dados"),
+                   [&] { InsereNoPeriodo(s, EscritorConcessao(), c); });
 }
 
 void AtualizaConcessao(const Banco& b, qint64 idMovimento, const ConcessaoAnexo25& c)
 {
-    ExecutaArmazem(
-        QStringLiteral("Erro ao tentar atualizar dados da Concessão no Banco de Dados"), [&] {
-            QVariantList valores = valoresConcessao(c);
-            valores << idMovimento;
-            b.executa(SqlAtualizacao(TabelaConcessao, colunasConcessao(), IdMovimento), valores);
-        });
+    ExecutaArmazem(QStringLiteral("Erro ao tentar atualizar dados da Concessão no Banco de Dados"),
+                   [&] { EscritorConcessao().atualiza(b, idMovimento, c, {ProcessoConcessao}); });
 }
 
 void ExcluiConcessao(const Banco& b, const QString& idMovimento)
 {
-    ExecutaArmazem(
-        QStringLiteral("Erro ao tentar deletar dados da concessão do Banco de Dados"), [&] {
-            const QVariant id = ParametroInteiro(idMovimento);
-            const bool temPrestacoes =
-                !b.escalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
-                               .arg(TabelaPrestacao, IdMovimento),
-                           {id})
-                     .isNull();
-            if (temPrestacoes) RecusaArmazem(AvisoPrestacoesConcessao);
-            b.executa(
-                QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(TabelaConcessao, IdMovimento),
-                {id});
-        });
+    ExecutaArmazem(QStringLiteral("Erro ao tentar deletar dados da concessão do Banco de Dados"),
+                   [&] {
+                       const QVariant id = ParametroInteiro(idMovimento);
+                       if (E::TemLinhas(b, TabelaPrestacao, IdMovimento, id))
+                           RecusaArmazem(AvisoPrestacoesConcessao);
+                       EscritorConcessao().exclui(b, id);
+                   });
 }
 
 void InserePrestacaoContas(const Sessao& s, const PrestacaoContasAnexo25& p)
@@ -110,16 +91,9 @@ void InserePrestacaoContas(const Sessao& s, const PrestacaoContasAnexo25& p)
     ExecutaArmazem(
         QStringLiteral("Erro ao tentar inserir dados da prestação de contas no Banco de Dados"),
         [&] {
-            const QVariantList valores = valoresPrestacao(p);
+            exigido(p.dataprazo);
             if (p.idMovimento < 1) ErroTiposIncompativeis();
-            const QVariant movimento = p.idMovimento;
-            QVariantList todos{ProximoCodigoArmazem(s.banco, TabelaPrestacao, IdPrestacao),
-                               movimento, s.chavePeriodo()};
-            todos << valores << ParametroTexto(p.numeroProcesso);
-            s.banco.executa(
-                SqlInsercao(TabelaPrestacao, QStringList{IdPrestacao, IdMovimento, Periodo} +
-                                                 Tabela(Nivel::Prestacao).nomes()),
-                todos);
+            InsereNoPeriodo(s, EscritorPrestacao(), p);
         });
 }
 
@@ -128,18 +102,13 @@ void AtualizaPrestacaoContas(const Banco& b, qint64 idPrestacao, const Prestacao
     ExecutaArmazem(
         QStringLiteral("Erro ao tentar atualizar dados da prestação de contas no Banco de Dados"),
         [&] {
-            QVariantList valores = valoresPrestacao(p);
-            valores << idPrestacao;
-            b.executa(SqlAtualizacao(TabelaPrestacao, colunasPrestacao(), IdPrestacao), valores);
+            exigido(p.dataprazo);
+            EscritorPrestacao().atualiza(b, idPrestacao, p, {ProcessoPrestacao, IdMovimento});
         });
 }
 
 void ExcluiPrestacaoContas(const Banco& b, const QString& idPrestacao)
 {
-    ExecutaArmazem(
-        QStringLiteral("Erro ao tentar deletar dados da prestação do Banco de Dados"), [&] {
-            b.executa(
-                QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(TabelaPrestacao, IdPrestacao),
-                {ParametroInteiro(idPrestacao)});
-        });
+    ExecutaArmazem(QStringLiteral("Erro ao tentar deletar dados da prestação do Banco de Dados"),
+                   [&] { EscritorPrestacao().exclui(b, ParametroInteiro(idPrestacao)); });
 }

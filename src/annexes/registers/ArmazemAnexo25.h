@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FalhaArmazem.h"
+#include "annexes/frames/EscritaRegistro.h"
 #include "annexes/frames/ValoresRegistro.h"
 #include "platform/Moeda.h"
 
@@ -72,3 +73,12 @@ void ExcluiPrestacaoContas(const Banco& banco, const QString& idPrestacao);
 
 inline const QString AvisoPrestacoesConcessao =
     QStringLiteral("Existem Prestações de Contas Referentes ao Registro.");
+
+// The writers of the two tables, which the window's routines above and the import
+// write through: over the annex's description, or over the one given (a row
+// written through one whose description and fields disagree is refused naming
+// the column).
+const EscritorRegistro<ConcessaoAnexo25>& EscritorConcessao();
+const EscritorRegistro<PrestacaoContasAnexo25>& EscritorPrestacao();
+EscritorRegistro<ConcessaoAnexo25> EscritorConcessao(const TabelaAnexo& tabela);
+EscritorRegistro<PrestacaoContasAnexo25> EscritorPrestacao(const TabelaAnexo& tabela);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "annexes/frames/EscritaRegistro.h"
 #include "platform/Banco.h"
+#include "shell/Sessao.h"
 
 #include <QList>
 #include <QString>
@@ -44,4 +46,14 @@ template <typename F> auto ExecutaArmazem(const QString& textoErro, F&& trabalho
     } catch (...) {
         throw FalhaDoErroAtual(textoErro);
     }
+}
+
+// A new row of the session's open period through the table's writer, under the
+// table's next id.
+template <typename T>
+void InsereNoPeriodo(const Sessao& sessao, const EscritorRegistro<T>& escritor, const T& linha)
+{
+    const TabelaAnexo& t = escritor.tabela();
+    escritor.insere(sessao.banco, ProximoCodigoArmazem(sessao.banco, t.nome, t.campo()),
+                    sessao.chavePeriodo(), linha);
 }

@@ -65,14 +65,14 @@ QString v(const CamposLinha& c, const char* nome)
     return c.value(QLatin1StringView(nome));
 }
 
-Moeda valor(const CamposLinha& c, const char* nome)
+std::optional<Moeda> valor(const CamposLinha& c, const char* nome)
 {
     return ValorRegra(v(c, nome));
 }
 
-QVariant data(const CamposLinha& c, const char* nome)
+DataRegistro data(const CamposLinha& c, const char* nome)
 {
-    return DataArquivo(v(c, nome));
+    return DataRegistro::DoArquivo(DataArquivo(v(c, nome)));
 }
 
 void Grava(const CamposLinha& c, QChar tipo, ChavesDaExecucao& execucao)
@@ -83,42 +83,38 @@ void Grava(const CamposLinha& c, QChar tipo, ChavesDaExecucao& execucao)
                 QStringLiteral(
                     "Não possível carrega o Anexo 21, pois o campo idMovimento não foi informado."),
                 true);
-        ConvenioImportado l;
-        l.numeroProcesso = v(c, "NumeroProcesso");
-        l.cnpjRecebedor = v(c, "CNPJRecebedor");
-        l.nomeRecebedor = v(c, "NomeRecebedor");
-        l.objeto = v(c, "Objeto");
-        l.fonteRecurso01 = v(c, "FonteRecurso01");
-        l.valorFonte01 = valor(c, "ValorFonte01");
-        l.fonteRecurso02 = v(c, "FonteRecurso02");
-        l.valorFonte02 = valor(c, "ValorFonte02");
-        l.fonteRecurso03 = v(c, "FonteRecurso03");
-        l.valorFonte03 = valor(c, "ValorFonte03");
-        l.inicioVigencia = data(c, "InicioVigencia");
-        l.terminoVigencia = data(c, "TerminoVigencia");
-        l.dataAssinatura = data(c, "DataAssinatura");
-        l.dataPublicacao = data(c, "DataPublicacao");
-        GravaImportado(execucao, l);
+        GravaImportado(execucao, Convenio{.numeroProcesso = v(c, "NumeroProcesso"),
+                                          .cnpjRecebedor = v(c, "CNPJRecebedor"),
+                                          .nomeRecebedor = v(c, "NomeRecebedor"),
+                                          .objeto = v(c, "Objeto"),
+                                          .fonteRecurso01 = v(c, "FonteRecurso01"),
+                                          .valorFonte01 = valor(c, "ValorFonte01"),
+                                          .fonteRecurso02 = v(c, "FonteRecurso02"),
+                                          .valorFonte02 = valor(c, "ValorFonte02"),
+                                          .fonteRecurso03 = v(c, "FonteRecurso03"),
+                                          .valorFonte03 = valor(c, "ValorFonte03"),
+                                          .inicioVigencia = data(c, "InicioVigencia"),
+                                          .terminoVigencia = data(c, "TerminoVigencia"),
+                                          .dataAssinatura = data(c, "DataAssinatura"),
+                                          .dataPublicacao = data(c, "DataPublicacao")});
     } else if (tipo == u'2') {
-        ExecucaoConvenioImportada l;
-        l.codigoContaEspecifica = v(c, "CodigoContaEspecifica");
-        l.dataEntregaRecurso = data(c, "DataEntregaRecurso");
-        l.valoRepasse = valor(c, "ValoRepasse");
-        l.recApliFinanceira = valor(c, "RecApliFinanceira");
-        l.valorExecutado = valor(c, "ValorExecutado");
-        l.dataRecSaldo = data(c, "DataRecSaldo");
-        l.dataPrestContas = data(c, "DataPrestContas");
+        ExecucaoConvenio l{.codigoContaEspecifica = v(c, "CodigoContaEspecifica"),
+                           .dataEntregaRecurso = data(c, "DataEntregaRecurso"),
+                           .valoRepasse = valor(c, "ValoRepasse"),
+                           .recApliFinanceira = valor(c, "RecApliFinanceira"),
+                           .valorExecutado = valor(c, "ValorExecutado"),
+                           .dataRecSaldo = data(c, "DataRecSaldo"),
+                           .dataPrestContas = data(c, "DataPrestContas")};
         l.idMovimento = ConvenioDoProcesso(execucao, v(c, "NumeroProcesso"));
-        GravaImportada(execucao, l);
+        GravaImportado(execucao, l);
     } else if (tipo == u'3') {
-        AditivoConvenioImportado l;
-        l.numeroTermo = v(c, "NumeroTermo");
-        l.objetivo = v(c, "Objetivo");
-        l.valorAditivo = valor(c, "ValorAditivo");
-        l.inicioVigencia = data(c, "InicioVigencia");
-        l.terminoVigencia = data(c, "TerminoVigencia");
-        l.dataAssinatura = data(c, "DataAssinatura");
-        l.dataPublicacao = data(c, "DataPublicacao");
+        AditivoConvenio l{.numeroTermo = v(c, "NumeroTermo"),
+                          .objetivo = v(c, "Objetivo"),
+                          .valorAditivo = valor(c, "ValorAditivo"),
+                          .inicioVigencia = data(c, "InicioVigencia"),
+                          .terminoVigencia = data(c, "TerminoVigencia"),
+                          .dataAssinatura = data(c, "DataAssinatura"),
+                          .dataPublicacao = data(c, "DataPublicacao")};
         l.idMovimento = ConvenioDoProcesso(execucao, v(c, "NumeroProcesso"));
         GravaImportado(execucao, l);
     }

@@ -3,6 +3,7 @@
 #include "annexes/frames/ImportaGenericoComum.h"
 
 #include "annexes/annex14/descricao/DescricaoAnexo14.h"
+#include "annexes/registers/ArmazemAnexo25.h"
 #include "annexes/registers/descricao/DescricaoAnexo25.h"
 #include "platform/Banco.h"
 #include "platform/Valores.h"
@@ -51,8 +52,7 @@ bool dataValida(const QString& texto)
 // The statements of the import, made once from the description: every line runs one.
 struct Comandos
 {
-    QString idConcessao, concessaoDoPeriodo, proximaConcessao, insereConcessao, atualizaConcessao;
-    QString proximaPrestacao, inserePrestacao;
+    QString idConcessao, concessaoDoPeriodo, proximaConcessao, proximaPrestacao;
 };
 
 const Comandos& comandos()
@@ -65,11 +65,6 @@ const Comandos& comandos()
         const QString id = Identificador(k.campo());
         const QString processo = Identificador(k.coluna(0));
         const QString periodo = Identificador(k.periodo);
-        const auto marcas = [](qsizetype n) {
-            return QStringList(n, QStringLiteral("?")).join(QStringLiteral(", "));
-        };
-        const QStringList prestacao =
-            QStringList{p.chaves.at(0), p.chaves.at(1), p.periodo} + p.nomes();
         Comandos r;
         r.idConcessao = QStringLiteral("SELECT %1 FROM %2 WHERE TRIM(%3) = ? ORDER BY %1 LIMIT 1")
                             .arg(id, concessao, processo);
@@ -78,15 +73,8 @@ const Comandos& comandos()
                 .arg(id, concessao, processo, periodo);
         r.proximaConcessao =
             QStringLiteral("SELECT COALESCE(MAX(%1), 0) + 1 FROM %2").arg(id, concessao);
-        r.insereConcessao = QStringLiteral("INSERT INTO %1 (%2, %3, %4) VALUES (?, ?, ?)")
-                                .arg(concessao, id, processo, periodo);
-        r.atualizaConcessao = QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
-                                  .arg(concessao, k.nomes(1).join(QStringLiteral(" = ?, ")), id);
         r.proximaPrestacao = QStringLiteral("SELECT COALESCE(MAX(%1), 0) + 1 FROM %2")
                                  .arg(Identificador(p.campo()), Identificador(p.nome));
-        r.inserePrestacao = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                .arg(Identificador(p.nome), prestacao.join(QStringLiteral(", ")),
-                                     marcas(prestacao.size()));
         return r;
     }();
     return c;
@@ -128,9 +116,9 @@ int Critica(const Banco& b, const CamposLinha& c, QChar tipo, int numeroLinha, L
     return codigo;
 }
 
-QVariant valor(const CamposLinha& c, const char* nome)
+DataRegistro data(const CamposLinha& c, const char* nome)
 {
-    return QVariant::fromValue(ValorRegra(v(c, nome)));
+    return DataRegistro::DoArquivo(DataArquivo(v(c, nome)));
 }
 
 qint64 proximo(const Banco& b, const QString& sql)
@@ -143,27 +131,37 @@ void Grava(const Sessao& s, const CamposLinha& c, QChar tipo)
     const Banco& b = s.banco;
     const QString bim = s.chavePeriodo();
     if (tipo == u'1') {
+        const ConcessaoAnexo25 l{.numeroProcesso = v(c, "NumeroProcesso").trimmed(),
+                                 .orgaoBeneficiado = v(c, "OrgaoBeneficiado"),
+                                 .objetoSolicitacao = v(c, "ObjetoSolicitacao"),
+                                 .fundamentoLegal = v(c, "FundamentoLegal"),
+                                 .nome = v(c, "Nome"),
+                                 .cpf = v(c, "CPF"),
+                                 .matricula = v(c, "Matricula"),
+                                 .funcao = v(c, "Funcao"),
+                                 .dataConcessao = data(c, "DataConcessao"),
+                                 .numeroEmpenho = v(c, "NumeroEmpenho"),
+                                 .valorSuprimento = ValorRegra(v(c, "ValorSuprimento"))};
+        const EscritorRegistro<ConcessaoAnexo25>& e = EscritorConcessao();
+        // The period's advance of the process has the rest rewritten, or is added.
         const QVariant existente =
-            b.escalar(comandos().concessaoDoPeriodo, {v(c, "NumeroProcesso").trimmed(), bim});
-        QVariant id = existente;
-        if (existente.isNull()) {
-            id = proximo(b, comandos().proximaConcessao);
-            b.executa(comandos().insereConcessao, {id, v(c, "NumeroProcesso").trimmed(), bim});
-        }
-        // The file's fields in the order of the described columns after the process.
-        b.executa(comandos().atualizaConcessao,
-                  {v(c, "OrgaoBeneficiado"), v(c, "ObjetoSolicitacao"), v(c, "FundamentoLegal"),
-                   v(c, "Nome"), v(c, "CPF"), v(c, "Matricula"), v(c, "Funcao"),
-                   DataArquivo(v(c, "DataConcessao")), v(c, "NumeroEmpenho"),
-                   CampoDoValor(valor(c, "ValorSuprimento")), id});
+            b.escalar(comandos().concessaoDoPeriodo, {l.numeroProcesso, bim});
+        if (existente.isNull())
+            e.insere(b, proximo(b, comandos().proximaConcessao), bim, l);
+        else
+            e.atualiza(b, existente, l, {e.tabela().coluna(0)});
     } else if (tipo == u'2') {
-        // The keys, the period, then the file's fields in the order of the described columns.
-        b.executa(comandos().inserePrestacao,
-                  {proximo(b, comandos().proximaPrestacao), idConcessao(b, v(c, "NumeroProcesso")),
-                   bim, DataArquivo(v(c, "DataEntrega")), NumeroRegra(v(c, "dataprazo").trimmed()),
-                   CampoDoValor(valor(c, "valor")), CampoDoValor(valor(c, "saldoNaoAplicado")),
-                   DataArquivo(v(c, "dataRecolhimento")), DataArquivo(v(c, "dataPrestacao")),
-                   v(c, "NumeroProcesso").trimmed()});
+        const QVariant concessao = idConcessao(b, v(c, "NumeroProcesso"));
+        const PrestacaoContasAnexo25 l{.idMovimento =
+                                           concessao.isNull() ? 0 : concessao.toLongLong(),
+                                       .numeroProcesso = v(c, "NumeroProcesso").trimmed(),
+                                       .dataEntrega = data(c, "DataEntrega"),
+                                       .dataprazo = NumeroRegra(v(c, "dataprazo").trimmed()),
+                                       .valor = ValorRegra(v(c, "valor")),
+                                       .saldoNaoAplicado = ValorRegra(v(c, "saldoNaoAplicado")),
+                                       .dataRecolhimento = data(c, "dataRecolhimento"),
+                                       .dataPrestacao = data(c, "dataPrestacao")};
+        EscritorPrestacao().insere(b, proximo(b, comandos().proximaPrestacao), bim, l);
     }
 }
 

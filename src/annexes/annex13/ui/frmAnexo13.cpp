@@ -197,14 +197,17 @@ void frmAnexo13::criaContratos()
         return Anexo13::CriticaExclusaoContrato(SessaoAtual().banco, l.seq, FalhaComCaixa());
     };
     g->critica = [](const LinhaConfirmada& linha) {
-        return Anexo13::CriticaContrato(
-            SessaoAtual().banco,
-            {linha.valor(ColContrato::Processo), linha.valor(ColContrato::Recibo),
-             linha.valor(ColContrato::Numero), linha.valor(ColContrato::Valor),
-             linha.valor(ColContrato::Inicio), linha.valor(ColContrato::Termino),
-             linha.valor(ColContrato::Assinatura), linha.valor(ColContrato::Publicacao),
-             linha.valor(ColContrato::IdPessoa)},
-            linha.nova(), FalhaComCaixa());
+        return Anexo13::CriticaContrato(SessaoAtual().banco,
+                                        {.processo = linha.valor(ColContrato::Processo),
+                                         .recibo = linha.valor(ColContrato::Recibo),
+                                         .numero = linha.valor(ColContrato::Numero),
+                                         .valor = linha.valor(ColContrato::Valor),
+                                         .inicio = linha.valor(ColContrato::Inicio),
+                                         .termino = linha.valor(ColContrato::Termino),
+                                         .assinatura = linha.valor(ColContrato::Assinatura),
+                                         .publicacao = linha.valor(ColContrato::Publicacao),
+                                         .idPessoa = linha.valor(ColContrato::IdPessoa)},
+                                        linha.nova(), FalhaComCaixa());
     };
     leiaute->addWidget(g);
 
@@ -298,13 +301,16 @@ void frmAnexo13::criaAditivos()
     });
     g->aposEditar = [this](int coluna) { aposEditarAditivo(coluna); };
     g->critica = [this](const LinhaConfirmada& linha) {
-        return Anexo13::CriticaAditivo(
-            m_registro->chavePai(Aditivos),
-            {linha.valor(ColAditivo::Termo), linha.valor(ColAditivo::Objetivo),
-             linha.valor(ColAditivo::Fundamento), linha.valor(ColAditivo::Valor),
-             linha.valor(ColAditivo::Inicio), linha.valor(ColAditivo::Termino),
-             linha.valor(ColAditivo::Assinatura), linha.valor(ColAditivo::Publicacao)},
-            FalhaComCaixa());
+        return Anexo13::CriticaAditivo(m_registro->chavePai(Aditivos),
+                                       {.termo = linha.valor(ColAditivo::Termo),
+                                        .objetivo = linha.valor(ColAditivo::Objetivo),
+                                        .fundamento = linha.valor(ColAditivo::Fundamento),
+                                        .valor = linha.valor(ColAditivo::Valor),
+                                        .inicio = linha.valor(ColAditivo::Inicio),
+                                        .termino = linha.valor(ColAditivo::Termino),
+                                        .assinatura = linha.valor(ColAditivo::Assinatura),
+                                        .publicacao = linha.valor(ColAditivo::Publicacao)},
+                                       FalhaComCaixa());
     };
     leiaute->addWidget(g);
     m_abas->addTab(pagina, QStringLiteral("Termos Aditivos"));
