@@ -25,7 +25,8 @@ QString DetalheFalha(const std::exception& e, const CamposLinha& campos, const L
     const QString texto = QStringLiteral("Linha %1").arg(numero);
     const auto* recusado = dynamic_cast<const ValorRecusado*>(&e);
     if (!recusado) return texto + QStringLiteral(": ") + descricao;
-    QString nome = campos.ultimoLido();
+    QString nome = recusado->campo();
+    if (nome.isEmpty()) nome = campos.ultimoLido();
     if (nome.isEmpty() || campos.value(nome) != recusado->valor())
         nome = campos.campoComValor(recusado->valor());
     const auto campo = std::find_if(layout.crbegin(), layout.crend(),
@@ -294,6 +295,9 @@ ResultadoImportacao Importa(const Sessao& sessao, const ImportadorAnexo& imp,
                 const Layout layout = imp.layout(tipo);
                 const CamposLinha campos = CortaLinha(linha, layout);
                 const auto trata = [&] {
+                    // A blank line is no record: what the file meant there is unknown.
+                    if (linha.trimmed().isEmpty())
+                        throw LinhaForaDoLayout(QStringLiteral("A linha está em branco."));
                     if (const QString motivo = MotivoBytesRecusados(linha); !motivo.isEmpty()) {
                         log.grava(QStringLiteral("Num. Linha : ") + QString::number(numero),
                                   motivo);
@@ -303,6 +307,9 @@ ResultadoImportacao Importa(const Sessao& sessao, const ImportadorAnexo& imp,
                                     : imp.critica(campos, tipo, numero, log)) != 0)
                         r.houveErro = true;
                     else {
+                        // What the line check let through is written only as the
+                        // layout says it: an amount of another form stops the run.
+                        ConfereValores(campos, layout);
                         contexto.numeroLinha = numero;
                         if (imp.passaLinha) contexto.linha = DecodificaWindows1252(linha);
                         contexto.recusada = false;
@@ -324,8 +331,14 @@ ResultadoImportacao Importa(const Sessao& sessao, const ImportadorAnexo& imp,
                     } catch (const ImportacaoInterrompida&) {
                         throw;
                     } catch (const std::exception& e) {
-                        if (imp.falhaNomeiaCampo)
+                        // A line the layout cannot read is named wherever the run is
+                        // told, in its box and its log.
+                        if (imp.falhaNomeiaCampo || dynamic_cast<const ValorRecusado*>(&e) ||
+                            dynamic_cast<const LinhaForaDoLayout*>(&e)) {
                             detalhe = DetalheFalha(e, campos, layout, linha, numero);
+                            log.grava(QStringLiteral("Num. Linha : ") + QString::number(numero),
+                                      detalhe);
+                        }
                         throw;
                     }
                 } else {
@@ -383,9 +396,10 @@ ResultadoImportacao Importa(const Sessao& sessao, const ImportadorAnexo& imp,
         if (!detalhe.isEmpty()) r.mensagem += QStringLiteral("\r\n") + detalhe;
         if (!imp.textoFalha.isEmpty()) {
             const auto* erro = dynamic_cast<const Erro*>(&e);
-            r.mensagem = imp.textoFalha + (imp.falhaComLinha ? atual
-                                           : erro            ? erro->descricao()
-                                                             : QString::fromUtf8(e.what()));
+            r.mensagem = imp.textoFalha + (!detalhe.isEmpty() ? detalhe
+                                           : imp.falhaComLinha ? atual
+                                           : erro              ? erro->descricao()
+                                                               : QString::fromUtf8(e.what()));
             r.mensagemComoErro = true;
         }
         r.gravadas = 0;
