@@ -33,7 +33,10 @@ Layout layout()
     Layout l;
     int inicio = 13;
     for (const ColunaAnexo& c : tabela().colunas) {
-        l << CampoLayout{c.nome, inicio, largura(c.tipo)};
+        CampoLayout campo{c.nome, inicio, largura(c.tipo)};
+        if (c.tipo == TipoValor::Valor || c.tipo == TipoValor::Percentual)
+            campo.forma = FormaCampo::Valor;
+        l << campo;
         inicio += largura(c.tipo) + 1;
     }
     return l;

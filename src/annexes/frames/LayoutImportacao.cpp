@@ -88,6 +88,13 @@ CamposLinha CortaLinha(QByteArrayView linha, const Layout& layout)
     return campos;
 }
 
+Layout ComValores(Layout layout, const QStringList& nomes)
+{
+    for (CampoLayout& c : layout)
+        if (nomes.contains(c.nome)) c.forma = FormaCampo::Valor;
+    return layout;
+}
+
 Moeda ValorDoLayout(const QString& campo)
 {
     const QStringView t = QStringView(campo).trimmed();

@@ -89,6 +89,8 @@ public:
     using Erro::Erro;
 };
 CamposLinha CortaLinha(QByteArrayView linha, const Layout& layout);
+// The layout with the named fields read as amounts in hundredths (FormaCampo::Valor).
+Layout ComValores(Layout layout, const QStringList& nomes);
 
 // SemCaixa (a text as SQLite's NOCASE compares it) is in platform/Banco.h.
 
