@@ -166,7 +166,8 @@ private Q_SLOTS:
             << QStringList();
 
         QList<QByteArray> l05 = Arquivo05();
-        l05[2].replace(40, 1, "\t");
+        // Between the line number and the amounts: a tab inside an amount stops the run.
+        l05[2].replace(5, 1, "\t");
         QTest::newRow("05")
             << 5 << l05
             << QStringLiteral("SELECT COUNT(*), SUM(Em31DezAnoAnterior) / 100, MAX(BimAtual) / 100 "

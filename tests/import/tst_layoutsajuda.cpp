@@ -200,8 +200,8 @@ ColunasDescritas ColunasDe(const ImportadorAnexo& i)
 const QString Valor =
     QStringLiteral("Valor em centavos, só algarismos, zeros à esquerda (00000000012345 = 123,45)");
 const QString Reais = QStringLiteral(
-    "Valor em reais, só algarismos e, se houver, a vírgula decimal, sem ponto de milhar "
-    "(1500,50)");
+    "Valor em reais, à direita, só algarismos e, se houver, a vírgula decimal, sem ponto de "
+    "milhar (1500,50)");
 const QString Percentual = QStringLiteral(
     "Percentual em centésimos, só algarismos, zeros à esquerda (00000000001250 = 12,50%)");
 const QString Data = QStringLiteral("Data, dd/mm/aaaa");

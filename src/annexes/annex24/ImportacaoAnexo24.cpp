@@ -33,10 +33,9 @@ Layout layout()
     Layout l;
     int inicio = 13;
     for (const ColunaAnexo& c : tabela().colunas) {
-        CampoLayout campo{c.nome, inicio, largura(c.tipo)};
-        if (c.tipo == TipoValor::Valor || c.tipo == TipoValor::Percentual)
-            campo.forma = FormaCampo::Valor;
-        l << campo;
+        // The amounts are read by the line check, which names a refused one in the
+        // log and refuses the file.
+        l << CampoLayout{c.nome, inicio, largura(c.tipo)};
         inicio += largura(c.tipo) + 1;
     }
     return l;

@@ -298,6 +298,9 @@ ResultadoImportacao Importa(const Sessao& sessao, const ImportadorAnexo& imp,
                     // A blank line is no record: what the file meant there is unknown.
                     if (linha.trimmed().isEmpty())
                         throw LinhaForaDoLayout(QStringLiteral("A linha está em branco."));
+                    // A line whose amounts are not of the layout's form is no record
+                    // of it: the run stops there, before the line's own checks.
+                    ConfereValores(campos, layout);
                     if (const QString motivo = MotivoBytesRecusados(linha); !motivo.isEmpty()) {
                         log.grava(QStringLiteral("Num. Linha : ") + QString::number(numero),
                                   motivo);
@@ -307,9 +310,6 @@ ResultadoImportacao Importa(const Sessao& sessao, const ImportadorAnexo& imp,
                                     : imp.critica(campos, tipo, numero, log)) != 0)
                         r.houveErro = true;
                     else {
-                        // What the line check let through is written only as the
-                        // layout says it: an amount of another form stops the run.
-                        ConfereValores(campos, layout);
                         contexto.numeroLinha = numero;
                         if (imp.passaLinha) contexto.linha = DecodificaWindows1252(linha);
                         contexto.recusada = false;
@@ -354,9 +354,13 @@ ResultadoImportacao Importa(const Sessao& sessao, const ImportadorAnexo& imp,
                         if (!imp.tiposSemPonto.isEmpty() &&
                             dynamic_cast<const ErroLinhasAguardando*>(&e))
                             throw;
-                        // What the line wrote is gone with it.
+                        // What the line wrote is gone with it; the log says why, and
+                        // the run ends as one with refused lines, never as a success.
                         chaves.esquece();
                         ++r.linhasComFalha;
+                        log.grava(QStringLiteral("Num. Linha : ") + QString::number(numero),
+                                  DetalheFalha(e, campos, layout, linha, numero));
+                        r.houveErro = true;
                     }
                 }
                 if (progresso && !progresso(qMin(numero + 1, total), total)) {
