@@ -5,7 +5,12 @@
 // file. What the import stored is still there after the check and goes out in
 // the file: a form the page gives that the program does not keep (a month
 // written otherwise than it is keyed) shows here.
+#include "annexes/annex01/ImportacaoAnexo01Despesa.h"
+#include "annexes/annex01/ImportacaoAnexo01Receita.h"
+#include "annexes/annex14/ImportacaoAnexo14.h"
+#include "annexes/annex27/ImportacaoAnexo27.h"
 #include "annexes/frames/ImportaGenericoComum.h"
+#include "annexes/registers/ImportacaoAnexo25.h"
 #include "import/ImportaGenerico.h"
 #include "platform/Compactador.h"
 #include "shell/Sessao.h"
@@ -62,6 +67,23 @@ std::pair<int, int> ColunasDe(const QString& t)
     if (t.contains(QStringLiteral("até o fim"))) return {p.at(0).toInt(), 0};
     if (p.size() >= 3) return {p.at(0).toInt(), p.at(2).toInt()};
     return {p.at(0).toInt(), p.at(0).toInt()};
+}
+
+// The importer of a section of the page, as the menu's windows make it; their
+// questions are not asked.
+std::function<ImportadorAnexo(const Sessao&)> ImportadorDe(const QString& ancora)
+{
+    if (ancora == u"anexo01-receita")
+        return [](const Sessao& s) { return ImportadorAnexo01ReceitaDaSessao(s, {}); };
+    if (ancora == u"anexo01-despesa")
+        return [](const Sessao& s) { return ImportadorAnexo01DespesaDaSessao(s, {}, {}); };
+    if (ancora == u"anexo14")
+        return [](const Sessao& s) { return ImportadorAnexo14DaSessao(s, {}); };
+    if (ancora == u"anexo25") return &ImportadorDoAnexo25;
+    if (ancora == u"anexo27")
+        return [](const Sessao& s) { return ImportadorAnexo27DaSessao(s, {}); };
+    const int n = ancora == u"pessoas" ? 42 : ancora.mid(5).toInt();
+    return [n](const Sessao& s) { return *ImportadorGenerico(n, s); };
 }
 
 // The text of a cell of the page: its marks dropped, its entities read.
@@ -140,7 +162,8 @@ class TstImportacaoDaAjuda : public QObject, public FixtureEnvio
 
     // The value of a field written as its form in the page says; empty when the
     // form is none this test knows to write (the test then fails, naming it).
-    QByteArray Exemplo(int anexo, const CampoDaPagina& c, int numeroLinha) const
+    QByteArray Exemplo(int anexo, const CampoDaPagina& c, int numeroLinha,
+                       bool qualquerCodigo = false) const
     {
         const int largura = c.fim > 0 ? c.fim - c.inicio + 1 : 0;
         const QString& f = c.forma;
@@ -166,13 +189,12 @@ class TstImportacaoDaAjuda : public QObject, public FixtureEnvio
         if (f.startsWith(QStringLiteral("Data, dd/mm/aaaa"))) return "15/05/2016";
         if (f.startsWith(QStringLiteral("CPF"))) return "11144477735";
         if (f.startsWith(QStringLiteral("Texto"))) return "Texto";
-        if (f.startsWith(QStringLiteral("Código"))) return "1";
+        if (f.startsWith(QStringLiteral("Código")) || qualquerCodigo) return "1";
         return {};
     }
 
-    // The file of the section as its page says it: its header, the lines of
-    // each record type, the trailer.
-    QString escreve(int anexo, const SecaoDaPagina& s, int linhasPorTipo)
+    // The header line of the section as its page says it.
+    QByteArray cabecalhoDe(const SecaoDaPagina& s) const
     {
         QByteArray cabecalho;
         for (const QStringList& h : s.cabecalho) {
@@ -190,20 +212,36 @@ class TstImportacaoDaAjuda : public QObject, public FixtureEnvio
             Poe(cabecalho, inicio, conteudo.toLatin1().leftJustified(fim - inicio + 1, ' '));
         }
         // The page asks for 160 characters at least.
-        cabecalho = cabecalho.leftJustified(160, ' ');
-        QList<QByteArray> linhas{cabecalho};
+        return cabecalho.leftJustified(160, ' ');
+    }
+
+    // A detail line of the table, each field as its form says; empty when a
+    // form is none the test knows to write.
+    QByteArray linhaDe(int anexo, const TabelaDaPagina& t, int numero,
+                       bool qualquerCodigo = false) const
+    {
+        QByteArray linha(1, char(t.tipo.unicode()));
+        for (const CampoDaPagina& c : t.campos) {
+            if (c.fim == 0 || c.inicio == 1) continue; // the whole line, the type
+            const QByteArray v = Exemplo(anexo, c, numero, qualquerCodigo);
+            if (v.isEmpty()) {
+                qWarning("forma desconhecida: %s", qPrintable(c.nome + u' ' + c.forma));
+                return {};
+            }
+            Poe(linha, c.inicio, v.leftJustified(c.fim - c.inicio + 1, ' '));
+        }
+        return linha;
+    }
+
+    // The file of the section as its page says it: its header, the lines of
+    // each record type, the trailer.
+    QString escreve(int anexo, const SecaoDaPagina& s, int linhasPorTipo)
+    {
+        QList<QByteArray> linhas{cabecalhoDe(s)};
         for (const TabelaDaPagina& t : s.tabelas)
             for (int n = 1; n <= linhasPorTipo; ++n) {
-                QByteArray linha(1, char(t.tipo.unicode()));
-                for (const CampoDaPagina& c : t.campos) {
-                    if (c.fim == 0 || c.inicio == 1) continue; // the whole line, the type
-                    const QByteArray v = Exemplo(anexo, c, n);
-                    if (v.isEmpty()) {
-                        qWarning("forma desconhecida: %s", qPrintable(c.nome + u' ' + c.forma));
-                        return {};
-                    }
-                    Poe(linha, c.inicio, v.leftJustified(c.fim - c.inicio + 1, ' '));
-                }
+                const QByteArray linha = linhaDe(anexo, t, n);
+                if (linha.isEmpty()) return {};
                 linhas << linha;
             }
         linhas << "9";
@@ -303,6 +341,83 @@ private Q_SLOTS:
             copia.fecha();
         }
         QFile::remove(lido);
+    }
+
+    // Every import of the page, its third line not of the layout: an amount with a
+    // thousands point, with two commas or with a letter, a blank line, a line of
+    // other text. The run is refused, its box or its log names the line (and the
+    // field where it has one), and the database is as it was.
+    void recusas_data()
+    {
+        QTest::addColumn<QString>("ancora");
+        QTest::addColumn<QByteArray>("defeito");
+        QTest::addColumn<bool>("nomeiaCampo");
+        const QString pagina = Pagina();
+        static const QRegularExpression secao(QStringLiteral("<h2 id=\"(anexo[^\"]+|pessoas)\">"));
+        for (auto m = secao.globalMatch(pagina); m.hasNext();) {
+            const QString a = m.next().captured(1);
+            bool temValor = false;
+            for (const TabelaDaPagina& t : LeSecao(pagina, a).tabelas)
+                for (const CampoDaPagina& c : t.campos)
+                    temValor = temValor || c.forma.startsWith(QStringLiteral("Valor em"));
+            const auto linha = [&](const char* nome, const QByteArray& d, bool campo) {
+                QTest::newRow(qPrintable(a + u' ' + QLatin1String(nome))) << a << d << campo;
+            };
+            if (temValor) {
+                linha("milhar", "000001.000,00", true);
+                linha("duas vírgulas", "0000001,000,00", true);
+                linha("letras", "00000000001O00", true);
+                linha("outro texto", "texto", true);
+            }
+            linha("linha em branco", "", false);
+        }
+    }
+    void recusas()
+    {
+        QFETCH(QString, ancora);
+        QFETCH(QByteArray, defeito);
+        QFETCH(bool, nomeiaCampo);
+        const SecaoDaPagina secao = LeSecao(Pagina(), ancora);
+        const ImportadorAnexo imp = ImportadorDe(ancora)(m_sessao);
+        const int anexo = ancora.mid(5, 2).toInt();
+        // The first line is of the first type, as the page asks; the third one is of
+        // the first type that has an amount.
+        const QByteArray primeira = linhaDe(anexo, secao.tabelas.first(), 1, true);
+        QByteArray errada;
+        QString campo;
+        for (const TabelaDaPagina& t : secao.tabelas)
+            for (const CampoDaPagina& c : t.campos)
+                if (campo.isEmpty() && c.forma.startsWith(QStringLiteral("Valor em"))) {
+                    errada = linhaDe(anexo, t, 2, true);
+                    campo = c.nome;
+                    if (defeito == "texto") {
+                        // Prose over the whole width of the line, after its type.
+                        QByteArray texto;
+                        while (texto.size() < errada.size())
+                            texto += "Isto é outro texto, não uma linha do arquivo. ";
+                        errada = errada.left(1) + texto.left(errada.size() - 1);
+                    } else {
+                        Poe(errada, c.inicio, defeito.rightJustified(c.fim - c.inicio + 1, ' '));
+                    }
+                }
+        if (defeito.isEmpty()) errada = "   ";
+        const QString arquivo =
+            EscreveArquivo(m_destino.filePath(QStringLiteral("recusa.txt")),
+                           {cabecalhoDe(secao), primeira, errada, primeira, "9"});
+        const QByteArray antes = BytesDoArquivo(CaminhoBancoOrgao());
+        const ResultadoImportacao r = Importa(m_sessao, imp, arquivo, false);
+        QVERIFY2(r.situacao == ResultadoImportacao::Situacao::Falhou ||
+                     r.situacao == ResultadoImportacao::Situacao::Recusada,
+                 qPrintable(QString::number(int(r.situacao)) + u' ' + r.mensagem));
+        QVERIFY(r.mensagem != MensagemSucesso);
+        const QString dito = r.mensagem + u'\n' + LinhasDoLog(r.arquivoLog).join(u'\n');
+        QVERIFY2(dito.contains(QStringLiteral("Linha 3")) ||
+                     dito.contains(QStringLiteral("Linha : 3")),
+                 qPrintable(dito));
+        if (nomeiaCampo) QVERIFY2(dito.contains(campo), qPrintable(campo + u' ' + dito));
+        if (!nomeiaCampo)
+            QVERIFY2(dito.contains(QStringLiteral("A linha está em branco.")), qPrintable(dito));
+        QVERIFY(BytesDoArquivo(CaminhoBancoOrgao()) == antes);
     }
 };
 

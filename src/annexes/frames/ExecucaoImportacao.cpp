@@ -354,6 +354,14 @@ ResultadoImportacao Importa(const Sessao& sessao, const ImportadorAnexo& imp,
                         if (!imp.tiposSemPonto.isEmpty() &&
                             dynamic_cast<const ErroLinhasAguardando*>(&e))
                             throw;
+                        // A blank line is no record to leave out: what the file meant there
+                        // is unknown, so the run stops, named.
+                        if (dynamic_cast<const LinhaForaDoLayout*>(&e)) {
+                            detalhe = DetalheFalha(e, campos, layout, linha, numero);
+                            log.grava(QStringLiteral("Num. Linha : ") + QString::number(numero),
+                                      detalhe);
+                            throw;
+                        }
                         // What the line wrote is gone with it; the log says why, and
                         // the run ends as one with refused lines, never as a success.
                         chaves.esquece();
