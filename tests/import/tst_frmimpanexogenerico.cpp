@@ -273,12 +273,12 @@ private Q_SLOTS:
             QTest::mouseClick(filho<QPushButton>(w, "cmdAbrir"), Qt::LeftButton);
             QTest::mouseClick(filho<QPushButton>(w, "cmdOk"), Qt::LeftButton);
         });
-        QCOMPARE(textos(), QStringList{MensagemErroFatal +
-                                       QStringLiteral(
-                                           "\r\nLinha 3, campo Valor (colunas 26 a 39): "
-                                           "'000001.000,00' não é um valor do layout: só "
-                                           "algarismos, em centavos, sem ponto nem vírgula "
-                                           "(00000000012345 = 123,45).")});
+        QCOMPARE(textos(),
+                 QStringList{MensagemErroFatal +
+                             QStringLiteral("\r\nLinha 3, campo Valor (colunas 26 a 39): "
+                                            "'000001.000,00' não é um valor do layout: só "
+                                            "algarismos, em centavos, sem ponto nem vírgula "
+                                            "(00000000012345 = 123,45).")});
         QCOMPARE(m_caixas->caixas.value(0).titulo, QStringLiteral("Erro"));
         QVERIFY(!textos().contains(MensagemSucesso));
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo03Movimento")), 0);

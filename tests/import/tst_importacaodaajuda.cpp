@@ -131,8 +131,7 @@ SecaoDaPagina LeSecao(const QString& pagina, const QString& ancora)
         for (auto l = linhaCampo.globalMatch(m.captured(3)); l.hasNext();) {
             const QRegularExpressionMatch c = l.next();
             const auto [inicio, fim] = ColunasDe(c.captured(2));
-            d.campos << CampoDaPagina{c.captured(1), inicio, fim,
-                                      SemMarcas(c.captured(3))};
+            d.campos << CampoDaPagina{c.captured(1), inicio, fim, SemMarcas(c.captured(3))};
         }
         s.tabelas << d;
     }
@@ -169,9 +168,15 @@ class TstImportacaoDaAjuda : public QObject, public FixtureEnvio
         const QString& f = c.forma;
         const Bimestre& p = m_sessao.periodo;
         if (f.contains(QStringLiteral("mmaaaa")))
-            return QStringLiteral("%1%2").arg(p.ultimoMes(), 2, 10, QLatin1Char('0')).arg(p.ano()).toLatin1();
+            return QStringLiteral("%1%2")
+                .arg(p.ultimoMes(), 2, 10, QLatin1Char('0'))
+                .arg(p.ano())
+                .toLatin1();
         if (f.contains(QStringLiteral("aaaamm")))
-            return QStringLiteral("%1%2").arg(p.ano()).arg(p.ultimoMes(), 2, 10, QLatin1Char('0')).toLatin1();
+            return QStringLiteral("%1%2")
+                .arg(p.ano())
+                .arg(p.ultimoMes(), 2, 10, QLatin1Char('0'))
+                .toLatin1();
         if (f.startsWith(QStringLiteral("Código da linha do demonstrativo")))
             return banco()
                 .escalar(QStringLiteral("SELECT Campo FROM tabAnexo%1Campos WHERE "
@@ -254,10 +259,10 @@ class TstImportacaoDaAjuda : public QObject, public FixtureEnvio
     {
         QStringList r;
         for (const TabelaPeriodo& t : tabelas)
-            for (Consulta c = b.consulta(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?")
-                                             .arg(Identificador(t.tabela),
-                                                  Identificador(t.colunaPeriodo)),
-                                         {periodo});
+            for (Consulta c =
+                     b.consulta(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?")
+                                    .arg(Identificador(t.tabela), Identificador(t.colunaPeriodo)),
+                                {periodo});
                  !c.eof(); c.proximo()) {
                 QStringList v{t.tabela};
                 for (int k = 0; k < c.colunas(); ++k)
@@ -289,7 +294,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("anexo");
         QTest::addColumn<int>("linhasPorTipo");
-        for (int n : {3, 4, 6, 7, 8, 9, 10, 11, 12, 16, 17, 18, 19, 24, 29, 30, 31, 32, 33, 34, 35, 36, 37, 39})
+        for (int n : {3,  4,  6,  7,  8,  9,  10, 11, 12, 16, 17, 18,
+                      19, 24, 29, 30, 31, 32, 33, 34, 35, 36, 37, 39})
             QTest::newRow(qPrintable(QStringLiteral("anexo%1").arg(n, 2, 10, QLatin1Char('0'))))
                 << n << 1;
         // Its 22 lines come all, in order.

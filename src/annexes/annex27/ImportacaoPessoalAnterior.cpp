@@ -192,12 +192,12 @@ qint64 InsereSemRepetir(const Banco& banco, const QString& tabela, const QString
     for (const QString& c : colunas)
         iguais << QStringLiteral("t.%1 IS s.%1").arg(c);
     const QString lista = colunas.join(QStringLiteral(", "));
-    return banco.executa(QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM (%3) s WHERE NOT "
-                                        "EXISTS (SELECT 1 FROM main.%1 t WHERE %4) GROUP BY %2 "
-                                        "ORDER BY min(s.ordem)")
-                             .arg(Identificador(tabela), lista, origem,
-                                  iguais.join(QStringLiteral(" AND "))),
-                         parametros);
+    return banco.executa(
+        QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM (%3) s WHERE NOT "
+                       "EXISTS (SELECT 1 FROM main.%1 t WHERE %4) GROUP BY %2 "
+                       "ORDER BY min(s.ordem)")
+            .arg(Identificador(tabela), lista, origem, iguais.join(QStringLiteral(" AND "))),
+        parametros);
 }
 
 // The older collection's personnel (version 2.0) in the older personnel tables: persons,
@@ -237,7 +237,8 @@ qint64 CopiaColeta(const QString& bim, const Banco& banco, const QString& apelid
          QStringLiteral("Vinculo"), QStringLiteral("DataAdmissao"),
          QStringLiteral("DataAfastamento"), QStringLiteral("Codigo_tabPessoalCargo"),
          QStringLiteral("Codigo_tabPessoalNivelFuncional"),
-         QStringLiteral("Codigo_tabPessoalLotacao"), QStringLiteral("Codigo_tabPessoalFormaIngresso"),
+         QStringLiteral("Codigo_tabPessoalLotacao"),
+         QStringLiteral("Codigo_tabPessoalFormaIngresso"),
          QStringLiteral("Codigo_tabPessoalFormaAfastamento"), QStringLiteral("SituacaoFuncional"),
          QStringLiteral("VencimentoBase"), QStringLiteral("RemuneracaoTotal"),
          QStringLiteral("DescontoTotal")},

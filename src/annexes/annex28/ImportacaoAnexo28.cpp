@@ -132,10 +132,10 @@ ImportadorAnexo ImportadorGenerico28(const Sessao&)
                        "foi gravado.\rVerifique o(s) erro(s) no arquivo ");
     // Made once: every line of a large file asks for its layout.
     i.layout = [](QChar tipo) {
-        static const Layout aquisicao = ComValores(
-            Campos(Descricao28::Aquisicoes(),
-                   {{0, 2, 20}, {1, 22, 14}, {2, 36, 50}, {3, 86, 10}, {4, 96, 14}}),
-            {Descricao28::Aquisicoes().coluna(4)});
+        static const Layout aquisicao =
+            ComValores(Campos(Descricao28::Aquisicoes(),
+                              {{0, 2, 20}, {1, 22, 14}, {2, 36, 50}, {3, 86, 10}, {4, 96, 14}}),
+                       {Descricao28::Aquisicoes().coluna(4)});
         static const Layout locacao = ComValores(Campos(Descricao28::Locacoes(), {{0, 2, 20},
                                                                                   {1, 22, 14},
                                                                                   {2, 36, 50},

@@ -408,7 +408,7 @@ ResultadoImportacao Importa(const Sessao& sessao, const ImportadorAnexo& imp,
         if (!detalhe.isEmpty()) r.mensagem += QStringLiteral("\r\n") + detalhe;
         if (!imp.textoFalha.isEmpty()) {
             const auto* erro = dynamic_cast<const Erro*>(&e);
-            r.mensagem = imp.textoFalha + (!detalhe.isEmpty() ? detalhe
+            r.mensagem = imp.textoFalha + (!detalhe.isEmpty()  ? detalhe
                                            : imp.falhaComLinha ? atual
                                            : erro              ? erro->descricao()
                                                                : QString::fromUtf8(e.what()));

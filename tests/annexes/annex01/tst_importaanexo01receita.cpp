@@ -148,8 +148,8 @@ private Q_SLOTS:
         QCOMPARE(r.mensagem, MensagemErroFatal + QStringLiteral("\r\n") + detalhe);
         QCOMPARE(log(r), QStringList{QStringLiteral("3 - Erro : ") + detalhe});
         QCOMPARE(receitas(), QStringList());
-        QCOMPARE(conta(QStringLiteral("SELECT count(*) FROM Fontes WHERE BimReferencia = '201604'")),
-                 0);
+        QCOMPARE(
+            conta(QStringLiteral("SELECT count(*) FROM Fontes WHERE BimReferencia = '201604'")), 0);
     }
 
     // A trailer before the end: the file is refused by the check and by the

@@ -126,14 +126,15 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("ano");
         QTest::addColumn<QString>("motivo");
         QTest::newRow("letters") << QByteArray("00000000001x00")
-                                 << QStringLiteral("'00000000001x00' não é um valor do layout: "
-                                                   "em reais, só algarismos e, se houver, a "
-                                                   "vírgula decimal, sem ponto de milhar (1500,50).");
-        QTest::newRow("thousands point")
-            << QByteArray("     1.234,50") << QStringLiteral("'1.234,50' não é um valor do layout: "
-                                                            "em reais, só algarismos e, se houver, "
-                                                            "a vírgula decimal, sem ponto de "
-                                                            "milhar (1500,50).");
+                                 << QStringLiteral(
+                                        "'00000000001x00' não é um valor do layout: "
+                                        "em reais, só algarismos e, se houver, a "
+                                        "vírgula decimal, sem ponto de milhar (1500,50).");
+        QTest::newRow("thousands point") << QByteArray("     1.234,50")
+                                         << QStringLiteral("'1.234,50' não é um valor do layout: "
+                                                           "em reais, só algarismos e, se houver, "
+                                                           "a vírgula decimal, sem ponto de "
+                                                           "milhar (1500,50).");
         QTest::newRow("blank") << QByteArray("              ")
                                << QStringLiteral("o campo está em branco.");
     }
