@@ -294,6 +294,12 @@ ResultadoImportacao Importa(const Sessao& sessao, const ImportadorAnexo& imp,
                 const int numero = int(i) + 1;
                 const Layout layout = imp.layout(tipo);
                 const CamposLinha campos = CortaLinha(linha, layout);
+                // The line and field a failure stopped at, in the run's log too.
+                const auto nomeia = [&](const std::exception& e) {
+                    const QString texto = DetalheFalha(e, campos, layout, linha, numero);
+                    log.grava(QStringLiteral("Num. Linha : ") + QString::number(numero), texto);
+                    return texto;
+                };
                 const auto trata = [&] {
                     // A blank line is no record: what the file meant there is unknown.
                     if (linha.trimmed().isEmpty())
@@ -334,11 +340,8 @@ ResultadoImportacao Importa(const Sessao& sessao, const ImportadorAnexo& imp,
                         // A line the layout cannot read is named wherever the run is
                         // told, in its box and its log.
                         if (imp.falhaNomeiaCampo || dynamic_cast<const ValorRecusado*>(&e) ||
-                            dynamic_cast<const LinhaForaDoLayout*>(&e)) {
-                            detalhe = DetalheFalha(e, campos, layout, linha, numero);
-                            log.grava(QStringLiteral("Num. Linha : ") + QString::number(numero),
-                                      detalhe);
-                        }
+                            dynamic_cast<const LinhaForaDoLayout*>(&e))
+                            detalhe = nomeia(e);
                         throw;
                     }
                 } else {
@@ -357,17 +360,14 @@ ResultadoImportacao Importa(const Sessao& sessao, const ImportadorAnexo& imp,
                         // A blank line is no record to leave out: what the file meant there
                         // is unknown, so the run stops, named.
                         if (dynamic_cast<const LinhaForaDoLayout*>(&e)) {
-                            detalhe = DetalheFalha(e, campos, layout, linha, numero);
-                            log.grava(QStringLiteral("Num. Linha : ") + QString::number(numero),
-                                      detalhe);
+                            detalhe = nomeia(e);
                             throw;
                         }
                         // What the line wrote is gone with it; the log says why, and
                         // the run ends as one with refused lines, never as a success.
                         chaves.esquece();
                         ++r.linhasComFalha;
-                        log.grava(QStringLiteral("Num. Linha : ") + QString::number(numero),
-                                  DetalheFalha(e, campos, layout, linha, numero));
+                        nomeia(e);
                         r.houveErro = true;
                     }
                 }
