@@ -352,13 +352,12 @@ private Q_SLOTS:
                 return QStringLiteral("erro: ") + e.descricao();
             }
         };
-        QCOMPARE(lido([&] { return ValorRegra(texto); }), lido([&] {
-                     QString copia = texto;
-                     if (!TextoNumerico(ConvertePontoDecimal(copia)))
-                         throw ValorRecusado(
-                             QStringLiteral("Valor não numérico: '") + texto + u'\'', texto);
-                     return ValorImportado(texto);
-                 }));
+        // Only the layout's form is an amount: digits, a sign before them, blanks around.
+        static const QRegularExpression forma(QStringLiteral("^[+-]?[0-9]{1,16}$"));
+        const QString regra = lido([&] { return ValorRegra(texto); });
+        QCOMPARE(!regra.startsWith(QStringLiteral("recusado: ")), forma.match(t).hasMatch());
+        QCOMPARE(regra, t.isEmpty() ? QStringLiteral("recusado: Valor não informado.")
+                                    : lido([&] { return ValorImportado(texto); }));
     }
 
     // Why a line's bytes are refused, wherever the byte stands.

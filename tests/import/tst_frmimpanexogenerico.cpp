@@ -262,23 +262,25 @@ private Q_SLOTS:
         QVERIFY(textos()[1].contains(QStringLiteral(".LOG")));
     }
 
-    // Amounts that are not numbers: the notice, nothing written, and the file must be chosen again.
-    void valoresNaoNumericos()
+    // An amount that is not of the layout's form: the fatal box names its line and
+    // field, and nothing of the file is written.
+    void valoresForaDoLayout()
     {
         banco().executa(QStringLiteral("INSERT INTO tabAnexo03Campos (Campo) VALUES ('0001')"));
-        const QByteArray l = QByteArray("1 0001201601").leftJustified(25, ' ');
-        escreve({CabecalhoGenerico(3), l + ValorGenerico(100), l + "00000000000x00", "9"});
+        const QByteArray l = QByteArray("1 0001012016").leftJustified(25, ' ');
+        escreve({CabecalhoGenerico(3), l + ValorGenerico(100), l + "000001.000,00 ", "9"});
         abre(3, [](QWidget& w) {
             QTest::mouseClick(filho<QPushButton>(w, "cmdAbrir"), Qt::LeftButton);
             QTest::mouseClick(filho<QPushButton>(w, "cmdOk"), Qt::LeftButton);
-            QVERIFY(!filho<QPushButton>(w, "cmdOk")->isEnabled());
-            QCOMPARE(filho<QLabel>(w, "lblNomeArquivo")->text(), QString());
-            QCOMPARE(filho<QLabel>(w, "lblTotal")->text(), QStringLiteral("0"));
         });
         QCOMPARE(textos(),
-                 QStringList{QStringLiteral(
-                     "O Arquivo selecionado contém dados não numéricos nos campos de Valor.")});
+                 QStringList{MensagemErroFatal +
+                             QStringLiteral("\r\nLinha 3, campo Valor (colunas 26 a 39): "
+                                            "'000001.000,00' não é um valor do layout: só "
+                                            "algarismos, em centavos, sem ponto nem vírgula "
+                                            "(00000000012345 = 123,45).")});
         QCOMPARE(m_caixas->caixas.value(0).titulo, QStringLiteral("Erro"));
+        QVERIFY(!textos().contains(MensagemSucesso));
         QCOMPARE(conta(QStringLiteral("SELECT COUNT(*) FROM tabAnexo03Movimento")), 0);
     }
 

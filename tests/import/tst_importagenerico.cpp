@@ -137,11 +137,11 @@ private Q_SLOTS:
             "SELECT Campo, AnoMes, Valor / 100 FROM tabAnexo03Movimento ORDER BY Id");
         QTest::newRow("03")
             << 3
-            << QList<QByteArray>{L({{1, "1"}, {3, "0001"}, {7, "201601"}, {26, V(45678)}}),
-                                 L({{1, "1"}, {3, "0009"}, {7, "201601"}, {26, V(1)}}),
-                                 L({{1, "1"}, {3, "0002"}, {7, "201602"}, {26, V(0)}}),
-                                 L({{1, "1"}, {3, "0001"}, {7, "201601"}, {26, V(-25)}})}
-            << q03 << QStringList{"0001|201601|-25", "0002|201602|0"}
+            << QList<QByteArray>{L({{1, "1"}, {3, "0001"}, {7, "012016"}, {26, V(45678)}}),
+                                 L({{1, "1"}, {3, "0009"}, {7, "012016"}, {26, V(1)}}),
+                                 L({{1, "1"}, {3, "0002"}, {7, "022016"}, {26, V(0)}}),
+                                 L({{1, "1"}, {3, "0001"}, {7, "012016"}, {26, V(-25)}})}
+            << q03 << QStringList{"0001|012016|-25", "0002|022016|0"}
             << QStringList{r03 + "3 - Erro : Campo não informado ou inválido."};
 
         const QString q04 = QStringLiteral(
@@ -166,7 +166,8 @@ private Q_SLOTS:
             << QStringList();
 
         QList<QByteArray> l05 = Arquivo05();
-        l05[2].replace(40, 1, "\t");
+        // Between the line number and the amounts: a tab inside an amount stops the run.
+        l05[2].replace(5, 1, "\t");
         QTest::newRow("05")
             << 5 << l05
             << QStringLiteral("SELECT COUNT(*), SUM(Em31DezAnoAnterior) / 100, MAX(BimAtual) / 100 "
@@ -785,8 +786,9 @@ private Q_SLOTS:
             << QList<QByteArray>{L({{1, "1"}, {3, "01"}, {40, Vs({1, 2, 3, 4, 5, 6, 7, 8, 9})}}),
                                  L({{1, "1"}, {3, "02"}, {40, Vs({1, 2}) + "00000000001x00"}})}
             << int(ResultadoImportacao::Situacao::Falhou)
-            << MensagemErroFatal + "\r\nLinha 3, campo Porc_a (colunas 68 a 81): Valor não "
-                                   "numérico: '00000000001x00'.";
+            << MensagemErroFatal + "\r\nLinha 3, campo Porc_a (colunas 68 a 81): '00000000001x00' "
+                                   "não é um valor do layout: só algarismos, em centavos, sem "
+                                   "ponto nem vírgula (00000000012345 = 123,45).";
         QTest::newRow("34 linha sem número")
             << 34
             << QList<QByteArray>{L({{1, "1"}, {3, "01"}, {40, Vs({1, 2, 3})}}),
@@ -796,11 +798,12 @@ private Q_SLOTS:
                    "\r\nLinha 3, campo Campo (colunas 3 a 4): Número inválido: 'xx'.";
         QTest::newRow("03 nao numerico")
             << 3
-            << QList<QByteArray>{L({{1, "1"}, {3, "0001"}, {7, "201601"}, {26, V(1)}}),
-                                 L({{1, "1"}, {3, "0002"}, {7, "201601"}, {26, "00000000001x00"}})}
-            << int(ResultadoImportacao::Situacao::Interrompida)
-            << QStringLiteral(
-                   "O Arquivo selecionado contém dados não numéricos nos campos de Valor.");
+            << QList<QByteArray>{L({{1, "1"}, {3, "0001"}, {7, "012016"}, {26, V(1)}}),
+                                 L({{1, "1"}, {3, "0002"}, {7, "012016"}, {26, "00000000001x00"}})}
+            << int(ResultadoImportacao::Situacao::Falhou)
+            << MensagemErroFatal + "\r\nLinha 3, campo Valor (colunas 26 a 39): '00000000001x00' "
+                                   "não é um valor do layout: só algarismos, em centavos, sem "
+                                   "ponto nem vírgula (00000000012345 = 123,45).";
     }
     void desfaz()
     {
@@ -810,7 +813,7 @@ private Q_SLOTS:
         QFETCH(QString, mensagem);
         // A first run leaves rows of the period for the replace to delete.
         const QHash<int, QByteArray> bons = {
-            {3, L({{1, "1"}, {3, "0001"}, {7, "201601"}, {26, V(1)}})},
+            {3, L({{1, "1"}, {3, "0001"}, {7, "012016"}, {26, V(1)}})},
             {6, L({{1, "1"}, {3, "01"}, {5, Vs({1, 2, 3})}})},
             {9, L({{1, "1"}, {3, "01"}, {5, "2016"}, {12, Vs({1, 2, 3})}})},
             {12, L({{1, "1"}, {3, "001"}, {12, Vs({1, 2, 3, 4, 5, 6, 7})}})},

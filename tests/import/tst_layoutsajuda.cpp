@@ -199,6 +199,9 @@ ColunasDescritas ColunasDe(const ImportadorAnexo& i)
 
 const QString Valor =
     QStringLiteral("Valor em centavos, só algarismos, zeros à esquerda (00000000012345 = 123,45)");
+const QString Reais = QStringLiteral(
+    "Valor em reais, à direita, só algarismos e, se houver, a vírgula decimal, sem ponto de "
+    "milhar (1500,50)");
 const QString Percentual = QStringLiteral(
     "Percentual em centésimos, só algarismos, zeros à esquerda (00000000001250 = 12,50%)");
 const QString Data = QStringLiteral("Data, dd/mm/aaaa");
@@ -271,7 +274,11 @@ QString FormaConhecida(const QString& ancora, const QString& campo)
          QStringLiteral("Código da linha do demonstrativo, até 4 caracteres, à esquerda, "
                         "completado com brancos")},
         {QStringLiteral("anexo03|AnoMes"),
-         QStringLiteral("Ano e mês, aaaamm (ou a marca da linha do catálogo)")},
+         QStringLiteral("Mês e ano, mmaaaa, como o VADU guarda o mês (022016); ou a marca da "
+                        "linha do catálogo, TOT ou PA e o bimestre (TOT02, PA02)")},
+        {QStringLiteral("anexo01-receita|ValorRealizadoExercicioArquivo"),
+         Valor + QStringLiteral("; conferido com o realizado no bimestre, não gravado: o VADU "
+                                "guarda a soma dos bimestres do exercício")},
         {QStringLiteral("anexo05|Linha"),
          QStringLiteral("A linha inteira (nenhuma coluna a mais a preencher)")},
         {QStringLiteral("anexo09|Exercicio"), QStringLiteral("Ano, aaaa")},
@@ -316,6 +323,8 @@ QString Forma(const QString& ancora, const CampoLayout& c, const ColunasDescrita
                      ? QStringLiteral("programa")
                      : QStringLiteral("projeto/atividade"));
     if (const QString f = FormaConhecida(ancora, c.nome); !f.isEmpty()) return f;
+    // An amount is read in its layout's form: the page says that form.
+    if (c.forma == FormaCampo::Reais) return Reais;
     static const QRegularExpression porcento(QStringLiteral("porc|percent"),
                                              QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression data(
@@ -326,6 +335,10 @@ QString Forma(const QString& ancora, const CampoLayout& c, const ColunasDescrita
     static const QRegularExpression numero(QStringLiteral("^numero_?(habitantes|vereadores)"),
                                            QRegularExpression::CaseInsensitiveOption);
     if (porcento.match(c.nome).hasMatch()) return Percentual;
+    if (c.forma == FormaCampo::Valor) {
+        const ColunaAnexo* d = descritas.value(c.nome);
+        return d && d->tipo == TipoValor::Percentual ? Percentual : Valor;
+    }
     if (c.tamanho == 10 && data.match(c.nome).hasMatch()) return Data;
     if (documento.match(c.nome).hasMatch()) {
         if (c.nome.contains(QStringLiteral("cpf"), Qt::CaseInsensitive))
@@ -538,8 +551,13 @@ QString PaginaDosLeiautes(const Sessao& sessao)
         "linha final, a "
         "primeira que começa com <code>9</code>.</li>\n"
         "<li>Valores: em centavos, só algarismos, sem ponto nem vírgula, com zeros à esquerda "
-        "(<code>00000000012345</code> é 123,45). Percentuais do mesmo modo, em centésimos "
-        "(<code>00000000001250</code> é 12,50%).</li>\n"
+        "(<code>00000000012345</code> é 123,45); um valor negativo traz o sinal antes dos "
+        "algarismos (<code>-0000000012345</code>). Percentuais do mesmo modo, em centésimos "
+        "(<code>00000000001250</code> é 12,50%). Só os valores que a tabela do arquivo diz em "
+        "reais vêm com a vírgula decimal.</li>\n"
+        "<li>Um valor em outra forma (com ponto de milhar, vírgula, letras) ou uma linha em "
+        "branco no meio do arquivo recusa a importação inteira: nada é gravado, e a mensagem e o "
+        "log dizem a linha e o campo.</li>\n"
         "<li>Datas: dd/mm/aaaa, com as barras (<code>05/03/2016</code>).</li>\n"
         "<li>Um campo em branco é um campo não informado.</li>\n</ul>\n"
         "<h2 id=\"arquivos\">Arquivos</h2>\n<ul>\n");

@@ -61,7 +61,8 @@ Layout CriaLayout(QChar tipo)
                     {Atividade, 43, 5, true, false, true}};
         int inicio = 48;
         for (const QString& v : Valores) {
-            l.append({v, inicio, 14});
+            // A blank amount is one not informed: it adds nothing to the row.
+            l.append({v, inicio, 14, true, false, false, FormaCampo::Valor});
             inicio += 14;
         }
         return l;
@@ -384,14 +385,12 @@ QString CodigoFonte(const CamposLinha& c)
     return CompletaZerosEsquerda(c.value(Fonte), 10);
 }
 
-// A whole number of cents, or nothing for a blank or non-numeric field.
+// A whole number of cents, or nothing for a field not informed: the run has
+// read every amount of the line in the layout's form before any check.
 std::optional<qint64> Centavos(const QString& campo)
 {
-    // Digits alone, as nearly every amount comes: read at once.
-    if (const std::optional<qint64> n = LeDigitos(campo)) return n;
-    bool ok = false;
-    const qint64 n = campo.toLongLong(&ok);
-    return ok ? std::optional<qint64>(n) : std::nullopt;
+    if (QStringView(campo).trimmed().isEmpty()) return std::nullopt;
+    return ValorDoLayout(campo).bruto() / 100;
 }
 
 // The fields of an expenditure line's nature, with the fault of each one blank
@@ -858,10 +857,10 @@ void GravaDespesa(Memoria& m, const CamposLinha& c, ContextoLinha& ctx)
     QVariantList valores;
     valores.reserve(Valores.size() + 1);
     for (const QString& v : Valores) {
-        // A number adds its cents to what is stored; a blank or non-numeric field leaves 0.
+        // An amount adds its cents to what is stored; one not informed adds nothing.
         const auto n = Centavos(c.value(v));
         Moeda soma = n ? Moeda::deCentavos(*n) : Moeda();
-        if (n && existe) soma += atual.moeda(v);
+        if (existe) soma += atual.moeda(v);
         valores.append(QVariant::fromValue(soma));
     }
     if (pendente) {
@@ -869,7 +868,7 @@ void GravaDespesa(Memoria& m, const CamposLinha& c, ContextoLinha& ctx)
         for (qsizetype k = 0; k < Valores.size(); ++k) {
             const auto n = Centavos(c.value(Valores[k]));
             QVariant& v = pendente->valores[ColunasInseridas - Valores.size() + k];
-            v = QVariant::fromValue(n ? v.value<Moeda>() + Moeda::deCentavos(*n) : Moeda());
+            if (n) v = QVariant::fromValue(v.value<Moeda>() + Moeda::deCentavos(*n));
         }
     }
     if (existe || pendente) {
@@ -939,6 +938,7 @@ ImportadorAnexo01DespesaDaSessao(const Sessao& sessao,
                    QStringLiteral("bimestre_referencia")}};
     i.copiadasBancoAnterior = {{Descricao01::Despesa().nome, Descricao01::Despesa().periodo}};
     i.prefixoLog = QStringLiteral("DE");
+    i.falhaNomeiaCampo = true;
     i.prefixoLogAtualizacoes = QStringLiteral("DE_ATT");
     auto memoria = std::make_shared<Memoria>(sessao, continua, falha);
     // A programme or project the file brings again keeps the id the replace took from it.

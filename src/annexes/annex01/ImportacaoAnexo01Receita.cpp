@@ -27,10 +27,10 @@ Layout LayoutDe(QChar tipo)
                 {QStringLiteral("CodigoFonte"), 3, 10},
                 {QStringLiteral("DescricaoFonte"), 13, 350, false}};
     return {{QStringLiteral("CodigoReceita"), 3, 10, false},
-            {Amounts[0], 13, 14, false},
-            {Amounts[1], 27, 14, false},
-            {Amounts[2], 41, 14, false},
-            {Amounts[3], 55, 14, false},
+            {Amounts[0], 13, 14, false, false, false, FormaCampo::Valor},
+            {Amounts[1], 27, 14, false, false, false, FormaCampo::Valor},
+            {Amounts[2], 41, 14, false, false, false, FormaCampo::Valor},
+            {Amounts[3], 55, 14, false, false, false, FormaCampo::Valor},
             {QStringLiteral("TipoFonte"), 69, 1, false},
             {QStringLiteral("CodigoFonte"), 70, 10}};
 }
@@ -242,11 +242,12 @@ int Critica(Memoria& m, const CamposLinha& c, QChar tipo, int numeroLinha, LogIm
         const QString v = c.value(Amounts[i + 1]).trimmed();
         if (v.isEmpty() || v == u"0") falta(faltas[i]);
     }
-    bool okB = false;
-    bool okE = false;
-    const qint64 bim = c.value(Amounts[2]).trimmed().toLongLong(&okB);
-    const qint64 exe = c.value(Amounts[3]).trimmed().toLongLong(&okE);
-    if (okB && okE && qAbs(bim) > qAbs(exe)) falta(109);
+    // The year so far in the file is checked against the bimester, never stored:
+    // the row keeps the sum of the bimesters.
+    const QString bim = c.value(Amounts[2]), exe = c.value(Amounts[3]);
+    if (!bim.trimmed().isEmpty() && !exe.trimmed().isEmpty() &&
+        qAbs(ValorDoLayout(bim).bruto()) > qAbs(ValorDoLayout(exe).bruto()))
+        falta(109);
     return codigo;
 }
 
@@ -396,10 +397,9 @@ ImportadorAnexo ImportadorAnexo01ReceitaDaSessao(const Sessao& sessao,
     };
     i.copiadasBancoAnterior = {{Descricao01::Receita().nome, Descricao01::Receita().periodo}};
     i.prefixoLog = QStringLiteral("RE");
-    i.continuaAposFalha = true;
-    // A revenue line adds one row that waits with the next ones, or rewrites one,
-    // after its amounts are read; a source line writes the register and the link.
-    i.tiposSemPonto = QStringLiteral("2");
+    // A line that cannot be read stops the run, named in the box and the log, and
+    // the run is taken back whole.
+    i.falhaNomeiaCampo = true;
     i.aoIniciar = [memoria] { memoria->reinicia(); };
     i.layout = LayoutDe;
     i.critica = [memoria](const CamposLinha& c, QChar tipo, int numeroLinha, LogImportacao& log) {

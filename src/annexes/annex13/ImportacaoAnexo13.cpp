@@ -226,14 +226,14 @@ ImportadorAnexo ImportadorGenerico13(const Sessao& s)
     i.layout = [](QChar tipo) {
         static const Layout contrato =
             Layout{Bruto(C13(Contrato::Recibo), 8, 14), Bruto(C13(Contrato::Processo), 22, 20),
-                   Bruto(C13(Contrato::Numero), 53, 30), Bruto(C13(Contrato::Valor), 83, 14)} +
+                   Bruto(C13(Contrato::Numero), 53, 30), Valor(C13(Contrato::Valor), 83)} +
             DatasDe(97) +
             Layout{Bruto(QStringLiteral("TipoDocumento"), 137, 1),
                    Bruto(QStringLiteral("CPF"), 141, 11), Bruto(QStringLiteral("CNPJ"), 138, 14)};
         static const Layout aditivo =
             Layout{Bruto(QStringLiteral("Contrato"), 38, 30), Bruto(A13(Aditivo::Termo), 69, 16),
                    Bruto(A13(Aditivo::Objetivo), 85, 150), Bruto(A13(Aditivo::Fundamento), 235, 2),
-                   Bruto(A13(Aditivo::Valor), 237, 14)} +
+                   Valor(A13(Aditivo::Valor), 237)} +
             DatasDe(251);
         return tipo == u'3' ? contrato : tipo == u'4' ? aditivo : Layout();
     };

@@ -210,9 +210,16 @@ const QString& NomeCampo(const char* nome)
     return e.texto;
 }
 
+// The amounts are the fields named "valor_...".
 CampoLayout T(const char* nome, int inicio, int tamanho)
 {
-    return {NomeCampo(nome), inicio, tamanho, true, false};
+    return {NomeCampo(nome),
+            inicio,
+            tamanho,
+            true,
+            false,
+            false,
+            qstrncmp(nome, "valor_", 6) == 0 ? FormaCampo::Valor : FormaCampo::Texto};
 }
 CampoLayout TA(const char* nome, int inicio, int tamanho)
 {

@@ -33,6 +33,8 @@ Layout layout()
     Layout l;
     int inicio = 13;
     for (const ColunaAnexo& c : tabela().colunas) {
+        // The amounts are read by the line check, which names a refused one in the
+        // log and refuses the file.
         l << CampoLayout{c.nome, inicio, largura(c.tipo)};
         inicio += largura(c.tipo) + 1;
     }

@@ -67,22 +67,14 @@ Layout MontaLayout(QChar tipo)
                 C(F::Nascimento, 108, 10), C(F::Sexo, 118, 1),
                 C(F::Grau, 119, 2)};
     case u'8':
-        return {C(F::CPF, 3, 14),
-                C(F::Matricula, 18, 10),
-                C(F::Vinculo, 28, 2),
-                C(F::Situacao, 30, 1, false),
-                C(F::Cargo, 31, 10),
-                C(F::Nivel, 41, 4),
-                C(F::Lotacao, 45, 10),
-                C(F::Ingresso, 55, 2),
-                C(F::Admissao, 57, 10),
-                C(F::Afastamento, 67, 2),
-                C(F::DataAfastamento, 69, 10),
-                C(F::Vencimento, 79, 14),
-                C(F::Vantagens, 93, 14),
-                C(F::INSS, 107, 14),
-                C(F::IRRF, 121, 14),
-                C(F::Descontos, 135, 14)};
+        // Blank amounts of the payroll are zero (ValorImportado).
+        return ComValores({C(F::CPF, 3, 14), C(F::Matricula, 18, 10), C(F::Vinculo, 28, 2),
+                           C(F::Situacao, 30, 1, false), C(F::Cargo, 31, 10), C(F::Nivel, 41, 4),
+                           C(F::Lotacao, 45, 10), C(F::Ingresso, 55, 2), C(F::Admissao, 57, 10),
+                           C(F::Afastamento, 67, 2), C(F::DataAfastamento, 69, 10),
+                           C(F::Vencimento, 79, 14), C(F::Vantagens, 93, 14), C(F::INSS, 107, 14),
+                           C(F::IRRF, 121, 14), C(F::Descontos, 135, 14)},
+                          {F::Vencimento, F::Vantagens, F::INSS, F::IRRF, F::Descontos});
     default:
         return {};
     }

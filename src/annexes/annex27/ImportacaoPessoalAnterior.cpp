@@ -37,7 +37,10 @@ Layout LayoutDe(QChar tipo)
                               C("Desconto", 84, 14),
                               C("Remuneracao", 98, 14)};
     static const Layout outro{C("CPF", 3, 14)};
-    return tipo == u'1' ? pessoa : tipo == u'2' ? folha : outro;
+    static const Layout folhaComValores =
+        ComValores(folha, {QStringLiteral("Vencimento"), QStringLiteral("Desconto"),
+                           QStringLiteral("Remuneracao")});
+    return tipo == u'1' ? pessoa : tipo == u'2' ? folhaComValores : outro;
 }
 
 QVariant Data(const QString& t)
@@ -177,46 +180,80 @@ void Grava(const Execucao& e, const CamposLinha& c, QChar tipo)
 
 namespace {
 
+// Adds to the body's table `tabela` the rows `origem` selects (its columns named
+// as `colunas`, in the source's order as `ordem`), leaving out a row that is
+// there already, column for column, or that came before in the same source: the
+// personnel tables have no key of their own, so a second copy of the same
+// collection would otherwise double every row.
+qint64 InsereSemRepetir(const Banco& banco, const QString& tabela, const QStringList& colunas,
+                        const QString& origem, const QVariantList& parametros = {})
+{
+    QStringList iguais;
+    for (const QString& c : colunas)
+        iguais << QStringLiteral("t.%1 IS s.%1").arg(c);
+    const QString lista = colunas.join(QStringLiteral(", "));
+    return banco.executa(
+        QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM (%3) s WHERE NOT "
+                       "EXISTS (SELECT 1 FROM main.%1 t WHERE %4) GROUP BY %2 "
+                       "ORDER BY min(s.ordem)")
+            .arg(Identificador(tabela), lista, origem, iguais.join(QStringLiteral(" AND "))),
+        parametros);
+}
+
 // The older collection's personnel (version 2.0) in the older personnel tables: persons,
 // posts, places and levels as they are, the payroll of its month 200106 into the open
-// period with the codes written as this layout keeps them. A row the body database
-// refuses (a key already stored) is left out.
+// period with the codes written as this layout keeps them. A row the body holds
+// already is left out.
 qint64 CopiaColeta(const QString& bim, const Banco& banco, const QString& apelido)
 {
     const QString a = Identificador(apelido);
     qint64 n = 0;
-    n += banco.executa(
-        QStringLiteral("INSERT OR IGNORE INTO main.tabPessoalFuncionarios (CPF, Nome, ID, "
-                       "TituloEleitor, DataNascimento, Sexo, Codigo_tabPessoalGrauInstrucao) "
-                       "SELECT CPF, replace(Nome, ?, ?), id, TituloEleitor, DataNascimento, "
-                       "Sexo, Codigo_tabColetaGrauInstrucao FROM %1.tabColetaPessoa ORDER BY rowid")
+    n += InsereSemRepetir(
+        banco, QStringLiteral("tabPessoalFuncionarios"),
+        {QStringLiteral("CPF"), QStringLiteral("Nome"), QStringLiteral("ID"),
+         QStringLiteral("TituloEleitor"), QStringLiteral("DataNascimento"), QStringLiteral("Sexo"),
+         QStringLiteral("Codigo_tabPessoalGrauInstrucao")},
+        QStringLiteral("SELECT CPF, replace(Nome, ?, ?) AS Nome, id AS ID, TituloEleitor, "
+                       "DataNascimento, Sexo, Codigo_tabColetaGrauInstrucao AS "
+                       "Codigo_tabPessoalGrauInstrucao, rowid AS ordem FROM %1.tabColetaPessoa")
             .arg(a),
         {QStringLiteral("'"), QStringLiteral("´")});
-    n += banco.executa(QStringLiteral("INSERT OR IGNORE INTO main.tabPessoalCargo (Codigo, "
-                                      "Descricao, Codigo_tabPessoalTipoCargo) SELECT codigo, "
-                                      "descricao, Codigo_tabColetaTipoCargo FROM "
-                                      "%1.tabColetaCargo ORDER BY rowid")
-                           .arg(a));
+    n += InsereSemRepetir(banco, QStringLiteral("tabPessoalCargo"),
+                          {QStringLiteral("Codigo"), QStringLiteral("Descricao"),
+                           QStringLiteral("Codigo_tabPessoalTipoCargo")},
+                          QStringLiteral("SELECT codigo AS Codigo, descricao AS Descricao, "
+                                         "Codigo_tabColetaTipoCargo AS Codigo_tabPessoalTipoCargo, "
+                                         "rowid AS ordem FROM %1.tabColetaCargo")
+                              .arg(a));
     for (const char* tabela : {"Lotacao", "NivelFuncional"})
-        n += banco.executa(QStringLiteral("INSERT OR IGNORE INTO main.tabPessoal%2 (Codigo, "
-                                          "Descricao) SELECT codigo, descricao FROM "
-                                          "%1.tabColeta%2 ORDER BY rowid")
-                               .arg(a, QLatin1String(tabela)));
-    n += banco.executa(
+        n += InsereSemRepetir(banco, QStringLiteral("tabPessoal") + QLatin1String(tabela),
+                              {QStringLiteral("Codigo"), QStringLiteral("Descricao")},
+                              QStringLiteral("SELECT codigo AS Codigo, descricao AS Descricao, "
+                                             "rowid AS ordem FROM %1.tabColeta%2")
+                                  .arg(a, QLatin1String(tabela)));
+    n += InsereSemRepetir(
+        banco, QStringLiteral("tabPessoalMovimento"),
+        {QStringLiteral("BimReferencia"), QStringLiteral("Matricula"), QStringLiteral("CPF"),
+         QStringLiteral("Vinculo"), QStringLiteral("DataAdmissao"),
+         QStringLiteral("DataAfastamento"), QStringLiteral("Codigo_tabPessoalCargo"),
+         QStringLiteral("Codigo_tabPessoalNivelFuncional"),
+         QStringLiteral("Codigo_tabPessoalLotacao"),
+         QStringLiteral("Codigo_tabPessoalFormaIngresso"),
+         QStringLiteral("Codigo_tabPessoalFormaAfastamento"), QStringLiteral("SituacaoFuncional"),
+         QStringLiteral("VencimentoBase"), QStringLiteral("RemuneracaoTotal"),
+         QStringLiteral("DescontoTotal")},
         QStringLiteral(
-            "INSERT OR IGNORE INTO main.tabPessoalMovimento (BimReferencia, Matricula, CPF, "
-            "Vinculo, DataAdmissao, DataAfastamento, Codigo_tabPessoalCargo, "
-            "Codigo_tabPessoalNivelFuncional, Codigo_tabPessoalLotacao, "
-            "Codigo_tabPessoalFormaIngresso, Codigo_tabPessoalFormaAfastamento, "
-            "SituacaoFuncional, VencimentoBase, RemuneracaoTotal, DescontoTotal) "
-            "SELECT ?, Matricula, CPF, Vinculo, DataAdmissao, DataAfastamento, "
-            "printf('%06d', Codigo_tabColetaCargo), printf('%04d', Codigo_tabColetaNivFunc), "
-            "printf('%04d', Codigo_tabColetaLotacao), "
-            "printf('%02d', coalesce(Codigo_tabColetaFormaIng, 0)), "
-            "printf('%02d', coalesce(Codigo_tabColetaFormaAfast, 0)), "
-            "CAST(CAST(SituacaoFuncional AS INTEGER) - 1 AS TEXT), VencimentoBase, "
-            "RemuneracaoTotal, DescontoTotal FROM %1.tabColetaMovimentoPessoal "
-            "WHERE MesReferencia_tabColetaControleMovto = ? ORDER BY rowid")
+            "SELECT ? AS BimReferencia, Matricula, CPF, Vinculo, DataAdmissao, DataAfastamento, "
+            "printf('%06d', Codigo_tabColetaCargo) AS Codigo_tabPessoalCargo, "
+            "printf('%04d', Codigo_tabColetaNivFunc) AS Codigo_tabPessoalNivelFuncional, "
+            "printf('%04d', Codigo_tabColetaLotacao) AS Codigo_tabPessoalLotacao, "
+            "printf('%02d', coalesce(Codigo_tabColetaFormaIng, 0)) AS "
+            "Codigo_tabPessoalFormaIngresso, "
+            "printf('%02d', coalesce(Codigo_tabColetaFormaAfast, 0)) AS "
+            "Codigo_tabPessoalFormaAfastamento, "
+            "CAST(CAST(SituacaoFuncional AS INTEGER) - 1 AS TEXT) AS SituacaoFuncional, "
+            "VencimentoBase, RemuneracaoTotal, DescontoTotal, rowid AS ordem "
+            "FROM %1.tabColetaMovimentoPessoal WHERE MesReferencia_tabColetaControleMovto = ?")
             .arg(a),
         {bim, QStringLiteral("200106")});
     return n;

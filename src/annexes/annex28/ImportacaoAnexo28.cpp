@@ -133,15 +133,17 @@ ImportadorAnexo ImportadorGenerico28(const Sessao&)
     // Made once: every line of a large file asks for its layout.
     i.layout = [](QChar tipo) {
         static const Layout aquisicao =
-            Campos(Descricao28::Aquisicoes(),
-                   {{0, 2, 20}, {1, 22, 14}, {2, 36, 50}, {3, 86, 10}, {4, 96, 14}});
-        static const Layout locacao = Campos(Descricao28::Locacoes(), {{0, 2, 20},
-                                                                       {1, 22, 14},
-                                                                       {2, 36, 50},
-                                                                       {3, 86, 10},
-                                                                       {4, 96, 10},
-                                                                       {5, 106, 10},
-                                                                       {6, 116, 14}});
+            ComValores(Campos(Descricao28::Aquisicoes(),
+                              {{0, 2, 20}, {1, 22, 14}, {2, 36, 50}, {3, 86, 10}, {4, 96, 14}}),
+                       {Descricao28::Aquisicoes().coluna(4)});
+        static const Layout locacao = ComValores(Campos(Descricao28::Locacoes(), {{0, 2, 20},
+                                                                                  {1, 22, 14},
+                                                                                  {2, 36, 50},
+                                                                                  {3, 86, 10},
+                                                                                  {4, 96, 10},
+                                                                                  {5, 106, 10},
+                                                                                  {6, 116, 14}}),
+                                                 {Descricao28::Locacoes().coluna(6)});
         static const Layout cessao =
             Campos(Descricao28::Cessoes(),
                    {{0, 2, 20}, {1, 22, 14}, {2, 36, 100}, {3, 136, 10}, {4, 146, 10}});

@@ -25,7 +25,8 @@ QString DetalheFalha(const std::exception& e, const CamposLinha& campos, const L
     const QString texto = QStringLiteral("Linha %1").arg(numero);
     const auto* recusado = dynamic_cast<const ValorRecusado*>(&e);
     if (!recusado) return texto + QStringLiteral(": ") + descricao;
-    QString nome = campos.ultimoLido();
+    QString nome = recusado->campo();
+    if (nome.isEmpty()) nome = campos.ultimoLido();
     if (nome.isEmpty() || campos.value(nome) != recusado->valor())
         nome = campos.campoComValor(recusado->valor());
     const auto campo = std::find_if(layout.crbegin(), layout.crend(),
@@ -293,7 +294,19 @@ ResultadoImportacao Importa(const Sessao& sessao, const ImportadorAnexo& imp,
                 const int numero = int(i) + 1;
                 const Layout layout = imp.layout(tipo);
                 const CamposLinha campos = CortaLinha(linha, layout);
+                // The line and field a failure stopped at, in the run's log too.
+                const auto nomeia = [&](const std::exception& e) {
+                    const QString texto = DetalheFalha(e, campos, layout, linha, numero);
+                    log.grava(QStringLiteral("Num. Linha : ") + QString::number(numero), texto);
+                    return texto;
+                };
                 const auto trata = [&] {
+                    // A blank line is no record: what the file meant there is unknown.
+                    if (linha.trimmed().isEmpty())
+                        throw LinhaForaDoLayout(QStringLiteral("A linha está em branco."));
+                    // A line whose amounts are not of the layout's form is no record
+                    // of it: the run stops there, before the line's own checks.
+                    ConfereValores(campos, layout);
                     if (const QString motivo = MotivoBytesRecusados(linha); !motivo.isEmpty()) {
                         log.grava(QStringLiteral("Num. Linha : ") + QString::number(numero),
                                   motivo);
@@ -324,8 +337,11 @@ ResultadoImportacao Importa(const Sessao& sessao, const ImportadorAnexo& imp,
                     } catch (const ImportacaoInterrompida&) {
                         throw;
                     } catch (const std::exception& e) {
-                        if (imp.falhaNomeiaCampo)
-                            detalhe = DetalheFalha(e, campos, layout, linha, numero);
+                        // A line the layout cannot read is named wherever the run is
+                        // told, in its box and its log.
+                        if (imp.falhaNomeiaCampo || dynamic_cast<const ValorRecusado*>(&e) ||
+                            dynamic_cast<const LinhaForaDoLayout*>(&e))
+                            detalhe = nomeia(e);
                         throw;
                     }
                 } else {
@@ -341,9 +357,18 @@ ResultadoImportacao Importa(const Sessao& sessao, const ImportadorAnexo& imp,
                         if (!imp.tiposSemPonto.isEmpty() &&
                             dynamic_cast<const ErroLinhasAguardando*>(&e))
                             throw;
-                        // What the line wrote is gone with it.
+                        // A blank line is no record to leave out: what the file meant there
+                        // is unknown, so the run stops, named.
+                        if (dynamic_cast<const LinhaForaDoLayout*>(&e)) {
+                            detalhe = nomeia(e);
+                            throw;
+                        }
+                        // What the line wrote is gone with it; the log says why, and
+                        // the run ends as one with refused lines, never as a success.
                         chaves.esquece();
                         ++r.linhasComFalha;
+                        nomeia(e);
+                        r.houveErro = true;
                     }
                 }
                 if (progresso && !progresso(qMin(numero + 1, total), total)) {
@@ -383,9 +408,10 @@ ResultadoImportacao Importa(const Sessao& sessao, const ImportadorAnexo& imp,
         if (!detalhe.isEmpty()) r.mensagem += QStringLiteral("\r\n") + detalhe;
         if (!imp.textoFalha.isEmpty()) {
             const auto* erro = dynamic_cast<const Erro*>(&e);
-            r.mensagem = imp.textoFalha + (imp.falhaComLinha ? atual
-                                           : erro            ? erro->descricao()
-                                                             : QString::fromUtf8(e.what()));
+            r.mensagem = imp.textoFalha + (!detalhe.isEmpty()  ? detalhe
+                                           : imp.falhaComLinha ? atual
+                                           : erro              ? erro->descricao()
+                                                               : QString::fromUtf8(e.what()));
             r.mensagemComoErro = true;
         }
         r.gravadas = 0;

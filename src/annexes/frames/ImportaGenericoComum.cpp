@@ -60,11 +60,18 @@ CampoLayout Bruto(const QString& nome, int inicio, int tamanho)
     return {nome, inicio, tamanho, false};
 }
 
+CampoLayout Valor(const QString& nome, int inicio, int tamanho)
+{
+    CampoLayout c = Bruto(nome, inicio, tamanho);
+    c.forma = FormaCampo::Valor;
+    return c;
+}
+
 Layout Valores(int inicio, const QStringList& nomes)
 {
     Layout l;
     for (const QString& n : nomes) {
-        l.append(Bruto(n, inicio, 14));
+        l.append(Valor(n, inicio));
         inicio += 14;
     }
     return l;
@@ -103,12 +110,7 @@ bool TextoNumerico(const QString& texto)
 
 Moeda ValorRegra(const QString& campo)
 {
-    // The files' usual amount, digits alone, is read at once.
-    if (const std::optional<qint64> n = LeDigitos(campo)) return Moeda::deCentavos(*n);
-    QString t = campo;
-    if (!TextoNumerico(ConvertePontoDecimal(t)))
-        throw ValorRecusado(QStringLiteral("Valor não numérico: '") + campo + u'\'', campo);
-    return ValorImportado(campo);
+    return ValorDoLayout(campo);
 }
 
 qint64 NumeroRegra(const QString& campo)

@@ -23,6 +23,8 @@ ImportadorAnexo BaseGenerica(int anexo, const QVector<QString>& apagadas);
 
 // A field cut as it stands, blanks kept.
 CampoLayout Bruto(const QString& nome, int inicio, int tamanho);
+// An amount field of the layout's form (FormaCampo::Valor), blanks kept.
+CampoLayout Valor(const QString& nome, int inicio, int tamanho = 14);
 // Fourteen-character amounts one after another from `inicio`.
 Layout Valores(int inicio, const QStringList& nomes);
 // Whether the field is empty once its blanks are cut off.
@@ -30,8 +32,8 @@ bool EmBranco(const CamposLinha& campos, const QString& nome);
 // The line check of an annex that refuses no line.
 int Aceita(const CamposLinha&, QChar, int, LogImportacao&);
 
-// The amount of a field in hundredths; a field that is not a number (blank
-// included) throws ValorRecusado, which ends the run and takes it back.
+// The amount of a field in hundredths (ValorDoLayout); a field of any other form,
+// blank included, throws ValorRecusado, which ends the run and takes it back.
 Moeda ValorRegra(const QString& campo);
 // A whole number of a key field; anything else throws ValorRecusado.
 qint64 NumeroRegra(const QString& campo);

@@ -88,17 +88,78 @@ CamposLinha CortaLinha(QByteArrayView linha, const Layout& layout)
     return campos;
 }
 
+Layout ComValores(Layout layout, const QStringList& nomes)
+{
+    for (CampoLayout& c : layout)
+        if (nomes.contains(c.nome)) c.forma = FormaCampo::Valor;
+    return layout;
+}
+
+Moeda ValorDoLayout(const QString& campo)
+{
+    const QStringView t = QStringView(campo).trimmed();
+    const bool sinal = !t.isEmpty() && (t.front() == u'-' || t.front() == u'+');
+    // Fourteen digits is the files' width; beyond sixteen a Moeda would overflow.
+    const QStringView digitos = sinal ? t.sliced(1) : t;
+    const std::optional<qint64> n = digitos.size() <= 16 ? LeDigitos(digitos) : std::nullopt;
+    if (!n)
+        throw ValorRecusado(
+            t.isEmpty() ? QStringLiteral("Valor não informado.")
+                        : QStringLiteral("'") + campo.trimmed() +
+                              QStringLiteral("' não é um valor do layout: só algarismos, em "
+                                             "centavos, sem ponto nem vírgula (00000000012345 = "
+                                             "123,45)."),
+            campo);
+    return Moeda::deCentavos(sinal && t.front() == u'-' ? -*n : *n);
+}
+
 Moeda ValorImportado(const QString& campo)
 {
-    const QString t = campo.trimmed();
-    if (t.isEmpty()) return Moeda();
-    bool ok = false;
-    const qint64 n = t.toLongLong(&ok);
-    if (ok) return Moeda::deCentavos(n);
-    QString copia = t;
-    const LeituraValor lido = LeValorDigitado(copia);
-    if (lido.erro) throw ValorRecusado(lido.contextoErro, campo);
-    return Moeda::deBruto(lido.valor.bruto() / 100);
+    if (QStringView(campo).trimmed().isEmpty()) return Moeda();
+    return ValorDoLayout(campo);
+}
+
+Moeda ValorEmReais(const QString& campo)
+{
+    const QStringView t = QStringView(campo).trimmed();
+    const bool sinal = !t.isEmpty() && (t.front() == u'-' || t.front() == u'+');
+    const QStringView numero = sinal ? t.sliced(1) : t;
+    const qsizetype virgula = numero.indexOf(u',');
+    const QStringView inteiros = virgula < 0 ? numero : numero.first(virgula);
+    const QStringView decimais = virgula < 0 ? QStringView() : numero.sliced(virgula + 1);
+    const std::optional<qint64> i = inteiros.size() <= 14 ? LeDigitos(inteiros) : std::nullopt;
+    const std::optional<qint64> d =
+        decimais.isEmpty() ? std::optional<qint64>(0) : LeDigitos(decimais);
+    if (!i || !d || decimais.size() > 4 || (virgula >= 0 && decimais.isEmpty()))
+        throw ValorRecusado(
+            t.isEmpty() ? QStringLiteral("Valor não informado.")
+                        : QStringLiteral("'") + campo.trimmed() +
+                              QStringLiteral("' não é um valor do layout: em reais, só "
+                                             "algarismos e, se houver, a vírgula decimal, sem "
+                                             "ponto de milhar (1500,50)."),
+            campo);
+    qint64 fracao = *d;
+    for (qsizetype k = decimais.size(); k < 4; ++k)
+        fracao *= 10;
+    const qint64 bruto = *i * 10000 + fracao;
+    return Moeda::deBruto(sinal && t.front() == u'-' ? -bruto : bruto);
+}
+
+void ConfereValores(const CamposLinha& campos, const Layout& layout)
+{
+    for (const CampoLayout& c : layout) {
+        if (c.forma == FormaCampo::Texto) continue;
+        const QString v = campos.value(c.nome);
+        if (QStringView(v).trimmed().isEmpty()) continue;
+        try {
+            if (c.forma == FormaCampo::Reais)
+                ValorEmReais(v);
+            else
+                ValorDoLayout(v);
+        } catch (const ValorRecusado& e) {
+            throw ValorRecusado(e.descricao(), v, c.nome);
+        }
+    }
 }
 
 // The usual form of the file's dates, two, two and four digits: the date it
@@ -122,8 +183,5 @@ QDate DataDoArquivo(const QString& t)
 
 Moeda CentavosImportados(const QString& campo)
 {
-    bool ok = false;
-    const qint64 n = campo.trimmed().toLongLong(&ok);
-    if (!ok) throw ValorRecusado(QStringLiteral("Valor inválido: '") + campo + u'\'', campo);
-    return Moeda::deCentavos(n);
+    return ValorDoLayout(campo);
 }

@@ -18,6 +18,7 @@ ImportadorAnexo ImportadorGenerico38(const Sessao&)
             l.append(CampoLayout{d.coluna(c), inicio, tamanhos[c]});
             inicio += tamanhos[c];
         }
+        l.last().forma = FormaCampo::Valor;
         return l;
     };
     i.critica = Aceita;

@@ -34,21 +34,28 @@ Layout DatasDe(int inicio, bool apara)
 Layout FazLayout(QChar tipo)
 {
     if (tipo == u'1')
-        return Layout{Aparado("NumeroProcesso", 8, 10),   Aparado("CNPJRecebedor", 18, 14),
-                      Aparado("NomeRecebedor", 32, 50),   Aparado("Objeto", 82, 150),
-                      Aparado("FonteRecurso01", 232, 30), Aparado("ValorFonte01", 270, 14),
-                      Aparado("FonteRecurso02", 284, 30), Aparado("ValorFonte02", 314, 14),
-                      Aparado("FonteRecurso03", 328, 30), Aparado("ValorFonte03", 358, 14)} +
-               DatasDe(372, true) + Layout{Cortado("idMovimento", 412, 10)};
+        return ComValores(
+            Layout{Aparado("NumeroProcesso", 8, 10), Aparado("CNPJRecebedor", 18, 14),
+                   Aparado("NomeRecebedor", 32, 50), Aparado("Objeto", 82, 150),
+                   Aparado("FonteRecurso01", 232, 30), Aparado("ValorFonte01", 270, 14),
+                   Aparado("FonteRecurso02", 284, 30), Aparado("ValorFonte02", 314, 14),
+                   Aparado("FonteRecurso03", 328, 30), Aparado("ValorFonte03", 358, 14)} +
+                DatasDe(372, true) + Layout{Cortado("idMovimento", 412, 10)},
+            {QStringLiteral("ValorFonte01"), QStringLiteral("ValorFonte02"),
+             QStringLiteral("ValorFonte03")});
     if (tipo == u'2')
-        return {Aparado("NumeroProcesso", 8, 10),      Cortado("CodigoContaEspecifica", 19, 50),
-                Cortado("DataEntregaRecurso", 70, 10), Cortado("ValoRepasse", 80, 14),
-                Cortado("RecApliFinanceira", 94, 14),  Cortado("ValorExecutado", 108, 14),
-                Cortado("DataRecSaldo", 122, 10),      Cortado("DataPrestContas", 132, 10)};
+        return ComValores({Aparado("NumeroProcesso", 8, 10),
+                           Cortado("CodigoContaEspecifica", 19, 50),
+                           Cortado("DataEntregaRecurso", 70, 10), Cortado("ValoRepasse", 80, 14),
+                           Cortado("RecApliFinanceira", 94, 14), Cortado("ValorExecutado", 108, 14),
+                           Cortado("DataRecSaldo", 122, 10), Cortado("DataPrestContas", 132, 10)},
+                          {QStringLiteral("ValoRepasse"), QStringLiteral("RecApliFinanceira"),
+                           QStringLiteral("ValorExecutado")});
     if (tipo == u'3')
-        return Layout{Aparado("NumeroProcesso", 8, 10), Cortado("NumeroTermo", 20, 20),
-                      Cortado("Objetivo", 40, 150), Cortado("ValorAditivo", 190, 14)} +
-               DatasDe(204, false);
+        return ComValores(Layout{Aparado("NumeroProcesso", 8, 10), Cortado("NumeroTermo", 20, 20),
+                                 Cortado("Objetivo", 40, 150), Cortado("ValorAditivo", 190, 14)} +
+                              DatasDe(204, false),
+                          {QStringLiteral("ValorAditivo")});
     return {};
 }
 

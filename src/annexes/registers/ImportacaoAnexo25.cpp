@@ -16,7 +16,11 @@ namespace {
 Layout LayoutDe(QChar tipo)
 {
     const auto b = [](const char* nome, int inicio, int tamanho) {
-        return Bruto(QString::fromLatin1(nome), inicio, tamanho);
+        static const QStringList valores = {QStringLiteral("ValorSuprimento"),
+                                            QStringLiteral("valor"),
+                                            QStringLiteral("saldoNaoAplicado")};
+        const QString n = QString::fromLatin1(nome);
+        return valores.contains(n) ? Valor(n, inicio, tamanho) : Bruto(n, inicio, tamanho);
     };
     if (tipo == u'1')
         return {b("NumeroProcesso", 8, 20),

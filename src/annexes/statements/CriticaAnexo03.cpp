@@ -4,6 +4,7 @@
 #include "annexes/statements/descricao/DescricaoAnexo03.h"
 #include "platform/Banco.h"
 #include "platform/Bimestre.h"
+#include "platform/Valores.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Estado.h"
 #include "shell/Sessao.h"
@@ -36,17 +37,24 @@ QStringList mesesDoPeriodo(const Bimestre& periodo)
 }
 
 // Deletes impossible month keys and gives every line of the body's sphere its
-// zero rows of the open period.
+// zero rows of the open period. The rows deleted are told, one a line: a month
+// typed or imported in another form would otherwise be lost without a word.
 void repara(const ContextoCritica& c, const QString& letraEsfera)
 {
     const QString& bim = c.sessao.chavePeriodo();
     Transacao t(c.banco);
-    const QString naoTotal =
-        Sql(QStringLiteral(" AND {anoMes} NOT LIKE 'TOT%' AND {anoMes} NOT LIKE 'PA%'"));
-    c.banco.executa(Sql(QStringLiteral("DELETE FROM {movimento} WHERE {anoMes} > '129999'")) +
-                    naoTotal);
-    c.banco.executa(Sql(QStringLiteral("DELETE FROM {movimento} WHERE {anoMes} < '010000'")) +
-                    naoTotal);
+    const QString impossivel =
+        Sql(QStringLiteral(" FROM {movimento} WHERE ({anoMes} > '129999' OR {anoMes} < '010000') "
+                           "AND {anoMes} NOT LIKE 'TOT%' AND {anoMes} NOT LIKE 'PA%'"));
+    QStringList excluidas;
+    for (Consulta r = c.banco.consulta(
+             Sql(QStringLiteral("SELECT {campo}, {anoMes}, {periodo}, {valor} AS v")) + impossivel +
+             Sql(QStringLiteral(" ORDER BY {periodo}, {campo}, {anoMes}")));
+         !r.eof(); r.proximo())
+        excluidas << QStringLiteral("Campo %1, Mês/Ano %2, bimestre %3: %4")
+                         .arg(r.texto(0).trimmed(), r.texto(1), r.texto(2),
+                              FormataValor(r.moeda(QStringLiteral("v"))));
+    c.banco.executa(QStringLiteral("DELETE") + impossivel);
     // Line 222 leaves the catalogue before the fill: zero rows made for it would
     // stand for no line and keep every later run from passing.
     c.banco.executa(Sql(QStringLiteral("DELETE FROM {catalogo} WHERE {campoCatalogo} = '222'")));
@@ -62,6 +70,12 @@ void repara(const ContextoCritica& c, const QString& letraEsfera)
                             "AND m.{periodo} = ?)")),
                         {chave, bim, letraEsfera, chave, bim});
     t.confirma();
+    if (!excluidas.isEmpty() && c.dialogo.aviso)
+        c.dialogo.aviso(QStringLiteral("Foram excluídos %1 valor(es) do Anexo 03 cujo Mês/Ano não "
+                                       "é um mês (mmaaaa, como 022016):\r\n")
+                                .arg(excluidas.size()) +
+                            excluidas.join(QStringLiteral("\r\n")),
+                        Titulo);
 }
 
 // The rows of every period: lines out of the catalogue, and rows without a

@@ -23,7 +23,7 @@ Layout LayoutAnexo02()
                 {QStringLiteral("CodigoSubFuncao"), 5, 3, false}};
     int inicio = 9;
     for (const QString& v : Valores) {
-        l.append({v, inicio, 14, false});
+        l.append({v, inicio, 14, false, false, false, FormaCampo::Valor});
         inicio += 14;
     }
     l.append({QStringLiteral("TipoOrcamento"), 121, 1, false});

@@ -6,24 +6,9 @@
 
 #include "annexes/statements/descricao/DescricaoAnexo39.h"
 #include "platform/Banco.h"
-#include "shell/Conversoes.h"
 #include "shell/Sessao.h"
 
 namespace {
-
-// A year's value as the line carries it: an amount in reais, decimal comma and
-// thousands points allowed, without implied decimals. Anything else (a blank
-// too, an amount beyond the range) ends the run and takes it back.
-QVariant AnoDoArquivo(const QString& campo)
-{
-    QString t = campo.trimmed();
-    QString numero = t;
-    if (!TextoNumerico(ConvertePontoDecimal(numero)))
-        throw ValorRecusado(QStringLiteral("Valor não numérico: '") + campo + u'\'', campo);
-    const LeituraValor lido = LeValorDigitado(t);
-    if (lido.erro) throw ValorRecusado(lido.contextoErro, campo);
-    return QVariant::fromValue(lido.valor);
-}
 
 QString CondicaoDespesas()
 {
@@ -42,8 +27,13 @@ ImportadorAnexo ImportadorGenerico39(const Sessao& sessao)
     i.movimento = i.apagadas.first();
     i.layout = [](QChar) {
         const TabelaAnexo& d = Descricao39::Despesas();
-        return Layout{Bruto(d.coluna(Descricao39::IndiceDescricao), 3, 255)} +
-               Valores(258, d.nomes(Descricao39::IndiceAno(0)));
+        // A year's value is in reais, without implied decimals.
+        Layout l{Bruto(d.coluna(Descricao39::IndiceDescricao), 3, 255)};
+        for (CampoLayout c : Valores(258, d.nomes(Descricao39::IndiceAno(0)))) {
+            c.forma = FormaCampo::Reais;
+            l.append(c);
+        }
+        return l;
     };
     i.critica = Aceita;
     // The run works on the body and period of the window that opened it.
@@ -62,7 +52,7 @@ ImportadorAnexo ImportadorGenerico39(const Sessao& sessao)
         const QString descricao = d.coluna(Descricao39::IndiceDescricao);
         Colunas colunas{{d.campo(), id}, {descricao, c.value(descricao)}};
         for (const QString& ano : d.nomes(Descricao39::IndiceAno(0)))
-            colunas.append({ano, AnoDoArquivo(c.value(ano))});
+            colunas.append({ano, QVariant::fromValue(ValorEmReais(c.value(ano)))});
         InsereDoPeriodo(banco, bim, d.nome, colunas);
     };
     return i;

@@ -12,8 +12,6 @@
 
 namespace {
 
-const QString NaoNumerico = QStringLiteral("naoNumerico");
-
 // The named columns of the table at zero, in a line's amounts.
 void Zeros(QVector<std::optional<Moeda>>& valores, const TabelaMovimento& t,
            const QStringList& colunas)
@@ -24,54 +22,73 @@ void Zeros(QVector<std::optional<Moeda>>& valores, const TabelaMovimento& t,
 
 } // namespace
 
+namespace {
+
+// A month as the annex keys it, two digits of the month then four of the year
+// ("022016"), or a mark of the catalogue's rows: "TOT" or "PA" and the bimester.
+bool MesDoAnexo03(const QString& texto)
+{
+    const QStringView t = QStringView(texto).trimmed();
+    const auto bimestre = [](QStringView b) {
+        const std::optional<qint64> n = LeDigitos(b);
+        return b.size() == 2 && n && *n >= 1 && *n <= 6;
+    };
+    if (t.startsWith(u"TOT")) return bimestre(t.sliced(3));
+    if (t.startsWith(u"PA")) return bimestre(t.sliced(2));
+    const std::optional<qint64> mes = t.size() == 6 ? LeDigitos(t.first(2)) : std::nullopt;
+    return mes && *mes >= 1 && *mes <= 12 && LeDigitos(t.sliced(2));
+}
+
+} // namespace
+
 ImportadorAnexo ImportadorGenerico03(const Sessao&)
 {
     ImportadorAnexo i = BaseGenerica(3, {Descricao03::Tabela().nome});
     i.layout = [](QChar) {
         return Layout{Bruto(QStringLiteral("Campo"), 3, 4), Bruto(QStringLiteral("AnoMes"), 7, 6),
-                      Bruto(QStringLiteral("Valor"), 26, 14)};
+                      Valor(QStringLiteral("Valor"), 26)};
     };
     i.criticaNaSessao = [](const Sessao& s, const CamposLinha& c, QChar, int numeroLinha,
                            LogImportacao& log) {
+        const QString rotulo = QStringLiteral("Receita Corrente Líquida - RCL (Anexo 3) - Num. "
+                                              "Linha : ") +
+                               QString::number(numeroLinha);
+        int falha = 0;
         // The catalogue's codes have one to four digits and the files place them
         // left or right in their four columns: the code is compared without the
         // blanks, as it is stored.
         const QString campo = c.value(QStringLiteral("Campo")).trimmed();
-        if (!campo.isEmpty() &&
-            s.banco
-                .escalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
-                             .arg(Identificador(Descricao03::Catalogo().tabela),
-                                  Identificador(Descricao03::Catalogo().colunaCampo)),
-                         {campo})
-                .isValid())
-            return 0;
-        log.grava(QStringLiteral("Receita Corrente Líquida - RCL (Anexo 3) - Num. Linha : ") +
-                      QString::number(numeroLinha),
-                  QStringLiteral("Campo não informado ou inválido."));
-        return -1;
+        if (campo.isEmpty() ||
+            !s.banco
+                 .escalar(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
+                              .arg(Identificador(Descricao03::Catalogo().tabela),
+                                   Identificador(Descricao03::Catalogo().colunaCampo)),
+                          {campo})
+                 .isValid()) {
+            log.grava(rotulo, QStringLiteral("Campo não informado ou inválido."));
+            falha = -1;
+        }
+        // A month of another form would be stored and then deleted by the
+        // generation's repair: it is refused here, where the line can be named.
+        const QString mes = c.value(QStringLiteral("AnoMes"));
+        if (!MesDoAnexo03(mes)) {
+            log.grava(rotulo, QStringLiteral("Campo AnoMes (colunas 7 a 12) inválido: '") +
+                                  mes.trimmed() +
+                                  QStringLiteral("'. Informe o mês e o ano, mmaaaa (022016)."));
+            falha = -1;
+        }
+        return falha;
     };
     i.grava = [](const CamposLinha& c, QChar, ContextoLinha& ctx) {
-        const QString valor = c.value(QStringLiteral("Valor"));
-        if (!TextoNumerico(valor)) {
-            // Told once the whole file was read; the run is then taken back.
-            ctx.marcas.insert(NaoNumerico, true);
-            return;
-        }
         static const TabelaMovimento t = TabelaMovimento::De(Descricao03::Tabela(), 0, 0);
         LinhaImportada l;
         l.campo = c.value(QStringLiteral("Campo")).trimmed();
         // "PA" and "TOT" keys are shorter than the six columns.
         l.outrasChaves = {
             {Descricao03::Tabela().chaves.at(1), c.value(QStringLiteral("AnoMes")).trimmed()}};
-        l.valores = {ValorRegra(valor)};
+        l.valores = {ValorRegra(c.value(QStringLiteral("Valor")))};
         GravaLinhaImportada(*ctx.execucao, t, l);
     };
-    i.aoConcluir = [](ContextoLinha& ctx) {
-        if (ctx.marcas.contains(NaoNumerico))
-            throw ImportacaoInterrompida(QStringLiteral(
-                "O Arquivo selecionado contém dados não numéricos nos campos de Valor."));
-    };
-    i.esqueceArquivoAoInterromper = true;
     return i;
 }
 

@@ -127,6 +127,8 @@ ImportadorAnexo ImportadorRegistro(int anexo, const TabelaAnexo& t, const QStrin
             .arg(anexo);
     i.layout = [&t, campos](QChar) {
         Layout l;
+        // The amounts are read by the writer, which names a refused one in the log
+        // and refuses the file.
         for (const CampoArquivo& c : campos)
             l.append(Bruto(t.coluna(c.coluna), c.inicio, c.tamanho));
         return l;

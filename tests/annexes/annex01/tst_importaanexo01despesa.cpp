@@ -123,9 +123,10 @@ private Q_SLOTS:
         QList<qint64> semPago = {100000, 120000, 500, 900, 400, 800, 0, 50};
         QByteArray pagoEmBranco = Despesa(semPago);
         pagoEmBranco.replace(131, 14, QByteArray(14, ' '));
+        // A blank amount is one not informed: it leaves the sum as the earlier line made it.
         QTest::newRow("mesma chave soma")
             << cadastros + QList<QByteArray>{Despesa(), pagoEmBranco}
-            << QStringList{QStringLiteral("04|122|2000,00|18,00|0,00")} << QStringList() << 1
+            << QStringList{QStringLiteral("04|122|2000,00|18,00|7,00")} << QStringList() << 1
             << QStringLiteral("04");
         QTest::newRow("fonte fora do periodo")
             << cadastros + QList<QByteArray>{Despesa({100000, 0, 0, 0, 0, 0, 0, 0}, "31901100",

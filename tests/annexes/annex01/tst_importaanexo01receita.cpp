@@ -119,12 +119,6 @@ private Q_SLOTS:
         QTest::newRow("fonte propria sem descricao")
             << QList<QByteArray>{Fonte("0000000077", '0')} << QStringList()
             << QStringList{QStringLiteral("2 - Erro : Descrição não informada.")} << 0;
-        // A blank initial forecast passes the checks and cannot be converted: that
-        // line alone is left out and the run goes on.
-        QByteArray semInicial = Receita();
-        semInicial.replace(12, 14, QByteArray(14, ' '));
-        QTest::newRow("falha segue") << QList<QByteArray>{Fonte(), semInicial, Receita()}
-                                     << QStringList{boa} << QStringList() << 1;
     }
     void linhas()
     {
@@ -138,6 +132,24 @@ private Q_SLOTS:
         QCOMPARE(receitas(), linhas);
         QCOMPARE(log(r), faltas);
         QCOMPARE(r.linhasComFalha, falhas);
+    }
+
+    // A blank initial forecast passes the checks and cannot be read: the run stops
+    // there, names the line and the field in its box and its log, and keeps nothing.
+    void linhaIlegivelDesfazTudo()
+    {
+        QByteArray semInicial = Receita();
+        semInicial.replace(12, 14, QByteArray(14, ' '));
+        const ResultadoImportacao r = Importa(m_sessao, ImportadorReceita01(m_sessao),
+                                              escreve({Fonte(), semInicial, Receita()}), false);
+        QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Falhou);
+        const QString detalhe = QStringLiteral(
+            "Linha 3, campo ValorPrevistoInicial (colunas 13 a 26): o campo está em branco.");
+        QCOMPARE(r.mensagem, MensagemErroFatal + QStringLiteral("\r\n") + detalhe);
+        QCOMPARE(log(r), QStringList{QStringLiteral("3 - Erro : ") + detalhe});
+        QCOMPARE(receitas(), QStringList());
+        QCOMPARE(
+            conta(QStringLiteral("SELECT count(*) FROM Fontes WHERE BimReferencia = '201604'")), 0);
     }
 
     // A trailer before the end: the file is refused by the check and by the
@@ -288,9 +300,7 @@ private Q_SLOTS:
             for (int i = 0; i < codigos.size(); ++i) {
                 const qint64 bimestre = 100 + i;
                 QByteArray linha = Receita({1000, 2000 + f, bimestre, 5000}, codigos.at(i), fonte);
-                if (f == 1 && i == 10) {
-                    linha.replace(12, 14, QByteArray(14, ' ')); // fails as it is written
-                } else if (f == 2 && i == 20) {
+                if (f == 2 && i == 20) {
                     linha = Receita({1000, 2000, 9000, 5000}, codigos.at(i), fonte); // refused
                 } else {
                     const Moeda antes = codigos.at(i) == "11120200" && fonte == Padrao
@@ -309,7 +319,7 @@ private Q_SLOTS:
         const ResultadoImportacao r =
             Importa(m_sessao, ImportadorReceita01(m_sessao), escreve(detalhes), false);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);
-        QCOMPARE(r.linhasComFalha, 1);
+        QCOMPARE(r.linhasComFalha, 0);
         QCOMPARE(log(r).size(), 1);
         QVERIFY(log(r).at(0).contains(QStringLiteral(" - Erro : 109 - ")));
         QCOMPARE(r.gravadas, 3 + esperadas.size());

@@ -151,8 +151,8 @@ private Q_SLOTS:
 
     // The older collection's database (version 2.0), this program's file or the previous
     // installation's Jet file: persons, posts, places and levels as they are, the payroll of
-    // its month 200106 into the open period, codes written with their digits; another body's
-    // database is refused, nothing written.
+    // its month 200106 into the open period, codes written with their digits, a row the body
+    // holds already left out; another body's database is refused, nothing written.
     void coletaAntiga_data()
     {
         QTest::addColumn<bool>("jet");
@@ -209,6 +209,11 @@ private Q_SLOTS:
         }
         QCOMPARE(r.mensagem,
                  QStringLiteral("Importação a partir de banco de dados efetuada com sucesso."));
+        // A second copy of the same collection adds nothing: every row below is there once.
+        const ResultadoImportacao outra =
+            ImportaBancoAnterior(m_sessao, ImportadorAnterior27(m_sessao), caminho);
+        QCOMPARE(outra.situacao, ResultadoImportacao::Situacao::Concluida);
+        QCOMPARE(outra.gravadas, 0);
         QCOMPARE(
             tudo("SELECT GROUP_CONCAT(CPF || ':' || Nome || ':' || ID || ':' || "
                  "coalesce(DataNascimento, '-') || ':' || Codigo_tabPessoalGrauInstrucao, '|') "
@@ -221,7 +226,7 @@ private Q_SLOTS:
                  QStringLiteral("000001:Professor:1|000007:Professor:1"));
         QCOMPARE(
             tudo("SELECT GROUP_CONCAT(Codigo || ':' || Descricao, '|') FROM tabPessoalLotacao"),
-            QStringLiteral("0002:Escola|0002:Escola"));
+            QStringLiteral("0002:Escola"));
         QCOMPARE(tudo("SELECT GROUP_CONCAT(Codigo || ':' || Descricao, '|') FROM "
                       "tabPessoalNivelFuncional"),
                  QStringLiteral("0001:Um|0001:Nível I"));

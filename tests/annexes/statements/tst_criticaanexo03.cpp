@@ -95,9 +95,24 @@ private Q_SLOTS:
         movimento("1", "TOT02", valor(1), "201602");
         movimento("1", "PA01", valor(1), "201601");
         movimento("1", "122015", valor(1), "201601");
+        movimento("1", "201604", valor(45678), "201603");
+        m_mensagens->caixas.clear();
         roda(Critica03);
         QCOMPARE(conta("tabAnexo03Movimento", "BimReferencia <> '201603'"), 3);
-        QCOMPARE(conta("tabAnexo03Movimento", "AnoMes IN ('132016', '002016')"), 0);
+        QCOMPARE(conta("tabAnexo03Movimento", "AnoMes IN ('132016', '002016', '201604')"), 0);
+        // What went is told, row by row, before the run goes on.
+        QCOMPARE(m_mensagens->caixas.size(), 1);
+        QCOMPARE(m_mensagens->ultima().titulo, A);
+        QCOMPARE(m_mensagens->ultima().texto,
+                 QStringLiteral("Foram excluídos 3 valor(es) do Anexo 03 cujo Mês/Ano não é um mês "
+                                "(mmaaaa, como 022016):\r\n"
+                                "Campo 1, Mês/Ano 132016, bimestre 201601: 0,01\r\n"
+                                "Campo 1, Mês/Ano 002016, bimestre 201602: 0,01\r\n"
+                                "Campo 1, Mês/Ano 201604, bimestre 201603: 456,78"));
+        // Nothing left to remove, nothing told.
+        m_mensagens->caixas.clear();
+        roda(Critica03);
+        QVERIFY(m_mensagens->caixas.isEmpty());
     }
 
     void problemas_data()

@@ -159,29 +159,30 @@ private Q_SLOTS:
         QCOMPARE(ValorImportado(campo), Moeda::deCentavos(centavos));
     }
 
-    // A typed amount the reading refuses is no value of the line: the run's
-    // failure names the field, with the reading's own text.
+    // An amount of any other form than the layout's is no value of the line: the
+    // run's failure names the field, with what the form is.
     void valoresRecusados_data()
     {
         QTest::addColumn<QString>("campo");
-        QTest::addColumn<QString>("texto");
-        const QString estouro = QStringLiteral("Erro ao formatar valor.");
-        const QString invalido = QStringLiteral("Valor Inválido.");
-        QTest::newRow("muitos digitos") << QStringLiteral("99999999999999999999999") << estouro;
-        QTest::newRow("um a mais") << QStringLiteral("922.337.203.685.477,5808") << estouro;
-        QTest::newRow("duas virgulas") << QStringLiteral("  1,580,25") << invalido;
-        QTest::newRow("milhar com ponto") << QStringLiteral("120,000,00") << invalido;
+        QTest::newRow("muitos digitos") << QStringLiteral("99999999999999999999999");
+        QTest::newRow("um a mais") << QStringLiteral("922.337.203.685.477,5808");
+        QTest::newRow("duas virgulas") << QStringLiteral("  1,580,25");
+        QTest::newRow("milhar com ponto") << QStringLiteral("000001.000,00");
+        QTest::newRow("virgula decimal") << QStringLiteral("00000001000,00");
+        QTest::newRow("letras") << QStringLiteral("0000000001O000");
     }
     void valoresRecusados()
     {
         QFETCH(QString, campo);
-        QFETCH(QString, texto);
         MensagensGravadas caixas;
         try {
             ValorImportado(campo);
             QFAIL("aceito");
         } catch (const ValorRecusado& e) {
-            QCOMPARE(e.descricao(), texto);
+            QCOMPARE(e.descricao(), QStringLiteral("'") + campo.trimmed() +
+                                        QStringLiteral("' não é um valor do layout: só "
+                                                       "algarismos, em centavos, sem ponto nem "
+                                                       "vírgula (00000000012345 = 123,45)."));
             QCOMPARE(e.valor(), campo);
         }
         QVERIFY(caixas.caixas.isEmpty());

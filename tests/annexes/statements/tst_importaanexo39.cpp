@@ -69,7 +69,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("gravadas");
         QTest::newRow("numbered 1, 2, 3 even with one description twice")
             << QList<QByteArray>{Linha("Ponte", Onze("00000000150000")),
-                                 Linha("Ponte", Onze("1500,50")), Linha("Via  ", Onze("1.234,5"))}
+                                 Linha("Ponte", Onze("1500,50")), Linha("Via  ", Onze("1234,5"))}
             << QStringList{"1|201604|[Ponte" + QString(250, u' ') + "]|1500000000|0|0",
                            "2|201604|[Ponte" + QString(250, u' ') + "]|15005000|0|0",
                            "3|201604|[Via  " + QString(250, u' ') + "]|12345000|0|0"};
@@ -126,7 +126,15 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("ano");
         QTest::addColumn<QString>("motivo");
         QTest::newRow("letters") << QByteArray("00000000001x00")
-                                 << QStringLiteral("Valor não numérico: '00000000001x00'.");
+                                 << QStringLiteral(
+                                        "'00000000001x00' não é um valor do layout: "
+                                        "em reais, só algarismos e, se houver, a "
+                                        "vírgula decimal, sem ponto de milhar (1500,50).");
+        QTest::newRow("thousands point") << QByteArray("     1.234,50")
+                                         << QStringLiteral("'1.234,50' não é um valor do layout: "
+                                                           "em reais, só algarismos e, se houver, "
+                                                           "a vírgula decimal, sem ponto de "
+                                                           "milhar (1500,50).");
         QTest::newRow("blank") << QByteArray("              ")
                                << QStringLiteral("o campo está em branco.");
     }

@@ -1,0 +1,431 @@
+// The help page of the import layouts (Ajuda/layouts.html) taken at its word: for
+// every statement file it describes, a file is written from the page alone (its
+// header table and, for each record type, each field at its columns in the form
+// the page gives), imported, put through its annex's check and the submission
+// file. What the import stored is still there after the check and goes out in
+// the file: a form the page gives that the program does not keep (a month
+// written otherwise than it is keyed) shows here.
+#include "annexes/annex01/ImportacaoAnexo01Despesa.h"
+#include "annexes/annex01/ImportacaoAnexo01Receita.h"
+#include "annexes/annex14/ImportacaoAnexo14.h"
+#include "annexes/annex27/ImportacaoAnexo27.h"
+#include "annexes/frames/ImportaGenericoComum.h"
+#include "annexes/registers/ImportacaoAnexo25.h"
+#include "import/ImportaGenerico.h"
+#include "platform/Compactador.h"
+#include "shell/Sessao.h"
+#include "submission/ArquivoEnvio.h"
+#include "support/ArquivosImportacao.h"
+#include "support/CaminhosTeste.h"
+#include "support/Executor.h"
+#include "support/FixtureEnvio.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace BancoTeste;
+
+namespace {
+
+// One field of a layout table of the page.
+struct CampoDaPagina
+{
+    QString nome;
+    int inicio = 0;
+    int fim = 0; // 0: to the end of the line
+    QString forma;
+};
+
+// A layout table of the page: its record type and fields.
+struct TabelaDaPagina
+{
+    QChar tipo;
+    QList<CampoDaPagina> campos;
+};
+
+// A file section of the page: its header rows (field, columns, content) and tables.
+struct SecaoDaPagina
+{
+    QList<QStringList> cabecalho;
+    QList<TabelaDaPagina> tabelas;
+};
+
+QString Pagina()
+{
+    QFile f(CaminhosTeste::Fonte(QStringLiteral("Ajuda/layouts.html")));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(f.readAll());
+}
+
+// "3 a 6", "7", "13 até o fim da linha".
+std::pair<int, int> ColunasDe(const QString& t)
+{
+    const QStringList p = t.split(QLatin1Char(' '));
+    if (t.contains(QStringLiteral("até o fim"))) return {p.at(0).toInt(), 0};
+    if (p.size() >= 3) return {p.at(0).toInt(), p.at(2).toInt()};
+    return {p.at(0).toInt(), p.at(0).toInt()};
+}
+
+// The importer of a section of the page, as the menu's windows make it; their
+// questions are not asked.
+std::function<ImportadorAnexo(const Sessao&)> ImportadorDe(const QString& ancora)
+{
+    if (ancora == u"anexo01-receita")
+        return [](const Sessao& s) { return ImportadorAnexo01ReceitaDaSessao(s, {}); };
+    if (ancora == u"anexo01-despesa")
+        return [](const Sessao& s) { return ImportadorAnexo01DespesaDaSessao(s, {}, {}); };
+    if (ancora == u"anexo14")
+        return [](const Sessao& s) { return ImportadorAnexo14DaSessao(s, {}); };
+    if (ancora == u"anexo25") return &ImportadorDoAnexo25;
+    if (ancora == u"anexo27")
+        return [](const Sessao& s) { return ImportadorAnexo27DaSessao(s, {}); };
+    const int n = ancora == u"pessoas" ? 42 : ancora.mid(5).toInt();
+    return [n](const Sessao& s) { return *ImportadorGenerico(n, s); };
+}
+
+// The text of a cell of the page: its marks dropped, its entities read.
+QString SemMarcas(QString t)
+{
+    static const QRegularExpression marca(QStringLiteral("<[^>]*>"));
+    t.remove(marca);
+    return t.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+        .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+        .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+        .replace(QStringLiteral("&#39;"), QStringLiteral("'"))
+        .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+}
+
+SecaoDaPagina LeSecao(const QString& pagina, const QString& ancora)
+{
+    SecaoDaPagina s;
+    const qsizetype de = pagina.indexOf(QStringLiteral("<h2 id=\"%1\">").arg(ancora));
+    const qsizetype ate = pagina.indexOf(QStringLiteral("<h2 "), de + 1);
+    const QString texto = pagina.mid(de, ate < 0 ? -1 : ate - de);
+    static const QRegularExpression tabela(
+        QStringLiteral("<table class=\"layout\"( id=\"([^\"]+)\")?>(.*?)</table>"),
+        QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression linhaCabecalho(
+        QStringLiteral("<tr><td>([^<]*)</td><td>([^<]*)</td><td>(.*?)</td></tr>"));
+    static const QRegularExpression linhaCampo(QStringLiteral(
+        "<tr><td><code>([^<]*)</code>.*?</td><td>([^<]*)</td><td>[^<]*</td><td>([^<]*)</td></tr>"));
+    static const QRegularExpression primeira(
+        QStringLiteral("a primeira tem <code>(.)</code> na coluna 1"));
+    const QString tipoUnico = primeira.match(texto).captured(1);
+    for (auto t = tabela.globalMatch(texto); t.hasNext();) {
+        const QRegularExpressionMatch m = t.next();
+        const QString id = m.captured(2);
+        if (id.isEmpty()) {
+            for (auto l = linhaCabecalho.globalMatch(m.captured(3)); l.hasNext();) {
+                const QRegularExpressionMatch c = l.next();
+                s.cabecalho << QStringList{c.captured(1), c.captured(2), c.captured(3)};
+            }
+            continue;
+        }
+        TabelaDaPagina d;
+        d.tipo = id.endsWith(QStringLiteral("-detalhe"))
+                     ? (tipoUnico.isEmpty() ? QChar(u'1') : tipoUnico.at(0))
+                     : id.section(QStringLiteral("-tipo"), 1).at(0);
+        for (auto l = linhaCampo.globalMatch(m.captured(3)); l.hasNext();) {
+            const QRegularExpressionMatch c = l.next();
+            const auto [inicio, fim] = ColunasDe(c.captured(2));
+            d.campos << CampoDaPagina{c.captured(1), inicio, fim, SemMarcas(c.captured(3))};
+        }
+        s.tabelas << d;
+    }
+    return s;
+}
+
+void Poe(QByteArray& linha, int inicio, const QByteArray& valor)
+{
+    if (linha.size() < inicio - 1 + valor.size())
+        linha.append(QByteArray(inicio - 1 + valor.size() - linha.size(), ' '));
+    linha.replace(inicio - 1, valor.size(), valor);
+}
+
+// A number right-aligned in its width, zeros on its left, as the page's rules say.
+QByteArray Direita(const QByteArray& v, int largura)
+{
+    return QByteArray(qMax(0, largura - int(v.size())), '0') + v;
+}
+
+} // namespace
+
+class TstImportacaoDaAjuda : public QObject, public FixtureEnvio
+{
+    Q_OBJECT
+
+    QTemporaryDir m_destino;
+
+    // The value of a field written as its form in the page says; empty when the
+    // form is none this test knows to write (the test then fails, naming it).
+    QByteArray Exemplo(int anexo, const CampoDaPagina& c, int numeroLinha,
+                       bool qualquerCodigo = false) const
+    {
+        const int largura = c.fim > 0 ? c.fim - c.inicio + 1 : 0;
+        const QString& f = c.forma;
+        const Bimestre& p = m_sessao.periodo;
+        if (f.contains(QStringLiteral("mmaaaa")))
+            return QStringLiteral("%1%2")
+                .arg(p.ultimoMes(), 2, 10, QLatin1Char('0'))
+                .arg(p.ano())
+                .toLatin1();
+        if (f.contains(QStringLiteral("aaaamm")))
+            return QStringLiteral("%1%2")
+                .arg(p.ano())
+                .arg(p.ultimoMes(), 2, 10, QLatin1Char('0'))
+                .toLatin1();
+        if (f.startsWith(QStringLiteral("Código da linha do demonstrativo")))
+            return banco()
+                .escalar(QStringLiteral("SELECT Campo FROM tabAnexo%1Campos WHERE "
+                                        "instr(esfera, 'M') > 0 ORDER BY Campo LIMIT 1")
+                             .arg(anexo, 2, 10, QLatin1Char('0')))
+                .toString()
+                .toLatin1();
+        if (f.startsWith(QStringLiteral("Número da linha")))
+            return Direita(QByteArray::number(numeroLinha), largura);
+        if (f.startsWith(QStringLiteral("Valor em centavos"))) return Direita("12345", largura);
+        if (f.startsWith(QStringLiteral("Valor em reais"))) return Direita("1500,50", largura);
+        if (f.startsWith(QStringLiteral("Percentual"))) return Direita("1250", largura);
+        if (f.startsWith(QStringLiteral("Número inteiro"))) return Direita("1", largura);
+        if (f.startsWith(QStringLiteral("Ano, aaaa"))) return QByteArray::number(p.ano());
+        if (f.startsWith(QStringLiteral("Data, dd/mm/aaaa"))) return "15/05/2016";
+        if (f.startsWith(QStringLiteral("CPF"))) return "11144477735";
+        if (f.startsWith(QStringLiteral("Texto"))) return "Texto";
+        if (f.startsWith(QStringLiteral("Código")) || qualquerCodigo) return "1";
+        return {};
+    }
+
+    // The header line of the section as its page says it.
+    QByteArray cabecalhoDe(const SecaoDaPagina& s) const
+    {
+        QByteArray cabecalho;
+        for (const QStringList& h : s.cabecalho) {
+            const auto [inicio, fim] = ColunasDe(h.at(1));
+            QString conteudo;
+            if (h.at(0) == u"Identificação do arquivo")
+                conteudo = SemMarcas(h.at(2).section(QStringLiteral("</code>"), 0, 0))
+                               .replace(QStringLiteral("AAAABB"), m_sessao.chavePeriodo());
+            else if (h.at(0) == u"Bimestre")
+                conteudo = m_sessao.chavePeriodo();
+            else if (h.at(0) == u"Órgão")
+                conteudo = m_sessao.codigoOrgao;
+            else
+                continue;
+            Poe(cabecalho, inicio, conteudo.toLatin1().leftJustified(fim - inicio + 1, ' '));
+        }
+        // The page asks for 160 characters at least.
+        return cabecalho.leftJustified(160, ' ');
+    }
+
+    // A detail line of the table, each field as its form says; empty when a
+    // form is none the test knows to write.
+    QByteArray linhaDe(int anexo, const TabelaDaPagina& t, int numero,
+                       bool qualquerCodigo = false) const
+    {
+        QByteArray linha(1, char(t.tipo.unicode()));
+        for (const CampoDaPagina& c : t.campos) {
+            if (c.fim == 0 || c.inicio == 1) continue; // the whole line, the type
+            const QByteArray v = Exemplo(anexo, c, numero, qualquerCodigo);
+            if (v.isEmpty()) {
+                qWarning("forma desconhecida: %s", qPrintable(c.nome + u' ' + c.forma));
+                return {};
+            }
+            Poe(linha, c.inicio, v.leftJustified(c.fim - c.inicio + 1, ' '));
+        }
+        return linha;
+    }
+
+    // The file of the section as its page says it: its header, the lines of
+    // each record type, the trailer.
+    QString escreve(int anexo, const SecaoDaPagina& s, int linhasPorTipo)
+    {
+        QList<QByteArray> linhas{cabecalhoDe(s)};
+        for (const TabelaDaPagina& t : s.tabelas)
+            for (int n = 1; n <= linhasPorTipo; ++n) {
+                const QByteArray linha = linhaDe(anexo, t, n);
+                if (linha.isEmpty()) return {};
+                linhas << linha;
+            }
+        linhas << "9";
+        return EscreveArquivo(m_destino.filePath(QStringLiteral("anexo%1.txt").arg(anexo)), linhas);
+    }
+
+    // Every row of the period in the tables, each as its columns' texts.
+    static QStringList Linhas(const Banco& b, const QVector<TabelaPeriodo>& tabelas,
+                              const QString& periodo)
+    {
+        QStringList r;
+        for (const TabelaPeriodo& t : tabelas)
+            for (Consulta c =
+                     b.consulta(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?")
+                                    .arg(Identificador(t.tabela), Identificador(t.colunaPeriodo)),
+                                {periodo});
+                 !c.eof(); c.proximo()) {
+                QStringList v{t.tabela};
+                for (int k = 0; k < c.colunas(); ++k)
+                    v << c.texto(k);
+                r << v.join(u'|');
+            }
+        return r;
+    }
+
+    static bool Contem(const QStringList& todas, const QStringList& parte)
+    {
+        return std::all_of(parte.cbegin(), parte.cend(),
+                           [&todas](const QString& l) { return todas.contains(l); });
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        abreOrgaoMunicipal();
+        QVERIFY(m_destino.isValid());
+    }
+    void cleanupTestCase() { fechaOrgaoMunicipal(); }
+
+    // The statement files: every field a line number, a catalogue code, a month,
+    // an amount, a percentage, a year or a text. The register files (and Annex 15,
+    // whose lines name persons of the register), whose codes must stand in other
+    // registers first, are written by their own tests.
+    void cadaLeiaute_data()
+    {
+        QTest::addColumn<int>("anexo");
+        QTest::addColumn<int>("linhasPorTipo");
+        for (int n : {3,  4,  6,  7,  8,  9,  10, 11, 12, 16, 17, 18,
+                      19, 24, 29, 30, 31, 32, 33, 34, 35, 36, 37, 39})
+            QTest::newRow(qPrintable(QStringLiteral("anexo%1").arg(n, 2, 10, QLatin1Char('0'))))
+                << n << 1;
+        // Its 22 lines come all, in order.
+        QTest::newRow("anexo05") << 5 << 22;
+    }
+    void cadaLeiaute()
+    {
+        QFETCH(int, anexo);
+        QFETCH(int, linhasPorTipo);
+        const QString pagina = Pagina();
+        QVERIFY(!pagina.isEmpty());
+        const SecaoDaPagina secao =
+            LeSecao(pagina, QStringLiteral("anexo%1").arg(anexo, 2, 10, QLatin1Char('0')));
+        QVERIFY(!secao.tabelas.isEmpty());
+        const std::optional<ImportadorAnexo> imp = ImportadorGenerico(anexo, m_sessao);
+        QVERIFY(imp);
+        for (const TabelaPeriodo& t : imp->apagadas)
+            banco().executa(QStringLiteral("DELETE FROM %1").arg(Identificador(t.tabela)));
+        const QString arquivo = escreve(anexo, secao, linhasPorTipo);
+        QVERIFY(!arquivo.isEmpty());
+
+        QCOMPARE(VerificaArquivo(m_sessao, arquivo, *imp).erro, QString());
+        const ResultadoImportacao r = Importa(m_sessao, *imp, arquivo, false);
+        QCOMPARE(r.mensagem, QString());
+        QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);
+        QVERIFY2(!r.houveErro, qPrintable(LinhasDoLog(r.arquivoLog).join(u'\n')));
+        const QString periodo = m_sessao.chavePeriodo();
+        const QStringList importadas = Linhas(banco(), imp->apagadas, periodo);
+        QVERIFY(!importadas.isEmpty());
+
+        // The annex's check of the submission run, where it has one, keeps what came in.
+        for (const DefinicaoCritica& d : RegistroCriticas())
+            if (d.anexo == anexo && d.disponivel()) {
+                ListaProblemas problemas;
+                ContextoCritica c{banco(), m_sessao, problemas, DialogoPadraoCriticas()};
+                d.rotina(c);
+            }
+        const QStringList criticadas = Linhas(banco(), imp->apagadas, periodo);
+        for (const QString& l : importadas)
+            QVERIFY2(criticadas.contains(l), qPrintable(QStringLiteral("removida: ") + l));
+
+        // And the submission file takes it.
+        const ResultadoEnvio envio = GeraArquivoEnvio(m_sessao, m_destino.path());
+        const QString lido = m_destino.filePath(QStringLiteral("lido%1.mdb").arg(anexo));
+        Compactador::Descompacta(envio.arquivoOrgao, lido);
+        {
+            Banco copia = Banco::abre(lido);
+            QVERIFY(Contem(Linhas(copia, imp->apagadas, periodo), importadas));
+            copia.fecha();
+        }
+        QFile::remove(lido);
+    }
+
+    // Every import of the page, its third line not of the layout: an amount with a
+    // thousands point, with two commas or with a letter, a blank line, a line of
+    // other text. The run is refused, its box or its log names the line (and the
+    // field where it has one), and the database is as it was.
+    void recusas_data()
+    {
+        QTest::addColumn<QString>("ancora");
+        QTest::addColumn<QByteArray>("defeito");
+        QTest::addColumn<bool>("nomeiaCampo");
+        const QString pagina = Pagina();
+        static const QRegularExpression secao(QStringLiteral("<h2 id=\"(anexo[^\"]+|pessoas)\">"));
+        for (auto m = secao.globalMatch(pagina); m.hasNext();) {
+            const QString a = m.next().captured(1);
+            bool temValor = false;
+            for (const TabelaDaPagina& t : LeSecao(pagina, a).tabelas)
+                for (const CampoDaPagina& c : t.campos)
+                    temValor = temValor || c.forma.startsWith(QStringLiteral("Valor em"));
+            const auto linha = [&](const char* nome, const QByteArray& d, bool campo) {
+                QTest::newRow(qPrintable(a + u' ' + QLatin1String(nome))) << a << d << campo;
+            };
+            if (temValor) {
+                linha("milhar", "000001.000,00", true);
+                linha("duas vírgulas", "0000001,000,00", true);
+                linha("letras", "00000000001O00", true);
+                linha("outro texto", "texto", true);
+            }
+            linha("linha em branco", "", false);
+        }
+    }
+    void recusas()
+    {
+        QFETCH(QString, ancora);
+        QFETCH(QByteArray, defeito);
+        QFETCH(bool, nomeiaCampo);
+        const SecaoDaPagina secao = LeSecao(Pagina(), ancora);
+        const ImportadorAnexo imp = ImportadorDe(ancora)(m_sessao);
+        const int anexo = ancora.mid(5, 2).toInt();
+        // The first line is of the first type, as the page asks; the third one is of
+        // the first type that has an amount.
+        const QByteArray primeira = linhaDe(anexo, secao.tabelas.first(), 1, true);
+        QByteArray errada;
+        QString campo;
+        for (const TabelaDaPagina& t : secao.tabelas)
+            for (const CampoDaPagina& c : t.campos)
+                if (campo.isEmpty() && c.forma.startsWith(QStringLiteral("Valor em"))) {
+                    errada = linhaDe(anexo, t, 2, true);
+                    campo = c.nome;
+                    if (defeito == "texto") {
+                        // Prose over the whole width of the line, after its type.
+                        QByteArray texto;
+                        while (texto.size() < errada.size())
+                            texto += "Isto é outro texto, não uma linha do arquivo. ";
+                        errada = errada.left(1) + texto.left(errada.size() - 1);
+                    } else {
+                        Poe(errada, c.inicio, defeito.rightJustified(c.fim - c.inicio + 1, ' '));
+                    }
+                }
+        if (defeito.isEmpty()) errada = "   ";
+        const QString arquivo =
+            EscreveArquivo(m_destino.filePath(QStringLiteral("recusa.txt")),
+                           {cabecalhoDe(secao), primeira, errada, primeira, "9"});
+        const QByteArray antes = BytesDoArquivo(CaminhoBancoOrgao());
+        const ResultadoImportacao r = Importa(m_sessao, imp, arquivo, false);
+        QVERIFY2(r.situacao == ResultadoImportacao::Situacao::Falhou ||
+                     r.situacao == ResultadoImportacao::Situacao::Recusada,
+                 qPrintable(QString::number(int(r.situacao)) + u' ' + r.mensagem));
+        QVERIFY(r.mensagem != MensagemSucesso);
+        const QString dito = r.mensagem + u'\n' + LinhasDoLog(r.arquivoLog).join(u'\n');
+        QVERIFY2(dito.contains(QStringLiteral("Linha 3")) ||
+                     dito.contains(QStringLiteral("Linha : 3")),
+                 qPrintable(dito));
+        if (nomeiaCampo) QVERIFY2(dito.contains(campo), qPrintable(campo + u' ' + dito));
+        if (!nomeiaCampo)
+            QVERIFY2(dito.contains(QStringLiteral("A linha está em branco.")), qPrintable(dito));
+        QVERIFY(BytesDoArquivo(CaminhoBancoOrgao()) == antes);
+    }
+};
+
+VADU_TESTE_JANELAS(TstImportacaoDaAjuda)
+#include "tst_importacaodaajuda.moc"
