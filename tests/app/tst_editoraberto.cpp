@@ -6,11 +6,13 @@
 // "&Fechar": Cancelar keeps the window with the value typed, Não leaves the
 // stored value as it was, Sim stores the one typed.
 #include "MenuTeste.h"
+#include "annexes/annex24/Anexo24.h"
 #include "annexes/frames/ui/MatrizValores.h"
 #include "platform/Valores.h"
 #include "platform/ui/Janelas.h"
 #include "shell/Estado.h"
 #include "shell/TabelaAnexos.h"
+#include "support/AnoContabil.h"
 #include "support/Executor.h"
 #include "support/JanelaTeste.h"
 #include "support/MensagensGravadas.h"
@@ -23,6 +25,7 @@
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <QTest>
+#include <QWindow>
 #include <memory>
 
 using namespace TabelaAnexos;
@@ -45,6 +48,7 @@ struct Alvo
     int linha = 0;
     int coluna = 0;
     bool caixa = false;
+    bool texto = false; // a text cell, where the window has no amount to type
 };
 
 QList<QLineEdit*> caixasDeValor(QWidget& j)
@@ -56,10 +60,10 @@ QList<QLineEdit*> caixasDeValor(QWidget& j)
     return caixas;
 }
 
-bool podeDigitar(Grade& g, int l, int c)
+bool podeDigitar(Grade& g, int l, int c, TipoValor tipo)
 {
     const ColunaGrade col = g.coluna(c);
-    return col.tipo == TipoValor::Valor && col.visivel && g.editavel(c) && !g.bloqueada(l, c) &&
+    return col.tipo == tipo && col.visivel && g.editavel(c) && !g.bloqueada(l, c) &&
            !g.linhaBloqueada(l) && !g.isColumnHidden(c - 1);
 }
 
@@ -70,9 +74,8 @@ QLineEdit* editorDe(Grade& g)
     return nullptr;
 }
 
-// The first stored amount cell of a shown grid that opens an editor, or else the
-// first amount box.
-std::optional<Alvo> procuraAlvo(QWidget& j)
+// The first stored cell of a kind in a shown grid that opens an editor.
+std::optional<Alvo> procuraCelula(QWidget& j, TipoValor tipo)
 {
     const QList<Grade*> grades = j.findChildren<Grade*>();
     for (int i = 0; i < grades.size(); ++i) {
@@ -80,18 +83,26 @@ std::optional<Alvo> procuraAlvo(QWidget& j)
         if (!g.isVisible() || !g.isEnabled()) continue;
         for (int l = 1; l <= qMin(g.quantidadeLinhas(), 40); ++l)
             for (int c = 1; c <= g.quantidadeColunas(); ++c) {
-                if (!podeDigitar(g, l, c)) continue;
+                if (!podeDigitar(g, l, c, tipo)) continue;
                 g.setCurrentIndex(JanelaTeste::indice(g, l, c));
                 if (g.linhaAtual() != l) continue;
                 QTest::keyClick(&g, Qt::Key_F2);
                 QLineEdit* editor = editorDe(g);
                 if (!editor) continue;
                 QTest::keyClick(editor, Qt::Key_Escape);
-                return Alvo{i, l, c, false};
+                return Alvo{i, l, c, false, tipo == TipoValor::Texto};
             }
     }
-    if (!caixasDeValor(j).isEmpty()) return Alvo{0, 0, 0, true};
     return std::nullopt;
+}
+
+// The first stored amount cell, or else the first amount box, or else the first
+// stored text cell.
+std::optional<Alvo> procuraAlvo(QWidget& j)
+{
+    if (const auto a = procuraCelula(j, TipoValor::Valor)) return a;
+    if (!caixasDeValor(j).isEmpty()) return Alvo{0, 0, 0, true};
+    return procuraCelula(j, TipoValor::Texto);
 }
 
 // What the place shows, as an amount.
@@ -165,8 +176,9 @@ class TstEditorAberto : public QObject
     std::unique_ptr<frmMenu> m_menu;
     QStringList m_modais;
 
-    // The main window anew and the item's window opened from it, in its normal size.
-    QWidget* abre(const QString& orgao, const QString& matriz, int indice)
+    // The main window anew and the item's window opened from it, in its normal size
+    // (a window of its own as it opens).
+    QWidget* abre(const QString& orgao, const QString& matriz, int indice, const QString& nome)
     {
         m_menu = std::make_unique<frmMenu>();
         MostraMenuDoBimestre(m_sessao, *m_menu, orgao);
@@ -174,7 +186,7 @@ class TstEditorAberto : public QObject
         m_menu->escolhe(matriz, indice);
         QCoreApplication::processEvents();
         QMdiSubWindow* s = m_menu->findChild<QMdiArea*>()->activeSubWindow();
-        if (!s) return nullptr;
+        if (!s) return JanelaAberta(nome);
         s->showNormal();
         return s->widget();
     }
@@ -189,7 +201,11 @@ class TstEditorAberto : public QObject
         auto* s = qobject_cast<QMdiSubWindow*>(j.parentWidget());
         switch (modo) {
         case Fechamento::CaixaFechar:
-            clicaFechar(*s);
+            if (s)
+                clicaFechar(*s);
+            else
+                // The window system's close box of a window of its own.
+                j.windowHandle()->close();
             break;
         case Fechamento::CtrlF4:
             QTest::keyClick(editor ? editor : &j, Qt::Key_F4, Qt::ControlModifier);
@@ -225,12 +241,36 @@ private Q_SLOTS:
     {
         m_p = ProgramaComJanelas();
         m_sessao = SessaoAtual();
-        // The registers Annexes 13 and 14 ask for before their windows open.
-        m_sessao.banco.executa(
-            QStringLiteral("INSERT INTO Pessoa (idPessoa, Nome, idTipoDocumentoIdentificador) "
-                           "VALUES (1, 'A', 0)"));
-        m_sessao.banco.executa(QStringLiteral(
-            "INSERT INTO tabAnexo26ContaBancaria (bimestre_referencia) VALUES ('201602')"));
+        // Each annex of the bimester filled as an accountant fills it, so that every
+        // window has a stored row to type into.
+        for (const char* orgao : {"P001", "G001"}) {
+            m_sessao.codigoOrgao = QString::fromLatin1(orgao);
+            m_sessao.periodo = Bimestre(2016, 2);
+            FixaSessao(m_sessao);
+            try {
+                AnoContabil::Cadastros(1);
+            } catch (const std::exception& e) {
+                qWarning() << orgao << "cadastros" << e.what();
+            }
+            for (const int anexo : AnoContabil::Ordem()) {
+                try {
+                    AnoContabil::Preenche(anexo, QStringLiteral("201602"));
+                } catch (const std::exception& e) {
+                    qWarning() << orgao << anexo << e.what();
+                }
+            }
+        }
+        // The legislature's limits that its save wants: a body of ten thousand
+        // inhabitants with a revenue for each limit.
+        Anexo24::Dados limites;
+        limites.habitantes = 10000;
+        for (Anexo24::Limite& l : limites.limites)
+            l.receita = AnoContabil::Reais(100000);
+        Anexo24::Calcula(limites, Anexo24::CarregaFaixas(m_sessao.banco));
+        QVERIFY(Anexo24::RecusaGravacao(limites).isEmpty());
+        Anexo24::Grava(m_sessao.banco, m_sessao.periodo, limites);
+        m_sessao.codigoOrgao = QStringLiteral("P001");
+        FixaSessao(m_sessao);
     }
     void cleanupTestCase()
     {
@@ -254,6 +294,11 @@ private Q_SLOTS:
                 m_caixas->responde(Resposta::Nao);
                 s->close();
             }
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w != m_menu.get() && w->isVisible()) {
+                    m_caixas->responde(Resposta::Nao);
+                    w->close();
+                }
         }
         m_menu.reset();
         depoisDaSaida();
@@ -268,6 +313,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("orgao");
         QTest::addColumn<QString>("matriz");
         QTest::addColumn<int>("indice");
+        QTest::addColumn<QString>("nome");
         QTest::addColumn<Fechamento>("modo");
         const QList<QPair<const char*, Fechamento>> modos{
             {"caixa de fechar", Fechamento::CaixaFechar},
@@ -278,29 +324,42 @@ private Q_SLOTS:
             for (const Item& i : Itens())
                 if (i.menu == Menu::Entrada && i.acao == Acao::Janela)
                     for (const auto& [nome, modo] : modos)
-                        QTest::addRow("%s %s %s, %s", orgao, qPrintable(i.nome()),
-                                      qPrintable(i.alvo), nome)
-                            << QString::fromLatin1(orgao) << i.matriz << i.indice << modo;
+                        // Ctrl+F4 closes the main window's child windows, not one of its own.
+                        if (modo != Fechamento::CtrlF4 || i.modo != Modo::Separada)
+                            QTest::addRow("%s %s %s, %s", orgao, qPrintable(i.nome()),
+                                          qPrintable(i.alvo), nome)
+                                << QString::fromLatin1(orgao) << i.matriz << i.indice << i.alvo
+                                << modo;
     }
     void fechaComEditorAberto()
     {
         QFETCH(QString, orgao);
         QFETCH(QString, matriz);
         QFETCH(int, indice);
+        QFETCH(QString, nome);
         QFETCH(Fechamento, modo);
-        QPointer<QWidget> j = abre(orgao, matriz, indice);
+        QPointer<QWidget> j = abre(orgao, matriz, indice, nome);
         if (!j) QSKIP(qPrintable(QStringLiteral("no window: ") + m_caixas->textos().join(u'|')));
         const std::optional<Alvo> alvo = procuraAlvo(*j);
         if (!alvo) QSKIP("no amount to type in this body's window");
         const QString antes = leAlvo(*j, *alvo);
+        // An amount above the stored one, so that a check of the kind "no more
+        // than the updated figure" on a later cell does not refuse it.
+        const Moeda base =
+            alvo->texto ? Moeda()
+                        : LeTexto(TipoValor::Valor, antes).value_or(QVariant()).value<Moeda>();
+        const auto acima = [&](qint64 reais) { return base + Moeda::deCentavos(100 * reais); };
         const QString digitado =
-            antes == QStringLiteral("80,00") ? QStringLiteral("81") : QStringLiteral("80");
-        const QString esperado = digitado + QStringLiteral(",00");
+            alvo->texto
+                ? (antes == QStringLiteral("80") ? QStringLiteral("81") : QStringLiteral("80"))
+                : FormataValor(acima(80), false);
+        const QString esperado = alvo->texto ? digitado : FormataValor(acima(80));
         // A window that stores each amount as its cell is left (Annex 03) stores it
         // as the editor is taken, before the question: Não keeps what it stored.
         const bool naCelula = j->objectName() == QStringLiteral("frmAnexo03");
-        const QString digitadoNao = naCelula ? QStringLiteral("79") : digitado;
-        const QString depoisDoNao = naCelula ? QStringLiteral("79,00") : antes;
+        QVERIFY(!naCelula || !alvo->texto);
+        const QString digitadoNao = naCelula ? FormataValor(acima(79), false) : digitado;
+        const QString depoisDoNao = naCelula ? FormataValor(acima(79)) : antes;
 
         // Cancelar: the window stays, with what was typed.
         QWidget* editor = digitaSemConfirmar(*j, *alvo, digitado);
@@ -311,9 +370,19 @@ private Q_SLOTS:
             QVERIFY(!j || !j->isVisible());
             return;
         }
+        if (!m_caixas->textos().contains(PerguntaAoFechar) && (!j || !j->isVisible())) {
+            // A register whose closing writes its row (the code registers, whose
+            // "&Sair" writes too) stores what was typed without asking.
+            m_menu.reset();
+            depoisDaSaida();
+            j = abre(orgao, matriz, indice, nome);
+            QVERIFY(j);
+            QCOMPARE(leAlvo(*j, *alvo), esperado);
+            return;
+        }
         QVERIFY2(m_caixas->textos().contains(PerguntaAoFechar),
                  qPrintable(m_caixas->textos().join(u'|')));
-        QVERIFY(j && j->isVisible());
+        QVERIFY2(j && j->isVisible(), qPrintable(m_caixas->textos().join(u'|')));
         QCOMPARE(leAlvo(*j, *alvo), esperado);
         QVERIFY(fecha(*j, nullptr, Fechamento::Close, Resposta::Nao));
         QVERIFY(!j || !j->isVisible());
@@ -322,7 +391,7 @@ private Q_SLOTS:
         depoisDaSaida();
 
         // Não: the stored value stays as it was.
-        j = abre(orgao, matriz, indice);
+        j = abre(orgao, matriz, indice, nome);
         QVERIFY(j);
         QCOMPARE(leAlvo(*j, *alvo), naCelula ? esperado : antes);
         editor = digitaSemConfirmar(*j, *alvo, digitadoNao);
@@ -333,7 +402,7 @@ private Q_SLOTS:
         depoisDaSaida();
 
         // Sim: the value typed is stored.
-        j = abre(orgao, matriz, indice);
+        j = abre(orgao, matriz, indice, nome);
         QVERIFY(j);
         QCOMPARE(leAlvo(*j, *alvo), depoisDoNao);
         editor = digitaSemConfirmar(*j, *alvo, digitado);
@@ -347,7 +416,7 @@ private Q_SLOTS:
         QVERIFY2(!j || !j->isVisible(), qPrintable(m_caixas->textos().join(u'|')));
         m_menu.reset();
         depoisDaSaida();
-        j = abre(orgao, matriz, indice);
+        j = abre(orgao, matriz, indice, nome);
         QVERIFY(j);
         QCOMPARE(leAlvo(*j, *alvo), esperado);
     }

@@ -485,8 +485,7 @@ void frmMenu::acaoUtilitario(int i)
             break;
         // The update ends the program: every open window first stores or drops
         // what was typed (its question), and a window kept open stops the update.
-        m_area->closeAllSubWindows();
-        if (!m_area->subWindowList().isEmpty()) break;
+        if (!fechaJanelas()) break;
         MsgBox(QStringLiteral("O VADU 2016 será fechado agora para a atualização."), Botoes::Ok,
                Icone::Informacao);
         Rotinas().ExecutaAtualizador();
@@ -535,6 +534,22 @@ void frmMenu::acaoAjuda(int i)
     }
 }
 
+bool frmMenu::fechaJanelas()
+{
+    m_area->closeAllSubWindows();
+    if (!m_area->subWindowList().isEmpty()) return false;
+    // A window of its own goes with the main window it was opened over, so it is
+    // asked first instead of being dropped with it.
+    const auto daqui = [this](const QWidget* w) {
+        for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+            if (p == this) return true;
+        return false;
+    };
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && daqui(w) && !w->close()) return false;
+    return true;
+}
+
 void frmMenu::closeEvent(QCloseEvent* e)
 {
     if (m_saindo) {
@@ -546,9 +561,8 @@ void frmMenu::closeEvent(QCloseEvent* e)
         e->ignore();
         return;
     }
-    m_area->closeAllSubWindows();
-    if (!m_area->subWindowList().isEmpty()) {
-        // A child window refused to close: the exit stops.
+    if (!fechaJanelas()) {
+        // A window refused to close: the exit stops.
         e->ignore();
         return;
     }

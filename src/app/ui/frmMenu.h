@@ -53,6 +53,9 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // Closes every window opened from here, the child windows and those of their
+    // own, each through its question; false when one stays open.
+    bool fechaJanelas();
     struct Item;
     void montaMenus();
     QAction* adiciona(QMenu* menu, const QString& matriz, int indice, const QString& legenda);

@@ -257,6 +257,36 @@ private Q_SLOTS:
         QVERIFY(w.close());
     }
 
+    // So is the opening appropriation; the sums up to the bimester are grey too.
+    void despesaInicialSoNoPrimeiroBimestre_data() { receitaInicialSoNoPrimeiroBimestre_data(); }
+    void despesaInicialSoNoPrimeiroBimestre()
+    {
+        QFETCH(int, bimestre);
+        const bool digitavel = bimestre == 1;
+        cadastros(QStringLiteral("P001"), QStringLiteral("1000000000"));
+        m_sessao.periodo = Bimestre(2016, bimestre);
+        FixaSessao(m_sessao);
+        frmAnexo1D w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        Grade* g = w.findChild<Grade*>(QStringLiteral("GridDespesas"));
+        QVERIFY(g->defineLinhaAtual(Grade::LinhaNova));
+        const auto cinza = [g](frmAnexo1D::Col c) {
+            return g->estilo(Grade::LinhaNova, int(c)).fundo == CorCinza;
+        };
+        QCOMPARE(cinza(frmAnexo1D::Col::DotInicial), !digitavel);
+        QVERIFY(cinza(frmAnexo1D::Col::EmpExercicio));
+        QVERIFY(cinza(frmAnexo1D::Col::LiqExercicio));
+        QVERIFY(cinza(frmAnexo1D::Col::Natureza));
+        QVERIFY(!cinza(frmAnexo1D::Col::DotAtualizada));
+        QVERIFY(!cinza(frmAnexo1D::Col::EmpBimestre));
+        QCOMPARE(
+            digita(*g, Grade::LinhaNova, int(frmAnexo1D::Col::DotInicial), QStringLiteral("5")),
+            digitavel);
+        g->cancelaEdicao();
+        QVERIFY(w.close());
+    }
+
     void semFontesNaoAbreSeletor()
     {
         cadastros(QStringLiteral("P001"), QStringLiteral("1000000000"));

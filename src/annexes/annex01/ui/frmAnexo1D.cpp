@@ -129,6 +129,7 @@ void frmAnexo1D::formataGrid()
                                {"Despesas Pagas Até o Bimestre", "coluna7", 2500, 14},
                                {"Inscrita em Resto a Pagar Não Processados", "coluna8", 3200, 14}};
     m_grade->removeColunas();
+    const bool inicialDigitavel = SessaoAtual().periodo.numero() == 1;
     for (int c = 1; c <= 19; ++c) {
         const Def& d = defs[c - 1];
         ColunaGrade col;
@@ -145,6 +146,10 @@ void frmAnexo1D::formataGrid()
             col.tipo = TipoValor::Valor;
             col.valorPadrao = CelulaMoeda(Moeda());
             col.editavel = c != n(Col::EmpExercicio) && c != n(Col::LiqExercicio);
+            // The opening appropriation is typed in bimester 01 only (later it comes
+            // from there); a cell that cannot be typed is grey like the codes.
+            if (c == n(Col::DotInicial)) col.editavel = inicialDigitavel;
+            if (!col.editavel) col.estilo = EstiloCodigo;
         }
         m_grade->adicionaColuna(col);
     }
@@ -203,8 +208,6 @@ void frmAnexo1D::ligaGrade()
             [g](int, int) { g->defineBotao(Col::Natureza, g->naLinhaNova()); });
     connect(g, &Grade::antesEdicao, this, [g](int coluna, bool&) {
         if (ehCodigo(coluna)) g->defineEditavel(coluna, false);
-        if (coluna == n(Col::DotInicial))
-            g->defineEditavel(coluna, SessaoAtual().periodo.numero() == 1);
     });
     connect(g, &Grade::aposEdicao, this, &frmAnexo1D::aposEdicao);
     connect(g, &Grade::botaoCelula, this, &frmAnexo1D::botao);
