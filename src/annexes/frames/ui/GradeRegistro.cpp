@@ -1,6 +1,7 @@
 #include "GradeRegistro.h"
 
 #include "annexes/frames/Formulas.h"
+#include "annexes/frames/ui/EdicaoNoLimite.h"
 #include "platform/Mensagens.h"
 #include "platform/Ponteiro.h"
 #include "platform/Teclas.h"
@@ -89,15 +90,8 @@ GradeRegistro::GradeRegistro(Armazem armazem, const QList<Coluna>& colunas, Excl
     connect(this, &Grade::teclaPressionada, this, [](int, EstadoTexto&, int& codigo) {
         if (codigo != 8) BloqueiaApostrofo(codigo);
     });
-    connect(this, &Grade::antesAtualizarCelula, this,
-            [this](int, const QVariant& antigo, bool&) { m_antesDaEdicao = antigo; });
-    connect(this, &Grade::aposEdicao, this, [this](int coluna) {
-        if (!aposEditar || SomaNoLimite([&] { aposEditar(coluna); })) return;
-        // The row's sums cannot take the typed amount: the cell keeps what it held.
-        defineValor(coluna, m_antesDaEdicao);
-        aposEditar(coluna);
-        QMetaObject::invokeMethod(
-            this, [] { MostraMensagem(QStringLiteral("Valor Inválido.")); }, Qt::QueuedConnection);
+    AposEdicaoNoLimite(*this, this, [this](int coluna) {
+        if (aposEditar) aposEditar(coluna);
     });
     connect(this, &Grade::antesAtualizar, this, [this](const LinhaConfirmada& l, bool& cancelar) {
         if (aceita && !aceita(l)) {

@@ -122,7 +122,6 @@ private:
                        const QVector<QVariant>& gravados);
 
     std::optional<RegistroLivre> m_registro;
-    QVariant m_antesDaEdicao; // what the cell being taken held, for a refusal
     Armazem m_armazem;
     QList<Coluna> m_colunas;
     Exclusao m_exclusao;

@@ -191,7 +191,7 @@ frmAnexo39::frmAnexo39(QWidget* pai)
         l->addWidget(matriz);
         l->addStretch(1);
         m_abas->addTab(aba, QString::fromUtf8(titulo));
-        connect(matriz, &MatrizValores::alterado, this, &frmAnexo39::totalizaColuna);
+        matriz->totalizaAoAlterar(this, [this] { totalizaColuna(); });
         connect(matriz, &MatrizValores::digitado, this, &frmAnexo39::marcaAlterado);
     }
 
