@@ -11,11 +11,12 @@
 #include "annexes/frames/ui/MatrizValores.h"
 #include "annexes/registers/Anexo21.h"
 #include "annexes/registers/ui/frmAnexo21.h"
+#include "annexes/statements/Anexo09.h"
+#include "annexes/statements/Anexo19.h"
 #include "annexes/statements/ui/frmAnexo04.h"
 #include "annexes/statements/ui/frmAnexo05.h"
 #include "annexes/statements/ui/frmAnexo06.h"
 #include "annexes/statements/ui/frmAnexo07.h"
-#include "annexes/statements/Anexo09.h"
 #include "annexes/statements/ui/frmAnexo08.h"
 #include "annexes/statements/ui/frmAnexo09.h"
 #include "annexes/statements/ui/frmAnexo10.h"
@@ -218,7 +219,8 @@ class TesteSomaForaDoLimite : public QObject, CorpoTeste
         QVERIFY(digita(*g, l, alvo.primeira, Maximo));
         QCOMPARE(textos(), QStringList());
         primeira = g->texto(l, alvo.primeira);
-        QVERIFY(digita(*g, l, alvo.segunda, alvo.segundo ? QString::fromLatin1(alvo.segundo) : Maximo));
+        QVERIFY(
+            digita(*g, l, alvo.segunda, alvo.segundo ? QString::fromLatin1(alvo.segundo) : Maximo));
         QCOMPARE(textos(), QStringList{Recusa});
         // An empty cell of the new row refused is an amount at zero.
         const QString fica = g->texto(l, alvo.segunda);
@@ -318,6 +320,53 @@ private Q_SLOTS:
         j = abre();
         QCOMPARE(Mostrado(*j), mostrado);
         m_caixas->responde(Resposta::Nao);
+        j->close();
+    }
+
+    // Two rows of a register, each valid, whose amounts the window's total of their
+    // column cannot take together: the second is not written, aloud.
+    void linhaQueOTotalNaoToma_data()
+    {
+        QTest::addColumn<Abre>("abre");
+        QTest::addColumn<QString>("grade");
+        QTest::addColumn<int>("descricao");
+        QTest::addColumn<int>("valor");
+        QTest::addColumn<QString>("bim");
+        QTest::newRow("19") << abre<frmAnexo19>() << "GridVinc" << int(Anexo19::Col::Descricao)
+                            << int(Anexo19::Col::Bruta) << "201606";
+        QTest::newRow("39") << abre<frmAnexo39>() << "GridAnexo" << 2 << 3 << "201603";
+    }
+    void linhaQueOTotalNaoToma()
+    {
+        QFETCH(Abre, abre);
+        QFETCH(QString, grade);
+        QFETCH(int, descricao);
+        QFETCH(int, valor);
+        QFETCH(QString, bim);
+        prepara(QStringLiteral("P001"), bim, {});
+        auto j = abre();
+        QVERIFY(j->carregado());
+        auto* g = j->findChild<GradeRegistro*>(grade);
+        QVERIFY(g);
+        MostraPagina(*g);
+        const int antes = g->quantidadeLinhas();
+        for (int k = 0; k < 2; ++k) {
+            QVERIFY(digita(*g, Grade::LinhaNova, descricao, QStringLiteral("Linha %1").arg(k)));
+            QVERIFY(digita(*g, Grade::LinhaNova, valor, Maximo));
+            QCOMPARE(textos(), QStringList());
+            QCOMPARE(g->atualiza(), k == 0);
+        }
+        QCOMPARE(textos(), QStringList{Recusa});
+        QVERIFY(g->emEdicao());
+        QVERIFY(j->isVisible());
+        m_caixas->limpa();
+        m_caixas->responde(Resposta::Nao);
+        j->close();
+        j = abre();
+        g = j->findChild<GradeRegistro*>(grade);
+        QCOMPARE(g->quantidadeLinhas(), antes + 1);
+        for (const QString& t : textos())
+            QVERIFY2(!t.contains(QStringLiteral("limite")), qPrintable(t));
         j->close();
     }
 };

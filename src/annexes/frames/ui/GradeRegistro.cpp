@@ -64,6 +64,18 @@ GradeRegistro::GradeRegistro(RegistroLivre registro, const QList<Coluna>& coluna
     m_registro = std::move(registro);
 }
 
+bool GradeRegistro::totaisCabem(const LinhaConfirmada& linha) const
+{
+    return SomaNoLimite([&] {
+        for (int c : colunasTotalizadas) {
+            if (c > quantidadeColunas()) continue;
+            Moeda total = linha.valor(c).value<Moeda>();
+            for (int r = 1; r <= quantidadeLinhas(); ++r)
+                if (r != linha.linha()) total += valor(r, c).value<Moeda>();
+        }
+    });
+}
+
 void GradeRegistro::defineRegistro(RegistroLivre registro)
 {
     m_armazem = doRegistro(registro);
@@ -95,6 +107,12 @@ GradeRegistro::GradeRegistro(Armazem armazem, const QList<Coluna>& colunas, Excl
     });
     connect(this, &Grade::antesAtualizar, this, [this](const LinhaConfirmada& l, bool& cancelar) {
         if (aceita && !aceita(l)) {
+            cancelar = true;
+            return;
+        }
+        if (!totaisCabem(l)) {
+            // Stored, the row would leave the window a total it cannot show.
+            MostraMensagem(QStringLiteral("Valor Inválido."));
             cancelar = true;
             return;
         }
