@@ -9,16 +9,21 @@
 #include "annexes/frames/ui/GradeDemonstrativo.h"
 #include "annexes/frames/ui/GradeRegistro.h"
 #include "annexes/frames/ui/MatrizValores.h"
+#include "annexes/registers/Anexo21.h"
 #include "annexes/registers/ui/frmAnexo21.h"
+#include "annexes/statements/Anexo09.h"
+#include "annexes/statements/Anexo19.h"
 #include "annexes/statements/ui/frmAnexo04.h"
 #include "annexes/statements/ui/frmAnexo05.h"
 #include "annexes/statements/ui/frmAnexo06.h"
 #include "annexes/statements/ui/frmAnexo07.h"
 #include "annexes/statements/ui/frmAnexo08.h"
+#include "annexes/statements/ui/frmAnexo09.h"
 #include "annexes/statements/ui/frmAnexo10.h"
 #include "annexes/statements/ui/frmAnexo17.h"
 #include "annexes/statements/ui/frmAnexo18.h"
 #include "annexes/statements/ui/frmAnexo19.h"
+#include "annexes/statements/ui/frmAnexo39.h"
 #include "support/CorpoTeste.h"
 #include "support/DemonstrativoTeste.h"
 #include "support/Executor.h"
@@ -62,6 +67,10 @@ struct Alvo
     // Boxes named, where the first two of a column are not summed together.
     const char* caixaA = nullptr;
     const char* caixaB = nullptr;
+    // The second amount, where the sum that passes is a difference.
+    const char* segundo = nullptr;
+    // What the window needs first (a parent row chosen, its page shown).
+    std::function<void(JanelaAnexo&)> antes = {};
 };
 
 // Two typed cells of one amount column of a statement grid (the first column with two).
@@ -109,6 +118,21 @@ void MostraPagina(QWidget& w)
         if (auto* abas = qobject_cast<QTabWidget*>(p))
             for (int i = 0; i < abas->count(); ++i)
                 if (abas->widget(i)->isAncestorOf(&w)) abas->setCurrentIndex(i);
+}
+
+// A transfer of the bimester, chosen, and its executions' page shown.
+void ExecucoesDaPrimeira(JanelaAnexo& j)
+{
+    Convenio c;
+    c.numeroProcesso = QStringLiteral("1/2016");
+    c.nomeRecebedor = QStringLiteral("Recebedor");
+    Anexo21::InsereConvenio(j.sessao(), c);
+    QVERIFY(j.PreencheGrid());
+    auto* transferencias = j.findChild<GradeRegistro*>(QStringLiteral("GridAnexo21"));
+    QVERIFY(transferencias && transferencias->quantidadeLinhas() >= 1);
+    transferencias->defineCelulaAtual(1, int(Anexo21::ColT::Nome));
+    j.findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(2);
+    QCoreApplication::processEvents();
 }
 
 void DigitaCaixa(QLineEdit& e, const QString& texto)
@@ -195,7 +219,8 @@ class TesteSomaForaDoLimite : public QObject, CorpoTeste
         QVERIFY(digita(*g, l, alvo.primeira, Maximo));
         QCOMPARE(textos(), QStringList());
         primeira = g->texto(l, alvo.primeira);
-        QVERIFY(digita(*g, l, alvo.segunda, Maximo));
+        QVERIFY(
+            digita(*g, l, alvo.segunda, alvo.segundo ? QString::fromLatin1(alvo.segundo) : Maximo));
         QCOMPARE(textos(), QStringList{Recusa});
         // An empty cell of the new row refused is an amount at zero.
         const QString fica = g->texto(l, alvo.segunda);
@@ -247,6 +272,26 @@ private Q_SLOTS:
         QTest::newRow("21") << abre<frmAnexo21>() << Alvo{Alvo::Registro, "GridAnexo21", 8, 10}
                             << "P001"
                             << "201603";
+        QTest::newRow("21 execução")
+            << abre<frmAnexo21>()
+            << Alvo{.tipo = Alvo::Registro,
+                    .grade = "GridExecucao",
+                    .primeira = int(Anexo21::ColE::Repasse),
+                    .segunda = int(Anexo21::ColE::Receita),
+                    .antes = [](JanelaAnexo& j) { ExecucoesDaPrimeira(j); }}
+            << "P001"
+            << "201603";
+        // Revenue less expenditure: a negative expenditure adds.
+        QTest::newRow("09") << abre<frmAnexo09>()
+                            << Alvo{.tipo = Alvo::Registro,
+                                    .grade = "GridAnexo",
+                                    .primeira = int(Anexo09::Col::RecValor),
+                                    .segunda = int(Anexo09::Col::DespValor),
+                                    .segundo = "-900000000000000"}
+                            << "P001"
+                            << "201603";
+        QTest::newRow("39") << abre<frmAnexo39>() << Alvo{Alvo::Caixas} << "P001"
+                            << "201603";
     }
     void segundoValorRecusado()
     {
@@ -257,6 +302,7 @@ private Q_SLOTS:
         prepara(orgao, bim, {});
         auto j = abre();
         QVERIFY(j->carregado());
+        if (alvo.antes) alvo.antes(*j);
         QString antes, primeira;
         digitaDois(*j, alvo, antes, primeira);
         if (QTest::currentTestFailed()) return;
@@ -274,6 +320,53 @@ private Q_SLOTS:
         j = abre();
         QCOMPARE(Mostrado(*j), mostrado);
         m_caixas->responde(Resposta::Nao);
+        j->close();
+    }
+
+    // Two rows of a register, each valid, whose amounts the window's total of their
+    // column cannot take together: the second is not written, aloud.
+    void linhaQueOTotalNaoToma_data()
+    {
+        QTest::addColumn<Abre>("abre");
+        QTest::addColumn<QString>("grade");
+        QTest::addColumn<int>("descricao");
+        QTest::addColumn<int>("valor");
+        QTest::addColumn<QString>("bim");
+        QTest::newRow("19") << abre<frmAnexo19>() << "GridVinc" << int(Anexo19::Col::Descricao)
+                            << int(Anexo19::Col::Bruta) << "201606";
+        QTest::newRow("39") << abre<frmAnexo39>() << "GridAnexo" << 2 << 3 << "201603";
+    }
+    void linhaQueOTotalNaoToma()
+    {
+        QFETCH(Abre, abre);
+        QFETCH(QString, grade);
+        QFETCH(int, descricao);
+        QFETCH(int, valor);
+        QFETCH(QString, bim);
+        prepara(QStringLiteral("P001"), bim, {});
+        auto j = abre();
+        QVERIFY(j->carregado());
+        auto* g = j->findChild<GradeRegistro*>(grade);
+        QVERIFY(g);
+        MostraPagina(*g);
+        const int antes = g->quantidadeLinhas();
+        for (int k = 0; k < 2; ++k) {
+            QVERIFY(digita(*g, Grade::LinhaNova, descricao, QStringLiteral("Linha %1").arg(k)));
+            QVERIFY(digita(*g, Grade::LinhaNova, valor, Maximo));
+            QCOMPARE(textos(), QStringList());
+            QCOMPARE(g->atualiza(), k == 0);
+        }
+        QCOMPARE(textos(), QStringList{Recusa});
+        QVERIFY(g->emEdicao());
+        QVERIFY(j->isVisible());
+        m_caixas->limpa();
+        m_caixas->responde(Resposta::Nao);
+        j->close();
+        j = abre();
+        g = j->findChild<GradeRegistro*>(grade);
+        QCOMPARE(g->quantidadeLinhas(), antes + 1);
+        for (const QString& t : textos())
+            QVERIFY2(!t.contains(QStringLiteral("limite")), qPrintable(t));
         j->close();
     }
 };

@@ -2,6 +2,7 @@
 
 #include "Celulas.h"
 #include "MostraFalha.h"
+#include "annexes/frames/ui/EdicaoNoLimite.h"
 #include "annexes/statements/Anexo02.h"
 #include "classification/Seletores.h"
 #include "classification/ui/ConsultasClassificacao.h"
@@ -209,7 +210,8 @@ void frmAnexo1D::ligaGrade()
     connect(g, &Grade::antesEdicao, this, [g](int coluna, bool&) {
         if (ehCodigo(coluna)) g->defineEditavel(coluna, false);
     });
-    connect(g, &Grade::aposEdicao, this, &frmAnexo1D::aposEdicao);
+    // A running total beyond the currency's range refuses the amount typed.
+    AposEdicaoNoLimite(*g, this, [this](int coluna) { aposEdicao(coluna); });
     connect(g, &Grade::botaoCelula, this, &frmAnexo1D::botao);
     connect(g, &Grade::antesAtualizar, this, [this, g](const LinhaConfirmada& v, bool& cancelar) {
         const LinhaDespesa l = linhaDe(v);
@@ -335,6 +337,8 @@ void frmAnexo1D::aposEdicao(int coluna)
         default:
             break;
         }
+    } catch (const ErroForaDoLimite&) {
+        throw;
     } catch (...) {
         MostraErro(ErroCelula);
     }

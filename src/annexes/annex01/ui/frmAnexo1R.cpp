@@ -2,6 +2,7 @@
 
 #include "Celulas.h"
 #include "MostraFalha.h"
+#include "annexes/frames/ui/EdicaoNoLimite.h"
 #include "classification/ui/LinhasGrade.h"
 #include "platform/Bimestre.h"
 #include "platform/Mensagens.h"
@@ -211,7 +212,8 @@ void frmAnexo1R::ligaGrade()
         v.define(ColResumo::AteBimestre, CelulaMoeda(l.ateBimestre));
         v.define(ColResumo::Grupo, l.grupo);
     });
-    connect(g, &Grade::aposEdicao, this, &frmAnexo1R::aposEdicao);
+    // A running total beyond the currency's range refuses the amount typed.
+    AposEdicaoNoLimite(*g, this, [this](int coluna) { aposEdicao(coluna); });
     connect(g, &Grade::botaoCelula, this, &frmAnexo1R::botao);
     connect(g, &Grade::antesAtualizar, this, [this](const LinhaConfirmada& v, bool& cancelar) {
         LinhaReceita l;
@@ -289,6 +291,8 @@ void frmAnexo1R::aposEdicao(int coluna)
             g->defineValor(Col::AteBimestre,
                            CelulaMoeda(Receita::Acumulado(
                                s, codigo, fonte, MoedaCelula(g->valor(coluna)), MostraErroAtual)));
+    } catch (const ErroForaDoLimite&) {
+        throw;
     } catch (...) {
         MostraErro(QStringLiteral("Erro ao tentar verificar célula."));
     }

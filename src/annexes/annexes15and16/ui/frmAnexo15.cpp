@@ -22,7 +22,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Anexo15;
@@ -385,8 +384,7 @@ void frmAnexo15::totaliza()
 void frmAnexo15::aposDigitar(int)
 {
     somavalor();
-    // The row just written shows its own total once the grid has let it go.
-    QTimer::singleShot(0, this, [this] { somavalor(); });
+    somaDepois();
 }
 
 void frmAnexo15::AdicionarParticipantes()

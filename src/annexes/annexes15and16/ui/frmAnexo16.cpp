@@ -6,7 +6,6 @@
 #include "shell/Sessao.h"
 
 #include <QLabel>
-#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Anexo16;
@@ -119,8 +118,7 @@ void frmAnexo16::aposDigitar(int indice)
         }
     }
     somavalor();
-    // The row just written shows its recomputed values once the grid has let it go.
-    QTimer::singleShot(0, this, [this] { somavalor(); });
+    somaDepois();
 }
 
 bool frmAnexo16::gravaDados()

@@ -1,6 +1,7 @@
 #include "GradeRegistro.h"
 
 #include "annexes/frames/Formulas.h"
+#include "annexes/frames/ui/EdicaoNoLimite.h"
 #include "platform/Mensagens.h"
 #include "platform/Ponteiro.h"
 #include "platform/Teclas.h"
@@ -63,6 +64,18 @@ GradeRegistro::GradeRegistro(RegistroLivre registro, const QList<Coluna>& coluna
     m_registro = std::move(registro);
 }
 
+bool GradeRegistro::totaisCabem(const LinhaConfirmada& linha) const
+{
+    return SomaNoLimite([&] {
+        for (int c : colunasTotalizadas) {
+            if (c > quantidadeColunas()) continue;
+            Moeda total = linha.valor(c).value<Moeda>();
+            for (int r = 1; r <= quantidadeLinhas(); ++r)
+                if (r != linha.linha()) total += valor(r, c).value<Moeda>();
+        }
+    });
+}
+
 void GradeRegistro::defineRegistro(RegistroLivre registro)
 {
     m_armazem = doRegistro(registro);
@@ -89,18 +102,17 @@ GradeRegistro::GradeRegistro(Armazem armazem, const QList<Coluna>& colunas, Excl
     connect(this, &Grade::teclaPressionada, this, [](int, EstadoTexto&, int& codigo) {
         if (codigo != 8) BloqueiaApostrofo(codigo);
     });
-    connect(this, &Grade::antesAtualizarCelula, this,
-            [this](int, const QVariant& antigo, bool&) { m_antesDaEdicao = antigo; });
-    connect(this, &Grade::aposEdicao, this, [this](int coluna) {
-        if (!aposEditar || SomaNoLimite([&] { aposEditar(coluna); })) return;
-        // The row's sums cannot take the typed amount: the cell keeps what it held.
-        defineValor(coluna, m_antesDaEdicao);
-        aposEditar(coluna);
-        QMetaObject::invokeMethod(
-            this, [] { MostraMensagem(QStringLiteral("Valor Inválido.")); }, Qt::QueuedConnection);
+    AposEdicaoNoLimite(*this, this, [this](int coluna) {
+        if (aposEditar) aposEditar(coluna);
     });
     connect(this, &Grade::antesAtualizar, this, [this](const LinhaConfirmada& l, bool& cancelar) {
         if (aceita && !aceita(l)) {
+            cancelar = true;
+            return;
+        }
+        if (!totaisCabem(l)) {
+            // Stored, the row would leave the window a total it cannot show.
+            MostraMensagem(QStringLiteral("Valor Inválido."));
             cancelar = true;
             return;
         }

@@ -98,6 +98,10 @@ public:
     std::function<bool(const LinhaConfirmada& linha)> aceita;
     // A cell of the current row was edited (column from 1).
     std::function<void(int coluna)> aposEditar;
+    // The amount columns whose totals over the rows the window shows: a row that
+    // would carry one past the currency's range is refused ("Valor Inválido.")
+    // before it is written, and keeps its edit.
+    QList<int> colunasTotalizadas;
     // Before a stored row is deleted: a non-empty answer is shown and the row stays.
     std::function<QString(const LinhaRegistro& linha)> antesExcluir;
     // What a row shows besides its fields (a name read from another table), as
@@ -121,8 +125,9 @@ private:
     void devolveCampos(QVector<QVariant>& mostrados, const QVector<QVariant>& enviados,
                        const QVector<QVariant>& gravados);
 
+    bool totaisCabem(const LinhaConfirmada& linha) const;
+
     std::optional<RegistroLivre> m_registro;
-    QVariant m_antesDaEdicao; // what the cell being taken held, for a refusal
     Armazem m_armazem;
     QList<Coluna> m_colunas;
     Exclusao m_exclusao;

@@ -115,12 +115,7 @@ MatrizValores* JanelaCaixas::monta(const Tela& tela, const QList<Item>& itens,
                 digitada || (!nomes[c].isEmpty() && tipos.value(c, tipos.last()) == Tipo::Digitada);
         m->adicionaLinha(i.campo, legenda, nomes, tipos, i.negrito.value_or(!digitada), i.recuada);
     }
-    connect(m, &MatrizValores::alterado, this, [this, m] {
-        if (SomaNoLimite([this] { totaliza(); })) return;
-        // A total beyond the currency's range: the amount that caused it is refused.
-        m->desfazUltima();
-        totaliza();
-    });
+    m->totalizaAoAlterar(this, [this] { totaliza(); });
     connect(m, &MatrizValores::digitado, this, &JanelaCaixas::marcaAlterado);
     m_matrizes << m;
     return m;

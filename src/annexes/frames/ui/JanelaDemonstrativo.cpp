@@ -7,6 +7,7 @@
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 JanelaDemonstrativo::JanelaDemonstrativo(const Definicao& definicao, const Tela& tela, QWidget* pai)
@@ -80,6 +81,13 @@ void JanelaDemonstrativo::digitacaoPorCelula(int i, bool linhaCinza)
 void JanelaDemonstrativo::aposDigitar(int)
 {
     somavalor();
+}
+
+void JanelaDemonstrativo::somaDepois()
+{
+    QTimer::singleShot(0, this, [this] {
+        if (sessao().banco.aberto()) somavalor();
+    });
 }
 
 void JanelaDemonstrativo::somavalor()

@@ -71,6 +71,10 @@ public:
     GradeDemonstrativo* grade(int i) const { return m_grades.value(i); }
     // Recomputes (the totals hook) and shows every grid again.
     void somavalor();
+    // somavalor once the event under way has ended (a row just written shows its
+    // recomputed values once the grid has let it go); nothing once the program
+    // has closed the body's database.
+    void somaDepois();
 
 protected:
     // The window's formulas over its values.

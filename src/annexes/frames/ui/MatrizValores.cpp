@@ -146,6 +146,15 @@ void MatrizValores::desfazUltima()
     MostraMensagem(QStringLiteral("Valor Inválido."));
 }
 
+void MatrizValores::totalizaAoAlterar(QObject* contexto, std::function<void()> totais)
+{
+    connect(this, &MatrizValores::alterado, contexto, [this, totais = std::move(totais)] {
+        if (SomaNoLimite(totais)) return;
+        desfazUltima();
+        totais();
+    });
+}
+
 void MatrizValores::adicionaLinhaControles(const QString& legenda, const QList<QWidget*>& controles)
 {
     auto* l = new QLabel(legenda, this);

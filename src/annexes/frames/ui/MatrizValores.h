@@ -58,6 +58,10 @@ public:
     // The box last typed gives back what it held (the window's totals could not
     // take its amount) and says "Valor Inválido.".
     void desfazUltima();
+    // Runs the window's totals after each amount the matrix takes; a total beyond
+    // the currency's range refuses the amount that caused it (desfazUltima) and
+    // the totals run again over what the box kept.
+    void totalizaAoAlterar(QObject* contexto, std::function<void()> totais);
 
 Q_SIGNALS:
     void alterado();

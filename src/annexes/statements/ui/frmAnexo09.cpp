@@ -106,6 +106,9 @@ void frmAnexo09::Calcula()
                      g->valor(Col::ResultadoValor), g->valor(Col::SaldoFinanceiroExercicio)};
     try {
         Anexo09::Calcula(sessao().banco, g->registro().bimReferencia(), l);
+    } catch (const ErroForaDoLimite&) {
+        // The typed amount that caused it is refused by the grid.
+        throw;
     } catch (...) {
         MostraErro(QStringLiteral("Erro ao tentar calcular o saldo financeiro."));
         return;

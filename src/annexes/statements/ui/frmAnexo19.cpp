@@ -126,6 +126,9 @@ GradeRegistro* frmAnexo19::grade(int tipo, const QString& nome, bool confere)
                                  .icone = Icone::Pergunta},
                                 this);
     g->setObjectName(nome);
+    // The section's total row sums every amount column.
+    for (int c = int(Col::Bruta); c <= int(Col::Enlc); ++c)
+        g->colunasTotalizadas << c;
     g->aposEditar = [g](int coluna) {
         if (coluna < int(Col::Bruta) || coluna > int(Col::Obrigacoes)) return;
         QList<QVariant> v;

@@ -191,7 +191,7 @@ frmAnexo39::frmAnexo39(QWidget* pai)
         l->addWidget(matriz);
         l->addStretch(1);
         m_abas->addTab(aba, QString::fromUtf8(titulo));
-        connect(matriz, &MatrizValores::alterado, this, &frmAnexo39::totalizaColuna);
+        matriz->totalizaAoAlterar(this, [this] { totalizaColuna(); });
         connect(matriz, &MatrizValores::digitado, this, &frmAnexo39::marcaAlterado);
     }
 
@@ -202,6 +202,9 @@ frmAnexo39::frmAnexo39(QWidget* pai)
     m_grade->setObjectName(QStringLiteral("GridAnexo"));
     m_grade->erros = D::ErrosDespesas();
     m_grade->defineColunasCongeladas(2);
+    // The totals below sum each year over the rows.
+    for (int k = 0; k < D::Anos; ++k)
+        m_grade->colunasTotalizadas << 3 + k;
     m_grade->critica = [](const LinhaConfirmada& linha) {
         return linha.valor(2).toString().trimmed().isEmpty()
                    ? QStringLiteral("Informe a Descrição da Despesa Corretamente")

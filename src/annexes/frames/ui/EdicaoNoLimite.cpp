@@ -1,0 +1,24 @@
+#include "EdicaoNoLimite.h"
+
+#include "annexes/frames/Formulas.h"
+#include "platform/Mensagens.h"
+#include "platform/ui/Grade.h"
+
+#include <memory>
+
+void AposEdicaoNoLimite(Grade& grade, QObject* contexto, std::function<void(int)> apos)
+{
+    // What the cell being taken held, for a refusal.
+    auto antes = std::make_shared<QVariant>();
+    QObject::connect(&grade, &Grade::antesAtualizarCelula, contexto,
+                     [antes](int, const QVariant& antigo, bool&) { *antes = antigo; });
+    Grade* g = &grade;
+    QObject::connect(
+        &grade, &Grade::aposEdicao, contexto, [g, antes, apos = std::move(apos)](int coluna) {
+            if (SomaNoLimite([&] { apos(coluna); })) return;
+            g->defineValor(coluna, *antes);
+            apos(coluna);
+            QMetaObject::invokeMethod(
+                g, [] { MostraMensagem(QStringLiteral("Valor Inválido.")); }, Qt::QueuedConnection);
+        });
+}
