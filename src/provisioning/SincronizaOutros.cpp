@@ -2,9 +2,10 @@
 
 #include "Api.h"
 #include "annexes/kestal/descricao/DescricaoAnexo38.h"
+#include "platform/Banco.h"
 #include "platform/Mensagens.h"
 #include "shell/DadosOrgao.h"
-#include "shell/Estado.h"
+#include "shell/Programa.h"
 #include "shell/Sessao.h"
 
 #include <QHash>

@@ -1,7 +1,7 @@
 #include "Conversoes.h"
 
 #include "platform/Mensagens.h"
-#include "shell/Estado.h"
+#include "shell/Programa.h"
 
 #include <algorithm>
 #include <limits>

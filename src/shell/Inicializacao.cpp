@@ -7,10 +7,12 @@
 #include "platform/Encerramento.h"
 #include "platform/Mensagens.h"
 #include "platform/Registro.h"
+#include "shell/CaminhosPrograma.h"
 #include "shell/Estado.h"
 #include "shell/MontagemOrgao.h"
 #include "shell/PastaOrgao.h"
 #include "shell/Periodo.h"
+#include "shell/Programa.h"
 #include "shell/Rotinas.h"
 
 #include <QDate>

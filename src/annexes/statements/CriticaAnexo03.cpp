@@ -5,7 +5,6 @@
 #include "platform/Banco.h"
 #include "platform/Bimestre.h"
 #include "shell/DadosOrgao.h"
-#include "shell/Estado.h"
 #include "shell/Sessao.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include "platform/Mensagens.h"
 #include "platform/ui/MensageiroQt.h"
+#include "shell/CaminhosPrograma.h"
 #include "shell/Estado.h"
 #include "updater/ui/frmAtualiza.h"
 

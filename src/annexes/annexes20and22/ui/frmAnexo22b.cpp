@@ -2,7 +2,7 @@
 
 #include "annexes/annexes20and22/descricao/DescricoesAnexos20e22.h"
 #include "shell/DadosOrgao.h"
-#include "shell/Estado.h"
+#include "shell/Programa.h"
 #include "shell/Sessao.h"
 
 #include <QLabel>
