@@ -259,7 +259,7 @@ private Q_SLOTS:
             });
         };
         Estado().ErroAPI = true; // the start-up clears it first
-        Inicializacao::AtualizaDadosWeb();
+        Inicializacao::AtualizaDadosWeb(SessaoAtual());
         r = antes;
 
         QCOMPARE(Estado().ErroAPI, falham);

@@ -450,7 +450,7 @@ private Q_SLOTS:
         };
         MensagensGravadas m;
         Estado().ErroAPI = true;
-        Inicializacao::AtualizaDadosWeb();
+        Inicializacao::AtualizaDadosWeb(SessaoAtual());
         QCOMPARE(chamadas, (QStringList{"38:PMA%C3%87U", "42:PMA%C3%87U:1", "op:PMA%C3%87U"}));
         QCOMPARE(m.caixas.size(), 1);
         QCOMPARE(m.ultima().texto,

@@ -8,10 +8,10 @@
 void RegistraAnexo_annex13(RegistroAnexos& r)
 {
     // The contracts name persons of the register: there must be some.
-    r.antesDaEntrada.append({13, [](const Sessao&, bool) {
+    r.antesDaEntrada.append({13, [](const Sessao& sessao, bool) {
                                  const RotinasExternas& rotinas = Rotinas();
                                  if (rotinas.VerificaCadastroPessoas)
-                                     return rotinas.VerificaCadastroPessoas();
+                                     return rotinas.VerificaCadastroPessoas(sessao.banco);
                                  if (rotinas.AvisaIndisponivel)
                                      rotinas.AvisaIndisponivel(
                                          QStringLiteral("A verificação do cadastro de pessoas"));

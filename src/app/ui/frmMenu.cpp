@@ -372,7 +372,7 @@ void frmMenu::acaoArquivo(int i)
         if (!Disponivel(Rotinas().ContarPessoas,
                         QStringLiteral("A contagem de pessoas cadastradas")))
             return;
-        if (Rotinas().ContarPessoas() > 10000)
+        if (Rotinas().ContarPessoas(SessaoAtual().banco) > 10000)
             MsgBox(
                 QStringLiteral("Há mais de 10000 pessoas cadastradas. Apenas 1000 registros serão "
                                "exibidos.") +
@@ -418,7 +418,7 @@ void frmMenu::executaItem(const TabelaAnexos::Item& item)
         if (!antesDaJanela(item)) return;
         const QString janela = item.variante == TabelaAnexos::Variante::Nenhuma
                                    ? item.alvo
-                                   : TabelaAnexos::JanelaDoItem(item, RetornaEsferaOrgao(),
+                                   : TabelaAnexos::JanelaDoItem(item, RetornaEsferaOrgao(SessaoAtual()),
                                                                 TipoMenuOrgao(SessaoAtual()));
         const ModoJanela modo = item.modo == TabelaAnexos::Modo::Modal      ? ModoJanela::Modal
                                 : item.modo == TabelaAnexos::Modo::Separada ? ModoJanela::Separada
@@ -553,7 +553,7 @@ void frmMenu::closeEvent(QCloseEvent* e)
         e->ignore();
         return;
     }
-    if (OfereceBackupNaSaida()) {
+    if (OfereceBackupNaSaida(SessaoAtual().banco)) {
         // The backup window was closed without a backup: the program goes on.
         e->ignore();
         return;
