@@ -65,6 +65,12 @@ if [ -n "$estado" ]; then
   echo "$estado"
   falhas=1
 fi
+inclui="$(fora '#include "(shell/)?Estado\.h"' "${ESTADO_PERMITIDO[@]}")"
+if [ -n "$inclui" ]; then
+  echo "The run state's header is included outside its owners (shell/Programa.h holds the constants):"
+  echo "$inclui"
+  falhas=1
+fi
 sessao="$(fora '\bSessaoAtual\(\)' "${SESSAO_PERMITIDA[@]}" 'src/**/ui/**' |
   grep -v -E '^[^:]+:[0-9]+:\s*//' || true)"
 if [ -n "$sessao" ]; then
