@@ -72,7 +72,7 @@ CamposLinha CortaLinha(QByteArrayView linha, const Layout& layout);
 // SemCaixa (a text as SQLite's NOCASE compares it) is in platform/Banco.h.
 
 // Digits in hundredths ("00000000012345" -> 123,45); blank -> zero. Anything
-// else is read as a typed amount (LeValorDigitado of shell/Conversoes.h) and divided
+// else is read as a typed amount (LeValorDigitado of platform/Valores.h) and divided
 // by 100; one it refuses (beyond the range, more than one comma) throws ValorRecusado
 // with the reading's text ("Erro ao formatar valor.", "Valor Inválido.").
 Moeda ValorImportado(const QString& campo);
