@@ -1,5 +1,6 @@
 #include "Inicio.h"
 
+#include "annexes/kestal/SincronizaAnexo38.h"
 #include "annexes/registro/ui/JanelasAnexos.h"
 #include "app/ui/frmMenu.h"
 #include "classification/ui/RegistraJanelasClassificacao.h"

@@ -1,3 +1,4 @@
+#include "annexes/kestal/SincronizaAnexo38.h"
 #include "provisioning/Api.h"
 #include "provisioning/SincronizaAnexo42.h"
 #include "provisioning/SincronizaOutros.h"
