@@ -14,7 +14,6 @@
 #include "shell/Periodo.h"
 #include "shell/Programa.h"
 #include "shell/Rotinas.h"
-#include "Sessao.h"
 
 #include <QDate>
 #include <QDir>

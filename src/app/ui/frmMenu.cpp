@@ -416,10 +416,11 @@ void frmMenu::executaItem(const TabelaAnexos::Item& item)
         break;
     case Acao::Janela: {
         if (!antesDaJanela(item)) return;
-        const QString janela = item.variante == TabelaAnexos::Variante::Nenhuma
-                                   ? item.alvo
-                                   : TabelaAnexos::JanelaDoItem(item, RetornaEsferaOrgao(SessaoAtual()),
-                                                                TipoMenuOrgao(SessaoAtual()));
+        const QString janela =
+            item.variante == TabelaAnexos::Variante::Nenhuma
+                ? item.alvo
+                : TabelaAnexos::JanelaDoItem(item, RetornaEsferaOrgao(SessaoAtual()),
+                                             TipoMenuOrgao(SessaoAtual()));
         const ModoJanela modo = item.modo == TabelaAnexos::Modo::Modal      ? ModoJanela::Modal
                                 : item.modo == TabelaAnexos::Modo::Separada ? ModoJanela::Separada
                                                                             : ModoJanela::Filha;
