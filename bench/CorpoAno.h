@@ -23,6 +23,7 @@
 #include "shell/Auxiliares.h"
 #include "shell/Estado.h"
 #include "shell/Periodo.h"
+#include "shell/Programa.h"
 #include "shell/Sessao.h"
 #include "shell/ui/PeriodoJanelas.h"
 #include "support/AnoContabil.h"

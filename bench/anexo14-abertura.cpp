@@ -9,7 +9,6 @@
 #include "annexes/annex14/ui/frmAnexo14.h"
 #include "platform/Banco.h"
 #include "shell/DadosOrgao.h"
-#include "shell/Estado.h"
 #include "shell/Sessao.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"

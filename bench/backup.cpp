@@ -5,6 +5,7 @@
 #include "Programa.h"
 #include "Referencia.h"
 
+#include "shell/CaminhosPrograma.h"
 #include "shell/Estado.h"
 #include "shell/Sessao.h"
 #include "support/MensagensGravadas.h"

@@ -7,6 +7,7 @@
 #include "platform/Arquivos.h"
 #include "provisioning/Orgaos.h"
 #include "shell/Estado.h"
+#include "shell/Programa.h"
 #include "shell/Sessao.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"

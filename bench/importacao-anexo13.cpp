@@ -10,7 +10,6 @@
 #include "import/ImportaGenerico.h"
 #include "platform/Banco.h"
 #include "platform/Moeda.h"
-#include "shell/Estado.h"
 #include "shell/Sessao.h"
 #include "support/LinhasImportacao.h"
 

@@ -9,7 +9,6 @@
 #include "annexes/annex14/ImportacaoAnexo14.h"
 #include "annexes/frames/ArquivoImportacao.h"
 #include "platform/Banco.h"
-#include "shell/Estado.h"
 #include "shell/Sessao.h"
 #include "support/CadastrosAnexo14.h"
 

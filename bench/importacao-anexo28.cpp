@@ -9,7 +9,6 @@
 #include "annexes/frames/ArquivoImportacao.h"
 #include "import/ImportaGenerico.h"
 #include "platform/Banco.h"
-#include "shell/Estado.h"
 #include "shell/Sessao.h"
 
 #include <QFile>

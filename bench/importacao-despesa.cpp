@@ -9,7 +9,6 @@
 #include "annexes/frames/ArquivoImportacao.h"
 #include "platform/Banco.h"
 #include "platform/Mensagens.h"
-#include "shell/Estado.h"
 #include "shell/Sessao.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"

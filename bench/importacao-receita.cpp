@@ -10,7 +10,6 @@
 #include "annexes/frames/ArquivoImportacao.h"
 #include "platform/Banco.h"
 #include "platform/Mensagens.h"
-#include "shell/Estado.h"
 #include "shell/Sessao.h"
 
 #include <QFile>

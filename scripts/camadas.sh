@@ -20,6 +20,32 @@ ESTADO_PERMITIDO=(
   src/tools/ui/frmImportaConfiguracao.cpp src/tools/ui/frmAssistentePag3.cpp # the set-up wizard's
                                           # pages: the run's import mode, the bodies set up in it
 )
+# Files outside a ui/ folder that may turn the run state into a session: the
+# session's edge and the start-up, for the body it has just opened. Windows are
+# handed theirs or take it at their edge.
+SESSAO_PERMITIDA=(
+  src/shell/Sessao.h src/shell/Sessao.cpp # the session's edge itself
+  src/app/Inicio.cpp                      # the start-up, once, after it opened the body
+)
+# Files outside a ui/ folder that may read the program folder the run chose: the
+# run state's owners and the routines that keep the program folder's own files.
+PASTA_PERMITIDA=(
+  "${ESTADO_PERMITIDO[@]}" src/shell/CaminhosPrograma.h
+  src/shell/Ajuda.cpp src/shell/Contatos.cpp src/shell/DadosOrgao.cpp  # help, contacts and the
+  src/shell/MenuPrincipal.cpp src/shell/ModelosRelatorio.cpp           # body's files, templates
+  src/shell/MontagemOrgao.cpp src/shell/PastaOrgao.cpp                 # a body's folder
+  src/shell/Periodicidade.cpp src/shell/Usuarios.cpp                   # the settings file
+  src/config/Configuracao.cpp src/config/ConfiguracaoAnterior.cpp     # settings, the bodies
+  src/config/ListaOrgaos.cpp src/config/OrgaosCadastrados.cpp         # list and its folders
+  src/config/Pessoas.cpp                                               # the person report
+  src/provisioning/Api.cpp src/provisioning/Orgaos.cpp src/provisioning/Versao.cpp # set-up,
+                                          # the scripts, the updater and the settings file
+  src/tools/Backup.cpp src/tools/Migracao.cpp # backups and the migration's folders
+  src/submission/ArquivoEnvio.cpp         # the submission file's folder
+  src/annexes/frames/ExecucaoImportacao.cpp src/annexes/annex27/ImportacaoPessoalAnterior.cpp
+                                          # the imports' logs
+  src/annexes/annex14/ModoEmpresa.cpp     # the schema scripts
+)
 # Files outside a ui/ folder that may open a box.
 CAIXAS_PERMITIDAS=(
   src/platform/Mensagens.h src/platform/Mensagens.cpp # the box service itself
@@ -37,6 +63,26 @@ estado="$(fora 'Estado\(\)' "${ESTADO_PERMITIDO[@]}" | grep -v -E '^[^:]+:[0-9]+
 if [ -n "$estado" ]; then
   echo "The run state is read outside its owners (hand the logic a Sessao):"
   echo "$estado"
+  falhas=1
+fi
+inclui="$(fora '#include "(shell/)?Estado\.h"' "${ESTADO_PERMITIDO[@]}")"
+if [ -n "$inclui" ]; then
+  echo "The run state's header is included outside its owners (shell/Programa.h holds the constants):"
+  echo "$inclui"
+  falhas=1
+fi
+sessao="$(fora '\bSessaoAtual\(\)' "${SESSAO_PERMITIDA[@]}" 'src/**/ui/**' |
+  grep -v -E '^[^:]+:[0-9]+:\s*//' || true)"
+if [ -n "$sessao" ]; then
+  echo "The logic takes the run's session itself (hand it the window's Sessao):"
+  echo "$sessao"
+  falhas=1
+fi
+pasta="$(fora '\bCaminho(Programa|BancoOrgao)\(' "${PASTA_PERMITIDA[@]}" 'src/**/ui/**' |
+  grep -v -E '^[^:]+:[0-9]+:\s*//' || true)"
+if [ -n "$pasta" ]; then
+  echo "The logic reads the run's program folder (hand it the path it works on):"
+  echo "$pasta"
   falhas=1
 fi
 caixas="$(fora '\b(MsgBox|MostraErro|MostraMensagem)\(|MensageiroAtual\(\)' \

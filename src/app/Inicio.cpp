@@ -11,8 +11,10 @@
 #include "platform/Mensagens.h"
 #include "platform/ui/DesktopQt.h"
 #include "platform/ui/MensageiroQt.h"
+#include "shell/CaminhosPrograma.h"
 #include "shell/Estado.h"
 #include "shell/Inicializacao.h"
+#include "shell/Programa.h"
 #include "shell/Sessao.h"
 #include "shell/Usuarios.h"
 #include "shell/ui/RegistroJanelas.h"
@@ -105,13 +107,15 @@ bool Main()
         // A body whose first user could not be made at its creation (no initial
         // password set then) gets it now, so that somebody can log in.
         SemeiaAdministrador(Estado().BancoOrgao);
+        // The start-up's steps below work on the body it has just opened.
+        const Sessao aberta = SessaoAtual();
         // 8. Version stamp.
         if (!Estado().ModoDesenvolvedor &&
             Disponivel(Rotinas().VerificaVersao,
                        QStringLiteral("A verificação da versão do banco de dados")))
-            Rotinas().VerificaVersao(SessaoAtual(), QFileInfo(CaminhoBancoOrgao()).fileName());
+            Rotinas().VerificaVersao(aberta, QFileInfo(CaminhoBancoOrgao()).fileName());
         // 9. Web refresh, when the court's site answers.
-        if (VerificaConexao()) Inicializacao::AtualizaDadosWeb();
+        if (VerificaConexao()) Inicializacao::AtualizaDadosWeb(aberta);
         // 10.
         Estado().ArquivoAjuda = CaminhoPrograma(QStringLiteral("vadu.hlp"));
         // 11.

@@ -1,5 +1,6 @@
 #include "Inicio.h"
 
+#include "annexes/kestal/SincronizaAnexo38.h"
 #include "annexes/registro/ui/JanelasAnexos.h"
 #include "app/ui/frmMenu.h"
 #include "classification/ui/RegistraJanelasClassificacao.h"
@@ -98,8 +99,8 @@ void RegistraJanelasPrograma()
     r.SincronizaOpcionalidade = [](const Sessao& s, const QString& orgao) {
         return SincronizaOpcionalidadeOrgao(s, orgao, &AvisaOpcionalidade);
     };
-    r.ContarPessoas = [] { return qint64(PesquisasBanco::ContarPessoas(SessaoAtual().banco)); };
-    r.VerificaCadastroPessoas = [] { return VerificaCadastroPessoas(SessaoAtual().banco); };
+    r.ContarPessoas = [](const Banco& b) { return qint64(PesquisasBanco::ContarPessoas(b)); };
+    r.VerificaCadastroPessoas = [](const Banco& b) { return VerificaCadastroPessoas(b); };
     r.AvisaIndisponivel = &AvisaRotinaIndisponivel;
     // Without a first password in vadu.ini, a new body's ADMIN gets the one the user types.
     DefinePedidoSenhaAdministrador(&frmSenhaAdministrador::Pede);

@@ -22,9 +22,9 @@ bool VerificaPermissaoUsuario(const QString& codigo)
 {
     return VerificaPermissao(codigo);
 }
-QString RetornaEsferaOrgao()
+QString RetornaEsferaOrgao(const Sessao& sessao)
 {
-    return RetornaEsfera(SessaoAtual());
+    return RetornaEsfera(sessao);
 }
 bool VerificaConexao()
 {
@@ -51,10 +51,10 @@ void MostraOpcionalidade()
     MostraRelatorioOpcionalidade();
 }
 
-bool OfereceBackupNaSaida()
+bool OfereceBackupNaSaida(const Banco& banco)
 {
     try {
-        if (!Inicializacao::BackupAtivo(SessaoAtual().banco)) return false;
+        if (!Inicializacao::BackupAtivo(banco)) return false;
     } catch (const std::exception& e) {
         MostraErro(Inicializacao::TextoErroBackup, e);
         return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/Inicializacao.h"
+#include "shell/Sessao.h"
 
 #include <QString>
 
@@ -8,7 +9,7 @@
 // over the library that does it.
 
 bool VerificaPermissaoUsuario(const QString& codigo);
-QString RetornaEsferaOrgao();
+QString RetornaEsferaOrgao(const Sessao& sessao);
 bool VerificaConexao();
 
 void ConfiguraAjudaPrograma();
@@ -18,7 +19,7 @@ void MostraOpcionalidade();
 
 // The exit's backup question; true when the main window must stay (the
 // backup window was closed without a backup).
-bool OfereceBackupNaSaida();
+bool OfereceBackupNaSaida(const Banco& banco);
 // Ends the program from a window: the event loop stops and the files close.
 void EncerraProgramaJanela(int codigo);
 // The regional settings of the system, where the short date is set.

@@ -5,11 +5,12 @@
 #include "platform/Bimestre.h"
 #include "platform/Encerramento.h"
 #include "platform/Mensagens.h"
+#include "shell/CaminhosPrograma.h"
 #include "shell/Conversoes.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Documentos.h"
-#include "shell/Estado.h"
 #include "shell/Inicializacao.h"
+#include "shell/Programa.h"
 #include "shell/Sessao.h"
 
 #include <QDir>

@@ -1,8 +1,10 @@
 #include "ConfiguracaoAnterior.h"
 
 #include "Configuracao.h"
+#include "platform/Banco.h"
 #include "platform/Registro.h"
-#include "shell/Estado.h"
+#include "shell/CaminhosPrograma.h"
+#include "shell/Programa.h"
 #include "shell/Sessao.h"
 
 #include <QDir>

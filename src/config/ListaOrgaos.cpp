@@ -1,14 +1,16 @@
 #include "ListaOrgaos.h"
 
 #include "Consultas.h"
+#include "platform/Banco.h"
 #include "platform/Encerramento.h"
 #include "platform/Ponteiro.h"
 #include "platform/Registro.h"
 #include "platform/Web.h"
 #include "provisioning/Api.h"
 #include "shell/Auxiliares.h"
-#include "shell/Estado.h"
+#include "shell/CaminhosPrograma.h"
 #include "shell/PastaOrgao.h"
+#include "shell/Programa.h"
 #include "shell/Sessao.h"
 
 #include <QCoreApplication>

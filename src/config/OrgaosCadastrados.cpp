@@ -1,7 +1,9 @@
 #include "OrgaosCadastrados.h"
 
 #include "platform/Arquivos.h"
-#include "shell/Estado.h"
+#include "platform/Banco.h"
+#include "shell/CaminhosPrograma.h"
+#include "shell/Programa.h"
 #include "shell/Sessao.h"
 
 namespace {

@@ -1,9 +1,10 @@
 #include "Periodos.h"
 
 #include "ResponsaveisPeriodo.h"
+#include "platform/Banco.h"
 #include "platform/Bimestre.h"
 #include "shell/Conversoes.h"
-#include "shell/Estado.h"
+#include "shell/Programa.h"
 
 namespace Periodos {
 

@@ -5,9 +5,9 @@
 #include "platform/Banco.h"
 #include "platform/Erro.h"
 #include "shell/Auxiliares.h"
+#include "shell/CaminhosPrograma.h"
 #include "shell/Conversoes.h"
 #include "shell/Documentos.h"
-#include "shell/Estado.h"
 #include "shell/Sessao.h"
 #include "store/Pesquisas.h"
 

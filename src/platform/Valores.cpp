@@ -87,6 +87,25 @@ bool VirgulasDemais(const QString& texto)
     return texto.count(QLatin1Char(',')) > 1;
 }
 
+QString ConvertePontoDecimal(QString& texto)
+{
+    texto.remove(QLatin1Char('.'));
+    texto.replace(QLatin1Char(','), QLatin1Char('.'));
+    return texto;
+}
+
+LeituraValor LeValorDigitado(QString& texto)
+{
+    const bool virgulasDemais = VirgulasDemais(texto);
+    ConvertePontoDecimal(texto);
+    if (virgulasDemais) return {Moeda(), ErroTipos(), QStringLiteral("Valor Inválido.")};
+    const auto valor = LeValorInicial(texto);
+    if (!valor)
+        return {Moeda(), Erro(TituloPrograma, 6, QStringLiteral("Estouro")),
+                QStringLiteral("Erro ao formatar valor.")};
+    return {*valor, std::nullopt, QString()};
+}
+
 std::optional<qint64> LeDigitos(QStringView texto)
 {
     if (texto.isEmpty() || texto.size() > 18) return std::nullopt;

@@ -36,11 +36,28 @@ bool VirgulasDemais(const QString& texto);
 // blanks anywhere are skipped, then an optional sign, digits and one point; the
 // first other character ends it, no number at the start is zero. Empty beyond the range.
 std::optional<Moeda> LeValorInicial(const QString& texto);
+// Drops every point and turns every comma into a point ("2.580,89" -> "2580.89").
+// The caller's variable is rewritten and also returned.
+QString ConvertePontoDecimal(QString& texto);
+// Reads a typed amount: the text goes through ConvertePontoDecimal (the caller's
+// variable keeps that form) and the number at its start is read, blanks ignored;
+// a text that does not begin with a number reads as 0 ("12,50abc" -> 12.5,
+// "R$ 10,00" -> 0). Beyond the range of an amount ("Erro ao formatar valor.") and
+// with more than one comma ("120,000,00", VirgulasDemais: "Valor Inválido.") the
+// reading answers the error and its context, the value 0; the windows' ConverteValor
+// (shell/ui/AuxiliaresForm.h) shows them in the error box.
+struct LeituraValor
+{
+    Moeda valor;
+    std::optional<Erro> erro;
+    QString contextoErro;
+};
+LeituraValor LeValorDigitado(QString& texto);
 // The screen form "#,##0.00" ("2.580,50"), rounded half away from zero to
 // centavos; without points between thousands ("0.00") when agrupa is false.
 QString FormataValor(Moeda valor, bool agrupa = true);
 // A typed amount text in that screen form ("2580,5" -> "2.580,50"), read by LeValor.
-// Blank: the empty text. No value for a text that is no amount: the windows' FormataValor
+// Blank: the empty text. No value for a text that is no amount: the windows' FormataValorTela
 // (shell/ui/AuxiliaresForm.h) shows "Valor Inválido." with ErroTipos() and takes "0,00".
 std::optional<QString> FormataValorDigitado(const QString& texto);
 // The error a text that is not a value of its kind reports, as the boxes show it.

@@ -2,7 +2,7 @@
 
 #include "platform/Registro.h"
 #include "platform/Web.h"
-#include "shell/Estado.h"
+#include "shell/CaminhosPrograma.h"
 
 #include <limits>
 

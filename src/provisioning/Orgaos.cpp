@@ -1,11 +1,13 @@
 #include "Orgaos.h"
 
 #include "platform/Arquivos.h"
+#include "platform/Banco.h"
 #include "platform/Encerramento.h"
 #include "platform/Mensagens.h"
 #include "provisioning/Transporte.h"
 #include "provisioning/Versao.h"
-#include "shell/Estado.h"
+#include "shell/CaminhosPrograma.h"
+#include "shell/Programa.h"
 #include "shell/Sessao.h"
 #include "shell/Usuarios.h"
 

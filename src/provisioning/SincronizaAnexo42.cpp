@@ -2,8 +2,8 @@
 
 #include "Api.h"
 #include "annexes/kestal/descricao/DescricaoAnexo42.h"
+#include "platform/Banco.h"
 #include "shell/Conversoes.h"
-#include "shell/Estado.h"
 #include "shell/Sessao.h"
 
 namespace {

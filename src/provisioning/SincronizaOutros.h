@@ -8,8 +8,9 @@
 class Banco;
 struct Sessao;
 
-// The periodicity of the body's fiscal statements and the Annex 38 receipts,
-// refreshed from the court's web API. orgao is the body parameter (the data
+// The periodicity of the body's fiscal statements, refreshed from the court's
+// web API (the Annex 38 receipts are refreshed by their annex,
+// annexes/kestal/SincronizaAnexo38.h). orgao is the body parameter (the data
 // folder; the start-up's "%C3%87" form is accepted). Each runs its writes in
 // one transaction: a failure is answered, shows nothing and leaves the
 // database as it was.
@@ -24,11 +25,3 @@ FalhaApi SincronizaOpcionalidadeOrgao(const Sessao& sessao, const QString& orgao
 // Whether a periodicity of the answer is bimester digits (1 to 6) and nothing
 // else: it goes straight into tabMenu.Bimestre.
 bool PeriodicidadeValida(const QString& periodicidade);
-
-// Stores the procurement receipts registered with the court since the last
-// local update in tabAnexo38MovimentoAPI; a receipt already stored is updated,
-// not added again. Without a connection `semConexao` is told the connection
-// notice (TextoSemConexao) and nothing changes (no failure answered). Into the
-// session's body database.
-FalhaApi SincronizaAnexo38Orgao(const Sessao& sessao, const QString& orgao,
-                                const std::function<void(const QString&)>& semConexao);

@@ -15,9 +15,10 @@
 #include "annexes/statements/descricao/DescricoesAnexos17a19.h"
 #include "annexes/statements/descricao/DescricoesDemonstrativos.h"
 #include "descriptions/ComNomes.h"
+#include "platform/Banco.h"
 #include "platform/Mensagens.h"
 #include "platform/Ponteiro.h"
-#include "shell/Estado.h"
+#include "shell/Programa.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,13 +2,15 @@
 
 #include "Api.h"
 #include "Orgaos.h"
+#include "platform/Banco.h"
 #include "platform/Desktop.h"
 #include "platform/Encerramento.h"
 #include "platform/Mensagens.h"
 #include "platform/Ponteiro.h"
 #include "platform/Registro.h"
 #include "platform/Web.h"
-#include "shell/Estado.h"
+#include "shell/CaminhosPrograma.h"
+#include "shell/Programa.h"
 #include "shell/Sessao.h"
 
 #include <QDir>

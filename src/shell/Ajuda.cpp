@@ -1,7 +1,8 @@
 #include "Ajuda.h"
 
 #include "platform/Desktop.h"
-#include "shell/Estado.h"
+#include "shell/CaminhosPrograma.h"
+#include "shell/Programa.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,8 @@
 #include "Contatos.h"
 
 #include "platform/Registro.h"
-#include "shell/Estado.h"
+#include "shell/CaminhosPrograma.h"
+#include "shell/Programa.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "Conversoes.h"
 
 #include "platform/Mensagens.h"
-#include "shell/Estado.h"
+#include "shell/Programa.h"
 
 #include <algorithm>
 #include <limits>
@@ -26,30 +26,7 @@ QString hojeNaTela()
     return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
 }
 
-// The overflow error that the conversions report, as the box shows it.
-Erro erroEstouro()
-{
-    return Erro(TituloPrograma, 6, QStringLiteral("Estouro"));
-}
-
 } // namespace
-
-QString ConvertePontoDecimal(QString& texto)
-{
-    texto.remove(QLatin1Char('.'));
-    texto.replace(QLatin1Char(','), QLatin1Char('.'));
-    return texto;
-}
-
-LeituraValor LeValorDigitado(QString& texto)
-{
-    const bool virgulasDemais = VirgulasDemais(texto);
-    ConvertePontoDecimal(texto);
-    if (virgulasDemais) return {Moeda(), ErroTipos(), QStringLiteral("Valor Inválido.")};
-    const auto valor = LeValorInicial(texto);
-    if (!valor) return {Moeda(), erroEstouro(), QStringLiteral("Erro ao formatar valor.")};
-    return {*valor, std::nullopt, QString()};
-}
 
 bool ValidaLimiteLong(double numero)
 {

@@ -15,27 +15,8 @@
 
 // Money ---------------------------------------------------------------------
 
-// LeValor, LeValorInicial, FormataValor (of an amount), FormataValorDigitado and LeData
-// are in platform/Valores.h.
-
-// Drops every point and turns every comma into a point ("2.580,89" -> "2580.89").
-// The caller's variable is rewritten and also returned.
-QString ConvertePontoDecimal(QString& texto);
-
-// Reads a typed amount: the text goes through ConvertePontoDecimal (the caller's
-// variable keeps that form) and the number at its start is read, blanks ignored;
-// a text that does not begin with a number reads as 0 ("12,50abc" -> 12.5,
-// "R$ 10,00" -> 0). Beyond the range of an amount ("Erro ao formatar valor.") and
-// with more than one comma ("120,000,00", VirgulasDemais: "Valor Inválido.") the
-// reading answers the error and its context, the value 0; the windows' ConverteValor
-// (shell/ui/AuxiliaresForm.h) shows them in the error box.
-struct LeituraValor
-{
-    Moeda valor;
-    std::optional<Erro> erro;
-    QString contextoErro;
-};
-LeituraValor LeValorDigitado(QString& texto);
+// LeValor, LeValorInicial, LeValorDigitado, ConvertePontoDecimal, FormataValor,
+// FormataValorDigitado and LeData are in platform/Valores.h.
 
 // Whether the number fits in a signed 32-bit integer from above (no lower bound).
 bool ValidaLimiteLong(double numero);

@@ -1,9 +1,10 @@
 #include "DadosOrgao.h"
 
+#include "platform/Banco.h"
 #include "platform/Mensagens.h"
 #include "platform/Registro.h"
 #include "platform/Web.h"
-#include "shell/Estado.h"
+#include "shell/CaminhosPrograma.h"
 #include "shell/Sessao.h"
 
 #include <QFile>

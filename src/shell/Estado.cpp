@@ -1,5 +1,8 @@
 #include "Estado.h"
 
+#include "CaminhosPrograma.h"
+#include "Programa.h"
+
 #include <QDir>
 
 EstadoExecucao& Estado()
@@ -30,9 +33,4 @@ QString CaminhoBancoOrgao()
 {
     const QString nome = Estado().NomeBanco.isEmpty() ? NomeBancoPadrao : Estado().NomeBanco;
     return CaminhoPrograma(Estado().CaminhoDados + nome);
-}
-
-QString VersaoPrograma()
-{
-    return QStringLiteral("%1.%2.%3").arg(VersaoMaior).arg(VersaoMenor).arg(VersaoRevisao);
 }

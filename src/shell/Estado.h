@@ -6,21 +6,6 @@
 #include <QStringList>
 #include <array>
 
-// The body database's file name: one spelling, used everywhere.
-inline const QString NomeBancoPadrao = QStringLiteral("Vadu.mdb");
-// The bodies list in the program folder.
-inline const QString NomeBancoData = QStringLiteral("data.mdb");
-// The exercise year of this build, and the one before it.
-inline constexpr int AnoExercicio = 2016;
-inline constexpr int AnoAnterior = AnoExercicio - 1;
-inline const QString TituloVadu = QStringLiteral("VADU Coleta 2016");
-// The program's own version: major, minor, revision.
-inline constexpr int VersaoMaior = 1;
-inline constexpr int VersaoMenor = 52;
-inline constexpr int VersaoRevisao = 0;
-// "1.52.0": the stamp kept in the body database.
-QString VersaoPrograma();
-
 // The run's import mark while the set-up wizard imports bodies (EstadoExecucao::ModoImportacao).
 inline const QString ModoImportacaoOrgaos = QStringLiteral("importacao");
 
@@ -56,8 +41,3 @@ struct EstadoExecucao
 EstadoExecucao& Estado();
 // Back to the values of a program that has just started (tests use it).
 void ReiniciaEstado();
-
-// Full path of a file in the program folder.
-QString CaminhoPrograma(const QString& relativo = {});
-// Full path of the current body's database file.
-QString CaminhoBancoOrgao();

@@ -8,10 +8,12 @@
 #include "platform/Integridade.h"
 #include "platform/Mensagens.h"
 #include "platform/Registro.h"
+#include "shell/CaminhosPrograma.h"
 #include "shell/Estado.h"
 #include "shell/MontagemOrgao.h"
 #include "shell/PastaOrgao.h"
 #include "shell/Periodo.h"
+#include "shell/Programa.h"
 #include "shell/Rotinas.h"
 
 #include <QDate>
@@ -334,9 +336,9 @@ QString ParametroOrgaoWeb(const QString& pastaDados)
     return QString(pastaDados).replace(QChar(0x00C7), QStringLiteral("%C3%87"));
 }
 
-void AtualizaDadosWeb()
+void AtualizaDadosWeb(Sessao sessao)
 {
-    const QString orgao = ParametroOrgaoWeb(Estado().PastaDados);
+    const QString orgao = ParametroOrgaoWeb(sessao.pastaDados);
     Estado().ErroAPI = false;
     Estado().FalhasAPI.clear();
     const RotinasExternas& r = Rotinas();
@@ -352,19 +354,18 @@ void AtualizaDadosWeb()
         Estado().ErroAPI = true;
         if (!falha->isEmpty()) Estado().FalhasAPI << *falha;
     };
-    registra(r.SincronizaAnexo38(SessaoAtual(), orgao));
+    registra(r.SincronizaAnexo38(sessao, orgao));
     for (const auto antes : DescricoesRegistradas().antesDaSincronizacaoAnexo42)
-        antes(Estado().BancoOrgao);
-    registra(r.SincronizaAnexo42(SessaoAtual(), orgao));
+        antes(sessao.banco);
+    registra(r.SincronizaAnexo42(sessao, orgao));
     // The start-up shows the failed read of the period, as it shows its other steps'.
     try {
-        Sessao s = SessaoAtual();
-        s.periodo = LePeriodoAberto(s.banco);
-        FixaSessao(s);
+        sessao.periodo = LePeriodoAberto(sessao.banco);
+        FixaSessao(sessao);
     } catch (const std::exception& e) {
         MostraErro(TextoErroPeriodos, e);
     }
-    registra(r.SincronizaOpcionalidade(SessaoAtual(), orgao));
+    registra(r.SincronizaOpcionalidade(sessao, orgao));
     if (Estado().ErroAPI)
         MsgBox(QStringLiteral("Houve um erro de atualização dos dados através da API.") +
                    (Estado().FalhasAPI.isEmpty()

@@ -4,6 +4,7 @@
 #include <functional>
 
 class Banco;
+struct Sessao;
 
 // The start-up's own routines: the date-format test, developer mode, the
 // opening of the two databases and the backup flag.
@@ -73,7 +74,8 @@ bool BackupAtivo(const Banco& banco);
 
 // The body parameter of the web synchronisations.
 QString ParametroOrgaoWeb(const QString& pastaDados);
-// Step of the start-up that refreshes the court's web data (when it answers).
-void AtualizaDadosWeb();
+// Step of the start-up that refreshes the court's web data (when it answers), over
+// the session the start-up opened; the period it reads again becomes the run's.
+void AtualizaDadosWeb(Sessao sessao);
 
 } // namespace Inicializacao

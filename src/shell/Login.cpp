@@ -1,5 +1,6 @@
 #include "Login.h"
 
+#include "CaminhosPrograma.h"
 #include "Estado.h"
 #include "Senha.h"
 #include "platform/Banco.h"

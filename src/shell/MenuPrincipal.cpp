@@ -1,7 +1,8 @@
 #include "MenuPrincipal.h"
 
 #include "platform/Registro.h"
-#include "shell/Estado.h"
+#include "shell/CaminhosPrograma.h"
+#include "shell/Programa.h"
 #include "shell/Sessao.h"
 
 namespace MenuPrincipal {

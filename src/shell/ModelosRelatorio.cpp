@@ -1,8 +1,10 @@
 #include "ModelosRelatorio.h"
 
 #include "platform/Arquivos.h"
+#include "platform/Banco.h"
 #include "platform/Bimestre.h"
-#include "shell/Estado.h"
+#include "shell/CaminhosPrograma.h"
+#include "shell/Programa.h"
 #include "shell/Sessao.h"
 
 #include <QCryptographicHash>

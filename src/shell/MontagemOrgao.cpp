@@ -2,7 +2,8 @@
 
 #include "platform/Arquivos.h"
 #include "platform/Banco.h"
-#include "shell/Estado.h"
+#include "shell/CaminhosPrograma.h"
+#include "shell/Programa.h"
 #include "shell/TabelasOrgao.h"
 
 #include <QDir>

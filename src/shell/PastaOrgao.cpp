@@ -1,7 +1,7 @@
 #include "PastaOrgao.h"
 
 #include "platform/Arquivos.h"
-#include "shell/Estado.h"
+#include "shell/CaminhosPrograma.h"
 
 #include <QDir>
 #include <QRegularExpression>

@@ -1,8 +1,9 @@
 #include "Periodicidade.h"
 
 #include "Auxiliares.h"
-#include "Estado.h"
+#include "CaminhosPrograma.h"
 #include "Sessao.h"
+#include "platform/Banco.h"
 #include "platform/Desktop.h"
 #include "platform/Mensagens.h"
 

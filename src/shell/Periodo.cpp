@@ -1,9 +1,10 @@
 #include "Periodo.h"
 
 #include "Conversoes.h"
-#include "Estado.h"
+#include "Programa.h"
 #include "Sessao.h"
 #include "descriptions/Descricoes.h"
+#include "platform/Banco.h"
 #include "platform/Bimestre.h"
 #include "platform/Mensagens.h"
 

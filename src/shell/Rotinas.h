@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 
+class Banco;
 struct Sessao;
 
 // Routines of other subsystems that the shell calls (start-up, main window).
@@ -24,9 +25,9 @@ struct RotinasExternas
     Sincronizacao SincronizaAnexo42;
     // Of the session's open period: the caller loads it first.
     Sincronizacao SincronizaOpcionalidade;
-    // Annex data services.
-    std::function<qint64()> ContarPessoas;
-    std::function<bool()> VerificaCadastroPessoas;
+    // Annex data services, over the body database the caller works on.
+    std::function<qint64(const Banco&)> ContarPessoas;
+    std::function<bool(const Banco&)> VerificaCadastroPessoas;
     // The windows' notice for a routine above that is not installed (of its description).
     std::function<void(const QString& descricao)> AvisaIndisponivel;
 };

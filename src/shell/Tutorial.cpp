@@ -1,8 +1,9 @@
 #include "Tutorial.h"
 
 #include "descriptions/Descricoes.h"
+#include "platform/Banco.h"
 #include "shell/DadosOrgao.h"
-#include "shell/Estado.h"
+#include "shell/Programa.h"
 #include "shell/Sessao.h"
 
 namespace Tutorial {

@@ -1,6 +1,7 @@
 #include "Usuarios.h"
 
-#include "Estado.h"
+#include "CaminhosPrograma.h"
+#include "Programa.h"
 #include "Senha.h"
 #include "platform/Banco.h"
 #include "platform/Mensagens.h"

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/Banco.h"
 #include "platform/Erro.h"
 #include "platform/Mensagens.h"
 #include "platform/Moeda.h"
-#include "shell/Estado.h"
 #include "store/CriticasRegistros.h"
 
 #include <QDate>

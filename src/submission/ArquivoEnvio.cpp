@@ -8,8 +8,9 @@
 #include "platform/Esteira.h"
 #include "platform/Integridade.h"
 #include "platform/Mensagens.h"
+#include "shell/CaminhosPrograma.h"
 #include "shell/CopiaArquivos.h"
-#include "shell/Estado.h"
+#include "shell/Programa.h"
 #include "shell/Sessao.h"
 
 #include <QDir>

@@ -4,7 +4,6 @@
 #include "shell/Conversoes.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Documentos.h"
-#include "shell/Estado.h"
 #include "shell/Sessao.h"
 
 void CriticaResponsaveis(ContextoCritica& c)

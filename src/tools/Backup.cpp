@@ -7,8 +7,9 @@
 #include "platform/Compactador.h"
 #include "platform/Esteira.h"
 #include "platform/Integridade.h"
-#include "shell/Estado.h"
+#include "shell/CaminhosPrograma.h"
 #include "shell/Inicializacao.h"
+#include "shell/Programa.h"
 #include "shell/Sessao.h"
 
 #include <QDir>

@@ -5,11 +5,13 @@
 #include "config/ConfiguracaoAnterior.h"
 #include "config/ListaOrgaos.h"
 #include "platform/Arquivos.h"
+#include "platform/Banco.h"
 #include "platform/Encerramento.h"
 #include "platform/Mensagens.h"
 #include "provisioning/Orgaos.h"
 #include "provisioning/Transporte.h"
-#include "shell/Estado.h"
+#include "shell/CaminhosPrograma.h"
+#include "shell/Programa.h"
 
 #include <QDate>
 #include <QDir>

@@ -8,7 +8,7 @@
 #include "platform/Arquivos.h"
 #include "platform/Banco.h"
 #include "provisioning/Orgaos.h"
-#include "shell/Estado.h"
+#include "shell/Programa.h"
 #include "updater/AtualizaBancoOrgao.h"
 #include "updater/BancoReferencia.h"
 #include "updater/Esquema.h"

@@ -6,7 +6,7 @@
 #include "platform/Banco.h"
 #include "platform/Erro.h"
 #include "platform/LeituraJet.h"
-#include "shell/Estado.h"
+#include "shell/Programa.h"
 #include "shell/Sessao.h"
 
 #include <QFileInfo>

@@ -6,7 +6,7 @@
 #include "Estrutura.h"
 #include "Referencias.h"
 #include "provisioning/Versao.h"
-#include "shell/Estado.h"
+#include "shell/Programa.h"
 #include "shell/TabelasOrgao.h"
 
 #include <QDir>

@@ -7,7 +7,7 @@
 #include "platform/Erro.h"
 #include "platform/InstanciaUnica.h"
 #include "shell/CopiaArquivos.h"
-#include "shell/Estado.h"
+#include "shell/Programa.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -4,7 +4,7 @@
 // those versions: they stay here, whatever the annex folders describe today.
 
 #include "Esquema.h"
-#include "shell/Estado.h"
+#include "shell/Programa.h"
 
 namespace Atualizacao {
 

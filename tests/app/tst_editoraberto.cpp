@@ -10,6 +10,7 @@
 #include "annexes/frames/ui/MatrizValores.h"
 #include "platform/Valores.h"
 #include "platform/ui/Janelas.h"
+#include "shell/CaminhosPrograma.h"
 #include "shell/Estado.h"
 #include "shell/TabelaAnexos.h"
 #include "support/AnoContabil.h"

@@ -1,8 +1,10 @@
 // Backup from the utilities menu and at exit, each restored row for row.
 #include "app/ui/frmMenu.h"
 #include "platform/ui/Janelas.h"
+#include "shell/CaminhosPrograma.h"
 #include "shell/Estado.h"
 #include "shell/Inicializacao.h"
+#include "shell/Programa.h"
 #include "shell/Sessao.h"
 #include "shell/ui/RegistroJanelas.h"
 #include "support/ConteudoBanco.h"

@@ -5,6 +5,7 @@
 #include "platform/Mensagens.h"
 #include "shell/Estado.h"
 #include "shell/Login.h"
+#include "shell/Programa.h"
 #include "shell/Sessao.h"
 #include "support/Executor.h"
 #include "support/MensagensGravadas.h"

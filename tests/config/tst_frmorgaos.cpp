@@ -11,6 +11,7 @@
 #include "provisioning/Versao.h"
 #include "shell/Estado.h"
 #include "shell/MontagemOrgao.h"
+#include "shell/Programa.h"
 #include "shell/ui/RegistroJanelas.h"
 #include "support/Executor.h"
 #include "support/MensagensGravadas.h"

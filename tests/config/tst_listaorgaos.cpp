@@ -5,6 +5,7 @@
 #include "platform/Encerramento.h"
 #include "platform/ui/Grade.h"
 #include "shell/Estado.h"
+#include "shell/Programa.h"
 #include "shell/Sessao.h"
 #include "support/CaminhosTeste.h"
 #include "support/Executor.h"

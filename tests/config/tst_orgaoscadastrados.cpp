@@ -2,6 +2,7 @@
 #include "config/OrgaosCadastrados.h"
 #include "shell/Estado.h"
 #include "shell/MontagemOrgao.h"
+#include "shell/Programa.h"
 #include "shell/Sessao.h"
 #include "support/Executor.h"
 #include "support/MensagensGravadas.h"

@@ -2,6 +2,7 @@
 // and the file checks and refusals of its frame.
 #include "annexes/frames/ArquivoImportacao.h"
 #include "import/ImportaGenerico.h"
+#include "shell/CaminhosPrograma.h"
 #include "support/ArquivosImportacao.h"
 #include "support/CorpoTeste.h"
 #include "support/Executor.h"

@@ -1,3 +1,4 @@
+#include "annexes/kestal/SincronizaAnexo38.h"
 #include "provisioning/Api.h"
 #include "provisioning/SincronizaAnexo42.h"
 #include "provisioning/SincronizaOutros.h"
@@ -259,7 +260,7 @@ private Q_SLOTS:
             });
         };
         Estado().ErroAPI = true; // the start-up clears it first
-        Inicializacao::AtualizaDadosWeb();
+        Inicializacao::AtualizaDadosWeb(SessaoAtual());
         r = antes;
 
         QCOMPARE(Estado().ErroAPI, falham);

@@ -1,3 +1,4 @@
+#include "annexes/kestal/SincronizaAnexo38.h"
 #include "provisioning/Api.h"
 #include "provisioning/SincronizaOutros.h"
 #include "shell/Estado.h"

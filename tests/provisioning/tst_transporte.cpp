@@ -1,8 +1,9 @@
 // Carry-over of last year's annex data into a new year's body database.
+#include "platform/Banco.h"
 #include "platform/Erro.h"
 #include "platform/Ponteiro.h"
 #include "provisioning/Transporte.h"
-#include "shell/Estado.h"
+#include "shell/Programa.h"
 #include "shell/Sessao.h"
 #include "support/EscritorJet.h"
 #include "support/Executor.h"

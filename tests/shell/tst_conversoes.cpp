@@ -199,7 +199,7 @@ private Q_SLOTS:
         QFETCH(QString, texto);
         QFETCH(QString, esperado);
         MensagensGravadas caixas;
-        QCOMPARE(FormataValor(texto), esperado);
+        QCOMPARE(FormataValorTela(texto), esperado);
         QVERIFY(caixas.caixas.isEmpty());
     }
 
@@ -220,7 +220,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, texto);
         MensagensGravadas caixas;
-        QCOMPARE(FormataValor(texto), QStringLiteral("0,00"));
+        QCOMPARE(FormataValorTela(texto), QStringLiteral("0,00"));
         QCOMPARE(caixas.caixas.size(), 1);
         QCOMPARE(caixas.ultima().icone, Icone::Critico);
         QCOMPARE(caixas.ultima().titulo, QStringLiteral("Mensagem do Sistema"));

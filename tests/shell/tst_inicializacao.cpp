@@ -1,6 +1,8 @@
 #include "platform/Encerramento.h"
+#include "shell/CaminhosPrograma.h"
 #include "shell/Estado.h"
 #include "shell/Inicializacao.h"
+#include "shell/Programa.h"
 #include "shell/Rotinas.h"
 #include "shell/Sessao.h"
 #include "support/CaminhosTeste.h"
@@ -470,7 +472,7 @@ private Q_SLOTS:
         };
         MensagensGravadas m;
         Estado().ErroAPI = true;
-        Inicializacao::AtualizaDadosWeb();
+        Inicializacao::AtualizaDadosWeb(SessaoAtual());
         QCOMPARE(chamadas, (QStringList{"38:PMA%C3%87U", "42:PMA%C3%87U:1", "op:PMA%C3%87U"}));
         QCOMPARE(m.caixas.size(), 1);
         QCOMPARE(m.ultima().texto,

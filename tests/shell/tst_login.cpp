@@ -1,6 +1,7 @@
 // Login against the body's users, the after-login steps and the permission checks.
 #include "CadastroLoginTeste.h"
 #include "platform/Encerramento.h"
+#include "shell/CaminhosPrograma.h"
 #include "shell/Login.h"
 #include "shell/ui/Acesso.h"
 #include "shell/ui/RegistroJanelas.h"

@@ -1,6 +1,7 @@
 // Builds, once per build, the body database that the test fixture copies for
 // every test body: the program's own creation code run on the source scripts.
 // Usage: vadu_banco_criado <destination file>
+#include "shell/CaminhosPrograma.h"
 #include "shell/Estado.h"
 #include "support/MensagensGravadas.h"
 #include "support/ProgramaTeste.h"

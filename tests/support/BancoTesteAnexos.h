@@ -2,6 +2,7 @@
 
 #include "platform/Banco.h"
 #include "platform/Moeda.h"
+#include "shell/CaminhosPrograma.h"
 #include "shell/Estado.h"
 #include "shell/Sessao.h"
 #include "support/MensagensGravadas.h"

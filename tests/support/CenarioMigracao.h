@@ -7,6 +7,7 @@
 #include "platform/Banco.h"
 #include "provisioning/Orgaos.h"
 #include "shell/Estado.h"
+#include "shell/Programa.h"
 #include "support/EscritorJet.h"
 #include "support/ProgramaTeste.h"
 #include "tools/Migracao.h"

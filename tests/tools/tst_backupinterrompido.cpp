@@ -1,6 +1,8 @@
 #include "platform/Compactador.h"
+#include "shell/CaminhosPrograma.h"
 #include "shell/Estado.h"
 #include "shell/Inicializacao.h"
+#include "shell/Programa.h"
 #include "shell/Sessao.h"
 #include "support/CaminhosTeste.h"
 #include "support/ConteudoBanco.h"

@@ -3,6 +3,7 @@
 // leaves every one whole and new, with nothing of the killed copy left over.
 #include "OrgaoEmUso.h"
 #include "platform/Arquivos.h"
+#include "shell/CaminhosPrograma.h"
 #include "shell/Estado.h"
 #include "support/ArquivosTeste.h"
 #include "support/CaminhosTeste.h"

@@ -7,7 +7,6 @@
 #include "platform/Banco.h"
 #include "platform/Erro.h"
 #include "shell/DadosOrgao.h"
-#include "shell/Estado.h"
 #include "shell/Sessao.h"
 
 #include <vector>

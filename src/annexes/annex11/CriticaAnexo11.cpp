@@ -3,7 +3,6 @@
 #include "annexes/annex11/descricao/DescricaoAnexo11.h"
 #include "platform/Banco.h"
 #include "shell/DadosOrgao.h"
-#include "shell/Estado.h"
 #include "shell/Sessao.h"
 
 void Critica11(ContextoCritica& c)

@@ -4,7 +4,7 @@
 #include "platform/Banco.h"
 #include "platform/Bimestre.h"
 #include "platform/Percentual.h"
-#include "shell/Estado.h"
+#include "shell/Programa.h"
 #include "store/Somas.h"
 #include "store/ValoresBanco.h"
 

@@ -4,7 +4,6 @@
 #include "annexes/annex12/descricao/DescricaoAnexo12.h"
 #include "platform/Banco.h"
 #include "shell/DadosOrgao.h"
-#include "shell/Estado.h"
 #include "shell/Sessao.h"
 
 namespace {

@@ -8,7 +8,6 @@
 #include "platform/Valores.h"
 #include "shell/Conversoes.h"
 #include "shell/Documentos.h"
-#include "shell/Estado.h"
 #include "store/Pesquisas.h"
 
 namespace {

@@ -5,7 +5,6 @@
 #include "platform/Banco.h"
 #include "platform/Bimestre.h"
 #include "shell/Conversoes.h"
-#include "shell/Estado.h"
 #include "shell/Sessao.h"
 #include "store/Pesquisas.h"
 #include "store/PesquisasNumeros.h"

@@ -8,10 +8,10 @@
 void RegistraAnexo_annex13(RegistroAnexos& r)
 {
     // The contracts name persons of the register: there must be some.
-    r.antesDaEntrada.append({13, [](const Sessao&, bool) {
+    r.antesDaEntrada.append({13, [](const Sessao& sessao, bool) {
                                  const RotinasExternas& rotinas = Rotinas();
                                  if (rotinas.VerificaCadastroPessoas)
-                                     return rotinas.VerificaCadastroPessoas();
+                                     return rotinas.VerificaCadastroPessoas(sessao.banco);
                                  if (rotinas.AvisaIndisponivel)
                                      rotinas.AvisaIndisponivel(
                                          QStringLiteral("A verificação do cadastro de pessoas"));
@@ -32,11 +32,13 @@ void RegistraAnexo_annex13(RegistroAnexos& r)
                  "(NI)",
                  "Anexo 13 - Rel das Licitações e Atos de Disp.Inexigibil. e Contratos/Aditivos - "
                  "Contratos",
-                 Descricao13::Contratos(), {int(Descricao13::Contrato::Valor)});
+                 Descricao13::Contratos(),
+                 {Descricao13::Contratos().coluna(int(Descricao13::Contrato::Valor))});
              l.E("Anexo 13 - Rel das Licitações e Atos de Disp.Inexigibil. e Contratos/Aditivos "
                  "(NI)",
                  "Anexo 13 - Rel das Licitações e Atos de Disp.Inexigibil. e Contratos/Aditivos  - "
                  "Aditivos",
-                 Descricao13::Aditivos(), {int(Descricao13::Aditivo::Valor)});
+                 Descricao13::Aditivos(),
+                 {Descricao13::Aditivos().coluna(int(Descricao13::Aditivo::Valor))});
          }});
 }

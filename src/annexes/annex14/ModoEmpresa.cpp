@@ -6,7 +6,7 @@
 #include "platform/Erro.h"
 #include "platform/Moeda.h"
 #include "provisioning/Orgaos.h"
-#include "shell/Estado.h" // CaminhoPrograma
+#include "shell/CaminhosPrograma.h"
 #include "shell/Sessao.h"
 
 #include <QDateTime>

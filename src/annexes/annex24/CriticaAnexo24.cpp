@@ -3,7 +3,6 @@
 
 #include "annexes/annex24/descricao/DescricaoAnexo24.h"
 #include "annexes/frames/Movimento.h"
-#include "shell/Estado.h"
 #include "shell/Sessao.h"
 
 void Critica24(ContextoCritica& c)

@@ -4,7 +4,7 @@
 #include "platform/Valores.h"
 #include "shell/Conversoes.h"
 #include "shell/Documentos.h"
-#include "shell/Estado.h"
+#include "shell/Programa.h"
 
 #include "annexes/annex27/descricao/DescricaoAnexo27.h"
 #include "shell/Sessao.h"

@@ -1,9 +1,10 @@
 #include "ImportacaoPessoalAnterior.h"
 
+#include "platform/Banco.h"
 #include "shell/Auxiliares.h"
+#include "shell/CaminhosPrograma.h"
 #include "shell/Conversoes.h"
 #include "shell/Documentos.h"
-#include "shell/Estado.h"
 #include "shell/Sessao.h"
 
 namespace {

@@ -4,7 +4,6 @@
 #include "annexes/annex28/ArmazemAnexo28.h"
 #include "annexes/annex28/descricao/DescricaoAnexo28.h"
 #include "platform/Banco.h"
-#include "shell/Estado.h"
 #include "shell/Sessao.h"
 
 #include <functional>

@@ -8,7 +8,6 @@
 #include "platform/Banco.h"
 #include "platform/Valores.h"
 #include "shell/DadosOrgao.h"
-#include "shell/Estado.h"
 #include "shell/Sessao.h"
 
 namespace {

@@ -6,7 +6,6 @@
 #include "annexes/statements/Anexo03.h"
 #include "platform/Banco.h"
 #include "platform/Valores.h"
-#include "shell/Estado.h"
 #include "shell/Sessao.h"
 
 // The numbers cross: Annex 20 keeps its balances in the table numbered 22, and

@@ -4,7 +4,6 @@
 
 #include "platform/Banco.h"
 #include "platform/Marcas.h"
-#include "shell/Estado.h"
 #include "shell/Sessao.h"
 
 void MovimentoAusente(ContextoCritica& c, const QString& titulo)

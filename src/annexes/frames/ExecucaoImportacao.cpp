@@ -3,6 +3,7 @@
 #include "ChavesDaExecucao.h"
 #include "LeituraImportacao.h"
 #include "platform/LeituraJet.h"
+#include "shell/CaminhosPrograma.h"
 #include "shell/Conversoes.h"
 #include "shell/DadosOrgao.h"
 

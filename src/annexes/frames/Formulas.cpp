@@ -2,14 +2,6 @@
 
 #include "platform/Valores.h"
 
-std::optional<Moeda> LeValorDigitado(const QString& texto)
-{
-    QString t = texto;
-    t.remove(QLatin1Char('.'));
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    return LeValorInicial(t);
-}
-
 bool SomaNoLimite(const std::function<void()>& totais)
 {
     try {
@@ -22,7 +14,8 @@ bool SomaNoLimite(const std::function<void()>& totais)
 
 Moeda ValorDigitado(const QString& texto)
 {
-    return LeValorDigitado(texto).value_or(Moeda());
+    QString t = texto;
+    return LeValorInicial(ConvertePontoDecimal(t)).value_or(Moeda());
 }
 
 Moeda ValorLinha(const ValoresLinhas& valores, int campo, int coluna)

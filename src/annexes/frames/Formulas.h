@@ -31,10 +31,10 @@ void AplicaFormulas(const QList<Formula>& formulas, ValoresLinhas& valores, int 
 bool SomaNoLimite(const std::function<void()>& totais);
 
 // A typed amount read as the statements read their boxes: points dropped, the
-// comma as the decimal point, the leading number taken; no number is zero.
+// comma as the decimal point, the leading number taken (LeValorInicial over
+// ConvertePontoDecimal of platform/Valores.h); no number, or one beyond the
+// currency's range, is zero.
 Moeda ValorDigitado(const QString& texto);
-// The same, empty when the amount is beyond the currency's range.
-std::optional<Moeda> LeValorDigitado(const QString& texto);
 
 // Lines primeiro..ultimo, each with the given number of columns at zero.
 ValoresLinhas LinhasZeradas(int primeiro, int ultimo, int colunas);

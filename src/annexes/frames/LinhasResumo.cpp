@@ -2,6 +2,8 @@
 
 #include "ValoresCritica.h"
 #include "platform/Banco.h"
+#include "platform/Erro.h"
+#include "platform/Mensagens.h"
 #include "shell/Conversoes.h"
 
 LinhasResumo::LinhasResumo(const Banco& banco, const Bimestre& bimestre, QString codigoOrgao)
@@ -51,9 +53,13 @@ void LinhasResumo::S(const char* rotulo, const TabelaAnexo& tabela, int coluna, 
 }
 
 void LinhasResumo::E(const char* vazio, const char* cheio, const TabelaAnexo& tabela,
-                     const QList<int>& colunas)
+                     const QStringList& colunas)
 {
-    const auto s = soma(tabela, tabela.nomes(colunas));
+    for (const QString& c : colunas)
+        if (tabela.indice(c) < 0)
+            throw Erro(TituloPrograma, 0,
+                       QStringLiteral("A coluna %1 não é da tabela %2.").arg(c, tabela.nome));
+    const auto s = soma(tabela, colunas);
     if (s)
         adiciona(QString::fromUtf8(cheio), TextoSimples(*s));
     else

@@ -53,9 +53,10 @@ public:
     void S(const char* rotulo, const TabelaAnexo& tabela, int coluna, const char* condicao = "");
     // The same over the period's rows of line `campo`.
     void S(const char* rotulo, const TabelaAnexo& tabela, int coluna, int campo);
-    // E: the sum of the described columns, the label telling whether it is empty.
+    // E: the sum of the named columns, the label telling whether it is empty. Each
+    // is a column of the description; one it lacks throws, naming it.
     void E(const char* vazio, const char* cheio, const TabelaAnexo& tabela,
-           const QList<int>& colunas);
+           const QStringList& colunas);
     // P: only a sum that is not empty.
     void P(const char* rotulo, const TabelaAnexo& tabela, int coluna, const QString& condicao = {});
     // L: the cell of the period's first row of line `campo`.

@@ -5,7 +5,6 @@
 #include "annexes/registers/descricao/DescricaoAnexo25.h"
 #include "platform/Banco.h"
 #include "shell/Conversoes.h"
-#include "shell/Estado.h"
 #include "shell/Sessao.h"
 
 // The dates of the open bimester's accountings, then whether the bimester has

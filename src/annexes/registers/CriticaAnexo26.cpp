@@ -2,7 +2,6 @@
 
 #include "annexes/registers/descricao/DescricaoAnexo26.h"
 #include "platform/Banco.h"
-#include "shell/Estado.h"
 #include "shell/Sessao.h"
 
 using Descricao26::Sql;

@@ -4,7 +4,6 @@
 
 #include "annexes/annex01/descricao/DescricaoAnexo01.h"
 #include "platform/Banco.h"
-#include "shell/Estado.h"
 #include "shell/Sessao.h"
 
 #include <iterator>

@@ -6,7 +6,6 @@
 #include "platform/Bimestre.h"
 #include "platform/Valores.h"
 #include "shell/DadosOrgao.h"
-#include "shell/Estado.h"
 #include "shell/Sessao.h"
 
 namespace {

@@ -3,7 +3,6 @@
 
 #include "annexes/statements/descricao/DescricoesAnexos17a19.h"
 #include "platform/Banco.h"
-#include "shell/Estado.h"
 #include "shell/Sessao.h"
 
 namespace {

@@ -5,7 +5,6 @@
 #include "annexes/statements/Metas.h"
 #include "annexes/statements/descricao/DescricoesMetas.h"
 #include "platform/Banco.h"
-#include "shell/Estado.h"
 #include "shell/Sessao.h"
 
 namespace {

@@ -2,13 +2,14 @@
 
 #include "annexes/registro/AnexosRegistrados.h"
 #include "app/Servicos.h"
+#include "platform/Banco.h"
 #include "platform/Bimestre.h"
 #include "platform/Mensagens.h"
 #include "platform/ui/Janelas.h"
 #include "shell/DadosOrgao.h"
-#include "shell/Estado.h"
 #include "shell/Login.h"
 #include "shell/MenuPrincipal.h"
+#include "shell/Programa.h"
 #include "shell/Sessao.h"
 #include "shell/TabelaAnexos.h"
 #include "shell/ui/RegistroJanelas.h"
@@ -371,7 +372,7 @@ void frmMenu::acaoArquivo(int i)
         if (!Disponivel(Rotinas().ContarPessoas,
                         QStringLiteral("A contagem de pessoas cadastradas")))
             return;
-        if (Rotinas().ContarPessoas() > 10000)
+        if (Rotinas().ContarPessoas(SessaoAtual().banco) > 10000)
             MsgBox(
                 QStringLiteral("Há mais de 10000 pessoas cadastradas. Apenas 1000 registros serão "
                                "exibidos.") +
@@ -415,10 +416,11 @@ void frmMenu::executaItem(const TabelaAnexos::Item& item)
         break;
     case Acao::Janela: {
         if (!antesDaJanela(item)) return;
-        const QString janela = item.variante == TabelaAnexos::Variante::Nenhuma
-                                   ? item.alvo
-                                   : TabelaAnexos::JanelaDoItem(item, RetornaEsferaOrgao(),
-                                                                TipoMenuOrgao(SessaoAtual()));
+        const QString janela =
+            item.variante == TabelaAnexos::Variante::Nenhuma
+                ? item.alvo
+                : TabelaAnexos::JanelaDoItem(item, RetornaEsferaOrgao(SessaoAtual()),
+                                             TipoMenuOrgao(SessaoAtual()));
         const ModoJanela modo = item.modo == TabelaAnexos::Modo::Modal      ? ModoJanela::Modal
                                 : item.modo == TabelaAnexos::Modo::Separada ? ModoJanela::Separada
                                                                             : ModoJanela::Filha;
@@ -566,7 +568,7 @@ void frmMenu::closeEvent(QCloseEvent* e)
         e->ignore();
         return;
     }
-    if (OfereceBackupNaSaida()) {
+    if (OfereceBackupNaSaida(SessaoAtual().banco)) {
         // The backup window was closed without a backup: the program goes on.
         e->ignore();
         return;

@@ -8,6 +8,7 @@
 #include "platform/ui/Janelas.h"
 #include "provisioning/ui/CaixasProvisionamento.h"
 #include "shell/Estado.h"
+#include "shell/Programa.h"
 #include "shell/Sessao.h"
 #include "shell/ui/AuxiliaresForm.h"
 

@@ -1,5 +1,6 @@
 #include "frmPessoa.h"
 
+#include "platform/Banco.h"
 #include "platform/Desktop.h"
 #include "platform/Mensagens.h"
 #include "platform/ui/AlteracoesPendentes.h"
@@ -7,7 +8,7 @@
 #include "platform/ui/Grade.h"
 #include "platform/ui/Janelas.h"
 #include "provisioning/SincronizaAnexo42.h"
-#include "shell/Estado.h"
+#include "shell/Programa.h"
 #include "shell/Sessao.h"
 #include "shell/ui/AuxiliaresForm.h"
 #include "store/ui/CaixasArmazem.h"

@@ -1,7 +1,7 @@
 #include "CaixasProvisionamento.h"
 
 #include "platform/Mensagens.h"
-#include "shell/Estado.h"
+#include "shell/Programa.h"
 #include "shell/ui/UsuariosJanelas.h"
 
 namespace Orgaos {

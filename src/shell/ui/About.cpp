@@ -3,7 +3,7 @@
 #include "platform/Desktop.h"
 #include "platform/Mensagens.h"
 #include "shell/Contatos.h"
-#include "shell/Estado.h"
+#include "shell/Programa.h"
 #include "shell/Sessao.h"
 #include "shell/ui/AuxiliaresForm.h"
 

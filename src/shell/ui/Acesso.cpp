@@ -2,7 +2,7 @@
 
 #include "platform/Banco.h"
 #include "platform/Mensagens.h"
-#include "shell/Estado.h"
+#include "shell/CaminhosPrograma.h"
 #include "shell/Sessao.h"
 #include "shell/ui/AuxiliaresForm.h"
 

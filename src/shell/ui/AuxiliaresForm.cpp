@@ -175,7 +175,7 @@ QString FormataData(const QString& texto)
     return r.texto;
 }
 
-QString FormataValor(const QString& texto)
+QString FormataValorTela(const QString& texto)
 {
     const std::optional<QString> r = FormataValorDigitado(texto);
     if (r) return *r;

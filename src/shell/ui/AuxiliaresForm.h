@@ -62,8 +62,8 @@ bool CarregaGridMatriz(const QString& sql, MatrizGrid& matriz, Grade& grade,
 QString FormataData(const QString& texto);
 // A typed amount in the screen form (FormataValorDigitado of platform/Valores.h); a
 // text that is no amount shows the error box "Valor Inválido." and answers "0,00".
-QString FormataValor(const QString& texto);
-// A typed amount read as LeValorDigitado of Conversoes.h reads it (the caller's
+QString FormataValorTela(const QString& texto);
+// A typed amount read as LeValorDigitado of platform/Valores.h reads it (the caller's
 // variable keeps the form it gives), showing the error box of a refused one.
 Moeda ConverteValor(QString& texto);
 // The error box of the context (MostraErro), for a routine's failure callback.

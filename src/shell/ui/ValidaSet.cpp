@@ -116,7 +116,7 @@ bool ValidaSet::saiDe(QLineEdit* campo)
         bool ok = false;
         QString(t).remove('.').replace(',', '.').trimmed().toDouble(&ok);
         if (ok) {
-            m_valor->setText(FormataValor(t));
+            m_valor->setText(FormataValorTela(t));
         }
     } else if (campo == m_cnpj) {
         QString texto = m_cnpj->text();

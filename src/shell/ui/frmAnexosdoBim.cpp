@@ -4,7 +4,7 @@
 #include "platform/Mensagens.h"
 #include "platform/ui/Formulario.h"
 #include "platform/ui/Janelas.h"
-#include "shell/Estado.h"
+#include "shell/Programa.h"
 #include "shell/Sessao.h"
 #include "shell/ui/PeriodoJanelas.h"
 #include "shell/ui/RegistroJanelas.h"

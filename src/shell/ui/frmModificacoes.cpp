@@ -1,6 +1,6 @@
 #include "frmModificacoes.h"
 
-#include "shell/Estado.h"
+#include "shell/Programa.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -2,7 +2,7 @@
 
 #include "platform/Mensagens.h"
 #include "shell/Ajuda.h"
-#include "shell/Estado.h"
+#include "shell/Programa.h"
 #include "shell/Sessao.h"
 #include "shell/Tutorial.h"
 #include "shell/ui/AjudaJanelas.h"

@@ -1,6 +1,6 @@
 #include "frmAssistentePag01.h"
 
-#include "shell/Estado.h"
+#include "shell/Programa.h"
 #include "shell/ui/AuxiliaresForm.h"
 #include "shell/ui/RegistroJanelas.h"
 

@@ -5,6 +5,7 @@
 #include "platform/ui/Grade.h"
 #include "shell/Estado.h"
 #include "shell/Inicializacao.h"
+#include "shell/Programa.h"
 #include "shell/Sessao.h"
 #include "shell/ui/AuxiliaresForm.h"
 #include "shell/ui/UsuariosJanelas.h"

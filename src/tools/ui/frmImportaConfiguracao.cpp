@@ -6,6 +6,7 @@
 #include "platform/Mensagens.h"
 #include "platform/ui/Grade.h"
 #include "shell/Estado.h"
+#include "shell/Programa.h"
 #include "shell/Sessao.h"
 #include "shell/ui/AuxiliaresForm.h"
 #include "shell/ui/RegistroJanelas.h"

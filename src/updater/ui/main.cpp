@@ -1,6 +1,7 @@
 #include "platform/Mensagens.h"
 #include "platform/ui/AplicacaoProtegida.h"
 #include "platform/ui/MensageiroQt.h"
+#include "shell/CaminhosPrograma.h"
 #include "shell/Estado.h"
 #include "updater/ui/frmAtualiza.h"
 

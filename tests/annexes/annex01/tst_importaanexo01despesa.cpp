@@ -2,6 +2,7 @@
 #include "annexes/annex01/ImportacaoAnexo01Despesa.h"
 #include "platform/Mensagens.h"
 #include "platform/Valores.h"
+#include "shell/CaminhosPrograma.h"
 #include "shell/Sessao.h"
 #include "support/ArquivosImportacao.h"
 #include "support/CorpoTeste.h"

@@ -1,5 +1,4 @@
 #include "annexes/annex14/ui/AvisosImportacaoAnexo14.h"
-#include "shell/Estado.h"
 #include "shell/Sessao.h"
 #include "support/BancoTesteAnexos.h"
 #include "support/Executor.h"

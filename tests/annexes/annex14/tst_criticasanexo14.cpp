@@ -1,5 +1,4 @@
 #include "annexes/annex14/CriticasAnexo14.h"
-#include "shell/Estado.h"
 #include "support/BancoTesteAnexos.h"
 #include "support/Executor.h"
 

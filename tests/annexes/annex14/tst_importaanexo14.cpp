@@ -8,6 +8,7 @@
 #include "annexes/frames/ui/JanelaImportacao.h"
 #include "platform/Mensagens.h"
 #include "platform/ui/Grade.h"
+#include "shell/CaminhosPrograma.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Sessao.h"
 #include "shell/ui/RegistroJanelas.h"

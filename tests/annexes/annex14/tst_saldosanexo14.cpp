@@ -1,7 +1,7 @@
 #include "annexes/annex14/SaldosAnexo14.h"
 #include "annexes/annex14/ui/TelaAnexo14.h"
+#include "platform/Banco.h"
 #include "platform/Valores.h"
-#include "shell/Estado.h"
 #include "support/BancoTesteAnexos.h"
 #include "support/Executor.h"
 #include "support/MensagensGravadas.h"

@@ -4,6 +4,7 @@
 #include "annexes/annex27/ImportacaoPessoalAnterior.h"
 #include "annexes/frames/ArquivoImportacao.h"
 #include "platform/Mensagens.h"
+#include "shell/CaminhosPrograma.h"
 #include "shell/DadosOrgao.h"
 #include "shell/Sessao.h"
 #include "support/ArquivosImportacao.h"

@@ -2,7 +2,7 @@
 #include "annexes/annex28/ui/frmAnexo28.h"
 #include "platform/Banco.h"
 #include "platform/Mensagens.h"
-#include "shell/Estado.h"
+#include "shell/Programa.h"
 #include "shell/Sessao.h"
 #include "support/Executor.h"
 #include "support/FixtureAnexos.h"

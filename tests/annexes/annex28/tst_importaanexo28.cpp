@@ -5,6 +5,7 @@
 #include "annexes/frames/ui/JanelaImportacao.h"
 #include "import/ImportaGenerico.h"
 #include "platform/Desktop.h"
+#include "shell/CaminhosPrograma.h"
 #include "support/ArquivosImportacao.h"
 #include "support/CorpoTeste.h"
 #include "support/Executor.h"

@@ -3,6 +3,7 @@
 // amount takes the whole run back.
 #include "annexes/frames/ArquivoImportacao.h"
 #include "import/ImportaGenerico.h"
+#include "shell/CaminhosPrograma.h"
 #include "support/ArquivosImportacao.h"
 #include "support/CorpoTeste.h"
 #include "support/Executor.h"

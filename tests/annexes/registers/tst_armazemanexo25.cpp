@@ -1,7 +1,6 @@
 #include "annexes/registers/ArmazemAnexo25.h"
 #include "annexes/registers/ui/CaixasArmazem.h"
 #include "platform/Banco.h"
-#include "shell/Estado.h"
 #include "shell/Sessao.h"
 #include "support/Executor.h"
 #include "support/FixtureAnexos.h"

@@ -1,7 +1,6 @@
 #include "annexes/statements/Anexo39.h"
 #include "platform/Banco.h"
 #include "platform/Mensagens.h"
-#include "shell/Estado.h"
 #include "shell/Sessao.h"
 #include "store/ValoresBanco.h"
 #include "store/ui/CaixasArmazem.h"

@@ -2,6 +2,7 @@
 #include "annexes/frames/ArquivoImportacao.h"
 #include "annexes/statements/ImportacaoAnexo02.h"
 #include "platform/Valores.h"
+#include "shell/CaminhosPrograma.h"
 #include "shell/Sessao.h"
 #include "support/ArquivosImportacao.h"
 #include "support/CorpoTeste.h"

@@ -4,6 +4,7 @@
 // window keeps; a year that is no amount takes the whole run back.
 #include "annexes/frames/ArquivoImportacao.h"
 #include "import/ImportaGenerico.h"
+#include "shell/CaminhosPrograma.h"
 #include "shell/Sessao.h"
 #include "support/ArquivosImportacao.h"
 #include "support/CorpoTeste.h"

@@ -154,7 +154,7 @@ void frmAnexo1D::formataGrid()
         }
         m_grade->adicionaColuna(col);
     }
-    m_grade->defineVisivel(Col::Rpnp, SessaoAtual().periodo.numero() == 6);
+    m_grade->defineVisivel(Col::Rpnp, sessao().periodo.numero() == 6);
     m_grade->permiteInclusao(true);
     m_grade->defineQuantidadeLinhas(0);
 }
@@ -162,7 +162,7 @@ void frmAnexo1D::formataGrid()
 void frmAnexo1D::carregaDados()
 {
     CarregaLinhas(
-        m_linhas, *m_grade, [] { return Despesa::Carrega(SessaoAtual()); },
+        m_linhas, *m_grade, [this] { return Despesa::Carrega(sessao()); },
         QStringLiteral("Erro na exibição dos Dados"));
 }
 
@@ -216,13 +216,13 @@ void frmAnexo1D::ligaGrade()
     connect(g, &Grade::antesAtualizar, this, [this, g](const LinhaConfirmada& v, bool& cancelar) {
         const LinhaDespesa l = linhaDe(v);
         QString texto = Despesa::CriticaCampos(l);
-        if (texto.isEmpty()) texto = Despesa::Valida(SessaoAtual(), l, MostraErroAtual);
+        if (texto.isEmpty()) texto = Despesa::Valida(sessao(), l, MostraErroAtual);
         if (texto.isEmpty()) {
             const int r = v.linha();
             const ChaveDespesa antiga = r >= 1 && r <= m_linhas.size()
                                             ? ChaveDespesa::De(m_linhas.at(r - 1))
                                             : ChaveDespesa();
-            texto = Despesa::CriticaRepetida(SessaoAtual(), l, r >= 1 ? &antiga : nullptr);
+            texto = Despesa::CriticaRepetida(sessao(), l, r >= 1 ? &antiga : nullptr);
         }
         if (texto.isEmpty()) return;
         MostraMensagem(texto);
@@ -232,15 +232,15 @@ void frmAnexo1D::ligaGrade()
     connect(g, &Grade::inclusao, this, [this](const BufferLinha& v, bool& falhou) {
         GravaLinha(QStringLiteral("Erro ao tentar Incluir dados."), falhou, [&] {
             LinhaDespesa l = linhaDe(v);
-            Despesa::Inclui(SessaoAtual(), l);
-            if (SessaoAtual().periodo.numero() != 6) l.rpnp = Moeda();
+            Despesa::Inclui(sessao(), l);
+            if (sessao().periodo.numero() != 6) l.rpnp = Moeda();
             m_linhas.append(l);
         });
     });
     connect(g, &Grade::atualizacao, this, [this](int linha, const BufferLinha& v, bool& falhou) {
         GravaLinha(QStringLiteral("Erro ao tentar Atualizar dados."), falhou, [&] {
             const LinhaDespesa l = linhaDe(v);
-            Despesa::Atualiza(SessaoAtual(), ChaveDespesa::De(m_linhas.at(linha - 1)), l);
+            Despesa::Atualiza(sessao(), ChaveDespesa::De(m_linhas.at(linha - 1)), l);
             m_linhas[linha - 1] = l;
         });
     });
@@ -253,7 +253,7 @@ void frmAnexo1D::ligaGrade()
     });
     connect(g, &Grade::exclusao, this, [this](int linha, bool& falhou) {
         GravaLinha(QStringLiteral("Erro na Exclusão"), falhou, [&] {
-            Despesa::Exclui(SessaoAtual(), ChaveDespesa::De(m_linhas.at(linha - 1)));
+            Despesa::Exclui(sessao(), ChaveDespesa::De(m_linhas.at(linha - 1)));
             m_linhas.removeAt(linha - 1);
         });
     });
@@ -262,16 +262,15 @@ void frmAnexo1D::ligaGrade()
 void frmAnexo1D::aposEdicao(int coluna)
 {
     Grade* g = m_grade;
-    m_anteriores =
-        Despesa::CalculaAcumulado(SessaoAtual(), linhaAtual(), m_anteriores, MostraErroAtual);
+    m_anteriores = Despesa::CalculaAcumulado(sessao(), linhaAtual(), m_anteriores, MostraErroAtual);
     try {
         const auto moeda = [g](Col c) { return MoedaCelula(g->valor(n(c))); };
         switch (Col(coluna)) {
         case Col::Fonte:
-            if (!g->texto(coluna).isEmpty() && RetornaEsfera(SessaoAtual()) == QLatin1String("M")) {
+            if (!g->texto(coluna).isEmpty() && RetornaEsfera(sessao()) == QLatin1String("M")) {
                 bool achou = false;
-                const QString d = Despesa::DescricaoFonteMunicipal(
-                    SessaoAtual(), g->valor(coluna).toString(), &achou);
+                const QString d =
+                    Despesa::DescricaoFonteMunicipal(sessao(), g->valor(coluna).toString(), &achou);
                 if (!achou)
                     MsgBox(QStringLiteral("Fonte não cadastrada no período."), Botoes::Ok,
                            Icone::Critico, QStringLiteral("Erro de Validação"));
@@ -289,7 +288,7 @@ void frmAnexo1D::aposEdicao(int coluna)
                 break;
             }
             const QString nome =
-                PesquisasBanco::RetornaNomeUnidadeOrcamentaria(SessaoAtual().banco, codigo);
+                PesquisasBanco::RetornaNomeUnidadeOrcamentaria(sessao().banco, codigo);
             if (nome.isEmpty())
                 MsgBox(QStringLiteral("Classificação institucional não cadastrada."), Botoes::Ok,
                        Icone::Critico, QStringLiteral("Erro de Validação"));
@@ -298,26 +297,26 @@ void frmAnexo1D::aposEdicao(int coluna)
         }
         case Col::Funcional: {
             const QString d =
-                Despesa::DescricaoSubfuncao(SessaoAtual().banco, g->valor(coluna).toString());
+                Despesa::DescricaoSubfuncao(sessao().banco, g->valor(coluna).toString());
             if (!d.isEmpty()) g->defineValor(Col::DescricaoFuncional, d);
             break;
         }
         case Col::Projeto:
             if (!g->texto(Col::Programa).isEmpty() && !g->texto(coluna).isEmpty()) {
-                const QString d = Despesa::DescricaoProjeto(SessaoAtual(), g->texto(Col::Programa),
-                                                            g->texto(coluna));
+                const QString d =
+                    Despesa::DescricaoProjeto(sessao(), g->texto(Col::Programa), g->texto(coluna));
                 if (!d.isEmpty()) g->defineValor(Col::DescricaoProjeto, d);
             }
             break;
         case Col::Natureza: {
             const QString natureza = g->valor(coluna).toString();
-            const QString d = Despesa::DescricaoNatureza(SessaoAtual().banco, natureza);
+            const QString d = Despesa::DescricaoNatureza(sessao().banco, natureza);
             if (!d.isEmpty()) g->defineValor(Col::DescricaoNatureza, d);
             g->defineValor(Col::EmpExercicio, CelulaMoeda(m_anteriores.empenhado));
             g->defineValor(Col::LiqExercicio, CelulaMoeda(m_anteriores.liquidado));
-            if (SessaoAtual().periodo.numero() != 1) {
-                m_bimestre01 = Despesa::VerificaInicial(SessaoAtual(), natureza, m_bimestre01,
-                                                        MostraErroAtual);
+            if (sessao().periodo.numero() != 1) {
+                m_bimestre01 =
+                    Despesa::VerificaInicial(sessao(), natureza, m_bimestre01, MostraErroAtual);
                 g->defineValor(Col::DotInicial, CelulaMoeda(m_bimestre01.inicial));
                 g->defineValor(Col::DotAtualizada, CelulaMoeda(m_bimestre01.atualizada));
             }
@@ -350,7 +349,7 @@ void frmAnexo1D::botao(int coluna)
     try {
         switch (Col(coluna)) {
         case Col::Fonte:
-            if (!Seletores::HaFontesParaEscolha(SessaoAtual())) {
+            if (!Seletores::HaFontesParaEscolha(sessao())) {
                 MsgBox(QStringLiteral("É preciso cadastrar as fontes de recursos."), Botoes::Ok,
                        Icone::Exclamacao);
                 return;
@@ -375,16 +374,15 @@ void frmAnexo1D::botao(int coluna)
                        });
             break;
         case Col::Funcional:
-            AbreJanela(QStringLiteral("frmAnexo02_Codigo"), ModoJanela::Modal,
-                       [this, g](QWidget& w) {
-                           connect(static_cast<SeletorCodigo*>(&w), &SeletorCodigo::escolhido, this,
-                                   [g](const QString& cod) {
-                                       g->defineValor(Col::Funcional, cod);
-                                       const QString d =
-                                           Despesa::DescricaoSubfuncao(SessaoAtual().banco, cod);
-                                       if (!d.isEmpty()) g->defineValor(Col::DescricaoFuncional, d);
-                                   });
-                       });
+            AbreJanela(
+                QStringLiteral("frmAnexo02_Codigo"), ModoJanela::Modal, [this, g](QWidget& w) {
+                    connect(static_cast<SeletorCodigo*>(&w), &SeletorCodigo::escolhido, this,
+                            [g, this](const QString& cod) {
+                                g->defineValor(Col::Funcional, cod);
+                                const QString d = Despesa::DescricaoSubfuncao(sessao().banco, cod);
+                                if (!d.isEmpty()) g->defineValor(Col::DescricaoFuncional, d);
+                            });
+                });
             break;
         case Col::Projeto:
             AbreJanela(QStringLiteral("frmAnexo01_Programatica"), ModoJanela::Modal,
@@ -425,7 +423,7 @@ void frmAnexo1D::botao(int coluna)
 bool frmAnexo1D::aoFechar()
 {
     try {
-        const Sessao s = SessaoAtual();
+        const Sessao s = sessao();
         Anexo02::Reconstroi(s.banco, s.periodo);
     } catch (...) {
         MostraErro(QStringLiteral("Erro ao tentar carregar formulário."));

@@ -98,7 +98,7 @@ frmAnexo1R::frmAnexo1R(QWidget* pai)
     connect(gravar, &QPushButton::clicked, this, &frmAnexo1R::Gravar);
     connect(m_abas, &QTabWidget::currentChanged, this, [this] { PreencheGrid(); });
 
-    if (!bimestre01()) Receita::TransportaAnterior(SessaoAtual(), true, MostraErroAtual);
+    if (!bimestre01()) Receita::TransportaAnterior(sessao(), true, MostraErroAtual);
     try {
         FormataGridsForm(*this);
     } catch (...) {
@@ -156,14 +156,14 @@ void frmAnexo1R::formataGrid()
 void frmAnexo1R::PreencheGrid()
 {
     CarregaLinhas(
-        m_linhasResumo, *m_resumo, [] { return Receita::Resumo(SessaoAtual()); },
+        m_linhasResumo, *m_resumo, [this] { return Receita::Resumo(sessao()); },
         QStringLiteral("Erro na exibição dos Dados"));
 }
 
 void frmAnexo1R::PreencheGridReceita()
 {
     CarregaLinhas(
-        m_linhas, *m_grade, [] { return Receita::Carrega(SessaoAtual()); },
+        m_linhas, *m_grade, [this] { return Receita::Carrega(sessao()); },
         QStringLiteral("Erro na exibição dos Dados"));
 }
 
@@ -227,7 +227,7 @@ void frmAnexo1R::ligaGrade()
                                    ? (m_linhas.at(r - 1).codigo.trimmed() != l.codigo.trimmed() ||
                                       m_linhas.at(r - 1).fonte != l.fonte)
                                    : true;
-            if (outra && Receita::Existe(SessaoAtual(), l.codigo, l.fonte))
+            if (outra && Receita::Existe(sessao(), l.codigo, l.fonte))
                 texto = QStringLiteral(
                     "Este código ja existe com essa fonte de receita nesse bimestre");
         }
@@ -238,7 +238,7 @@ void frmAnexo1R::ligaGrade()
     connect(g, &Grade::inclusao, this, [this](const BufferLinha& v, bool& falhou) {
         GravaLinha(QStringLiteral("Erro ao tentar Incluir dados."), falhou, [&] {
             const LinhaReceita l = linhaDe(v);
-            Receita::Inclui(SessaoAtual(), l);
+            Receita::Inclui(sessao(), l);
             m_linhas.append(l);
         });
     });
@@ -246,7 +246,7 @@ void frmAnexo1R::ligaGrade()
         GravaLinha(QStringLiteral("Erro ao tentar Atualizar dados."), falhou, [&] {
             const LinhaReceita& antiga = m_linhas.at(linha - 1);
             const LinhaReceita l = linhaDe(v);
-            const Sessao s = SessaoAtual();
+            const Sessao s = sessao();
             // A line shown from bimester 01 is stored in the open period when written.
             if (antiga.armazenada)
                 Receita::Atualiza(s, antiga.codigo, antiga.fonte, l);
@@ -259,7 +259,7 @@ void frmAnexo1R::ligaGrade()
     connect(g, &Grade::exclusao, this, [this](int linha, bool& falhou) {
         GravaLinha(QStringLiteral("Erro ao tentar Atualizar dados."), falhou, [&] {
             const LinhaReceita& l = m_linhas.at(linha - 1);
-            if (l.armazenada) Receita::Exclui(SessaoAtual(), l.codigo, l.fonte);
+            if (l.armazenada) Receita::Exclui(sessao(), l.codigo, l.fonte);
             m_linhas.removeAt(linha - 1);
         });
     });
@@ -269,7 +269,7 @@ void frmAnexo1R::aposEdicao(int coluna)
 {
     Grade* g = m_grade;
     try {
-        const Sessao s = SessaoAtual();
+        const Sessao s = sessao();
         if (coluna != n(Col::Codigo) && coluna != n(Col::Fonte) && coluna != n(Col::Descricao) &&
             g->valor(coluna).isNull())
             g->defineValor(coluna, CelulaMoeda(Moeda()));
@@ -326,7 +326,7 @@ void frmAnexo1R::botao(int coluna)
 
 bool frmAnexo1R::aoFechar()
 {
-    Receita::TransportaAnterior(SessaoAtual(), false, MostraErroAtual);
+    Receita::TransportaAnterior(sessao(), false, MostraErroAtual);
     return true;
 }
 

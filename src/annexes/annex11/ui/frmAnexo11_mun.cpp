@@ -248,7 +248,7 @@ frmAnexo11::frmAnexo11(const Forma& forma, const QString& nome, const Tela& tela
       m_forma(forma), m_ctx(ContextoAtual())
 {
     // Rows an import stored while the window is open are read as it is brought forward.
-    vigia([this] { return Assinatura(SessaoAtual().banco, m_ctx.periodo); });
+    vigia([this] { return Assinatura(sessao().banco, m_ctx.periodo); });
     for (int i = 0; i < forma.secoes.size(); ++i) {
         GradeDemonstrativo* g = grade(i);
         digitacaoPorCelula(i);
@@ -276,8 +276,8 @@ void frmAnexo11::mostraAcumulado(GradeDemonstrativo* g)
     Moeda total = g->valor(ate).value<Moeda>();
     if (!m_ctx.primeiroPeriodo()) {
         try {
-            total = total + ateobimestreA11(SessaoAtual().banco, m_ctx.periodo,
-                                            g->linhas().at(linha - 1).campo);
+            total = total +
+                    ateobimestreA11(sessao().banco, m_ctx.periodo, g->linhas().at(linha - 1).campo);
         } catch (const std::exception& e) {
             MostraErro(QStringLiteral("Erro ao formatar valor."), e);
         }
@@ -303,7 +303,7 @@ void frmAnexo11::carregaDados()
     m_secoes = {};
     valores().clear();
     mostraSecoes();
-    Dados d = Carrega(SessaoAtual().banco, m_forma, m_ctx);
+    Dados d = Carrega(sessao().banco, m_forma, m_ctx);
     m_forma.somaValores(d.valores);
     valores() = d.valores;
     m_secoes.linhas = d.linhas;
@@ -313,7 +313,7 @@ void frmAnexo11::carregaDados()
 bool frmAnexo11::gravaDados()
 {
     Dados d{m_secoes.linhas, valores()};
-    Grava(SessaoAtual().banco, m_forma, m_ctx, d);
+    Grava(sessao().banco, m_forma, m_ctx, d);
     valores() = d.valores;
     somavalor();
     return true;
@@ -326,9 +326,9 @@ frmAnexo11_mun::frmAnexo11_mun(QWidget* pai)
     QPushButton* duplicados =
         Botao(this, QStringLiteral("Command1"), QStringLiteral("Excluir Campos Duplicados"));
     duplicados->hide();
-    connect(duplicados, &QPushButton::clicked, this, [] {
+    connect(duplicados, &QPushButton::clicked, this, [this] {
         try {
-            Anexo11Municipal::ExcluiCamposDuplicados(SessaoAtual().banco);
+            Anexo11Municipal::ExcluiCamposDuplicados(sessao().banco);
         } catch (const std::exception& e) {
             MostraErro(QStringLiteral("Erro ao tentar excluir campos duplicados."), e);
         }

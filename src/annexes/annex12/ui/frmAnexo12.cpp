@@ -207,7 +207,7 @@ frmAnexo12::frmAnexo12(QWidget* pai)
                 [this, n](int coluna) { proximaLinha(n, coluna); });
     // Rows written by someone else (an import) while the window was open are
     // shown instead of being overwritten by the next save.
-    vigia([] { return Anexo12::Assinatura(SessaoAtual().banco, SessaoAtual().periodo); });
+    vigia([this] { return Anexo12::Assinatura(sessao().banco, sessao().periodo); });
     PreencheGrid();
 }
 
@@ -226,7 +226,7 @@ void frmAnexo12::proximaLinha(int n, int coluna)
     else if (Anexo12::ColunasDaSecao(n).size() == 4)
         fim = int(ColR::AteBimestre);
     else
-        fim = Anexo12::RpnpVisivel(SessaoAtual().periodo) ? int(Col::Rpnp) : int(Col::Liquidadas);
+        fim = Anexo12::RpnpVisivel(sessao().periodo) ? int(Col::Rpnp) : int(Col::Liquidadas);
     if (coluna != fim) return;
     // On to the first amount of the next typed line.
     for (int l = g->linhaAtual() + 1; l <= g->linhas().size(); ++l)
@@ -254,7 +254,7 @@ void frmAnexo12::defineDados(const Anexo12::Dados& d)
 
 void frmAnexo12::totaliza()
 {
-    const Sessao s = SessaoAtual();
+    const Sessao s = sessao();
     Anexo12::Dados d = dados();
     try {
         Anexo12::Totaliza(d, s.codigoOrgao, s.periodo);
@@ -270,7 +270,7 @@ void frmAnexo12::totaliza()
 
 void frmAnexo12::carregaDados()
 {
-    const Sessao s = SessaoAtual();
+    const Sessao s = sessao();
     Ampulheta espera;
     const QList<LinhaCatalogo> catalogo =
         CarregaCatalogo(s.banco, Anexo12::Catalogo(s.codigoOrgao), QStringLiteral("grupo"),
@@ -300,7 +300,7 @@ void frmAnexo12::carregaDados()
 
 bool frmAnexo12::gravaDados()
 {
-    const Sessao s = SessaoAtual();
+    const Sessao s = sessao();
     Anexo12::Grava(s.banco, s.codigoOrgao, s.periodo, dados());
     somavalor();
     return true;

@@ -242,13 +242,13 @@ frmAnexo12mun::frmAnexo12mun(QWidget* pai) : JanelaCaixas(TelaAnexo12mun(), pai)
     corpo()->insertWidget(0, aviso);
     for (int periodo = 1; periodo <= 4; ++periodo)
         findChild<QLabel*>(QStringLiteral("lblateosem%1").arg(periodo))
-            ->setText(TituloPeriodo(SessaoAtual().periodo));
+            ->setText(TituloPeriodo(sessao().periodo));
     PreencheGrid();
 }
 
 void frmAnexo12mun::carregaDados()
 {
-    mostraValores(Carrega(SessaoAtual().banco, SessaoAtual().periodo));
+    mostraValores(Carrega(sessao().banco, sessao().periodo));
 }
 
 void frmAnexo12mun::totaliza()
@@ -260,6 +260,6 @@ void frmAnexo12mun::totaliza()
 
 bool frmAnexo12mun::gravaDados()
 {
-    Grava(SessaoAtual().banco, SessaoAtual().periodo, leValores());
+    Grava(sessao().banco, sessao().periodo, leValores());
     return true;
 }

@@ -102,11 +102,11 @@ frmAnexo13::frmAnexo13(QWidget* pai)
                              "Inexigibilidades"));
     botoes()->addWidget(anexo38);
     // The receipts the contracts cite come from the court; neither grid changes.
-    connect(anexo38, &QPushButton::clicked, this, [] {
+    connect(anexo38, &QPushButton::clicked, this, [this] {
         if (!Disponivel(Rotinas().SincronizaAnexo38, QStringLiteral("A atualização do Anexo 38")))
             return;
         Ampulheta a;
-        Rotinas().SincronizaAnexo38(SessaoAtual(), SessaoAtual().pastaDados);
+        Rotinas().SincronizaAnexo38(sessao(), sessao().pastaDados);
     });
     QPushButton* excluir = Botao(this, QStringLiteral("cmdExcluir"), QStringLiteral("E&xcluir"),
                                  QStringLiteral("Excluir linha selecionada"));
@@ -120,7 +120,7 @@ frmAnexo13::frmAnexo13(QWidget* pai)
         const qint64 chave = m_registro->chaveAtual(Contratos);
         if (pagina == 1 && chave > 0) m_registro->escolhe(Contratos, chave);
     });
-    m_registro = new RegistroPaiFilhos(SessaoAtual().periodo, m_abas, this);
+    m_registro = new RegistroPaiFilhos(sessao().periodo, m_abas, this);
     m_registro->adicionaRegistro(Contratos, -1, m_contratos);
     m_registro->nivel(Contratos).pagina = 0;
     m_registro->nivel(Contratos).colunaPeriodo = int(ColContrato::Bim);
@@ -177,15 +177,15 @@ void frmAnexo13::criaContratos()
          P::Nada},
     };
     m_contratos = new GradeRegistro(
-        RegistroLivre(SessaoAtual().banco, Anexo13::Contratos(), SessaoAtual().periodo), colunas,
+        RegistroLivre(sessao().banco, Anexo13::Contratos(), sessao().periodo), colunas,
         exclusao(QStringLiteral("Confirma exclusão da Linha ?")), pagina);
     m_contratos->setObjectName(QStringLiteral("GridContrato"));
     GradeRegistro* g = m_contratos;
     // The person's name and number, read with the row (it is not a column of
     // the table).
-    g->completaLinha = [](BufferLinha& b) {
+    g->completaLinha = [this](BufferLinha& b) {
         b.define(int(ColContrato::Pessoa),
-                 Anexo13::RotuloPessoa(SessaoAtual().banco,
+                 Anexo13::RotuloPessoa(sessao().banco,
                                        b.valor(int(ColContrato::IdPessoa)).toLongLong()));
     };
     connect(g, &Grade::botaoCelula, this, [this](int coluna) {
@@ -193,11 +193,11 @@ void frmAnexo13::criaContratos()
     });
     g->aposEditar = [this](int coluna) { aposEditarContrato(coluna); };
     // A contract with amendments is refused before any question.
-    g->antesExcluir = [](const LinhaRegistro& l) {
-        return Anexo13::CriticaExclusaoContrato(SessaoAtual().banco, l.seq, FalhaComCaixa());
+    g->antesExcluir = [this](const LinhaRegistro& l) {
+        return Anexo13::CriticaExclusaoContrato(sessao().banco, l.seq, FalhaComCaixa());
     };
-    g->critica = [](const LinhaConfirmada& linha) {
-        return Anexo13::CriticaContrato(SessaoAtual().banco,
+    g->critica = [this](const LinhaConfirmada& linha) {
+        return Anexo13::CriticaContrato(sessao().banco,
                                         {.processo = linha.valor(ColContrato::Processo),
                                          .recibo = linha.valor(ColContrato::Recibo),
                                          .numero = linha.valor(ColContrato::Numero),
@@ -243,7 +243,7 @@ void frmAnexo13::criaAditivos()
     m_lblAditivo = new QLabel(QStringLiteral("Contrato:"), pagina);
     m_lblAditivo->setObjectName(QStringLiteral("lblAditivo"));
     leiaute->addWidget(m_lblAditivo);
-    const Banco banco = SessaoAtual().banco;
+    const Banco banco = sessao().banco;
     GradeRegistro::Coluna fundamento = texto("Fundamento Legal", 4500, 150);
     fundamento.grade.botao = true;
     // Stored as its code; shown with its description.
@@ -275,7 +275,7 @@ void frmAnexo13::criaAditivos()
         oculta("Bimestre", P::Periodo, TipoValor::Texto),
     };
     m_aditivos =
-        new GradeRegistro(RegistroLivre(banco, Anexo13::Aditivos(), SessaoAtual().periodo), colunas,
+        new GradeRegistro(RegistroLivre(banco, Anexo13::Aditivos(), sessao().periodo), colunas,
                           exclusao(QStringLiteral("Confirma exclusão da Linha?")), pagina);
     m_aditivos->setObjectName(QStringLiteral("GridAditivo"));
     GradeRegistro* g = m_aditivos;
@@ -331,7 +331,7 @@ void frmAnexo13::aposEditarContrato(int coluna)
 {
     GradeRegistro* g = m_contratos;
     // Numbers of an earlier year's contract stay as they were typed then.
-    const Bimestre aberto = SessaoAtual().periodo;
+    const Bimestre aberto = sessao().periodo;
     const bool doAno =
         g->naLinhaNova() || Bimestre::DaChave(g->texto(ColContrato::Bim)).ano() == aberto.ano();
     if (coluna == int(ColContrato::Processo)) {
@@ -353,7 +353,7 @@ void frmAnexo13::aposEditarAditivo(int coluna)
     if (coluna != int(ColAditivo::Fundamento)) return;
     QString t;
     try {
-        t = Anexo13::BaseLegal(SessaoAtual().banco, g->texto(ColAditivo::Fundamento));
+        t = Anexo13::BaseLegal(sessao().banco, g->texto(ColAditivo::Fundamento));
     } catch (...) {
         MostraErro(QStringLiteral("Erro ao tentar validar celulas."));
         return;

@@ -15,8 +15,8 @@
 #include "platform/ui/Formulario.h"
 #include "platform/ui/Grade.h"
 #include "shell/Auxiliares.h"
+#include "shell/CaminhosPrograma.h"
 #include "shell/DadosOrgao.h"
-#include "shell/Estado.h"
 #include "shell/Sessao.h"
 #include "shell/ui/AuxiliaresForm.h"
 #include "shell/ui/ExecutaRelatorio.h"
@@ -80,7 +80,7 @@ frmAnexo14::frmAnexo14(QWidget* pai) : JanelaAnexo(definicao(), pai)
     // What an import wrote while the window was open is read as it is brought
     // forward. The reading must stay cheap on a year of commitments: the window
     // takes it again after every row it writes.
-    vigia([] { return AssinaturaCadeia(SessaoAtual().banco); });
+    vigia([this] { return AssinaturaCadeia(sessao().banco); });
     JanelaAnexo::PreencheGrid();
 }
 
@@ -167,7 +167,7 @@ void frmAnexo14::montaTela()
     connect(m_abas, &QTabWidget::currentChanged, this, &frmAnexo14::mudaAba);
     // The levels are defined once every grid is set up (defineNiveis); the walk
     // finds none, and does nothing, when the set-up failed before.
-    m_registro = new RegistroPaiFilhos(SessaoAtual().periodo, m_abas, this);
+    m_registro = new RegistroPaiFilhos(sessao().periodo, m_abas, this);
     corpo()->addWidget(dados, 1);
     montaRodape();
     montaMenu();
@@ -224,17 +224,17 @@ void frmAnexo14::montaRodape()
 
     connect(html, &QPushButton::clicked, this, &frmAnexo14::relatorioHtml);
     connect(pdf, &QPushButton::clicked, this, &frmAnexo14::relatorioPdf);
-    connect(a38, &QPushButton::clicked, this, [] {
+    connect(a38, &QPushButton::clicked, this, [this] {
         if (!Disponivel(Rotinas().SincronizaAnexo38, QStringLiteral("A atualização do Anexo 38")))
             return;
         Ampulheta a;
-        Rotinas().SincronizaAnexo38(SessaoAtual(), SessaoAtual().pastaDados);
+        Rotinas().SincronizaAnexo38(sessao(), sessao().pastaDados);
     });
-    connect(a42, &QPushButton::clicked, this, [] {
+    connect(a42, &QPushButton::clicked, this, [this] {
         if (!Disponivel(Rotinas().SincronizaAnexo42, QStringLiteral("A atualização do Anexo 42")))
             return;
         Ampulheta a;
-        Rotinas().SincronizaAnexo42(SessaoAtual(), SessaoAtual().pastaDados);
+        Rotinas().SincronizaAnexo42(sessao(), sessao().pastaDados);
     });
     connect(excluir, &QPushButton::clicked, this, &frmAnexo14::excluir);
     connect(m_chkBimAnteriores, &QCheckBox::clicked, this, [this] { PreencheGrid(); });
@@ -327,8 +327,8 @@ void frmAnexo14::defineNiveis()
         const int r = linhaLista();
         return r < 0 ? qint64(0) : m_modelo->valor(r, ModeloEmpenhos::Col::Id).toLongLong();
     };
-    e.pendencias = [](qint64 id) {
-        return Pendencias(SessaoAtual().banco, Anexo14::Nivel::Empenho, id);
+    e.pendencias = [this](qint64 id) {
+        return Pendencias(sessao().banco, Anexo14::Nivel::Empenho, id);
     };
     e.erroPendencias = QStringLiteral("Erro ao Tentar Verificar Exclusão.");
     m_registro->defineNivel(AbaEmpenhos, e);
@@ -370,8 +370,8 @@ void frmAnexo14::defineNiveis()
         };
         n.aoVincular = m_niveis[aba].aoVincular;
         if (aba == AbaLiquidacoes || aba == AbaPagamentos)
-            n.pendencias = [aba](qint64 id) {
-                return Pendencias(SessaoAtual().banco, nivelDaAba(aba), id);
+            n.pendencias = [aba, this](qint64 id) {
+                return Pendencias(sessao().banco, nivelDaAba(aba), id);
             };
         // The payments are read when a liquidation is chosen, not when the tab is shown.
         if (aba == AbaPagamentos) n.releAoMostrar = false;
@@ -418,13 +418,13 @@ void frmAnexo14::excluir()
 
 void frmAnexo14::ConfiguraModoEmpresa()
 {
-    if (!OrgaoSociedadeAnonima(SessaoAtual().codigoOrgao)) {
+    if (!OrgaoSociedadeAnonima(sessao().codigoOrgao)) {
         m_chkPortaria->setVisible(false);
         return;
     }
     m_chkPortaria->setVisible(true);
     // Read once: a failing read says so once.
-    const QVariant sas = RetornaOrgaoSas(SessaoAtual(), FalhaComCaixa());
+    const QVariant sas = RetornaOrgaoSas(sessao(), FalhaComCaixa());
     if (sas == QVariant(true) || sas.toInt() == 1) {
         m_chkPortaria->setChecked(true);
         ConfiguraAbasEmpresa();
@@ -460,7 +460,7 @@ void frmAnexo14::ConfiguraAbasEmpresa()
 
 void frmAnexo14::cliqueChkPortaria(bool marcado)
 {
-    const QVariant sas = RetornaOrgaoSas(SessaoAtual(), FalhaComCaixa());
+    const QVariant sas = RetornaOrgaoSas(sessao(), FalhaComCaixa());
     if (sas == QVariant(true) || sas.toInt() == 1) {
         // Company mode is for good.
         m_chkPortaria->setChecked(true);
@@ -483,7 +483,7 @@ void frmAnexo14::cliqueChkPortaria(bool marcado)
         return;
     }
     try {
-        if (QuantidadeEmpenhos(SessaoAtual().banco) > 0 &&
+        if (QuantidadeEmpenhos(sessao().banco) > 0 &&
             MsgBox(QStringLiteral(
                        " Existem informações já cadastradas. \r Deseja proceder com a exclusão dos "
                        "Registros?"),
@@ -499,7 +499,7 @@ void frmAnexo14::cliqueChkPortaria(bool marcado)
                    QStringLiteral("Cópia de Segurança")) == Resposta::Sim)
             AbreJanela(QStringLiteral("frmBackup"), ModoJanela::Modal);
         Ampulheta a;
-        GravaChkPortaria(SessaoAtual());
+        GravaChkPortaria(sessao());
         marcaGravado();
     } catch (const std::exception& e) {
         m_chkPortaria->setChecked(false);
@@ -518,8 +518,8 @@ void frmAnexo14::relatorioHtml()
         QString caminho;
         {
             Ampulheta a;
-            caminho = GravaRelatorioHtml(SessaoAtual(),
-                                         CaminhoPrograma(QStringLiteral("RelatoriosGerados")));
+            caminho =
+                GravaRelatorioHtml(sessao(), CaminhoPrograma(QStringLiteral("RelatoriosGerados")));
         }
         if (!Desktop::AbreArquivo(caminho))
             MostraMensagem(QStringLiteral("Não foi possível abrir o relatório: ") + caminho);

@@ -108,13 +108,13 @@ void frmAnexo14::formataAnulacoes()
         };
     }
     m_niveis[AbaAnulacoesEmpenho].consulta = [this] {
-        return AnulacoesEmpenho(SessaoAtual().banco, IdEmpenhoSelecionado());
+        return AnulacoesEmpenho(sessao().banco, IdEmpenhoSelecionado());
     };
     m_niveis[AbaAnulacoesLiquidacao].consulta = [this] {
-        return AnulacoesLiquidacao(SessaoAtual().banco, IdLiquidacaoSelecionada());
+        return AnulacoesLiquidacao(sessao().banco, IdLiquidacaoSelecionada());
     };
     m_niveis[AbaAnulacoesPagamento].consulta = [this] {
-        return AnulacoesPagamento(SessaoAtual().banco, IdPagamentoSelecionado());
+        return AnulacoesPagamento(sessao().banco, IdPagamentoSelecionado());
     };
 }
 
@@ -147,11 +147,11 @@ void frmAnexo14::ligaAnulacoes(int aba)
             const qint64 pai = m_registro->chavePai(aba);
             if (ColA(coluna) == ColA::Nota)
                 mostraAviso(*g, coluna,
-                            CriticaNotaAnulacao(SessaoAtual().banco, nivelDaAba(aba), pai,
+                            CriticaNotaAnulacao(sessao().banco, nivelDaAba(aba), pai,
                                                 g->texto(coluna).trimmed()));
             if (ColA(coluna) == ColA::Valor)
                 mostraAviso(*g, coluna,
-                            CriticaValorAnulacao(SessaoAtual().banco, nivelDaAba(aba), pai,
+                            CriticaValorAnulacao(sessao().banco, nivelDaAba(aba), pai,
                                                  g->valor(coluna).value<Moeda>(),
                                                  m_niveis[aba].somaMostrada));
         } catch (const std::exception& e) {
@@ -166,7 +166,7 @@ void frmAnexo14::mostraPai(int aba)
     try {
         QStringList valores;
         if (aba == AbaAnulacoesEmpenho) {
-            const CabecalhoEmpenho c = CabecalhoDoEmpenho(SessaoAtual(), IdEmpenhoSelecionado());
+            const CabecalhoEmpenho c = CabecalhoDoEmpenho(sessao(), IdEmpenhoSelecionado());
             valores = {c.nota,      c.processo,     c.institucional,
                        c.funcional, c.programatica, c.natureza};
         } else {
@@ -174,12 +174,9 @@ void frmAnexo14::mostraPai(int aba)
             if (empresa()) return;
             const CabecalhoPagamento p =
                 aba == AbaAnulacoesPagamento
-                    ? CabecalhoDoPagamento(SessaoAtual(), IdPagamentoSelecionado())
+                    ? CabecalhoDoPagamento(sessao(), IdPagamentoSelecionado())
                     : CabecalhoPagamento{
-                          CabecalhoDaLiquidacao(SessaoAtual(), IdLiquidacaoSelecionada()),
-                          {},
-                          {},
-                          {}};
+                          CabecalhoDaLiquidacao(sessao(), IdLiquidacaoSelecionada()), {}, {}, {}};
             const CabecalhoLiquidacao& l = p.liquidacao;
             const CabecalhoEmpenho& c = l.empenho;
             valores = {c.processo, l.processoPagamento, c.nota};

@@ -120,18 +120,17 @@ void frmAnexo14::formataGradeEmpenho()
         case ColE::TipoProcedimento:
             d.tipo = TipoValor::Inteiro;
             d.lista = itens(
-                TiposProcedimento(SessaoAtual().banco),
+                TiposProcedimento(sessao().banco),
                 QStringLiteral(
                     "NÃO HÁ TIPO DE PROCEDIMENTO LICITATÓRIO DISPONÍVEL, PROCEDER COM CORREÇÃO"));
             break;
         case ColE::TipoEmpenho:
             d.tipo = TipoValor::Inteiro;
-            d.lista =
-                itens(TiposEmpenho(SessaoAtual().banco), QStringLiteral("SEM TIPO DISPONÍVEL"));
+            d.lista = itens(TiposEmpenho(sessao().banco), QStringLiteral("SEM TIPO DISPONÍVEL"));
             break;
         case ColE::RecursoVinculado:
             d.tipo = TipoValor::Inteiro;
-            d.lista = itens(RecursosVinculados(SessaoAtual().banco),
+            d.lista = itens(RecursosVinculados(sessao().banco),
                             QStringLiteral("NÃO HÁ RECURSO VINCULADO"));
             break;
         case ColE::Credor:
@@ -153,19 +152,18 @@ void frmAnexo14::formataGradeEmpenho()
     g->permiteInclusao(true);
     m_matrizEdicao = MatrizGrid(ModeloEmpenhos::Colunas, 0);
     g->defineQuantidadeLinhas(0);
-    m_modelo->defineListas(TiposProcedimento(SessaoAtual().banco),
-                           TiposEmpenho(SessaoAtual().banco),
-                           RecursosVinculados(SessaoAtual().banco));
+    m_modelo->defineListas(TiposProcedimento(sessao().banco), TiposEmpenho(sessao().banco),
+                           RecursosVinculados(sessao().banco));
 }
 
 void frmAnexo14::PreencheGrid()
 {
     Ampulheta a;
     try {
-        const FiltroEmpenhos f{SessaoAtual().periodo, m_chkBimAnteriores->isChecked()};
+        const FiltroEmpenhos f{sessao().periodo, m_chkBimAnteriores->isChecked()};
         m_modelo->carrega(f);
         m_qtdEmpenhos->setText(QString::number(m_modelo->rowCount()));
-        m_valorEmpenhado->setText(FormataValor(TotalEmpenhado(SessaoAtual().banco, f)));
+        m_valorEmpenhado->setText(FormataValor(TotalEmpenhado(sessao().banco, f)));
         m_matrizEdicao = MatrizGrid(ModeloEmpenhos::Colunas, 0);
         m_edicao->defineQuantidadeLinhas(0);
         if (m_modelo->rowCount() > 0) m_lista->selectRow(0);
@@ -231,20 +229,20 @@ void frmAnexo14::ligaEdicaoEmpenho()
             [this](int linha, BufferLinha& v) { v.copiaDaMatriz(m_matrizEdicao, linha); });
     connect(g, &Grade::formatoLinha, this, [this](int linha, FormatoLinha& f) {
         if (linha < 1 || linha > m_matrizEdicao.ultimaLinha()) return;
-        if (m_matrizEdicao.texto(ColE::Bim, linha) != SessaoAtual().chavePeriodo())
+        if (m_matrizEdicao.texto(ColE::Bim, linha) != sessao().chavePeriodo())
             f.estilo = EstiloCinza;
     });
     // A commitment of an earlier bimester is grey, locked: a change of it is refused aloud.
     connect(g, &Grade::edicaoBloqueada, this, [this](int linha, int) {
         if (linha >= 1 && linha <= m_matrizEdicao.ultimaLinha() &&
-            m_matrizEdicao.texto(ColE::Bim, linha) != SessaoAtual().chavePeriodo())
+            m_matrizEdicao.texto(ColE::Bim, linha) != sessao().chavePeriodo())
             MostraMensagem(QStringLiteral("Não é possível alterar dados de bimestres anteriores"));
     });
-    connect(g, &Grade::aposEdicao, this, [g](int coluna) {
+    connect(g, &Grade::aposEdicao, this, [g, this](int coluna) {
         if (!g->naLinhaNova() || ColE(coluna) != ColE::Nota) return;
         const QString nota = g->texto(ColE::Nota).trimmed();
         try {
-            if (!nota.isEmpty() && NotaExistente(SessaoAtual().banco, nota)) {
+            if (!nota.isEmpty() && NotaExistente(sessao().banco, nota)) {
                 MostraMensagem(MsgEmpenhoExistente);
                 g->defineValor(ColE::TipoProcedimento, QVariant());
             }
@@ -253,12 +251,12 @@ void frmAnexo14::ligaEdicaoEmpenho()
         }
     });
     connect(g, &Grade::botaoCelula, this, &frmAnexo14::botaoEmpenho);
-    connect(g, &Grade::antesAtualizar, this, [g](const LinhaConfirmada& v, bool& cancelar) {
-        LinhaEmpenho l = linhaDe([&v](ColE c) { return v.valor(c); });
-        if (v.nova()) l.bimestre = SessaoAtual().chavePeriodo();
+    connect(g, &Grade::antesAtualizar, this, [g, this](const LinhaConfirmada& v, bool& cancelar) {
+        LinhaEmpenho l = linhaDe([&v, this](ColE c) { return v.valor(c); });
+        if (v.nova()) l.bimestre = sessao().chavePeriodo();
         Empenho e;
         try {
-            const Recusa r = CriticaEmpenho(SessaoAtual(), l, e);
+            const Recusa r = CriticaEmpenho(sessao(), l, e);
             if (!r.recusada()) return;
             mostraRecusa(r);
             if (r.cortaNatureza)
@@ -271,11 +269,11 @@ void frmAnexo14::ligaEdicaoEmpenho()
     });
     auto grava = [this](const BufferLinha& v, bool nova, bool& falhou) {
         LinhaEmpenho l = linhaDe([&v](ColE c) { return v.valor(c); });
-        if (nova) l.bimestre = SessaoAtual().chavePeriodo();
+        if (nova) l.bimestre = sessao().chavePeriodo();
         Empenho e;
         falhou = true;
         try {
-            const Recusa r = CriticaEmpenho(SessaoAtual(), l, e);
+            const Recusa r = CriticaEmpenho(sessao(), l, e);
             if (r.recusada()) {
                 mostraRecusa(r);
                 return qint64(0);
@@ -300,7 +298,7 @@ void frmAnexo14::ligaEdicaoEmpenho()
         if (falhou) return;
         BufferLinha nova = v;
         nova.define(ColE::Id, id);
-        nova.define(ColE::Bim, SessaoAtual().chavePeriodo());
+        nova.define(ColE::Bim, sessao().chavePeriodo());
         const int linha = m_matrizEdicao.adicionaLinha();
         nova.copiaParaMatriz(m_matrizEdicao, linha);
         m_edicao->defineQuantidadeLinhas(m_matrizEdicao.ultimaLinha());
@@ -309,7 +307,7 @@ void frmAnexo14::ligaEdicaoEmpenho()
             const FiltroEmpenhos f = m_modelo->filtro();
             m_modelo->carrega(f);
             m_qtdEmpenhos->setText(QString::number(m_modelo->rowCount()));
-            m_valorEmpenhado->setText(FormataValor(TotalEmpenhado(SessaoAtual().banco, f)));
+            m_valorEmpenhado->setText(FormataValor(TotalEmpenhado(sessao().banco, f)));
         });
     });
     connect(g, &Grade::atualizacao, this,
@@ -320,7 +318,7 @@ void frmAnexo14::ligaEdicaoEmpenho()
                 QTimer::singleShot(0, this, [this] {
                     m_modelo->carrega(m_modelo->filtro());
                     m_valorEmpenhado->setText(
-                        FormataValor(TotalEmpenhado(SessaoAtual().banco, m_modelo->filtro())));
+                        FormataValor(TotalEmpenhado(sessao().banco, m_modelo->filtro())));
                 });
             });
     connect(g, &Grade::antesExclusao, this, [](PedidoExclusao& p) { p.respondido = false; });
@@ -360,7 +358,7 @@ void frmAnexo14::botaoEmpenho(int coluna)
         }
         case ColE::Institucional:
         case ColE::Fonte:
-            if (ColE(coluna) == ColE::Fonte && !Seletores::HaFontesParaEscolha(SessaoAtual())) {
+            if (ColE(coluna) == ColE::Fonte && !Seletores::HaFontesParaEscolha(sessao())) {
                 MsgBox(QStringLiteral("É preciso cadastrar as fontes de recursos."), Botoes::Ok,
                        Icone::Exclamacao);
                 return;

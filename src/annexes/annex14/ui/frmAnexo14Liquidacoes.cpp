@@ -48,7 +48,7 @@ void frmAnexo14::formataLiquidacoes()
         g->defineBotao(c, true);
     }
     ColunaGrade tipoDoc = g->coluna(ColL::TipoDocFiscal);
-    const QList<Opcao> tiposFiscais = TiposDocumentoFiscal(SessaoAtual().banco);
+    const QList<Opcao> tiposFiscais = TiposDocumentoFiscal(sessao().banco);
     // Without the reference rows no liquidation could name its document: said once, at opening.
     if (tiposFiscais.isEmpty())
         MostraMensagem(QStringLiteral("Problemas no carregamento dos tipos de Documentos Fiscais. "
@@ -59,15 +59,15 @@ void frmAnexo14::formataLiquidacoes()
     g->defineColuna(ColL::TipoDocFiscal, tipoDoc);
 
     n.colunaValor = int(ColL::Valor);
-    n.consulta = [this] { return Liquidacoes(SessaoAtual().banco, IdEmpenhoSelecionado()); };
+    n.consulta = [this] { return Liquidacoes(sessao().banco, IdEmpenhoSelecionado()); };
     // The commitment's liquidated amount is net of what was annulled of it.
     n.aposLer = [this] {
         m_niveis[AbaLiquidacoes].total->setText(
-            RetornaLiquidadoEmpenho(SessaoAtual().banco, QString::number(IdEmpenhoSelecionado())));
+            RetornaLiquidadoEmpenho(sessao().banco, QString::number(IdEmpenhoSelecionado())));
     };
     n.critica = [this](const BufferLinha& v, bool nova) {
         return CriticaLiquidacao(
-            SessaoAtual().banco, liquidacaoDe(v, nova), nova,
+            sessao().banco, liquidacaoDe(v, nova), nova,
             {!v.valor(ColL::ValorFaturado).isNull(), !v.valor(ColL::Valor).isNull()});
     };
     n.grava = [this](const BufferLinha& v, bool nova) {
@@ -75,7 +75,7 @@ void frmAnexo14::formataLiquidacoes()
         return nova ? CadeiaAtual().insere(l) : CadeiaAtual().atualiza(l);
     };
     n.aoVincular = [this](qint64 idEmpenho) {
-        const CabecalhoEmpenho c = CabecalhoDoEmpenho(SessaoAtual(), idEmpenho);
+        const CabecalhoEmpenho c = CabecalhoDoEmpenho(sessao(), idEmpenho);
         findChild<QLabel*>(QStringLiteral("Label19_1"))->setText(c.processo);
         findChild<QLabel*>(QStringLiteral("Label18_1"))->setText(c.nota);
         findChild<QLabel*>(QStringLiteral("Label19_2"))->setText(c.institucional);

@@ -188,7 +188,7 @@ void frmAnexo14::ligaNivel(int aba)
         Nivel& x = m_niveis[aba];
         BufferLinha nova = v;
         nova.define(m_registro->nivel(aba).colunaChave, id);
-        nova.define(m_registro->nivel(aba).colunaPeriodo, SessaoAtual().chavePeriodo());
+        nova.define(m_registro->nivel(aba).colunaPeriodo, sessao().chavePeriodo());
         nova.copiaParaMatriz(x.matriz, x.matriz.adicionaLinha());
         x.grade->defineQuantidadeLinhas(x.matriz.ultimaLinha());
         depois();

@@ -59,17 +59,16 @@ void frmAnexo14::formataPagamentos()
     tipo.lista = itens(TiposDocumentoPagamento(), {});
     g->defineColuna(ColP::TipoDocumento, tipo);
     ColunaGrade ret = g->coluna(ColP::Retencao);
-    ret.lista = itens(Retencoes(SessaoAtual().banco), {});
+    ret.lista = itens(Retencoes(sessao().banco), {});
     g->defineColuna(ColP::Retencao, ret);
 
     n.colunaValor = int(ColP::Valor);
     n.consulta = [this] {
-        return empresa() ? PagamentosEmpresa(SessaoAtual().banco, SessaoAtual().periodo)
-                         : Pagamentos(SessaoAtual().banco, IdLiquidacaoSelecionada());
+        return empresa() ? PagamentosEmpresa(sessao().banco, sessao().periodo)
+                         : Pagamentos(sessao().banco, IdLiquidacaoSelecionada());
     };
     n.antesDeLer = [this] {
-        if (!empresa() &&
-            PagamentosExcedemLiquidado(SessaoAtual().banco, IdLiquidacaoSelecionada()))
+        if (!empresa() && PagamentosExcedemLiquidado(sessao().banco, IdLiquidacaoSelecionada()))
             MostraMensagem(MsgPagamentosExcedem);
     };
     // What the liquidation has paid: principal and retentions less deductions,
@@ -77,13 +76,13 @@ void frmAnexo14::formataPagamentos()
     n.aposLer = [this] {
         if (empresa()) return;
         m_niveis[AbaPagamentos].total->setText(FormataValor(
-            LeValor(SomaPagamentosLiquidacao(SessaoAtual().banco,
+            LeValor(SomaPagamentosLiquidacao(sessao().banco,
                                              QString::number(IdLiquidacaoSelecionada()),
                                              ParcelaPagamento::Liquido))
                 .value_or(Moeda())));
-        m_saldo->setText(QStringLiteral("R$ ") +
-                         FormataValor(SaldoAPagar(SessaoAtual().banco,
-                                                  QString::number(IdEmpenhoSelecionado()))));
+        m_saldo->setText(
+            QStringLiteral("R$ ") +
+            FormataValor(SaldoAPagar(sessao().banco, QString::number(IdEmpenhoSelecionado()))));
     };
     n.critica = [this](const BufferLinha& v, bool nova) -> Recusa {
         if (nova && !empresa() && IdLiquidacaoSelecionada() == 0)
@@ -98,17 +97,17 @@ void frmAnexo14::formataPagamentos()
     n.grava = [this](const BufferLinha& v, bool nova) {
         const Pagamento p = pagamentoDe(v, nova);
         if (empresa())
-            return nova ? InserePagamentoEmpresa(SessaoAtual(), p, v.texto(ColP::Processo),
+            return nova ? InserePagamentoEmpresa(sessao(), p, v.texto(ColP::Processo),
                                                  FalhaComCaixa())
-                        : AtualizaPagamentoEmpresa(SessaoAtual(), p, FalhaComCaixa());
+                        : AtualizaPagamentoEmpresa(sessao(), p, FalhaComCaixa());
         return nova ? CadeiaAtual().insere(p) : CadeiaAtual().atualiza(p);
     };
     n.exclui = [this](qint64 id) {
-        return empresa() ? ExcluiPagamentoEmpresa(SessaoAtual(), id, FalhaComCaixa())
+        return empresa() ? ExcluiPagamentoEmpresa(sessao(), id, FalhaComCaixa())
                          : CadeiaAtual().exclui(Anexo14::Nivel::Pagamento, id);
     };
     n.aoVincular = [this](qint64 idLiquidacao) {
-        const CabecalhoLiquidacao c = CabecalhoDaLiquidacao(SessaoAtual(), idLiquidacao);
+        const CabecalhoLiquidacao c = CabecalhoDaLiquidacao(sessao(), idLiquidacao);
         findChild<QLabel*>(QStringLiteral("Label19_5"))->setText(c.empenho.processo);
         findChild<QLabel*>(QStringLiteral("Label18_5"))->setText(c.empenho.nota);
         findChild<QLabel*>(QStringLiteral("Label19_6"))->setText(c.empenho.institucional);
@@ -150,12 +149,12 @@ void frmAnexo14::ligaPagamentos()
                         mostraAviso(*g, coluna, CriticaDataPagamento(g->valor(coluna).toDate()),
                                     &cancelar);
                     if (ColP(coluna) == ColP::Valor)
-                        mostraAviso(*g, coluna,
-                                    CriticaValorPagamento(
-                                        SessaoAtual().banco, g->valor(coluna).value<Moeda>(),
-                                        IdLiquidacaoSelecionada(),
-                                        g->valor(ColP::Retencao).toLongLong(), empresa()),
-                                    &cancelar);
+                        mostraAviso(
+                            *g, coluna,
+                            CriticaValorPagamento(sessao().banco, g->valor(coluna).value<Moeda>(),
+                                                  IdLiquidacaoSelecionada(),
+                                                  g->valor(ColP::Retencao).toLongLong(), empresa()),
+                            &cancelar);
                 } catch (const std::exception& e) {
                     MostraErro(QStringLiteral("Erro a Verificar Dados. "), e);
                 }

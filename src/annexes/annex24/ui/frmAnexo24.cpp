@@ -270,8 +270,8 @@ void frmAnexo24::mostraVazio()
 
 void frmAnexo24::carregaDados()
 {
-    m_faixas = CarregaFaixas(SessaoAtual().banco);
-    const std::optional<Dados> d = Carrega(SessaoAtual().banco, SessaoAtual().periodo, m_faixas);
+    m_faixas = CarregaFaixas(sessao().banco);
+    const std::optional<Dados> d = Carrega(sessao().banco, sessao().periodo, m_faixas);
     m_dados = d.value_or(Dados());
     if (d) {
         mostraCaixas();
@@ -289,7 +289,7 @@ bool frmAnexo24::gravaDados()
         MsgBox(recusa);
         return false;
     }
-    Grava(SessaoAtual().banco, SessaoAtual().periodo, m_dados);
+    Grava(sessao().banco, sessao().periodo, m_dados);
     carregaDados();
     return true;
 }

@@ -91,7 +91,7 @@ frmAnexo27::frmAnexo27(QWidget* pai)
         if (!linha.nova()) return true;
         try {
             if (!Anexo27::ExisteChaveFolha(
-                    SessaoAtual().banco, SessaoAtual().periodo, linha.texto(Col::Matricula),
+                    sessao().banco, sessao().periodo, linha.texto(Col::Matricula),
                     Anexo27::CpfDaCelula(linha.texto(Col::CPF)), linha.texto(Col::Vinculo)))
                 return true;
         } catch (...) {
@@ -175,8 +175,8 @@ bool frmAnexo27::aoFechar()
 
 void frmAnexo27::aposEditar(int coluna)
 {
-    const Banco banco = SessaoAtual().banco;
-    const Bimestre periodo = SessaoAtual().periodo;
+    const Banco banco = sessao().banco;
+    const Bimestre periodo = sessao().periodo;
     const Col c = Col(coluna);
     const QString texto = m_grade->texto(coluna).trimmed();
     if (texto.isEmpty()) return;
@@ -292,7 +292,7 @@ void frmAnexo27::Importar()
 bool frmAnexo27::verifica(const QString& filtro, const QString& pergunta, bool avisa)
 {
     try {
-        if (!Anexo27::ExisteNoFiltro(SessaoAtual().banco, N.folha, SessaoAtual().periodo, filtro))
+        if (!Anexo27::ExisteNoFiltro(sessao().banco, N.folha, sessao().periodo, filtro))
             return false;
     } catch (...) {
         MostraErro(QStringLiteral("Erro na Exibição dos Dados"));

@@ -45,7 +45,7 @@ frmAnexo27Cadastro::frmAnexo27Cadastro(const Anexo27::Cadastro& cadastro, QWidge
       m_cadastro(cadastro)
 {
     m_grade = new GradeRegistro(
-        RegistroLivre(SessaoAtual().banco, Anexo27::Definicao(cadastro), SessaoAtual().periodo),
+        RegistroLivre(sessao().banco, Anexo27::Definicao(cadastro), sessao().periodo),
         Colunas(cadastro),
         {.pergunta = QStringLiteral("Confirma a Exclusão da Linha ?"),
          .titulo = QStringLiteral("Atenção"),
@@ -86,8 +86,8 @@ void frmAnexo27Cadastro::carregaDados()
 
 void frmAnexo27Cadastro::aposEditar(int coluna)
 {
-    const Banco banco = SessaoAtual().banco;
-    const Bimestre periodo = SessaoAtual().periodo;
+    const Banco banco = sessao().banco;
+    const Bimestre periodo = sessao().periodo;
     try {
         if (coluna == int(Col::Codigo) && m_grade->naLinhaNova()) {
             if (m_cadastro.zeros > 0)

@@ -70,8 +70,8 @@ frmAnexo27Pessoal::frmAnexo27Pessoal(QWidget* pai)
     m_grade->critica = [](const LinhaConfirmada& linha) {
         return Anexo27::CriticaPessoa(linha.texto(Col::CPF), linha.texto(Col::Nome));
     };
-    m_grade->antesExcluir = [](const LinhaRegistro& l) {
-        return Anexo27::PessoaNaFolha(SessaoAtual().banco, SessaoAtual().periodo,
+    m_grade->antesExcluir = [this](const LinhaRegistro& l) {
+        return Anexo27::PessoaNaFolha(sessao().banco, sessao().periodo,
                                       l.valores.value(0).toString())
                    ? Anexo27::AvisoPessoaNaFolha
                    : QString();
@@ -142,7 +142,7 @@ void frmAnexo27Pessoal::aposEditar(int coluna)
 bool frmAnexo27Pessoal::cpfCadastrado(const QString& cpf)
 {
     try {
-        return Anexo27::CPFCadastrado(SessaoAtual().banco, SessaoAtual().periodo, cpf);
+        return Anexo27::CPFCadastrado(sessao().banco, sessao().periodo, cpf);
     } catch (...) {
         // Not found when the register cannot say: the insert's key then decides.
         MostraErro(QStringLiteral("Erro ao verificar Chave Primárira"));
@@ -159,7 +159,7 @@ bool frmAnexo27Pessoal::VerificaSexoNaoInformado()
 {
     const QString filtro = Anexo27::FiltroSexoNaoInformado();
     try {
-        if (!Anexo27::ExisteNoFiltro(SessaoAtual().banco, N.pessoal, SessaoAtual().periodo, filtro))
+        if (!Anexo27::ExisteNoFiltro(sessao().banco, N.pessoal, sessao().periodo, filtro))
             return false;
     } catch (...) {
         // Nothing to show when the rows cannot be read: the window stays open with the error.

@@ -4,13 +4,14 @@
 #include "annexes/frames/ui/GradesRegistros.h"
 #include "annexes/frames/ui/RegistroPaiFilhos.h"
 #include "frmAnexo28Codigo.h"
+#include "platform/Banco.h"
 #include "platform/Bimestre.h"
 #include "platform/Mensagens.h"
 #include "platform/Teclas.h"
 #include "platform/ui/Formulario.h"
 #include "shell/Ajuda.h"
+#include "shell/CaminhosPrograma.h"
 #include "shell/Conversoes.h"
-#include "shell/Estado.h"
 #include "shell/Sessao.h"
 #include "shell/ui/AjudaJanelas.h"
 #include "shell/ui/AuxiliaresForm.h"
@@ -311,7 +312,7 @@ frmAnexo28::frmAnexo28(QWidget* pai)
     m_abas = new QTabWidget(this);
     m_abas->setObjectName(QStringLiteral("SSTab1"));
     // The tabs are followed by the window's own rule (mudaAba), not the frame's.
-    m_registro = new RegistroPaiFilhos(SessaoAtual().periodo, nullptr, this);
+    m_registro = new RegistroPaiFilhos(sessao().periodo, nullptr, this);
     criaOrigem(Aquisicoes, "GridAquisicao", "Dados da Aquisição",
                tipoOrigem(situacao(Aquisicoes), colunasAquisicao(), linhaAquisicao(),
                           &Anexo28::Aquisicoes));
@@ -358,11 +359,10 @@ void frmAnexo28::criaOrigem(Nivel nivel, const char* nomeGrade, const char* titu
                             const TipoOrigemAnexo28& tipo)
 {
     const int s = situacao(nivel);
-    const GradeRegistro::Armazem armazem =
-        tipo.armazem(SessaoAtual().periodo, [this, nivel](qint64 id) {
-            // A deleted origin is chosen no more: no vehicle can be typed for it.
-            if (m_registro->escolhida(nivel) == id) m_registro->escolhe(nivel, 0);
-        });
+    const GradeRegistro::Armazem armazem = tipo.armazem(sessao().periodo, [this, nivel](qint64 id) {
+        // A deleted origin is chosen no more: no vehicle can be typed for it.
+        if (m_registro->escolhida(nivel) == id) m_registro->escolhe(nivel, 0);
+    });
     auto* g = new GradeRegistro(armazem, tipo.colunas, ExclusaoDaLinha(), m_abas);
     g->setObjectName(QString::fromLatin1(nomeGrade));
     m_origens[nivel] = g;
@@ -382,10 +382,10 @@ void frmAnexo28::criaOrigem(Nivel nivel, const char* nomeGrade, const char* titu
         connect(g, &Grade::teclaPressionada, this, [](int coluna, EstadoTexto&, int& codigo) {
             if (coluna == int(ColOrigem::Cnpj) && codigo != 8) FiltraTeclaInteiro(codigo);
         });
-    g->aposEditar = [g](int coluna) {
+    g->aposEditar = [g, this](int coluna) {
         if (coluna != int(ColOrigem::Cnpj)) return;
         const Anexo28::DocumentoDigitado d =
-            Anexo28::ConfereDocumento(SessaoAtual().banco, g->texto(ColOrigem::Cnpj));
+            Anexo28::ConfereDocumento(sessao().banco, g->texto(ColOrigem::Cnpj));
         if (!d.aviso.isEmpty()) {
             MostraMensagem(d.aviso);
             g->setFocus();
@@ -394,10 +394,10 @@ void frmAnexo28::criaOrigem(Nivel nivel, const char* nomeGrade, const char* titu
         g->defineValor(ColOrigem::Cnpj, d.texto);
     };
     // A number opened for typing and left unchanged is shown punctuated again.
-    g->aceita = [g](const LinhaConfirmada& linha) {
+    g->aceita = [g, this](const LinhaConfirmada& linha) {
         const QString t = linha.texto(ColOrigem::Cnpj);
         if (Anexo28::DocumentoParaDigitar(t) == t && (t.size() == 11 || t.size() == 14)) {
-            const Anexo28::DocumentoDigitado d = Anexo28::ConfereDocumento(SessaoAtual().banco, t);
+            const Anexo28::DocumentoDigitado d = Anexo28::ConfereDocumento(sessao().banco, t);
             if (d.aviso.isEmpty() && d.texto != t) g->defineValor(ColOrigem::Cnpj, d.texto);
         }
         return true;
@@ -459,7 +459,7 @@ void frmAnexo28::criaVeiculos()
 
     GradeRegistro* g = m_veiculos;
     g->critica = [this](const LinhaConfirmada& linha) {
-        return Anexo28::CriticaVeiculo(SessaoAtual(), linhaVeiculo().Le(linha), linha.nova(),
+        return Anexo28::CriticaVeiculo(sessao(), linhaVeiculo().Le(linha), linha.nova(),
                                        origemEscolhida(), FalhaComCaixa());
     };
     connect(g, &Grade::botaoCelula, this, &frmAnexo28::escolheCodigo);
@@ -475,25 +475,25 @@ void frmAnexo28::criaVeiculos()
     n.quantidade = [](qint64) { return qint64(0); };
     n.preenche = [this, g](qint64) {
         const Anexo28::OrigemEscolhida o = origemEscolhida();
-        const Bimestre periodo = SessaoAtual().periodo;
+        const Bimestre periodo = sessao().periodo;
         const GradesRegistros::Rotinas<VeiculoAnexo28> rotinas{
             .linha = linhaVeiculo(),
             .colunaId = int(ColVeiculo::Id),
             .colunaPeriodo = int(ColVeiculo::Bim),
             .lista =
-                [o, periodo] {
-                    return Anexo28::Veiculos(SessaoAtual().banco, o.situacao, o.id, periodo);
+                [o, periodo, this] {
+                    return Anexo28::Veiculos(sessao().banco, o.situacao, o.id, periodo);
                 },
             .inclui =
-                [o](VeiculoAnexo28& v) {
-                    return MostraFalha([&] { return Anexo28::IncluiVeiculo(SessaoAtual(), v, o); });
+                [o, this](VeiculoAnexo28& v) {
+                    return MostraFalha([&] { return Anexo28::IncluiVeiculo(sessao(), v, o); });
                 },
             .atualiza =
-                [](const VeiculoAnexo28& v) {
-                    MostraFalha([&] { Anexo28::AtualizaVeiculo(SessaoAtual(), v); });
+                [this](const VeiculoAnexo28& v) {
+                    MostraFalha([&] { Anexo28::AtualizaVeiculo(sessao(), v); });
                 },
             .exclui =
-                [](qint64 id) { MostraFalha([&] { Anexo28::ExcluiVeiculo(SessaoAtual(), id); }); }};
+                [this](qint64 id) { MostraFalha([&] { Anexo28::ExcluiVeiculo(sessao(), id); }); }};
         g->defineArmazem(GradesRegistros::Armazem(rotinas, periodo));
         // The new row shows the origin it will belong to while it is typed.
         const QList<std::pair<ColVeiculo, QVariant>> origem{
@@ -547,7 +547,7 @@ void frmAnexo28::mudaAba(int aba)
         escolheOrigem(aba);
     }
     // In bimester 01 the button stays as it is (on the vehicle tab it does nothing).
-    if (SessaoAtual().periodo.numero() != 1) m_importar->setEnabled(aba != Veiculos);
+    if (sessao().periodo.numero() != 1) m_importar->setEnabled(aba != Veiculos);
 }
 
 void frmAnexo28::copia()
@@ -556,7 +556,7 @@ void frmAnexo28::copia()
     if (aba == Veiculos || !m_registro->gravaPendentes(aba)) return;
     ResultadoCopiaAnexo28 r;
     try {
-        r = Anexo28::CopiaBimestreAnterior(SessaoAtual(), situacao(aba));
+        r = Anexo28::CopiaBimestreAnterior(sessao(), situacao(aba));
     } catch (const FalhaArmazem28& f) {
         MostraFalhaArmazem28(f);
         r = ResultadoCopiaAnexo28{false, 0, 0, 0};

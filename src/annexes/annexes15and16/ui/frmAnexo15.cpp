@@ -223,12 +223,12 @@ frmAnexo15::frmAnexo15(QWidget* pai)
 frmAnexo15::~frmAnexo15()
 {
     // A window taken down without its close (the program ending) still returns them.
-    if (SessaoAtual().banco.aberto()) devolveFiltrados();
+    if (sessao().banco.aberto()) devolveFiltrados();
 }
 
 void frmAnexo15::carregaDados()
 {
-    m_dados = Carrega(SessaoAtual().banco, m_contexto);
+    m_dados = Carrega(sessao().banco, m_contexto);
     valores(0) = m_dados.valores;
     m_dtp = DtpInicial(m_dados.dtpGuardada, m_dados.valores);
     grade(0)->defineLinhas(m_dados.demonstrativo);
@@ -243,14 +243,14 @@ void frmAnexo15::carregaDados()
     m_entes->defineQuantidadeLinhas(int(m_dados.entes.size()));
     QString nota;
     try {
-        nota = LeNotaExplicativa(SessaoAtual().banco, m_contexto.periodo, Descricao15::NomeNota());
+        nota = LeNotaExplicativa(sessao().banco, m_contexto.periodo, Descricao15::NomeNota());
     } catch (...) {
         MostraErro(ErroLendoNota(Descricao15::NomeNota()));
     }
     m_notaGuardada.clear();
     m_semInformacao->setChecked(nota == SemInformacao);
     m_nota->setPlainText(nota);
-    botaoGravar()->setText(EmFiltro(SessaoAtual().banco) ? TextoFiltro : QStringLiteral("&Gravar"));
+    botaoGravar()->setText(EmFiltro(sessao().banco) ? TextoFiltro : QStringLiteral("&Gravar"));
     somavalor();
 }
 
@@ -312,7 +312,7 @@ void frmAnexo15::preparaEntes()
             return;
         }
         try {
-            e.id = InsereEnte(SessaoAtual().banco, m_contexto.periodo, e);
+            e.id = InsereEnte(sessao().banco, m_contexto.periodo, e);
             m_dados.entes.append(e);
             marcaGravado();
         } catch (...) {
@@ -325,7 +325,7 @@ void frmAnexo15::preparaEntes()
                 const Ente e = ente(b);
                 try {
                     if (e.idPessoa.isNull()) throw Erro(QStringLiteral("Ente sem pessoa."));
-                    AlteraEnte(SessaoAtual().banco, e);
+                    AlteraEnte(sessao().banco, e);
                     m_dados.entes[l - 1] = e;
                     marcaGravado();
                 } catch (...) {
@@ -340,7 +340,7 @@ void frmAnexo15::preparaEntes()
     });
     connect(m_entes, &Grade::exclusao, this, [this](int l, bool& falhou) {
         try {
-            ExcluiEnte(SessaoAtual().banco, m_dados.entes.at(l - 1).id);
+            ExcluiEnte(sessao().banco, m_dados.entes.at(l - 1).id);
             m_dados.entes.removeAt(l - 1);
             marcaGravado();
         } catch (...) {
@@ -390,7 +390,7 @@ void frmAnexo15::aposDigitar(int)
 void frmAnexo15::AdicionarParticipantes()
 {
     try {
-        if (!AdicionaConsorcio(SessaoAtual().banco, m_contexto.periodo, m_idConsorcio)) {
+        if (!AdicionaConsorcio(sessao().banco, m_contexto.periodo, m_idConsorcio)) {
             MostraMensagem(
                 QStringLiteral("O consórcio público \"%1\" já está incluído neste bimestre.")
                     .arg(m_nomeConsorcio->text()));
@@ -398,7 +398,7 @@ void frmAnexo15::AdicionarParticipantes()
         }
         // The typed amounts of the other blocks stay: only the new block is read.
         marcaGravado();
-        const QList<Consorcio> lidos = CarregaConsorcios(SessaoAtual().banco, m_contexto.periodo);
+        const QList<Consorcio> lidos = CarregaConsorcios(sessao().banco, m_contexto.periodo);
         totaliza();
         QList<Consorcio> novos;
         for (const Consorcio& c : lidos) {
@@ -419,19 +419,19 @@ bool frmAnexo15::gravaDados()
     totaliza();
     m_dados.valores = valores(0);
     bool descarta = false;
-    if (EmFiltro(SessaoAtual().banco))
+    if (EmFiltro(sessao().banco))
         descarta =
             MsgBox(QStringLiteral(
                        "Existem dados filtrados para campos que não pertencem a classificação do "
                        "órgão em execução que não estão sendo exibidos. \rDeseja confirmar a "
                        "exclusão?"),
                    Botoes::SimNao, Icone::Pergunta, QStringLiteral("Atenção")) == Resposta::Sim;
-    Grava(SessaoAtual().banco, m_contexto, m_dados, descarta);
+    Grava(sessao().banco, m_contexto, m_dados, descarta);
     if (descarta) botaoGravar()->setText(QStringLiteral("&Gravar"));
     bool gravou = false;
     try {
-        gravou = GravaNotaExplicativa(SessaoAtual().banco, m_contexto.periodo,
-                                      Descricao15::NomeNota(), m_nota->toPlainText());
+        gravou = GravaNotaExplicativa(sessao().banco, m_contexto.periodo, Descricao15::NomeNota(),
+                                      m_nota->toPlainText());
     } catch (...) {
         MostraErro(ErroGravandoNota(Descricao15::NomeNota()) + QStringLiteral(". Detalhes: ") +
                    DescricaoErroAtual());
@@ -446,7 +446,7 @@ bool frmAnexo15::gravaDados()
 void frmAnexo15::devolveFiltrados()
 {
     try {
-        DevolveFiltrados(SessaoAtual().banco);
+        DevolveFiltrados(sessao().banco);
     } catch (...) {
         MostraErro(QStringLiteral("Erro ao devolver os registros filtrados do Anexo 15."));
     }

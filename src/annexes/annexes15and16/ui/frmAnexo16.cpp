@@ -83,7 +83,7 @@ frmAnexo16::frmAnexo16(bool formaGeral, QWidget* pai)
 
 void frmAnexo16::carregaDados()
 {
-    const Sessao s = SessaoAtual();
+    const Sessao s = sessao();
     const Dados d = Carrega(s.banco, s.periodo, RetornaTipoMenu(s), s.periodicidadeRGF);
     valores() = d.valores;
     for (int i = 0; i < Secoes().size(); ++i) {
@@ -100,7 +100,7 @@ void frmAnexo16::totaliza()
     // Line 43 is a deduction: a negative value there would add to the debt.
     for (Moeda& v : valores()[LinhaSemNegativo])
         if (v < Moeda()) v = Moeda();
-    Totaliza(valores(), RetornaTipoMenu(SessaoAtual()), SessaoAtual().periodicidadeRGF);
+    Totaliza(valores(), RetornaTipoMenu(sessao()), sessao().periodicidadeRGF);
 }
 
 void frmAnexo16::aposDigitar(int indice)
@@ -126,7 +126,7 @@ bool frmAnexo16::gravaDados()
     // Each step of the save has its own words for a failure.
     QString etapa = ErroExclusao;
     try {
-        const Sessao s = SessaoAtual();
+        const Sessao s = sessao();
         Grava(s.banco, s.periodo, valores(), RetornaTipoMenu(s), s.periodicidadeRGF, &etapa);
     } catch (const std::exception& e) {
         MostraErro(etapa, e);

@@ -240,7 +240,7 @@ frmAnexo22a::frmAnexo22a(QWidget* pai) : JanelaCaixas(TelaAnexo20(), pai)
         findChild<QLabel*>(c("lblbo01", i))->setText(QStringLiteral("-"));
     findChild<QLabel*>(c("lblrreo4b", 0))
         ->setText(FormataValor(Moeda::deInteiro(BaseComplementacao)));
-    findChild<QLabel*>(c("lblrreo4b", 1))->setText(MinimoEnsino(SessaoAtual().codigoOrgao));
+    findChild<QLabel*>(c("lblrreo4b", 1))->setText(MinimoEnsino(sessao().codigoOrgao));
     findChild<QLabel*>(c("lblrreo4b", 2))->setText(QStringLiteral("60%"));
 
     m_aviso = new QLabel(this);
@@ -278,7 +278,7 @@ Figuras frmAnexo22a::daTela() const
 
 void frmAnexo22a::carregaDados()
 {
-    const Resumo r = Carrega(SessaoAtual().banco, contexto());
+    const Resumo r = Carrega(sessao().banco, contexto());
     m_lidas = m_gravadas = r.figuras;
     mostra(r.figuras);
     m_aviso->setText(
@@ -292,7 +292,7 @@ void frmAnexo22a::carregaDados()
 bool frmAnexo22a::gravaDados()
 {
     const Figuras f = daTela();
-    const Sessao s = SessaoAtual();
+    const Sessao s = sessao();
     Grava(s.banco, s.periodo, f);
     m_gravadas = f;
     return true;
@@ -303,7 +303,7 @@ bool frmAnexo22a::aoFechar()
     // The printed report follows what the window last read or stored; a
     // balance dropped at the question does not reach it.
     try {
-        const Sessao s = SessaoAtual();
+        const Sessao s = sessao();
         GravaRelatorio(s.banco, s.periodo, m_gravadas);
     } catch (const std::exception& e) {
         MostraErro(QStringLiteral("Erro ao Carregar Formulário."), e);

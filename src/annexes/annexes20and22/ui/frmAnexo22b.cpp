@@ -2,7 +2,7 @@
 
 #include "annexes/annexes20and22/descricao/DescricoesAnexos20e22.h"
 #include "shell/DadosOrgao.h"
-#include "shell/Estado.h"
+#include "shell/Programa.h"
 #include "shell/Sessao.h"
 
 #include <QLabel>
@@ -111,7 +111,7 @@ frmAnexo22b::frmAnexo22b(QWidget* pai)
 
 void frmAnexo22b::CarregaDemonstrativo()
 {
-    const Dados d = Calcula(SessaoAtual().banco, contexto(), leValores());
+    const Dados d = Calcula(sessao().banco, contexto(), leValores());
     mostraValores(d.valores);
     m_aviso->setText(
         d.semMovimento.isEmpty()
@@ -129,7 +129,7 @@ void frmAnexo22b::carregaDados()
 
 bool frmAnexo22b::gravaDados()
 {
-    const Sessao s = SessaoAtual();
+    const Sessao s = sessao();
     Grava(s.banco, s.periodo, leValores());
     CarregaDemonstrativo();
     return true;

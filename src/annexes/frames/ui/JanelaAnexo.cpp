@@ -21,7 +21,8 @@
 #include <QVBoxLayout>
 
 JanelaAnexo::JanelaAnexo(const Definicao& d, QWidget* pai)
-    : QWidget(pai), m_erroCarga(d.erroCarga), m_erroGravacao(d.erroGravacao), m_sucesso(d.sucesso)
+    : QWidget(pai), m_sessao(SessaoAtual()), m_erroCarga(d.erroCarga),
+      m_erroGravacao(d.erroGravacao), m_sucesso(d.sucesso)
 {
     m_erroFormulario = d.erroFormulario.isEmpty() ? d.erroCarga : d.erroFormulario;
     setObjectName(d.nome);
@@ -66,7 +67,7 @@ JanelaAnexo::JanelaAnexo(const Definicao& d, QWidget* pai)
     m_gravaAoFechar = d.gravaAoFechar;
     if (m_gravaAoFechar) removeEventFilter(m_alteracoes);
     if (!d.tabelas.isEmpty())
-        m_vigia = new VigiaMovimento(this, d.tabelas, [this] { releAlterado(); });
+        m_vigia = new VigiaMovimento(this, m_sessao, d.tabelas, [this] { releAlterado(); });
     if (m_vigia) m_vigia->defineErro(m_erroCarga);
     // The design size is the window's normal one; inside the main window it opens maximized.
     if (d.tamanho.isValid())

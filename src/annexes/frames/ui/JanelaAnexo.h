@@ -78,9 +78,10 @@ public:
     bool carregado() const { return m_carregado; }
     // Typed values not yet stored.
     bool alterado() const;
-    // The session the window works on, taken from the run state each time the
-    // window loads, saves or acts: the one place its logic gets it from.
-    Sessao sessao() const { return SessaoAtual(); }
+    // The session the window opened with, kept for as long as it is open: its
+    // loads, saves and acts, and its grids' stored routines, all work on this one
+    // (a period changed meanwhile is not half taken).
+    const Sessao& sessao() const { return m_sessao; }
 
 protected:
     // The window's load and save; they throw, and the frame shows the context text.
@@ -116,6 +117,7 @@ protected:
     void keyPressEvent(QKeyEvent* evento) override;
 
 private:
+    Sessao m_sessao;
     // The stored rows changed meanwhile (an import): they are read again.
     void releAlterado();
 

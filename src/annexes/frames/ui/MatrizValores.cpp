@@ -111,7 +111,8 @@ void MatrizValores::adicionaLinha(int campo, const QString& legenda, const QStri
                 m_aceitos.insert(e, Zero);
                 connect(e, &QLineEdit::editingFinished, this, [this, e] {
                     const QString texto = e->text();
-                    if (!VirgulasDemais(texto) && !LeValorDigitado(texto)) {
+                    QString lido = texto;
+                    if (!VirgulasDemais(texto) && LeValorDigitado(lido).erro) {
                         // Beyond the currency's range: refused aloud, and the box
                         // keeps what it held (never a zero stored unseen).
                         e->setText(m_aceitos.value(e, Zero));

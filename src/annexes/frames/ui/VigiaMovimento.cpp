@@ -7,12 +7,11 @@
 #include <QEvent>
 #include <QWidget>
 
-VigiaMovimento::VigiaMovimento(QWidget* janela, QStringList tabelas,
+VigiaMovimento::VigiaMovimento(QWidget* janela, const Sessao& sessao, QStringList tabelas,
                                std::function<void()> recarrega)
     : VigiaMovimento(
           janela,
-          [tabelas = std::move(tabelas)] {
-              const Sessao s = SessaoAtual();
+          [s = sessao, tabelas = std::move(tabelas)] {
               QStringList r;
               for (const QString& t : tabelas)
                   r << AssinaturaMovimento(s.banco, t, s.periodo);

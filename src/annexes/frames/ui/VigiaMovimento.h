@@ -11,10 +11,13 @@ class QWidget;
 // written by someone else (an import) while the window had them open, the
 // window is filled again as it is brought forward, so that its next save or
 // cell store does not put the old values back.
+struct Sessao;
+
 class VigiaMovimento : public QObject
 {
 public:
-    VigiaMovimento(QWidget* janela, QStringList tabelas, std::function<void()> recarrega);
+    VigiaMovimento(QWidget* janela, const Sessao& sessao, QStringList tabelas,
+                   std::function<void()> recarrega);
     // The same with the window's own reading of what its rows hold.
     VigiaMovimento(QWidget* janela, std::function<QString()> assinatura,
                    std::function<void()> recarrega);

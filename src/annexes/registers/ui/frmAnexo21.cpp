@@ -162,7 +162,7 @@ frmAnexo21::frmAnexo21(QWidget* pai)
 {
     m_abas = new QTabWidget(this);
     m_abas->setObjectName(QStringLiteral("SSTab1"));
-    const Bimestre periodo = SessaoAtual().periodo;
+    const Bimestre periodo = sessao().periodo;
 
     auto* aba0 = new QWidget(m_abas);
     m_anteriores =
@@ -174,12 +174,12 @@ frmAnexo21::frmAnexo21(QWidget* pai)
         .colunaPeriodo = int(ColT::Bim),
         .lista =
             [this, periodo] {
-                return Anexo21::Convenios(SessaoAtual().banco, periodo, m_anteriores->isChecked());
+                return Anexo21::Convenios(sessao().banco, periodo, m_anteriores->isChecked());
             },
-        .inclui = ComCaixas([](Convenio& c) { return Anexo21::InsereConvenio(SessaoAtual(), c); }),
+        .inclui = ComCaixas([this](Convenio& c) { return Anexo21::InsereConvenio(sessao(), c); }),
         .atualiza =
-            ComCaixas([](Convenio& c) { Anexo21::AtualizaConvenio(SessaoAtual().banco, c); }),
-        .exclui = ComCaixas([](qint64 id) { Anexo21::ExcluiConvenio(SessaoAtual().banco, id); })};
+            ComCaixas([this](Convenio& c) { Anexo21::AtualizaConvenio(sessao().banco, c); }),
+        .exclui = ComCaixas([this](qint64 id) { Anexo21::ExcluiConvenio(sessao().banco, id); })};
     m_convenios = new GradeRegistro(GradesRegistros::Armazem(convenios, periodo), colunasConvenio(),
                                     ExclusaoDaLinha(), aba0);
     m_convenios->setObjectName(QStringLiteral("GridAnexo21"));
@@ -224,7 +224,7 @@ frmAnexo21::frmAnexo21(QWidget* pai)
     c.perguntaExclusao.clear();
     c.releAoMostrar = false;
     c.preenche = [this](qint64) { m_convenios->Preenche(); };
-    c.pendencias = [](qint64 id) { return Anexo21::Pendencias(SessaoAtual().banco, id); };
+    c.pendencias = [this](qint64 id) { return Anexo21::Pendencias(sessao().banco, id); };
     c.erroPendencias = m_convenios->erros.verificaExclusao;
     m_registro->defineNivel(Convenios, c);
     defineFilho(Aditivos, m_aditivos, 1);
@@ -238,11 +238,11 @@ frmAnexo21::frmAnexo21(QWidget* pai)
         // The process number is fixed when the transfer is inserted.
         g->defineEditavel(ColT::Processo, g->naLinhaNova());
     });
-    g->aposEditar = [g](int col) {
+    g->aposEditar = [g, this](int col) {
         if (ColT(col) == ColT::Cnpj) {
             QString cnpj = g->valor(ColT::Cnpj).toString();
             if (cnpj.trimmed().isEmpty()) return;
-            if (Documentos::ValidaCNPJ(SessaoAtual().banco, cnpj).isEmpty())
+            if (Documentos::ValidaCNPJ(sessao().banco, cnpj).isEmpty())
                 MostraMensagem(Anexo21::MsgCnpj);
             else
                 g->defineValor(ColT::Cnpj, Anexo21::CnpjComPontos(cnpj));
@@ -252,9 +252,8 @@ frmAnexo21::frmAnexo21(QWidget* pai)
                            QVariant::fromValue(Anexo21::Total(linhaConvenio().Le(*g))));
         }
     };
-    g->critica = [](const LinhaConfirmada& linha) {
-        return Anexo21::CriticaConvenio(SessaoAtual().banco, linhaConvenio().Le(linha),
-                                        FalhaComCaixa());
+    g->critica = [this](const LinhaConfirmada& linha) {
+        return Anexo21::CriticaConvenio(sessao().banco, linhaConvenio().Le(linha), FalhaComCaixa());
     };
     connect(g, &Grade::botaoCelula, this, [this, g](int col) {
         if (ColT(col) != ColT::Fonte1 && ColT(col) != ColT::Fonte2 && ColT(col) != ColT::Fonte3)
@@ -313,26 +312,24 @@ void frmAnexo21::defineFilho(Nivel nivel, GradeRegistro* grade, int pagina)
     n.perguntaExclusao.clear();
     n.releAoMostrar = false;
     n.quantidade = [](qint64) { return qint64(0); }; // Pendencias says what hangs on a transfer
-    n.preenche = [grade, nivel](qint64 id) {
-        const Bimestre periodo = SessaoAtual().periodo;
+    n.preenche = [grade, nivel, this](qint64 id) {
+        const Bimestre periodo = sessao().periodo;
         if (nivel == Aditivos)
             grade->defineArmazem(GradesRegistros::Armazem(
                 GradesRegistros::Rotinas<AditivoConvenio>{
                     .linha = linhaAditivo(),
                     .colunaId = int(ColA::Id),
                     .colunaPeriodo = int(ColA::Bim),
-                    .lista =
-                        [id, periodo] {
-                            return Anexo21::Aditivos(SessaoAtual().banco, periodo, id);
-                        },
-                    .inclui = ComCaixas([id](AditivoConvenio& a) {
-                        return Anexo21::InsereAditivo(SessaoAtual(), a, id);
+                    .lista = [id, periodo,
+                              this] { return Anexo21::Aditivos(sessao().banco, periodo, id); },
+                    .inclui = ComCaixas([id, this](AditivoConvenio& a) {
+                        return Anexo21::InsereAditivo(sessao(), a, id);
                     }),
-                    .atualiza = ComCaixas([](AditivoConvenio& a) {
-                        Anexo21::AtualizaAditivo(SessaoAtual().banco, a);
+                    .atualiza = ComCaixas([this](AditivoConvenio& a) {
+                        Anexo21::AtualizaAditivo(sessao().banco, a);
                     }),
-                    .exclui = ComCaixas(
-                        [](qint64 i) { Anexo21::ExcluiAditivo(SessaoAtual().banco, i); })},
+                    .exclui =
+                        ComCaixas([this](qint64 i) { Anexo21::ExcluiAditivo(sessao().banco, i); })},
                 periodo));
         else
             grade->defineArmazem(GradesRegistros::Armazem(
@@ -340,18 +337,16 @@ void frmAnexo21::defineFilho(Nivel nivel, GradeRegistro* grade, int pagina)
                     .linha = linhaExecucao(),
                     .colunaId = int(ColE::Id),
                     .colunaPeriodo = int(ColE::Bim),
-                    .lista =
-                        [id, periodo] {
-                            return Anexo21::Execucoes(SessaoAtual().banco, periodo, id);
-                        },
-                    .inclui = ComCaixas([id](ExecucaoConvenio& e) {
-                        return Anexo21::InsereExecucao(SessaoAtual(), e, id);
+                    .lista = [id, periodo,
+                              this] { return Anexo21::Execucoes(sessao().banco, periodo, id); },
+                    .inclui = ComCaixas([id, this](ExecucaoConvenio& e) {
+                        return Anexo21::InsereExecucao(sessao(), e, id);
                     }),
-                    .atualiza = ComCaixas([](ExecucaoConvenio& e) {
-                        Anexo21::AtualizaExecucao(SessaoAtual().banco, e);
+                    .atualiza = ComCaixas([this](ExecucaoConvenio& e) {
+                        Anexo21::AtualizaExecucao(sessao().banco, e);
                     }),
                     .exclui = ComCaixas(
-                        [](qint64 i) { Anexo21::ExcluiExecucao(SessaoAtual().banco, i); })},
+                        [this](qint64 i) { Anexo21::ExcluiExecucao(sessao().banco, i); })},
                 periodo));
         grade->Preenche();
     };

@@ -129,20 +129,20 @@ frmAnexo25::frmAnexo25(QWidget* pai)
     m_abas = new QTabWidget(this);
     m_abas->setObjectName(QStringLiteral("SSTab1"));
 
-    const Bimestre periodo = SessaoAtual().periodo;
+    const Bimestre periodo = sessao().periodo;
     const GradesRegistros::Rotinas<ConcessaoAnexo25> concessoes{
         .linha = linhaConcessao(),
         .colunaId = int(ColC::Id),
         .colunaPeriodo = int(ColC::Bim),
         .lista =
             [this, periodo] {
-                return Anexo25::Concessoes(SessaoAtual().banco, periodo, m_anteriores->isChecked());
+                return Anexo25::Concessoes(sessao().banco, periodo, m_anteriores->isChecked());
             },
         .inclui = ComCaixas(
-            [](ConcessaoAnexo25& c) { return Anexo25::InsereConcessao(SessaoAtual(), c); }),
+            [this](ConcessaoAnexo25& c) { return Anexo25::InsereConcessao(sessao(), c); }),
         .atualiza = ComCaixas(
-            [](ConcessaoAnexo25& c) { Anexo25::AtualizaConcessao(SessaoAtual().banco, c); }),
-        .exclui = ComCaixas([](qint64 id) { Anexo25::ExcluiConcessao(SessaoAtual().banco, id); })};
+            [this](ConcessaoAnexo25& c) { Anexo25::AtualizaConcessao(sessao().banco, c); }),
+        .exclui = ComCaixas([this](qint64 id) { Anexo25::ExcluiConcessao(sessao().banco, id); })};
     auto* aba0 = new QWidget(m_abas);
     m_concessoes = new GradeRegistro(GradesRegistros::Armazem(concessoes, periodo),
                                      colunasConcessao(), ExclusaoDaLinha(), aba0);
@@ -174,7 +174,7 @@ frmAnexo25::frmAnexo25(QWidget* pai)
 
     // Advances, and the accountings of the chosen one; an advance with
     // accountings is not deleted, one of another bimester not changed.
-    m_registro = new RegistroPaiFilhos(SessaoAtual().periodo, m_abas, this);
+    m_registro = new RegistroPaiFilhos(sessao().periodo, m_abas, this);
     RegistroPaiFilhos::Nivel c;
     c.grade = m_concessoes;
     c.colunaChave = int(ColC::Id);
@@ -194,23 +194,22 @@ frmAnexo25::frmAnexo25(QWidget* pai)
     p.perguntaExclusao.clear();
     p.releAoMostrar = false;
     p.pendencia = AvisoPrestacoesConcessao;
-    p.quantidade = [](qint64 id) { return Anexo25::QuantidadePrestacoes(SessaoAtual().banco, id); };
+    p.quantidade = [this](qint64 id) { return Anexo25::QuantidadePrestacoes(sessao().banco, id); };
     p.preenche = [this](qint64 id) {
         const QString processo = m_processo;
         const GradesRegistros::Rotinas<PrestacaoContasAnexo25> r{
             .linha = linhaPrestacao(),
             .colunaId = int(ColP::Id),
             .colunaPeriodo = int(ColP::Bim),
-            .lista = [id] { return Anexo25::Prestacoes(SessaoAtual().banco, id); },
-            .inclui = ComCaixas([id, processo](PrestacaoContasAnexo25& nova) {
-                return Anexo25::InserePrestacao(SessaoAtual(), nova, id, processo);
+            .lista = [id, this] { return Anexo25::Prestacoes(sessao().banco, id); },
+            .inclui = ComCaixas([id, processo, this](PrestacaoContasAnexo25& nova) {
+                return Anexo25::InserePrestacao(sessao(), nova, id, processo);
             }),
-            .atualiza = ComCaixas([](PrestacaoContasAnexo25& prestacao) {
-                Anexo25::AtualizaPrestacao(SessaoAtual().banco, prestacao);
+            .atualiza = ComCaixas([this](PrestacaoContasAnexo25& prestacao) {
+                Anexo25::AtualizaPrestacao(sessao().banco, prestacao);
             }),
-            .exclui =
-                ComCaixas([](qint64 i) { Anexo25::ExcluiPrestacao(SessaoAtual().banco, i); })};
-        const GradeRegistro::Armazem a = GradesRegistros::Armazem(r, SessaoAtual().periodo);
+            .exclui = ComCaixas([this](qint64 i) { Anexo25::ExcluiPrestacao(sessao().banco, i); })};
+        const GradeRegistro::Armazem a = GradesRegistros::Armazem(r, sessao().periodo);
         m_prestacoes->defineArmazem(a);
         m_prestacoes->Preenche();
     };
@@ -243,9 +242,9 @@ frmAnexo25::frmAnexo25(QWidget* pai)
             g->defineValor(ColC::Cpf, FormataCPFCNPJ(cpf, true));
         }
     };
-    g->critica = [](const LinhaConfirmada& linha) {
+    g->critica = [this](const LinhaConfirmada& linha) {
         try {
-            const Sessao s = SessaoAtual();
+            const Sessao s = sessao();
             return Anexo25::CriticaConcessao(s.banco, s.codigoOrgao, linhaConcessao().Le(linha),
                                              FalhaComCaixa());
         } catch (const std::exception& e) {

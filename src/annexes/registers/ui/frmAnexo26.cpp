@@ -121,13 +121,13 @@ frmAnexo26::frmAnexo26(QWidget* pai)
     });
     connect(g, &Grade::mudancaLinhaColuna, this,
             [g](int, int) { g->defineBotao(Col::Banco, g->naLinhaNova()); });
-    g->aposEditar = [g](int coluna) {
+    g->aposEditar = [g, this](int coluna) {
         if (Col(coluna) != Col::Banco || !g->naLinhaNova()) return;
         const QString texto = g->valor(Col::Banco).toString();
         if (texto.trimmed().isEmpty()) return;
         Ampulheta ampulheta;
         try {
-            const QString banco = Anexo26::BancoDoCodigo(SessaoAtual().banco, texto);
+            const QString banco = Anexo26::BancoDoCodigo(sessao().banco, texto);
             if (banco.isEmpty()) {
                 MostraMensagem(Anexo26::MsgBancoInvalido);
                 g->defineValor(Col::Banco, QVariant());
@@ -138,9 +138,9 @@ frmAnexo26::frmAnexo26(QWidget* pai)
             MostraErro(QStringLiteral("Erro verificar dados da Célula."), e);
         }
     };
-    g->critica = [](const LinhaConfirmada& linha) {
+    g->critica = [this](const LinhaConfirmada& linha) {
         try {
-            const Sessao s = SessaoAtual();
+            const Sessao s = sessao();
             return Anexo26::Critica(s.banco, s.periodo, linhaConta().Le(linha), linha.nova());
         } catch (const std::exception& e) {
             MostraErro(QStringLiteral("Erro ao Verificar Chave."), e);
@@ -166,10 +166,9 @@ frmAnexo26::frmAnexo26(QWidget* pai)
     observa(m_grade, false);
     GradesRegistros::AoGravar(*m_grade, this, [this] { marcaGravado(); });
     // The open bimester's accounts with their persons, as the grid reads them.
-    vigia([] {
+    vigia([this] {
         QStringList r;
-        for (const Anexo26::LinhaConta& l :
-             Anexo26::Lista(SessaoAtual().banco, SessaoAtual().periodo))
+        for (const Anexo26::LinhaConta& l : Anexo26::Lista(sessao().banco, sessao().periodo))
             r << QStringLiteral("%1|%2|%3|%4|%5|%6")
                      .arg(l.idConta)
                      .arg(l.idResponsavel)
@@ -206,7 +205,7 @@ void frmAnexo26::botao(int coluna)
 
 void frmAnexo26::Importar()
 {
-    const Sessao s = SessaoAtual();
+    const Sessao s = sessao();
     const Banco b = s.banco;
     const Bimestre& periodo = s.periodo;
     // A row in edit is written first (or refused, with its notice): the copy reads the grid again.

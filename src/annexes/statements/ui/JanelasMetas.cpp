@@ -2,7 +2,7 @@
 
 #include "annexes/statements/descricao/DescricoesMetas.h"
 #include "platform/ui/Formulario.h"
-#include "shell/Estado.h"
+#include "shell/Programa.h"
 #include "shell/ui/AuxiliaresForm.h"
 
 #include <QHBoxLayout>

@@ -4,7 +4,7 @@
 #include "annexes/frames/ui/MatrizValores.h"
 #include "platform/Bimestre.h"
 #include "shell/DadosOrgao.h"
-#include "shell/Estado.h"
+#include "shell/Programa.h"
 
 #include <QTabWidget>
 #include <QVBoxLayout>

@@ -6,7 +6,7 @@
 #include "platform/ui/Formulario.h"
 #include "shell/Ajuda.h"
 #include "shell/DadosOrgao.h"
-#include "shell/Estado.h"
+#include "shell/Programa.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

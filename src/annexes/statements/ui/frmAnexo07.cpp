@@ -2,12 +2,13 @@
 
 #include "annexes/frames/ui/GradeRegistro.h"
 #include "annexes/statements/Anexo07.h"
+#include "platform/Banco.h"
 #include "platform/Mensagens.h"
 #include "platform/Ponteiro.h"
 #include "platform/ui/Formulario.h"
 #include "shell/Ajuda.h"
 #include "shell/DadosOrgao.h"
-#include "shell/Estado.h"
+#include "shell/Programa.h"
 #include "shell/ui/AuxiliaresForm.h"
 
 #include <QCloseEvent>

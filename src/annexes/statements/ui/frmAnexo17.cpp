@@ -1,7 +1,7 @@
 #include "frmAnexo17.h"
 
 #include "annexes/statements/descricao/DescricoesAnexos17a19.h"
-#include "shell/Estado.h"
+#include "shell/Programa.h"
 
 #include <QLineEdit>
 

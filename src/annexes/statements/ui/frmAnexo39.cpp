@@ -9,7 +9,7 @@
 #include "platform/Banco.h"
 #include "platform/Mensagens.h"
 #include "platform/ui/Formulario.h"
-#include "shell/Estado.h"
+#include "shell/Programa.h"
 #include "shell/ui/AuxiliaresForm.h"
 #include "store/ValoresBanco.h"
 
