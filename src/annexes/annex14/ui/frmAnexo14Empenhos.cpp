@@ -252,7 +252,7 @@ void frmAnexo14::ligaEdicaoEmpenho()
     });
     connect(g, &Grade::botaoCelula, this, &frmAnexo14::botaoEmpenho);
     connect(g, &Grade::antesAtualizar, this, [g, this](const LinhaConfirmada& v, bool& cancelar) {
-        LinhaEmpenho l = linhaDe([&v, this](ColE c) { return v.valor(c); });
+        LinhaEmpenho l = linhaDe([&v](ColE c) { return v.valor(c); });
         if (v.nova()) l.bimestre = sessao().chavePeriodo();
         Empenho e;
         try {
