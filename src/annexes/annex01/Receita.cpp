@@ -167,8 +167,8 @@ bool CabeNosTotais(const Sessao& s, const LinhaReceita& l, bool substitui,
                        "{realizadoExercicio} FROM {receita} WHERE {periodo} = ?"));
     QVariantList p{s.chavePeriodo()};
     if (substitui) {
-        sql += ComTabelasAnexo01(QStringLiteral(
-            " AND NOT (TRIM({codigoReceita}) = ? AND {fonteReceita} = ?)"));
+        sql += ComTabelasAnexo01(
+            QStringLiteral(" AND NOT (TRIM({codigoReceita}) = ? AND {fonteReceita} = ?)"));
         p << codigoAntigo.trimmed() << fonteAntiga;
     }
     return ColunasNoLimite(s.banco.consulta(sql, p),

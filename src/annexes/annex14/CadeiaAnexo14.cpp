@@ -442,10 +442,10 @@ void totalDoNivelCabe(const Banco& b, Nivel nivel, qint64 idPai)
     const Tabela t = tabela(nivel);
     const bool todos = t.pai.isEmpty();
     Moeda total;
-    for (Consulta c = b.consulta(
-             QStringLiteral("SELECT %1 FROM %2").arg(t.valor, t.nome) +
-                 (todos ? QString() : QStringLiteral(" WHERE %1 = ?").arg(t.pai)),
-             todos ? QVariantList{} : QVariantList{idPai});
+    for (Consulta c =
+             b.consulta(QStringLiteral("SELECT %1 FROM %2").arg(t.valor, t.nome) +
+                            (todos ? QString() : QStringLiteral(" WHERE %1 = ?").arg(t.pai)),
+                        todos ? QVariantList{} : QVariantList{idPai});
          !c.eof(); c.proximo())
         total += Moeda::deBruto(c.valor(0).toLongLong());
 }

@@ -1,9 +1,9 @@
 // The Annex 01 windows driven through their named controls, with the pickers
 // answered as a user would, for a municipal and a state body.
-#include "annexes/annex01/ui/RegistraJanelasAnexo01.h"
-#include "annexes/annex01/ui/frmAnexo1D.h"
 #include "annexes/annex01/Despesa.h"
 #include "annexes/annex01/Receita.h"
+#include "annexes/annex01/ui/RegistraJanelasAnexo01.h"
+#include "annexes/annex01/ui/frmAnexo1D.h"
 #include "annexes/annex01/ui/frmAnexo1R.h"
 #include "classification/ui/AcoesClassificacao.h"
 #include "classification/ui/RegistraJanelasClassificacao.h"
@@ -438,9 +438,10 @@ private Q_SLOTS:
             if (despesa) return std::make_unique<frmAnexo1D>();
             return std::make_unique<frmAnexo1R>();
         };
-        const int coluna = despesa ? int(frmAnexo1D::Col::DotAtualizada)
-                                   : int(frmAnexo1R::Col::NoBimestre);
-        const QString nome = despesa ? QStringLiteral("GridDespesas") : QStringLiteral("GridReceita");
+        const int coluna =
+            despesa ? int(frmAnexo1D::Col::DotAtualizada) : int(frmAnexo1R::Col::NoBimestre);
+        const QString nome =
+            despesa ? QStringLiteral("GridDespesas") : QStringLiteral("GridReceita");
         // The line of no amount: the second source, the second project.
         const int chave = despesa ? int(frmAnexo1D::Col::Projeto) : int(frmAnexo1R::Col::Fonte);
         const QString zerada = despesa ? QStringLiteral("00002") : QStringLiteral("2000000000");

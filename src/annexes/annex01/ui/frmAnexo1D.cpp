@@ -224,8 +224,8 @@ void frmAnexo1D::ligaGrade()
                                             : ChaveDespesa();
             texto = Despesa::CriticaRepetida(SessaoAtual(), l, r >= 1 ? &antiga : nullptr);
             // Stored, the line would leave the period a total no statement can show.
-            if (texto.isEmpty() && !Despesa::CabeNosTotais(SessaoAtual(), l,
-                                                           r >= 1 ? &antiga : nullptr))
+            if (texto.isEmpty() &&
+                !Despesa::CabeNosTotais(SessaoAtual(), l, r >= 1 ? &antiga : nullptr))
                 texto = QStringLiteral("Valor Inválido.");
         }
         if (texto.isEmpty()) return;
