@@ -1,5 +1,7 @@
 #include "Despesa.h"
 
+#include "annexes/frames/Formulas.h"
+
 #include "annexes/annex01/descricao/DescricaoAnexo01.h"
 #include "classification/Classificacao.h"
 #include "platform/Banco.h"
@@ -271,6 +273,21 @@ bool Existe(const Sessao& s, const ChaveDespesa& chave, const ChaveDespesa* exce
                              condicaoChave() + QStringLiteral(" LIMIT 1"),
                          QVariantList{s.chavePeriodo()} + valoresChave(chave))
                 .isNull();
+}
+
+bool CabeNosTotais(const Sessao& s, const LinhaDespesa& l, const ChaveDespesa* antiga)
+{
+    QString sql = ComTabelasAnexo01(QStringLiteral(
+        "SELECT {dotInicial}, {dotAtualizada}, {empBimestre}, {empExercicio}, {liqBimestre}, "
+        "{liqExercicio}, {pagoExercicio}, {rpnpDespesa} FROM {despesa} WHERE {periodo} = ?"));
+    QVariantList p{s.chavePeriodo()};
+    if (antiga) {
+        sql += QStringLiteral(" AND NOT (") + condicaoChave() + QLatin1Char(')');
+        p += valoresChave(*antiga);
+    }
+    return ColunasNoLimite(s.banco.consulta(sql, p),
+                           {l.dotInicial, l.dotAtualizada, l.empBimestre, l.empExercicio,
+                            l.liqBimestre, l.liqExercicio, l.pagoExercicio, l.rpnp});
 }
 
 QString CriticaCampos(const LinhaDespesa& l)

@@ -89,6 +89,12 @@ void Exclui(const Sessao& s, const ChaveDespesa& chave);
 // Whether the period holds a line with that key (other than `exceto`).
 bool Existe(const Sessao& s, const ChaveDespesa& chave, const ChaveDespesa* exceto = nullptr);
 
+// Whether the period's totals of every amount column (the budget summary's, the
+// statements' that read them) can take the line written, in place of the line
+// stored under `antiga` when there is one. False: the line is refused as an
+// invalid value. A failing read reaches the caller.
+bool CabeNosTotais(const Sessao& s, const LinhaDespesa& l, const ChaveDespesa* antiga);
+
 // "Preencha Todos os Campos." when a code or description cell is blank; empty otherwise.
 QString CriticaCampos(const LinhaDespesa& l);
 // Shows the error box of the error being handled under the routine's own text: the

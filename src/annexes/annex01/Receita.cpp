@@ -1,6 +1,7 @@
 #include "Receita.h"
 
 #include "annexes/annex01/descricao/DescricaoAnexo01.h"
+#include "annexes/frames/Formulas.h"
 #include "classification/Classificacao.h"
 #include "config/Consultas.h"
 #include "platform/Bimestre.h"
@@ -156,6 +157,22 @@ QString CriticaLinha(const LinhaReceita& l)
     if (l.codigo.isEmpty() || l.fonte.isEmpty())
         return QStringLiteral("Ainda existem campos brancos a preencher");
     return QString();
+}
+
+bool CabeNosTotais(const Sessao& s, const LinhaReceita& l, bool substitui,
+                   const QString& codigoAntigo, const QString& fonteAntiga)
+{
+    QString sql = ComTabelasAnexo01(
+        QStringLiteral("SELECT {previstoInicial}, {previstoAtualizado}, {realizadoBimestre}, "
+                       "{realizadoExercicio} FROM {receita} WHERE {periodo} = ?"));
+    QVariantList p{s.chavePeriodo()};
+    if (substitui) {
+        sql += ComTabelasAnexo01(
+            QStringLiteral(" AND NOT (TRIM({codigoReceita}) = ? AND {fonteReceita} = ?)"));
+        p << codigoAntigo.trimmed() << fonteAntiga;
+    }
+    return ColunasNoLimite(s.banco.consulta(sql, p),
+                           {l.inicial, l.atualizada, l.noBimestre, l.ateBimestre});
 }
 
 Moeda Acumulado(const Sessao& s, const QString& codigo, const QString& fonte, Moeda noBimestre,

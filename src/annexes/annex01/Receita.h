@@ -76,6 +76,12 @@ void Exclui(const Sessao& s, const QString& codigo, const QString& fonte);
 bool ExisteRepetida(const Sessao& s, const QString& codigo, const QString& fonte);
 // Any line of the period with that key (the other key excepted).
 bool Existe(const Sessao& s, const QString& codigo, const QString& fonte);
+// Whether the period's totals of every amount column (the "Balanço Orçamentário"
+// summary's, the statements' that read them) can take the line written, in place of
+// the line stored under (codigoAntigo, fonteAntiga) when `substitui`. False: the
+// line is refused as an invalid value. A failing read reaches the caller.
+bool CabeNosTotais(const Sessao& s, const LinhaReceita& l, bool substitui,
+                   const QString& codigoAntigo = {}, const QString& fonteAntiga = {});
 // "Ainda existem campos brancos a preencher" when the code or the source is empty.
 QString CriticaLinha(const LinhaReceita& l);
 // The realised amount of the earlier periods plus the one typed.

@@ -430,11 +430,37 @@ QString anulacaoMaiorQuePai(Somas& s, Nivel nivel, const Anulacao& a)
     }
 }
 
-// Runs the write and the checks in one transaction; commits only when all hold.
+// The window's text for an amount that a total cannot take.
+const QString MsgValorInvalido = QStringLiteral("Valor Inválido.");
+
+// The total the window shows of a level: every commitment in the list, or the rows
+// of one parent in its tab. Added here rather than by SQL, so that a total beyond
+// the currency's range throws ErroForaDoLimite (the refusal of the amount) and
+// every sum of part of those rows, in SQL or here, stays within it.
+void totalDoNivelCabe(const Banco& b, Nivel nivel, qint64 idPai)
+{
+    const Tabela t = tabela(nivel);
+    const bool todos = t.pai.isEmpty();
+    Moeda total;
+    for (Consulta c =
+             b.consulta(QStringLiteral("SELECT %1 FROM %2").arg(t.valor, t.nome) +
+                            (todos ? QString() : QStringLiteral(" WHERE %1 = ?").arg(t.pai)),
+                        todos ? QVariantList{} : QVariantList{idPai});
+         !c.eof(); c.proximo())
+        total += Moeda::deBruto(c.valor(0).toLongLong());
+}
+
+// Runs the write and the checks in one transaction; commits only when all hold. A
+// sum of amounts beyond the currency's range refuses the amount written.
 template <typename Escrita> Resultado executa(const Banco& b, Escrita escrita)
 {
     Transacao transacao(b);
-    Resultado r = escrita();
+    Resultado r;
+    try {
+        r = escrita();
+    } catch (const ErroForaDoLimite&) {
+        return recusa(MsgValorInvalido);
+    }
     if (r.aceito) transacao.confirma();
     return r;
 }
@@ -693,6 +719,7 @@ Resultado insereFilho(SomasBanco& s, const QString& bim, Nivel nivel, qint64 idP
         valores.prepend(bim);
         b.executa(sqlInsercao(nivel), valores);
         const qint64 novo = b.ultimoId();
+        totalDoNivelCabe(b, nivel, idPai);
         const QString m = verifica(s, nivelPai(nivel), idPai, nivel);
         if (!m.isEmpty()) return recusa(m);
         return aceita(novo);
@@ -711,6 +738,7 @@ Resultado atualizaFilho(SomasBanco& s, const QString& bim, Nivel nivel, qint64 c
         const Tabela t = tabela(nivel);
         valores << chave;
         b.executa(sqlAtualizacao(t.nome, colunas, t.chave), valores);
+        totalDoNivelCabe(b, nivel, g->pai);
         QString m = verifica(s, nivel, chave, nivel);
         if (m.isEmpty()) m = verifica(s, nivelPai(nivel), g->pai, nivel);
         if (!m.isEmpty()) return recusa(m);
@@ -838,6 +866,7 @@ Resultado Cadeia::insere(const Empenho& e)
         valores.prepend(bim);
         b.executa(sqlInsercao(Nivel::Empenho), valores);
         const qint64 novo = b.ultimoId();
+        totalDoNivelCabe(b, Nivel::Empenho, 0);
         SomasBanco s(m_sessao, m_falha);
         if (const QString m = verifica(s, Nivel::Empenho, novo, Nivel::Empenho); !m.isEmpty())
             return recusa(m);
@@ -867,6 +896,7 @@ Resultado Cadeia::atualiza(const Empenho& e)
                                  ColunasEmpenho,
                                  Descricao14::Tabela(Descricao14::Nivel::Empenho).campo()),
                   valores);
+        totalDoNivelCabe(b, Nivel::Empenho, 0);
         afetados.unite(s.grupo(e.id));
         if (const QString m = verificaGrupo(s, afetados, Nivel::Empenho); !m.isEmpty())
             return recusa(m);

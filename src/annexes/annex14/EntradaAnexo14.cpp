@@ -320,7 +320,8 @@ AvisoCelula CriticaValorAnulacao(const Banco& b, Nivel nivel, qint64 idPai, Moed
     const bool primeiro = nivel != Nivel::AnulacaoPagamento || pai != Moeda();
     if (primeiro && valor > pai)
         return {QString::fromUtf8(p.maiorQuePai), AvisoCelula::Celula::Zera};
-    if (anulado + valor > pai) return {QString::fromUtf8(p.somatorio), AvisoCelula::Celula::Zera};
+    // Against what is left of it, so that no sum passes the currency's range.
+    if (valor > pai - anulado) return {QString::fromUtf8(p.somatorio), AvisoCelula::Celula::Zera};
     return {};
 }
 

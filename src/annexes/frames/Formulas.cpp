@@ -12,6 +12,19 @@ bool SomaNoLimite(const std::function<void()>& totais)
     return true;
 }
 
+bool ColunasNoLimite(Consulta outras, const QList<Moeda>& nova)
+{
+    const auto magnitude = [](Moeda v) { return v < Moeda() ? -v : v; };
+    return SomaNoLimite([&] {
+        QList<Moeda> totais;
+        for (Moeda v : nova)
+            totais << magnitude(v);
+        for (; !outras.eof(); outras.proximo())
+            for (int i = 0; i < totais.size(); ++i)
+                totais[i] += magnitude(Moeda::deBruto(outras.valor(i).toLongLong()));
+    });
+}
+
 Moeda ValorDigitado(const QString& texto)
 {
     QString t = texto;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "descriptions/Descricao.h"
+#include "platform/Banco.h"
 #include "platform/Moeda.h"
 
 #include <QList>
@@ -29,6 +30,12 @@ void AplicaFormulas(const QList<Formula>& formulas, ValoresLinhas& valores, int 
 // Runs the totals; answers false when a sum of them passed the currency's range
 // (ErroForaDoLimite). Any other error goes on.
 bool SomaNoLimite(const std::function<void()>& totais);
+
+// Whether the column totals of the rows `outras` reads (every field an amount), with
+// the row `nova` beside them, stay within the currency's range. Added by magnitude,
+// so that every sum or difference of part of those rows, in a summary or a statement
+// that reads them, stays within it too.
+bool ColunasNoLimite(Consulta outras, const QList<Moeda>& nova);
 
 // A typed amount read as the statements read their boxes: points dropped, the
 // comma as the decimal point, the leading number taken (LeValorInicial over

@@ -1,5 +1,6 @@
 #include "Anexo07.h"
 
+#include "annexes/frames/Formulas.h"
 #include "annexes/frames/Movimento.h"
 #include "annexes/statements/descricao/DescricoesDemonstrativos.h"
 
@@ -81,18 +82,56 @@ TotaisPoder& TotaisPoder::operator+=(const TotaisPoder& o)
     return *this;
 }
 
-QMap<int, TotaisPoder> TotaisPorPoder(const Banco& banco, const Bimestre& bimReferencia)
+namespace {
+
+// What a row adds to each of the power's sums (TotaisPoder, in its order), as SQL.
+QStringList parcelas()
 {
     const TabelaAnexo& t = Descricao07::Tabela();
     // The register's fields start at Orgao: a column's index is its grid column less Orgao.
     const auto col = [&t](Col c) { return Identificador(t.coluna(int(c) - int(Col::Orgao))); };
-    QStringList somas;
+    QStringList r;
     for (const QString& expressao :
          {col(Col::RPPInscritosExercRef) + QStringLiteral(", 0) + COALESCE(") +
               col(Col::RPPInscritosExercAnt),
           col(Col::RPPCancelados), col(Col::RPPPagos), col(Col::RPPAPagar), col(Col::RPNPInscritos),
           col(Col::RPNPCancelados), col(Col::RPNPPagos), col(Col::RPNPAPagar)})
-        somas << QStringLiteral("SUM(COALESCE(%1, 0))").arg(expressao);
+        r << QStringLiteral("COALESCE(%1, 0)").arg(expressao);
+    return r;
+}
+
+} // namespace
+
+bool CabeNosTotais(const Banco& banco, const Bimestre& bimReferencia, qint64 numero,
+                   const LeValorColuna& le)
+{
+    QList<Moeda> linha;
+    if (!SomaNoLimite([&] {
+            linha = {le(Col::RPPInscritosExercRef) + le(Col::RPPInscritosExercAnt),
+                     le(Col::RPPCancelados),
+                     le(Col::RPPPagos),
+                     le(Col::RPPAPagar),
+                     le(Col::RPNPInscritos),
+                     le(Col::RPNPCancelados),
+                     le(Col::RPNPPagos),
+                     le(Col::RPNPAPagar)};
+        }))
+        return false;
+    const TabelaAnexo& t = Descricao07::Tabela();
+    return ColunasNoLimite(
+        banco.consulta(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %4 <> ?")
+                           .arg(parcelas().join(QStringLiteral(", ")), Identificador(t.nome),
+                                Identificador(t.periodo), Identificador(t.chaves.at(1))),
+                       {bimReferencia.chave(), numero}),
+        linha);
+}
+
+QMap<int, TotaisPoder> TotaisPorPoder(const Banco& banco, const Bimestre& bimReferencia)
+{
+    const TabelaAnexo& t = Descricao07::Tabela();
+    QStringList somas;
+    for (const QString& parcela : parcelas())
+        somas << QStringLiteral("SUM(%1)").arg(parcela);
     QMap<int, TotaisPoder> r;
     for (Consulta c =
              banco.consulta(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ? GROUP BY %1")

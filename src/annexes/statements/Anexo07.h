@@ -70,6 +70,11 @@ struct TotaisPoder
         naoProcessadosAPagar;
     TotaisPoder& operator+=(const TotaisPoder& o);
 };
+// Whether the period's sums over every power can take the row `le` reads, in place
+// of the row stored under its number (0 for a new row). False: the row is refused
+// as an invalid value. A failing read reaches the caller.
+bool CabeNosTotais(const Banco& banco, const Bimestre& bimReferencia, qint64 numero,
+                   const LeValorColuna& le);
 // The period's sums by power, in one reading; a power without rows is absent.
 QMap<int, TotaisPoder> TotaisPorPoder(const Banco& banco, const Bimestre& bimReferencia);
 

@@ -1,5 +1,7 @@
 // The Annex 01 windows driven through their named controls, with the pickers
 // answered as a user would, for a municipal and a state body.
+#include "annexes/annex01/Despesa.h"
+#include "annexes/annex01/Receita.h"
 #include "annexes/annex01/ui/RegistraJanelasAnexo01.h"
 #include "annexes/annex01/ui/frmAnexo1D.h"
 #include "annexes/annex01/ui/frmAnexo1R.h"
@@ -384,6 +386,98 @@ private Q_SLOTS:
         QTest::mouseClick(r.findChild<QPushButton*>(QStringLiteral("cmdFechar")), Qt::LeftButton);
         QVERIFY(!r.isVisible());
         QVERIFY(d.close());
+    }
+
+    // Two lines, each valid, whose amounts the period's totals (the summary tab's, the
+    // statements' that read them) cannot take together: the second is not written,
+    // aloud, and the summary still shows. The first comes in through the annex's own
+    // routines, in the open bimester or, for the running total, in the one before.
+    void linhaQueOsTotaisNaoTomam_data()
+    {
+        QTest::addColumn<bool>("despesa");
+        QTest::addColumn<QString>("bim");
+        QTest::newRow("receita") << false << "201601";
+        QTest::newRow("receita até o bimestre") << false << "201602";
+        QTest::newRow("despesa") << true << "201601";
+    }
+    void linhaQueOsTotaisNaoTomam()
+    {
+        QFETCH(bool, despesa);
+        QFETCH(QString, bim);
+        const Moeda maximo = Moeda::deInteiro(900000000000000);
+        const QString fonte = QStringLiteral("1000000000");
+        cadastros(QStringLiteral("P001"), fonte);
+        Janelas::InstalaExibidorModal({});
+        AcoesProgramatica::IncluiProjeto(m_sessao, QStringLiteral("0001"),
+                                         {QStringLiteral("00002"), QStringLiteral("Transporte")});
+        Sessao anterior = m_sessao;
+        anterior.periodo = Bimestre::DaChave(QStringLiteral("201601"));
+        if (despesa) {
+            LinhaDespesa l;
+            l.fonte = fonte;
+            l.institucional = QStringLiteral("020100");
+            l.funcional = QStringLiteral("04122");
+            l.programa = QStringLiteral("0001");
+            l.natureza = QStringLiteral("31900100");
+            l.projeto = QStringLiteral("00002");
+            Despesa::Inclui(anterior, l);
+            l.projeto = QStringLiteral("00001");
+            l.dotInicial = l.dotAtualizada = maximo;
+            Despesa::Inclui(anterior, l);
+        } else {
+            LinhaReceita l;
+            l.codigo = QStringLiteral("11120200");
+            l.fonte = QStringLiteral("2000000000");
+            Receita::Inclui(anterior, l);
+            l.fonte = fonte;
+            l.noBimestre = l.ateBimestre = maximo;
+            Receita::Inclui(anterior, l);
+        }
+        prepara(QStringLiteral("P001"), bim, {});
+        const auto abre = [despesa]() -> std::unique_ptr<JanelaAnexo> {
+            if (despesa) return std::make_unique<frmAnexo1D>();
+            return std::make_unique<frmAnexo1R>();
+        };
+        const int coluna =
+            despesa ? int(frmAnexo1D::Col::DotAtualizada) : int(frmAnexo1R::Col::NoBimestre);
+        const QString nome =
+            despesa ? QStringLiteral("GridDespesas") : QStringLiteral("GridReceita");
+        // The line of no amount: the second source, the second project.
+        const int chave = despesa ? int(frmAnexo1D::Col::Projeto) : int(frmAnexo1R::Col::Fonte);
+        const QString zerada = despesa ? QStringLiteral("00002") : QStringLiteral("2000000000");
+        const auto linhaZerada = [&](Grade& g) {
+            for (int l = 1; l <= g.quantidadeLinhas(); ++l)
+                if (g.texto(l, chave) == zerada) return l;
+            return 0;
+        };
+        QString guardado;
+        {
+            auto w = abre();
+            w->show();
+            Grade* g = w->findChild<Grade*>(nome);
+            QCOMPARE(g->quantidadeLinhas(), 2);
+            const int l = linhaZerada(*g);
+            QVERIFY(l > 0);
+            guardado = g->texto(l, coluna);
+            QVERIFY(digita(*g, l, coluna, QStringLiteral("900000000000000")));
+            QCOMPARE(textos(), QStringList());
+            QVERIFY(!g->atualiza());
+            QCOMPARE(textos(), QStringList{QStringLiteral("Valor Inválido.")});
+            QVERIFY(g->emEdicao());
+            clica(*w, "cmdGravar");
+            QVERIFY(w->isVisible());
+            m_caixas->limpa();
+            m_caixas->responde(Resposta::Nao);
+            QVERIFY(w->close());
+        }
+        m_caixas->limpa();
+        auto w = abre();
+        w->show();
+        Grade* g = w->findChild<Grade*>(nome);
+        QCOMPARE(g->texto(linhaZerada(*g), coluna), guardado);
+        if (auto* abas = w->findChild<QTabWidget*>(QStringLiteral("SSTab1")))
+            abas->setCurrentIndex(abas->count() - 1);
+        QCOMPARE(textos(), QStringList());
     }
 
     void receitaSemFonteNaoGrava()

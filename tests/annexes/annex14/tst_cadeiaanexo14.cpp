@@ -747,6 +747,64 @@ private Q_SLOTS:
         QCOMPARE(retrato(), antes);
     }
 
+    // Two of the largest amounts a cell takes, each within its bounds, whose total in
+    // the list of commitments or in a tab cannot be made: the second is refused as an
+    // invalid value and nothing is written.
+    void totalAlemDoLimite_data()
+    {
+        QTest::addColumn<int>("caso");
+        QTest::newRow("empenhos") << 0;
+        QTest::newRow("empenho elevado") << 1;
+        QTest::newRow("liquidações") << 2;
+        QTest::newRow("pagamentos") << 3;
+    }
+    void totalAlemDoLimite()
+    {
+        QFETCH(int, caso);
+        const Moeda maximo = Moeda::deInteiro(900000000000000);
+        Empenho e = empenho(0);
+        e.valor = maximo;
+        const qint64 id = ok(cadeiaAtual().insere(e));
+        QVERIFY(id > 0);
+        Empenho outro = empenho(100, QStringLiteral("NE2"));
+        outro.processoDespesa = QStringLiteral("P-2");
+        Resultado r;
+        QString antes = retrato();
+        if (caso == 0) {
+            outro.valor = maximo;
+            r = cadeiaAtual().insere(outro);
+        } else if (caso == 1) {
+            outro.id = ok(cadeiaAtual().insere(outro));
+            antes = retrato();
+            outro.valor = maximo;
+            r = cadeiaAtual().atualiza(outro);
+        } else {
+            Liquidacao l = liquidacao(id, 0);
+            l.valor = maximo;
+            const qint64 liq = ok(cadeiaAtual().insere(l));
+            if (caso == 2) {
+                Anulacao a = anulacao(liq, 0);
+                a.valor = maximo;
+                ok(cadeiaAtual().insere(Nivel::AnulacaoLiquidacao, a));
+                antes = retrato();
+                r = cadeiaAtual().insere(l);
+            } else {
+                Pagamento p = pagamento(liq, 0);
+                p.valor = maximo;
+                const qint64 pag = ok(cadeiaAtual().insere(p));
+                Anulacao a = anulacao(pag, 0);
+                a.valor = maximo;
+                ok(cadeiaAtual().insere(Nivel::AnulacaoPagamento, a));
+                antes = retrato();
+                r = cadeiaAtual().insere(p);
+            }
+        }
+        QVERIFY(!r.aceito);
+        QCOMPARE(r.mensagem, QStringLiteral("Valor Inválido."));
+        QCOMPARE(retrato(), antes);
+        QCOMPARE(invariantesVioladas(), QString());
+    }
+
     void exclusaoComFilhos_data()
     {
         QTest::addColumn<int>("nivel");

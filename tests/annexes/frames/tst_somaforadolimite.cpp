@@ -11,6 +11,7 @@
 #include "annexes/frames/ui/MatrizValores.h"
 #include "annexes/registers/Anexo21.h"
 #include "annexes/registers/ui/frmAnexo21.h"
+#include "annexes/statements/Anexo07.h"
 #include "annexes/statements/Anexo09.h"
 #include "annexes/statements/Anexo19.h"
 #include "annexes/statements/ui/frmAnexo04.h"
@@ -335,6 +336,8 @@ private Q_SLOTS:
         QTest::newRow("19") << abre<frmAnexo19>() << "GridVinc" << int(Anexo19::Col::Descricao)
                             << int(Anexo19::Col::Bruta) << "201606";
         QTest::newRow("39") << abre<frmAnexo39>() << "GridAnexo" << 2 << 3 << "201603";
+        QTest::newRow("07") << abre<frmAnexo07>() << "GridAnexo7" << int(Anexo07::Col::Orgao)
+                            << int(Anexo07::Col::RPPInscritosExercAnt) << "201603";
     }
     void linhaQueOTotalNaoToma()
     {

@@ -223,6 +223,9 @@ void frmAnexo1D::ligaGrade()
                                             ? ChaveDespesa::De(m_linhas.at(r - 1))
                                             : ChaveDespesa();
             texto = Despesa::CriticaRepetida(sessao(), l, r >= 1 ? &antiga : nullptr);
+            // Stored, the line would leave the period a total no statement can show.
+            if (texto.isEmpty() && !Despesa::CabeNosTotais(sessao(), l, r >= 1 ? &antiga : nullptr))
+                texto = QStringLiteral("Valor Inválido.");
         }
         if (texto.isEmpty()) return;
         MostraMensagem(texto);

@@ -230,6 +230,16 @@ void frmAnexo1R::ligaGrade()
             if (outra && Receita::Existe(sessao(), l.codigo, l.fonte))
                 texto = QStringLiteral(
                     "Este código ja existe com essa fonte de receita nesse bimestre");
+            // Stored, the line would leave the summary a total it cannot show.
+            const bool substitui = r >= 1 && r <= m_linhas.size() && m_linhas.at(r - 1).armazenada;
+            if (texto.isEmpty() &&
+                !Receita::CabeNosTotais(SessaoAtual(), linhaDe(v), substitui,
+                                        substitui ? m_linhas.at(r - 1).codigo : QString(),
+                                        substitui ? m_linhas.at(r - 1).fonte : QString())) {
+                MostraMensagem(QStringLiteral("Valor Inválido."));
+                cancelar = true;
+                return;
+            }
         }
         if (texto.isEmpty()) return;
         MsgBox(texto, Botoes::Ok, Icone::Exclamacao);

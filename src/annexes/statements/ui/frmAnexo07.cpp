@@ -126,6 +126,14 @@ frmAnexo07::frmAnexo07(QWidget* pai)
         g->aposEditar = [this, poder](int coluna) {
             if (coluna > int(Col::Orgao)) CalculaSaldosRestos(poder);
         };
+        // Stored, the row would leave the powers' sums a total no statement can show.
+        g->critica = [this](const LinhaConfirmada& l) {
+            const auto le = [&l](Col c) { return l.valor(int(c)).value<Moeda>(); };
+            return Anexo07::CabeNosTotais(sessao().banco, sessao().periodo,
+                                          l.valor(int(Col::Seq)).toLongLong(), le)
+                       ? QString()
+                       : QStringLiteral("Valor Inválido.");
+        };
         m_abas->addTab(g, QString::fromUtf8(Abas[i].titulo));
         observa(g, false);
         m_grades << g;
