@@ -8,6 +8,8 @@
 #include "annexes/annex01/ImportacaoAnexo01Despesa.h"
 #include "annexes/annex01/ImportacaoAnexo01Receita.h"
 #include "annexes/annex14/ImportacaoAnexo14.h"
+#include "annexes/annex14/ModoEmpresa.h"
+#include "annexes/annex14/descricao/DescricaoAnexo14.h"
 #include "annexes/annex27/ImportacaoAnexo27.h"
 #include "annexes/frames/ImportaGenericoComum.h"
 #include "annexes/registers/ImportacaoAnexo25.h"
@@ -641,6 +643,37 @@ private Q_SLOTS:
         if (!nomeiaCampo)
             QVERIFY2(dito.contains(QStringLiteral("A linha está em branco.")), qPrintable(dito));
         QVERIFY(BytesDoArquivo(CaminhoBancoOrgao()) == antes);
+    }
+
+    // The companies' file (Annex 14's type 8), last: the body becomes one of them,
+    // its question answered Sim, and each payment is stored on a liquidation of its
+    // own; the checks keep them and the submission file takes them.
+    void pagamentosDeEmpresa()
+    {
+        // The switch rebuilds the chain's tables from the program's scripts.
+        m_programa->copiaScripts();
+        const SecaoDaPagina secao = LeSecao(Pagina(), QStringLiteral("anexo14"));
+        QList<QByteArray> linhas{cabecalhoDe(secao)};
+        for (const TabelaDaPagina& t : secao.tabelas)
+            if (t.tipo == u'8') linhas << linhaDe(14, t, 1);
+        QCOMPARE(linhas.size(), 2);
+        linhas << "9";
+        const QString arquivo =
+            EscreveArquivo(m_destino.filePath(QStringLiteral("empresa.txt")), linhas);
+        int perguntas = 0;
+        const auto sim = [&perguntas] { return ++perguntas > 0; };
+        const ImportadorAnexo imp = ImportadorAnexo14DaSessao(m_sessao, {sim, sim, {}, {}});
+        const ResultadoImportacao r = Importa(m_sessao, imp, arquivo, false);
+        QVERIFY2(r.situacao == ResultadoImportacao::Situacao::Concluida && !r.houveErro,
+                 qPrintable(r.mensagem + u'\n' + LinhasDoLog(r.arquivoLog).join(u'\n')));
+        QVERIFY(perguntas > 0);
+        QStringList cadeia;
+        for (const QString& l : TodasAsLinhas(banco()))
+            if (Anexo14::TabelasCadeia().contains(l.section(u'|', 0, 0))) cadeia << l;
+        QVERIFY(std::any_of(cadeia.cbegin(), cadeia.cend(), [](const QString& l) {
+            return l.startsWith(Descricao14::Tabela(Descricao14::Nivel::Pagamento).nome + u'|');
+        }));
+        confereCriticasEEnvio(cadeia, [](const DefinicaoCritica& d) { return d.anexo == 14; });
     }
 };
 
