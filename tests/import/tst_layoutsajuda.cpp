@@ -94,7 +94,7 @@ QList<std::pair<QChar, QString>> TiposDe(const QString& ancora)
            {u'4', QStringLiteral("Anulação de empenho")},
            {u'5', QStringLiteral("Anulação de liquidação")},
            {u'6', QStringLiteral("Anulação de pagamento")},
-           {u'7', QStringLiteral("Empenho de bimestre anterior (conferido, não gravado)")},
+           {u'7', QStringLiteral("Reforço de empenho")},
            {u'8', QStringLiteral("Pagamento das empresas regidas pela Lei 6.404/76")}}},
         {QStringLiteral("anexo15"),
          T{{u'1', QStringLiteral("Linha do demonstrativo")},
@@ -130,7 +130,11 @@ QString NotaDe(const QString& ancora)
              "Nos órgãos estaduais (fora as empresas regidas pela Lei 6.404/76 e os órgãos "
              "excetuados), o "
              "pagamento e a sua anulação trazem uma coluna a mais antes do número do documento de "
-             "pagamento: os campos que vêm depois dela andam uma coluna.")},
+             "pagamento: os campos que vêm depois dela andam uma coluna. O reforço (tipo 7) é um "
+             "empenho a mais com o processo, o procedimento, o recibo e a nota do empenho que "
+             "reforça. O tipo 8 é o das empresas regidas pela Lei 6.404/76, que não têm empenhos "
+             "nem liquidações: a primeira linha dele num órgão que não é uma delas pergunta se o "
+             "órgão passa a ser, e os empenhos e liquidações gravados são excluídos.")},
     };
     return notas.value(ancora);
 }
@@ -261,6 +265,16 @@ QString FormaConhecida(const QString& ancora, const QString& campo)
          QStringLiteral("CPF do ordenador, 11 algarismos")},
         {QStringLiteral("*|documento_responsavel"),
          QStringLiteral("CPF do responsável, 11 algarismos")},
+        {QStringLiteral("anexo14|tipo_empenho"),
+         QStringLiteral("Tipo do empenho: O (ou 1) ordinário, G (2) global, E (3) estimativo, R "
+                        "(4) reforço; a linha do tipo 7, o reforço, traz R")},
+        {QStringLiteral("*|conta_bancaria"),
+         QStringLiteral("Conta do Cadastro de Contas Correntes (Anexo 26) do bimestre: banco (3 "
+                        "algarismos), agência (6) e conta (13), cada um à esquerda, completado com "
+                        "brancos, como nas colunas 3 a 24 do arquivo do Anexo 26")},
+        {QStringLiteral("*|codigo_retencao"),
+         QStringLiteral("Código da retenção, 3 algarismos, com os zeros à esquerda; 000 no "
+                        "pagamento principal")},
         {QStringLiteral("*|documento_pagamento_tipo"),
          QStringLiteral("Tipo do documento de pagamento, 3 algarismos (003)")},
         {QStringLiteral("*|numero_chave"),
@@ -304,7 +318,12 @@ QString FormaConhecida(const QString& ancora, const QString& campo)
         {QStringLiteral("anexo28|cnpj"), QStringLiteral("CNPJ ou CPF, só algarismos")},
         {QStringLiteral("anexo28|CNPJCedente"), QStringLiteral("CNPJ ou CPF, só algarismos")},
         {QStringLiteral("anexo09|Seq"), Numero},
-        {QStringLiteral("anexo13|NumeroReciboAnexo38"), Texto},
+        {QStringLiteral("anexo13|NumeroReciboAnexo38"),
+         QStringLiteral("Número do recibo do Anexo 38, só algarismos, à direita, com zeros à "
+                        "esquerda (até 2147483647)")},
+        {QStringLiteral("anexo15|Documento"),
+         QStringLiteral("CNPJ do ente consorciado, os 14 algarismos, como está no Cadastro de "
+                        "Pessoa (as 14 colunas são comparadas)")},
         {QStringLiteral("anexo21|idMovimento"), Numero},
     };
     const QString proprio = formas.value(ancora + u'|' + campo);

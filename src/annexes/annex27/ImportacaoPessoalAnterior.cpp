@@ -181,26 +181,6 @@ void Grava(const Execucao& e, const CamposLinha& c, QChar tipo)
 
 namespace {
 
-// Adds to the body's table `tabela` the rows `origem` selects (its columns named
-// as `colunas`, in the source's order as `ordem`), leaving out a row that is
-// there already, column for column, or that came before in the same source: the
-// personnel tables have no key of their own, so a second copy of the same
-// collection would otherwise double every row.
-qint64 InsereSemRepetir(const Banco& banco, const QString& tabela, const QStringList& colunas,
-                        const QString& origem, const QVariantList& parametros = {})
-{
-    QStringList iguais;
-    for (const QString& c : colunas)
-        iguais << QStringLiteral("t.%1 IS s.%1").arg(c);
-    const QString lista = colunas.join(QStringLiteral(", "));
-    return banco.executa(
-        QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM (%3) s WHERE NOT "
-                       "EXISTS (SELECT 1 FROM main.%1 t WHERE %4) GROUP BY %2 "
-                       "ORDER BY min(s.ordem)")
-            .arg(Identificador(tabela), lista, origem, iguais.join(QStringLiteral(" AND "))),
-        parametros);
-}
-
 // The older collection's personnel (version 2.0) in the older personnel tables: persons,
 // posts, places and levels as they are, the payroll of its month 200106 into the open
 // period with the codes written as this layout keeps them. A row the body holds

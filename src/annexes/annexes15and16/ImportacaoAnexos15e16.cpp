@@ -87,7 +87,8 @@ ImportadorAnexo ImportadorGenerico15(const Sessao&)
             return campo + Valores(5, m.nomes({D::Transferidos, D::Liquidadas, D::Inscritas})) +
                    Layout{Bruto(Documento, 47, 14)};
         case u'3':
-            return campo + Valores(3, e.nomes(1, 2)) + Layout{Bruto(Documento, 31, 14)};
+            // A member's line has no line number: its amounts start at column 3.
+            return Valores(3, e.nomes(1, 2)) + Layout{Bruto(Documento, 31, 14)};
         default:
             return campo;
         }

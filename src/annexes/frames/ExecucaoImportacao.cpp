@@ -420,6 +420,39 @@ ResultadoImportacao Importa(const Sessao& sessao, const ImportadorAnexo& imp,
     return r;
 }
 
+namespace {
+
+// Whether the body's table has a key of its own: a primary key or a unique index.
+bool TemChave(const Banco& banco, const QString& tabela)
+{
+    return !banco
+                .escalar(QStringLiteral("SELECT 1 FROM pragma_table_info(?, 'main') WHERE pk > 0 "
+                                        "UNION ALL SELECT 1 FROM pragma_index_list(?, 'main') "
+                                        "WHERE \"unique\" = 1 LIMIT 1"),
+                         {tabela, tabela})
+                .isNull();
+}
+
+} // namespace
+
+qint64 InsereSemRepetir(const Banco& banco, const QString& tabela, const QStringList& colunas,
+                        const QString& origem, const QVariantList& parametros)
+{
+    QStringList iguais;
+    for (const QString& c : colunas)
+        iguais << QStringLiteral("t.%1 IS s.%1").arg(Identificador(c));
+    QStringList nomes;
+    for (const QString& c : colunas)
+        nomes << Identificador(c);
+    const QString lista = nomes.join(QStringLiteral(", "));
+    return banco.executa(
+        QStringLiteral("INSERT OR IGNORE INTO main.%1 (%2) SELECT %2 FROM (%3) s WHERE NOT "
+                       "EXISTS (SELECT 1 FROM main.%1 t WHERE %4) GROUP BY %2 "
+                       "ORDER BY min(s.ordem)")
+            .arg(Identificador(tabela), lista, origem, iguais.join(QStringLiteral(" AND "))),
+        parametros);
+}
+
 ResultadoImportacao ImportaBancoAnterior(const Sessao& s, const ImportadorAnexo& imp,
                                          const QString& caminho)
 {
@@ -495,15 +528,23 @@ ResultadoImportacao ImportaBancoAnterior(const Sessao& s, const ImportadorAnexo&
                     throw Erro(QStringLiteral("A tabela %1 não existe no banco de dados escolhido.")
                                    .arg(tabela));
                 const QString colunas = comuns.join(QStringLiteral(", "));
-                QString sql =
-                    QStringLiteral("INSERT OR IGNORE INTO main.%1 (%2) SELECT %2 FROM anterior.%1")
-                        .arg(tabela, colunas);
+                QString origem = QStringLiteral("SELECT %2, rowid AS ordem FROM anterior.%1")
+                                     .arg(tabela, colunas);
                 QVariantList parametros;
                 if (!tp.colunaPeriodo.isEmpty()) {
-                    sql += QStringLiteral(" WHERE %1 = ?").arg(Identificador(tp.colunaPeriodo));
+                    origem += QStringLiteral(" WHERE %1 = ?").arg(Identificador(tp.colunaPeriodo));
                     parametros << s.chavePeriodo();
                 }
-                r.gravadas += int(banco.executa(sql, parametros));
+                // A keyed table leaves out what its key has already; one without
+                // a key is compared column for column.
+                if (TemChave(banco, tp.tabela))
+                    r.gravadas += int(banco.executa(
+                        QStringLiteral("INSERT OR IGNORE INTO main.%1 (%2) SELECT %2 FROM (%3)")
+                            .arg(tabela, colunas, origem),
+                        parametros));
+                else
+                    r.gravadas +=
+                        int(InsereSemRepetir(banco, tp.tabela, comuns, origem, parametros));
             }
             t.confirma();
             r.mensagem =

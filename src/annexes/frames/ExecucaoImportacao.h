@@ -292,7 +292,17 @@ ResultadoImportacao Importa(const Sessao& sessao, const ImportadorAnexo& importa
 // The copy from the database of an older version of the program, of the same
 // body: every column the two tables share, of the rows of the open period (or
 // every row), added beside what is stored; rows whose key is already stored are
-// left out. All in one transaction: a failure leaves the database as it was.
+// left out, and in a table of no key of its own a row stored already column for
+// column, so that a second copy of the same file adds nothing. All in one
+// transaction: a failure leaves the database as it was.
 // Concluida, Recusada (another body's database) or Falhou, with the text to show.
 ResultadoImportacao ImportaBancoAnterior(const Sessao& sessao, const ImportadorAnexo& importador,
                                          const QString& caminho);
+
+// Adds to the body's table `tabela` the rows `origem` selects (its columns named
+// as `colunas`, and `ordem` giving the source's order), leaving out a row that is
+// there already, column for column, or that came before in the same source: a
+// table without a key of its own would otherwise take a second copy of the same
+// rows. A row whose key is stored already is left out too. Answers the rows added.
+qint64 InsereSemRepetir(const Banco& banco, const QString& tabela, const QStringList& colunas,
+                        const QString& origem, const QVariantList& parametros = {});

@@ -128,7 +128,8 @@ private Q_SLOTS:
         QCOMPARE(r.mensagem, QStringLiteral("O Arquivo selecionado não contém dados de pessoal."));
     }
 
-    // A body database of this program: its personnel tables come in beside ours.
+    // A body database of this program: its personnel tables come in beside ours, and a
+    // second copy of the same database adds nothing twice.
     void copiaDeBancoDoPrograma_data() { EscritorJet::FormatosDoAnterior(); }
     void copiaDeBancoDoPrograma()
     {
@@ -148,6 +149,16 @@ private Q_SLOTS:
                  QStringLiteral("Importação a partir de banco de dados efetuada com sucesso."));
         QCOMPARE(tudo("SELECT GROUP_CONCAT(Matricula) FROM tabPessoalMovimento"),
                  QStringLiteral("M1"));
+        const ResultadoImportacao outra =
+            ImportaBancoAnterior(m_sessao, ImportadorAnterior27(m_sessao), anterior);
+        QCOMPARE(outra.situacao, ResultadoImportacao::Situacao::Concluida);
+        QCOMPARE(outra.gravadas, 0);
+        QCOMPARE(tudo("SELECT GROUP_CONCAT(Matricula) FROM tabPessoalMovimento"),
+                 QStringLiteral("M1"));
+        QCOMPARE(tudo("SELECT GROUP_CONCAT(Codigo || ':' || Descricao, '|') FROM "
+                      "tabPessoalCargo"),
+                 QStringLiteral("000001:Professor"));
+        QCOMPARE(tudo("SELECT COUNT(*) FROM tabPessoalLotacao"), QStringLiteral("1"));
     }
 
     // The older collection's database (version 2.0), this program's file or the previous
