@@ -252,6 +252,11 @@ private Q_SLOTS:
             } catch (const std::exception& e) {
                 qWarning() << orgao << "cadastros" << e.what();
             }
+            // The first settings of a body database open its first period and make it
+            // the run's: the bimester the windows open is the run's again.
+            Sessao configurada = SessaoAtual();
+            configurada.periodo = m_sessao.periodo;
+            FixaSessao(configurada);
             for (const int anexo : AnoContabil::Ordem()) {
                 try {
                     AnoContabil::Preenche(anexo, QStringLiteral("201602"));

@@ -756,7 +756,7 @@ void Cadastros(int n)
             r.Documento = QStringLiteral("001234567");
             r.Telefone = QStringLiteral("(84) 3232-1000");
             r.DataNascimento = QStringLiteral("12/03/1970");
-            r.EstadoCivil = QStringLiteral("CASADO(A)");
+            r.EstadoCivil = QStringLiteral("Casado (a)");
             r.Logradouro = QStringLiteral("Rua Ulisses Caldas, 81");
             r.Bairro = QStringLiteral("Cidade Alta");
             r.Cidade = QStringLiteral("Natal");
