@@ -40,6 +40,12 @@ const QString PerguntaSair = QStringLiteral("Deseja realmente sair do programa?"
 
 enum class Fechamento { CaixaFechar, CtrlF4, Close, Principal };
 
+// The data folder of each body of the program folder.
+QString PastaDoOrgao(const QString& orgao)
+{
+    return orgao == QLatin1String("G001") ? QStringLiteral("GETESTE") : QStringLiteral("PMTESTE");
+}
+
 // Where the amount is typed, found again in the window opened anew by its place
 // among the window's grids (or amount boxes).
 struct Alvo
@@ -180,6 +186,7 @@ class TstEditorAberto : public QObject
     // (a window of its own as it opens).
     QWidget* abre(const QString& orgao, const QString& matriz, int indice, const QString& nome)
     {
+        escolheOrgao(orgao);
         m_menu = std::make_unique<frmMenu>();
         MostraMenuDoBimestre(m_sessao, *m_menu, orgao);
         QApplication::setActiveWindow(m_menu.get());
@@ -225,6 +232,26 @@ class TstEditorAberto : public QObject
         return m_caixas->textos().mid(0, esperadas.size()) == esperadas;
     }
 
+    // Each body keeps its own database, as in a program folder: the body's made
+    // the run's, on the bimester the windows open.
+    void escolheOrgao(const QString& orgao)
+    {
+        EstadoExecucao& e = Estado();
+        if (e.CodigoOrgao != orgao || !e.BancoOrgao.aberto()) {
+            const QString pasta = PastaDoOrgao(orgao);
+            e.CodigoOrgao = orgao;
+            e.PastaDados = pasta;
+            e.CaminhoDados = QLatin1Char('/') + pasta + QLatin1Char('/');
+            e.BancoOrgao.fecha();
+            e.BancoOrgao = Banco::abre(CaminhoBancoOrgao());
+        }
+        const QString usuario = m_sessao.usuario;
+        m_sessao = SessaoAtual();
+        m_sessao.periodo = Bimestre(2016, 2);
+        m_sessao.usuario = usuario;
+        FixaSessao(m_sessao);
+    }
+
     // The main window gone with the program's end: the run's databases back.
     void depoisDaSaida()
     {
@@ -240,13 +267,11 @@ private Q_SLOTS:
     void initTestCase()
     {
         m_p = ProgramaComJanelas();
-        m_sessao = SessaoAtual();
+        m_p->criaOrgao(QStringLiteral("G001"), PastaDoOrgao(QStringLiteral("G001")));
         // Each annex of the bimester filled as an accountant fills it, so that every
         // window has a stored row to type into.
         for (const char* orgao : {"P001", "G001"}) {
-            m_sessao.codigoOrgao = QString::fromLatin1(orgao);
-            m_sessao.periodo = Bimestre(2016, 2);
-            FixaSessao(m_sessao);
+            escolheOrgao(QString::fromLatin1(orgao));
             try {
                 AnoContabil::Cadastros(1);
             } catch (const std::exception& e) {
@@ -254,9 +279,7 @@ private Q_SLOTS:
             }
             // The first settings of a body database open its first period and make it
             // the run's: the bimester the windows open is the run's again.
-            Sessao configurada = SessaoAtual();
-            configurada.periodo = m_sessao.periodo;
-            FixaSessao(configurada);
+            escolheOrgao(QString::fromLatin1(orgao));
             for (const int anexo : AnoContabil::Ordem()) {
                 try {
                     AnoContabil::Preenche(anexo, QStringLiteral("201602"));
@@ -264,18 +287,17 @@ private Q_SLOTS:
                     qWarning() << orgao << anexo << e.what();
                 }
             }
+            // The legislature's limits that its save wants: a body of ten thousand
+            // inhabitants with a revenue for each limit.
+            Anexo24::Dados limites;
+            limites.habitantes = 10000;
+            for (Anexo24::Limite& l : limites.limites)
+                l.receita = AnoContabil::Reais(100000);
+            Anexo24::Calcula(limites, Anexo24::CarregaFaixas(m_sessao.banco));
+            QVERIFY(Anexo24::RecusaGravacao(limites).isEmpty());
+            Anexo24::Grava(m_sessao.banco, m_sessao.periodo, limites);
         }
-        // The legislature's limits that its save wants: a body of ten thousand
-        // inhabitants with a revenue for each limit.
-        Anexo24::Dados limites;
-        limites.habitantes = 10000;
-        for (Anexo24::Limite& l : limites.limites)
-            l.receita = AnoContabil::Reais(100000);
-        Anexo24::Calcula(limites, Anexo24::CarregaFaixas(m_sessao.banco));
-        QVERIFY(Anexo24::RecusaGravacao(limites).isEmpty());
-        Anexo24::Grava(m_sessao.banco, m_sessao.periodo, limites);
-        m_sessao.codigoOrgao = QStringLiteral("P001");
-        FixaSessao(m_sessao);
+        escolheOrgao(QStringLiteral("P001"));
     }
     void cleanupTestCase()
     {
