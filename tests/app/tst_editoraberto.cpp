@@ -24,6 +24,7 @@
 #include <QPointer>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QWindow>
 #include <memory>
@@ -57,12 +58,29 @@ struct Alvo
     bool texto = false; // a text cell, where the window has no amount to type
 };
 
+// Brings forward the tab pages that hold the widget, as a click on their tabs does.
+void mostraAbas(QWidget* w)
+{
+    for (QWidget* filho = w; filho && filho->parentWidget(); filho = filho->parentWidget())
+        if (auto* abas = qobject_cast<QTabWidget*>(filho->parentWidget()->parentWidget());
+            abas && abas->indexOf(filho) >= 0)
+            abas->setCurrentWidget(filho);
+}
+
+// The boxes an amount is typed into on the tab shown; where it has none, those
+// of the first tab that has some (Annex 20 opens on a tab of figures only).
 QList<QLineEdit*> caixasDeValor(QWidget& j)
 {
-    QList<QLineEdit*> caixas;
+    QList<QLineEdit*> caixas, escondidas;
     for (MatrizValores* m : j.findChildren<MatrizValores*>())
-        for (QLineEdit* e : m->findChildren<QLineEdit*>())
-            if (e->isVisible() && e->isEnabled() && !e->isReadOnly()) caixas << e;
+        for (QLineEdit* e : m->findChildren<QLineEdit*>()) {
+            if (e->isHidden() || !e->isEnabled() || e->isReadOnly()) continue;
+            (e->isVisible() ? caixas : escondidas) << e;
+        }
+    if (!caixas.isEmpty() || escondidas.isEmpty()) return caixas;
+    mostraAbas(escondidas.first());
+    for (QLineEdit* e : escondidas)
+        if (e->isVisible()) caixas << e;
     return caixas;
 }
 
@@ -133,6 +151,7 @@ QWidget* digitaSemConfirmar(QWidget& j, const Alvo& a, const QString& texto)
     if (a.caixa) {
         editor = caixasDeValor(j).value(a.ordem);
         if (!editor) return nullptr;
+        mostraAbas(editor);
         editor->setFocus();
     } else {
         Grade* g = j.findChildren<Grade*>().value(a.ordem);
