@@ -18,6 +18,7 @@
 #include "support/MensagensGravadas.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -189,6 +190,22 @@ void clicaFechar(QMdiSubWindow& s)
 }
 
 } // namespace
+
+// The entry windows with nothing typed into a stored row, and why.
+const QHash<QString, QString>& NadaParaDigitar()
+{
+    static const QHash<QString, QString> h{
+        {QStringLiteral("frmCadFontes"),
+         QStringLiteral("the sources register lists its rows read only: a source is composed in "
+                        "its entry boxes and stored by Gravar")},
+        {QStringLiteral("frmAnexo02"),
+         QStringLiteral("Annex 02 is shown, not typed: its lines come with Annex 01's "
+                        "expenditure file")},
+        {QStringLiteral("frmGerarDisquete"),
+         QStringLiteral("the submission window is no entry of rows, and the entry right does "
+                        "not open it")}};
+    return h;
+}
 
 Q_DECLARE_METATYPE(Fechamento)
 
@@ -385,9 +402,17 @@ private Q_SLOTS:
         QFETCH(QString, nome);
         QFETCH(Fechamento, modo);
         QPointer<QWidget> j = abre(orgao, matriz, indice, nome);
-        if (!j) QSKIP(qPrintable(QStringLiteral("no window: ") + m_caixas->textos().join(u'|')));
+        const QString semDigitar = NadaParaDigitar().value(nome);
+        if (!j) {
+            QVERIFY2(!semDigitar.isEmpty(), qPrintable(m_caixas->textos().join(u'|')));
+            QSKIP(qPrintable(semDigitar));
+        }
         const std::optional<Alvo> alvo = procuraAlvo(*j);
-        if (!alvo) QSKIP("no amount to type in this body's window");
+        if (!alvo) {
+            QVERIFY2(!semDigitar.isEmpty(), "nothing found to type in this window");
+            QSKIP(qPrintable(semDigitar));
+        }
+        QVERIFY2(semDigitar.isEmpty(), "a window said to have nothing to type has");
         const QString antes = leAlvo(*j, *alvo);
         // An amount above the stored one, so that a check of the kind "no more
         // than the updated figure" on a later cell does not refuse it.
