@@ -140,6 +140,8 @@ GradeRegistro::GradeRegistro(Armazem armazem, const QList<Coluna>& colunas, Excl
             QVector<QVariant> gravados = enviados;
             l.seq = m_armazem.inclui(gravados);
             devolveCampos(l.valores, enviados, gravados);
+            // Kept, as a row read from the store is, with its key as stored.
+            mantemChave(l, LinhaRegistro{l.seq, gravados, l.bimReferencia});
             if (m_porPaginas) {
                 m_paginas.remove(m_quantidade / TamanhoPagina);
                 ++m_quantidade;
