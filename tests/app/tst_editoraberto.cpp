@@ -19,12 +19,14 @@
 #include "support/MensagensGravadas.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QWindow>
 #include <memory>
@@ -41,6 +43,12 @@ const QString PerguntaSair = QStringLiteral("Deseja realmente sair do programa?"
 
 enum class Fechamento { CaixaFechar, CtrlF4, Close, Principal };
 
+// The data folder of each body of the program folder.
+QString PastaDoOrgao(const QString& orgao)
+{
+    return orgao == QLatin1String("G001") ? QStringLiteral("GETESTE") : QStringLiteral("PMTESTE");
+}
+
 // Where the amount is typed, found again in the window opened anew by its place
 // among the window's grids (or amount boxes).
 struct Alvo
@@ -52,12 +60,29 @@ struct Alvo
     bool texto = false; // a text cell, where the window has no amount to type
 };
 
+// Brings forward the tab pages that hold the widget, as a click on their tabs does.
+void mostraAbas(QWidget* w)
+{
+    for (QWidget* filho = w; filho && filho->parentWidget(); filho = filho->parentWidget())
+        if (auto* abas = qobject_cast<QTabWidget*>(filho->parentWidget()->parentWidget());
+            abas && abas->indexOf(filho) >= 0)
+            abas->setCurrentWidget(filho);
+}
+
+// The boxes an amount is typed into on the tab shown; where it has none, those
+// of the first tab that has some (Annex 20 opens on a tab of figures only).
 QList<QLineEdit*> caixasDeValor(QWidget& j)
 {
-    QList<QLineEdit*> caixas;
+    QList<QLineEdit*> caixas, escondidas;
     for (MatrizValores* m : j.findChildren<MatrizValores*>())
-        for (QLineEdit* e : m->findChildren<QLineEdit*>())
-            if (e->isVisible() && e->isEnabled() && !e->isReadOnly()) caixas << e;
+        for (QLineEdit* e : m->findChildren<QLineEdit*>()) {
+            if (e->isHidden() || !e->isEnabled() || e->isReadOnly()) continue;
+            (e->isVisible() ? caixas : escondidas) << e;
+        }
+    if (!caixas.isEmpty() || escondidas.isEmpty()) return caixas;
+    mostraAbas(escondidas.first());
+    for (QLineEdit* e : escondidas)
+        if (e->isVisible()) caixas << e;
     return caixas;
 }
 
@@ -128,6 +153,7 @@ QWidget* digitaSemConfirmar(QWidget& j, const Alvo& a, const QString& texto)
     if (a.caixa) {
         editor = caixasDeValor(j).value(a.ordem);
         if (!editor) return nullptr;
+        mostraAbas(editor);
         editor->setFocus();
     } else {
         Grade* g = j.findChildren<Grade*>().value(a.ordem);
@@ -166,6 +192,22 @@ void clicaFechar(QMdiSubWindow& s)
 
 } // namespace
 
+// The entry windows with nothing typed into a stored row, and why.
+const QHash<QString, QString>& NadaParaDigitar()
+{
+    static const QHash<QString, QString> h{
+        {QStringLiteral("frmCadFontes"),
+         QStringLiteral("the sources register lists its rows read only: a source is composed in "
+                        "its entry boxes and stored by Gravar")},
+        {QStringLiteral("frmAnexo02"),
+         QStringLiteral("Annex 02 is shown, not typed: its lines come with Annex 01's "
+                        "expenditure file")},
+        {QStringLiteral("frmGerarDisquete"),
+         QStringLiteral("the submission window is no entry of rows, and the entry right does "
+                        "not open it")}};
+    return h;
+}
+
 Q_DECLARE_METATYPE(Fechamento)
 
 class TstEditorAberto : public QObject
@@ -181,6 +223,7 @@ class TstEditorAberto : public QObject
     // (a window of its own as it opens).
     QWidget* abre(const QString& orgao, const QString& matriz, int indice, const QString& nome)
     {
+        escolheOrgao(orgao);
         m_menu = std::make_unique<frmMenu>();
         MostraMenuDoBimestre(m_sessao, *m_menu, orgao);
         QApplication::setActiveWindow(m_menu.get());
@@ -226,6 +269,26 @@ class TstEditorAberto : public QObject
         return m_caixas->textos().mid(0, esperadas.size()) == esperadas;
     }
 
+    // Each body keeps its own database, as in a program folder: the body's made
+    // the run's, on the bimester the windows open.
+    void escolheOrgao(const QString& orgao)
+    {
+        EstadoExecucao& e = Estado();
+        if (e.CodigoOrgao != orgao || !e.BancoOrgao.aberto()) {
+            const QString pasta = PastaDoOrgao(orgao);
+            e.CodigoOrgao = orgao;
+            e.PastaDados = pasta;
+            e.CaminhoDados = QLatin1Char('/') + pasta + QLatin1Char('/');
+            e.BancoOrgao.fecha();
+            e.BancoOrgao = Banco::abre(CaminhoBancoOrgao());
+        }
+        const QString usuario = m_sessao.usuario;
+        m_sessao = SessaoAtual();
+        m_sessao.periodo = Bimestre(2016, 2);
+        m_sessao.usuario = usuario;
+        FixaSessao(m_sessao);
+    }
+
     // The main window gone with the program's end: the run's databases back.
     void depoisDaSaida()
     {
@@ -241,18 +304,19 @@ private Q_SLOTS:
     void initTestCase()
     {
         m_p = ProgramaComJanelas();
-        m_sessao = SessaoAtual();
+        m_p->criaOrgao(QStringLiteral("G001"), PastaDoOrgao(QStringLiteral("G001")));
         // Each annex of the bimester filled as an accountant fills it, so that every
         // window has a stored row to type into.
         for (const char* orgao : {"P001", "G001"}) {
-            m_sessao.codigoOrgao = QString::fromLatin1(orgao);
-            m_sessao.periodo = Bimestre(2016, 2);
-            FixaSessao(m_sessao);
+            escolheOrgao(QString::fromLatin1(orgao));
             try {
                 AnoContabil::Cadastros(1);
             } catch (const std::exception& e) {
                 qWarning() << orgao << "cadastros" << e.what();
             }
+            // The first settings of a body database open its first period and make it
+            // the run's: the bimester the windows open is the run's again.
+            escolheOrgao(QString::fromLatin1(orgao));
             for (const int anexo : AnoContabil::Ordem()) {
                 try {
                     AnoContabil::Preenche(anexo, QStringLiteral("201602"));
@@ -260,18 +324,17 @@ private Q_SLOTS:
                     qWarning() << orgao << anexo << e.what();
                 }
             }
+            // The legislature's limits that its save wants: a body of ten thousand
+            // inhabitants with a revenue for each limit.
+            Anexo24::Dados limites;
+            limites.habitantes = 10000;
+            for (Anexo24::Limite& l : limites.limites)
+                l.receita = AnoContabil::Reais(100000);
+            Anexo24::Calcula(limites, Anexo24::CarregaFaixas(m_sessao.banco));
+            QVERIFY(Anexo24::RecusaGravacao(limites).isEmpty());
+            Anexo24::Grava(m_sessao.banco, m_sessao.periodo, limites);
         }
-        // The legislature's limits that its save wants: a body of ten thousand
-        // inhabitants with a revenue for each limit.
-        Anexo24::Dados limites;
-        limites.habitantes = 10000;
-        for (Anexo24::Limite& l : limites.limites)
-            l.receita = AnoContabil::Reais(100000);
-        Anexo24::Calcula(limites, Anexo24::CarregaFaixas(m_sessao.banco));
-        QVERIFY(Anexo24::RecusaGravacao(limites).isEmpty());
-        Anexo24::Grava(m_sessao.banco, m_sessao.periodo, limites);
-        m_sessao.codigoOrgao = QStringLiteral("P001");
-        FixaSessao(m_sessao);
+        escolheOrgao(QStringLiteral("P001"));
     }
     void cleanupTestCase()
     {
@@ -340,9 +403,17 @@ private Q_SLOTS:
         QFETCH(QString, nome);
         QFETCH(Fechamento, modo);
         QPointer<QWidget> j = abre(orgao, matriz, indice, nome);
-        if (!j) QSKIP(qPrintable(QStringLiteral("no window: ") + m_caixas->textos().join(u'|')));
+        const QString semDigitar = NadaParaDigitar().value(nome);
+        if (!j) {
+            QVERIFY2(!semDigitar.isEmpty(), qPrintable(m_caixas->textos().join(u'|')));
+            QSKIP(qPrintable(semDigitar));
+        }
         const std::optional<Alvo> alvo = procuraAlvo(*j);
-        if (!alvo) QSKIP("no amount to type in this body's window");
+        if (!alvo) {
+            QVERIFY2(!semDigitar.isEmpty(), "nothing found to type in this window");
+            QSKIP(qPrintable(semDigitar));
+        }
+        QVERIFY2(semDigitar.isEmpty(), "a window said to have nothing to type has");
         const QString antes = leAlvo(*j, *alvo);
         // An amount above the stored one, so that a check of the kind "no more
         // than the updated figure" on a later cell does not refuse it.

@@ -489,7 +489,8 @@ void anexo25(const Sessao& s, const QString& bim)
     c.matricula = QStringLiteral("4711");
     c.funcao = QStringLiteral("ANALISTA");
     c.dataConcessao = QDate(AnoExercicio, 2 * n - 1, 12);
-    c.numeroEmpenho = QStringLiteral("NE-%1").arg(n);
+    // The commitment of the bimester's Annex 14 chain that the advance is paid from.
+    c.numeroEmpenho = QStringLiteral("NE-%1/042").arg(n, 2, 10, QLatin1Char('0'));
     c.valorSuprimento = Reais(800);
     if (!GravaMostrando([&] { InsereConcessao(s, c); }))
         throw Erro(QStringLiteral("Concessão recusada"));
@@ -758,7 +759,7 @@ void Cadastros(int n)
             r.Documento = QStringLiteral("001234567");
             r.Telefone = QStringLiteral("(84) 3232-1000");
             r.DataNascimento = QStringLiteral("12/03/1970");
-            r.EstadoCivil = QStringLiteral("CASADO(A)");
+            r.EstadoCivil = QStringLiteral("Casado (a)");
             r.Logradouro = QStringLiteral("Rua Ulisses Caldas, 81");
             r.Bairro = QStringLiteral("Cidade Alta");
             r.Cidade = QStringLiteral("Natal");

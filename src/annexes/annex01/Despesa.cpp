@@ -122,7 +122,8 @@ QList<LinhaDespesa> Carrega(const Sessao& s)
                              "d.{fonteDespesa})")
             : QStringLiteral("EXISTS (SELECT 1 FROM FontesGovernoEstadual s WHERE s.codigo = "
                              "d.{fonteDespesa})");
-    // Made once for each sphere.
+    // Made once for each sphere. The unit's name is sought by the whole unit code
+    // (characters 3 to 11), as every other lookup of a unit does.
     const QString sql = ComTabelasAnexo01(
         QStringLiteral("SELECT d.{fonteDespesa}, ") + fonte +
         QStringLiteral(
@@ -131,7 +132,7 @@ QList<LinhaDespesa> Carrega(const Sessao& s)
             "INNER JOIN ClassificacaoInstitucionalOrgao o ON o.idClassificacaoInstitucionalOrgao = "
             "u.ClassificacaoInstitucionalOrgao_idClassInstOrgao WHERE o.codigo = "
             "substr(d.{institucionalDespesa}, 1, 2) AND TRIM(u.codigo) = "
-            "TRIM(substr(d.{institucionalDespesa}, 3, 8)) LIMIT 1), "
+            "TRIM(substr(d.{institucionalDespesa}, 3, 9)) LIMIT 1), "
             "COALESCE(d.{funcaoDespesa}, '') || COALESCE(d.{subfuncaoDespesa}, ''), (SELECT "
             "sf.Descricao FROM "
             "ClassificacaoFuncionalSubfuncao sf WHERE sf.Codigo = d.{subfuncaoDespesa} LIMIT 1), "

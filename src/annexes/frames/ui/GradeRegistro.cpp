@@ -140,6 +140,8 @@ GradeRegistro::GradeRegistro(Armazem armazem, const QList<Coluna>& colunas, Excl
             QVector<QVariant> gravados = enviados;
             l.seq = m_armazem.inclui(gravados);
             devolveCampos(l.valores, enviados, gravados);
+            // Kept, as a row read from the store is, with its key as stored.
+            mantemChave(l, LinhaRegistro{l.seq, gravados, l.bimReferencia});
             if (m_porPaginas) {
                 m_paginas.remove(m_quantidade / TamanhoPagina);
                 ++m_quantidade;
@@ -162,7 +164,9 @@ GradeRegistro::GradeRegistro(Armazem armazem, const QList<Coluna>& colunas, Excl
             // The row keeps its number and the period it was typed in.
             const LinhaRegistro antes = this->linha(linha);
             LinhaRegistro l{antes.seq, digitados(v), antes.bimReferencia};
-            const LinhaRegistro enviada = gravada(l);
+            LinhaRegistro enviada = gravada(l);
+            mantemChave(enviada, antes);
+            mantemChave(l, antes);
             LinhaRegistro g = enviada;
             m_armazem.atualiza(g);
             devolveCampos(l.valores, enviada.valores, g.valores);
@@ -180,7 +184,9 @@ GradeRegistro::GradeRegistro(Armazem armazem, const QList<Coluna>& colunas, Excl
         if (antesExcluir && l >= 1) {
             QString aviso;
             try {
-                aviso = antesExcluir(gravada(linha(l)));
+                LinhaRegistro lida = gravada(linha(l));
+                mantemChave(lida, linha(l));
+                aviso = antesExcluir(lida);
             } catch (...) {
                 // The test could not be made: the row stays.
                 MostraErro(erros.verificaExclusao);
@@ -199,7 +205,9 @@ GradeRegistro::GradeRegistro(Armazem armazem, const QList<Coluna>& colunas, Excl
     connect(this, &Grade::exclusao, this, [this](int linha, bool& falhou) {
         Ampulheta ampulheta;
         try {
-            const QString recusa = m_armazem.exclui(gravada(this->linha(linha)));
+            LinhaRegistro lida = gravada(this->linha(linha));
+            mantemChave(lida, this->linha(linha));
+            const QString recusa = m_armazem.exclui(lida);
             if (!recusa.isEmpty()) {
                 falhou = true;
                 MostraMensagem(recusa);
@@ -303,6 +311,14 @@ LinhaRegistro GradeRegistro::gravada(const LinhaRegistro& mostrada) const
         ++campo;
     }
     return l;
+}
+
+void GradeRegistro::mantemChave(LinhaRegistro& linha, const LinhaRegistro& lida) const
+{
+    if (!m_registro) return;
+    for (const int campo : m_registro->definicao().camposChave)
+        if (campo < linha.valores.size() && campo < lida.valores.size())
+            linha.valores[campo] = lida.valores.at(campo);
 }
 
 void GradeRegistro::devolveCampos(QVector<QVariant>& mostrados, const QVector<QVariant>& enviados,

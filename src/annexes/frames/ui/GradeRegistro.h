@@ -121,6 +121,9 @@ private:
     // The row's fields as typed, of the fields' kinds; and a row as the store takes it.
     QVector<QVariant> digitados(const BufferLinha& valores) const;
     LinhaRegistro gravada(const LinhaRegistro& mostrada) const;
+    // A stored row is found by its key fields as the store read them (an import
+    // may have kept them in another form than the one a typed cell is given).
+    void mantemChave(LinhaRegistro& linha, const LinhaRegistro& lida) const;
     void preencheBuffer(const LinhaRegistro& linha, BufferLinha& valores) const;
     void devolveCampos(QVector<QVariant>& mostrados, const QVector<QVariant>& enviados,
                        const QVector<QVariant>& gravados);
