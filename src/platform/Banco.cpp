@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QSqlDatabase>
@@ -169,10 +168,17 @@ struct Banco::Conexao
 
 QString Identificador(const QString& nome)
 {
-    // Anchored to the whole text: "$" alone also matches before a final newline.
-    static const QRegularExpression valido(
-        QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z_][A-Za-z0-9_]*")));
-    if (!valido.match(nome).hasMatch())
+    // A letter or "_", then letters, digits or "_", and nothing else: checked by its
+    // characters, as every statement a long import writes names its columns anew.
+    const auto letra = [](char16_t c) {
+        return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_';
+    };
+    bool valido = !nome.isEmpty() && letra(nome.front().unicode());
+    for (qsizetype i = 1; valido && i < nome.size(); ++i) {
+        const char16_t c = nome.at(i).unicode();
+        valido = letra(c) || (c >= u'0' && c <= u'9');
+    }
+    if (!valido)
         throw ErroBanco(QStringLiteral("Banco de dados"), 0,
                         QStringLiteral("Nome inválido no comando: \"%1\".").arg(nome));
     return nome;

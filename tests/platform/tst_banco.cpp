@@ -63,6 +63,7 @@ private Q_SLOTS:
         QTest::newRow("digito inicial") << "1t" << false;
         QTest::newRow("quebra final") << "tabx\n" << false;
         QTest::newRow("quebra inicial") << "\ntabx" << false;
+        QTest::newRow("letra acentuada") << QStringLiteral("tabAção") << false;
     }
     void identificador()
     {

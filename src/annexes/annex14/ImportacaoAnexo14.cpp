@@ -1306,12 +1306,14 @@ private:
     void pagamentoEmpresa()
     {
         if (!Empresa(m)) {
-            if (!m.perguntas.mudaParaEmpresa()) return;
+            // A question no caller answers is a no.
+            if (!m.perguntas.mudaParaEmpresa || !m.perguntas.mudaParaEmpresa()) return;
             const bool haEmpenhos =
                 m.sessao.banco
                     .escalar(ComTabelasAnexo14(QStringLiteral("SELECT 1 FROM {empenho} LIMIT 1")))
                     .isValid();
-            if (haEmpenhos && !m.perguntas.excluiCadastro()) return;
+            if (haEmpenhos && (!m.perguntas.excluiCadastro || !m.perguntas.excluiCadastro()))
+                return;
             Anexo14::GravaChkPortaria(m.sessao);
             throw ImportacaoReiniciada();
         }

@@ -24,7 +24,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableView>
-#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Anexo14;
@@ -303,7 +302,7 @@ void frmAnexo14::ligaEdicaoEmpenho()
         nova.copiaParaMatriz(m_matrizEdicao, linha);
         m_edicao->defineQuantidadeLinhas(m_matrizEdicao.ultimaLinha());
         // The list and its totals follow once the grid has finished its own step.
-        QTimer::singleShot(0, this, [this] {
+        adia([this] {
             const FiltroEmpenhos f = m_modelo->filtro();
             m_modelo->carrega(f);
             m_qtdEmpenhos->setText(QString::number(m_modelo->rowCount()));
@@ -315,7 +314,7 @@ void frmAnexo14::ligaEdicaoEmpenho()
                 grava(v, false, falhou);
                 if (falhou) return;
                 v.copiaParaMatriz(m_matrizEdicao, linha);
-                QTimer::singleShot(0, this, [this] {
+                adia([this] {
                     m_modelo->carrega(m_modelo->filtro());
                     m_valorEmpenhado->setText(
                         FormataValor(TotalEmpenhado(sessao().banco, m_modelo->filtro())));
@@ -334,7 +333,7 @@ void frmAnexo14::ligaEdicaoEmpenho()
             falhou = false;
             marcaGravado();
             m_matrizEdicao.removeLinha(linha);
-            QTimer::singleShot(0, this, [this] { PreencheGrid(); });
+            adia([this] { PreencheGrid(); });
         } catch (const std::exception& e) {
             MostraErro(QStringLiteral("Erro na Exclusão."), e);
         }

@@ -21,7 +21,6 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QTableView>
-#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Anexo14;
@@ -176,7 +175,7 @@ void frmAnexo14::ligaNivel(int aba)
         // Count, total and balance follow once the grid has finished its own step,
         // unless the tab was emptied meanwhile (another tab shown, another parent
         // chosen): its rows are no longer the ones to read.
-        QTimer::singleShot(0, this, [this, aba, leituras = m_niveis[aba].leituras] {
+        adia([this, aba, leituras = m_niveis[aba].leituras] {
             if (m_niveis[aba].leituras == leituras) preencheNivel(aba);
         });
     };

@@ -238,3 +238,10 @@ void JanelaAnexo::showEvent(QShowEvent* evento)
                     m_vigia->confere();
             });
 }
+
+void JanelaAnexo::adia(std::function<void()> passo)
+{
+    QTimer::singleShot(0, this, [this, passo = std::move(passo)] {
+        if (sessao().banco.aberto()) passo();
+    });
+}

@@ -84,6 +84,11 @@ public:
     const Sessao& sessao() const { return m_sessao; }
 
 protected:
+    // A step left for once the current event is over (a grid's own step, a total
+    // after typing): it is skipped when by then the body's database has closed
+    // (the program ended, or another body was opened).
+    void adia(std::function<void()> passo);
+
     // The window's load and save; they throw, and the frame shows the context text.
     virtual void carregaDados() = 0;
     // gravaDados answers false when it stored nothing and said why.

@@ -7,7 +7,6 @@
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 JanelaDemonstrativo::JanelaDemonstrativo(const Definicao& definicao, const Tela& tela, QWidget* pai)
@@ -85,9 +84,7 @@ void JanelaDemonstrativo::aposDigitar(int)
 
 void JanelaDemonstrativo::somaDepois()
 {
-    QTimer::singleShot(0, this, [this] {
-        if (sessao().banco.aberto()) somavalor();
-    });
+    adia([this] { somavalor(); });
 }
 
 void JanelaDemonstrativo::somavalor()
