@@ -234,8 +234,10 @@ JanelaDemonstrativo::Tela TelaEstadual()
 
 } // namespace
 
-frmAnexo11::frmAnexo11(const Forma& forma, const QString& nome, const Tela& tela, QWidget* pai)
+frmAnexo11::frmAnexo11(const Sessao& sessaoAberta, const Forma& forma, const QString& nome,
+                       const Tela& tela, QWidget* pai)
     : JanelaDemonstrativo(
+          sessaoAberta,
           {.nome = nome,
            .titulo = QStringLiteral("Anexo 11 - Demonstrativo das Receitas e Despesas com MDE"),
            .legenda = QStringLiteral("LEI 9.394/96, Art. 72 - Anexo 11"),
@@ -319,8 +321,9 @@ bool frmAnexo11::gravaDados()
     return true;
 }
 
-frmAnexo11_mun::frmAnexo11_mun(QWidget* pai)
-    : frmAnexo11(Anexo11Municipal::Forma(), QStringLiteral("frmAnexo11_mun"), TelaMunicipal(), pai)
+frmAnexo11_mun::frmAnexo11_mun(const Sessao& sessaoAberta, QWidget* pai)
+    : frmAnexo11(sessaoAberta, Anexo11Municipal::Forma(), QStringLiteral("frmAnexo11_mun"),
+                 TelaMunicipal(), pai)
 {
     // A maintenance command of the catalogue, kept on the window but never shown.
     QPushButton* duplicados =
@@ -335,17 +338,18 @@ frmAnexo11_mun::frmAnexo11_mun(QWidget* pai)
     });
 }
 
-frmAnexo11_Gov::frmAnexo11_Gov(QWidget* pai)
-    : frmAnexo11(Anexo11Estadual::Forma(), QStringLiteral("frmAnexo11_Gov"), TelaEstadual(), pai)
+frmAnexo11_Gov::frmAnexo11_Gov(const Sessao& sessaoAberta, QWidget* pai)
+    : frmAnexo11(sessaoAberta, Anexo11Estadual::Forma(), QStringLiteral("frmAnexo11_Gov"),
+                 TelaEstadual(), pai)
 {
 }
 
 void RegistraJanelasAnexo11()
 {
     RegistraJanela(QStringLiteral("frmAnexo11_mun"),
-                   [](QWidget* p) { return new frmAnexo11_mun(p); });
+                   [](QWidget* p, const Sessao& s) { return new frmAnexo11_mun(s, p); });
     RegistraJanela(QStringLiteral("frmAnexo11_Gov"),
-                   [](QWidget* p) { return new frmAnexo11_Gov(p); });
+                   [](QWidget* p, const Sessao& s) { return new frmAnexo11_Gov(s, p); });
 }
 
 // The build's list of annex folders calls this one.

@@ -185,8 +185,9 @@ JanelaDemonstrativo::Tela TelaAnexo12()
 
 } // namespace
 
-frmAnexo12::frmAnexo12(QWidget* pai)
+frmAnexo12::frmAnexo12(const Sessao& sessaoAberta, QWidget* pai)
     : JanelaDemonstrativo(
+          sessaoAberta,
           {.nome = QStringLiteral("frmAnexo12"),
            .titulo =
                QStringLiteral("Anexo 12 - Demonstrativo da Receita de Impostos e das Despesas "

@@ -229,7 +229,8 @@ Contexto contexto()
 
 } // namespace
 
-frmAnexo22a::frmAnexo22a(QWidget* pai) : JanelaCaixas(TelaAnexo20(), pai)
+frmAnexo22a::frmAnexo22a(const Sessao& sessaoAberta, QWidget* pai)
+    : JanelaCaixas(sessaoAberta, TelaAnexo20(), pai)
 {
     for (QLabel* l : findChildren<QLabel*>())
         if (l->text() == QLatin1String("No Bimestre")) l->setVisible(false);

@@ -101,8 +101,8 @@ JanelaCaixas::Tela TelaAnexo22()
 
 } // namespace
 
-frmAnexo22b::frmAnexo22b(QWidget* pai)
-    : JanelaCaixas(TelaAnexo22(), pai),
+frmAnexo22b::frmAnexo22b(const Sessao& sessaoAberta, QWidget* pai)
+    : JanelaCaixas(sessaoAberta, TelaAnexo22(), pai),
       m_aviso(findChild<QLabel*>(QStringLiteral("lblSemMovimento")))
 {
     mostraValores(Iniciais());

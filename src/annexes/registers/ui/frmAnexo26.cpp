@@ -98,8 +98,9 @@ GradeRegistro::Armazem armazem()
 
 } // namespace
 
-frmAnexo26::frmAnexo26(QWidget* pai)
-    : JanelaAnexo({.nome = QStringLiteral("frmAnexo26"),
+frmAnexo26::frmAnexo26(const Sessao& sessaoAberta, QWidget* pai)
+    : JanelaAnexo(sessaoAberta,
+                  {.nome = QStringLiteral("frmAnexo26"),
                    .titulo = QStringLiteral("Anexo 26 - Cadastro de Contas Correntes"),
                    .ajuda = 10026,
                    .sucesso = {},
