@@ -41,7 +41,6 @@ PASTA_PERMITIDA=(
   src/provisioning/Api.cpp src/provisioning/Orgaos.cpp src/provisioning/Versao.cpp # set-up,
                                           # the scripts, the updater and the settings file
   src/tools/Backup.cpp src/tools/Migracao.cpp # backups and the migration's folders
-  src/annexes/frames/ExecucaoImportacao.cpp # the imports' logs
 )
 # The rest take the program folder from the session they are handed
 # (Sessao::caminhoPrograma).
