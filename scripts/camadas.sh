@@ -32,7 +32,7 @@ SESSAO_PERMITIDA=(
 PASTA_PERMITIDA=(
   "${ESTADO_PERMITIDO[@]}" src/shell/CaminhosPrograma.h
   src/shell/Ajuda.cpp src/shell/Contatos.cpp src/shell/DadosOrgao.cpp  # help, contacts and the
-  src/shell/MenuPrincipal.cpp src/shell/ModelosRelatorio.cpp           # body's files, templates
+  src/shell/MenuPrincipal.cpp                                          # body's files
   src/shell/MontagemOrgao.cpp src/shell/PastaOrgao.cpp                 # a body's folder
   src/shell/Periodicidade.cpp src/shell/Usuarios.cpp                   # the settings file
   src/config/Configuracao.cpp src/config/ConfiguracaoAnterior.cpp     # settings, the bodies
@@ -41,11 +41,9 @@ PASTA_PERMITIDA=(
   src/provisioning/Api.cpp src/provisioning/Orgaos.cpp src/provisioning/Versao.cpp # set-up,
                                           # the scripts, the updater and the settings file
   src/tools/Backup.cpp src/tools/Migracao.cpp # backups and the migration's folders
-  src/submission/ArquivoEnvio.cpp         # the submission file's folder
-  src/annexes/frames/ExecucaoImportacao.cpp src/annexes/annex27/ImportacaoPessoalAnterior.cpp
-                                          # the imports' logs
-  src/annexes/annex14/ModoEmpresa.cpp     # the schema scripts
 )
+# The rest take the program folder from the session they are handed
+# (Sessao::caminhoPrograma).
 # Files outside a ui/ folder that may open a box.
 CAIXAS_PERMITIDAS=(
   src/platform/Mensagens.h src/platform/Mensagens.cpp # the box service itself

@@ -3,7 +3,6 @@
 #include "platform/Arquivos.h"
 #include "platform/Banco.h"
 #include "platform/Bimestre.h"
-#include "shell/CaminhosPrograma.h"
 #include "shell/Programa.h"
 #include "shell/Sessao.h"
 
@@ -30,8 +29,8 @@ namespace ModelosRelatorio {
 QString Caminho(const Sessao& sessao, const QString& nome)
 {
     const QString nomeLimpo = QFileInfo(nome).fileName();
-    const QString doOrgao = CaminhoPrograma(sessao.caminhoDados + nomeLimpo);
-    const QString modelo = CaminhoPrograma(QStringLiteral("data/") + nomeLimpo);
+    const QString doOrgao = sessao.caminhoPrograma(sessao.caminhoDados + nomeLimpo);
+    const QString modelo = sessao.caminhoPrograma(QStringLiteral("data/") + nomeLimpo);
     if (QFileInfo::exists(modelo) &&
         QFileInfo(modelo).canonicalFilePath() != QFileInfo(doOrgao).canonicalFilePath()) {
         const QFileInfo a(modelo), b(doOrgao);

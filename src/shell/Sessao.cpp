@@ -2,6 +2,8 @@
 
 #include "Estado.h"
 
+#include <QDir>
+
 // The window edge: the run state is read here, and only here, for the logic.
 Sessao SessaoAtual()
 {
@@ -18,7 +20,17 @@ Sessao SessaoAtual()
     s.anexosHabilitados = e.AnexosHabilitados;
     s.periodicidadeRGF = e.PeriodicidadeRGF;
     s.modoDesenvolvedor = e.ModoDesenvolvedor;
+    s.pastaPrograma = e.PastaPrograma;
     return s;
+}
+
+QString Sessao::caminhoPrograma(const QString& relativo) const
+{
+    if (relativo.isEmpty()) return pastaPrograma;
+    QString r = relativo;
+    while (r.startsWith('/') || r.startsWith('\\'))
+        r.remove(0, 1);
+    return QDir(pastaPrograma).filePath(r);
 }
 
 // The window edge, written: the one place a session becomes the run state.

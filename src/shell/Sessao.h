@@ -22,11 +22,16 @@ struct Sessao
     std::array<int, 45> anexosHabilitados{}; // 1 where the annex is due in the period
     QString periodicidadeRGF;
     bool modoDesenvolvedor = false;
+    // The program folder the run chose: it belongs to the run, so making a session
+    // the run's (FixaSessao) leaves the run's own.
+    QString pastaPrograma;
 
     // "201603", the period's stored key; empty while no period is open.
     QString chavePeriodo() const { return periodo.chave(); }
     // A municipal body ("P" codes) as against a state one.
     bool municipal() const { return codigoOrgao.startsWith(QLatin1Char('P')); }
+    // Full path of a file in the program folder.
+    QString caminhoPrograma(const QString& relativo = {}) const;
     bool anexoDevido(int numero) const
     {
         return numero >= 0 && numero < int(anexosHabilitados.size()) &&

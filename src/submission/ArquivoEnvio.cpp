@@ -8,7 +8,6 @@
 #include "platform/Esteira.h"
 #include "platform/Integridade.h"
 #include "platform/Mensagens.h"
-#include "shell/CaminhosPrograma.h"
 #include "shell/CopiaArquivos.h"
 #include "shell/Programa.h"
 #include "shell/Sessao.h"
@@ -267,7 +266,7 @@ ResultadoEnvio GeraArquivoEnvio(const Sessao& sessao, const QString& pastaDestin
         throw Erro(QStringLiteral("GeraArquivoEnvio"), 0,
                    QStringLiteral("Não há bimestre aberto para gerar o arquivo."));
     const Banco& bancoOrgao = sessao.banco;
-    const QDir pasta(CaminhoPrograma(sessao.caminhoDados));
+    const QDir pasta(sessao.caminhoPrograma(sessao.caminhoDados));
     const QString copia = pasta.filePath(NomeCopiaEnvio);
     const QString compactada = pasta.filePath(NomeCopiaCompactada);
     const QString nome = NomeArquivoEnvio(sessao.periodo);

@@ -1070,7 +1070,7 @@ class tst_AnoInteiro : public QObject
             Vitrines v;
             v.gravado = Anexo20::CarregaRelatorio(banco(), Bimestre::DaChave(bim));
             {
-                frmAnexo22a janela;
+                frmAnexo22a janela(SessaoAtual());
                 v.janela = Celulas(janela, celulas);
                 // Closed, the window stores its report row again: the same figures.
                 janela.close();
@@ -1101,7 +1101,7 @@ class tst_AnoInteiro : public QObject
                     if (gravado.contains(linha))
                         v.gravado[celulas.last()] = ValorLinha(gravado, linha, coluna);
                 }
-            v.janela = Celulas(frmAnexo22b(), celulas);
+            v.janela = Celulas(frmAnexo22b(SessaoAtual()), celulas);
             // The report prints line by line its value and its percentage.
             const QList<QStringList> impressas =
                 LinhasImpressas(QStringLiteral("Anexo 22"), bim, 3);

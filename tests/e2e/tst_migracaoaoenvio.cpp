@@ -198,7 +198,7 @@ class tst_MigracaoAoEnvio : public QObject
             clica(d, "cmdOk");
             return d.result();
         };
-        frmAnexo26 j;
+        frmAnexo26 j(SessaoAtual());
         j.show();
         QVERIFY(QTest::qWaitForWindowExposed(&j));
         auto* g = controle<Grade>(j, "GridAnexo");

@@ -304,7 +304,7 @@ private Q_SLOTS:
             linhas << Linha10(i % 90);
         linhas << "9";
         escreve(linhas);
-        frmImpAnexoGenerico w;
+        frmImpAnexoGenerico w(SessaoAtual());
         w.setProperty("Tag", QStringLiteral("10"));
         w.show();
         QTest::mouseClick(filho<QPushButton>(w, "cmdAbrir"), Qt::LeftButton);

@@ -81,7 +81,7 @@ private Q_SLOTS:
                     L({{1, "1"}, {3, "  12"}, {7, "032016"}, {26, V(1000)}}),
                     L({{1, "1"}, {3, "221 "}, {7, "042016"}, {26, V(10000)}}),
                     L({{1, "1"}, {3, "12  "}, {7, "PA02  "}, {26, V(99900)}})});
-        frmAnexo03 j;
+        frmAnexo03 j(SessaoAtual());
         j.show();
         GradeDemonstrativo* g = Grade_(j, "grid");
         QVERIFY(g);
@@ -108,7 +108,7 @@ private Q_SLOTS:
                     L({{1, "5"}, {3, "49"}, {12, V(1200)}}),
                     L({{1, "7"}, {3, "57"}, {12, Vs({1300, 1400})}}),
                     L({{1, "6"}, {3, "86"}, {12, V(1500)}})});
-        frmAnexo04 j;
+        frmAnexo04 j(SessaoAtual());
         j.show();
         GradeDemonstrativo* rec = Grade_(j, "GridRecPrev");
         GradeDemonstrativo* intra = Grade_(j, "GridReceitaIntra");
@@ -134,7 +134,7 @@ private Q_SLOTS:
         QCOMPARE(rec->texto(rec->linhaDoCampo(1), 6), QStringLiteral("23,00"));
         JanelaTeste::clica(j, "cmdGravar");
         QCOMPARE(textos(), QStringList{QStringLiteral("Valores gravados com sucesso!")});
-        frmAnexo04 k;
+        frmAnexo04 k(SessaoAtual());
         k.show();
         GradeDemonstrativo* rk = Grade_(k, "GridRecPrev");
         QCOMPARE(rk->texto(rk->linhaDoCampo(5), 7), QStringLiteral("4,00"));
@@ -154,7 +154,7 @@ private Q_SLOTS:
         importa(6,
                 {L({{1, "1"}, {3, "02"}, {5, Vs({100, 200, 300})}}),
                  L({{1, "2"}, {3, "26"}, {5, V(400)}, {54, Vs({500, 600, 700, 800, 900, 1000})}})});
-        frmAnexo06 j;
+        frmAnexo06 j(SessaoAtual());
         j.show();
         GradeDemonstrativo* r = Grade_(j, "grid");
         GradeDemonstrativo* d = Grade_(j, "Griddesp");
@@ -175,7 +175,7 @@ private Q_SLOTS:
                          "WHERE Campo = 26 AND BimReferencia = '201603'"))
                      .toString(),
                  QStringLiteral("9,00/10,00"));
-        frmAnexo06 k;
+        frmAnexo06 k(SessaoAtual());
         k.show();
         GradeDemonstrativo* rk = Grade_(k, "grid");
         QCOMPARE(rk->texto(rk->linhaDoCampo(2), 4), QStringLiteral("2,00"));
@@ -194,7 +194,7 @@ private Q_SLOTS:
                      L({{1, "2"}, {3, "003"}, {12, Vs({10, 20, 30, 4000, 50})}}),
                      L({{1, "3"}, {3, "002"}, {12, Vs({1, 2, 600})}}),
                      L({{1, "4"}, {3, "002"}, {12, Vs({4, 5, 700})}})});
-        frmAnexo12 j;
+        frmAnexo12 j(SessaoAtual());
         j.show();
         using CR = frmAnexo12::ColReceita;
         using CI = frmAnexo12::ColInscritos;
@@ -214,7 +214,7 @@ private Q_SLOTS:
                 "SELECT ParcelaConsideradanoLimite FROM tabAnexo12RNPInscritosDisponibilidadeCaixa "
                 "WHERE Campo = 3 AND BimReferencia = '201605'")),
             Moeda::deCentavos(50).bruto());
-        frmAnexo12 k;
+        frmAnexo12 k(SessaoAtual());
         k.show();
         QCOMPARE(NaLinha(*k.grade(1), int(CR::Campo), 2, int(CR::AteBimestre)),
                  QStringLiteral("3,00"));
@@ -228,8 +228,8 @@ private Q_SLOTS:
         prepara(QStringLiteral("P001"), QStringLiteral("201602"),
                 {"tabAnexo03Movimento", "tabAnexo06Movimento"});
         QMdiArea area;
-        auto* a03 = new frmAnexo03;
-        auto* a06 = new frmAnexo06;
+        auto* a03 = new frmAnexo03(SessaoAtual());
+        auto* a06 = new frmAnexo06(SessaoAtual());
         QMdiSubWindow* s03 = area.addSubWindow(a03);
         QMdiSubWindow* s06 = area.addSubWindow(a06);
         QMdiSubWindow* outra = area.addSubWindow(new QWidget);

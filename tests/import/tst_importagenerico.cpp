@@ -844,7 +844,7 @@ private Q_SLOTS:
         const QDateTime agora = QDateTime::currentDateTime();
         QStringList anteriores;
         for (int s = 0; s < 3; ++s) {
-            anteriores << NomeLogImportacao(QStringLiteral("DF"), agora.addSecs(s));
+            anteriores << NomeLogImportacao(m_sessao, QStringLiteral("DF"), agora.addSecs(s));
             QFile f(anteriores.last());
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write("anterior\r\n");

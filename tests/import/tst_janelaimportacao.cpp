@@ -71,7 +71,8 @@ private Q_SLOTS:
     {
         escreve(
             {Cabecalho(), Detalhe("04", "122"), Detalhe("04", "123"), Detalhe("10", "301"), "9"});
-        JanelaImportacao w(ImportadorAnexo02(m_sessao), QStringLiteral("frmImpAnexo02"));
+        JanelaImportacao w(SessaoAtual(), ImportadorAnexo02(m_sessao),
+                           QStringLiteral("frmImpAnexo02"));
         w.show();
         QVERIFY(!Filho<QPushButton>(w, "cmdOk")->isEnabled());
         QTest::mouseClick(Filho<QPushButton>(w, "cmdAbrir"), Qt::LeftButton);
@@ -171,7 +172,8 @@ private Q_SLOTS:
         f.open(QIODevice::WriteOnly | QIODevice::Truncate);
         f.write(Cabecalho().left(80) + "\r\n9\r\n");
         f.close();
-        JanelaImportacao w(ImportadorAnexo02(m_sessao), QStringLiteral("frmImpAnexo02"));
+        JanelaImportacao w(SessaoAtual(), ImportadorAnexo02(m_sessao),
+                           QStringLiteral("frmImpAnexo02"));
         QTest::mouseClick(Filho<QPushButton>(w, "cmdAbrir"), Qt::LeftButton);
         QCOMPARE(textos(), QStringList{mensagem});
         QVERIFY(!Filho<QPushButton>(w, "cmdOk")->isEnabled());
@@ -186,7 +188,8 @@ private Q_SLOTS:
             linhas << Detalhe("04", QByteArray::number(122 + i % 2));
         linhas << "9";
         escreve(linhas);
-        JanelaImportacao w(ImportadorAnexo02(m_sessao), QStringLiteral("frmImpAnexo02"));
+        JanelaImportacao w(SessaoAtual(), ImportadorAnexo02(m_sessao),
+                           QStringLiteral("frmImpAnexo02"));
         w.show();
         QTest::mouseClick(Filho<QPushButton>(w, "cmdAbrir"), Qt::LeftButton);
         bool pedido = false;

@@ -557,7 +557,7 @@ const QList<QPair<int, Passo>>& Preenchimentos()
         a.append({26, anexo26});
         // The import replaces the period's chain: imported again, it is whole again.
         a.append({14, [](const Sessao& s, const QString& bim) {
-                      importa(s, ImportadorJanelaAnexo14(), CadeiaAnexo14, bim);
+                      importa(s, ImportadorJanelaAnexo14(s), CadeiaAnexo14, bim);
                   }});
         a.append({12, anexo12});
         a.append({15, demonstrativo(

@@ -4,6 +4,7 @@
 #include "platform/Banco.h"
 #include "platform/ui/Janelas.h"
 #include "shell/Estado.h"
+#include "support/JanelaTeste.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -69,7 +70,7 @@ inline void digita(QWidget& j, const char* nome, const char* valor)
 // The window, built for the open period and shown.
 template <typename J> std::unique_ptr<J> abre()
 {
-    auto j = std::make_unique<J>();
+    auto j = JanelaTeste::nova<J>();
     j->show();
     return j;
 }

@@ -1,15 +1,28 @@
 #pragma once
 
 #include "platform/ui/Grade.h"
+#include "shell/Sessao.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <memory>
+#include <type_traits>
+#include <utility>
 
 // Driving windows offscreen through their named controls.
 namespace JanelaTeste {
+
+// The window as the registry makes it: handed the run's session, where it takes one.
+template <typename J, typename... A> std::unique_ptr<J> nova(A&&... argumentos)
+{
+    if constexpr (std::is_constructible_v<J, const Sessao&, A...>)
+        return std::make_unique<J>(SessaoAtual(), std::forward<A>(argumentos)...);
+    else
+        return std::make_unique<J>(std::forward<A>(argumentos)...);
+}
 
 inline QModelIndex indice(Grade& g, int linha, int coluna)
 {

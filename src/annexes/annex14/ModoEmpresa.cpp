@@ -6,7 +6,6 @@
 #include "platform/Erro.h"
 #include "platform/Moeda.h"
 #include "provisioning/Orgaos.h"
-#include "shell/CaminhosPrograma.h"
 #include "shell/Sessao.h"
 
 #include <QDateTime>
@@ -159,7 +158,7 @@ void GravaChkPortaria(const Banco& banco, const QString& codigoOrgao, const Bime
 void GravaChkPortaria(const Sessao& s)
 {
     GravaChkPortaria(s.banco, s.codigoOrgao, s.periodo,
-                     CaminhoPrograma(QStringLiteral("ScriptSQL/CreateTable")));
+                     s.caminhoPrograma(QStringLiteral("ScriptSQL/CreateTable")));
 }
 
 qint64 InsereLiquidacaoEmpresa(const Banco& banco, const Bimestre& periodo,

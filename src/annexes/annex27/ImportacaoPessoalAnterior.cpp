@@ -2,7 +2,6 @@
 
 #include "platform/Banco.h"
 #include "shell/Auxiliares.h"
-#include "shell/CaminhosPrograma.h"
 #include "shell/Conversoes.h"
 #include "shell/Documentos.h"
 #include "shell/Sessao.h"
@@ -257,9 +256,9 @@ ImportadorAnexo ImportadorPessoalAnteriorDaSessao(const Sessao& sessao)
     i.apagadas = {i.movimento};
     i.prefixoLog = QStringLiteral("PE");
     // One log a period ("PE032016.LOG"): the faults of every run of the period gather there.
-    i.nomeLog = [e] {
-        return CaminhoPrograma(QStringLiteral("PE") + FormataBimestreTela(e->bim) +
-                               QStringLiteral(".LOG"));
+    i.nomeLog = [e, sessao] {
+        return sessao.caminhoPrograma(QStringLiteral("PE") + FormataBimestreTela(e->bim) +
+                                      QStringLiteral(".LOG"));
     };
     i.sucessoBancoAnterior =
         QStringLiteral("Importação a partir de banco de dados efetuada com sucesso.");

@@ -494,9 +494,9 @@ QString mesmaLinha(const QString& a, const QString& b)
 }
 
 // The window folder's check, installed with its windows: it asks and tells through boxes.
-std::function<void()>& verificacaoClassificacao()
+std::function<void(const Sessao&)>& verificacaoClassificacao()
 {
-    static std::function<void()> v;
+    static std::function<void(const Sessao&)> v;
     return v;
 }
 
@@ -549,13 +549,13 @@ int DevolveFiltrados(const Banco& banco)
     return n;
 }
 
-void VerificaCamposClassificacao()
+void VerificaCamposClassificacao(const Sessao& sessao)
 {
-    const std::function<void()>& v = verificacaoClassificacao();
-    if (v) v();
+    const std::function<void(const Sessao&)>& v = verificacaoClassificacao();
+    if (v) v(sessao);
 }
 
-void InstalaVerificacaoClassificacao(std::function<void()> verificacao)
+void InstalaVerificacaoClassificacao(std::function<void(const Sessao&)> verificacao)
 {
     verificacaoClassificacao() = std::move(verificacao);
 }

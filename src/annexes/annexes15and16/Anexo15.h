@@ -9,6 +9,8 @@
 #include <QVariant>
 #include <functional>
 
+struct Sessao;
+
 // The personnel-spending statement: the body's lines of its catalogue variant
 // (menu type "M" variant 2, "N" variant 4, every other variant 1), the limit
 // lines 12 to 17 of variant 1 and, for member bodies, one block of the nine
@@ -194,7 +196,7 @@ inline const QString ErroFiltro = QStringLiteral("Erro ao checar campos e classi
 // Run by the menu before the window opens: the check the window folder installed
 // (it offers to set aside the open body's rows of another classification, through
 // its boxes); nothing while none is installed.
-void VerificaCamposClassificacao();
-void InstalaVerificacaoClassificacao(std::function<void()> verificacao);
+void VerificaCamposClassificacao(const Sessao& sessao);
+void InstalaVerificacaoClassificacao(std::function<void(const Sessao&)> verificacao);
 
 } // namespace Anexo15

@@ -8,8 +8,8 @@
 
 void RegistraAnexo_annexes15and16(RegistroAnexos& r)
 {
-    r.antesDaEntrada.append({15, [](const Sessao&, bool disponivel) {
-                                 if (disponivel) Anexo15::VerificaCamposClassificacao();
+    r.antesDaEntrada.append({15, [](const Sessao& s, bool disponivel) {
+                                 if (disponivel) Anexo15::VerificaCamposClassificacao(s);
                                  return true;
                              }});
     r.importacoes.append({15, ImportadorGenerico15});

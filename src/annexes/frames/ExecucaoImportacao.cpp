@@ -3,7 +3,6 @@
 #include "ChavesDaExecucao.h"
 #include "LeituraImportacao.h"
 #include "platform/LeituraJet.h"
-#include "shell/CaminhosPrograma.h"
 #include "shell/Conversoes.h"
 #include "shell/DadosOrgao.h"
 
@@ -75,15 +74,15 @@ void LogImportacao::grava(const QString& rotulo, const QString& texto)
         m_gravado = true;
 }
 
-QString NomeLogImportacao(const QString& prefixo, const QDateTime& momento)
+QString NomeLogImportacao(const Sessao& sessao, const QString& prefixo, const QDateTime& momento)
 {
-    return CaminhoPrograma(prefixo + momento.toString(QStringLiteral("ddMMyyhhmmss")) +
-                           QStringLiteral(".LOG"));
+    return sessao.caminhoPrograma(prefixo + momento.toString(QStringLiteral("ddMMyyhhmmss")) +
+                                  QStringLiteral(".LOG"));
 }
 
-QString NomeLogLivre(const QString& prefixo, const QDateTime& momento)
+QString NomeLogLivre(const Sessao& sessao, const QString& prefixo, const QDateTime& momento)
 {
-    const QString nome = NomeLogImportacao(prefixo, momento);
+    const QString nome = NomeLogImportacao(sessao, prefixo, momento);
     QString livre = nome;
     for (int n = 2; QFileInfo::exists(livre); ++n)
         livre = nome.chopped(4) + u'_' + QString::number(n) + QStringLiteral(".LOG");
@@ -264,12 +263,13 @@ ResultadoImportacao Importa(const Sessao& sessao, const ImportadorAnexo& imp,
             r.gravadas = 0;
             // A run within the same second as an earlier one writes logs of its own.
             const QDateTime momento = QDateTime::currentDateTime();
-            log =
-                LogImportacao(imp.nomeLog ? imp.nomeLog() : NomeLogLivre(imp.prefixoLog, momento));
+            log = LogImportacao(imp.nomeLog ? imp.nomeLog()
+                                            : NomeLogLivre(sessao, imp.prefixoLog, momento));
             r.arquivoLog = log.caminho();
             contexto = ContextoLinha();
             if (!imp.prefixoLogAtualizacoes.isEmpty())
-                contexto.arquivoAtualizacoes = NomeLogLivre(imp.prefixoLogAtualizacoes, momento);
+                contexto.arquivoAtualizacoes =
+                    NomeLogLivre(sessao, imp.prefixoLogAtualizacoes, momento);
             const QString primeiras = !imp.tiposPrimeira.isEmpty() ? imp.tiposPrimeira
                                       : imp.primeiraTipo1          ? QStringLiteral("1")
                                                                    : QString();

@@ -43,11 +43,11 @@ private:
     bool m_gravado = false;
 };
 
-// Full path of a run's log: the program folder, the prefix, "ddMMyyhhmmss", ".LOG".
-QString NomeLogImportacao(const QString& prefixo, const QDateTime& momento);
+// Full path of a run's log: the session's program folder, the prefix, "ddMMyyhhmmss", ".LOG".
+QString NomeLogImportacao(const Sessao& sessao, const QString& prefixo, const QDateTime& momento);
 // The same when no file has that name; else with "_2", "_3"... before ".LOG",
 // the first that none has: a run never writes over an earlier run's log.
-QString NomeLogLivre(const QString& prefixo, const QDateTime& momento);
+QString NomeLogLivre(const Sessao& sessao, const QString& prefixo, const QDateTime& momento);
 
 // What a writer knows of the line it writes, and the count of lines whose write
 // added to a row already stored (listed in the run's second log, when it has one).

@@ -7,5 +7,5 @@
 void RegistraJanelasImportacao()
 {
     RegistraJanela(QStringLiteral("frmImpAnexoGenerico"),
-                   [](QWidget* p) { return new frmImpAnexoGenerico(p); });
+                   [](QWidget* p, const Sessao& s) { return new frmImpAnexoGenerico(s, p); });
 }

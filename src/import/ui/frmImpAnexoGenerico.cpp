@@ -7,8 +7,8 @@
 #include <QDynamicPropertyChangeEvent>
 #include <QTimer>
 
-frmImpAnexoGenerico::frmImpAnexoGenerico(QWidget* pai)
-    : JanelaImportacao(ImportadorAnexo(), QStringLiteral("frmImpAnexoGenerico"), pai)
+frmImpAnexoGenerico::frmImpAnexoGenerico(const Sessao& sessaoAberta, QWidget* pai)
+    : JanelaImportacao(sessaoAberta, ImportadorAnexo(), QStringLiteral("frmImpAnexoGenerico"), pai)
 {
     setWindowTitle(QStringLiteral("Importação de dados Anexo "));
 }
@@ -24,7 +24,7 @@ bool frmImpAnexoGenerico::event(QEvent* e)
 void frmImpAnexoGenerico::defineAnexo(int anexo)
 {
     m_anexo = anexo;
-    std::optional<ImportadorAnexo> imp = ImportadorGenerico(anexo, SessaoAtual());
+    std::optional<ImportadorAnexo> imp = ImportadorGenerico(anexo, sessao());
     m_disponivel = imp.has_value();
     if (m_disponivel) defineImportador(std::move(*imp));
 }

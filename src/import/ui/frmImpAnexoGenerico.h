@@ -10,7 +10,7 @@ class frmImpAnexoGenerico : public JanelaImportacao
     Q_OBJECT
 
 public:
-    explicit frmImpAnexoGenerico(QWidget* pai = nullptr);
+    explicit frmImpAnexoGenerico(const Sessao& sessao, QWidget* pai = nullptr);
     int anexo() const { return m_anexo; }
     bool disponivel() const { return m_disponivel; }
 

@@ -2,6 +2,7 @@
 
 #include "platform/Mensagens.h"
 #include "platform/ui/Janelas.h"
+#include "shell/Sessao.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -28,6 +29,14 @@ QHash<QString, QPointer<QWidget>>& abertas()
 void RegistraJanela(const QString& nome, FabricaJanela fabrica)
 {
     fabricas()[nome] = std::move(fabrica);
+}
+void RegistraJanela(const QString& nome, FabricaJanelaSimples fabrica)
+{
+    if (!fabrica) {
+        fabricas()[nome] = {};
+        return;
+    }
+    fabricas()[nome] = [f = std::move(fabrica)](QWidget* pai, const Sessao&) { return f(pai); };
 }
 void RemoveRegistroJanela(const QString& nome)
 {
@@ -118,7 +127,7 @@ QWidget* AbreJanela(const QString& nome, ModoJanela modo, const PreparaJanela& p
         return nullptr;
     }
     QWidget* pai = modo == ModoJanela::Filha ? nullptr : QApplication::activeWindow();
-    QWidget* w = f.value()(pai);
+    QWidget* w = f.value()(pai, SessaoAtual());
     if (!w) return nullptr;
     if (prepara) prepara(*w);
     switch (modo) {

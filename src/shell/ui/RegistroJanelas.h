@@ -4,6 +4,7 @@
 #include <functional>
 
 class QWidget;
+struct Sessao;
 
 // The windows the program can open, by name. Each window's library makes it;
 // the start-up registers the factories of every window that is built. Opening
@@ -15,10 +16,14 @@ enum class ModoJanela {
     Separada, // its own top-level window, not modal
 };
 
-using FabricaJanela = std::function<QWidget*(QWidget* pai)>;
+// A window is handed the session it opens with (the run's at that moment) and
+// keeps it; one that works on no body's data may be made from its parent alone.
+using FabricaJanela = std::function<QWidget*(QWidget* pai, const Sessao& sessao)>;
+using FabricaJanelaSimples = std::function<QWidget*(QWidget* pai)>;
 using PreparaJanela = std::function<void(QWidget&)>;
 
 void RegistraJanela(const QString& nome, FabricaJanela fabrica);
+void RegistraJanela(const QString& nome, FabricaJanelaSimples fabrica);
 void RemoveRegistroJanela(const QString& nome);
 bool JanelaRegistrada(const QString& nome);
 

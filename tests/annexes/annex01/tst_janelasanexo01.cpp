@@ -90,7 +90,7 @@ class TesteJanelasAnexo01 : public QObject, CorpoTeste
     {
         cadastros(orgao, fonte);
         {
-            frmAnexo1D w;
+            frmAnexo1D w(SessaoAtual());
             w.show();
             QVERIFY(QTest::qWaitForWindowExposed(&w));
             Grade* g = w.findChild<Grade*>(QStringLiteral("GridDespesas"));
@@ -136,7 +136,7 @@ class TesteJanelasAnexo01 : public QObject, CorpoTeste
                 "SELECT ValorEmpBimestre FROM tabDespFuncMovimento WHERE BimReferencia = '201601' "
                 "AND Codigo_TipoOrcamento = '1' AND Codigo_tabDespFuncSubFuncao = '122'")),
             Moeda::deInteiro(100).bruto());
-        frmAnexo1D w;
+        frmAnexo1D w(SessaoAtual());
         Grade* g = w.findChild<Grade*>(QStringLiteral("GridDespesas"));
         QCOMPARE(g->quantidadeLinhas(), 1);
         QCOMPARE(g->texto(1, int(frmAnexo1D::Col::DotAtualizada)), QStringLiteral("1.000,00"));
@@ -177,7 +177,7 @@ private Q_SLOTS:
                                          {QStringLiteral("00002"), QStringLiteral("Transporte")});
         ultimaLinha = true;
         {
-            frmAnexo1D w;
+            frmAnexo1D w(SessaoAtual());
             w.show();
             Grade* g = w.findChild<Grade*>(QStringLiteral("GridDespesas"));
             g->defineLinhaAtual(1);
@@ -205,7 +205,7 @@ private Q_SLOTS:
         despesa(QStringLiteral("P001"), QStringLiteral("1000000000"));
         m_sessao.periodo = Bimestre(2016, 3);
         FixaSessao(m_sessao);
-        frmAnexo1D w;
+        frmAnexo1D w(SessaoAtual());
         w.show();
         Grade* g = w.findChild<Grade*>(QStringLiteral("GridDespesas"));
         QCOMPARE(g->quantidadeLinhas(), 0);
@@ -240,7 +240,7 @@ private Q_SLOTS:
         cadastros(QStringLiteral("P001"), QStringLiteral("1000000000"));
         m_sessao.periodo = Bimestre(2016, bimestre);
         FixaSessao(m_sessao);
-        frmAnexo1R w;
+        frmAnexo1R w(SessaoAtual());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         Grade* g = w.findChild<Grade*>(QStringLiteral("GridReceita"));
@@ -268,7 +268,7 @@ private Q_SLOTS:
         cadastros(QStringLiteral("P001"), QStringLiteral("1000000000"));
         m_sessao.periodo = Bimestre(2016, bimestre);
         FixaSessao(m_sessao);
-        frmAnexo1D w;
+        frmAnexo1D w(SessaoAtual());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         Grade* g = w.findChild<Grade*>(QStringLiteral("GridDespesas"));
@@ -293,7 +293,7 @@ private Q_SLOTS:
     {
         cadastros(QStringLiteral("P001"), QStringLiteral("1000000000"));
         banco().executa(QStringLiteral("DELETE FROM Fontes"));
-        frmAnexo1D w;
+        frmAnexo1D w(SessaoAtual());
         w.show();
         Grade* g = w.findChild<Grade*>(QStringLiteral("GridDespesas"));
         g->defineLinhaAtual(Grade::LinhaNova);
@@ -326,7 +326,7 @@ private Q_SLOTS:
         codigoReceita = codigo;
         cadastros(orgao, fonte);
         {
-            frmAnexo1R w;
+            frmAnexo1R w(SessaoAtual());
             w.show();
             QVERIFY(QTest::qWaitForWindowExposed(&w));
             Grade* g = w.findChild<Grade*>(QStringLiteral("GridReceita"));
@@ -361,7 +361,7 @@ private Q_SLOTS:
             captura(w, QStringLiteral("frmAnexo1R_") + orgao);
             QVERIFY(w.close());
         }
-        frmAnexo1R w;
+        frmAnexo1R w(SessaoAtual());
         Grade* g = w.findChild<Grade*>(QStringLiteral("GridReceita"));
         QCOMPARE(g->quantidadeLinhas(), 1);
         QCOMPARE(g->texto(1, int(frmAnexo1R::Col::Atualizada)), QStringLiteral("1.200,00"));
@@ -372,8 +372,8 @@ private Q_SLOTS:
     void botoesDasJanelas()
     {
         cadastros(QStringLiteral("P001"), QStringLiteral("1000000000"));
-        frmAnexo1R r;
-        frmAnexo1D d;
+        frmAnexo1R r(SessaoAtual());
+        frmAnexo1D d(SessaoAtual());
         for (QWidget* w : {static_cast<QWidget*>(&r), static_cast<QWidget*>(&d)}) {
             w->show();
             for (const char* nome : {"cmdGravar", "cmdAjuda", "cmdFechar"}) {
@@ -483,7 +483,7 @@ private Q_SLOTS:
     void receitaSemFonteNaoGrava()
     {
         cadastros(QStringLiteral("P001"), QStringLiteral("1000000000"));
-        frmAnexo1R w;
+        frmAnexo1R w(SessaoAtual());
         w.show();
         Grade* g = w.findChild<Grade*>(QStringLiteral("GridReceita"));
         g->defineLinhaAtual(Grade::LinhaNova);

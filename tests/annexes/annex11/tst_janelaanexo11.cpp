@@ -94,7 +94,7 @@ private Q_SLOTS:
     {
         limpa("P001", "201601");
         {
-            frmAnexo11_mun w;
+            frmAnexo11_mun w(SessaoAtual());
             w.show();
             Grade* g = grade(w, "GridRecEduca");
             QVERIFY(!g->bloqueada(3, 3));
@@ -118,7 +118,7 @@ private Q_SLOTS:
         QCOMPARE(conta(QStringLiteral(
                      "SELECT COUNT(*) FROM tabAnexo11Movimento WHERE BimReferencia = '201601'")),
                  130);
-        frmAnexo11_mun w;
+        frmAnexo11_mun w(SessaoAtual());
         QCOMPARE(grade(w, "GridRecEduca")->texto(3, 5), QStringLiteral("50,00"));
         QCOMPARE(grade(w, "GridFluxoFinanceirodosRecursosdoFUNDEB")->texto(3, 3),
                  QStringLiteral("7,00"));
@@ -159,7 +159,7 @@ private Q_SLOTS:
             QStringLiteral("INSERT INTO tabAnexo11Movimento (BimReferencia, Campo, ateoBimestre) "
                            "VALUES ('201601', ?, ?), ('201602', ?, ?)"),
             {campo, m(10), campo, m(15)});
-        frmAnexo11_mun w;
+        frmAnexo11_mun w(SessaoAtual());
         w.show();
         Grade* g = grade(w, nome.toLatin1().constData());
         QCOMPARE(g->quantidadeColunas(), colunas);
@@ -176,7 +176,7 @@ private Q_SLOTS:
     void edicaoEmDuasGrades()
     {
         limpa("P001", "201601");
-        frmAnexo11_mun w;
+        frmAnexo11_mun w(SessaoAtual());
         w.show();
         Grade* principal = grade(w, "GridRecEduca");
         QVERIFY(digita(*principal, 3, 4, QStringLiteral("200")));
@@ -198,7 +198,7 @@ private Q_SLOTS:
     void estadualCalculaDeducoes()
     {
         limpa("G001", "201602");
-        frmAnexo11_Gov w;
+        frmAnexo11_Gov w(SessaoAtual());
         w.show();
         Grade* g = grade(w, "GridRecEduca");
         QVERIFY(digita(*g, 29, 5, QStringLiteral("1000")));
@@ -217,7 +217,7 @@ private Q_SLOTS:
     void importacaoComJanelaAberta()
     {
         limpa("P001", "201601");
-        frmAnexo11_mun w;
+        frmAnexo11_mun w(SessaoAtual());
         w.show();
         QVERIFY(w.Gravar());
         banco().executa(
@@ -237,7 +237,7 @@ private Q_SLOTS:
     {
         limpa("P001", "201601");
         QMdiArea area;
-        auto* w = new frmAnexo11_mun;
+        auto* w = new frmAnexo11_mun(SessaoAtual());
         QMdiSubWindow* s = area.addSubWindow(w);
         auto* outra = area.addSubWindow(new QWidget);
         area.show();
@@ -263,7 +263,7 @@ private Q_SLOTS:
     void falhaMantemJanela()
     {
         limpa("P001", "201601");
-        frmAnexo11_mun w;
+        frmAnexo11_mun w(SessaoAtual());
         w.show();
         QVERIFY(digita(*grade(w, "GridRecEduca"), 3, 4, QStringLiteral("200")));
         banco().executa(QStringLiteral("CREATE TRIGGER falha BEFORE INSERT ON tabAnexo11Movimento "

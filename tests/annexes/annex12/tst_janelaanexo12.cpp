@@ -33,7 +33,7 @@ class TesteJanelaAnexo12 : public QObject, CorpoTeste
     }
     static std::unique_ptr<frmAnexo12> abre()
     {
-        auto j = std::make_unique<frmAnexo12>();
+        auto j = std::make_unique<frmAnexo12>(SessaoAtual());
         j->show();
         return j;
     }
@@ -236,7 +236,7 @@ private Q_SLOTS:
     {
         limpa(QStringLiteral("P001"), QStringLiteral("201604"));
         QMdiArea area;
-        auto* j = new frmAnexo12;
+        auto* j = new frmAnexo12(SessaoAtual());
         QMdiSubWindow* sj = area.addSubWindow(j);
         QMdiSubWindow* outra = area.addSubWindow(new QWidget);
         area.show();

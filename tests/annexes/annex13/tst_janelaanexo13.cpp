@@ -32,7 +32,7 @@ class TesteJanelaAnexo13 : public QObject, CorpoTeste
 
     static std::unique_ptr<frmAnexo13> abre()
     {
-        auto j = std::make_unique<frmAnexo13>();
+        auto j = std::make_unique<frmAnexo13>(SessaoAtual());
         j->show();
         return j;
     }

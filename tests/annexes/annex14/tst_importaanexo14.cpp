@@ -162,7 +162,7 @@ private Q_SLOTS:
         QFETCH(QList<int>, gravadas);
         QFETCH(QStringList, log);
         const ResultadoImportacao r =
-            Importa(m_sessao, ImportadorJanelaAnexo14(), escreve(detalhes), false);
+            Importa(m_sessao, ImportadorJanelaAnexo14(m_sessao), escreve(detalhes), false);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);
         QCOMPARE(LinhasDoLog(r.arquivoLog), log);
         QCOMPARE(linhas(), gravadas);
@@ -230,12 +230,13 @@ private Q_SLOTS:
         QFETCH(QList<QByteArray>, depois);
         QFETCH(QList<int>, gravadas);
         QFETCH(QStringList, log);
-        QVERIFY(!Importa(m_sessao, ImportadorJanelaAnexo14(), escreve(antes), false).houveErro);
+        QVERIFY(
+            !Importa(m_sessao, ImportadorJanelaAnexo14(m_sessao), escreve(antes), false).houveErro);
         for (const char* t : Tabelas)
             banco().executa(QStringLiteral("UPDATE %1 SET bimestre_referencia = '201603'")
                                 .arg(QLatin1String(t)));
         const ResultadoImportacao r =
-            Importa(m_sessao, ImportadorJanelaAnexo14(), escreve(depois), false);
+            Importa(m_sessao, ImportadorJanelaAnexo14(m_sessao), escreve(depois), false);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);
         QCOMPARE(LinhasDoLog(r.arquivoLog), log);
         QCOMPARE(linhas(), gravadas);
@@ -244,7 +245,7 @@ private Q_SLOTS:
     // What a stored commitment and its payment hold, as the file gave them.
     void valores()
     {
-        QVERIFY(!Importa(m_sessao, ImportadorJanelaAnexo14(),
+        QVERIFY(!Importa(m_sessao, ImportadorJanelaAnexo14(m_sessao),
                          escreve({Empenho(98765), Liquidacao(), Pagamento()}), false)
                      .houveErro);
         Consulta e = banco().consulta(
@@ -273,15 +274,15 @@ private Q_SLOTS:
     // a second run of the same commitment is refused as a duplicate.
     void empenhoGuardadoAntes()
     {
-        QVERIFY(
-            !Importa(m_sessao, ImportadorJanelaAnexo14(), escreve({Empenho()}), false).houveErro);
+        QVERIFY(!Importa(m_sessao, ImportadorJanelaAnexo14(m_sessao), escreve({Empenho()}), false)
+                     .houveErro);
         banco().executa(
             QStringLiteral("UPDATE tabAnexo14Movimento SET bimestre_referencia = '201603'"));
         ResultadoImportacao r =
-            Importa(m_sessao, ImportadorJanelaAnexo14(), escreve({Liquidacao()}), false);
+            Importa(m_sessao, ImportadorJanelaAnexo14(m_sessao), escreve({Liquidacao()}), false);
         QVERIFY(!r.houveErro);
         QCOMPARE(linhas(), (QList<int>{1, 1, 0, 0, 0, 0}));
-        r = Importa(m_sessao, ImportadorJanelaAnexo14(), escreve({Empenho()}), false);
+        r = Importa(m_sessao, ImportadorJanelaAnexo14(m_sessao), escreve({Empenho()}), false);
         QVERIFY(r.houveErro);
         QCOMPARE(linhas(), (QList<int>{1, 1, 0, 0, 0, 0}));
     }
@@ -292,7 +293,7 @@ private Q_SLOTS:
         QByteArray l = Pagamento();
         l.insert(113, '7'); // column 114 of the state layout
         prepara(QStringLiteral("G001"), QStringLiteral("201604"), {});
-        const ImportadorAnexo imp = ImportadorJanelaAnexo14();
+        const ImportadorAnexo imp = ImportadorJanelaAnexo14(m_sessao);
         imp.aoIniciar();
         CamposLinha c = CortaLinha(l, imp.layout(u'3'));
         QCOMPARE(c.value(QStringLiteral("documento_pagamento_numero")), QStringLiteral("OB1"));
@@ -309,12 +310,12 @@ private Q_SLOTS:
     // the run starts again and stores the whole file into the rebuilt tables.
     void modoEmpresa()
     {
-        QVERIFY(
-            !Importa(m_sessao, ImportadorJanelaAnexo14(), escreve({Empenho()}), false).houveErro);
+        QVERIFY(!Importa(m_sessao, ImportadorJanelaAnexo14(m_sessao), escreve({Empenho()}), false)
+                     .houveErro);
         m_caixas->responde(Resposta::Sim);
         m_caixas->responde(Resposta::Sim);
         const ResultadoImportacao r =
-            Importa(m_sessao, ImportadorJanelaAnexo14(),
+            Importa(m_sessao, ImportadorJanelaAnexo14(m_sessao),
                     escreve({PagamentoEmpresa("OB8"), PagamentoEmpresa("OB9")}), false);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);
         QVERIFY(!r.houveErro);
@@ -342,7 +343,8 @@ private Q_SLOTS:
                                              {92, Valor(1000)},
                                              {106, "Erro"},
                                              {156, "08/07/2016"}});
-        QVERIFY(!Importa(m_sessao, ImportadorJanelaAnexo14(), escreve({anula}), false).houveErro);
+        QVERIFY(!Importa(m_sessao, ImportadorJanelaAnexo14(m_sessao), escreve({anula}), false)
+                     .houveErro);
         QCOMPARE(linhas(), (QList<int>{1, 2, 2, 0, 0, 1}));
         QCOMPARE(textos(), QStringList());
     }
@@ -362,7 +364,7 @@ private Q_SLOTS:
                                              {106, "Erro"},
                                              {156, "08/07/2016"}});
         const ResultadoImportacao r =
-            Importa(m_sessao, ImportadorJanelaAnexo14(),
+            Importa(m_sessao, ImportadorJanelaAnexo14(m_sessao),
                     escreve({deducao, PagamentoEmpresa("OB9"), anula}), false);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);
         QCOMPARE(
@@ -390,7 +392,7 @@ private Q_SLOTS:
         m_caixas->responde(Resposta::Nao);
         m_caixas->responde(Resposta::Nao);
         const ResultadoImportacao r =
-            Importa(m_sessao, ImportadorJanelaAnexo14(),
+            Importa(m_sessao, ImportadorJanelaAnexo14(m_sessao),
                     escreve({PagamentoEmpresa("OB8"), PagamentoEmpresa("OB9")}), false);
         QVERIFY(!r.houveErro);
         QCOMPARE(m_caixas->caixas.size(), 2);
@@ -403,13 +405,14 @@ private Q_SLOTS:
     // A run that fails after its replace leaves the database file byte for byte as it was.
     void desfaz()
     {
-        QVERIFY(
-            !Importa(m_sessao, ImportadorJanelaAnexo14(), escreve({Empenho(), Liquidacao()}), false)
-                 .houveErro);
+        QVERIFY(!Importa(m_sessao, ImportadorJanelaAnexo14(m_sessao),
+                         escreve({Empenho(), Liquidacao()}), false)
+                     .houveErro);
         const QByteArray antes = BytesDoArquivo(CaminhoBancoOrgao());
         const QString semFinal = EscreveArquivo(m_programa->caminho(QStringLiteral("em.txt")),
                                                 {Cabecalho('R'), Empenho(), Liquidacao()});
-        const ResultadoImportacao r = Importa(m_sessao, ImportadorJanelaAnexo14(), semFinal, true);
+        const ResultadoImportacao r =
+            Importa(m_sessao, ImportadorJanelaAnexo14(m_sessao), semFinal, true);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Falhou);
         QVERIFY(r.mensagem.startsWith(QStringLiteral("Erro Importando Dados do Anexo 14 - ")));
         QVERIFY(BytesDoArquivo(CaminhoBancoOrgao()) == antes);
@@ -418,21 +421,21 @@ private Q_SLOTS:
     // The replace keeps a company's placeholder commitment and empties the rest of the period.
     void substituicao()
     {
-        QVERIFY(PerguntaSubstituicao(m_sessao, ImportadorJanelaAnexo14(),
+        QVERIFY(PerguntaSubstituicao(m_sessao, ImportadorJanelaAnexo14(m_sessao),
                                      QString::fromLatin1(Cabecalho('R'))));
-        QVERIFY(!PerguntaSubstituicao(m_sessao, ImportadorJanelaAnexo14(),
+        QVERIFY(!PerguntaSubstituicao(m_sessao, ImportadorJanelaAnexo14(m_sessao),
                                       QString::fromLatin1(Cabecalho())));
-        QVERIFY(
-            !Importa(m_sessao, ImportadorJanelaAnexo14(), escreve({Empenho(), Liquidacao()}), false)
-                 .houveErro);
-        QVERIFY(PerguntaSubstituicao(m_sessao, ImportadorJanelaAnexo14(),
+        QVERIFY(!Importa(m_sessao, ImportadorJanelaAnexo14(m_sessao),
+                         escreve({Empenho(), Liquidacao()}), false)
+                     .houveErro);
+        QVERIFY(PerguntaSubstituicao(m_sessao, ImportadorJanelaAnexo14(m_sessao),
                                      QString::fromLatin1(Cabecalho())));
-        QVERIFY(
-            !Importa(m_sessao, ImportadorJanelaAnexo14(), escreve({Empenho(100000, "NE2")}), true)
-                 .houveErro);
+        QVERIFY(!Importa(m_sessao, ImportadorJanelaAnexo14(m_sessao),
+                         escreve({Empenho(100000, "NE2")}), true)
+                     .houveErro);
         QCOMPARE(linhas(), (QList<int>{1, 0, 0, 0, 0, 0}));
         banco().executa(QStringLiteral("UPDATE tabChave SET Orgao_Sas = 1"));
-        QVERIFY(!Importa(m_sessao, ImportadorJanelaAnexo14(), escreve({}), true).houveErro);
+        QVERIFY(!Importa(m_sessao, ImportadorJanelaAnexo14(m_sessao), escreve({}), true).houveErro);
         QCOMPARE(linhas(), (QList<int>{1, 0, 0, 0, 0, 0}));
     }
 
@@ -443,9 +446,10 @@ private Q_SLOTS:
         const QList<QByteArray> cadeia{Empenho(),       Reforco(),      Liquidacao(),
                                        Pagamento(),     AnulaEmpenho(), AnulaLiquidacao(),
                                        AnulaPagamento()};
-        QVERIFY(!Importa(m_sessao, ImportadorJanelaAnexo14(), escreve(cadeia), false).houveErro);
+        QVERIFY(!Importa(m_sessao, ImportadorJanelaAnexo14(m_sessao), escreve(cadeia), false)
+                     .houveErro);
         const ResultadoImportacao r =
-            Importa(m_sessao, ImportadorJanelaAnexo14(), escreve(cadeia), true);
+            Importa(m_sessao, ImportadorJanelaAnexo14(m_sessao), escreve(cadeia), true);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);
         QCOMPARE(LinhasDoLog(r.arquivoLog), QStringList());
         QCOMPARE(linhas(), (QList<int>{2, 1, 1, 1, 1, 1}));
@@ -465,9 +469,9 @@ private Q_SLOTS:
     void bancoAnterior()
     {
         QFETCH(bool, jet);
-        QVERIFY(
-            !Importa(m_sessao, ImportadorJanelaAnexo14(), escreve({Empenho(), Liquidacao()}), false)
-                 .houveErro);
+        QVERIFY(!Importa(m_sessao, ImportadorJanelaAnexo14(m_sessao),
+                         escreve({Empenho(), Liquidacao()}), false)
+                     .houveErro);
         banco().executa(
             QStringLiteral("UPDATE tabAnexo14_Liquidacao SET bimestre_referencia = '201603'"));
         const QString anterior = m_programa->caminho(QStringLiteral("anterior.mdb"));
@@ -478,7 +482,8 @@ private Q_SLOTS:
         QVERIFY(QFile::copy(anterior, sqlite));
         if (jet) EscritorJet::ConverteParaJet(anterior);
         banco().executa(QStringLiteral("DELETE FROM tabAnexo14_Liquidacao"));
-        ResultadoImportacao r = ImportaBancoAnterior(m_sessao, ImportadorJanelaAnexo14(), anterior);
+        ResultadoImportacao r =
+            ImportaBancoAnterior(m_sessao, ImportadorJanelaAnexo14(m_sessao), anterior);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Concluida);
         QCOMPARE(r.gravadas, 1); // the commitment is stored already
         QCOMPARE(linhas(), (QList<int>{1, 1, 0, 0, 0, 0}));
@@ -492,7 +497,7 @@ private Q_SLOTS:
             if (jet) EscritorJet::ConverteParaJet(anterior);
         }
         const QByteArray antes = BytesDoArquivo(CaminhoBancoOrgao());
-        r = ImportaBancoAnterior(m_sessao, ImportadorJanelaAnexo14(), anterior);
+        r = ImportaBancoAnterior(m_sessao, ImportadorJanelaAnexo14(m_sessao), anterior);
         QCOMPARE(r.situacao, ResultadoImportacao::Situacao::Recusada);
         QCOMPARE(r.mensagem,
                  QStringLiteral(
@@ -506,7 +511,8 @@ private Q_SLOTS:
         if (jet) EscritorJet::ConverteParaJet(maiusculas);
         banco().executa(QStringLiteral("DELETE FROM tabAnexo14_Liquidacao"));
         m_escolhido = maiusculas;
-        JanelaImportacao w(ImportadorJanelaAnexo14(), QStringLiteral("frmImpAnexo14"));
+        JanelaImportacao w(SessaoAtual(), ImportadorJanelaAnexo14(m_sessao),
+                           QStringLiteral("frmImpAnexo14"));
         QTest::mouseClick(Filho<QPushButton>(w, "cmdAbrir"), Qt::LeftButton);
         QCOMPARE(textos(), QStringList{QStringLiteral("Importação efetuada com sucesso.")});
         QVERIFY(!Filho<QPushButton>(w, "cmdOk")->isEnabled());
@@ -518,10 +524,10 @@ private Q_SLOTS:
     // rows gone), and the row typed and not stored gives way with a word.
     void janelaAbertaLeDeNovoAposImportacao()
     {
-        QVERIFY(
-            !Importa(m_sessao, ImportadorJanelaAnexo14(), escreve({Empenho(), Liquidacao()}), false)
-                 .houveErro);
-        frmAnexo14 w;
+        QVERIFY(!Importa(m_sessao, ImportadorJanelaAnexo14(m_sessao),
+                         escreve({Empenho(), Liquidacao()}), false)
+                     .houveErro);
+        frmAnexo14 w(SessaoAtual());
         w.show();
         QCOMPARE(w.modeloEmpenhos()->rowCount(), 1);
         w.btnLiquidacao_Click();
@@ -529,7 +535,7 @@ private Q_SLOTS:
         QCOMPARE(liq->quantidadeLinhas(), 1);
         QVERIFY(liq->defineLinhaAtual(Grade::LinhaNova));
         QVERIFY(liq->defineValor(6, QStringLiteral("PP-9")));
-        QVERIFY(!Importa(m_sessao, ImportadorJanelaAnexo14(),
+        QVERIFY(!Importa(m_sessao, ImportadorJanelaAnexo14(m_sessao),
                          escreve({Empenho(), Empenho(100000, "NE2"), Liquidacao()}), true)
                      .houveErro);
         m_caixas->limpa();

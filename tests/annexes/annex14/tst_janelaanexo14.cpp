@@ -66,7 +66,7 @@ struct Cadeia1
 Cadeia1 montaCadeia()
 {
     Cadeia1 c;
-    Cadeia w = TelaAnexo14::CadeiaAtual();
+    Cadeia w = TelaAnexo14::CadeiaDe(SessaoAtual());
     banco().executa(
         QStringLiteral("INSERT INTO Pessoa (idPessoa, numeroDocumentoIdentificador, "
                        "idTipoDocumentoIdentificador, Nome) VALUES (900, '52998224725', 0, "
@@ -252,7 +252,7 @@ private Q_SLOTS:
 
     void descerEVoltarMantemOPai()
     {
-        frmAnexo14 w;
+        frmAnexo14 w(SessaoAtual());
         w.resize(1300, 700);
         w.show();
         QCOMPARE(w.modeloEmpenhos()->rowCount(), 2);
@@ -333,7 +333,7 @@ private Q_SLOTS:
     void pagamentoGravadoPeloCabecalhoNaoFicaNaAba()
     {
         QFETCH(int, saida);
-        frmAnexo14 w;
+        frmAnexo14 w(SessaoAtual());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         abreAba(w, frmAnexo14::AbaPagamentos);
@@ -420,7 +420,7 @@ private Q_SLOTS:
                         {m_cadeia.p1});
         const QStringList classes = {QStringLiteral("02001"), QStringLiteral("04122"),
                                      QStringLiteral("00010001"), QStringLiteral("33903000")};
-        frmAnexo14 w;
+        frmAnexo14 w(SessaoAtual());
         w.resize(1300, 700);
         w.show();
         auto faixa = [&w](int aba) {
@@ -505,7 +505,7 @@ private Q_SLOTS:
     {
         QMdiArea area;
         area.resize(1000, 600);
-        auto* w = new frmAnexo14;
+        auto* w = new frmAnexo14(SessaoAtual());
         QMdiSubWindow* moldura = area.addSubWindow(w);
         area.show();
         moldura->show();
@@ -541,8 +541,9 @@ private Q_SLOTS:
         a.nota = QStringLiteral("AL-1");
         a.valor = Moeda::deInteiro(100);
         a.data = QDate(2016, 5, 12);
-        QVERIFY(aceito(TelaAnexo14::CadeiaAtual().insere(Nivel::AnulacaoLiquidacao, a)) > 0);
-        frmAnexo14 w;
+        QVERIFY(aceito(TelaAnexo14::CadeiaDe(SessaoAtual()).insere(Nivel::AnulacaoLiquidacao, a)) >
+                0);
+        frmAnexo14 w(SessaoAtual());
         escolheEmpenho(w, m_cadeia.e1);
         w.btnLiquidacao_Click();
         QCOMPARE(rotulo(w, "Qtd_1"), QStringLiteral("1"));
@@ -561,12 +562,12 @@ private Q_SLOTS:
         p.numeroDocumento = QStringLiteral("OB-2");
         p.valor = Moeda::deInteiro(40);
         p.retencao = 1;
-        QVERIFY(aceito(TelaAnexo14::CadeiaAtual().insere(p)) > 0);
+        QVERIFY(aceito(TelaAnexo14::CadeiaDe(SessaoAtual()).insere(p)) > 0);
         p.numeroDocumento = QStringLiteral("OB-3");
         p.valor = Moeda::deInteiro(15);
         p.retencao = 41;
-        QVERIFY(aceito(TelaAnexo14::CadeiaAtual().insere(p)) > 0);
-        frmAnexo14 w;
+        QVERIFY(aceito(TelaAnexo14::CadeiaDe(SessaoAtual()).insere(p)) > 0);
+        frmAnexo14 w(SessaoAtual());
         escolheEmpenho(w, m_cadeia.e1);
         w.btnLiquidacao_Click();
         w.grade(frmAnexo14::AbaLiquidacoes)->defineLinhaAtual(1);
@@ -579,7 +580,7 @@ private Q_SLOTS:
     {
         int liquidacoes = 0, pagamentos = 0;
         for (int vez = 0; vez < 2; ++vez) {
-            frmAnexo14 w;
+            frmAnexo14 w(SessaoAtual());
             escolheEmpenho(w, m_cadeia.e1);
             w.btnLiquidacao_Click();
             liquidacoes += w.grade(frmAnexo14::AbaLiquidacoes)->quantidadeLinhas();
@@ -607,7 +608,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, valor);
         QFETCH(bool, aceita);
-        frmAnexo14 w;
+        frmAnexo14 w(SessaoAtual());
         escolheEmpenho(w, m_cadeia.e1);
         w.btnLiquidacao_Click();
         Grade* g = w.grade(frmAnexo14::AbaLiquidacoes);
@@ -687,7 +688,7 @@ private Q_SLOTS:
         QFETCH(QString, naturezaApos);
         const Banco& b = banco();
         cadastraClassificacao();
-        frmAnexo14 w;
+        frmAnexo14 w(SessaoAtual());
         Grade* g = w.gradeEmpenho();
         using C = ModeloEmpenhos::Col;
         digitaEmpenho(*g, dataProcedimento, natureza);
@@ -810,7 +811,7 @@ private Q_SLOTS:
             mostrado = d.windowTitle();
             return 0;
         });
-        frmAnexo14 w;
+        frmAnexo14 w(SessaoAtual());
         w.abas()->setCurrentIndex(aba);
         w.findChild<QPushButton*>(QStringLiteral("cmdRelatorioPDF"))->click();
         Janelas::InstalaExibidorModal(anterior);
@@ -821,7 +822,7 @@ private Q_SLOTS:
     // "&Fechar" is there, as in every annex window, and closes through the same question.
     void botaoFechar()
     {
-        frmAnexo14 w;
+        frmAnexo14 w(SessaoAtual());
         w.show();
         auto* fechar = w.findChild<QPushButton*>(QStringLiteral("cmdFechar"));
         QVERIFY(fechar && fechar->isVisible());
@@ -832,7 +833,7 @@ private Q_SLOTS:
 
     void fecharComLinhaPendentePergunta()
     {
-        frmAnexo14 w;
+        frmAnexo14 w(SessaoAtual());
         w.show();
         escolheEmpenho(w, m_cadeia.e1);
         w.btnAnulacaoEmpenho_Click();
@@ -863,7 +864,7 @@ private Q_SLOTS:
     void fecharComLinhasEmDuasAbasPerguntaUmaVez()
     {
         cadastraClassificacao();
-        frmAnexo14 w;
+        frmAnexo14 w(SessaoAtual());
         w.show();
         escolheEmpenho(w, m_cadeia.e1);
         digitaEmpenho(*w.gradeEmpenho(), QDate(2016, 8, 8), QStringLiteral("33901301"));
@@ -895,7 +896,7 @@ private Q_SLOTS:
 
     void excluirEmpenhoComFilhosEhRecusado()
     {
-        frmAnexo14 w;
+        frmAnexo14 w(SessaoAtual());
         escolheEmpenho(w, m_cadeia.e1);
         m_mensagens->responde(Resposta::Sim);
         w.findChild<QPushButton*>(QStringLiteral("cmdExcluir"))->click();
@@ -925,9 +926,9 @@ private Q_SLOTS:
         r.projeto = 6;
         r.fonte = 3;
         r.justificativa = QStringLiteral("Reforço");
-        const qint64 id = aceito(TelaAnexo14::CadeiaAtual().insere(r));
+        const qint64 id = aceito(TelaAnexo14::CadeiaDe(SessaoAtual()).insere(r));
         QVERIFY(id > 0);
-        frmAnexo14 w;
+        frmAnexo14 w(SessaoAtual());
         const int linha = linhaDoEmpenho(w, id);
         QVERIFY(linha >= 0);
         using C = ModeloEmpenhos::Col;
@@ -972,7 +973,7 @@ private Q_SLOTS:
         banco().executa(QStringLiteral("UPDATE tabAnexo14Movimento SET bimestre_referencia = "
                                        "'201602' WHERE idAnexo14Empenho = ?"),
                         {m_cadeia.e2});
-        frmAnexo14 w;
+        frmAnexo14 w(SessaoAtual());
         w.show();
         QTest::mouseClick(w.findChild<QCheckBox*>(QStringLiteral("chkBimAnteriores")),
                           Qt::LeftButton);
@@ -998,7 +999,7 @@ private Q_SLOTS:
             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
             "INSERT INTO tabAnexo14Movimento (bimestre_referencia, nota_empenho, valor_empenho, "
             "TipoEmpenho_idTipoEmpenho) SELECT '201603', printf('X%05d', i), 10000, 1 FROM n"));
-        frmAnexo14 w;
+        frmAnexo14 w(SessaoAtual());
         QCOMPARE(w.modeloEmpenhos()->rowCount(), 5002);
         for (int r = 0; r < 5002; r += 97)
             QVERIFY(!w.modeloEmpenhos()->valor(r, ModeloEmpenhos::Col::Nota).toString().isEmpty());
@@ -1186,7 +1187,7 @@ private Q_SLOTS:
             aberto = u.toLocalFile();
             return true;
         });
-        frmAnexo14 w;
+        frmAnexo14 w(SessaoAtual());
         w.findChild<QPushButton*>(QStringLiteral("cmdRelatorioHTML"))->click();
         QVERIFY(aberto.endsWith(QStringLiteral("RelatoriosGerados/") + NomeRelatorioHtml));
         QFile f(aberto);
@@ -1202,7 +1203,7 @@ private Q_SLOTS:
         cadastraClassificacao();
         qint64 id = 0;
         {
-            frmAnexo14 w;
+            frmAnexo14 w(SessaoAtual());
             digitaEmpenho(*w.gradeEmpenho(), QDate(2016, 8, 8), QStringLiteral("33901301"));
             QVERIFY2(w.gradeEmpenho()->atualiza(),
                      qPrintable(m_mensagens->textos().join(QLatin1Char('|'))));
@@ -1221,9 +1222,9 @@ private Q_SLOTS:
         r.dataEmpenho = QDate(2016, 5, 20);
         r.valor = Moeda::deInteiro(300);
         r.unidade = 10;
-        QVERIFY(aceito(TelaAnexo14::CadeiaAtual().insere(r)) > 0);
+        QVERIFY(aceito(TelaAnexo14::CadeiaDe(SessaoAtual()).insere(r)) > 0);
         QCOMPARE(RetornaValorAtualEmpenho(banco(), QString::number(id)), QStringLiteral("1534,56"));
-        frmAnexo14 w;
+        frmAnexo14 w(SessaoAtual());
         QCOMPARE(rotulo(w, "Label17_3"), QStringLiteral("3.034,56"));
     }
 
@@ -1253,7 +1254,7 @@ private Q_SLOTS:
             JanelaTeste::clica(d, "cmdOk");
             return d.result();
         });
-        frmAnexo14 w;
+        frmAnexo14 w(SessaoAtual());
         abreAba(w, frmAnexo14::AbaLiquidacoes);
         Grade* g = w.grade(frmAnexo14::AbaLiquidacoes);
         m_mensagens->limpa();
@@ -1284,7 +1285,7 @@ private Q_SLOTS:
         QFETCH(bool, avisa);
         banco().executa(QStringLiteral("UPDATE tabAnexo14_Pagamento SET valor_pagamento = ?"),
                         {QVariant::fromValue(Moeda::deInteiro(pago))});
-        frmAnexo14 w;
+        frmAnexo14 w(SessaoAtual());
         m_mensagens->limpa();
         abreAba(w, frmAnexo14::AbaPagamentos);
         QCOMPARE(m_mensagens->textos(), avisa ? QStringList{MsgPagamentosExcedem} : QStringList());
@@ -1297,7 +1298,7 @@ private Q_SLOTS:
     {
         banco().executa(QStringLiteral("DELETE FROM tabAnexo14_TipoDocumentoFiscal"));
         m_mensagens->limpa();
-        frmAnexo14 w;
+        frmAnexo14 w(SessaoAtual());
         QCOMPARE(m_mensagens->textos(),
                  QStringList{QStringLiteral("Problemas no carregamento dos tipos de Documentos "
                                             "Fiscais. Contactar suporte do VADU para resolver "
@@ -1323,7 +1324,7 @@ private Q_SLOTS:
     {
         QFETCH(qint64, tipo);
         QFETCH(QString, chave);
-        frmAnexo14 w;
+        frmAnexo14 w(SessaoAtual());
         abreAba(w, frmAnexo14::AbaLiquidacoes);
         Grade* g = w.grade(frmAnexo14::AbaLiquidacoes);
         QVERIFY(JanelaTeste::digita(*g, Grade::LinhaNova, 11, QStringLiteral("K-1")));
@@ -1369,7 +1370,7 @@ private Q_SLOTS:
         QFETCH(QString, valor);
         QFETCH(QString, aviso);
         QFETCH(QString, celula);
-        frmAnexo14 w;
+        frmAnexo14 w(SessaoAtual());
         abreAba(w, aba);
         Grade* g = w.grade(aba);
         m_mensagens->limpa();
@@ -1387,8 +1388,8 @@ private Q_SLOTS:
         a.valor = Moeda::deInteiro(300);
         a.motivo = QStringLiteral("Erro");
         a.referencia = QStringLiteral("NE-2");
-        QVERIFY(aceito(TelaAnexo14::CadeiaAtual().insere(Nivel::AnulacaoEmpenho, a)) > 0);
-        frmAnexo14 w;
+        QVERIFY(aceito(TelaAnexo14::CadeiaDe(SessaoAtual()).insere(Nivel::AnulacaoEmpenho, a)) > 0);
+        frmAnexo14 w(SessaoAtual());
         escolheEmpenho(w, m_cadeia.e2);
         w.btnAnulacaoEmpenho_Click();
         Grade* g = w.grade(frmAnexo14::AbaAnulacoesEmpenho);
@@ -1411,7 +1412,7 @@ private Q_SLOTS:
     // A payment's annulment repeating another one's note of the same payment.
     void notaRepetidaDaAnulacaoDoPagamento()
     {
-        frmAnexo14 w;
+        frmAnexo14 w(SessaoAtual());
         abreAba(w, frmAnexo14::AbaAnulacoesPagamento);
         Grade* g = w.grade(frmAnexo14::AbaAnulacoesPagamento);
         m_mensagens->limpa();
@@ -1441,7 +1442,7 @@ private Q_SLOTS:
         QFETCH(QString, motivo);
         QFETCH(QString, valor);
         QFETCH(QString, aviso);
-        frmAnexo14 w;
+        frmAnexo14 w(SessaoAtual());
         abreAba(w, frmAnexo14::AbaAnulacoesLiquidacao);
         Grade* g = w.grade(frmAnexo14::AbaAnulacoesLiquidacao);
         QVERIFY(JanelaTeste::digita(*g, Grade::LinhaNova, 3, QStringLiteral("AL-9")));
@@ -1484,7 +1485,7 @@ private Q_SLOTS:
         QFETCH(QString, texto);
         QFETCH(QString, aviso);
         QFETCH(QString, celula);
-        frmAnexo14 w;
+        frmAnexo14 w(SessaoAtual());
         abreAba(w, frmAnexo14::AbaPagamentos);
         Grade* g = w.grade(frmAnexo14::AbaPagamentos);
         m_mensagens->limpa();
@@ -1502,10 +1503,10 @@ private Q_SLOTS:
         p.valor = Moeda::deInteiro(10);
         p.retencao = 37;
         p.numeroDocumento = QStringLiteral("OB-7");
-        const qint64 id = aceito(TelaAnexo14::CadeiaAtual().insere(p));
+        const qint64 id = aceito(TelaAnexo14::CadeiaDe(SessaoAtual()).insere(p));
         banco().executa(QStringLiteral("UPDATE tabAnexo14_Pagamento SET bimestre_referencia = "
                                        "'201602'"));
-        frmAnexo14 w;
+        frmAnexo14 w(SessaoAtual());
         w.show();
         abreAba(w, frmAnexo14::AbaPagamentos);
         Grade* g = w.grade(frmAnexo14::AbaPagamentos);
@@ -1553,7 +1554,7 @@ private Q_SLOTS:
                                        "valor_faturado = 6000000, data_liquidacao = '2016-05-02', "
                                        "Pessoa_idPessoa_credor = 900, "
                                        "Pessoa_idPessoa_responsavel = 900"));
-        frmAnexo14 w;
+        frmAnexo14 w(SessaoAtual());
         w.show();
         abreAba(w, frmAnexo14::AbaLiquidacoes);
         Grade* g = w.grade(frmAnexo14::AbaLiquidacoes);
@@ -1619,7 +1620,7 @@ private Q_SLOTS:
     void naoEmQualquerPerguntaDeixaTudoComoEstava()
     {
         QFETCH(int, simAntes);
-        frmAnexo14 w;
+        frmAnexo14 w(SessaoAtual());
         auto* chk = w.findChild<QCheckBox*>(QStringLiteral("ChkPortaria"));
         QVERIFY(!chk->isHidden());
         QVERIFY(!chk->isChecked());
@@ -1644,7 +1645,7 @@ private Q_SLOTS:
     {
         banco().executa(
             QStringLiteral("ALTER TABLE tabChave RENAME COLUMN Orgao_Sas TO Orgao_Sas_Fora"));
-        frmAnexo14 w;
+        frmAnexo14 w(SessaoAtual());
         QCOMPARE(m_mensagens->textos().filter(TextoErroOrgaoSas.trimmed()).size(), 1);
         QVERIFY(!w.findChild<QCheckBox*>(QStringLiteral("ChkPortaria"))->isChecked());
     }
@@ -1652,7 +1653,7 @@ private Q_SLOTS:
     void simEmAmbasTrocaEReabreMarcado()
     {
         {
-            frmAnexo14 w;
+            frmAnexo14 w(SessaoAtual());
             m_mensagens->responde(Resposta::Sim);
             m_mensagens->responde(Resposta::Sim);
             m_mensagens->responde(Resposta::Nao); // no backup now
@@ -1663,7 +1664,7 @@ private Q_SLOTS:
             QCOMPARE(w.abas()->currentIndex(), int(frmAnexo14::AbaPagamentos));
         }
         m_mensagens->limpa();
-        frmAnexo14 w;
+        frmAnexo14 w(SessaoAtual());
         auto* chk = w.findChild<QCheckBox*>(QStringLiteral("ChkPortaria"));
         QVERIFY(chk->isChecked());
         QVERIFY(m_mensagens->caixas.isEmpty());
@@ -1727,7 +1728,7 @@ private Q_SLOTS:
         // Without the table scripts the rebuild cannot run: the error is shown and
         // nothing changed.
         QDir(CaminhoPrograma(QStringLiteral("ScriptSQL/CreateTable"))).removeRecursively();
-        frmAnexo14 w;
+        frmAnexo14 w(SessaoAtual());
         m_mensagens->responde(Resposta::Sim);
         m_mensagens->responde(Resposta::Sim);
         m_mensagens->responde(Resposta::Nao);

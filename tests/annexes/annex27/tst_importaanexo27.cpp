@@ -266,7 +266,8 @@ private Q_SLOTS:
     // A chosen file that cannot be read: the window's own notice.
     void falhaAoAbrirArquivo()
     {
-        JanelaImportacao j(ImportadorPessoal27(m_sessao), QStringLiteral("frmImpAnexo27Pessoal"));
+        JanelaImportacao j(SessaoAtual(), ImportadorPessoal27(m_sessao),
+                           QStringLiteral("frmImpAnexo27Pessoal"));
         j.abreArquivo(m_programa->caminho(QStringLiteral("nenhum.txt")));
         QCOMPARE(textos(), QStringList{QStringLiteral("Erro ao tentar abrir Arquivo.")});
         QVERIFY(!j.findChild<QPushButton*>(QStringLiteral("cmdOk"))->isEnabled());

@@ -96,7 +96,7 @@ private Q_SLOTS:
         QFETCH(int, qual);
         QFETCH(QString, titulo);
         QFETCH(int, colunas);
-        frmAnexo27Cadastro j(*Anexo27::Cadastros().at(qual));
+        frmAnexo27Cadastro j(SessaoAtual(), *Anexo27::Cadastros().at(qual));
         QCOMPARE(j.windowTitle(), titulo);
         QCOMPARE(gradeDe(j)->quantidadeColunas(), colunas);
     }
@@ -107,7 +107,7 @@ private Q_SLOTS:
     {
         codigo("tabAnexo27NivelFuncional", QStringLiteral("201602"), QStringLiteral("0009"),
                QStringLiteral("Outro"));
-        frmAnexo27Cadastro j(Anexo27::NiveisFuncionais());
+        frmAnexo27Cadastro j(SessaoAtual(), Anexo27::NiveisFuncionais());
         j.show();
         Grade* g = gradeDe(j);
         QVERIFY(digita(*g, Grade::LinhaNova, 1, QStringLiteral("7")));
@@ -152,7 +152,7 @@ private Q_SLOTS:
         QFETCH(QString, desc);
         QFETCH(QString, tipo);
         QFETCH(QString, aviso);
-        frmAnexo27Cadastro j(Anexo27::Cargos());
+        frmAnexo27Cadastro j(SessaoAtual(), Anexo27::Cargos());
         j.show();
         Grade* g = gradeDe(j);
         QVERIFY(digita(*g, Grade::LinhaNova, 1, cod));
@@ -167,7 +167,7 @@ private Q_SLOTS:
     // one is emptied; the stored type is its two characters.
     void tipoDoCargo()
     {
-        frmAnexo27Cadastro j(Anexo27::Cargos());
+        frmAnexo27Cadastro j(SessaoAtual(), Anexo27::Cargos());
         j.show();
         Grade* g = gradeDe(j);
         QVERIFY(digita(*g, Grade::LinhaNova, 1, QStringLiteral(" C1 ")));
@@ -184,7 +184,7 @@ private Q_SLOTS:
                      .toString(),
                  QStringLiteral("C1|01"));
         // Read again, the type is shown joined.
-        frmAnexo27Cadastro k(Anexo27::Cargos());
+        frmAnexo27Cadastro k(SessaoAtual(), Anexo27::Cargos());
         QCOMPARE(gradeDe(k)->texto(1, 3), QStringLiteral("01-Professor"));
         k.show();
         captura(k, QStringLiteral("frmAnexo27Cargo"));
@@ -202,7 +202,7 @@ private Q_SLOTS:
                QStringLiteral("Escola 2"));
         codigo("tabAnexo27Lotacao", QStringLiteral("201603"), QStringLiteral("X"),
                QStringLiteral("Atual"));
-        frmAnexo27Cadastro j(Anexo27::Lotacoes());
+        frmAnexo27Cadastro j(SessaoAtual(), Anexo27::Lotacoes());
         j.show();
         m_caixas->responde(Resposta::Nao);
         clica(j, "cmdImportar");
@@ -225,7 +225,7 @@ private Q_SLOTS:
 
     void copiaSemPeriodoAnterior()
     {
-        frmAnexo27Cadastro j(Anexo27::Cargos());
+        frmAnexo27Cadastro j(SessaoAtual(), Anexo27::Cargos());
         j.show();
         clica(j, "cmdImportar");
         QCOMPARE(textos(), QStringList{QStringLiteral("Não há Registro no Bimestre Anterior.")});
@@ -237,7 +237,7 @@ private Q_SLOTS:
     void pessoalCpfERemocao()
     {
         pessoa(QStringLiteral("201603"), Cpf2, QStringLiteral("Maria"));
-        frmAnexo27Pessoal j;
+        frmAnexo27Pessoal j(SessaoAtual());
         j.show();
         Grade* g = gradeDe(j);
         QVERIFY(digita(*g, Grade::LinhaNova, 1, QStringLiteral("11111111111")));
@@ -285,7 +285,7 @@ private Q_SLOTS:
             QStringLiteral("INSERT INTO tabAnexo27Pessoal (BimReferencia, CPF, Nome, Sexo) VALUES "
                            "('201603', ?, 'Sem', ''), ('201603', ?, 'Com', 'F')"),
             {Cpf1, Cpf2});
-        frmAnexo27Pessoal j;
+        frmAnexo27Pessoal j(SessaoAtual());
         j.show();
         m_caixas->responde(Resposta::Sim);
         clica(j, "cmdFechar");
@@ -308,7 +308,7 @@ private Q_SLOTS:
                QStringLiteral("Um"));
         folha(7, QStringLiteral("201601"), Cpf1);
         folha(8, QStringLiteral("201603"), Cpf1, QStringLiteral("10"));
-        frmAnexo27 j;
+        frmAnexo27 j(SessaoAtual());
         j.show();
         Grade* g = gradeDe(j);
         QCOMPARE(g->quantidadeLinhas(), 1);
@@ -385,7 +385,7 @@ private Q_SLOTS:
     void codigoNaCaixaDoCadastro()
     {
         registrosDaFolha();
-        frmAnexo27 j;
+        frmAnexo27 j(SessaoAtual());
         j.show();
         Grade* g = gradeDe(j);
         digitaFolha(*g, QStringLiteral("c1"), QStringLiteral(" l1 "));
@@ -407,7 +407,7 @@ private Q_SLOTS:
     {
         registrosDaFolha();
         folha(1, QStringLiteral("201603"), Cpf1, QStringLiteral("1"));
-        frmAnexo27 j;
+        frmAnexo27 j(SessaoAtual());
         j.show();
         Grade* g = gradeDe(j);
         digitaFolha(*g, QStringLiteral("C1"), QStringLiteral("L1"));
@@ -431,7 +431,7 @@ private Q_SLOTS:
     void falhaAposEdicao()
     {
         registrosDaFolha();
-        frmAnexo27 j;
+        frmAnexo27 j(SessaoAtual());
         j.show();
         Grade* g = gradeDe(j);
         banco().executa(
@@ -451,7 +451,7 @@ private Q_SLOTS:
         folha(21, QStringLiteral("201601"), Cpf2, QStringLiteral("2"));
         folha(30, QStringLiteral("201506"), Cpf2, QStringLiteral("3"));
         folha(40, QStringLiteral("201603"), Cpf2, QStringLiteral("4"));
-        frmAnexo27 j;
+        frmAnexo27 j(SessaoAtual());
         j.show();
         m_caixas->responde(Resposta::Sim);
         m_caixas->responde(Resposta::Nao);
@@ -490,7 +490,7 @@ private Q_SLOTS:
                 folha(i, QStringLiteral("201603"), Cpf1, QString::number(i));
             tr.confirma();
         }
-        frmAnexo27 j;
+        frmAnexo27 j(SessaoAtual());
         j.show();
         Grade* g = gradeDe(j);
         QCOMPARE(g->quantidadeLinhas(), n);

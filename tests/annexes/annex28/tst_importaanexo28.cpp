@@ -232,7 +232,7 @@ private Q_SLOTS:
         });
         const auto volta = qScopeGuard([&anterior] { Desktop::InstalaAbridor(anterior); });
         const QString caminho = escreve({Aquisicao("P-A", 1), veiculo});
-        JanelaImportacao w(imp(), QStringLiteral("frmImpAnexoGenerico"));
+        JanelaImportacao w(SessaoAtual(), imp(), QStringLiteral("frmImpAnexoGenerico"));
         w.show();
         w.abreArquivo(caminho);
         m_caixas->limpa();

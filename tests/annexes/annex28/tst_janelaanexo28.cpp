@@ -44,7 +44,7 @@ class TesteJanelaAnexo28 : public QObject, CorpoTeste
 
     static std::unique_ptr<frmAnexo28> abre()
     {
-        auto j = std::make_unique<frmAnexo28>();
+        auto j = std::make_unique<frmAnexo28>(SessaoAtual());
         j->show();
         return j;
     }

@@ -96,7 +96,7 @@ private Q_SLOTS:
         QFETCH(QString, limite);
         orgao(codigo, tipoMenu, descricao);
         {
-            frmAnexo15 j;
+            frmAnexo15 j(SessaoAtual());
             j.show();
             QCOMPARE(grade(j, "GridApuracao").isVisible(), apuracao);
             QCOMPARE(!j.findChild<QWidget*>(QStringLiteral("frameConsorcio"))->isHidden(),
@@ -122,7 +122,7 @@ private Q_SLOTS:
             clica(j, "cmdGravar");
             QCOMPARE(textos().last(), QStringLiteral("Valores gravados com sucesso!"));
         }
-        frmAnexo15 j;
+        frmAnexo15 j(SessaoAtual());
         j.show();
         QCOMPARE(grade(j, "GridDespesaPessoal").texto(2, A), QStringLiteral("2.500,75"));
     }
@@ -133,7 +133,7 @@ private Q_SLOTS:
     {
         orgao(QStringLiteral("P001"), QStringLiteral("A"), QStringLiteral("AUTARQUIA MUNICIPAL"));
         {
-            frmAnexo15 j;
+            frmAnexo15 j(SessaoAtual());
             j.show();
             Grade& a = grade(j, "GridApuracao");
             Grade& d = grade(j, "GridDespesaPessoal");
@@ -151,7 +151,7 @@ private Q_SLOTS:
             clica(j, "cmdGravar");
             QCOMPARE(textos().last(), QStringLiteral("Valores gravados com sucesso!"));
         }
-        frmAnexo15 j;
+        frmAnexo15 j(SessaoAtual());
         j.show();
         QCOMPARE(grade(j, "GridApuracao").texto(2, A), QStringLiteral("600,00"));
         QCOMPARE(grade(j, "GridApuracao").texto(3, A), QStringLiteral("6,00"));
@@ -166,7 +166,7 @@ private Q_SLOTS:
         banco().executa(QStringLiteral("INSERT INTO Pessoa (Nome) VALUES ('MUNICIPIO Y')"));
         Anexo15::Ente e{0, banco().ultimoId(), {}, Moeda::deInteiro(10), Moeda::deInteiro(20)};
         Anexo15::InsereEnte(banco(), Bimestre(2016, 2), e);
-        frmAnexo15 j;
+        frmAnexo15 j(SessaoAtual());
         j.show();
         QCOMPARE(j.findChild<QLabel*>(QStringLiteral("lblApuracao"))->text(),
                  QStringLiteral("DESPESA BRUTA COM PESSOAL POR ENTE CONSORCIADO"));
@@ -199,12 +199,12 @@ private Q_SLOTS:
         banco().executa(
             QStringLiteral("UPDATE tabOrgaos SET TipoMenu = 'A' WHERE codigo = 'P001'"));
         m_caixas->responde(Resposta::Sim);
-        frmAnexo15::VerificaCamposClassificacao();
+        frmAnexo15::VerificaCamposClassificacao(SessaoAtual());
         QCOMPARE(conta(QStringLiteral(
                      "SELECT COUNT(*) FROM tabAnexo15Movimento WHERE BimReferencia = '201601'")),
                  0);
         {
-            frmAnexo15 j;
+            frmAnexo15 j(SessaoAtual());
             j.show();
             QCOMPARE(j.findChild<QPushButton*>(QStringLiteral("cmdGravar"))->text(),
                      QStringLiteral("Gravar / Aplicar resultado de filtro"));
@@ -224,7 +224,7 @@ private Q_SLOTS:
                          {Bimestre(2016, 2), QStringLiteral("A"), QStringLiteral("P001"), {}});
         banco().executa(QStringLiteral("INSERT INTO Pessoa (Nome) VALUES ('CONSORCIO DO VALE')"));
         QVERIFY(Anexo15::AdicionaConsorcio(banco(), Bimestre(2016, 2), banco().ultimoId()));
-        frmAnexo16 dcl(true);
+        frmAnexo16 dcl(SessaoAtual(), true);
         ValoresRelatorio valores = ModelosRelatorio::ValoresPadrao(
             Bimestre::DaChave(QStringLiteral("201602")), m_sessao.descricaoOrgao);
         valores.insert(QStringLiteral("selecao"), QStringLiteral("201602"));
@@ -252,7 +252,7 @@ private Q_SLOTS:
     {
         orgao(QStringLiteral("G001"), QStringLiteral("M"), QStringLiteral("GOVERNO"));
         {
-            frmAnexo16 j(false);
+            frmAnexo16 j(SessaoAtual(), false);
             j.show();
             Grade& p = grade(j, "GridPrevidenciaria");
             // The cell shows its zero as it is left, before its row is written.
@@ -349,7 +349,7 @@ private Q_SLOTS:
             QVERIFY(w->close());
             delete w;
         }
-        frmAnexo16 j(tipoMenu == QLatin1String("A"));
+        frmAnexo16 j(SessaoAtual(), tipoMenu == QLatin1String("A"));
         QCOMPARE(grade(j, "GridDivida").texto(1, A), QStringLiteral("150,00"));
         QCOMPARE(conta(QStringLiteral(
                      "SELECT COUNT(*) FROM tabAnexo16Movimento WHERE BimReferencia = '201602'")),
@@ -382,7 +382,7 @@ private Q_SLOTS:
         QFETCH(QString, gatilho);
         QFETCH(QString, texto);
         orgao(QStringLiteral("G001"), QStringLiteral("A"), QStringLiteral("GOVERNO"));
-        frmAnexo16 j(true);
+        frmAnexo16 j(SessaoAtual(), true);
         j.show();
         Grade& d = grade(j, "GridDivida");
         escreve(d, 4, A, "100");

@@ -57,7 +57,7 @@ class JanelaTesteCaixas : public JanelaCaixas
 {
 public:
     JanelaTesteCaixas(const CatalogoAnexo* catalogo = &Descricao08::Catalogo(), bool abas = false)
-        : JanelaCaixas(TelaTeste(catalogo, abas))
+        : JanelaCaixas(SessaoAtual(), TelaTeste(catalogo, abas))
     {
         PreencheGrid();
     }

@@ -102,7 +102,7 @@ int ColunaDe(Grade& g, const char* palavra)
 template <typename J> std::function<std::unique_ptr<QWidget>()> abre(int aba = -1)
 {
     return [aba] {
-        auto j = std::make_unique<J>();
+        auto j = JanelaTeste::nova<J>();
         j->show();
         if (aba >= 0)
             j->template findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(aba);
@@ -180,7 +180,7 @@ std::unique_ptr<QWidget> AbreAnexo14(const Sessao& sessao, int aba)
     a.idPai = pagamento;
     a.nota = QStringLiteral("AP-1");
     Anexo14::Cadeia(sessao, FalhaComCaixa()).insere(Anexo14::Nivel::AnulacaoPagamento, a);
-    auto j = std::make_unique<frmAnexo14>();
+    auto j = std::make_unique<frmAnexo14>(SessaoAtual());
     j->resize(1300, 700);
     j->show();
     j->listaEmpenhos()->setCurrentIndex(j->modeloEmpenhos()->index(0, 2));
@@ -228,7 +228,7 @@ template <typename J>
 std::function<std::unique_ptr<QWidget>()> abreFilho(const char* pai, int aba, bool duplo = false)
 {
     return [pai, aba, duplo] {
-        auto j = std::make_unique<J>();
+        auto j = JanelaTeste::nova<J>();
         j->show();
         auto* g = j->template findChild<Grade*>(QString::fromLatin1(pai));
         g->defineLinhaAtual(1);
@@ -459,7 +459,7 @@ class TesteSaidaLinha : public QObject, CorpoTeste
                   Limpa({"tabAnexo27Cargo"});
                   Executa(QStringLiteral(
                       "INSERT INTO tabAnexo27Cargo VALUES ('C1', 'PROFESSOR', '01', '201603')"));
-                  auto j = std::make_unique<frmAnexo27Cadastro>(Anexo27::Cargos());
+                  auto j = std::make_unique<frmAnexo27Cadastro>(SessaoAtual(), Anexo27::Cargos());
                   j->show();
                   return std::unique_ptr<QWidget>(std::move(j));
               },

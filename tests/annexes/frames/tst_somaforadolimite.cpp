@@ -50,7 +50,7 @@ using Abre = std::function<std::unique_ptr<JanelaAnexo>()>;
 template <typename J, typename... A> Abre abre(A... argumentos)
 {
     return [argumentos...] {
-        auto j = std::make_unique<J>(argumentos...);
+        auto j = JanelaTeste::nova<J>(argumentos...);
         j->show();
         return std::unique_ptr<JanelaAnexo>(std::move(j));
     };

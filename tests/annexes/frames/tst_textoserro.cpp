@@ -73,7 +73,7 @@ template <typename J>
 Caso depois(const char* tabela, std::function<void(MensagensGravadas&, J&)> passo)
 {
     return [tabela, passo](MensagensGravadas& caixas) {
-        auto j = std::make_unique<J>();
+        auto j = JanelaTeste::nova<J>();
         j->show();
         TabelaAusente fora(QString::fromLatin1(tabela));
         passo(caixas, *j);
@@ -103,7 +103,7 @@ template <typename J> Caso abrindo(const char* tabela)
 {
     return [tabela](MensagensGravadas&) {
         TabelaAusente fora(QString::fromLatin1(tabela));
-        auto j = std::make_unique<J>();
+        auto j = JanelaTeste::nova<J>();
         j->show();
     };
 }
@@ -160,7 +160,7 @@ private Q_SLOTS:
         // A new row written, a stored one rewritten and deleted.
         QTest::newRow("13 inclusão") << Caso([](MensagensGravadas&) {
             contrato(pessoa());
-            auto j = std::make_unique<frmAnexo13>();
+            auto j = std::make_unique<frmAnexo13>(SessaoAtual());
             j->show();
             QVERIFY(grade(*j, "GridContrato").defineLinhaAtual(1));
             j->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
@@ -175,7 +175,7 @@ private Q_SLOTS:
         }) << QStringLiteral("Erro ao tentar inserir dados.");
         QTest::newRow("13 atualização") << Caso([](MensagensGravadas& caixas) {
             contrato(pessoa());
-            auto j = std::make_unique<frmAnexo13>();
+            auto j = std::make_unique<frmAnexo13>(SessaoAtual());
             j->show();
             Grade& g = grade(*j, "GridContrato");
             QVERIFY(digita(g, 1, int(Anexo13::ColContrato::Numero), QStringLiteral("C-2")));

@@ -44,7 +44,7 @@ private Q_SLOTS:
             Q_EMIT lista->cliqueDuplo();
             return d.result();
         });
-        frmAnexo25 j;
+        frmAnexo25 j(SessaoAtual());
         j.show();
         auto* g = j.findChild<Grade*>(QStringLiteral("GridAnexo"));
         botao(*g, Grade::LinhaNova, int(ColC::Empenho));

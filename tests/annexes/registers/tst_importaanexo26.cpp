@@ -165,7 +165,7 @@ private Q_SLOTS:
         const QString caminho = escreve(detalhes);
         JanelaImportacao::DefineEscolhaArquivo(
             [caminho](QWidget*, const QString&) { return caminho; });
-        JanelaImportacao w(imp(), QStringLiteral("frmImpAnexoGenerico"));
+        JanelaImportacao w(SessaoAtual(), imp(), QStringLiteral("frmImpAnexoGenerico"));
         w.show();
         QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("cmdAbrir")), Qt::LeftButton);
         m_caixas->limpa();

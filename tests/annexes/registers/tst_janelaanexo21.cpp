@@ -54,7 +54,7 @@ private Q_SLOTS:
 
     void transferenciaAditivoExecucao()
     {
-        auto j = std::make_unique<frmAnexo21>();
+        auto j = std::make_unique<frmAnexo21>(SessaoAtual());
         j->show();
         auto* g = j->findChild<Grade*>(QStringLiteral("GridAnexo21"));
         auto* abas = j->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
@@ -118,7 +118,7 @@ private Q_SLOTS:
                      QStringLiteral("*Existem Execuções referentes ao registro.") + QChar(13));
         QVERIFY(j->close());
 
-        auto k = std::make_unique<frmAnexo21>();
+        auto k = std::make_unique<frmAnexo21>(SessaoAtual());
         auto* g2 = k->findChild<Grade*>(QStringLiteral("GridAnexo21"));
         QCOMPARE(g2->quantidadeLinhas(), 1);
         QVERIFY(g2->defineLinhaAtual(1));
@@ -131,7 +131,7 @@ private Q_SLOTS:
     void dataGuardadaComoTexto()
     {
         transferencia("201603", QStringLiteral("31/02/2016"));
-        auto j = std::make_unique<frmAnexo21>();
+        auto j = std::make_unique<frmAnexo21>(SessaoAtual());
         j->show();
         auto* g = j->findChild<Grade*>(QStringLiteral("GridAnexo21"));
         QCOMPARE(g->texto(1, int(ColT::Assinatura)), QStringLiteral("31/02/2016"));
@@ -197,7 +197,7 @@ private Q_SLOTS:
         QFETCH(QString, aviso);
         QFETCH(QString, fica);
         transferencia("201603");
-        auto j = std::make_unique<frmAnexo21>();
+        auto j = std::make_unique<frmAnexo21>(SessaoAtual());
         j->show();
         auto* g = j->findChild<Grade*>(QStringLiteral("GridAnexo21"));
         if (grade != g->objectName()) {
@@ -216,7 +216,7 @@ private Q_SLOTS:
     void outroBimestreESemTransferencia()
     {
         transferencia("201602");
-        auto j = std::make_unique<frmAnexo21>();
+        auto j = std::make_unique<frmAnexo21>(SessaoAtual());
         auto* g = j->findChild<Grade*>(QStringLiteral("GridAnexo21"));
         QCOMPARE(g->quantidadeLinhas(), 0);
         j->findChild<QCheckBox*>(QStringLiteral("chkBim"))->click();

@@ -63,7 +63,7 @@ private Q_SLOTS:
 
     void concessaoEPrestacoes()
     {
-        auto j = std::make_unique<frmAnexo25>();
+        auto j = std::make_unique<frmAnexo25>(SessaoAtual());
         j->show();
         auto* g = j->findChild<Grade*>(QStringLiteral("GridAnexo"));
         auto* abas = j->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
@@ -125,7 +125,7 @@ private Q_SLOTS:
                  QStringLiteral("ANA MARIA"));
 
         // Reopened: the advance and its accounting are read again.
-        auto k = std::make_unique<frmAnexo25>();
+        auto k = std::make_unique<frmAnexo25>(SessaoAtual());
         auto* g2 = k->findChild<Grade*>(QStringLiteral("GridAnexo"));
         QCOMPARE(g2->quantidadeLinhas(), 1);
         QVERIFY(g2->defineLinhaAtual(1));
@@ -144,7 +144,7 @@ private Q_SLOTS:
             "valor, saldoNaoAplicado, dataRecolhimento, dataPrestacao, NumeroProcesso) VALUES (1, "
             "4, '201603', "
             "'2016-03-02 00:00:00', 30, 10000, 0, '31/02/2016', '99/99/2016', 'P-0')"));
-        auto j = std::make_unique<frmAnexo25>();
+        auto j = std::make_unique<frmAnexo25>(SessaoAtual());
         j->show();
         auto* g = j->findChild<Grade*>(QStringLiteral("GridAnexo"));
         QVERIFY(g->defineLinhaAtual(1));
@@ -191,7 +191,7 @@ private Q_SLOTS:
         QFETCH(QString, digitada);
         QFETCH(QString, fica);
         concessaoGravada("201603");
-        auto j = std::make_unique<frmAnexo25>();
+        auto j = std::make_unique<frmAnexo25>(SessaoAtual());
         j->show();
         auto* g = j->findChild<Grade*>(QStringLiteral("GridAnexo"));
         if (grade != g->objectName()) {
@@ -211,7 +211,7 @@ private Q_SLOTS:
     void cpfInvalidoEOutroBimestre()
     {
         concessaoGravada("201602");
-        auto j = std::make_unique<frmAnexo25>();
+        auto j = std::make_unique<frmAnexo25>(SessaoAtual());
         auto* g = j->findChild<Grade*>(QStringLiteral("GridAnexo"));
         QCOMPARE(g->quantidadeLinhas(), 0);
         j->findChild<QCheckBox*>(QStringLiteral("chkBimAnteriores"))->click();

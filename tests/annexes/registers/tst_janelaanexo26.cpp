@@ -107,7 +107,7 @@ private Q_SLOTS:
 
     void digitaGravaExclui()
     {
-        auto j = std::make_unique<frmAnexo26>();
+        auto j = std::make_unique<frmAnexo26>(SessaoAtual());
         j->show();
         auto* g = j->findChild<Grade*>(QStringLiteral("GridAnexo"));
         QVERIFY(digita(*g, Grade::LinhaNova, CBanco, QStringLiteral("XYZ")));
@@ -132,7 +132,7 @@ private Q_SLOTS:
         captura(*j, QStringLiteral("frmAnexo26"));
         QVERIFY(j->close());
 
-        auto k = std::make_unique<frmAnexo26>();
+        auto k = std::make_unique<frmAnexo26>(SessaoAtual());
         auto* h = k->findChild<Grade*>(QStringLiteral("GridAnexo"));
         QCOMPARE(h->quantidadeLinhas(), 1);
         QCOMPARE(h->texto(1, Responsavel), QStringLiteral("ANA (11111111111)"));
@@ -159,7 +159,7 @@ private Q_SLOTS:
                                        "idTipoDocumentoIdentificador, Nome) "
                                        "VALUES ('22', 1, 'BETO')"));
         const qint64 beto = banco().ultimoId();
-        frmAnexo26 j;
+        frmAnexo26 j(SessaoAtual());
         j.show();
         auto* g = j.findChild<Grade*>(QStringLiteral("GridAnexo"));
         conta(*g, "001", "1234", "5678-9");
@@ -180,7 +180,7 @@ private Q_SLOTS:
     // over; the window's own rows are its own and ask nothing.
     void importacaoComJanelaAberta()
     {
-        frmAnexo26 j;
+        frmAnexo26 j(SessaoAtual());
         j.show();
         auto* g = j.findChild<Grade*>(QStringLiteral("GridAnexo"));
         conta(*g, "001", "1234", "5678-9");
@@ -210,7 +210,7 @@ private Q_SLOTS:
     {
         QFETCH(int, resposta);
         QFETCH(bool, completa);
-        frmAnexo26 j;
+        frmAnexo26 j(SessaoAtual());
         j.show();
         auto* g = j.findChild<Grade*>(QStringLiteral("GridAnexo"));
         if (completa)
@@ -227,7 +227,7 @@ private Q_SLOTS:
 
     void copiaDoBimestreAnterior()
     {
-        auto j = std::make_unique<frmAnexo26>();
+        auto j = std::make_unique<frmAnexo26>(SessaoAtual());
         // A row in edit that cannot be written stops the copy, and stays as typed.
         auto* g0 = j->findChild<Grade*>(QStringLiteral("GridAnexo"));
         QVERIFY(digita(*g0, Grade::LinhaNova, Agencia, QStringLiteral("77")));

@@ -96,7 +96,7 @@ private Q_SLOTS:
             if (auto* ok = d.findChild<QPushButton*>(QStringLiteral("cmdOk"))) ok->click();
             return d.result();
         });
-        frmAnexo14 w;
+        frmAnexo14 w(SessaoAtual());
         for (int r = 0; r < w.modeloEmpenhos()->rowCount(); ++r)
             if (w.modeloEmpenhos()->valor(r, ModeloEmpenhos::Col::Id).toLongLong() == m_empenho)
                 w.listaEmpenhos()->setCurrentIndex(w.modeloEmpenhos()->index(r, 2));

@@ -81,7 +81,7 @@ private Q_SLOTS:
     // Opened from the menu, inside the main window's area, at its normal size.
     void abreNoTamanhoNormal()
     {
-        const QSize t = Demonstrativo::tamanhoNaAreaMdi(new frmAnexo07);
+        const QSize t = Demonstrativo::tamanhoNaAreaMdi(new frmAnexo07(SessaoAtual()));
         QCOMPARE(t, QSize(Pixels(11655), Pixels(8100)));
     }
 

@@ -51,7 +51,7 @@ private Q_SLOTS:
     // Opened from the menu, inside the main window's area, at its normal size.
     void abreNoTamanhoNormal()
     {
-        const QSize t = Demonstrativo::tamanhoNaAreaMdi(new frmAnexo09);
+        const QSize t = Demonstrativo::tamanhoNaAreaMdi(new frmAnexo09(SessaoAtual()));
         QCOMPARE(t, QSize(Pixels(13500), Pixels(6500)));
     }
 

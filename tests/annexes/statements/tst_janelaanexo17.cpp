@@ -22,7 +22,7 @@ class TesteJanelaAnexo17 : public QObject, CorpoTeste
 
     static std::unique_ptr<frmAnexo17> abreForma(Anexo17::Forma forma)
     {
-        auto j = std::make_unique<frmAnexo17>(forma);
+        auto j = std::make_unique<frmAnexo17>(SessaoAtual(), forma);
         j->show();
         return j;
     }

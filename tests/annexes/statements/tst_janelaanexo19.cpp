@@ -41,7 +41,7 @@ private Q_SLOTS:
 
     void digitaGravaEReabre()
     {
-        auto j = std::make_unique<frmAnexo19>();
+        auto j = std::make_unique<frmAnexo19>(SessaoAtual());
         j->show();
         QCOMPARE(j->windowTitle(),
                  QStringLiteral(
@@ -77,7 +77,7 @@ private Q_SLOTS:
         clica(*j, "cmdGravar");
         QCOMPARE(textos().last(), QStringLiteral("Valores gravados com sucesso!"));
         j.reset();
-        auto k = std::make_unique<frmAnexo19>();
+        auto k = std::make_unique<frmAnexo19>(SessaoAtual());
         k->show();
         QCOMPARE(k->findChild<GradeRegistro*>(QStringLiteral("GridVinc"))->quantidadeLinhas(), 1);
         QCOMPARE(total(*k, "GridTotalRPPS", 1), QStringLiteral("130,00"));

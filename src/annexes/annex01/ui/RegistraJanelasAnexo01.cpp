@@ -12,22 +12,24 @@
 
 void RegistraJanelasAnexo01()
 {
-    RegistraJanela(QStringLiteral("frmAnexo1D"), [](QWidget* p) { return new frmAnexo1D(p); });
-    RegistraJanela(QStringLiteral("frmAnexo1R"), [](QWidget* p) { return new frmAnexo1R(p); });
+    RegistraJanela(QStringLiteral("frmAnexo1D"),
+                   [](QWidget* p, const Sessao& s) { return new frmAnexo1D(s, p); });
+    RegistraJanela(QStringLiteral("frmAnexo1R"),
+                   [](QWidget* p, const Sessao& s) { return new frmAnexo1R(s, p); });
     RegistraJanela(QStringLiteral("frmAnexo1R_Codigo"),
-                   [](QWidget* p) { return new frmAnexo1R_Codigo(p); });
-    JanelaImportacao::Registra(QStringLiteral("frmImpAnexo1D"), [] {
+                   [](QWidget* p, const Sessao& s) { return new frmAnexo1R_Codigo(s, p); });
+    JanelaImportacao::Registra(QStringLiteral("frmImpAnexo1D"), [](const Sessao& s) {
         return ImportadorAnexo01DespesaDaSessao(
-            SessaoAtual(),
+            s,
             [](const QString& texto) {
                 return MsgBox(texto, Botoes::SimNao, Icone::Nenhum, TituloPrograma) !=
                        Resposta::Nao;
             },
             FalhaComCaixa());
     });
-    JanelaImportacao::Registra(QStringLiteral("frmImpAnexo1R"), [] {
+    JanelaImportacao::Registra(QStringLiteral("frmImpAnexo1R"), [](const Sessao& s) {
         return ImportadorAnexo01ReceitaDaSessao(
-            SessaoAtual(), [](const QString& texto) { MostraMensagem(texto); });
+            s, [](const QString& texto) { MostraMensagem(texto); });
     });
 }
 

@@ -70,8 +70,9 @@ template <typename F> LinhaDespesa monta(F valor)
 
 } // namespace
 
-frmAnexo1D::frmAnexo1D(QWidget* pai)
-    : JanelaAnexo({.nome = QStringLiteral("frmAnexo1D"),
+frmAnexo1D::frmAnexo1D(const Sessao& sessaoAberta, QWidget* pai)
+    : JanelaAnexo(sessaoAberta,
+                  {.nome = QStringLiteral("frmAnexo1D"),
                    .titulo = QStringLiteral("Anexo 01 - Despesa"),
                    .ajuda = 10001,
                    .erroCarga = QStringLiteral("Erro ao tentar carregar formulário."),
@@ -130,7 +131,7 @@ void frmAnexo1D::formataGrid()
                                {"Despesas Pagas Até o Bimestre", "coluna7", 2500, 14},
                                {"Inscrita em Resto a Pagar Não Processados", "coluna8", 3200, 14}};
     m_grade->removeColunas();
-    const bool inicialDigitavel = SessaoAtual().periodo.numero() == 1;
+    const bool inicialDigitavel = sessao().periodo.numero() == 1;
     for (int c = 1; c <= 19; ++c) {
         const Def& d = defs[c - 1];
         ColunaGrade col;

@@ -35,7 +35,7 @@ public:
         Rpnp
     };
 
-    explicit frmAnexo1D(QWidget* pai = nullptr);
+    explicit frmAnexo1D(const Sessao& sessao, QWidget* pai = nullptr);
 
     Grade* grade() const { return m_grade; }
 

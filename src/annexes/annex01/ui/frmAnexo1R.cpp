@@ -36,9 +36,9 @@ const QString EstiloDesconhecida = QStringLiteral("Desconhecida");
 // Grey like the locked cells: cells no one types (the lookups write the codes).
 const QString EstiloCodigo = QStringLiteral("CinzaCodigo");
 
-bool bimestre01()
+bool bimestre01(const Sessao& sessao)
 {
-    return SessaoAtual().periodo.numero() == 1;
+    return sessao.periodo.numero() == 1;
 }
 
 void colunas(Grade& g, const QStringList& titulos, const QList<int>& larguras, int primeiraMoeda)
@@ -63,8 +63,9 @@ void colunas(Grade& g, const QStringList& titulos, const QList<int>& larguras, i
 
 } // namespace
 
-frmAnexo1R::frmAnexo1R(QWidget* pai)
-    : JanelaAnexo({.nome = QStringLiteral("frmAnexo1R"),
+frmAnexo1R::frmAnexo1R(const Sessao& sessaoAberta, QWidget* pai)
+    : JanelaAnexo(sessaoAberta,
+                  {.nome = QStringLiteral("frmAnexo1R"),
                    .titulo = QStringLiteral("Anexo 01 - Receita"),
                    .ajuda = 10001,
                    .erroCarga = QStringLiteral("Erro ao tentar carregar formulário."),
@@ -98,7 +99,7 @@ frmAnexo1R::frmAnexo1R(QWidget* pai)
     connect(gravar, &QPushButton::clicked, this, &frmAnexo1R::Gravar);
     connect(m_abas, &QTabWidget::currentChanged, this, [this] { PreencheGrid(); });
 
-    if (!bimestre01()) Receita::TransportaAnterior(sessao(), true, MostraErroAtual);
+    if (!bimestre01(sessao())) Receita::TransportaAnterior(sessao(), true, MostraErroAtual);
     try {
         FormataGridsForm(*this);
     } catch (...) {
@@ -133,8 +134,8 @@ void frmAnexo1R::formataGrid()
     m_grade->defineBotao(Col::Fonte, true);
     // A cell that cannot be typed looks it: the opening forecast after bimester 01
     // (carried from the period before) and the running total are grey like the codes.
-    m_grade->defineEditavel(Col::Inicial, bimestre01());
-    if (!bimestre01()) m_grade->defineEstiloColuna(n(Col::Inicial), EstiloCodigo);
+    m_grade->defineEditavel(Col::Inicial, bimestre01(sessao()));
+    if (!bimestre01(sessao())) m_grade->defineEstiloColuna(n(Col::Inicial), EstiloCodigo);
     m_grade->defineEstiloColuna(n(Col::AteBimestre), EstiloCodigo);
     m_grade->defineEditavel(Col::Atualizada, true);
     m_grade->defineEditavel(Col::NoBimestre, true);
@@ -340,9 +341,10 @@ bool frmAnexo1R::aoFechar()
     return true;
 }
 
-frmAnexo1R_Codigo::frmAnexo1R_Codigo(QWidget* pai)
+frmAnexo1R_Codigo::frmAnexo1R_Codigo(const Sessao& sessao, QWidget* pai)
     : JanelaConsulta(QStringLiteral("frmAnexo1R_Codigo"), QStringLiteral("Consulta Receita:"),
-                     QStringLiteral("&Ok"), pai)
+                     QStringLiteral("&Ok"), pai),
+      m_sessao(sessao)
 {
     m_txtCodigo = new QLineEdit(this);
     m_txtCodigo->setObjectName(QStringLiteral("txtCodigo"));
@@ -371,7 +373,7 @@ frmAnexo1R_Codigo::frmAnexo1R_Codigo(QWidget* pai)
     connect(grade(), &Grade::exclusao, this, [](int, bool& falhou) { falhou = true; });
     try {
         formataGrade(QStringLiteral("Codigo"), QStringLiteral("Descrição"));
-        carrega([] { return Receita::CodigosIniciais(SessaoAtual()); });
+        carrega([this] { return Receita::CodigosIniciais(m_sessao); });
     } catch (...) {
         MostraErro(QStringLiteral("Erro ao tentar carregar formulário."));
     }
@@ -382,7 +384,7 @@ void frmAnexo1R_Codigo::Consultar()
     grade()->defineQuantidadeLinhas(0);
     const QString codigo = m_txtCodigo->text();
     const QString descricao = m_txtOrgao->text();
-    carrega([codigo, descricao] {
-        return Receita::CodigosBusca(SessaoAtual().banco, codigo, descricao);
+    carrega([this, codigo, descricao] {
+        return Receita::CodigosBusca(m_sessao.banco, codigo, descricao);
     });
 }

@@ -37,7 +37,7 @@ public:
         Grupo
     };
 
-    explicit frmAnexo1R(QWidget* pai = nullptr);
+    explicit frmAnexo1R(const Sessao& sessao, QWidget* pai = nullptr);
 
     // The summary (the frame's JanelaAnexo::PreencheGrid reads both grids).
     void PreencheGrid();
@@ -72,10 +72,11 @@ class frmAnexo1R_Codigo : public JanelaConsulta
 {
     Q_OBJECT
 public:
-    explicit frmAnexo1R_Codigo(QWidget* pai = nullptr);
+    explicit frmAnexo1R_Codigo(const Sessao& sessao, QWidget* pai = nullptr);
     void Consultar();
 
 private:
+    const Sessao m_sessao;
     QLineEdit* m_txtCodigo;
     QLineEdit* m_txtOrgao;
 };

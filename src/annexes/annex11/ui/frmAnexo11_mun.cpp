@@ -141,14 +141,13 @@ QList<JanelaDemonstrativo::Aba> AbasSeguintes(int s)
              {Rotulo("Label4", TextoLabel4), G(s + 7), G(s + 8), G(s + 9)}}};
 }
 
-Contexto ContextoAtual()
+Contexto ContextoDe(const Sessao& s)
 {
     Contexto c;
-    const Sessao s = SessaoAtual();
     c.periodo = s.periodo;
     c.codigo = s.codigoOrgao.trimmed();
     try {
-        c.esfera = RetornaEsfera(SessaoAtual());
+        c.esfera = RetornaEsfera(s);
     } catch (...) {
         c.esfera.clear(); // read as "not the state", as an empty answer is
     }
@@ -157,10 +156,11 @@ Contexto ContextoAtual()
 
 // The statement screen of a form: its sections' grids (as the layouts say which
 // values each shows) and its tabs.
-JanelaDemonstrativo::Tela TelaAnexo11(const Forma& forma, const QList<GradeTela>& grades,
+JanelaDemonstrativo::Tela TelaAnexo11(const Sessao& sessao, const Forma& forma,
+                                      const QList<GradeTela>& grades,
                                       const QList<JanelaDemonstrativo::Aba>& abas)
 {
-    const Contexto ctx = ContextoAtual();
+    const Contexto ctx = ContextoDe(sessao);
     JanelaDemonstrativo::Tela t;
     t.abas = abas;
     t.rolagem = true;
@@ -197,7 +197,7 @@ JanelaDemonstrativo::Tela TelaAnexo11(const Forma& forma, const QList<GradeTela>
     return t;
 }
 
-JanelaDemonstrativo::Tela TelaMunicipal()
+JanelaDemonstrativo::Tela TelaMunicipal(const Sessao& sessao)
 {
     QList<GradeTela> grades{
         Receita(QStringLiteral("RECEITAS RESULTANTES DE IMPOSTOS"), 1700, 2000),
@@ -210,10 +210,10 @@ JanelaDemonstrativo::Tela TelaMunicipal()
          {Rotulo("Label1", TextoLabel1), G(1), Rotulo("Label2", TextoLabel2), G(2)},
          DicaAdicionais}};
     abas += AbasSeguintes(3);
-    return TelaAnexo11(Anexo11Municipal::Forma(), grades, abas);
+    return TelaAnexo11(sessao, Anexo11Municipal::Forma(), grades, abas);
 }
 
-JanelaDemonstrativo::Tela TelaEstadual()
+JanelaDemonstrativo::Tela TelaEstadual(const Sessao& sessao)
 {
     QList<GradeTela> grades{
         Receita(
@@ -229,13 +229,15 @@ JanelaDemonstrativo::Tela TelaEstadual()
          {Rotulo("Label1", TextoLabel1), G(2), Rotulo("Label2", TextoLabel2), G(3)},
          DicaAdicionais}};
     abas += AbasSeguintes(4);
-    return TelaAnexo11(Anexo11Estadual::Forma(), grades, abas);
+    return TelaAnexo11(sessao, Anexo11Estadual::Forma(), grades, abas);
 }
 
 } // namespace
 
-frmAnexo11::frmAnexo11(const Forma& forma, const QString& nome, const Tela& tela, QWidget* pai)
+frmAnexo11::frmAnexo11(const Sessao& sessaoAberta, const Forma& forma, const QString& nome,
+                       const Tela& tela, QWidget* pai)
     : JanelaDemonstrativo(
+          sessaoAberta,
           {.nome = nome,
            .titulo = QStringLiteral("Anexo 11 - Demonstrativo das Receitas e Despesas com MDE"),
            .legenda = QStringLiteral("LEI 9.394/96, Art. 72 - Anexo 11"),
@@ -245,7 +247,7 @@ frmAnexo11::frmAnexo11(const Forma& forma, const QString& nome, const Tela& tela
            .nomeLegenda = QStringLiteral("lblAllAnexo11"),
            .nomeEmReais = QStringLiteral("lblAllRS")},
           tela, pai),
-      m_forma(forma), m_ctx(ContextoAtual())
+      m_forma(forma), m_ctx(ContextoDe(sessaoAberta))
 {
     // Rows an import stored while the window is open are read as it is brought forward.
     vigia([this] { return Assinatura(sessao().banco, m_ctx.periodo); });
@@ -298,7 +300,7 @@ void frmAnexo11::mostraSecoes()
 
 void frmAnexo11::carregaDados()
 {
-    m_ctx = ContextoAtual();
+    m_ctx = ContextoDe(sessao());
     // A failed load leaves the grids empty, not showing the values it replaced.
     m_secoes = {};
     valores().clear();
@@ -319,8 +321,9 @@ bool frmAnexo11::gravaDados()
     return true;
 }
 
-frmAnexo11_mun::frmAnexo11_mun(QWidget* pai)
-    : frmAnexo11(Anexo11Municipal::Forma(), QStringLiteral("frmAnexo11_mun"), TelaMunicipal(), pai)
+frmAnexo11_mun::frmAnexo11_mun(const Sessao& sessaoAberta, QWidget* pai)
+    : frmAnexo11(sessaoAberta, Anexo11Municipal::Forma(), QStringLiteral("frmAnexo11_mun"),
+                 TelaMunicipal(sessaoAberta), pai)
 {
     // A maintenance command of the catalogue, kept on the window but never shown.
     QPushButton* duplicados =
@@ -335,17 +338,18 @@ frmAnexo11_mun::frmAnexo11_mun(QWidget* pai)
     });
 }
 
-frmAnexo11_Gov::frmAnexo11_Gov(QWidget* pai)
-    : frmAnexo11(Anexo11Estadual::Forma(), QStringLiteral("frmAnexo11_Gov"), TelaEstadual(), pai)
+frmAnexo11_Gov::frmAnexo11_Gov(const Sessao& sessaoAberta, QWidget* pai)
+    : frmAnexo11(sessaoAberta, Anexo11Estadual::Forma(), QStringLiteral("frmAnexo11_Gov"),
+                 TelaEstadual(sessaoAberta), pai)
 {
 }
 
 void RegistraJanelasAnexo11()
 {
     RegistraJanela(QStringLiteral("frmAnexo11_mun"),
-                   [](QWidget* p) { return new frmAnexo11_mun(p); });
+                   [](QWidget* p, const Sessao& s) { return new frmAnexo11_mun(s, p); });
     RegistraJanela(QStringLiteral("frmAnexo11_Gov"),
-                   [](QWidget* p) { return new frmAnexo11_Gov(p); });
+                   [](QWidget* p, const Sessao& s) { return new frmAnexo11_Gov(s, p); });
 }
 
 // The build's list of annex folders calls this one.

@@ -16,8 +16,8 @@ class frmAnexo11 : public JanelaDemonstrativo
 {
     Q_OBJECT
 public:
-    frmAnexo11(const Anexo11::Forma& forma, const QString& nome, const Tela& tela,
-               QWidget* pai = nullptr);
+    explicit frmAnexo11(const Sessao& sessao, const Anexo11::Forma& forma, const QString& nome,
+                        const Tela& tela, QWidget* pai = nullptr);
 
 protected:
     void carregaDados() override;
@@ -40,7 +40,7 @@ class frmAnexo11_mun : public frmAnexo11
 {
     Q_OBJECT
 public:
-    explicit frmAnexo11_mun(QWidget* pai = nullptr);
+    explicit frmAnexo11_mun(const Sessao& sessao, QWidget* pai = nullptr);
 };
 
 // The state education statement.
@@ -48,7 +48,7 @@ class frmAnexo11_Gov : public frmAnexo11
 {
     Q_OBJECT
 public:
-    explicit frmAnexo11_Gov(QWidget* pai = nullptr);
+    explicit frmAnexo11_Gov(const Sessao& sessao, QWidget* pai = nullptr);
 };
 
 void RegistraJanelasAnexo11();

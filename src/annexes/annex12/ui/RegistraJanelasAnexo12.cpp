@@ -5,7 +5,8 @@
 
 void RegistraJanelasAnexo12()
 {
-    RegistraJanela(QStringLiteral("frmAnexo12"), [](QWidget* p) { return new frmAnexo12(p); });
+    RegistraJanela(QStringLiteral("frmAnexo12"),
+                   [](QWidget* p, const Sessao& s) { return new frmAnexo12(s, p); });
 }
 
 // The build's list of annex folders calls this one.

@@ -54,9 +54,9 @@ GradeTela Grade_(const char* nome, int secao, const QString& descricao, int larg
     return g;
 }
 
-GradeTela Receita(const char* nome, int secao)
+GradeTela Receita(const Bimestre& periodo, const char* nome, int secao)
 {
-    const bool inicial = Anexo12::InicialEditavel(SessaoAtual().periodo);
+    const bool inicial = Anexo12::InicialEditavel(periodo);
     return Grade_(nome, secao, QStringLiteral("Receitas"), 5000,
                   Colunas(secao,
                           {{QStringLiteral("Previsão Inicial"), 2000},
@@ -67,9 +67,9 @@ GradeTela Receita(const char* nome, int secao)
 }
 
 // t: the line caption, then the captions of the columns from the updated appropriation on.
-GradeTela Despesa(const char* nome, int secao, const QStringList& t, bool inicialSempre)
+GradeTela Despesa(const Bimestre& bim, const char* nome, int secao, const QStringList& t,
+                  bool inicialSempre)
 {
-    const Bimestre bim = SessaoAtual().periodo;
     GradeTela g = Grade_(nome, secao, t[0], 4000,
                          Colunas(secao,
                                  {{QStringLiteral("Dotação Inicial"), 2000},
@@ -103,7 +103,7 @@ Item G(int secao)
 }
 
 // The screen: the nine sections' grids on six tabs, each under its heading.
-JanelaDemonstrativo::Tela TelaAnexo12()
+JanelaDemonstrativo::Tela TelaAnexo12(const Bimestre& periodo)
 {
     JanelaDemonstrativo::Tela t;
     t.nomeAbas = QStringLiteral("SSTab2");
@@ -111,9 +111,9 @@ JanelaDemonstrativo::Tela TelaAnexo12()
     t.formataGrades = true;
     const QString custeadas = QStringLiteral("Despesas custeadas no exercício de referência(%1)");
     t.grades = {
-        Receita("GridRecSaude", 1),
-        Receita("GridReceitasAdicionaisdaSaude", 2),
-        Despesa("Griddesp", 3,
+        Receita(periodo, "GridRecSaude", 1),
+        Receita(periodo, "GridReceitasAdicionaisdaSaude", 2),
+        Despesa(periodo, "Griddesp", 3,
                 {QStringLiteral("Despesas com Saúde (Por Grupo de Natureza da Despesa)"),
                  QStringLiteral("Dotação Atualizada(e)"),
                  QStringLiteral("Despesa Emp. Até o Bimestre(f)"),
@@ -122,7 +122,7 @@ JanelaDemonstrativo::Tela TelaAnexo12()
                  QStringLiteral("Percentual Liq. Até o Bimestre (g/e)x100"),
                  QStringLiteral("INSCRITAS EM RESTOS A PAGAR NÃO PROCESSADOS(e)")},
                 false),
-        Despesa("GriddespPropia", 4,
+        Despesa(periodo, "GriddespPropia", 4,
                 {QStringLiteral(
                      "Despesas com Sáude Computadas para Fins de Apuração do Percentual Mínimo"),
                  QStringLiteral("Dotação Atualizada"),
@@ -146,7 +146,7 @@ JanelaDemonstrativo::Tela TelaAnexo12()
                      {{QStringLiteral("Saldo Inicial"), 1500},
                       {custeadas.arg(QLatin1Char('k')), 2800},
                       {QStringLiteral("Saldo Final(Não Aplicado)"), 2200}}),
-        Despesa("GridDespFuncao", 9,
+        Despesa(periodo, "GridDespFuncao", 9,
                 {QStringLiteral("Despesas com Saúde (Por subfunção)"),
                  QStringLiteral("Dotação Atualizada"),
                  QStringLiteral("Despesa Emp. Até o Bimestre(l)"),
@@ -185,8 +185,9 @@ JanelaDemonstrativo::Tela TelaAnexo12()
 
 } // namespace
 
-frmAnexo12::frmAnexo12(QWidget* pai)
+frmAnexo12::frmAnexo12(const Sessao& sessaoAberta, QWidget* pai)
     : JanelaDemonstrativo(
+          sessaoAberta,
           {.nome = QStringLiteral("frmAnexo12"),
            .titulo =
                QStringLiteral("Anexo 12 - Demonstrativo da Receita de Impostos e das Despesas "
@@ -196,7 +197,7 @@ frmAnexo12::frmAnexo12(QWidget* pai)
            .ajuda = 10012,
            .erroGravacao = QStringLiteral("Erro ao tentar gravar os valores do Anexo 12."),
            .tamanho = {13170, 10000}},
-          TelaAnexo12(), pai)
+          TelaAnexo12(sessaoAberta.periodo), pai)
 {
     // Hook: a group line of the spending sections is computed, but for its
     // registered commitments; only its locked cells are grey.

@@ -40,7 +40,7 @@ public:
     enum class ColInscritos { Descricao = 1, Inscritos, Cancelados, Pagos, APagar, Parcela, Campo };
     enum class ColControle { Descricao = 1, SaldoInicial, DespesaCusteada, SaldoFinal, Campo };
 
-    explicit frmAnexo12(QWidget* pai = nullptr);
+    explicit frmAnexo12(const Sessao& sessao, QWidget* pai = nullptr);
 
     // The grid of a section (1 to 9).
     GradeDemonstrativo* grade(int secao) const

@@ -234,7 +234,8 @@ JanelaCaixas::Tela TelaAnexo12mun()
 
 } // namespace
 
-frmAnexo12mun::frmAnexo12mun(QWidget* pai) : JanelaCaixas(TelaAnexo12mun(), pai)
+frmAnexo12mun::frmAnexo12mun(const Sessao& sessaoAberta, QWidget* pai)
+    : JanelaCaixas(sessaoAberta, TelaAnexo12mun(), pai)
 {
     auto* aviso = new QLabel(
         QStringLiteral("OBS AO DESENVOLVIMENTO: ESTE FORM NÃO ESTÁ SENDO UTILIZADO"), this);

@@ -10,7 +10,7 @@ class frmAnexo12mun : public JanelaCaixas
 {
     Q_OBJECT
 public:
-    explicit frmAnexo12mun(QWidget* pai = nullptr);
+    explicit frmAnexo12mun(const Sessao& sessao, QWidget* pai = nullptr);
 
 protected:
     void carregaDados() override;

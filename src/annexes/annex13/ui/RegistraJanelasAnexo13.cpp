@@ -5,7 +5,8 @@
 
 void RegistraJanelasAnexo13()
 {
-    RegistraJanela(QStringLiteral("frmAnexo13"), [](QWidget* p) { return new frmAnexo13(p); });
+    RegistraJanela(QStringLiteral("frmAnexo13"),
+                   [](QWidget* p, const Sessao& s) { return new frmAnexo13(s, p); });
 }
 
 // The build's list of annex folders calls this one.

@@ -79,8 +79,9 @@ GradeRegistro::Exclusao exclusao(const QString& pergunta)
 
 } // namespace
 
-frmAnexo13::frmAnexo13(QWidget* pai)
-    : JanelaAnexo({.nome = QStringLiteral("frmAnexo13"),
+frmAnexo13::frmAnexo13(const Sessao& sessaoAberta, QWidget* pai)
+    : JanelaAnexo(sessaoAberta,
+                  {.nome = QStringLiteral("frmAnexo13"),
                    .titulo = QStringLiteral(
                        "Anexo 13 - Relação De Procedimentos Licitatórios, De Contratos "
                        "Administrativos E De Termos Aditivos Formalizados"),

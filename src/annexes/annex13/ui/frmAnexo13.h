@@ -16,7 +16,7 @@ class frmAnexo13 : public JanelaAnexo
 public:
     enum Nivel { Contratos, Aditivos };
 
-    explicit frmAnexo13(QWidget* pai = nullptr);
+    explicit frmAnexo13(const Sessao& sessao, QWidget* pai = nullptr);
 
 protected:
     void carregaDados() override;

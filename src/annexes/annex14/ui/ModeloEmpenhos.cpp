@@ -50,7 +50,10 @@ QHash<qint64, QString> mapa(const QList<Anexo14::Opcao>& opcoes)
 
 } // namespace
 
-ModeloEmpenhos::ModeloEmpenhos(QObject* pai) : QAbstractTableModel(pai) {}
+ModeloEmpenhos::ModeloEmpenhos(const Sessao& sessao, QObject* pai)
+    : QAbstractTableModel(pai), m_sessao(sessao)
+{
+}
 
 QString ModeloEmpenhos::titulo(Col c)
 {
@@ -69,7 +72,7 @@ bool ModeloEmpenhos::oculta(Col c)
 
 void ModeloEmpenhos::carrega(const Anexo14::FiltroEmpenhos& filtro)
 {
-    const int quantidade = int(Anexo14::ContaEmpenhos(SessaoAtual().banco, filtro));
+    const int quantidade = int(Anexo14::ContaEmpenhos(m_sessao.banco, filtro));
     beginResetModel();
     m_filtro = filtro;
     m_quantidade = quantidade;
@@ -108,7 +111,7 @@ const QVector<QVector<QVariant>>& ModeloEmpenhos::bloco(int numero) const
     QVector<QVector<QVariant>> linhas;
     try {
         Consulta c =
-            Anexo14::PaginaEmpenhos(SessaoAtual(), m_filtro, numero * TamanhoBloco, TamanhoBloco);
+            Anexo14::PaginaEmpenhos(m_sessao, m_filtro, numero * TamanhoBloco, TamanhoBloco);
         linhas.reserve(c.quantidade());
         for (; !c.eof(); c.proximo()) {
             QVector<QVariant> l(Colunas);

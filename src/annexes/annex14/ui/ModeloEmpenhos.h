@@ -1,6 +1,7 @@
 #pragma once
 
 #include "annexes/annex14/ListaAnexo14.h"
+#include "shell/Sessao.h"
 
 #include <QAbstractTableModel>
 #include <QHash>
@@ -43,7 +44,8 @@ public:
     static constexpr int TamanhoBloco = 128;
     static constexpr int MaximoBlocos = 6;
 
-    explicit ModeloEmpenhos(QObject* pai = nullptr);
+    // The commitments of the window's session.
+    explicit ModeloEmpenhos(const Sessao& sessao, QObject* pai = nullptr);
 
     // Reads the count again and forgets every block.
     void carrega(const Anexo14::FiltroEmpenhos& filtro);
@@ -73,6 +75,7 @@ private:
     const QVector<QVector<QVariant>>& bloco(int numero) const;
     QString texto(int coluna, const QVariant& v) const;
 
+    Sessao m_sessao;
     Anexo14::FiltroEmpenhos m_filtro;
     int m_quantidade = 0;
     mutable QHash<int, QVector<QVector<QVariant>>> m_blocos;

@@ -11,7 +11,7 @@
 #include "shell/Sessao.h"
 #include "shell/ui/RegistroJanelas.h"
 
-ImportadorAnexo ImportadorJanelaAnexo14()
+ImportadorAnexo ImportadorJanelaAnexo14(const Sessao& sessao)
 {
     PerguntasAnexo14 p;
     p.mudaParaEmpresa = [] {
@@ -28,12 +28,13 @@ ImportadorAnexo ImportadorJanelaAnexo14()
     p.erroOrgaoSas = [](const QString& contexto, const std::exception& e) {
         MostraErro(contexto, e);
     };
-    return ImportadorAnexo14DaSessao(SessaoAtual(), p);
+    return ImportadorAnexo14DaSessao(sessao, p);
 }
 
 void RegistraJanelasAnexo14()
 {
-    RegistraJanela(QStringLiteral("frmAnexo14"), [](QWidget* p) { return new frmAnexo14(p); });
+    RegistraJanela(QStringLiteral("frmAnexo14"),
+                   [](QWidget* p, const Sessao& s) { return new frmAnexo14(s, p); });
     RegistraJanela(QStringLiteral("frmLocalizaEmpenho"),
                    [](QWidget* p) { return new frmLocalizaEmpenho(p); });
     JanelaImportacao::Registra(QStringLiteral("frmImpAnexo14"), ImportadorJanelaAnexo14);

@@ -127,9 +127,9 @@ void mostraRecusa(const Anexo14::Recusa& r)
         MostraMensagem(r.texto);
 }
 
-Anexo14::Cadeia CadeiaAtual()
+Anexo14::Cadeia CadeiaDe(const Sessao& sessao)
 {
-    return Anexo14::Cadeia(SessaoAtual(), FalhaComCaixa());
+    return Anexo14::Cadeia(sessao, FalhaComCaixa());
 }
 
 Moeda SaldoAPagar(const Banco& banco, const QString& idEmpenho)

@@ -90,7 +90,7 @@ void mostraAviso(Grade& g, int coluna, const Anexo14::AvisoCelula& a, bool* canc
 void mostraRecusa(const Anexo14::Recusa& r);
 
 // The chain's writer on the session of the moment.
-Anexo14::Cadeia CadeiaAtual();
+Anexo14::Cadeia CadeiaDe(const Sessao& sessao);
 // What is left to pay of the commitment; a failure shows "Erro ao Tentar Obter
 // Saldo." and answers 0.
 Moeda SaldoAPagar(const Banco& banco, const QString& idEmpenho);

@@ -54,7 +54,8 @@ JanelaAnexo::Definicao definicao()
 
 } // namespace
 
-frmAnexo14::frmAnexo14(QWidget* pai) : JanelaAnexo(definicao(), pai)
+frmAnexo14::frmAnexo14(const Sessao& sessaoAberta, QWidget* pai)
+    : JanelaAnexo(sessaoAberta, definicao(), pai)
 {
     try {
         montaTela();

@@ -48,7 +48,7 @@ public:
         QuantidadeAbas
     };
 
-    explicit frmAnexo14(QWidget* pai = nullptr);
+    explicit frmAnexo14(const Sessao& sessao, QWidget* pai = nullptr);
     ~frmAnexo14() override;
 
 public Q_SLOTS:

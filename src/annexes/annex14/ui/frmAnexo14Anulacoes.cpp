@@ -103,8 +103,8 @@ void frmAnexo14::formataAnulacoes()
         };
         n.grava = [this, a](const BufferLinha& v, bool nova) {
             const Anulacao x = anulacaoDe(a, v, nova);
-            return nova ? CadeiaAtual().insere(nivelDaAba(a), x)
-                        : CadeiaAtual().atualiza(nivelDaAba(a), x);
+            return nova ? CadeiaDe(sessao()).insere(nivelDaAba(a), x)
+                        : CadeiaDe(sessao()).atualiza(nivelDaAba(a), x);
         };
     }
     m_niveis[AbaAnulacoesEmpenho].consulta = [this] {

@@ -33,7 +33,7 @@ QWidget* frmAnexo14::montaAbaEmpenhos()
 {
     auto* aba = new QWidget;
     auto* v = new QVBoxLayout(aba);
-    m_modelo = new ModeloEmpenhos(this);
+    m_modelo = new ModeloEmpenhos(sessao(), this);
     m_lista = new QTableView(aba);
     m_lista->setObjectName(QStringLiteral("GridAnexo"));
     m_lista->setModel(m_modelo);
@@ -277,7 +277,8 @@ void frmAnexo14::ligaEdicaoEmpenho()
                 mostraRecusa(r);
                 return qint64(0);
             }
-            const Resultado res = nova ? CadeiaAtual().insere(e) : CadeiaAtual().atualiza(e);
+            const Resultado res =
+                nova ? CadeiaDe(sessao()).insere(e) : CadeiaDe(sessao()).atualiza(e);
             if (!res.aceito) {
                 MostraMensagem(res.mensagem);
                 return qint64(0);
@@ -324,8 +325,8 @@ void frmAnexo14::ligaEdicaoEmpenho()
     connect(g, &Grade::exclusao, this, [this, g](int linha, bool& falhou) {
         falhou = true;
         try {
-            const Resultado r = CadeiaAtual().exclui(Anexo14::Nivel::Empenho,
-                                                     g->valor(linha, ColE::Id).toLongLong());
+            const Resultado r = CadeiaDe(sessao()).exclui(Anexo14::Nivel::Empenho,
+                                                          g->valor(linha, ColE::Id).toLongLong());
             if (!r.aceito) {
                 MostraMensagem(r.mensagem);
                 return;
@@ -411,7 +412,7 @@ void frmAnexo14::excluiEmpenho()
         return;
     try {
         if (!m_registro->podeExcluir(AbaEmpenhos, id)) return;
-        const Resultado res = CadeiaAtual().exclui(Anexo14::Nivel::Empenho, id);
+        const Resultado res = CadeiaDe(sessao()).exclui(Anexo14::Nivel::Empenho, id);
         if (!res.aceito) {
             MostraMensagem(res.mensagem);
             return;

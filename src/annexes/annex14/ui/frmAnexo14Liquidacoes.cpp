@@ -72,7 +72,7 @@ void frmAnexo14::formataLiquidacoes()
     };
     n.grava = [this](const BufferLinha& v, bool nova) {
         const Liquidacao l = liquidacaoDe(v, nova);
-        return nova ? CadeiaAtual().insere(l) : CadeiaAtual().atualiza(l);
+        return nova ? CadeiaDe(sessao()).insere(l) : CadeiaDe(sessao()).atualiza(l);
     };
     n.aoVincular = [this](qint64 idEmpenho) {
         const CabecalhoEmpenho c = CabecalhoDoEmpenho(sessao(), idEmpenho);

@@ -205,7 +205,8 @@ void frmAnexo14::ligaNivel(int aba)
         falhou = true;
         try {
             const qint64 id = g->valor(linha, m_registro->nivel(aba).colunaChave).toLongLong();
-            const Resultado r = n.exclui ? n.exclui(id) : CadeiaAtual().exclui(nivelDaAba(aba), id);
+            const Resultado r =
+                n.exclui ? n.exclui(id) : CadeiaDe(sessao()).exclui(nivelDaAba(aba), id);
             if (!r.aceito) {
                 MostraMensagem(r.mensagem);
                 return;

@@ -100,11 +100,11 @@ void frmAnexo14::formataPagamentos()
             return nova ? InserePagamentoEmpresa(sessao(), p, v.texto(ColP::Processo),
                                                  FalhaComCaixa())
                         : AtualizaPagamentoEmpresa(sessao(), p, FalhaComCaixa());
-        return nova ? CadeiaAtual().insere(p) : CadeiaAtual().atualiza(p);
+        return nova ? CadeiaDe(sessao()).insere(p) : CadeiaDe(sessao()).atualiza(p);
     };
     n.exclui = [this](qint64 id) {
         return empresa() ? ExcluiPagamentoEmpresa(sessao(), id, FalhaComCaixa())
-                         : CadeiaAtual().exclui(Anexo14::Nivel::Pagamento, id);
+                         : CadeiaDe(sessao()).exclui(Anexo14::Nivel::Pagamento, id);
     };
     n.aoVincular = [this](qint64 idLiquidacao) {
         const CabecalhoLiquidacao c = CabecalhoDaLiquidacao(sessao(), idLiquidacao);

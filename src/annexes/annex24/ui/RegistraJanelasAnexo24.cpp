@@ -5,7 +5,8 @@
 
 void RegistraJanelasAnexo24()
 {
-    RegistraJanela(QStringLiteral("frmAnexo24"), [](QWidget* p) { return new frmAnexo24(p); });
+    RegistraJanela(QStringLiteral("frmAnexo24"),
+                   [](QWidget* p, const Sessao& s) { return new frmAnexo24(s, p); });
 }
 
 // The build's list of annex folders calls this one.

@@ -167,8 +167,8 @@ JanelaCaixas::Tela TelaAnexo24()
 
 } // namespace
 
-frmAnexo24::frmAnexo24(QWidget* pai)
-    : JanelaCaixas(TelaAnexo24(), pai),
+frmAnexo24::frmAnexo24(const Sessao& sessaoAberta, QWidget* pai)
+    : JanelaCaixas(sessaoAberta, TelaAnexo24(), pai),
       m_habitantes(findChild<QLineEdit*>(nomeCaixa(Descricao24::Habitantes))),
       m_vereadores(findChild<QLineEdit*>(nomeCaixa(Descricao24::Vereadores))),
       m_ato(findChild<QPlainTextEdit*>(nomeCaixa(Descricao24::AtoNormativo)))

@@ -16,7 +16,7 @@ class frmAnexo24 : public JanelaCaixas
 {
     Q_OBJECT
 public:
-    explicit frmAnexo24(QWidget* pai = nullptr);
+    explicit frmAnexo24(const Sessao& sessao, QWidget* pai = nullptr);
 
 protected:
     void carregaDados() override;

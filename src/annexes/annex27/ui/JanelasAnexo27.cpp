@@ -36,11 +36,11 @@ QString ConsultaCodigo(QWidget* pai, const QString& tabela, const QString& titul
     return consulta.selecionado;
 }
 
-bool CopiaDoPeriodoAnterior(GradeRegistro& grade, const QString& tabela,
+bool CopiaDoPeriodoAnterior(const Sessao& sessao, GradeRegistro& grade, const QString& tabela,
                             const QString& perguntaExtra)
 {
-    const Banco banco = SessaoAtual().banco;
-    const Bimestre periodo = SessaoAtual().periodo;
+    const Banco banco = sessao.banco;
+    const Bimestre periodo = sessao.periodo;
     try {
         const std::optional<Bimestre> origem = Anexo27::PeriodoAnterior(banco, tabela, periodo);
         if (!origem) {
@@ -77,10 +77,9 @@ JanelaAnexo::Definicao Janela(const QString& nome, const QString& titulo, QSize 
     return {.nome = nome, .titulo = titulo, .ajuda = 10027, .sucesso = {}, .tamanho = tamanho};
 }
 
-GradeRegistro* GradeDoRegistro(const DefinicaoRegistro& definicao,
+GradeRegistro* GradeDoRegistro(const Sessao& s, const DefinicaoRegistro& definicao,
                                const QList<GradeRegistro::Coluna>& colunas, QWidget* pai)
 {
-    const Sessao s = SessaoAtual();
     auto* g = new GradeRegistro(RegistroLivre(s.banco, definicao, s.periodo), colunas,
                                 {.pergunta = QStringLiteral("Confirma a Exclusão da Linha ?"),
                                  .titulo = QStringLiteral("Atenção"),
@@ -138,17 +137,20 @@ GradeRegistro::Coluna ComCodigo(GradeRegistro::Coluna coluna, int n)
 void RegistraJanelasAnexo27()
 {
     for (const Anexo27::Cadastro* c : Anexo27::Cadastros())
-        RegistraJanela(c->janela, [c](QWidget* p) { return new frmAnexo27Cadastro(*c, p); });
+        RegistraJanela(c->janela, [c](QWidget* p, const Sessao& s) {
+            return new frmAnexo27Cadastro(s, *c, p);
+        });
     RegistraJanela(QStringLiteral("frmAnexo27Pessoal"),
-                   [](QWidget* p) { return new frmAnexo27Pessoal(p); });
-    RegistraJanela(QStringLiteral("frmAnexo27"), [](QWidget* p) { return new frmAnexo27(p); });
-    JanelaImportacao::Registra(QStringLiteral("frmImpAnexo27Pessoal"), [] {
-        return ImportadorAnexo27DaSessao(SessaoAtual(),
-                                         [](const QString& contexto) { MostraErro(contexto); });
+                   [](QWidget* p, const Sessao& s) { return new frmAnexo27Pessoal(s, p); });
+    RegistraJanela(QStringLiteral("frmAnexo27"),
+                   [](QWidget* p, const Sessao& s) { return new frmAnexo27(s, p); });
+    JanelaImportacao::Registra(QStringLiteral("frmImpAnexo27Pessoal"), [](const Sessao& s) {
+        return ImportadorAnexo27DaSessao(s, [](const QString& contexto) { MostraErro(contexto); });
     });
     // No menu opens it: the Annex 18 import item goes to the generic window.
-    JanelaImportacao::Registra(QStringLiteral("frmImpAnexo18"),
-                               [] { return ImportadorPessoalAnteriorDaSessao(SessaoAtual()); });
+    JanelaImportacao::Registra(QStringLiteral("frmImpAnexo18"), [](const Sessao& s) {
+        return ImportadorPessoalAnteriorDaSessao(s);
+    });
 }
 
 } // namespace JanelasAnexo27

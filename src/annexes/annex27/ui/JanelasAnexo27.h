@@ -25,7 +25,7 @@ QString ConsultaCodigo(QWidget* pai, const QString& tabela, const QString& titul
 // when there is none, the replace question when the grid shows rows, then the
 // window's own question (when given), the copy in one transaction and the grid
 // read again. Answers whether rows were copied.
-bool CopiaDoPeriodoAnterior(GradeRegistro& grade, const QString& tabela,
+bool CopiaDoPeriodoAnterior(const Sessao& sessao, GradeRegistro& grade, const QString& tabela,
                             const QString& perguntaExtra = {});
 
 // A date cell takes digits, and a "/" comes after the day and the month.
@@ -42,9 +42,9 @@ GradeRegistro::Coluna ComCodigo(GradeRegistro::Coluna coluna, int n);
 JanelaAnexo::Definicao Janela(const QString& nome, const QString& titulo, QSize tamanho);
 // The style of a register's key cells, shown pale yellow.
 inline const QString EstiloAmarelo = QStringLiteral("Amarelo");
-// The grid "GridAnexo" of an Annex 27 register over its rows of the open period, with
+// The grid "GridAnexo" of an Annex 27 register over its rows of the session's period, with
 // the key cells' style and the question before a row's delete.
-GradeRegistro* GradeDoRegistro(const DefinicaoRegistro& definicao,
+GradeRegistro* GradeDoRegistro(const Sessao& sessao, const DefinicaoRegistro& definicao,
                                const QList<GradeRegistro::Coluna>& colunas, QWidget* pai);
 // "&Importar do Bimestre Anterior" and "E&xcluir" beside the standard buttons.
 void BotoesRegistro(QWidget& janela, QHBoxLayout& botoes, GradeRegistro& grade,

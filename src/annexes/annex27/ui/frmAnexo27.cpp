@@ -78,14 +78,15 @@ QList<GradeRegistro::Coluna> Colunas()
 
 } // namespace
 
-frmAnexo27::frmAnexo27(QWidget* pai)
-    : JanelaAnexo(JanelasAnexo27::Janela(
+frmAnexo27::frmAnexo27(const Sessao& sessaoAberta, QWidget* pai)
+    : JanelaAnexo(sessaoAberta,
+                  JanelasAnexo27::Janela(
                       QStringLiteral("frmAnexo27"),
                       QStringLiteral("Anexo 27 - Informações do FUNDEB - Folha de Pagamento"),
                       {15000, 7500}),
                   pai)
 {
-    m_grade = JanelasAnexo27::GradeDoRegistro(Anexo27::DefinicaoFolha(), Colunas(), this);
+    m_grade = JanelasAnexo27::GradeDoRegistro(sessao(), Anexo27::DefinicaoFolha(), Colunas(), this);
     m_grade->definePaginada(true);
     m_grade->aceita = [this](const LinhaConfirmada& linha) {
         if (!linha.nova()) return true;
@@ -283,7 +284,7 @@ void frmAnexo27::botao(int coluna)
 void frmAnexo27::Importar()
 {
     JanelasAnexo27::CopiaDoPeriodoAnterior(
-        *m_grade, N.folha,
+        sessao(), *m_grade, N.folha,
         QStringLiteral("Antes de Importar a Folha de Pagamento,\rfaça a importação de Pessoal, "
                        "Cargo, Lotação e "
                        "Nível Funcional do Bimestre Anterior.\rDeseja Continuar ?"));

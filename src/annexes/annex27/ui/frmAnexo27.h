@@ -36,7 +36,7 @@ public:
         OutrosDescontos
     };
 
-    explicit frmAnexo27(QWidget* pai = nullptr);
+    explicit frmAnexo27(const Sessao& sessao, QWidget* pai = nullptr);
 
     GradeRegistro* grade() const { return m_grade; }
     void Importar();

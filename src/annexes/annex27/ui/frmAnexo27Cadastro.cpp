@@ -40,8 +40,10 @@ QList<GradeRegistro::Coluna> Colunas(const Anexo27::Cadastro& c)
 
 } // namespace
 
-frmAnexo27Cadastro::frmAnexo27Cadastro(const Anexo27::Cadastro& cadastro, QWidget* pai)
-    : JanelaAnexo(JanelasAnexo27::Janela(cadastro.janela, cadastro.titulo, {12500, 6000}), pai),
+frmAnexo27Cadastro::frmAnexo27Cadastro(const Sessao& sessaoAberta,
+                                       const Anexo27::Cadastro& cadastro, QWidget* pai)
+    : JanelaAnexo(sessaoAberta,
+                  JanelasAnexo27::Janela(cadastro.janela, cadastro.titulo, {12500, 6000}), pai),
       m_cadastro(cadastro)
 {
     m_grade = new GradeRegistro(
@@ -117,5 +119,5 @@ void frmAnexo27Cadastro::aposEditar(int coluna)
 
 void frmAnexo27Cadastro::Importar()
 {
-    JanelasAnexo27::CopiaDoPeriodoAnterior(*m_grade, m_cadastro.tabela.nome);
+    JanelasAnexo27::CopiaDoPeriodoAnterior(sessao(), *m_grade, m_cadastro.tabela.nome);
 }

@@ -13,7 +13,8 @@ class frmAnexo27Cadastro : public JanelaAnexo
 {
     Q_OBJECT
 public:
-    explicit frmAnexo27Cadastro(const Anexo27::Cadastro& cadastro, QWidget* pai = nullptr);
+    explicit frmAnexo27Cadastro(const Sessao& sessao, const Anexo27::Cadastro& cadastro,
+                                QWidget* pai = nullptr);
 
     GradeRegistro* grade() const { return m_grade; }
     void Importar();

@@ -60,13 +60,15 @@ QList<GradeRegistro::Coluna> Colunas()
 
 } // namespace
 
-frmAnexo27Pessoal::frmAnexo27Pessoal(QWidget* pai)
-    : JanelaAnexo(JanelasAnexo27::Janela(QStringLiteral("frmAnexo27Pessoal"),
+frmAnexo27Pessoal::frmAnexo27Pessoal(const Sessao& sessaoAberta, QWidget* pai)
+    : JanelaAnexo(sessaoAberta,
+                  JanelasAnexo27::Janela(QStringLiteral("frmAnexo27Pessoal"),
                                          QStringLiteral("Anexo 27 - FUNDEB - Pessoal"),
                                          {14500, 6500}),
                   pai)
 {
-    m_grade = JanelasAnexo27::GradeDoRegistro(Anexo27::DefinicaoPessoal(), Colunas(), this);
+    m_grade =
+        JanelasAnexo27::GradeDoRegistro(sessao(), Anexo27::DefinicaoPessoal(), Colunas(), this);
     m_grade->critica = [](const LinhaConfirmada& linha) {
         return Anexo27::CriticaPessoa(linha.texto(Col::CPF), linha.texto(Col::Nome));
     };
@@ -152,7 +154,7 @@ bool frmAnexo27Pessoal::cpfCadastrado(const QString& cpf)
 
 void frmAnexo27Pessoal::Importar()
 {
-    JanelasAnexo27::CopiaDoPeriodoAnterior(*m_grade, N.pessoal);
+    JanelasAnexo27::CopiaDoPeriodoAnterior(sessao(), *m_grade, N.pessoal);
 }
 
 bool frmAnexo27Pessoal::VerificaSexoNaoInformado()

@@ -10,7 +10,7 @@ class frmAnexo27Pessoal : public JanelaAnexo
 {
     Q_OBJECT
 public:
-    explicit frmAnexo27Pessoal(QWidget* pai = nullptr);
+    explicit frmAnexo27Pessoal(const Sessao& sessao, QWidget* pai = nullptr);
 
     GradeRegistro* grade() const { return m_grade; }
     void Importar();

@@ -6,7 +6,8 @@
 
 void RegistraJanelasAnexo28()
 {
-    RegistraJanela(QStringLiteral("frmAnexo28"), [](QWidget* p) { return new frmAnexo28(p); });
+    RegistraJanela(QStringLiteral("frmAnexo28"),
+                   [](QWidget* p, const Sessao& s) { return new frmAnexo28(s, p); });
     for (const Anexo28::ListaCodigo& l : Anexo28::Listas())
         RegistraJanela(l.janela, [l](QWidget* p) { return new frmAnexo28Codigo(l, p); });
 }

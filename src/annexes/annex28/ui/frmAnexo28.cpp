@@ -254,32 +254,33 @@ void MostraFalhaArmazem28(const FalhaArmazem28& falha)
 namespace {
 
 template <typename T>
-TipoOrigemAnexo28 tipoOrigem(int s, QList<GradeRegistro::Coluna> colunas,
+// The window's session outlives the grids that keep these routines.
+TipoOrigemAnexo28 tipoOrigem(const Sessao& sessao, int s, QList<GradeRegistro::Coluna> colunas,
                              const LinhaTipada<T>& linha,
                              QList<T> (*lista)(const Banco&, const Bimestre&))
 {
     TipoOrigemAnexo28 t;
     t.colunas = std::move(colunas);
-    t.armazem = [s, &linha, lista](const Bimestre& periodo,
-                                   const std::function<void(qint64)>& excluida) {
+    t.armazem = [&sessao, s, &linha, lista](const Bimestre& periodo,
+                                            const std::function<void(qint64)>& excluida) {
         return GradesRegistros::Armazem(
             GradesRegistros::Rotinas<T>{
                 .linha = linha,
                 .colunaId = int(ColOrigem::Id),
                 .colunaPeriodo = int(ColOrigem::Bim),
-                .lista = [lista, periodo] { return lista(SessaoAtual().banco, periodo); },
+                .lista = [&sessao, lista, periodo] { return lista(sessao.banco, periodo); },
                 .inclui =
-                    [](T& o) {
-                        return MostraFalha([&] { return Anexo28::IncluiOrigem(SessaoAtual(), o); });
+                    [&sessao](T& o) {
+                        return MostraFalha([&] { return Anexo28::IncluiOrigem(sessao, o); });
                     },
                 .atualiza =
-                    [](const T& o) {
-                        MostraFalha([&] { Anexo28::AtualizaOrigem(SessaoAtual(), o); });
+                    [&sessao](const T& o) {
+                        MostraFalha([&] { Anexo28::AtualizaOrigem(sessao, o); });
                     },
                 .exclui =
-                    [s, excluida](qint64 id) {
-                        const QString recusa = MostraFalha(
-                            [&] { return Anexo28::ExcluiOrigem(SessaoAtual(), s, id); });
+                    [&sessao, s, excluida](qint64 id) {
+                        const QString recusa =
+                            MostraFalha([&] { return Anexo28::ExcluiOrigem(sessao, s, id); });
                         if (!recusa.isEmpty()) {
                             MostraMensagem(recusa);
                             throw FalhaJaMostrada();
@@ -288,19 +289,20 @@ TipoOrigemAnexo28 tipoOrigem(int s, QList<GradeRegistro::Coluna> colunas,
                     }},
             periodo);
     };
-    t.critica = [&linha](const LinhaConfirmada& l) {
-        return Anexo28::CriticaOrigem(SessaoAtual(), linha.Le(l), l.nova(), FalhaComCaixa());
+    t.critica = [&sessao, &linha](const LinhaConfirmada& l) {
+        return Anexo28::CriticaOrigem(sessao, linha.Le(l), l.nova(), FalhaComCaixa());
     };
-    t.pendencia = [&linha](const Grade& g, int l) {
-        return Anexo28::PendenciaOrigem(SessaoAtual().banco, linha.Le(g, l));
+    t.pendencia = [&sessao, &linha](const Grade& g, int l) {
+        return Anexo28::PendenciaOrigem(sessao.banco, linha.Le(g, l));
     };
     return t;
 }
 
 } // namespace
 
-frmAnexo28::frmAnexo28(QWidget* pai)
-    : JanelaAnexo({.nome = QStringLiteral("frmAnexo28"),
+frmAnexo28::frmAnexo28(const Sessao& sessaoAberta, QWidget* pai)
+    : JanelaAnexo(sessaoAberta,
+                  {.nome = QStringLiteral("frmAnexo28"),
                    .titulo = QStringLiteral("Anexo 28 - Relação de Frota de Veículos Automotores"),
                    .ajuda = 10028,
                    .erroCarga = QStringLiteral("Erro na Exibição dos Dados"),
@@ -314,13 +316,14 @@ frmAnexo28::frmAnexo28(QWidget* pai)
     // The tabs are followed by the window's own rule (mudaAba), not the frame's.
     m_registro = new RegistroPaiFilhos(sessao().periodo, nullptr, this);
     criaOrigem(Aquisicoes, "GridAquisicao", "Dados da Aquisição",
-               tipoOrigem(situacao(Aquisicoes), colunasAquisicao(), linhaAquisicao(),
+               tipoOrigem(sessao(), situacao(Aquisicoes), colunasAquisicao(), linhaAquisicao(),
                           &Anexo28::Aquisicoes));
+    criaOrigem(Locacoes, "GridLocacao", "Dados da Locação",
+               tipoOrigem(sessao(), situacao(Locacoes), colunasLocacao(), linhaLocacao(),
+                          &Anexo28::Locacoes));
     criaOrigem(
-        Locacoes, "GridLocacao", "Dados da Locação",
-        tipoOrigem(situacao(Locacoes), colunasLocacao(), linhaLocacao(), &Anexo28::Locacoes));
-    criaOrigem(Cessoes, "GridCessao", "Dados da Cessão",
-               tipoOrigem(situacao(Cessoes), colunasCessao(), linhaCessao(), &Anexo28::Cessoes));
+        Cessoes, "GridCessao", "Dados da Cessão",
+        tipoOrigem(sessao(), situacao(Cessoes), colunasCessao(), linhaCessao(), &Anexo28::Cessoes));
     criaVeiculos();
     corpo()->addWidget(m_abas, 1);
 

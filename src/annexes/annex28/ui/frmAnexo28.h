@@ -24,7 +24,7 @@ public:
     // The levels, numbered as the tabs.
     enum Nivel { Aquisicoes, Locacoes, Cessoes, Veiculos };
 
-    explicit frmAnexo28(QWidget* pai = nullptr);
+    explicit frmAnexo28(const Sessao& sessao, QWidget* pai = nullptr);
 
     // The chosen origin (situacao 0 while none is chosen).
     Anexo28::OrigemEscolhida origemEscolhida() const;

@@ -6,11 +6,12 @@
 
 void RegistraJanelasAnexos15e16()
 {
-    RegistraJanela(QStringLiteral("frmAnexo15"), [](QWidget* p) { return new frmAnexo15(p); });
+    RegistraJanela(QStringLiteral("frmAnexo15"),
+                   [](QWidget* p, const Sessao& s) { return new frmAnexo15(s, p); });
     RegistraJanela(QStringLiteral("frmAnexo16"),
-                   [](QWidget* p) { return new frmAnexo16(true, p); });
+                   [](QWidget* p, const Sessao& s) { return new frmAnexo16(s, true, p); });
     RegistraJanela(QStringLiteral("frmAnexo16mn"),
-                   [](QWidget* p) { return new frmAnexo16(false, p); });
+                   [](QWidget* p, const Sessao& s) { return new frmAnexo16(s, false, p); });
     Anexo15::InstalaVerificacaoClassificacao(&frmAnexo15::VerificaCamposClassificacao);
 }
 

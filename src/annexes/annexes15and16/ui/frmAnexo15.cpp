@@ -31,9 +31,8 @@ namespace {
 const QString SemInformacao = QStringLiteral("Anexo não contém informações para o bimestre.");
 const QString TextoFiltro = QStringLiteral("Gravar / Aplicar resultado de filtro");
 
-Contexto ContextoAtual()
+Contexto ContextoDe(const Sessao& s)
 {
-    const Sessao s = SessaoAtual();
     return {s.periodo, RetornaTipoMenu(s), s.codigoOrgao.trimmed(), s.descricaoOrgao};
 }
 
@@ -44,10 +43,10 @@ int CampoBloco(int bloco, int linha)
 
 // The menu letter that lays the screen out; empty when it cannot be read (the
 // window then says so as it opens, and reads nothing).
-QString TipoMenuDaTela()
+QString TipoMenuDaTela(const Sessao& sessao)
 {
     try {
-        return RetornaTipoMenu(SessaoAtual());
+        return RetornaTipoMenu(sessao);
     } catch (...) {
         return {};
     }
@@ -103,8 +102,9 @@ JanelaDemonstrativo::Tela TelaAnexo15(bool mn)
 
 } // namespace
 
-frmAnexo15::frmAnexo15(QWidget* pai)
+frmAnexo15::frmAnexo15(const Sessao& sessaoAberta, QWidget* pai)
     : JanelaDemonstrativo(
+          sessaoAberta,
           {.nome = QStringLiteral("frmAnexo15"),
            .titulo = QStringLiteral("Anexo 15 - Demonstrativo da Despesa com Pessoal"),
            .legenda = QStringLiteral("LRF, art. 55, inciso I, alínea “a” c/c Resolução n° 012/2007 "
@@ -115,10 +115,10 @@ frmAnexo15::frmAnexo15(QWidget* pai)
            .erroFormulario = QStringLiteral("Erro ao tentar Carregar Formulário."),
            .tabelas = {Descricao15::Movimento().nome, Descricao15::Entes().nome},
            .tamanho = {15000, 9000}},
-          TelaAnexo15(!TemApuracao(TipoMenuDaTela())), pai)
+          TelaAnexo15(!TemApuracao(TipoMenuDaTela(sessaoAberta))), pai)
 {
     try {
-        m_contexto = ContextoAtual();
+        m_contexto = ContextoDe(sessao());
     } catch (...) {
         falhaFormulario();
     }
@@ -458,11 +458,10 @@ bool frmAnexo15::aoFechar()
     return true;
 }
 
-void frmAnexo15::VerificaCamposClassificacao()
+void frmAnexo15::VerificaCamposClassificacao(const Sessao& s)
 {
     try {
-        const Sessao s = SessaoAtual();
-        const QString tipoMenu = RetornaTipoMenu(SessaoAtual());
+        const QString tipoMenu = RetornaTipoMenu(s);
         if (ContaOutraClassificacao(s.banco, tipoMenu) == 0) return;
         if (MsgBox(PerguntaFiltro, Botoes::SimNao, Icone::Pergunta, QStringLiteral("Atenção")) !=
             Resposta::Sim)

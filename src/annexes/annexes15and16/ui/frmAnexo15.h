@@ -24,14 +24,14 @@ public:
     // The member entities of a consortium body ("N").
     enum class ColEntes { Id = 1, IdPessoa, Nome, Transferido, Executado };
 
-    explicit frmAnexo15(QWidget* pai = nullptr);
+    explicit frmAnexo15(const Sessao& sessao, QWidget* pai = nullptr);
     ~frmAnexo15() override;
 
     void AdicionarParticipantes();
 
     // What the menu runs before the window opens: the open body's rows of another
     // classification are offered to go aside (Anexo15's filter), with its boxes.
-    static void VerificaCamposClassificacao();
+    static void VerificaCamposClassificacao(const Sessao& s);
 
 protected:
     void carregaDados() override;

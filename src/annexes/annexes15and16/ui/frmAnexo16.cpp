@@ -46,8 +46,9 @@ JanelaDemonstrativo::Tela TelaAnexo16(const Sessao& sessao)
 
 } // namespace
 
-frmAnexo16::frmAnexo16(bool formaGeral, QWidget* pai)
+frmAnexo16::frmAnexo16(const Sessao& sessaoAberta, bool formaGeral, QWidget* pai)
     : JanelaDemonstrativo(
+          sessaoAberta,
           {.nome = formaGeral ? QStringLiteral("frmAnexo16") : QStringLiteral("frmAnexo16mn"),
            .titulo =
                formaGeral
@@ -65,7 +66,7 @@ frmAnexo16::frmAnexo16(bool formaGeral, QWidget* pai)
            .tamanho = {15000, 8400},
            .nomeLegenda = QStringLiteral("lblAll_0"),
            .nomeEmReais = QStringLiteral("lblAll_1")},
-          TelaAnexo16(SessaoAtual()), pai)
+          TelaAnexo16(sessaoAberta), pai)
 {
     // Hook: the general form heads its tabs with two more texts.
     if (formaGeral) {

@@ -12,7 +12,7 @@ class frmAnexo16 : public JanelaDemonstrativo
 {
     Q_OBJECT
 public:
-    frmAnexo16(bool formaGeral, QWidget* pai = nullptr);
+    explicit frmAnexo16(const Sessao& sessao, bool formaGeral, QWidget* pai = nullptr);
 
 protected:
     void carregaDados() override;

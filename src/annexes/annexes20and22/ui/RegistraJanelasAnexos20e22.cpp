@@ -8,8 +8,10 @@
 // the window names cross as their tables do.
 void RegistraJanelasAnexos20e22()
 {
-    RegistraJanela(QStringLiteral("frmAnexo22a"), [](QWidget* p) { return new frmAnexo22a(p); });
-    RegistraJanela(QStringLiteral("frmAnexo22b"), [](QWidget* p) { return new frmAnexo22b(p); });
+    RegistraJanela(QStringLiteral("frmAnexo22a"),
+                   [](QWidget* p, const Sessao& s) { return new frmAnexo22a(s, p); });
+    RegistraJanela(QStringLiteral("frmAnexo22b"),
+                   [](QWidget* p, const Sessao& s) { return new frmAnexo22b(s, p); });
 }
 
 // The build's list of annex folders calls this one.

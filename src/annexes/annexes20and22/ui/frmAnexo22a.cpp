@@ -194,7 +194,7 @@ QList<Item> Quadro(const SecaoTela& s, int aba)
     return r;
 }
 
-JanelaCaixas::Tela TelaAnexo20()
+JanelaCaixas::Tela TelaAnexo20(const Sessao& sessao)
 {
     JanelaCaixas::Tela t{
         .definicao = {.nome = QStringLiteral("frmAnexo22a"),
@@ -211,7 +211,7 @@ JanelaCaixas::Tela TelaAnexo20()
                       .tabelas = {Descricao20::Saldos().nome}},
         .nomeAbas = QStringLiteral("SSTAB1"),
         .abaInicial = 1};
-    for (const QList<SecaoTela>& secoes : Tela(MinimoEnsino(SessaoAtual().codigoOrgao))) {
+    for (const QList<SecaoTela>& secoes : Tela(MinimoEnsino(sessao.codigoOrgao))) {
         JanelaCaixas::Pagina p{.aba = QStringLiteral("RREO(%1)").arg(t.paginas.size() + 1),
                                .rola = true};
         for (const SecaoTela& s : secoes)
@@ -221,15 +221,15 @@ JanelaCaixas::Tela TelaAnexo20()
     return t;
 }
 
-Contexto contexto()
+Contexto contexto(const Sessao& s)
 {
-    const Sessao s = SessaoAtual();
     return {s.periodo, s.codigoOrgao, RetornaEsfera(s), RetornaTipoMenu(s)};
 }
 
 } // namespace
 
-frmAnexo22a::frmAnexo22a(QWidget* pai) : JanelaCaixas(TelaAnexo20(), pai)
+frmAnexo22a::frmAnexo22a(const Sessao& sessaoAberta, QWidget* pai)
+    : JanelaCaixas(sessaoAberta, TelaAnexo20(sessaoAberta), pai)
 {
     for (QLabel* l : findChildren<QLabel*>())
         if (l->text() == QLatin1String("No Bimestre")) l->setVisible(false);
@@ -278,7 +278,7 @@ Figuras frmAnexo22a::daTela() const
 
 void frmAnexo22a::carregaDados()
 {
-    const Resumo r = Carrega(sessao().banco, contexto());
+    const Resumo r = Carrega(sessao().banco, contexto(sessao()));
     m_lidas = m_gravadas = r.figuras;
     mostra(r.figuras);
     m_aviso->setText(

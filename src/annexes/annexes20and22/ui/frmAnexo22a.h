@@ -16,7 +16,7 @@ class frmAnexo22a : public JanelaCaixas
 {
     Q_OBJECT
 public:
-    explicit frmAnexo22a(QWidget* pai = nullptr);
+    explicit frmAnexo22a(const Sessao& sessao, QWidget* pai = nullptr);
 
 protected:
     void carregaDados() override;

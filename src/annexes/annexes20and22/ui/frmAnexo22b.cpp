@@ -15,9 +15,8 @@ namespace {
 using Tipo = JanelaCaixas::Tipo;
 using Item = JanelaCaixas::Item;
 
-Anexo22::Contexto contexto()
+Anexo22::Contexto contexto(const Sessao& s)
 {
-    const Sessao s = SessaoAtual();
     return {s.periodo, s.codigoOrgao, RetornaTipoMenu(s), s.pastaDados, s.anexoDevido(3)};
 }
 
@@ -34,9 +33,9 @@ Item Grupo(const char* titulo, const char* valor = "VALOR",
     return JanelaCaixas::Titulos({QString::fromUtf8(titulo), QString::fromUtf8(valor), percentual});
 }
 
-JanelaCaixas::Tela TelaAnexo22()
+JanelaCaixas::Tela TelaAnexo22(const Sessao& sessao)
 {
-    const std::optional<LimitesPessoal> limites = LimitesDoOrgao(SessaoAtual().codigoOrgao);
+    const std::optional<LimitesPessoal> limites = LimitesDoOrgao(sessao.codigoOrgao);
     // Plain captions, indented under the revenue.
     const auto linha = [](int campo, const QString& legenda = {}) {
         return Item{
@@ -101,8 +100,8 @@ JanelaCaixas::Tela TelaAnexo22()
 
 } // namespace
 
-frmAnexo22b::frmAnexo22b(QWidget* pai)
-    : JanelaCaixas(TelaAnexo22(), pai),
+frmAnexo22b::frmAnexo22b(const Sessao& sessaoAberta, QWidget* pai)
+    : JanelaCaixas(sessaoAberta, TelaAnexo22(sessaoAberta), pai),
       m_aviso(findChild<QLabel*>(QStringLiteral("lblSemMovimento")))
 {
     mostraValores(Iniciais());
@@ -111,7 +110,7 @@ frmAnexo22b::frmAnexo22b(QWidget* pai)
 
 void frmAnexo22b::CarregaDemonstrativo()
 {
-    const Dados d = Calcula(sessao().banco, contexto(), leValores());
+    const Dados d = Calcula(sessao().banco, contexto(sessao()), leValores());
     mostraValores(d.valores);
     m_aviso->setText(
         d.semMovimento.isEmpty()

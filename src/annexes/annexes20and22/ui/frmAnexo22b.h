@@ -13,7 +13,7 @@ class frmAnexo22b : public JanelaCaixas
 {
     Q_OBJECT
 public:
-    explicit frmAnexo22b(QWidget* pai = nullptr);
+    explicit frmAnexo22b(const Sessao& sessao, QWidget* pai = nullptr);
 
 protected:
     void carregaDados() override;

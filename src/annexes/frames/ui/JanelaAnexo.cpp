@@ -20,8 +20,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-JanelaAnexo::JanelaAnexo(const Definicao& d, QWidget* pai)
-    : QWidget(pai), m_sessao(SessaoAtual()), m_erroCarga(d.erroCarga),
+JanelaAnexo::JanelaAnexo(const Sessao& sessaoAberta, const Definicao& d, QWidget* pai)
+    : QWidget(pai), m_sessao(sessaoAberta), m_erroCarga(d.erroCarga),
       m_erroGravacao(d.erroGravacao), m_sucesso(d.sucesso)
 {
     m_erroFormulario = d.erroFormulario.isEmpty() ? d.erroCarga : d.erroFormulario;

@@ -69,7 +69,7 @@ public:
         bool gravaAoFechar = false;
     };
 
-    explicit JanelaAnexo(const Definicao& definicao, QWidget* pai = nullptr);
+    explicit JanelaAnexo(const Sessao& sessao, const Definicao& definicao, QWidget* pai = nullptr);
 
     // Reads the period again, dropping what was typed; false when the load failed.
     bool PreencheGrid();
@@ -78,7 +78,8 @@ public:
     bool carregado() const { return m_carregado; }
     // Typed values not yet stored.
     bool alterado() const;
-    // The session the window opened with, kept for as long as it is open: its
+    // The session the window opened with (the registry hands it the run's as it
+    // opens), kept for as long as it is open: its
     // loads, saves and acts, and its grids' stored routines, all work on this one
     // (a period changed meanwhile is not half taken).
     const Sessao& sessao() const { return m_sessao; }

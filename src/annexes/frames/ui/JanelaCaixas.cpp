@@ -7,7 +7,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-JanelaCaixas::JanelaCaixas(const Tela& tela, QWidget* pai) : JanelaAnexo(tela.definicao, pai)
+JanelaCaixas::JanelaCaixas(const Sessao& sessaoAberta, const Tela& tela, QWidget* pai)
+    : JanelaAnexo(sessaoAberta, tela.definicao, pai)
 {
     for (const auto& [nome, texto] : tela.rotulos) {
         auto* l = new QLabel(texto, this);

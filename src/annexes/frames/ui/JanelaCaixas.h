@@ -89,7 +89,7 @@ public:
     static std::function<Tipo(int, int)> TipoPor(bool (*digitada)(int campo, int coluna));
     static std::function<Tipo(int, int)> TipoPor(bool (*digitada)(int campo));
 
-    JanelaCaixas(const Tela& tela, QWidget* pai = nullptr);
+    explicit JanelaCaixas(const Sessao& sessao, const Tela& tela, QWidget* pai = nullptr);
 
 protected:
     // As a typed box is left (by default nothing: a statement computed elsewhere).

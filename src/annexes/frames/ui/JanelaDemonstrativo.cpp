@@ -9,8 +9,9 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-JanelaDemonstrativo::JanelaDemonstrativo(const Definicao& definicao, const Tela& tela, QWidget* pai)
-    : JanelaAnexo(definicao, pai)
+JanelaDemonstrativo::JanelaDemonstrativo(const Sessao& sessaoAberta, const Definicao& definicao,
+                                         const Tela& tela, QWidget* pai)
+    : JanelaAnexo(sessaoAberta, definicao, pai)
 {
     m_valores.resize(std::max(1, tela.conjuntos));
     m_abas = new QTabWidget(this);

@@ -66,7 +66,8 @@ public:
         bool formataGrades = false; // the grids take the forms' grid look (FormataGridsForm)
     };
 
-    JanelaDemonstrativo(const Definicao& definicao, const Tela& tela, QWidget* pai = nullptr);
+    explicit JanelaDemonstrativo(const Sessao& sessao, const Definicao& definicao, const Tela& tela,
+                                 QWidget* pai = nullptr);
 
     GradeDemonstrativo* grade(int i) const { return m_grades.value(i); }
     // Recomputes (the totals hook) and shows every grid again.

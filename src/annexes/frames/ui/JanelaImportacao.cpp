@@ -38,10 +38,10 @@ constexpr int ContextoAjuda = 552;
 
 } // namespace
 
-void JanelaImportacao::Registra(const QString& nome, ImportadorAnexo (*importador)())
+void JanelaImportacao::Registra(const QString& nome, ImportadorAnexo (*importador)(const Sessao&))
 {
-    RegistraJanela(nome, [nome, importador](QWidget* p) {
-        return new JanelaImportacao(importador(), nome, p);
+    RegistraJanela(nome, [nome, importador](QWidget* p, const Sessao& s) {
+        return new JanelaImportacao(s, importador(s), nome, p);
     });
 }
 
@@ -50,8 +50,9 @@ void JanelaImportacao::DefineEscolhaArquivo(EscolheArquivo e)
     escolha() = std::move(e);
 }
 
-JanelaImportacao::JanelaImportacao(ImportadorAnexo importador, const QString& nome, QWidget* pai)
-    : QDialog(pai), m_imp(std::move(importador))
+JanelaImportacao::JanelaImportacao(const Sessao& sessaoAberta, ImportadorAnexo importador,
+                                   const QString& nome, QWidget* pai)
+    : QDialog(pai), m_sessao(sessaoAberta), m_imp(std::move(importador))
 {
     setObjectName(nome);
     setWindowTitle(m_imp.titulo);
@@ -139,7 +140,7 @@ void JanelaImportacao::abreArquivo(const QString& caminho)
         m_imp.verificaQualquerNome ? QStringLiteral("txt") : caminho.right(3).toLower();
     if (tipo == u"mdb") {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        const ResultadoImportacao r = ImportaBancoAnterior(SessaoAtual(), m_imp, caminho);
+        const ResultadoImportacao r = ImportaBancoAnterior(m_sessao, m_imp, caminho);
         QApplication::restoreOverrideCursor();
         using S = ResultadoImportacao::Situacao;
         if (r.situacao == S::Concluida)
@@ -156,7 +157,7 @@ void JanelaImportacao::abreArquivo(const QString& caminho)
         return;
     }
     try {
-        const ArquivoVerificado v = VerificaArquivo(SessaoAtual(), caminho, m_imp);
+        const ArquivoVerificado v = VerificaArquivo(m_sessao, caminho, m_imp);
         if (!v.cabecalho.isNull()) {
             m_linhas->setText(v.cabecalho);
             m_linhas->setCursorPosition(0); // the tag and period are at the start
@@ -193,7 +194,7 @@ void JanelaImportacao::importa()
     ResultadoImportacao r;
     try {
         // Annexes whose tables have each their own question ask them inside the run.
-        const Sessao sessao = SessaoAtual();
+        const Sessao& sessao = m_sessao;
         const bool pergunta = PerguntaSubstituicao(sessao, m_imp, m_linhas->text(),
                                                    [](const QString& texto) { MostraErro(texto); });
         const bool substituir =
@@ -296,7 +297,7 @@ void JanelaImportacao::importa()
                                    : MensagemSucesso,
            Botoes::Ok, Icone::Informacao, TituloPrograma);
     if (const QString janela =
-            m_imp.janelaAposSucesso ? m_imp.janelaAposSucesso(SessaoAtual()) : QString();
+            m_imp.janelaAposSucesso ? m_imp.janelaAposSucesso(m_sessao) : QString();
         !janela.isEmpty()) {
         // The annex window shows what came in; it opens once this modal window has closed.
         accept();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "annexes/frames/ArquivoImportacao.h"
+#include "shell/Sessao.h"
 
 #include <QDialog>
 #include <functional>
@@ -19,10 +20,13 @@ class JanelaImportacao : public QDialog
     Q_OBJECT
 
 public:
-    JanelaImportacao(ImportadorAnexo importador, const QString& nome, QWidget* pai = nullptr);
+    // The window checks and imports into the session it opens with.
+    JanelaImportacao(const Sessao& sessao, ImportadorAnexo importador, const QString& nome,
+                     QWidget* pai = nullptr);
 
-    // An annex's own import window in the window registry, under its name.
-    static void Registra(const QString& nome, ImportadorAnexo (*importador)());
+    // An annex's own import window in the window registry, under its name, with the
+    // import of the session it opens with.
+    static void Registra(const QString& nome, ImportadorAnexo (*importador)(const Sessao&));
 
     // The open-file dialog; tests install their own chooser.
     using EscolheArquivo = std::function<QString(QWidget* pai, const QString& titulo)>;
@@ -34,6 +38,7 @@ public:
     // The checks of a chosen file; enables the import button when it passed.
     void abreArquivo(const QString& caminho);
     bool importando() const { return m_importando; }
+    const Sessao& sessao() const { return m_sessao; }
     // Esc, the close box and Fechar: during a run, asks to cancel it.
     void reject() override;
 
@@ -41,6 +46,7 @@ private:
     void escolhe();
     void importa();
 
+    Sessao m_sessao;
     ImportadorAnexo m_imp;
     QLineEdit* m_linhas = nullptr;
     QLabel* m_arquivo = nullptr;

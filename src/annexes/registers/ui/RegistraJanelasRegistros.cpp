@@ -11,14 +11,17 @@
 
 void RegistraJanelasRegistros()
 {
-    RegistraJanela(QStringLiteral("frmAnexo21"), [](QWidget* p) { return new frmAnexo21(p); });
-    RegistraJanela(QStringLiteral("frmAnexo25"), [](QWidget* p) { return new frmAnexo25(p); });
-    RegistraJanela(QStringLiteral("frmAnexo26"), [](QWidget* p) { return new frmAnexo26(p); });
+    RegistraJanela(QStringLiteral("frmAnexo21"),
+                   [](QWidget* p, const Sessao& s) { return new frmAnexo21(s, p); });
+    RegistraJanela(QStringLiteral("frmAnexo25"),
+                   [](QWidget* p, const Sessao& s) { return new frmAnexo25(s, p); });
+    RegistraJanela(QStringLiteral("frmAnexo26"),
+                   [](QWidget* p, const Sessao& s) { return new frmAnexo26(s, p); });
     RegistraJanela(QStringLiteral("frmLocalizaContaCorrente"),
                    [](QWidget* p) { return new frmLocalizaContaCorrente(p); });
     // The import window takes the session of the moment it opens.
     JanelaImportacao::Registra(QStringLiteral("frmImpAnexo25"),
-                               [] { return ImportadorDoAnexo25(SessaoAtual()); });
+                               [](const Sessao& s) { return ImportadorDoAnexo25(s); });
 }
 
 // The build's list of annex folders calls this one.

@@ -150,8 +150,9 @@ const LinhaTipada<ExecucaoConvenio>& linhaExecucao()
 
 } // namespace
 
-frmAnexo21::frmAnexo21(QWidget* pai)
-    : JanelaAnexo({.nome = QStringLiteral("frmAnexo21"),
+frmAnexo21::frmAnexo21(const Sessao& sessaoAberta, QWidget* pai)
+    : JanelaAnexo(sessaoAberta,
+                  {.nome = QStringLiteral("frmAnexo21"),
                    .titulo = QStringLiteral("Anexo 21 - Relação de Transferências Voluntárias"),
                    .ajuda = 10021,
                    .sucesso = {},

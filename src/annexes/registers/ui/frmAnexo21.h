@@ -18,7 +18,7 @@ class frmAnexo21 : public JanelaAnexo
 public:
     enum Nivel { Convenios, Aditivos, Execucoes };
 
-    explicit frmAnexo21(QWidget* pai = nullptr);
+    explicit frmAnexo21(const Sessao& sessao, QWidget* pai = nullptr);
 
 protected:
     void carregaDados() override;

@@ -117,8 +117,9 @@ const LinhaTipada<PrestacaoContasAnexo25>& linhaPrestacao()
 
 } // namespace
 
-frmAnexo25::frmAnexo25(QWidget* pai)
-    : JanelaAnexo({.nome = QStringLiteral("frmAnexo25"),
+frmAnexo25::frmAnexo25(const Sessao& sessaoAberta, QWidget* pai)
+    : JanelaAnexo(sessaoAberta,
+                  {.nome = QStringLiteral("frmAnexo25"),
                    .titulo = QStringLiteral("Anexo 25 - Relação de Suprimento de Fundos"),
                    .ajuda = 10025,
                    .sucesso = {},

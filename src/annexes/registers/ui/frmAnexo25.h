@@ -17,7 +17,7 @@ class frmAnexo25 : public JanelaAnexo
 public:
     enum Nivel { Concessoes, Prestacoes };
 
-    explicit frmAnexo25(QWidget* pai = nullptr);
+    explicit frmAnexo25(const Sessao& sessao, QWidget* pai = nullptr);
 
 protected:
     void carregaDados() override;

@@ -74,9 +74,8 @@ QList<GradeRegistro::Coluna> colunas()
 
 // An account's row is written whole (its entry, and the account it joins or makes),
 // and deleted with the ids of both.
-GradeRegistro::Armazem armazem()
+GradeRegistro::Armazem armazem(const Sessao& s)
 {
-    const Sessao s = SessaoAtual();
     const Banco b = s.banco;
     const Bimestre periodo = s.periodo;
     return GradesRegistros::Armazem(
@@ -98,15 +97,16 @@ GradeRegistro::Armazem armazem()
 
 } // namespace
 
-frmAnexo26::frmAnexo26(QWidget* pai)
-    : JanelaAnexo({.nome = QStringLiteral("frmAnexo26"),
+frmAnexo26::frmAnexo26(const Sessao& sessaoAberta, QWidget* pai)
+    : JanelaAnexo(sessaoAberta,
+                  {.nome = QStringLiteral("frmAnexo26"),
                    .titulo = QStringLiteral("Anexo 26 - Cadastro de Contas Correntes"),
                    .ajuda = 10026,
                    .sucesso = {},
                    .tamanho = {13500, 6500}},
                   pai)
 {
-    m_grade = new GradeRegistro(armazem(), colunas(), ExclusaoDaLinha(), this);
+    m_grade = new GradeRegistro(armazem(sessao()), colunas(), ExclusaoDaLinha(), this);
     m_grade->setObjectName(QStringLiteral("GridAnexo"));
     GradeRegistro* g = m_grade;
     g->defineEditavel(Col::Responsavel, false);

@@ -11,7 +11,7 @@ class frmAnexo26 : public JanelaAnexo
 {
     Q_OBJECT
 public:
-    explicit frmAnexo26(QWidget* pai = nullptr);
+    explicit frmAnexo26(const Sessao& sessao, QWidget* pai = nullptr);
 
     void Importar();
 

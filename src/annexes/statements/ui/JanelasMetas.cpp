@@ -258,8 +258,8 @@ JanelaCaixas::Tela Tela36()
 
 } // namespace
 
-JanelaMetas::JanelaMetas(const Tela& tela, QWidget* pai)
-    : JanelaAnexo(tela.definicao, pai), m_tela(tela)
+JanelaMetas::JanelaMetas(const Sessao& sessaoAberta, const Tela& tela, QWidget* pai)
+    : JanelaAnexo(sessaoAberta, tela.definicao, pai), m_tela(tela)
 {
     AdicionaRotulos(this, corpo(), m_tela.rotulos);
     if (!m_tela.abas.isEmpty()) {
@@ -326,23 +326,27 @@ bool JanelaMetas::gravaDados()
     return true;
 }
 
-frmAnexo29::frmAnexo29(QWidget* pai) : JanelaMetas(Tela29(), pai)
+frmAnexo29::frmAnexo29(const Sessao& sessaoAberta, QWidget* pai)
+    : JanelaMetas(sessaoAberta, Tela29(), pai)
 {
     PreencheGrid();
 }
 
-frmAnexo30::frmAnexo30(QWidget* pai) : JanelaMetas(Tela30(), pai)
+frmAnexo30::frmAnexo30(const Sessao& sessaoAberta, QWidget* pai)
+    : JanelaMetas(sessaoAberta, Tela30(), pai)
 {
     PreencheGrid();
 }
 
-frmAnexo31::frmAnexo31(QWidget* pai) : JanelaMetas(Tela31(), pai)
+frmAnexo31::frmAnexo31(const Sessao& sessaoAberta, QWidget* pai)
+    : JanelaMetas(sessaoAberta, Tela31(), pai)
 {
     PreencheGrid();
 }
 
-JanelaCaixasMetas::JanelaCaixasMetas(const Tela& tela, const Metas::Anexo& anexo, QWidget* pai)
-    : JanelaCaixas(tela, pai), m_anexo(anexo)
+JanelaCaixasMetas::JanelaCaixasMetas(const Sessao& sessaoAberta, const Tela& tela,
+                                     const Metas::Anexo& anexo, QWidget* pai)
+    : JanelaCaixas(sessaoAberta, tela, pai), m_anexo(anexo)
 {
 }
 
@@ -367,17 +371,20 @@ bool JanelaCaixasMetas::gravaDados()
     return true;
 }
 
-frmAnexo32::frmAnexo32(QWidget* pai) : JanelaCaixasMetas(Tela32(), Metas::Anexo32(), pai)
+frmAnexo32::frmAnexo32(const Sessao& sessaoAberta, QWidget* pai)
+    : JanelaCaixasMetas(sessaoAberta, Tela32(), Metas::Anexo32(), pai)
 {
     PreencheGrid();
 }
 
-frmAnexo33::frmAnexo33(QWidget* pai) : JanelaCaixasMetas(Tela33(), Metas::Anexo33(), pai)
+frmAnexo33::frmAnexo33(const Sessao& sessaoAberta, QWidget* pai)
+    : JanelaCaixasMetas(sessaoAberta, Tela33(), Metas::Anexo33(), pai)
 {
     PreencheGrid();
 }
 
-frmAnexo36::frmAnexo36(QWidget* pai) : JanelaCaixasMetas(Tela36(), Metas::Anexo36(), pai)
+frmAnexo36::frmAnexo36(const Sessao& sessaoAberta, QWidget* pai)
+    : JanelaCaixasMetas(sessaoAberta, Tela36(), Metas::Anexo36(), pai)
 {
     PreencheGrid();
 }
@@ -399,8 +406,8 @@ void DefineCritica(GradeRegistro* g, int campos,
 
 } // namespace
 
-JanelaRegistroMetas::JanelaRegistroMetas(const Tela& tela, QWidget* pai)
-    : JanelaAnexo(tela.definicao, pai)
+JanelaRegistroMetas::JanelaRegistroMetas(const Sessao& sessaoAberta, const Tela& tela, QWidget* pai)
+    : JanelaAnexo(sessaoAberta, tela.definicao, pai)
 {
     AdicionaRotulos(this, corpo(), tela.rotulos);
     m_grade = new GradeRegistro(RegistroLivre(sessao().banco, tela.registro, sessao().periodo),
@@ -490,12 +497,14 @@ JanelaRegistroMetas::Tela Tela37()
 
 } // namespace
 
-frmAnexo35::frmAnexo35(QWidget* pai) : JanelaRegistroMetas(Tela35(), pai)
+frmAnexo35::frmAnexo35(const Sessao& sessaoAberta, QWidget* pai)
+    : JanelaRegistroMetas(sessaoAberta, Tela35(), pai)
 {
     PreencheGrid();
 }
 
-frmAnexo37::frmAnexo37(QWidget* pai) : JanelaRegistroMetas(Tela37(), pai)
+frmAnexo37::frmAnexo37(const Sessao& sessaoAberta, QWidget* pai)
+    : JanelaRegistroMetas(sessaoAberta, Tela37(), pai)
 {
     PreencheGrid();
 }
@@ -580,7 +589,8 @@ QList<GradeRegistro::Coluna> ColunasProjecao()
 
 } // namespace
 
-frmAnexo34::frmAnexo34(QWidget* pai) : JanelaMetas(Tela34(), pai)
+frmAnexo34::frmAnexo34(const Sessao& sessaoAberta, QWidget* pai)
+    : JanelaMetas(sessaoAberta, Tela34(), pai)
 {
     QVBoxLayout* p = pagina(2);
     auto* lei = new QLabel(

@@ -41,7 +41,7 @@ public:
         int larguraEspecificacao = 3000; // of the line texts, in twips
     };
 
-    explicit JanelaMetas(const Tela& tela, QWidget* pai = nullptr);
+    explicit JanelaMetas(const Sessao& sessao, const Tela& tela, QWidget* pai = nullptr);
 
     void somavalor();
     GradeDemonstrativo* grade(int bloco) const { return m_grades.at(bloco); }
@@ -65,7 +65,7 @@ class frmAnexo29 : public JanelaMetas
 {
     Q_OBJECT
 public:
-    explicit frmAnexo29(QWidget* pai = nullptr);
+    explicit frmAnexo29(const Sessao& sessao, QWidget* pai = nullptr);
 };
 
 // Annex 30, last year's goals: foreseen, achieved and their differences.
@@ -73,7 +73,7 @@ class frmAnexo30 : public JanelaMetas
 {
     Q_OBJECT
 public:
-    explicit frmAnexo30(QWidget* pai = nullptr);
+    explicit frmAnexo30(const Sessao& sessao, QWidget* pai = nullptr);
 };
 
 // Annex 31, the goals against the three previous years, at current and constant prices.
@@ -81,7 +81,7 @@ class frmAnexo31 : public JanelaMetas
 {
     Q_OBJECT
 public:
-    explicit frmAnexo31(QWidget* pai = nullptr);
+    explicit frmAnexo31(const Sessao& sessao, QWidget* pai = nullptr);
 };
 
 // Annex 34, the pension scheme: its revenue, its expenses and contributions
@@ -91,7 +91,7 @@ class frmAnexo34 : public JanelaMetas
 {
     Q_OBJECT
 public:
-    explicit frmAnexo34(QWidget* pai = nullptr);
+    explicit frmAnexo34(const Sessao& sessao, QWidget* pai = nullptr);
 
 protected:
     void carregaDados() override;
@@ -107,7 +107,8 @@ class JanelaCaixasMetas : public JanelaCaixas
 {
     Q_OBJECT
 public:
-    JanelaCaixasMetas(const Tela& tela, const Metas::Anexo& anexo, QWidget* pai = nullptr);
+    explicit JanelaCaixasMetas(const Sessao& sessao, const Tela& tela, const Metas::Anexo& anexo,
+                               QWidget* pai = nullptr);
 
 protected:
     void carregaDados() override;
@@ -123,7 +124,7 @@ class frmAnexo32 : public JanelaCaixasMetas
 {
     Q_OBJECT
 public:
-    explicit frmAnexo32(QWidget* pai = nullptr);
+    explicit frmAnexo32(const Sessao& sessao, QWidget* pai = nullptr);
 };
 
 // Annex 33, the proceeds of asset sales, what they paid for and the balance.
@@ -131,7 +132,7 @@ class frmAnexo33 : public JanelaCaixasMetas
 {
     Q_OBJECT
 public:
-    explicit frmAnexo33(QWidget* pai = nullptr);
+    explicit frmAnexo33(const Sessao& sessao, QWidget* pai = nullptr);
 };
 
 // Annex 36, the margin of mandatory continuing spending.
@@ -139,7 +140,7 @@ class frmAnexo36 : public JanelaCaixasMetas
 {
     Q_OBJECT
 public:
-    explicit frmAnexo36(QWidget* pai = nullptr);
+    explicit frmAnexo36(const Sessao& sessao, QWidget* pai = nullptr);
 };
 
 // The free-row registers of the goal statements: the open period's rows, each
@@ -158,7 +159,7 @@ public:
         std::function<QString(const QVector<QVariant>&)> critica{};
     };
 
-    explicit JanelaRegistroMetas(const Tela& tela, QWidget* pai = nullptr);
+    explicit JanelaRegistroMetas(const Sessao& sessao, const Tela& tela, QWidget* pai = nullptr);
 
 protected:
     void carregaDados() override;
@@ -172,7 +173,7 @@ class frmAnexo35 : public JanelaRegistroMetas
 {
     Q_OBJECT
 public:
-    explicit frmAnexo35(QWidget* pai = nullptr);
+    explicit frmAnexo35(const Sessao& sessao, QWidget* pai = nullptr);
 };
 
 // Annex 37, fiscal risks and the measures against them.
@@ -180,5 +181,5 @@ class frmAnexo37 : public JanelaRegistroMetas
 {
     Q_OBJECT
 public:
-    explicit frmAnexo37(QWidget* pai = nullptr);
+    explicit frmAnexo37(const Sessao& sessao, QWidget* pai = nullptr);
 };

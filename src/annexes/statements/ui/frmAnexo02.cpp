@@ -16,8 +16,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-frmAnexo02::frmAnexo02(QWidget* pai)
-    : JanelaAnexo({.nome = QStringLiteral("frmAnexo02"),
+frmAnexo02::frmAnexo02(const Sessao& sessaoAberta, QWidget* pai)
+    : JanelaAnexo(sessaoAberta,
+                  {.nome = QStringLiteral("frmAnexo02"),
                    .titulo = QStringLiteral("Anexo 02 - Despesas por Função"),
                    .legenda = QStringLiteral(
                        "LRF, art. 52, inciso II, alínea “c”          c/c Resolução ZEL/QZ n° "

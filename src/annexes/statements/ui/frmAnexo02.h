@@ -12,7 +12,7 @@ class frmAnexo02 : public JanelaAnexo
 {
     Q_OBJECT
 public:
-    explicit frmAnexo02(QWidget* pai = nullptr);
+    explicit frmAnexo02(const Sessao& sessao, QWidget* pai = nullptr);
 
     void FormataGrid();
 

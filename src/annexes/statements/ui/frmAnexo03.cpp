@@ -41,8 +41,9 @@ JanelaDemonstrativo::Tela TelaAnexo03(const Sessao& sessao)
 
 } // namespace
 
-frmAnexo03::frmAnexo03(QWidget* pai)
+frmAnexo03::frmAnexo03(const Sessao& sessaoAberta, QWidget* pai)
     : JanelaDemonstrativo(
+          sessaoAberta,
           {.nome = QStringLiteral("frmAnexo03"),
            .titulo = QStringLiteral("Anexo 03 - Demonstrativo da Receita Corrente Líquida"),
            .legenda = QStringLiteral("LRF, art. 53, inciso I, c/c Resolução ZEL/QZ n° 012/2007, "
@@ -53,7 +54,7 @@ frmAnexo03::frmAnexo03(QWidget* pai)
            .erroGravacao = QStringLiteral("Erro ao tentar Atualizar Dados."),
            .tabelas = {Descricao03::Tabela().nome},
            .tamanho = {15000, 8000}},
-          TelaAnexo03(SessaoAtual()), pai)
+          TelaAnexo03(sessaoAberta), pai)
 {
     grade(0)->defineEstiloColuna(grade(0)->colunaDoIndice(Total), EstiloCinza);
     QPushButton* limpar =

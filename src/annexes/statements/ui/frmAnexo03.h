@@ -11,7 +11,7 @@ class frmAnexo03 : public JanelaDemonstrativo
 {
     Q_OBJECT
 public:
-    explicit frmAnexo03(QWidget* pai = nullptr);
+    explicit frmAnexo03(const Sessao& sessao, QWidget* pai = nullptr);
 
     void GravaColuna(int indice);
     void LimpaOutraEsfera();

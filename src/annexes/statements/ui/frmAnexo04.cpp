@@ -16,10 +16,10 @@ namespace {
 const QString Ano = QString::number(AnoExercicio);
 const QString Anterior = QString::number(AnoAnterior);
 
-QString TipoMenu()
+QString TipoMenu(const Sessao& sessao)
 {
     try {
-        return RetornaTipoMenu(SessaoAtual());
+        return RetornaTipoMenu(sessao);
     } catch (...) {
         // Without the menu type the base bimester is bimester 01.
         return {};
@@ -59,7 +59,7 @@ using Item = JanelaDemonstrativo::Item;
 JanelaDemonstrativo::Tela TelaAnexo04(const Sessao& sessao)
 {
     const Bimestre periodo = sessao.periodo;
-    const bool inicial = InicialEditavel(sessao.periodo, TipoMenu());
+    const bool inicial = InicialEditavel(sessao.periodo, TipoMenu(sessao));
     JanelaDemonstrativo::Tela t;
     t.conjuntos = 2;
     t.grades = {
@@ -98,8 +98,9 @@ constexpr int SecoesGrades[] = {Receita, ReceitaIntra, Despesa, DespesaIntra, Ap
 
 } // namespace
 
-frmAnexo04::frmAnexo04(QWidget* pai)
+frmAnexo04::frmAnexo04(const Sessao& sessaoAberta, QWidget* pai)
     : JanelaDemonstrativo(
+          sessaoAberta,
           {.nome = QStringLiteral("frmAnexo04"),
            .titulo = QStringLiteral("Anexo 04 - Demonst. Rec. e Desp. Previdênciárias do Regime "
                                     "Próprio de Prev. dos Servidores"),
@@ -109,7 +110,7 @@ frmAnexo04::frmAnexo04(QWidget* pai)
            .erroGravacao = QStringLiteral("Erro ao TenTar Gravar Dados"),
            .tabelas = {Anexo04::TabelaReceita().tabela, Anexo04::TabelaDespesa().tabela},
            .tamanho = {15000, 8400}},
-          TelaAnexo04(SessaoAtual()), pai)
+          TelaAnexo04(sessaoAberta), pai)
 {
     // Hook: the scheme's assets and budget reserve are boxes, not a grid.
     QWidget* saldo = abas()->widget(4);
@@ -146,7 +147,7 @@ frmAnexo04::frmAnexo04(QWidget* pai)
 void frmAnexo04::carregaDados()
 {
     const Sessao s = sessao();
-    Dados d = Carrega(s.banco, s.periodo, TipoMenu());
+    Dados d = Carrega(s.banco, s.periodo, TipoMenu(s));
     valores(0) = d.receita;
     valores(1) = d.despesa;
     for (int i = 0; i < 5; ++i)

@@ -14,7 +14,7 @@ class frmAnexo04 : public JanelaDemonstrativo
 {
     Q_OBJECT
 public:
-    explicit frmAnexo04(QWidget* pai = nullptr);
+    explicit frmAnexo04(const Sessao& sessao, QWidget* pai = nullptr);
 
 protected:
     void carregaDados() override;

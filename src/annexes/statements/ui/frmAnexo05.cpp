@@ -91,7 +91,8 @@ JanelaCaixas::Tela TelaAnexo05()
 
 } // namespace
 
-frmAnexo05::frmAnexo05(QWidget* pai) : JanelaCaixas(TelaAnexo05(), pai)
+frmAnexo05::frmAnexo05(const Sessao& sessaoAberta, QWidget* pai)
+    : JanelaCaixas(sessaoAberta, TelaAnexo05(), pai)
 {
     for (const QString& n : Datados())
         m_titulos << findChild<QLabel*>(n);

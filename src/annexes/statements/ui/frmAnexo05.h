@@ -10,7 +10,7 @@ class frmAnexo05 : public JanelaCaixas
 {
     Q_OBJECT
 public:
-    explicit frmAnexo05(QWidget* pai = nullptr);
+    explicit frmAnexo05(const Sessao& sessao, QWidget* pai = nullptr);
 
 protected:
     void carregaDados() override;

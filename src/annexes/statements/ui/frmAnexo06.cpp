@@ -67,8 +67,9 @@ JanelaDemonstrativo::Tela TelaAnexo06(const Bimestre& periodo)
 
 } // namespace
 
-frmAnexo06::frmAnexo06(QWidget* pai)
+frmAnexo06::frmAnexo06(const Sessao& sessaoAberta, QWidget* pai)
     : JanelaDemonstrativo(
+          sessaoAberta,
           {.nome = QStringLiteral("frmAnexo06"),
            .titulo = QStringLiteral("Anexo 06 - Demonstrativo do Resultado Primário"),
            .legenda = QStringLiteral("LRF, art. 53, inciso III c/c Resolução ZEL/QZ n° 012/2007, "
@@ -78,7 +79,7 @@ frmAnexo06::frmAnexo06(QWidget* pai)
            .erroCarga = QStringLiteral("Erro ao carregar formulário."),
            .tabelas = {Anexo06::Tabela().tabela},
            .tamanho = {14000, 8400}},
-          TelaAnexo06(SessaoAtual().periodo), pai)
+          TelaAnexo06(sessaoAberta.periodo), pai)
 {
     // Hook: the fiscal target is a box under the result grid.
     QWidget* aba = abas()->widget(2);

@@ -13,7 +13,7 @@ class frmAnexo06 : public JanelaDemonstrativo
 {
     Q_OBJECT
 public:
-    explicit frmAnexo06(QWidget* pai = nullptr);
+    explicit frmAnexo06(const Sessao& sessao, QWidget* pai = nullptr);
 
     void ExcluirCamposDuplicados();
 

@@ -103,8 +103,9 @@ Anexo07::LeValorColuna Leitor(const GradeRegistro& g)
 
 } // namespace
 
-frmAnexo07::frmAnexo07(QWidget* pai)
-    : JanelaAnexo({.nome = QStringLiteral("frmAnexo07"),
+frmAnexo07::frmAnexo07(const Sessao& sessaoAberta, QWidget* pai)
+    : JanelaAnexo(sessaoAberta,
+                  {.nome = QStringLiteral("frmAnexo07"),
                    .titulo = QStringLiteral("Anexo 07 - Demonstrativo dos Restos a Pagar"),
                    .legenda = QStringLiteral(
                        "LRF, art. 53, inciso V c/c Resolução ZEL/QZ n° 012/2007, art. 4°, "

@@ -13,7 +13,7 @@ class frmAnexo07 : public JanelaAnexo
 {
     Q_OBJECT
 public:
-    explicit frmAnexo07(QWidget* pai = nullptr);
+    explicit frmAnexo07(const Sessao& sessao, QWidget* pai = nullptr);
 
     // The grid of a power (1 to 5).
     GradeRegistro* grade(int poder) const { return m_grades.value(poder - 1); }

@@ -71,7 +71,8 @@ JanelaCaixas::Tela TelaAnexo08()
 
 } // namespace
 
-frmAnexo08::frmAnexo08(QWidget* pai) : JanelaCaixas(TelaAnexo08(), pai)
+frmAnexo08::frmAnexo08(const Sessao& sessaoAberta, QWidget* pai)
+    : JanelaCaixas(sessaoAberta, TelaAnexo08(), pai)
 {
     PreencheGrid();
 }

@@ -9,7 +9,7 @@ class frmAnexo08 : public JanelaCaixas
 {
     Q_OBJECT
 public:
-    explicit frmAnexo08(QWidget* pai = nullptr);
+    explicit frmAnexo08(const Sessao& sessao, QWidget* pai = nullptr);
 
 protected:
     void carregaDados() override;

@@ -50,8 +50,9 @@ QList<GradeRegistro::Coluna> Colunas()
 
 } // namespace
 
-frmAnexo09::frmAnexo09(QWidget* pai)
-    : JanelaAnexo({.nome = QStringLiteral("frmAnexo09"),
+frmAnexo09::frmAnexo09(const Sessao& sessaoAberta, QWidget* pai)
+    : JanelaAnexo(sessaoAberta,
+                  {.nome = QStringLiteral("frmAnexo09"),
                    .titulo = QStringLiteral(
                        "Anexo 09 - DEMONSTRATIVO DA PROJEÇÃO ATUARIAL DO REGIME PRÓPRIO DE "
                        "PREVIDÊNCIA SOCIAL DOS SERVIDORES PÚBLICOS"),

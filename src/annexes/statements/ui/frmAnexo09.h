@@ -10,7 +10,7 @@ class frmAnexo09 : public JanelaAnexo
 {
     Q_OBJECT
 public:
-    explicit frmAnexo09(QWidget* pai = nullptr);
+    explicit frmAnexo09(const Sessao& sessao, QWidget* pai = nullptr);
 
 protected:
     void carregaDados() override;

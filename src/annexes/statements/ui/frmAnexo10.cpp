@@ -74,7 +74,8 @@ JanelaCaixas::Tela TelaAnexo10(int ano)
 
 } // namespace
 
-frmAnexo10::frmAnexo10(QWidget* pai) : JanelaCaixas(TelaAnexo10(SessaoAtual().periodo.ano()), pai)
+frmAnexo10::frmAnexo10(const Sessao& sessaoAberta, QWidget* pai)
+    : JanelaCaixas(sessaoAberta, TelaAnexo10(sessaoAberta.periodo.ano()), pai)
 {
     PreencheGrid();
 }

@@ -9,7 +9,7 @@ class frmAnexo10 : public JanelaCaixas
 {
     Q_OBJECT
 public:
-    explicit frmAnexo10(QWidget* pai = nullptr);
+    explicit frmAnexo10(const Sessao& sessao, QWidget* pai = nullptr);
 
 protected:
     void carregaDados() override;

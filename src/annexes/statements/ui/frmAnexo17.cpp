@@ -90,8 +90,8 @@ JanelaCaixas::Tela TelaAnexo17(Forma forma)
 
 } // namespace
 
-frmAnexo17::frmAnexo17(Forma forma, QWidget* pai)
-    : JanelaCaixas(TelaAnexo17(forma), pai), m_forma(forma)
+frmAnexo17::frmAnexo17(const Sessao& sessaoAberta, Forma forma, QWidget* pai)
+    : JanelaCaixas(sessaoAberta, TelaAnexo17(forma), pai), m_forma(forma)
 {
     PreencheGrid();
 }

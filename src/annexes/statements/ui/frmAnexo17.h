@@ -12,7 +12,7 @@ class frmAnexo17 : public JanelaCaixas
 {
     Q_OBJECT
 public:
-    explicit frmAnexo17(Anexo17::Forma forma, QWidget* pai = nullptr);
+    explicit frmAnexo17(const Sessao& sessao, Anexo17::Forma forma, QWidget* pai = nullptr);
 
 protected:
     void carregaDados() override;

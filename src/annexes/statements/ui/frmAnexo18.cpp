@@ -81,8 +81,8 @@ JanelaCaixas::Tela TelaAnexo18()
 
 } // namespace
 
-frmAnexo18::frmAnexo18(QWidget* pai)
-    : JanelaCaixas(TelaAnexo18(), pai),
+frmAnexo18::frmAnexo18(const Sessao& sessaoAberta, QWidget* pai)
+    : JanelaCaixas(sessaoAberta, TelaAnexo18(), pai),
       m_tipo(findChild<QComboBox*>(QStringLiteral("cboTipoDeOperacao")))
 {
     connect(m_tipo, &QComboBox::currentIndexChanged, this, &frmAnexo18::escolheTipo);

@@ -13,7 +13,7 @@ class frmAnexo18 : public JanelaCaixas
 {
     Q_OBJECT
 public:
-    explicit frmAnexo18(QWidget* pai = nullptr);
+    explicit frmAnexo18(const Sessao& sessao, QWidget* pai = nullptr);
 
 protected:
     void carregaDados() override;

@@ -48,8 +48,9 @@ QList<GradeRegistro::Coluna> Colunas(int tipo)
 
 } // namespace
 
-frmAnexo19::frmAnexo19(QWidget* pai)
-    : JanelaAnexo({.nome = QStringLiteral("frmAnexo19"),
+frmAnexo19::frmAnexo19(const Sessao& sessaoAberta, QWidget* pai)
+    : JanelaAnexo(sessaoAberta,
+                  {.nome = QStringLiteral("frmAnexo19"),
                    .titulo = QStringLiteral(
                        "Anexo 19 - Demonstrativo da Disponibilidade de Caixa e dos Restos a Pagar"),
                    .legenda = QStringLiteral("LRF, art. 55, inciso III, alínea \"a\" - Anexo 19"),

@@ -14,7 +14,7 @@ class frmAnexo19 : public JanelaAnexo
 {
     Q_OBJECT
 public:
-    explicit frmAnexo19(QWidget* pai = nullptr);
+    explicit frmAnexo19(const Sessao& sessao, QWidget* pai = nullptr);
 
 protected:
     void carregaDados() override;

@@ -144,8 +144,9 @@ QList<GradeRegistro::Coluna> ColunasDespesas()
 
 } // namespace
 
-frmAnexo39::frmAnexo39(QWidget* pai)
+frmAnexo39::frmAnexo39(const Sessao& sessaoAberta, QWidget* pai)
     : JanelaAnexo(
+          sessaoAberta,
           {.nome = QStringLiteral("frmAnexo39"),
            .titulo =
                QStringLiteral("Anexo39 - Despesas de Caráter Continuado Derivadas das Parcerias "

@@ -21,7 +21,7 @@ public:
     // The lines under the expenses, by their line number in the totals grid.
     enum LinhaTotais { TotalDespesas = 1, Receita, Percentual };
 
-    explicit frmAnexo39(QWidget* pai = nullptr);
+    explicit frmAnexo39(const Sessao& sessao, QWidget* pai = nullptr);
     ~frmAnexo39() override;
 
     // Recomputes every computed balance box.
