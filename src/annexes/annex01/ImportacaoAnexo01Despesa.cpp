@@ -863,8 +863,8 @@ void GravaDespesa(Memoria& m, const CamposLinha& c, ContextoLinha& ctx)
     // cannot take stops the run, named, as the window refuses it.
     if (!m.totais) m.totais.emplace(Despesa::LimitesDoPeriodo(b, m.periodo));
     LinhaDespesa somada;
-    Moeda* const parcelas[] = {&somada.dotInicial,  &somada.dotAtualizada, &somada.empBimestre,
-                               &somada.empExercicio, &somada.liqBimestre,   &somada.liqExercicio,
+    Moeda* const parcelas[] = {&somada.dotInicial,    &somada.dotAtualizada, &somada.empBimestre,
+                               &somada.empExercicio,  &somada.liqBimestre,   &somada.liqExercicio,
                                &somada.pagoExercicio, &somada.rpnp};
     for (qsizetype k = 0; k < Valores.size(); ++k)
         if (const auto n = Centavos(c.value(Valores[k]))) *parcelas[k] = Moeda::deCentavos(*n);

@@ -96,10 +96,14 @@ ImportadorAnexo ImportadorGenerico07(const Sessao&)
         // The field of each grid column, and of each of the powers' sums.
         using Anexo07::Col;
         const auto campo = [](Col col) { return Tabela07.coluna(int(col) - int(Col::Orgao)); };
-        static const QStringList camposDosTotais = {
-            campo(Col::RPPInscritosExercRef), campo(Col::RPPCancelados), campo(Col::RPPPagos),
-            campo(Col::RPPAPagar),            campo(Col::RPNPInscritos), campo(Col::RPNPCancelados),
-            campo(Col::RPNPPagos),            campo(Col::RPNPAPagar)};
+        static const QStringList camposDosTotais = {campo(Col::RPPInscritosExercRef),
+                                                    campo(Col::RPPCancelados),
+                                                    campo(Col::RPPPagos),
+                                                    campo(Col::RPPAPagar),
+                                                    campo(Col::RPNPInscritos),
+                                                    campo(Col::RPNPCancelados),
+                                                    campo(Col::RPNPPagos),
+                                                    campo(Col::RPNPAPagar)};
         if (!*totais)
             totais->emplace(
                 Anexo07::LimitesDoPeriodo(contexto.sessao->banco, contexto.sessao->periodo));
