@@ -276,19 +276,39 @@ bool Existe(const Sessao& s, const ChaveDespesa& chave, const ChaveDespesa* exce
                 .isNull();
 }
 
-bool CabeNosTotais(const Sessao& s, const LinhaDespesa& l, const ChaveDespesa* antiga)
+namespace {
+
+// The period's rows as its totals add them, the line under `antiga` left out.
+Consulta LinhasDosTotais(const Banco& b, const QString& periodo, const ChaveDespesa* antiga)
 {
     QString sql = ComTabelasAnexo01(QStringLiteral(
         "SELECT {dotInicial}, {dotAtualizada}, {empBimestre}, {empExercicio}, {liqBimestre}, "
         "{liqExercicio}, {pagoExercicio}, {rpnpDespesa} FROM {despesa} WHERE {periodo} = ?"));
-    QVariantList p{s.chavePeriodo()};
+    QVariantList p{periodo};
     if (antiga) {
         sql += QStringLiteral(" AND NOT (") + condicaoChave() + QLatin1Char(')');
         p += valoresChave(*antiga);
     }
-    return ColunasNoLimite(s.banco.consulta(sql, p),
-                           {l.dotInicial, l.dotAtualizada, l.empBimestre, l.empExercicio,
-                            l.liqBimestre, l.liqExercicio, l.pagoExercicio, l.rpnp});
+    return b.consulta(sql, p);
+}
+
+} // namespace
+
+QList<Moeda> ParcelasDosTotais(const LinhaDespesa& l)
+{
+    return {l.dotInicial,  l.dotAtualizada, l.empBimestre,   l.empExercicio,
+            l.liqBimestre, l.liqExercicio,  l.pagoExercicio, l.rpnp};
+}
+
+TotaisNoLimite LimitesDoPeriodo(const Banco& b, const Bimestre& periodo)
+{
+    return TotaisNoLimite(LinhasDosTotais(b, periodo.chave(), nullptr), 8);
+}
+
+bool CabeNosTotais(const Sessao& s, const LinhaDespesa& l, const ChaveDespesa* antiga)
+{
+    return ColunasNoLimite(LinhasDosTotais(s.banco, s.chavePeriodo(), antiga),
+                           ParcelasDosTotais(l));
 }
 
 QString CriticaCampos(const LinhaDespesa& l)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "annexes/frames/Formulas.h"
+#include "platform/Bimestre.h"
 #include "platform/Moeda.h"
 
 #include <QList>
@@ -94,6 +96,12 @@ bool Existe(const Sessao& s, const ChaveDespesa& chave, const ChaveDespesa* exce
 // stored under `antiga` when there is one. False: the line is refused as an
 // invalid value. A failing read reaches the caller.
 bool CabeNosTotais(const Sessao& s, const LinhaDespesa& l, const ChaveDespesa* antiga);
+// A line's amounts as those totals take them, in the order of LimitesDoPeriodo's
+// columns (the import file's order of its amounts).
+QList<Moeda> ParcelasDosTotais(const LinhaDespesa& l);
+// The period's totals that CabeNosTotais adds a line to, read once, for a run of
+// lines (an import) to keep up as it writes them.
+TotaisNoLimite LimitesDoPeriodo(const Banco& b, const Bimestre& periodo);
 
 // "Preencha Todos os Campos." when a code or description cell is blank; empty otherwise.
 QString CriticaCampos(const LinhaDespesa& l);

@@ -1,7 +1,9 @@
 #include "ImportacaoAnexo01Despesa.h"
+#include "Despesa.h"
 #include "IdsAnteriores.h"
 
 #include "annexes/annex01/descricao/DescricaoAnexo01.h"
+#include "annexes/frames/ImportaGenericoComum.h"
 #include "annexes/statements/Anexo02.h"
 #include "platform/Valores.h"
 #include "shell/Auxiliares.h"
@@ -189,6 +191,9 @@ struct Memoria
     // The period's expenditure rows, the first stored row of each key; read at
     // the first expenditure line.
     std::optional<Guardadas> despesas;
+    // The period's totals of every amount column, as the window's line check adds
+    // them: read at the first expenditure line and kept up with the lines written.
+    std::optional<TotaisNoLimite> totais;
     // New rows not yet written, in the order of their first line; each key once.
     struct Pendente
     {
@@ -690,7 +695,7 @@ constexpr int PosicaoUnidade = 6;
 
 // The eleven parts after the period, as a stored row matches them.
 // Made in one buffer: a key is made for every expenditure line.
-QString ChaveDespesa(const QStringList& partes)
+QString ChaveDaLinha(const QStringList& partes)
 {
     qsizetype tamanho = partes.size();
     for (const QString& p : partes)
@@ -728,7 +733,7 @@ std::optional<QString> ChaveGuardada(const Consulta& c, int primeira)
         if (v.isNull()) return std::nullopt;
         partes << v.toString();
     }
-    return ChaveDespesa(partes);
+    return ChaveDaLinha(partes);
 }
 
 const Guardadas& DespesasDoPeriodo(Memoria& m)
@@ -834,7 +839,7 @@ void GravaDespesa(Memoria& m, const CamposLinha& c, ContextoLinha& ctx)
                                 c.value(Atividade),
                                 fs.left(2),
                                 fs.right(3)};
-    const QString chave = ChaveDespesa(partes);
+    const QString chave = ChaveDaLinha(partes);
     const quint64 resumo = Resumo(chave);
     std::optional<qint64> guardada;
     Consulta atual;
@@ -854,6 +859,16 @@ void GravaDespesa(Memoria& m, const CamposLinha& c, ContextoLinha& ctx)
                 break;
             }
     const bool existe = guardada.has_value();
+    // What the line adds to its row adds to the period's totals: an amount they
+    // cannot take stops the run, named, as the window refuses it.
+    if (!m.totais) m.totais.emplace(Despesa::LimitesDoPeriodo(b, m.periodo));
+    LinhaDespesa somada;
+    Moeda* const parcelas[] = {&somada.dotInicial,    &somada.dotAtualizada, &somada.empBimestre,
+                               &somada.empExercicio,  &somada.liqBimestre,   &somada.liqExercicio,
+                               &somada.pagoExercicio, &somada.rpnp};
+    for (qsizetype k = 0; k < Valores.size(); ++k)
+        if (const auto n = Centavos(c.value(Valores[k]))) *parcelas[k] = Moeda::deCentavos(*n);
+    AcrescentaAosTotais(*m.totais, c, Valores, Despesa::ParcelasDosTotais(somada));
     QVariantList valores;
     valores.reserve(Valores.size() + 1);
     for (const QString& v : Valores) {

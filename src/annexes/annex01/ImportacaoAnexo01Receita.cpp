@@ -1,6 +1,7 @@
 #include "ImportacaoAnexo01Receita.h"
 
 #include "IdsAnteriores.h"
+#include "Receita.h"
 
 #include <QHash>
 #include <QSet>
@@ -8,6 +9,7 @@
 #include <optional>
 
 #include "annexes/annex01/descricao/DescricaoAnexo01.h"
+#include "annexes/frames/ImportaGenericoComum.h"
 #include "shell/Auxiliares.h"
 #include "shell/Conversoes.h"
 #include "shell/DadosOrgao.h"
@@ -67,6 +69,9 @@ struct Memoria
     // The catalogue's revenue codes, as its NOCASE key compares them; the run
     // writes no code.
     std::optional<QSet<QString>> codigos;
+    // The period's totals of every amount column, as the window's line check adds
+    // them: read at the first revenue line and kept up with the lines written.
+    std::optional<TotaisNoLimite> totais;
     // The session's database and open period ("201603"), taken once for the run,
     // and the notice of a source the file brings twice.
     Banco banco;
@@ -326,11 +331,22 @@ void GravaReceita(Memoria& m, const CamposLinha& c)
     // only a row stored by some other way gets here, and it is looked for as always.
     QVariant existente;
     Moeda jaNoAno;
+    if (!m.totais) m.totais.emplace(Receita::LimitesDoPeriodo(b, m.periodo));
     if (ReceitasDoPeriodo(m).contains(chave)) {
-        existente = b.escalar(
-            ComTabelasAnexo01(QStringLiteral("SELECT rowid FROM {receita} WHERE {periodo} = ? AND "
-                                             "TRIM({codigoReceita}) = ? AND {fonteReceita} = ?")),
+        const Consulta guardada = b.consulta(
+            ComTabelasAnexo01(QStringLiteral(
+                "SELECT rowid, {previstoInicial}, {previstoAtualizado}, {realizadoBimestre}, "
+                "{realizadoExercicio} FROM {receita} WHERE {periodo} = ? AND "
+                "TRIM({codigoReceita}) = ? AND {fonteReceita} = ? LIMIT 1")),
             {bim, receita, fonte});
+        if (!guardada.eof()) {
+            existente = guardada.valor(0);
+            // The row rewritten leaves the totals; the line's amounts take its place.
+            QList<Moeda> antigos;
+            for (int k = 1; k <= 4; ++k)
+                antigos << Moeda::deBruto(guardada.valor(k).toLongLong());
+            m.totais->retira(antigos);
+        }
         Consulta doPeriodo = b.consulta(
             ComTabelasAnexo01(QStringLiteral("SELECT SUM({realizadoBimestre}) AS s FROM "
                                              "{receita} WHERE TRIM({codigoReceita}) = ? "
@@ -340,7 +356,18 @@ void GravaReceita(Memoria& m, const CamposLinha& c)
         jaNoAno = doPeriodo.moeda(QStringLiteral("s"));
     }
     // The year so far: the earlier periods' realised amounts and this line's.
-    const Moeda exercicio = Anteriores(m).value(chave) + jaNoAno + realizado;
+    // An amount that the year's or the period's totals cannot take stops the run,
+    // named, as the window refuses it.
+    Moeda exercicio;
+    if (!SomaNoLimite([&] { exercicio = Anteriores(m).value(chave) + jaNoAno + realizado; }))
+        throw ValorRecusado(QStringLiteral("Valor Inválido."), c.value(Amounts[2]), Amounts[2]);
+    ValoresReceita linha;
+    linha.inicial = inicial;
+    linha.atualizada = atualizado;
+    linha.noBimestre = realizado;
+    linha.ateBimestre = exercicio;
+    AcrescentaAosTotais(*m.totais, c, {Amounts[0], Amounts[1], Amounts[2], Amounts[2]},
+                        Receita::ParcelasDosTotais(linha));
     if (existente.isValid()) {
         b.executa(ComTabelasAnexo01(QStringLiteral(
                       "UPDATE {receita} SET {previstoInicial} = ?, {previstoAtualizado} = ?, "

@@ -159,20 +159,43 @@ QString CriticaLinha(const LinhaReceita& l)
     return QString();
 }
 
-bool CabeNosTotais(const Sessao& s, const LinhaReceita& l, bool substitui,
-                   const QString& codigoAntigo, const QString& fonteAntiga)
+namespace {
+
+// The period's rows as its totals add them, the line under (codigo, fonte) left
+// out when `substitui`.
+Consulta LinhasDosTotais(const Banco& b, const QString& periodo, bool substitui,
+                         const QString& codigo, const QString& fonte)
 {
     QString sql = ComTabelasAnexo01(
         QStringLiteral("SELECT {previstoInicial}, {previstoAtualizado}, {realizadoBimestre}, "
                        "{realizadoExercicio} FROM {receita} WHERE {periodo} = ?"));
-    QVariantList p{s.chavePeriodo()};
+    QVariantList p{periodo};
     if (substitui) {
         sql += ComTabelasAnexo01(
             QStringLiteral(" AND NOT (TRIM({codigoReceita}) = ? AND {fonteReceita} = ?)"));
-        p << codigoAntigo.trimmed() << fonteAntiga;
+        p << codigo.trimmed() << fonte;
     }
-    return ColunasNoLimite(s.banco.consulta(sql, p),
-                           {l.inicial, l.atualizada, l.noBimestre, l.ateBimestre});
+    return b.consulta(sql, p);
+}
+
+} // namespace
+
+QList<Moeda> ParcelasDosTotais(const ValoresReceita& l)
+{
+    return {l.inicial, l.atualizada, l.noBimestre, l.ateBimestre};
+}
+
+TotaisNoLimite LimitesDoPeriodo(const Banco& b, const Bimestre& periodo)
+{
+    return TotaisNoLimite(LinhasDosTotais(b, periodo.chave(), false, {}, {}), 4);
+}
+
+bool CabeNosTotais(const Sessao& s, const LinhaReceita& l, bool substitui,
+                   const QString& codigoAntigo, const QString& fonteAntiga)
+{
+    return ColunasNoLimite(
+        LinhasDosTotais(s.banco, s.chavePeriodo(), substitui, codigoAntigo, fonteAntiga),
+        ParcelasDosTotais(l));
 }
 
 Moeda Acumulado(const Sessao& s, const QString& codigo, const QString& fonte, Moeda noBimestre,

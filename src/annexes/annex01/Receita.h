@@ -1,6 +1,8 @@
 #pragma once
 
+#include "annexes/frames/Formulas.h"
 #include "platform/Banco.h"
+#include "platform/Bimestre.h"
 #include "platform/Moeda.h"
 #include "shell/Sessao.h"
 
@@ -82,6 +84,11 @@ bool Existe(const Sessao& s, const QString& codigo, const QString& fonte);
 // line is refused as an invalid value. A failing read reaches the caller.
 bool CabeNosTotais(const Sessao& s, const LinhaReceita& l, bool substitui,
                    const QString& codigoAntigo = {}, const QString& fonteAntiga = {});
+// A line's amounts as those totals take them, in the order of LimitesDoPeriodo's columns.
+QList<Moeda> ParcelasDosTotais(const ValoresReceita& l);
+// The period's totals that CabeNosTotais adds a line to, read once, for a run of
+// lines (an import) to keep up as it writes them.
+TotaisNoLimite LimitesDoPeriodo(const Banco& b, const Bimestre& periodo);
 // "Ainda existem campos brancos a preencher" when the code or the source is empty.
 QString CriticaLinha(const LinhaReceita& l);
 // The realised amount of the earlier periods plus the one typed.

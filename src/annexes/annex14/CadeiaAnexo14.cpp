@@ -433,6 +433,13 @@ QString anulacaoMaiorQuePai(Somas& s, Nivel nivel, const Anulacao& a)
 // The window's text for an amount that a total cannot take.
 const QString MsgValorInvalido = QStringLiteral("Valor Inválido.");
 
+Resultado recusaForaDoLimite()
+{
+    Resultado r = recusa(MsgValorInvalido);
+    r.foraDoLimite = true;
+    return r;
+}
+
 // The total the window shows of a level: every commitment in the list, or the rows
 // of one parent in its tab. Added here rather than by SQL, so that a total beyond
 // the currency's range throws ErroForaDoLimite (the refusal of the amount) and
@@ -459,7 +466,7 @@ template <typename Escrita> Resultado executa(const Banco& b, Escrita escrita)
     try {
         r = escrita();
     } catch (const ErroForaDoLimite&) {
-        return recusa(MsgValorInvalido);
+        return recusaForaDoLimite();
     }
     if (r.aceito) transacao.confirma();
     return r;
@@ -778,6 +785,7 @@ Resultado insereEmpenhoNaRazao(const Banco& b, const QString& bim, Razao& r, con
     const Razao::RegistroEmpenho registro = Razao::registro(e);
     if (r.duplicado(registro))
         return recusa(QStringLiteral("Já existe um empenho único com estes parâmetros"));
+    if (!r.cabeNoTotal(Nivel::Empenho, 0, e.valor)) return recusaForaDoLimite();
     // Alone in its note, a new commitment bounds nothing but itself, and nothing
     // is liquidated or annulled on it yet: there is nothing to check.
     if (r.temGrupo(registro)) {
@@ -804,6 +812,7 @@ Resultado insereFilhoNaRazao(const Banco& b, const QString& bim, Razao& r, Nivel
     if (const QString m = podeInserir(bim, r); !m.isEmpty()) return recusa(m);
     SomasRazao s(r);
     if (!s.guardado(nivelPai(nivel), idPai)) return recusa(MsgPaiInexistente);
+    if (!r.cabeNoTotal(nivel, idPai, valor)) return recusaForaDoLimite();
     r.pendente(nivel, idPai, valor, idRetencao, 1);
     const QString m = verifica(s, nivelPai(nivel), idPai, nivel);
     r.pendente(nivel, idPai, valor, idRetencao, -1);
@@ -822,7 +831,7 @@ Resultado insereAnulacaoNaRazao(const Banco& b, const QString& bim, Razao& r, Ni
     if (const QString m = anulacaoMaiorQuePai(s, nivel, a); !m.isEmpty()) return recusa(m);
     // An annulment is only a sum of the row it annuls.
     return insereFilhoNaRazao(b, bim, r, nivel, a.idPai, a.valor, 0, valoresAnulacao(nivel, a),
-                              [&](qint64) { r.anula(nivel, a.idPai, a.valor, 1); });
+                              [&](qint64) { r.lembraAnulacao(nivel, a.idPai, a.valor); });
 }
 
 QString dataAntesDoEmpenho(Razao& r, qint64 idEmpenho, const QDate& dataLiquidacao)

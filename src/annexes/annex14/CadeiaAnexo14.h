@@ -102,6 +102,9 @@ struct Resultado
     bool aceito = false;
     QString mensagem; // why it was refused; empty when accepted
     qint64 id = 0;    // the row written (the database's own id on insert)
+    // Refused because the total the window shows of the level could not take the
+    // amount (mensagem is then "Valor Inválido."): the amount's fault, not the row's.
+    bool foraDoLimite = false;
 };
 
 // Texts of the refusals that are this writer's own.

@@ -1059,10 +1059,31 @@ requires std::is_invocable_r_v<QString, Texto> QString Exige(const QString& id, 
     return id;
 }
 
+// The amount field of each record type.
+const char* CampoValor(QChar tipo)
+{
+    switch (tipo.unicode()) {
+    case u'1':
+    case u'7':
+        return "valor_empenho";
+    case u'2':
+        return "valor_liquidacao";
+    case u'3':
+    case u'8':
+        return "valor_pagamento";
+    default:
+        return "valor_anulado";
+    }
+}
+
 // The chain's answer: a refusal is the line's fault, logged, and nothing of it stays.
-void Aceita(const Anexo14::Resultado& r, ContextoLinha& ctx, QChar tipo)
+// An amount that the level's total cannot take is no value of the file at all:
+// the run stops at it, named, and nothing of the run stays.
+void Aceita(const Anexo14::Resultado& r, const CamposLinha& c, ContextoLinha& ctx, QChar tipo)
 {
     if (r.aceito) return;
+    if (r.foraDoLimite)
+        throw ValorRecusado(r.mensagem, V(c, CampoValor(tipo)), NomeCampo(CampoValor(tipo)));
     ctx.recusada = true;
     if (ctx.log) ctx.log->grava(RotuloAnexo14(tipo) + QString::number(ctx.numeroLinha), r.mensagem);
 }
@@ -1118,7 +1139,7 @@ private:
     void insereEmpenho(const Anexo14::Empenho& e)
     {
         const Anexo14::Resultado r = cadeia.insere(e);
-        Aceita(r, ctx, tipo);
+        Aceita(r, c, ctx, tipo);
         // The chain stores a missing text as an empty one, a missing id as null.
         const auto texto = [](const QString& t) {
             return QVariant(t.isNull() ? QStringLiteral("") : t);
@@ -1232,7 +1253,7 @@ private:
             return QStringLiteral("Responsável não encontrado no cadastro de pessoas: ") +
                    V(c, "documento_responsavel");
         }));
-        Aceita(cadeia.insere(l), ctx, tipo);
+        Aceita(cadeia.insere(l), c, ctx, tipo);
     }
 
     Anexo14::Pagamento pagamentoDe(qint64 idLiquidacao, bool contaSempre)
@@ -1258,7 +1279,7 @@ private:
     void pagamento()
     {
         const qint64 idLiquidacao = Id(liquidacaoReferida(empenhoReferido()));
-        Aceita(cadeia.insere(pagamentoDe(idLiquidacao, false)), ctx, tipo);
+        Aceita(cadeia.insere(pagamentoDe(idLiquidacao, false)), c, ctx, tipo);
     }
 
     void anulacao(Anexo14::Nivel nivel, qint64 idPai, const QString& referencia)
@@ -1270,7 +1291,7 @@ private:
         a.motivo = V(c, "motivo_anulacao");
         a.data = Data(V(c, "data_anulacao"));
         a.referencia = referencia;
-        Aceita(cadeia.insere(nivel, a), ctx, tipo);
+        Aceita(cadeia.insere(nivel, a), c, ctx, tipo);
     }
 
     void anulacaoPagamento()
@@ -1330,7 +1351,7 @@ private:
             t.confirma();
         else
             m.razao->esqueceLiquidacao(p.idLiquidacao);
-        Aceita(r, ctx, tipo);
+        Aceita(r, c, ctx, tipo);
     }
 };
 

@@ -145,7 +145,9 @@ Moeda TotalEmpenhado(const Banco& b, const FiltroEmpenhos& filtro)
     const QString anulado = ComTabelasAnexo14(
         QStringLiteral("COALESCE((SELECT SUM(a.{valorAnulado}) FROM {anulacao} a WHERE "
                        "a.{empenhoDaAnulacao} = %1.{idEmpenho}), 0)"));
-    // A reinforcement counts once, on the listed commitment it shares its keys with.
+    // Each listed commitment's current value, as ValorAtualEmpenho reads it: its
+    // reinforcements are the rows of type 4 that share its process, procedure,
+    // receipt, note and unit, compared as that reading compares them.
     const QString sql =
         QStringLiteral("SELECT COALESCE(SUM(m.{valorEmpenho} - ") +
         anulado.arg(QStringLiteral("m")) +
@@ -153,11 +155,13 @@ Moeda TotalEmpenhado(const Banco& b, const FiltroEmpenhos& filtro)
         anulado.arg(QStringLiteral("r")) +
         ComTabelasAnexo14(QStringLiteral(") FROM {empenho} r WHERE r.{tipoDoEmpenho} = 4 AND "
                                          "r.{idEmpenho} <> m.{idEmpenho} AND "
-                                         "r.{processoDespesa} IS m.{processoDespesa} AND "
-                                         "r.{procedimento} IS "
-                                         "m.{procedimento} AND "
-                                         "%1 = %2 AND "
-                                         "r.{notaEmpenho} = m.{notaEmpenho}), 0)), 0) "
+                                         "COALESCE(r.{processoDespesa}, '') = "
+                                         "COALESCE(m.{processoDespesa}, '') COLLATE NOCASE AND "
+                                         "r.{procedimento} IS m.{procedimento} AND "
+                                         "%1 = %2 COLLATE NOCASE AND "
+                                         "COALESCE(r.{notaEmpenho}, '') = "
+                                         "COALESCE(m.{notaEmpenho}, '') COLLATE NOCASE AND "
+                                         "r.{unidade} IS m.{unidade}), 0)), 0) "
                                          "FROM {empenho} m WHERE m."))
             .arg(ReciboComparadoSql(QStringLiteral("r.{reciboLicitacao}")),
                  ReciboComparadoSql(QStringLiteral("m.{reciboLicitacao}"))) +

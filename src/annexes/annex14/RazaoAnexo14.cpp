@@ -122,6 +122,14 @@ struct Razao::Dados
     QHash<QString, bool> fechados;
     std::optional<std::pair<QString, bool>> ultimoFechado;
     std::optional<bool> empresa;
+    // The total of each level's rows by parent (commitments under 0); one that
+    // passed the currency's range takes nothing more.
+    struct Total
+    {
+        Moeda soma;
+        bool excedido = false;
+    };
+    QHash<std::pair<int, qint64>, Total> totais;
 };
 
 Razao::Razao(const Sessao& sessao, FalhaRotina falha) : m_sessao(sessao), m_falha(std::move(falha))
@@ -200,7 +208,7 @@ Razao::Dados& Razao::dados()
         const auto anulacoes = [&](Nivel nivel, const char* sql) {
             for (Consulta c = b.consulta(ComTabelasAnexo14(QString::fromLatin1(sql))); !c.eof();
                  c.proximo())
-                if (!c.valor(1).isNull()) anula(nivel, c.inteiro(0), soma(c.valor(1)), 1);
+                if (!c.valor(1).isNull()) lembraAnulacao(nivel, c.inteiro(0), soma(c.valor(1)));
         };
         anulacoes(Nivel::AnulacaoEmpenho,
                   "SELECT {empenhoDaAnulacao}, {valorAnulado} FROM {anulacao}");
@@ -228,6 +236,7 @@ void Razao::lembraEmpenho(qint64 id, RegistroEmpenho r)
     r.recibo = QString();
     r.nota = QString();
     d.grupos[r.chaveGrupo].append(id);
+    conta(Nivel::Empenho, 0, r.somas.valor);
     if (r.tipo == 4)
         d.reforcos[r.chaveReforco].append(id);
     else
@@ -241,6 +250,7 @@ void Razao::lembraLiquidacao(qint64 id, RegistroLiquidacao r)
     if (!r.documentoNulo)
         lembraPrimeiro(d.liquidacaoPorDocumento, chaveDocumento(r.empenho, r.documento), id);
     if (auto e = d.empenhos.find(r.empenho); e != d.empenhos.end()) e->somas.liquidado += r.valor;
+    conta(Nivel::Liquidacao, r.empenho, r.valor);
     d.liquidacoes.insert(id, std::move(r));
 }
 
@@ -251,6 +261,7 @@ void Razao::lembraPagamento(qint64 id, RegistroPagamento r)
         lembraPrimeiro(d.pagamentoPorDocumento, chaveDocumento(r.liquidacao, r.documento), id);
     if (auto l = d.liquidacoes.find(r.liquidacao); l != d.liquidacoes.end() && r.classe)
         parcela(l->parcelas, *r.classe, false) += r.valor;
+    conta(Nivel::Pagamento, r.liquidacao, r.valor);
     d.pagamentos.insert(id, std::move(r));
 }
 
@@ -314,6 +325,7 @@ void Razao::esqueceEmpenho(qint64 id)
     const QString grupo = it->chaveGrupo;
     d.grupos[grupo].removeOne(id);
     if (d.grupos[grupo].isEmpty()) d.grupos.remove(grupo);
+    conta(Nivel::Empenho, 0, -it->somas.valor);
     if (it->tipo == 4) {
         const QString chave = it->chaveReforco;
         d.reforcos[chave].removeOne(id);
@@ -342,6 +354,30 @@ void Razao::pendente(Nivel nivel, qint64 idPai, Moeda valor, qint64 idRetencao, 
     default:
         anula(nivel, idPai, valor, sinal);
     }
+}
+
+void Razao::conta(Nivel nivel, qint64 idPai, Moeda valor)
+{
+    Dados::Total& t = m->totais[{int(nivel), idPai}];
+    qint64 soma = 0;
+    if (t.excedido) return;
+    if (__builtin_add_overflow(t.soma.bruto(), valor.bruto(), &soma))
+        t.excedido = true;
+    else
+        t.soma = Moeda::deBruto(soma);
+}
+
+void Razao::lembraAnulacao(Nivel nivel, qint64 idPai, Moeda valor)
+{
+    anula(nivel, idPai, valor, 1);
+    conta(nivel, idPai, valor);
+}
+
+bool Razao::cabeNoTotal(Nivel nivel, qint64 idPai, Moeda valor)
+{
+    const Dados::Total t = dados().totais.value({int(nivel), idPai});
+    qint64 soma = 0;
+    return !t.excedido && !__builtin_add_overflow(t.soma.bruto(), valor.bruto(), &soma);
 }
 
 bool Razao::temGrupo(const RegistroEmpenho& e)
@@ -377,6 +413,7 @@ void Razao::esqueceLiquidacao(qint64 id)
     }
     if (auto e = d.empenhos.find(it->empenho); e != d.empenhos.end())
         e->somas.liquidado -= it->valor;
+    conta(Nivel::Liquidacao, it->empenho, -it->valor);
     d.liquidacoes.erase(it);
 }
 

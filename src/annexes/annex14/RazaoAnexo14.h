@@ -119,6 +119,13 @@ public:
     void pendente(Nivel nivel, qint64 idPai, Moeda valor, qint64 idRetencao, int sinal);
     // Whether other commitments share the note of this one.
     bool temGrupo(const RegistroEmpenho& e);
+    // An annulment written: added to the row it annuls and to its level's total.
+    void lembraAnulacao(Nivel nivel, qint64 idPai, Moeda valor);
+    // Whether the total the window shows of the level (every commitment, or the
+    // rows of the parent `idPai` in its tab) can take one more row of `valor`, as
+    // the chain's check over the tables adds it: kept up with every row the ledger
+    // takes in, so that a long run never adds the tables up again.
+    bool cabeNoTotal(Nivel nivel, qint64 idPai, Moeda valor);
 
 private:
     struct Dados;
@@ -126,6 +133,7 @@ private:
     void lembraEmpenho(qint64 id, RegistroEmpenho r);
     void lembraLiquidacao(qint64 id, RegistroLiquidacao r);
     void lembraPagamento(qint64 id, RegistroPagamento r);
+    void conta(Nivel nivel, qint64 idPai, Moeda valor);
     Sessao m_sessao;
     FalhaRotina m_falha;
     std::unique_ptr<Dados> m;

@@ -14,15 +14,42 @@ bool SomaNoLimite(const std::function<void()>& totais)
 
 bool ColunasNoLimite(Consulta outras, const QList<Moeda>& nova)
 {
-    const auto magnitude = [](Moeda v) { return v < Moeda() ? -v : v; };
-    return SomaNoLimite([&] {
-        QList<Moeda> totais;
-        for (Moeda v : nova)
-            totais << magnitude(v);
-        for (; !outras.eof(); outras.proximo())
-            for (int i = 0; i < totais.size(); ++i)
-                totais[i] += magnitude(Moeda::deBruto(outras.valor(i).toLongLong()));
-    });
+    return TotaisNoLimite(std::move(outras), int(nova.size())).acrescenta(nova) < 0;
+}
+
+namespace {
+
+// Added by magnitude, so that every sum or difference of part of the rows stays
+// within the range too; false when even the magnitude is beyond it.
+bool SomaMagnitude(Moeda& total, Moeda v)
+{
+    return SomaNoLimite([&] { total += v < Moeda() ? -v : v; });
+}
+
+} // namespace
+
+TotaisNoLimite::TotaisNoLimite(Consulta linhas, int colunas) : m_totais(colunas)
+{
+    for (; !linhas.eof() && !m_excedido; linhas.proximo())
+        for (int i = 0; i < colunas && !m_excedido; ++i)
+            m_excedido = !SomaMagnitude(m_totais[i], Moeda::deBruto(linhas.valor(i).toLongLong()));
+}
+
+int TotaisNoLimite::acrescenta(const QList<Moeda>& linha)
+{
+    if (m_excedido) return 0;
+    QList<Moeda> totais = m_totais;
+    for (int i = 0; i < linha.size() && i < totais.size(); ++i)
+        if (!SomaMagnitude(totais[i], linha[i])) return i;
+    m_totais = std::move(totais);
+    return -1;
+}
+
+void TotaisNoLimite::retira(const QList<Moeda>& linha)
+{
+    if (m_excedido) return;
+    for (int i = 0; i < linha.size() && i < m_totais.size(); ++i)
+        m_totais[i] -= linha[i] < Moeda() ? -linha[i] : linha[i];
 }
 
 Moeda ValorDigitado(const QString& texto)

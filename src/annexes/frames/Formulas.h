@@ -37,6 +37,24 @@ bool SomaNoLimite(const std::function<void()>& totais);
 // that reads them, stays within it too.
 bool ColunasNoLimite(Consulta outras, const QList<Moeda>& nova);
 
+// The same column totals kept while rows are added one by one (an import's lines):
+// the stored rows are read once, and each row after them costs its own columns only.
+class TotaisNoLimite
+{
+public:
+    // The totals of the rows `linhas` reads, `colunas` amounts each.
+    TotaisNoLimite(Consulta linhas, int colunas);
+    // The first column whose total cannot take the row's amount (the row then left
+    // out); -1 when every one can, the row then added.
+    int acrescenta(const QList<Moeda>& linha);
+    // A row added or read taken back out (a stored row that a line rewrites).
+    void retira(const QList<Moeda>& linha);
+
+private:
+    QList<Moeda> m_totais;
+    bool m_excedido = false; // the rows read already pass the range
+};
+
 // A typed amount read as the statements read their boxes: points dropped, the
 // comma as the decimal point, the leading number taken (LeValorInicial over
 // ConvertePontoDecimal of platform/Valores.h); no number, or one beyond the

@@ -113,6 +113,15 @@ Moeda ValorRegra(const QString& campo)
     return ValorDoLayout(campo);
 }
 
+void AcrescentaAosTotais(TotaisNoLimite& totais, const CamposLinha& linha,
+                         const QStringList& campos, const QList<Moeda>& valores)
+{
+    const int coluna = totais.acrescenta(valores);
+    if (coluna < 0) return;
+    const QString& campo = campos.at(coluna);
+    throw ValorRecusado(QStringLiteral("Valor Inválido."), linha.value(campo), campo);
+}
+
 qint64 NumeroRegra(const QString& campo)
 {
     bool ok = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ArquivoImportacao.h"
+#include "Formulas.h"
 #include "Movimento.h"
 #include "descriptions/Descricao.h"
 
@@ -69,6 +70,12 @@ void AtualizaLinha(const QString& tabela, qint64 id, const Colunas& valores);
 // for the table's columns of the same names (none for the others).
 QVector<std::optional<Moeda>> ValoresDaLinha(const CamposLinha& campos, const TabelaMovimento& t,
                                              const QStringList& nomes);
+
+// Adds a line's amounts to the run's column totals (TotaisNoLimite), `campos[i]` the
+// field that brings `valores[i]`: an amount that its total cannot take throws
+// ValorRecusado "Valor Inválido." naming that field, which stops the run there.
+void AcrescentaAosTotais(TotaisNoLimite& totais, const CamposLinha& linha,
+                         const QStringList& campos, const QList<Moeda>& valores);
 
 // One row of the period per line number (a field of the line), its amounts the
 // named fields from column 12; percentages kept as the number of percent.

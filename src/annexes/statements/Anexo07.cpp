@@ -102,28 +102,50 @@ QStringList parcelas()
 
 } // namespace
 
+namespace {
+
+// The period's rows as the powers' sums add them, the row of number `numero` left out.
+Consulta LinhasDosTotais(const Banco& banco, const Bimestre& bimReferencia,
+                         std::optional<qint64> numero)
+{
+    const TabelaAnexo& t = Descricao07::Tabela();
+    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                      .arg(parcelas().join(QStringLiteral(", ")), Identificador(t.nome),
+                           Identificador(t.periodo));
+    QVariantList p{bimReferencia.chave()};
+    if (numero) {
+        sql += QStringLiteral(" AND %1 <> ?").arg(Identificador(t.chaves.at(1)));
+        p << *numero;
+    }
+    return banco.consulta(sql, p);
+}
+
+} // namespace
+
+QList<Moeda> ParcelasDosTotais(const LeValorColuna& le)
+{
+    return {le(Col::RPPInscritosExercRef) + le(Col::RPPInscritosExercAnt),
+            le(Col::RPPCancelados),
+            le(Col::RPPPagos),
+            le(Col::RPPAPagar),
+            le(Col::RPNPInscritos),
+            le(Col::RPNPCancelados),
+            le(Col::RPNPPagos),
+            le(Col::RPNPAPagar)};
+}
+
+TotaisNoLimite LimitesDoPeriodo(const Banco& banco, const Bimestre& bimReferencia)
+{
+    return TotaisNoLimite(LinhasDosTotais(banco, bimReferencia, std::nullopt),
+                          int(parcelas().size()));
+}
+
 bool CabeNosTotais(const Banco& banco, const Bimestre& bimReferencia, qint64 numero,
                    const LeValorColuna& le)
 {
     QList<Moeda> linha;
-    if (!SomaNoLimite([&] {
-            linha = {le(Col::RPPInscritosExercRef) + le(Col::RPPInscritosExercAnt),
-                     le(Col::RPPCancelados),
-                     le(Col::RPPPagos),
-                     le(Col::RPPAPagar),
-                     le(Col::RPNPInscritos),
-                     le(Col::RPNPCancelados),
-                     le(Col::RPNPPagos),
-                     le(Col::RPNPAPagar)};
-        }))
-        return false;
-    const TabelaAnexo& t = Descricao07::Tabela();
-    return ColunasNoLimite(
-        banco.consulta(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %4 <> ?")
-                           .arg(parcelas().join(QStringLiteral(", ")), Identificador(t.nome),
-                                Identificador(t.periodo), Identificador(t.chaves.at(1))),
-                       {bimReferencia.chave(), numero}),
-        linha);
+    if (!SomaNoLimite([&] { linha = ParcelasDosTotais(le); })) return false;
+    return ColunasNoLimite(LinhasDosTotais(banco, bimReferencia, numero), linha);
 }
 
 QMap<int, TotaisPoder> TotaisPorPoder(const Banco& banco, const Bimestre& bimReferencia)

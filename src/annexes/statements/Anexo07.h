@@ -1,5 +1,7 @@
 #pragma once
 
+#include "annexes/frames/Formulas.h"
+
 #include "annexes/frames/RegistroLivre.h"
 #include "platform/Bimestre.h"
 
@@ -75,6 +77,12 @@ struct TotaisPoder
 // as an invalid value. A failing read reaches the caller.
 bool CabeNosTotais(const Banco& banco, const Bimestre& bimReferencia, qint64 numero,
                    const LeValorColuna& le);
+// What a row adds to each of those sums (TotaisPoder, in its order); throws
+// ErroForaDoLimite when its own two inscribed amounts cannot be added.
+QList<Moeda> ParcelasDosTotais(const LeValorColuna& le);
+// The period's sums that CabeNosTotais adds a row to, read once, for a run of
+// rows (an import) to keep up as it writes them.
+TotaisNoLimite LimitesDoPeriodo(const Banco& banco, const Bimestre& bimReferencia);
 // The period's sums by power, in one reading; a power without rows is absent.
 QMap<int, TotaisPoder> TotaisPorPoder(const Banco& banco, const Bimestre& bimReferencia);
 

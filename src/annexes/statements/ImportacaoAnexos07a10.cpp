@@ -3,11 +3,15 @@
 // sale of assets.
 #include "Importacoes.h"
 
+#include "annexes/statements/Anexo07.h"
 #include "annexes/statements/descricao/DescricoesDemonstrativos.h"
 #include "platform/Banco.h"
 
 #include "platform/Percentual.h"
 #include "shell/DadosOrgao.h"
+
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -84,7 +88,33 @@ ImportadorAnexo ImportadorGenerico07(const Sessao&)
             if (EmBranco(c, v.coluna)) falha(v.semValor);
         return falhas > 0 ? -1 : 0;
     };
-    i.grava = [](const CamposLinha& c, QChar, ContextoLinha& contexto) {
+    // The powers' sums of the period, as the window's row check adds them: read at
+    // the first line of each run and kept up with the lines written.
+    auto totais = std::make_shared<std::optional<TotaisNoLimite>>();
+    i.aoIniciar = [totais] { totais->reset(); };
+    i.grava = [totais](const CamposLinha& c, QChar, ContextoLinha& contexto) {
+        // The field of each grid column, and of each of the powers' sums.
+        using Anexo07::Col;
+        const auto campo = [](Col col) { return Tabela07.coluna(int(col) - int(Col::Orgao)); };
+        static const QStringList camposDosTotais = {campo(Col::RPPInscritosExercRef),
+                                                    campo(Col::RPPCancelados),
+                                                    campo(Col::RPPPagos),
+                                                    campo(Col::RPPAPagar),
+                                                    campo(Col::RPNPInscritos),
+                                                    campo(Col::RPNPCancelados),
+                                                    campo(Col::RPNPPagos),
+                                                    campo(Col::RPNPAPagar)};
+        if (!*totais)
+            totais->emplace(
+                Anexo07::LimitesDoPeriodo(contexto.sessao->banco, contexto.sessao->periodo));
+        QList<Moeda> parcelas;
+        if (!SomaNoLimite([&] {
+                parcelas = Anexo07::ParcelasDosTotais(
+                    [&](Col col) { return ValorImportado(c.value(campo(col))); });
+            }))
+            throw ValorRecusado(QStringLiteral("Valor Inválido."), c.value(camposDosTotais[0]),
+                                camposDosTotais[0]);
+        AcrescentaAosTotais(**totais, c, camposDosTotais, parcelas);
         // The rows of a power (the line column) and of a body in it; the body's name as typed.
         static const TabelaMovimento t = TabelaMovimento::De(Tabela07, 0, 0);
         LinhaImportada l;

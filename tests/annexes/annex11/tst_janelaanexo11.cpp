@@ -172,6 +172,28 @@ private Q_SLOTS:
         QVERIFY(w.close());
     }
 
+    // An amount whose year-to-date figure (the earlier bimesters' with it) passes the
+    // currency's range is refused as any amount out of range: the cell keeps what it
+    // held and the window goes on.
+    void acumuladoForaDoLimite()
+    {
+        limpa("P001", "201603");
+        banco().executa(
+            QStringLiteral("INSERT INTO tabAnexo11Movimento (BimReferencia, Campo, ateoBimestre) "
+                           "VALUES ('201601', 3, ?)"),
+            {m(500000000000000)});
+        frmAnexo11_mun w;
+        w.show();
+        Grade* g = grade(w, "GridRecEduca");
+        const QString antes = g->texto(3, 5);
+        QVERIFY(digita(*g, 3, 5, QStringLiteral("900000000000000")));
+        QTRY_COMPARE(textos(), QStringList{QStringLiteral("Valor Inválido.")});
+        QCOMPARE(g->texto(3, 5), antes);
+        QVERIFY(w.isVisible());
+        m_caixas->responde(Resposta::Nao);
+        QVERIFY(w.close());
+    }
+
     // A line still in edit in one grid keeps its typing while another grid commits.
     void edicaoEmDuasGrades()
     {

@@ -953,7 +953,9 @@ private Q_SLOTS:
         escolheEmpenho(w, id);
         QCOMPARE(w.gradeEmpenho()->valor(1, C::IdCredor).toLongLong(), 900);
         QCOMPARE(rotulo(w, "Label17_1"), QStringLiteral("3"));
-        QCOMPARE(rotulo(w, "Label17_3"), QStringLiteral("1.800,00"));
+        // Of another unit than the commitment of its note, it raises no commitment's
+        // current value, and so not the total either.
+        QCOMPARE(rotulo(w, "Label17_3"), QStringLiteral("1.500,00"));
     }
 
     // A commitment of an earlier bimester is grey and locked: a key typed on it,

@@ -2,6 +2,7 @@
 
 #include "annexes/annex11/Anexo11Estadual.h"
 #include "annexes/annex11/Anexo11Municipal.h"
+#include "annexes/frames/ui/EdicaoNoLimite.h"
 #include "platform/Mensagens.h"
 #include "platform/ui/Formulario.h"
 #include "shell/DadosOrgao.h"
@@ -254,7 +255,8 @@ frmAnexo11::frmAnexo11(const Sessao& sessaoAberta, const Forma& forma, const QSt
     for (int i = 0; i < forma.secoes.size(); ++i) {
         GradeDemonstrativo* g = grade(i);
         digitacaoPorCelula(i);
-        connect(g, &Grade::aposEdicao, this, [this, g, i](int coluna) {
+        // A year-to-date figure beyond the currency's range refuses the amount typed.
+        AposEdicaoNoLimite(*g, this, [this, g, i](int coluna) {
             if (coluna > 2 && m_forma.secoes[i].acumulado) mostraAcumulado(g);
             const Celula p =
                 Proxima(m_forma, m_ctx, i, g->linhaAtual(), coluna, g->quantidadeLinhas());
@@ -280,6 +282,8 @@ void frmAnexo11::mostraAcumulado(GradeDemonstrativo* g)
         try {
             total = total +
                     ateobimestreA11(sessao().banco, m_ctx.periodo, g->linhas().at(linha - 1).campo);
+        } catch (const ErroForaDoLimite&) {
+            throw; // the amount typed is refused (AposEdicaoNoLimite)
         } catch (const std::exception& e) {
             MostraErro(QStringLiteral("Erro ao formatar valor."), e);
         }
