@@ -435,8 +435,8 @@ private Q_SLOTS:
         }
         prepara(QStringLiteral("P001"), bim, {});
         const auto abre = [despesa]() -> std::unique_ptr<JanelaAnexo> {
-            if (despesa) return std::make_unique<frmAnexo1D>();
-            return std::make_unique<frmAnexo1R>();
+            if (despesa) return std::make_unique<frmAnexo1D>(SessaoAtual());
+            return std::make_unique<frmAnexo1R>(SessaoAtual());
         };
         const int coluna =
             despesa ? int(frmAnexo1D::Col::DotAtualizada) : int(frmAnexo1R::Col::NoBimestre);

@@ -182,7 +182,7 @@ private Q_SLOTS:
             QStringLiteral("INSERT INTO tabAnexo11Movimento (BimReferencia, Campo, ateoBimestre) "
                            "VALUES ('201601', 3, ?)"),
             {m(500000000000000)});
-        frmAnexo11_mun w;
+        frmAnexo11_mun w(SessaoAtual());
         w.show();
         Grade* g = grade(w, "GridRecEduca");
         const QString antes = g->texto(3, 5);
