@@ -70,7 +70,7 @@ int main(int argc, char** argv)
         int blocos = 0;
         auto nossa = [&] {
             return Medida::cronometra([&] {
-                frmAnexo14 w;
+                frmAnexo14 w(SessaoAtual());
                 w.resize(1200, 720);
                 w.show();
                 QApplication::processEvents();
