@@ -1110,6 +1110,22 @@ QDateTime DataDoBanco(const QVariant& valor)
     return d;
 }
 
+QDate DiaDoBanco(const QString& t)
+{
+    if (t.size() != 19 || t.at(4) != u'-' || t.at(7) != u'-' || t.at(10) != u' ') return {};
+    const auto numero = [&t](int de, int ate) {
+        int n = 0;
+        for (int i = de; i < ate; ++i) {
+            const char16_t c = t.at(i).unicode();
+            if (c < u'0' || c > u'9') return -1;
+            n = n * 10 + (c - u'0');
+        }
+        return n;
+    };
+    const int ano = numero(0, 4), mes = numero(5, 7), dia = numero(8, 10);
+    return ano < 0 || mes < 0 || dia < 0 ? QDate() : QDate(ano, mes, dia);
+}
+
 QString SemCaixa(const QString& t)
 {
     if (std::none_of(t.cbegin(), t.cend(), [](QChar c) { return c >= u'a' && c <= u'z'; }))

@@ -186,5 +186,9 @@ QString PadraoInicio(const QString& texto);
 QString TextoDataBanco(const QDateTime& dataHora);
 QString TextoDataBanco(const QDate& data);
 QDateTime DataDoBanco(const QVariant& valor);
+// The day of a text of the database's form "yyyy-MM-dd HH:mm:ss" (invalid for any
+// other text), read by its digits: no time zone is asked, as a long import reads
+// thousands of them.
+QDate DiaDoBanco(const QString& texto);
 
 Q_DECLARE_METATYPE(Moeda)

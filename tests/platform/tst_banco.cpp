@@ -50,6 +50,27 @@ private Q_SLOTS:
         QVERIFY(m_b.escalar(QStringLiteral("SELECT valor FROM t WHERE id = -1")).isNull());
     }
 
+    void diaDoBanco_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QDate>("dia");
+        QTest::newRow("dia") << "2016-02-29 00:00:00" << QDate(2016, 2, 29);
+        QTest::newRow("com hora") << "2016-03-01 13:45:10" << QDate(2016, 3, 1);
+        QTest::newRow("dia que não há") << "2015-02-29 00:00:00" << QDate();
+        QTest::newRow("sem a hora") << "2016-02-29" << QDate();
+        QTest::newRow("mês de um dígito") << "2016-2-29 00:00:00 " << QDate();
+        QTest::newRow("letra no ano") << "2O16-02-29 00:00:00" << QDate();
+        QTest::newRow("outra forma") << "29/02/2016 00:00:00" << QDate();
+    }
+    // The day of the stored form, read by its digits, as the time zone's reading gives it.
+    void diaDoBanco()
+    {
+        QFETCH(QString, texto);
+        QFETCH(QDate, dia);
+        QCOMPARE(DiaDoBanco(texto), dia);
+        if (dia.isValid()) QCOMPARE(DiaDoBanco(texto), DataDoBanco(texto).date());
+    }
+
     void identificador_data()
     {
         QTest::addColumn<QString>("nome");

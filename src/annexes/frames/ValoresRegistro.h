@@ -68,27 +68,6 @@ inline std::optional<qint64> InteiroGuardado(const QVariant& campo)
 // read, for the user to see and mend), read as a date where it reads as one.
 class DataRegistro
 {
-    // The day of a text of the database's form, "yyyy-MM-dd HH:mm:ss", read by its
-    // digits: a long import reads thousands of them, and reading a date and time
-    // asks the time zone's rules at each one.
-    static QDate DiaDoBanco(const QString& t)
-    {
-        if (t.size() != 19) return {};
-        auto numero = [&t](int de, int ate, int& n) {
-            n = 0;
-            for (int i = de; i < ate; ++i) {
-                if (!t.at(i).isDigit() || t.at(i).unicode() > u'9') return false;
-                n = n * 10 + (t.at(i).unicode() - u'0');
-            }
-            return true;
-        };
-        int ano = 0, mes = 0, dia = 0;
-        if (t.at(4) != u'-' || t.at(7) != u'-' || t.at(10) != u' ' || !numero(0, 4, ano) ||
-            !numero(5, 7, mes) || !numero(8, 10, dia))
-            return {};
-        return QDate(ano, mes, dia);
-    }
-
 public:
     DataRegistro() = default;
     DataRegistro(QDate data) : m_data(data) {}
