@@ -292,13 +292,14 @@ Consulta LinhasDosTotais(const Banco& b, const QString& periodo, const ChaveDesp
     return b.consulta(sql, p);
 }
 
-} // namespace
-
+// A line's amounts as those totals take them, in the order of LinhasDosTotais's columns.
 QList<Moeda> ParcelasDosTotais(const LinhaDespesa& l)
 {
     return {l.dotInicial,  l.dotAtualizada, l.empBimestre,   l.empExercicio,
             l.liqBimestre, l.liqExercicio,  l.pagoExercicio, l.rpnp};
 }
+
+} // namespace
 
 TotaisNoLimite LimitesDoPeriodo(const Banco& b, const Bimestre& periodo)
 {

@@ -96,11 +96,9 @@ bool Existe(const Sessao& s, const ChaveDespesa& chave, const ChaveDespesa* exce
 // stored under `antiga` when there is one. False: the line is refused as an
 // invalid value. A failing read reaches the caller.
 bool CabeNosTotais(const Sessao& s, const LinhaDespesa& l, const ChaveDespesa* antiga);
-// A line's amounts as those totals take them, in the order of LimitesDoPeriodo's
-// columns (the import file's order of its amounts).
-QList<Moeda> ParcelasDosTotais(const LinhaDespesa& l);
 // The period's totals that CabeNosTotais adds a line to, read once, for a run of
-// lines (an import) to keep up as it writes them.
+// lines (an import) to keep up as it writes them; their columns in the import
+// file's order of its amounts.
 TotaisNoLimite LimitesDoPeriodo(const Banco& b, const Bimestre& periodo);
 
 // "Preencha Todos os Campos." when a code or description cell is blank; empty otherwise.

@@ -862,28 +862,25 @@ void GravaDespesa(Memoria& m, const CamposLinha& c, ContextoLinha& ctx)
     // What the line adds to its row adds to the period's totals: an amount they
     // cannot take stops the run, named, as the window refuses it.
     if (!m.totais) m.totais.emplace(Despesa::LimitesDoPeriodo(b, m.periodo));
-    LinhaDespesa somada;
-    Moeda* const parcelas[] = {&somada.dotInicial,    &somada.dotAtualizada, &somada.empBimestre,
-                               &somada.empExercicio,  &somada.liqBimestre,   &somada.liqExercicio,
-                               &somada.pagoExercicio, &somada.rpnp};
-    for (qsizetype k = 0; k < Valores.size(); ++k)
-        if (const auto n = Centavos(c.value(Valores[k]))) *parcelas[k] = Moeda::deCentavos(*n);
-    AcrescentaAosTotais(*m.totais, c, Valores, Despesa::ParcelasDosTotais(somada));
+    // The line's amounts, read once; in the file's order, which is the totals' own.
+    QList<Moeda> parcelas;
+    parcelas.reserve(Valores.size());
+    for (const QString& v : Valores) {
+        // One not informed adds nothing.
+        const auto n = Centavos(c.value(v));
+        parcelas << (n ? Moeda::deCentavos(*n) : Moeda());
+    }
+    AcrescentaAosTotais(*m.totais, c, Valores, parcelas);
     QVariantList valores;
     valores.reserve(Valores.size() + 1);
-    for (const QString& v : Valores) {
-        // An amount adds its cents to what is stored; one not informed adds nothing.
-        const auto n = Centavos(c.value(v));
-        Moeda soma = n ? Moeda::deCentavos(*n) : Moeda();
-        if (existe) soma += atual.moeda(v);
-        valores.append(QVariant::fromValue(soma));
-    }
+    for (qsizetype k = 0; k < Valores.size(); ++k)
+        valores.append(
+            QVariant::fromValue(existe ? parcelas[k] + atual.moeda(Valores[k]) : parcelas[k]));
     if (pendente) {
         // The same sums as on a stored row, on the row that waits.
         for (qsizetype k = 0; k < Valores.size(); ++k) {
-            const auto n = Centavos(c.value(Valores[k]));
             QVariant& v = pendente->valores[ColunasInseridas - Valores.size() + k];
-            if (n) v = QVariant::fromValue(v.value<Moeda>() + Moeda::deCentavos(*n));
+            v = QVariant::fromValue(v.value<Moeda>() + parcelas[k]);
         }
     }
     if (existe || pendente) {

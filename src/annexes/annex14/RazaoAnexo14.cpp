@@ -4,6 +4,7 @@
 #include "SaldosAnexo14.h"
 #include "annexes/annex14/PesquisasAnexo14.h"
 #include "annexes/annex14/descricao/DescricaoAnexo14.h"
+#include "annexes/frames/Formulas.h"
 #include "config/Periodos.h"
 #include "platform/Banco.h"
 #include "platform/TabelaTexto.h"
@@ -359,12 +360,7 @@ void Razao::pendente(Nivel nivel, qint64 idPai, Moeda valor, qint64 idRetencao, 
 void Razao::conta(Nivel nivel, qint64 idPai, Moeda valor)
 {
     Dados::Total& t = m->totais[{int(nivel), idPai}];
-    qint64 soma = 0;
-    if (t.excedido) return;
-    if (__builtin_add_overflow(t.soma.bruto(), valor.bruto(), &soma))
-        t.excedido = true;
-    else
-        t.soma = Moeda::deBruto(soma);
+    if (!t.excedido) t.excedido = !SomaNoLimite([&] { t.soma += valor; });
 }
 
 void Razao::lembraAnulacao(Nivel nivel, qint64 idPai, Moeda valor)
@@ -375,9 +371,8 @@ void Razao::lembraAnulacao(Nivel nivel, qint64 idPai, Moeda valor)
 
 bool Razao::cabeNoTotal(Nivel nivel, qint64 idPai, Moeda valor)
 {
-    const Dados::Total t = dados().totais.value({int(nivel), idPai});
-    qint64 soma = 0;
-    return !t.excedido && !__builtin_add_overflow(t.soma.bruto(), valor.bruto(), &soma);
+    Dados::Total t = dados().totais.value({int(nivel), idPai});
+    return !t.excedido && SomaNoLimite([&] { t.soma += valor; });
 }
 
 bool Razao::temGrupo(const RegistroEmpenho& e)

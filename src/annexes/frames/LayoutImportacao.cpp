@@ -23,6 +23,16 @@ QByteArrayView SemBrancos(QByteArrayView bytes)
     return bytes;
 }
 
+// A field that is not an amount of the layout; `regra` says how one is written.
+[[noreturn]] void RecusaValor(const QString& campo, const QString& regra)
+{
+    const QString t = campo.trimmed();
+    throw ValorRecusado(t.isEmpty() ? QStringLiteral("Valor não informado.")
+                                    : QStringLiteral("'") + t +
+                                          QStringLiteral("' não é um valor do layout: ") + regra,
+                        campo);
+}
+
 } // namespace
 
 const std::pair<QString, QString>* CamposLinha::acha(const QString& nome) const
@@ -103,13 +113,8 @@ Moeda ValorDoLayout(const QString& campo)
     const QStringView digitos = sinal ? t.sliced(1) : t;
     const std::optional<qint64> n = digitos.size() <= 16 ? LeDigitos(digitos) : std::nullopt;
     if (!n)
-        throw ValorRecusado(
-            t.isEmpty() ? QStringLiteral("Valor não informado.")
-                        : QStringLiteral("'") + campo.trimmed() +
-                              QStringLiteral("' não é um valor do layout: só algarismos, em "
-                                             "centavos, sem ponto nem vírgula (00000000012345 = "
-                                             "123,45)."),
-            campo);
+        RecusaValor(campo, QStringLiteral("só algarismos, em centavos, sem ponto nem vírgula "
+                                          "(00000000012345 = 123,45)."));
     return Moeda::deCentavos(sinal && t.front() == u'-' ? -*n : *n);
 }
 
@@ -131,13 +136,8 @@ Moeda ValorEmReais(const QString& campo)
     const std::optional<qint64> d =
         decimais.isEmpty() ? std::optional<qint64>(0) : LeDigitos(decimais);
     if (!i || !d || decimais.size() > 4 || (virgula >= 0 && decimais.isEmpty()))
-        throw ValorRecusado(
-            t.isEmpty() ? QStringLiteral("Valor não informado.")
-                        : QStringLiteral("'") + campo.trimmed() +
-                              QStringLiteral("' não é um valor do layout: em reais, só "
-                                             "algarismos e, se houver, a vírgula decimal, sem "
-                                             "ponto de milhar (1500,50)."),
-            campo);
+        RecusaValor(campo, QStringLiteral("em reais, só algarismos e, se houver, a vírgula "
+                                          "decimal, sem ponto de milhar (1500,50)."));
     qint64 fracao = *d;
     for (qsizetype k = decimais.size(); k < 4; ++k)
         fracao *= 10;

@@ -82,6 +82,19 @@ TotaisPoder& TotaisPoder::operator+=(const TotaisPoder& o)
     return *this;
 }
 
+const QList<QList<Col>>& ColunasDosTotais()
+{
+    static const QList<QList<Col>> r = {{Col::RPPInscritosExercRef, Col::RPPInscritosExercAnt},
+                                        {Col::RPPCancelados},
+                                        {Col::RPPPagos},
+                                        {Col::RPPAPagar},
+                                        {Col::RPNPInscritos},
+                                        {Col::RPNPCancelados},
+                                        {Col::RPNPPagos},
+                                        {Col::RPNPAPagar}};
+    return r;
+}
+
 namespace {
 
 // What a row adds to each of the power's sums (TotaisPoder, in its order), as SQL.
@@ -89,14 +102,14 @@ QStringList parcelas()
 {
     const TabelaAnexo& t = Descricao07::Tabela();
     // The register's fields start at Orgao: a column's index is its grid column less Orgao.
-    const auto col = [&t](Col c) { return Identificador(t.coluna(int(c) - int(Col::Orgao))); };
     QStringList r;
-    for (const QString& expressao :
-         {col(Col::RPPInscritosExercRef) + QStringLiteral(", 0) + COALESCE(") +
-              col(Col::RPPInscritosExercAnt),
-          col(Col::RPPCancelados), col(Col::RPPPagos), col(Col::RPPAPagar), col(Col::RPNPInscritos),
-          col(Col::RPNPCancelados), col(Col::RPNPPagos), col(Col::RPNPAPagar)})
-        r << QStringLiteral("COALESCE(%1, 0)").arg(expressao);
+    for (const QList<Col>& soma : ColunasDosTotais()) {
+        QStringList termos;
+        for (Col c : soma)
+            termos << QStringLiteral("COALESCE(%1, 0)")
+                          .arg(Identificador(t.coluna(int(c) - int(Col::Orgao))));
+        r << termos.join(QStringLiteral(" + "));
+    }
     return r;
 }
 
@@ -124,14 +137,14 @@ Consulta LinhasDosTotais(const Banco& banco, const Bimestre& bimReferencia,
 
 QList<Moeda> ParcelasDosTotais(const LeValorColuna& le)
 {
-    return {le(Col::RPPInscritosExercRef) + le(Col::RPPInscritosExercAnt),
-            le(Col::RPPCancelados),
-            le(Col::RPPPagos),
-            le(Col::RPPAPagar),
-            le(Col::RPNPInscritos),
-            le(Col::RPNPCancelados),
-            le(Col::RPNPPagos),
-            le(Col::RPNPAPagar)};
+    QList<Moeda> r;
+    for (const QList<Col>& soma : ColunasDosTotais()) {
+        Moeda v;
+        for (Col c : soma)
+            v += le(c);
+        r << v;
+    }
+    return r;
 }
 
 TotaisNoLimite LimitesDoPeriodo(const Banco& banco, const Bimestre& bimReferencia)

@@ -77,6 +77,8 @@ struct TotaisPoder
 // as an invalid value. A failing read reaches the caller.
 bool CabeNosTotais(const Banco& banco, const Bimestre& bimReferencia, qint64 numero,
                    const LeValorColuna& le);
+// The grid columns each of those sums adds up (TotaisPoder, in its order).
+const QList<QList<Col>>& ColunasDosTotais();
 // What a row adds to each of those sums (TotaisPoder, in its order); throws
 // ErroForaDoLimite when its own two inscribed amounts cannot be added.
 QList<Moeda> ParcelasDosTotais(const LeValorColuna& le);

@@ -95,15 +95,16 @@ ImportadorAnexo ImportadorGenerico07(const Sessao&)
     i.grava = [totais](const CamposLinha& c, QChar, ContextoLinha& contexto) {
         // The field of each grid column, and of each of the powers' sums.
         using Anexo07::Col;
-        const auto campo = [](Col col) { return Tabela07.coluna(int(col) - int(Col::Orgao)); };
-        static const QStringList camposDosTotais = {campo(Col::RPPInscritosExercRef),
-                                                    campo(Col::RPPCancelados),
-                                                    campo(Col::RPPPagos),
-                                                    campo(Col::RPPAPagar),
-                                                    campo(Col::RPNPInscritos),
-                                                    campo(Col::RPNPCancelados),
-                                                    campo(Col::RPNPPagos),
-                                                    campo(Col::RPNPAPagar)};
+        static const auto campo = [](Col col) {
+            return Tabela07.coluna(int(col) - int(Col::Orgao));
+        };
+        static const QStringList camposDosTotais = [] {
+            // A sum's amount is refused under the first of the columns it adds.
+            QStringList r;
+            for (const QList<Col>& soma : Anexo07::ColunasDosTotais())
+                r << campo(soma.first());
+            return r;
+        }();
         if (!*totais)
             totais->emplace(
                 Anexo07::LimitesDoPeriodo(contexto.sessao->banco, contexto.sessao->periodo));
