@@ -64,6 +64,17 @@ bool NomeBackupValido(const QString& caminho)
     return caminho.endsWith(NomeArquivoBackup);
 }
 
+QString PastaDoLocal(const QString& local)
+{
+    const QString texto = QDir::fromNativeSeparators(local.trimmed());
+    if (texto.isEmpty()) return {};
+    const QFileInfo info(texto);
+    if (info.isDir()) return info.absoluteFilePath();
+    // The path of a backup file shown after a choice: its folder.
+    if (NomeBackupValido(texto) && info.absoluteDir().exists()) return info.absolutePath();
+    return {};
+}
+
 QString TextoAnoAnterior()
 {
     return QStringLiteral("A restauração não foi realizada (Backups de anos anteriores não podem "

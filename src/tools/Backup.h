@@ -17,6 +17,9 @@ inline const QString NomeArquivoBackup = QStringLiteral("BackupVadu.lrf");
 
 // Whether the chosen path ends in the backup file name (letter case respected).
 bool NomeBackupValido(const QString& caminho);
+// The folder a typed location names (a folder, or a backup file's folder); empty
+// when it names none that exists.
+QString PastaDoLocal(const QString& local);
 
 using Status = std::function<void(const QString&)>;
 

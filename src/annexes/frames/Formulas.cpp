@@ -12,6 +12,13 @@ bool SomaNoLimite(const std::function<void()>& totais)
     return true;
 }
 
+void SomaOuDesfaz(const std::function<void()>& totais, const std::function<void()>& desfaz)
+{
+    if (SomaNoLimite(totais)) return;
+    desfaz();
+    totais();
+}
+
 bool ColunasNoLimite(Consulta outras, const QList<Moeda>& nova)
 {
     return TotaisNoLimite(std::move(outras), int(nova.size())).acrescenta(nova) < 0;

@@ -30,6 +30,9 @@ void AplicaFormulas(const QList<Formula>& formulas, ValoresLinhas& valores, int 
 // Runs the totals; answers false when a sum of them passed the currency's range
 // (ErroForaDoLimite). Any other error goes on.
 bool SomaNoLimite(const std::function<void()>& totais);
+// The same for the totals run after an amount was typed: when a sum passed the
+// range, `desfaz` gives back the amount that caused it and the totals run again.
+void SomaOuDesfaz(const std::function<void()>& totais, const std::function<void()>& desfaz);
 
 // Whether the column totals of the rows `outras` reads (every field an amount), with
 // the row `nova` beside them, stay within the currency's range. Added by magnitude,

@@ -12,7 +12,6 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -172,21 +171,10 @@ void frmBackup::status(const QString& texto)
     repinta();
 }
 
-QString frmBackup::pastaDigitada() const
-{
-    const QString texto = QDir::fromNativeSeparators(txtLocal->text().trimmed());
-    if (texto.isEmpty()) return {};
-    const QFileInfo info(texto);
-    if (info.isDir()) return info.absoluteFilePath();
-    // The path of a backup file shown after a choice: its folder.
-    if (Backup::NomeBackupValido(texto) && info.absoluteDir().exists()) return info.absolutePath();
-    return {};
-}
-
 void frmBackup::cmdLocal_Click()
 {
-    const QString caminho =
-        escolhe(this, DialogoBackup::Salvar, QStringLiteral("Local do Backup"), pastaDigitada());
+    const QString caminho = escolhe(this, DialogoBackup::Salvar, QStringLiteral("Local do Backup"),
+                                    Backup::PastaDoLocal(txtLocal->text()));
     if (caminho.isEmpty() || caminho == Backup::NomeArquivoBackup) return;
     gera(caminho);
 }
@@ -194,7 +182,7 @@ void frmBackup::cmdLocal_Click()
 void frmBackup::txtLocal_Enter()
 {
     if (txtLocal->text().trimmed().isEmpty()) return;
-    const QString pasta = pastaDigitada();
+    const QString pasta = Backup::PastaDoLocal(txtLocal->text());
     if (pasta.isEmpty()) {
         MostraMensagem(QStringLiteral("A pasta ") + txtLocal->text().trimmed() +
                        QStringLiteral(" não existe. Digite uma pasta existente ou escolha o "

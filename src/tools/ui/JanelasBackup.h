@@ -35,8 +35,6 @@ public:
 
 private:
     void status(const QString& texto);
-    // The folder the box names (a folder, or a backup file's folder); empty when none.
-    QString pastaDigitada() const;
     void gera(const QString& caminho);
 
     bool m_realizado = false;

@@ -247,14 +247,6 @@ private Q_SLOTS:
     }
 };
 
-int executaRegistropaifilhos(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    TesteRegistroPaiFilhos t;
-    return QTest::qExec(&t, argc, argv);
-}
-
-VADU_TESTE_ROTINA(executaRegistropaifilhos)
+VADU_TESTE_JANELAS(TesteRegistroPaiFilhos)
 
 #include "tst_registropaifilhos.moc"

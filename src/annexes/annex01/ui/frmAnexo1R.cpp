@@ -234,7 +234,7 @@ void frmAnexo1R::ligaGrade()
             // Stored, the line would leave the summary a total it cannot show.
             const bool substitui = r >= 1 && r <= m_linhas.size() && m_linhas.at(r - 1).armazenada;
             if (texto.isEmpty() &&
-                !Receita::CabeNosTotais(SessaoAtual(), linhaDe(v), substitui,
+                !Receita::CabeNosTotais(sessao(), linhaDe(v), substitui,
                                         substitui ? m_linhas.at(r - 1).codigo : QString(),
                                         substitui ? m_linhas.at(r - 1).fonte : QString())) {
                 MostraMensagem(QStringLiteral("Valor Inválido."));

@@ -13,12 +13,18 @@ void AposEdicaoNoLimite(Grade& grade, QObject* contexto, std::function<void(int)
     QObject::connect(&grade, &Grade::antesAtualizarCelula, contexto,
                      [antes](int, const QVariant& antigo, bool&) { *antes = antigo; });
     Grade* g = &grade;
-    QObject::connect(
-        &grade, &Grade::aposEdicao, contexto, [g, antes, apos = std::move(apos)](int coluna) {
-            if (SomaNoLimite([&] { apos(coluna); })) return;
-            g->defineValor(coluna, *antes);
-            apos(coluna);
-            QMetaObject::invokeMethod(
-                g, [] { MostraMensagem(QStringLiteral("Valor Inválido.")); }, Qt::QueuedConnection);
-        });
+    QObject::connect(&grade, &Grade::aposEdicao, contexto,
+                     [g, antes, apos = std::move(apos)](int coluna) {
+                         SomaOuDesfaz([&] { apos(coluna); },
+                                      [&] {
+                                          g->defineValor(coluna, *antes);
+                                          AvisaValorRecusado(g);
+                                      });
+                     });
+}
+
+void AvisaValorRecusado(QObject* grade)
+{
+    QMetaObject::invokeMethod(
+        grade, [] { MostraMensagem(QStringLiteral("Valor Inválido.")); }, Qt::QueuedConnection);
 }

@@ -10,3 +10,7 @@ class QObject;
 // refuses any amount out of range: the cell takes back what it held, `apos` runs
 // again over it and the grid says "Valor Inválido.". Any other error goes on.
 void AposEdicaoNoLimite(Grade& grade, QObject* contexto, std::function<void(int)> apos);
+
+// Says "Valor Inválido." for an amount a grid gave back, once the cell's editor
+// has gone (as the grid says its other refusals).
+void AvisaValorRecusado(QObject* grade);

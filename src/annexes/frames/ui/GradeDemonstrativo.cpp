@@ -1,6 +1,6 @@
 #include "GradeDemonstrativo.h"
 
-#include "platform/Mensagens.h"
+#include "annexes/frames/ui/EdicaoNoLimite.h"
 #include "platform/ui/Formulario.h"
 
 #include <QHeaderView>
@@ -103,9 +103,7 @@ void GradeDemonstrativo::desfazUltima()
     if (d.linha < 1) return;
     guardaCelula(d.linha, d.coluna, QVariant::fromValue(d.valor));
     if (linhaAtual() == d.linha) defineValor(d.coluna, QVariant::fromValue(d.valor));
-    // Said once the editor has gone, as the grid says its other refusals.
-    QMetaObject::invokeMethod(
-        this, [] { MostraMensagem(QStringLiteral("Valor Inválido.")); }, Qt::QueuedConnection);
+    AvisaValorRecusado(this);
 }
 
 bool GradeDemonstrativo::aceita(int linha, int coluna) const

@@ -32,11 +32,9 @@ JanelaDemonstrativo::JanelaDemonstrativo(const Sessao& sessaoAberta, const Defin
                          {.titulo = t.descricao, .largura = t.larguraDescricao}, t.colunas,
                          t.campoFinal);
         if (t.alturaTitulos > 0) g->defineAlturaTitulos(t.alturaTitulos);
+        // A total beyond the currency's range: the amount that caused it is refused.
         connect(g, &GradeDemonstrativo::alterado, this, [this, g](int indice) {
-            if (SomaNoLimite([&] { aposDigitar(indice); })) return;
-            // A total beyond the currency's range: the amount that caused it is refused.
-            g->desfazUltima();
-            aposDigitar(indice);
+            SomaOuDesfaz([&] { aposDigitar(indice); }, [g] { g->desfazUltima(); });
         });
         observa(g, t.guardaNaJanela);
     }

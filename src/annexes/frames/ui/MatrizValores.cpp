@@ -150,9 +150,7 @@ void MatrizValores::desfazUltima()
 void MatrizValores::totalizaAoAlterar(QObject* contexto, std::function<void()> totais)
 {
     connect(this, &MatrizValores::alterado, contexto, [this, totais = std::move(totais)] {
-        if (SomaNoLimite(totais)) return;
-        desfazUltima();
-        totais();
+        SomaOuDesfaz(totais, [this] { desfazUltima(); });
     });
 }
 
