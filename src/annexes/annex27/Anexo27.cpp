@@ -416,13 +416,14 @@ EscritorRegistro<LinhaFolhaPagamento> EscritorFolha(const TabelaAnexo& tabela)
 
 const EscritorRegistro<LinhaCadastro>& EscritorCadastro(const Cadastro& cadastro)
 {
-    static const EscritorRegistro<LinhaCadastro> e[] = {
-        EscritorCadastro(Cargos(), Cargos().tabela),
-        EscritorCadastro(Lotacoes(), Lotacoes().tabela),
-        EscritorCadastro(NiveisFuncionais(), NiveisFuncionais().tabela)};
-    const QList<const Cadastro*> todos = Cadastros();
-    for (qsizetype i = 0; i < todos.size(); ++i)
-        if (todos.at(i)->tabela.nome == cadastro.tabela.nome) return e[i];
+    static const QList<EscritorRegistro<LinhaCadastro>> todos = [] {
+        QList<EscritorRegistro<LinhaCadastro>> r;
+        for (const Cadastro* c : Cadastros())
+            r.append(EscritorCadastro(*c, c->tabela));
+        return r;
+    }();
+    for (const EscritorRegistro<LinhaCadastro>& e : todos)
+        if (e.tabela().nome == cadastro.tabela.nome) return e;
     throw Erro(QStringLiteral("O registro %1 não tem escritor.").arg(cadastro.tabela.nome));
 }
 

@@ -169,15 +169,6 @@ struct Escrita
     }
 };
 
-QStringList NomesDe(const Colunas& colunas)
-{
-    QStringList n;
-    n.reserve(colunas.size());
-    for (const ColunaValor& c : colunas)
-        n << c.coluna;
-    return n;
-}
-
 bool MesmosNomes(const QStringList& nomes, const Colunas& colunas)
 {
     if (nomes.size() != colunas.size()) return false;
@@ -603,9 +594,7 @@ void ChavesDaExecucao::atualiza(const QString& tabela, qint64 id, const Colunas&
             chave, QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
                        .arg(Identificador(tabela), sets.join(QStringLiteral(", "))));
     }
-    QVariantList v;
-    for (const ColunaValor& c : valores)
-        v << c.valor;
+    QVariantList v = ValoresDe(valores);
     d->banco.executa(*sql, v << id);
     // A key rewritten is read again at the next search of its set.
     for (const auto& c : t.conjuntos) {

@@ -64,18 +64,9 @@ namespace {
 
 QStringList Nomes(const Colunas& colunas)
 {
-    QStringList r;
-    for (const ColunaValor& c : colunas)
-        r << Identificador(c.coluna);
-    return r;
-}
-
-QVariantList Valores(const Colunas& colunas)
-{
-    QVariantList r;
-    r.reserve(colunas.size());
-    for (const ColunaValor& c : colunas)
-        r << c.valor;
+    QStringList r = NomesDe(colunas);
+    for (QString& n : r)
+        n = Identificador(n);
     return r;
 }
 
@@ -87,13 +78,13 @@ void Insere(const Banco& banco, const QString& tabela, const Colunas& colunas)
         QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
             .arg(Identificador(tabela), Nomes(colunas).join(QStringLiteral(", ")),
                  QStringList(colunas.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
-        Valores(colunas));
+        ValoresDe(colunas));
 }
 
 void Atualiza(const Banco& banco, const QString& tabela, const Colunas& colunas,
               const QString& chave, const QVariant& id)
 {
-    QVariantList v = Valores(colunas);
+    QVariantList v = ValoresDe(colunas);
     v << id;
     banco.executa(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
                       .arg(Identificador(tabela), Nomes(colunas).join(QStringLiteral(" = ?, ")),

@@ -167,14 +167,6 @@ QString Lista(const Colunas& colunas, const QString& depois, const QString& entr
     return partes.join(entre);
 }
 
-QVariantList ValoresDe(const Colunas& colunas)
-{
-    QVariantList v;
-    for (const ColunaValor& c : colunas)
-        v << c.valor;
-    return v;
-}
-
 } // namespace
 
 void InsereDoPeriodo(ChavesDaExecucao& execucao, const QString& tabela, const Colunas& colunas)

@@ -181,8 +181,7 @@ qint64 RegistroLivre::Inclui(const QVector<QVariant>& valores) const
     for (const auto& f : m_def.fixas)
         p << f.second;
     if (numerada) p << seq;
-    for (const ::ColunaValor& c : escritas)
-        p << c.valor;
+    p << ValoresDe(escritas);
     m_banco.executa(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                         .arg(Identificador(m_def.tabela), cols.join(QStringLiteral(", ")),
                              marcas.join(QStringLiteral(", "))),

@@ -5,24 +5,13 @@
 #include "annexes/annex13/descricao/DescricaoAnexo13.h"
 #include "annexes/frames/ChavesDaExecucao.h"
 #include "annexes/frames/RegistroLivre.h"
-#include "platform/Erro.h"
 #include "support/Executor.h"
 #include "support/FixtureAnexos.h"
+#include "support/TextoDaRecusa.h"
 
 #include <QtTest>
-#include <functional>
 
 namespace {
-
-QString recusa(const std::function<void()>& trabalho)
-{
-    try {
-        trabalho();
-    } catch (const Erro& e) {
-        return e.descricao();
-    }
-    return {};
-}
 
 TabelaAnexo contratosSem(const QString& coluna)
 {
@@ -73,19 +62,20 @@ private Q_SLOTS:
         d.campos = CamposRegistro(t);
         d.escrita = Anexo13::EscritorContratos(t).escritaDoRegistro(d.campos);
         const QVector<QVariant> vazia(d.campos.size());
-        textos << recusa([&] { RegistroLivre(m_sessao.banco, d, m_sessao.periodo).Inclui(vazia); });
+        textos << TextoDaRecusa(
+            [&] { RegistroLivre(m_sessao.banco, d, m_sessao.periodo).Inclui(vazia); });
 
         // The register whose fields lost the column, over the annex's description.
         DefinicaoRegistro semCampo = Anexo13::Contratos();
         semCampo.campos = CamposRegistro(t);
         semCampo.escrita =
             Anexo13::EscritorContratos(Descricao13::Contratos()).escritaDoRegistro(semCampo.campos);
-        textos << recusa(
+        textos << TextoDaRecusa(
             [&] { RegistroLivre(m_sessao.banco, semCampo, m_sessao.periodo).Inclui(vazia); });
 
         // The import's write over the description without the column.
         ChavesDaExecucao execucao(m_sessao.banco, m_sessao.periodo);
-        textos << recusa([&] {
+        textos << TextoDaRecusa([&] {
             Anexo13::EscritorContratos(t).grava(execucao, {QStringLiteral("NumeroContrato")},
                                                 contrato());
         });

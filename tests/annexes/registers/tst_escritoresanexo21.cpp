@@ -5,13 +5,12 @@
 #include "annexes/registers/ArmazemAnexo21.h"
 #include "annexes/registers/descricao/DescricaoAnexo21.h"
 #include "platform/Banco.h"
-#include "platform/Erro.h"
 #include "shell/Sessao.h"
 #include "support/Executor.h"
 #include "support/FixtureAnexos.h"
+#include "support/TextoDaRecusa.h"
 
 #include <QtTest>
-#include <functional>
 
 using Descricao21::Nivel;
 
@@ -45,17 +44,6 @@ TabelaAnexo semColuna(Nivel nivel, const QString& coluna)
     else
         t.chaves.removeAll(coluna);
     return t;
-}
-
-// The text of the error the work throws; empty when it throws none.
-QString recusa(const std::function<void()>& trabalho)
-{
-    try {
-        trabalho();
-    } catch (const Erro& e) {
-        return e.descricao();
-    }
-    return {};
 }
 
 // The stored agreement of the process, without its id and period.
@@ -127,26 +115,27 @@ private Q_SLOTS:
         case Nivel::Convenio: {
             const auto e = EscritorConvenio(t);
             const Convenio c = convenio(QStringLiteral("0001/2016"));
-            textos << recusa([&] { e.insere(b, 1, m_sessao.chavePeriodo(), c); })
-                   << recusa([&] { e.atualiza(b, 1, c); })
-                   << recusa([&] { e.grava(execucao, {t.coluna(0)}, c); });
+            textos << TextoDaRecusa([&] { e.insere(b, 1, m_sessao.chavePeriodo(), c); })
+                   << TextoDaRecusa([&] { e.atualiza(b, 1, c); })
+                   << TextoDaRecusa([&] { e.grava(execucao, {t.coluna(0)}, c); });
             break;
         }
         case Nivel::Aditivo: {
             const auto e = EscritorAditivo(t);
             const AditivoConvenio a{.idMovimento = 1, .numeroTermo = QStringLiteral("01")};
-            textos << recusa([&] { e.insere(b, 1, m_sessao.chavePeriodo(), a); })
-                   << recusa([&] { e.atualiza(b, 1, a); })
-                   << recusa([&] { e.grava(execucao, {QStringLiteral("NumeroTermo")}, a); });
+            textos << TextoDaRecusa([&] { e.insere(b, 1, m_sessao.chavePeriodo(), a); })
+                   << TextoDaRecusa([&] { e.atualiza(b, 1, a); })
+                   << TextoDaRecusa([&] { e.grava(execucao, {QStringLiteral("NumeroTermo")}, a); });
             break;
         }
         case Nivel::Execucao: {
             const auto e = EscritorExecucao(t);
             const ExecucaoConvenio x{.idMovimento = 1,
                                      .codigoContaEspecifica = QStringLiteral("123")};
-            textos << recusa([&] { e.insere(b, 1, m_sessao.chavePeriodo(), x); }) << recusa([&] {
-                e.atualiza(b, 1, x);
-            }) << recusa([&] { e.grava(execucao, {QStringLiteral("CodigoContaEspecifica")}, x); });
+            textos << TextoDaRecusa([&] { e.insere(b, 1, m_sessao.chavePeriodo(), x); })
+                   << TextoDaRecusa([&] { e.atualiza(b, 1, x); }) << TextoDaRecusa([&] {
+                          e.grava(execucao, {QStringLiteral("CodigoContaEspecifica")}, x);
+                      });
             break;
         }
         }
@@ -160,7 +149,7 @@ private Q_SLOTS:
     {
         TabelaAnexo t = Descricao21::Tabela(Nivel::Convenio);
         t.colunas.append(ColunaTexto("Observacao"));
-        const QString texto = recusa([&] {
+        const QString texto = TextoDaRecusa([&] {
             EscritorConvenio(t).insere(m_sessao.banco, 1, m_sessao.chavePeriodo(),
                                        convenio(QStringLiteral("0001/2016")));
         });
