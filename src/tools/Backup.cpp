@@ -243,8 +243,8 @@ Restauracao Restaura(const Sessao& sessao, const QString& arquivo, const Status&
     // of their own and go when it ends, whatever happened.
     const QString pastaDados = CaminhoPrograma(sessao.caminhoDados);
     Inicializacao::RemoveRestauracoesInterrompidas(pastaDados);
-    Arquivos::Trabalho trabalho(Inicializacao::PastaTemporarios());
     const QString temporarios = Inicializacao::PastaTemporarios();
+    Arquivos::Trabalho trabalho(temporarios);
     const QString desempacotado = trabalho.arquivo(temporarios, QStringLiteral("VaduRestauracao"));
     const QString referencia = trabalho.arquivo(temporarios, QStringLiteral("VaduReferencia"));
     // Beside the live file, which it replaces in one rename.
