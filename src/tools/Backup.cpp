@@ -147,10 +147,11 @@ QString confereConteudo(const QString& caminho, const QString& codigoOrgao, Dado
             }
         // Every period key is a bimester "yyyyBB", and one at most is open:
         // the program reads the open one as the only one.
-        const QVariant torta = b.escalar(QStringLiteral(
-            "SELECT coalesce(CAST(BimReferencia AS TEXT), '') FROM tabControleMovimento "
-            "NOT INDEXED WHERE typeof(BimReferencia) <> 'text' OR length(BimReferencia) <> 6 OR "
-            "BimReferencia NOT GLOB '[0-9][0-9][0-9][0-9]0[1-6]' ORDER BY rowid LIMIT 1"));
+        const QVariant torta =
+            b.escalar(QStringLiteral("SELECT coalesce(CAST(BimReferencia AS TEXT), '') FROM "
+                                     "tabControleMovimento NOT INDEXED WHERE ") +
+                      Reconstrucao::NaoBimestre(QStringLiteral("BimReferencia")) +
+                      QStringLiteral(" ORDER BY rowid LIMIT 1"));
         if (torta.isValid()) {
             b.fecha();
             return TextoRecusa(QStringLiteral("O backup tem o bimestre \"%1\", que não é um "
