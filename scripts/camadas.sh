@@ -57,38 +57,28 @@ fora() { # pattern, allowed...; prints the lines of src/ files not allowed
   git grep -n -E "$padrao" -- src "${excl[@]}" || true
 }
 
-estado="$(fora 'Estado\(\)' "${ESTADO_PERMITIDO[@]}" | grep -v -E '^[^:]+:[0-9]+:\s*//' || true)"
-if [ -n "$estado" ]; then
-  echo "The run state is read outside its owners (hand the logic a Sessao):"
-  echo "$estado"
-  falhas=1
-fi
-inclui="$(fora '#include "(shell/)?Estado\.h"' "${ESTADO_PERMITIDO[@]}")"
-if [ -n "$inclui" ]; then
-  echo "The run state's header is included outside its owners (shell/Programa.h holds the constants):"
-  echo "$inclui"
-  falhas=1
-fi
-sessao="$(fora '\bSessaoAtual\(\)' "${SESSAO_PERMITIDA[@]}" 'src/**/ui/**' |
-  grep -v -E '^[^:]+:[0-9]+:\s*//' || true)"
-if [ -n "$sessao" ]; then
-  echo "The logic takes the run's session itself (hand it the window's Sessao):"
-  echo "$sessao"
-  falhas=1
-fi
-pasta="$(fora '\bCaminho(Programa|BancoOrgao)\(' "${PASTA_PERMITIDA[@]}" 'src/**/ui/**' |
-  grep -v -E '^[^:]+:[0-9]+:\s*//' || true)"
-if [ -n "$pasta" ]; then
-  echo "The logic reads the run's program folder (hand it the path it works on):"
-  echo "$pasta"
-  falhas=1
-fi
-caixas="$(fora '\b(MsgBox|MostraErro|MostraMensagem)\(|MensageiroAtual\(\)' \
-  "${CAIXAS_PERMITIDAS[@]}" 'src/**/ui/**' |
-  grep -v -E '^[^:]+:[0-9]+:\s*//' || true)"
-if [ -n "$caixas" ]; then
-  echo "A message box outside the windows (return the answer; the window shows it):"
-  echo "$caixas"
-  falhas=1
-fi
+# Prints the message and the lines of src/ files not allowed that match the
+# pattern (comment lines aside), and marks the run failed; quiet when none.
+recusa() { # message, pattern, allowed...
+  local mensagem="$1" padrao="$2"; shift 2
+  local achado
+  achado="$(fora "$padrao" "$@" | grep -v -E '^[^:]+:[0-9]+:\s*//' || true)"
+  if [ -n "$achado" ]; then
+    echo "$mensagem"
+    echo "$achado"
+    falhas=1
+  fi
+}
+
+recusa "The run state is read outside its owners (hand the logic a Sessao):" \
+  'Estado\(\)' "${ESTADO_PERMITIDO[@]}"
+recusa "The run state's header is included outside its owners (shell/Programa.h holds the constants):" \
+  '#include "(shell/)?Estado\.h"' "${ESTADO_PERMITIDO[@]}"
+recusa "The logic takes the run's session itself (hand it the window's Sessao):" \
+  '\bSessaoAtual\(\)' "${SESSAO_PERMITIDA[@]}" 'src/**/ui/**'
+recusa "The logic reads the run's program folder (hand it the path it works on):" \
+  '\bCaminho(Programa|BancoOrgao)\(' "${PASTA_PERMITIDA[@]}" 'src/**/ui/**'
+recusa "A message box outside the windows (return the answer; the window shows it):" \
+  '\b(MsgBox|MostraErro|MostraMensagem)\(|MensageiroAtual\(\)' \
+  "${CAIXAS_PERMITIDAS[@]}" 'src/**/ui/**'
 exit $falhas

@@ -8,6 +8,9 @@
 // read it here; scripts/camadas.sh lists who may. Logic handed a session reads it
 // there (Sessao::caminhoPrograma).
 
+// Full path of the file `relativo` (leading separators aside) in `pasta`; the
+// folder itself when it is empty.
+QString CaminhoNaPasta(const QString& pasta, const QString& relativo);
 // Full path of a file in the program folder.
 QString CaminhoPrograma(const QString& relativo = {});
 // Full path of the current body's database file.

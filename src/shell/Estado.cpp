@@ -20,13 +20,18 @@ void ReiniciaEstado()
     Estado().PastaPrograma = pasta;
 }
 
-QString CaminhoPrograma(const QString& relativo)
+QString CaminhoNaPasta(const QString& pasta, const QString& relativo)
 {
-    if (relativo.isEmpty()) return Estado().PastaPrograma;
+    if (relativo.isEmpty()) return pasta;
     QString r = relativo;
     while (r.startsWith('/') || r.startsWith('\\'))
         r.remove(0, 1);
-    return QDir(Estado().PastaPrograma).filePath(r);
+    return QDir(pasta).filePath(r);
+}
+
+QString CaminhoPrograma(const QString& relativo)
+{
+    return CaminhoNaPasta(Estado().PastaPrograma, relativo);
 }
 
 QString CaminhoBancoOrgao()

@@ -1,8 +1,7 @@
 #include "Sessao.h"
 
+#include "CaminhosPrograma.h"
 #include "Estado.h"
-
-#include <QDir>
 
 // The window edge: the run state is read here, and only here, for the logic.
 Sessao SessaoAtual()
@@ -26,11 +25,7 @@ Sessao SessaoAtual()
 
 QString Sessao::caminhoPrograma(const QString& relativo) const
 {
-    if (relativo.isEmpty()) return pastaPrograma;
-    QString r = relativo;
-    while (r.startsWith('/') || r.startsWith('\\'))
-        r.remove(0, 1);
-    return QDir(pastaPrograma).filePath(r);
+    return CaminhoNaPasta(pastaPrograma, relativo);
 }
 
 // The window edge, written: the one place a session becomes the run state.

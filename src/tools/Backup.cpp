@@ -158,10 +158,11 @@ QString confereConteudo(const QString& caminho, const QString& codigoOrgao, Dado
             }
         // Every period key is a bimester "yyyyBB", and one at most is open:
         // the program reads the open one as the only one.
-        const QVariant torta = b.escalar(QStringLiteral(
-            "SELECT coalesce(CAST(BimReferencia AS TEXT), '') FROM tabControleMovimento "
-            "NOT INDEXED WHERE typeof(BimReferencia) <> 'text' OR length(BimReferencia) <> 6 OR "
-            "BimReferencia NOT GLOB '[0-9][0-9][0-9][0-9]0[1-6]' ORDER BY rowid LIMIT 1"));
+        const QVariant torta =
+            b.escalar(QStringLiteral("SELECT coalesce(CAST(BimReferencia AS TEXT), '') FROM "
+                                     "tabControleMovimento NOT INDEXED WHERE ") +
+                      Reconstrucao::NaoBimestre(QStringLiteral("BimReferencia")) +
+                      QStringLiteral(" ORDER BY rowid LIMIT 1"));
         if (torta.isValid()) {
             b.fecha();
             return TextoRecusa(QStringLiteral("O backup tem o bimestre \"%1\", que não é um "
@@ -254,8 +255,8 @@ Restauracao Restaura(const Sessao& sessao, const QString& arquivo, const Status&
     // of their own and go when it ends, whatever happened.
     const QString pastaDados = CaminhoPrograma(sessao.caminhoDados);
     Inicializacao::RemoveRestauracoesInterrompidas(pastaDados);
-    Arquivos::Trabalho trabalho(Inicializacao::PastaTemporarios());
     const QString temporarios = Inicializacao::PastaTemporarios();
+    Arquivos::Trabalho trabalho(temporarios);
     const QString desempacotado = trabalho.arquivo(temporarios, QStringLiteral("VaduRestauracao"));
     const QString referencia = trabalho.arquivo(temporarios, QStringLiteral("VaduReferencia"));
     // Beside the live file, which it replaces in one rename.

@@ -249,11 +249,7 @@ QList<TipoColuna> tiposDasColunas(const Banco& novo, const CopiaTabela& t)
         const QString v = QStringLiteral("b.") + entre(c);
         const QString tipo = declarado.value(c.toLower());
         if (!periodo.isEmpty() && c.compare(periodo, Qt::CaseInsensitive) == 0)
-            r.append({c,
-                      v + QStringLiteral(" IS NOT NULL AND (typeof(") + v +
-                          QStringLiteral(") <> 'text' OR length(") + v +
-                          QStringLiteral(") <> 6 OR ") + v +
-                          QStringLiteral(" NOT GLOB '[0-9][0-9][0-9][0-9]0[1-6]')"),
+            r.append({c, v + QStringLiteral(" IS NOT NULL AND ") + Reconstrucao::NaoBimestre(v),
                       QStringLiteral("um bimestre da forma aaaabb")});
         else if (descrita && descrita->indice(c) >= 0 &&
                  descrita->colunas.at(descrita->indice(c)).tipo == TipoValor::Data)
@@ -421,6 +417,13 @@ namespace Reconstrucao {
 void CriaReferencia(const QString& pastaPrograma, const QString& referencia)
 {
     CriaBancoReferencia(pastaPrograma, referencia).fecha();
+}
+
+QString NaoBimestre(const QString& valor)
+{
+    return QStringLiteral("(typeof(") + valor + QStringLiteral(") <> 'text' OR length(") + valor +
+           QStringLiteral(") <> 6 OR ") + valor +
+           QStringLiteral(" NOT GLOB '[0-9][0-9][0-9][0-9]0[1-6]')");
 }
 
 Resultado Reconstroi(const QString& backup, const QString& novo, const QString& referencia,

@@ -43,6 +43,10 @@ void CriaReferencia(const QString& pastaPrograma, const QString& referencia);
 Resultado Reconstroi(const QString& backup, const QString& novo, const QString& referencia,
                      const QString& pastaPrograma);
 
+// An SQL test, true where the SQL expression `valor` is no bimester key
+// "yyyyBB" (a text of six digits, the bimester 01 to 06); a null is none either.
+QString NaoBimestre(const QString& valor);
+
 // The largest number a restored row may have: one above it would leave the
 // table no room for the rows users add next.
 inline constexpr qint64 MaiorNumero = qint64(1) << 53;

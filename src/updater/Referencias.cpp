@@ -120,7 +120,8 @@ const QList<TabelaReferencia>& TabelasReferencia()
          {QStringLiteral("idRetencoes")},
          Modo::PorChave,
          {{QStringLiteral("tabAnexo14_Pagamento"), QStringLiteral("retencao_idRetencao")}},
-         QStringLiteral("Retenções do Anexo 14")},
+         QStringLiteral("Retenções do Anexo 14"),
+         true},
         {QStringLiteral("Banco"),
          {QStringLiteral("idBanco")},
          Modo::PorChave,
@@ -130,7 +131,8 @@ const QList<TabelaReferencia>& TabelasReferencia()
          {QStringLiteral("codigo"), QStringLiteral("Descricao")},
          Modo::Igual,
          {},
-         QStringLiteral("Unidades aceitas no lugar do CNPJ")},
+         QStringLiteral("Unidades aceitas no lugar do CNPJ"),
+         true},
         {Descricao27::Nome().afastamento,
          {Descricao27::Nome().codigo},
          Modo::PorChave,
@@ -257,7 +259,10 @@ void ReapontaRetencoes(Contexto& c)
 
 QStringList TabelasReferenciaAcrescentadas()
 {
-    return {QStringLiteral("tabAnexo14_Retencoes"), QStringLiteral("UGs_Permitidas")};
+    QStringList r;
+    for (const TabelaReferencia& t : TabelasReferencia())
+        if (t.acrescentada) r << t.tabela;
+    return r;
 }
 
 void AtualizaTabelasReferencia(Contexto& c)

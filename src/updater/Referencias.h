@@ -28,12 +28,14 @@ struct TabelaReferencia
     Modo modo;
     QList<Apontador> apontadores;
     QString descricao;
+    // Added by a version after the first: a body of the first layout lacks it,
+    // and the upgrade makes it.
+    bool acrescentada = false;
 };
 
 // The reference tables and how each is brought up to date.
 const QList<TabelaReferencia>& TabelasReferencia();
-// Those of them that a version after the first added (a body of the first
-// layout lacks them; the upgrade makes them).
+// Those of them that a version after the first added (TabelaReferencia::acrescentada).
 QStringList TabelasReferenciaAcrescentadas();
 
 // A text that changes whenever any value of the table changes (rows in key order).
