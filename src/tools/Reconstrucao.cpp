@@ -253,11 +253,11 @@ QList<TipoColuna> tiposDasColunas(const Banco& novo, const CopiaTabela& t)
                       QStringLiteral("um bimestre da forma aaaabb")});
         else if (descrita && descrita->indice(c) >= 0 &&
                  descrita->colunas.at(descrita->indice(c)).tipo == TipoValor::Data)
+            // A date is kept as a text, in whatever form it came: the program reads
+            // the day-first form too, and the annexes' checks name a stored date of
+            // no form ("Data de publicação em formato inválido") for the user to mend.
             r.append({c,
-                      v + QStringLiteral(" IS NOT NULL AND ") + v +
-                          QStringLiteral(" <> '' AND (typeof(") + v +
-                          QStringLiteral(") <> 'text' OR ") + v +
-                          QStringLiteral(" NOT GLOB '[0-9][0-9][0-9][0-9]-[01][0-9]-[0-3][0-9]*')"),
+                      QStringLiteral("typeof(") + v + QStringLiteral(") NOT IN ('text', 'null')"),
                       QStringLiteral("uma data")});
         else if (tipo.contains(QLatin1String("INT")))
             r.append(
@@ -280,8 +280,8 @@ QList<TipoColuna> tiposDasColunas(const Banco& novo, const CopiaTabela& t)
 
 // The new database keeps a value its column's type does not take as it came
 // (its tables are not STRICT): each copied value is tested here against its
-// column's declared type, and a table's period key and dates against their
-// forms. Answers the first value that is not of its type, naming its row.
+// column's declared type, and a table's period key against its form.
+// Answers the first value that is not of its type, naming its row.
 QString confereTipos(const Banco& novo, const CopiaTabela& t)
 {
     const QList<TipoColuna> tipos = tiposDasColunas(novo, t);

@@ -586,10 +586,21 @@ private Q_SLOTS:
             << "a linha idAnexo14Empenho = 904 da tabela tabAnexo14Movimento do backup tem na "
                "coluna bimestre_referencia o valor '201699', que não é um bimestre da forma "
                "aaaabb)";
-        QTest::newRow("data que não é data")
+        QTest::newRow("bytes numa data")
+            << "INSERT INTO tabAnexo14Movimento (idAnexo14Empenho, bimestre_referencia, "
+               "data_empenho) VALUES (905, '201602', X'00FF')"
+            << "a linha idAnexo14Empenho = 905 da tabela tabAnexo14Movimento do backup tem na "
+               "coluna data_empenho o valor X'00FF', que não é uma data)";
+        // A date text of another form is the body's own: the program reads the
+        // day-first form, and the checks name a date of no form for the user to mend.
+        QTest::newRow("data com o dia primeiro")
             << "INSERT INTO tabAnexo14Movimento (idAnexo14Empenho, bimestre_referencia, "
                "data_empenho) VALUES (905, '201602', '31/12/2016')"
-            << "coluna data_empenho o valor '31/12/2016', que não é uma data)";
+            << "";
+        QTest::newRow("data impossível")
+            << "INSERT INTO tabAnexo14Movimento (idAnexo14Empenho, bimestre_referencia, "
+               "data_empenho) VALUES (905, '201602', '31/02/2016')"
+            << "";
         QTest::newRow("consulta trocada")
             << "DROP VIEW viewAnexo01DespFuncMovimento\n"
                "CREATE VIEW viewAnexo01DespFuncMovimento AS SELECT * FROM tabDespFuncMovimento "
