@@ -14,6 +14,7 @@
 #include "annexes/statements/Anexo07.h"
 #include "annexes/statements/Anexo09.h"
 #include "annexes/statements/Anexo19.h"
+#include "annexes/statements/ui/frmAnexo03.h"
 #include "annexes/statements/ui/frmAnexo04.h"
 #include "annexes/statements/ui/frmAnexo05.h"
 #include "annexes/statements/ui/frmAnexo06.h"
@@ -238,6 +239,8 @@ private Q_SLOTS:
         QTest::addColumn<Alvo>("alvo");
         QTest::addColumn<QString>("orgao");
         QTest::addColumn<QString>("bim");
+        QTest::newRow("03") << abre<frmAnexo03>() << Alvo{Alvo::Grade, "grid"} << "P001"
+                            << "201603";
         QTest::newRow("04") << abre<frmAnexo04>() << Alvo{Alvo::Grade, "GridRecPrev"} << "P001"
                             << "201601";
         QTest::newRow("06") << abre<frmAnexo06>() << Alvo{Alvo::Grade, "grid"} << "P001"

@@ -2,6 +2,7 @@
 
 #include "annexes/statements/descricao/DescricaoAnexo03.h"
 #include "platform/Mensagens.h"
+#include "platform/Moeda.h"
 #include "platform/ui/Formulario.h"
 
 #include <QHBoxLayout>
@@ -81,6 +82,9 @@ void frmAnexo03::GravaColuna(int indice)
     try {
         Anexo03::GravaColuna(s.banco, s.periodo, m_linhas, valores(), indice);
         marcaGravado();
+    } catch (const ErroForaDoLimite&) {
+        // Nothing is written: the frame refuses the typed amount that caused it.
+        throw;
     } catch (...) {
         // The typed value stays on the screen; the next edit or opening stores it.
         MostraErro(QStringLiteral("Erro ao tentar Atualizar Dados."));
