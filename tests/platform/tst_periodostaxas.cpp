@@ -5,6 +5,7 @@
 #include "support/Executor.h"
 
 #include <QTest>
+#include <limits>
 
 class TestePeriodosTaxas : public QObject
 {
@@ -132,6 +133,33 @@ private Q_SLOTS:
         QFETCH(qint64, base);
         QFETCH(qint64, esperado);
         QCOMPARE(PercentualDe(Moeda::deBruto(parte), Moeda::deBruto(base)).bruto(), esperado);
+    }
+
+    // A percentage or a share that passes the currency's range is refused, as a
+    // sum is, never cut to 64 bits into another amount.
+    void foraDoLimite_data()
+    {
+        QTest::addColumn<bool>("parcela");
+        QTest::addColumn<qint64>("valor");
+        QTest::addColumn<qint64>("outro");
+        const qint64 maior = std::numeric_limits<qint64>::max();
+        QTest::newRow("um bilhão de uma base de 0,0001")
+            << false << qint64(10000000000000) << qint64(1);
+        QTest::newRow("o maior valor de uma base de um real") << false << maior << qint64(10000);
+        QTest::newRow("o menor valor de uma base de um real")
+            << false << std::numeric_limits<qint64>::min() << qint64(10000);
+        QTest::newRow("duas vezes o maior valor") << true << maior << qint64(2000000);
+    }
+    void foraDoLimite()
+    {
+        QFETCH(bool, parcela);
+        QFETCH(qint64, valor);
+        QFETCH(qint64, outro);
+        const Moeda a = Moeda::deBruto(valor), b = Moeda::deBruto(outro);
+        QVERIFY_THROWS_EXCEPTION(ErroForaDoLimite,
+                                 parcela ? ParcelaPercentual(a, b) : PercentualDe(a, b));
+        // What fits still comes out exact: the largest amount of itself is 100 %.
+        QCOMPARE(PercentualDe(a, a).bruto(), qint64(1000000));
     }
 
     void parcelaEArmazenado()

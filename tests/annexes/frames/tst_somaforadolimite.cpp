@@ -4,6 +4,7 @@
 // what the window shows, with totals of what it kept.
 #include "annexes/annex11/ui/frmAnexo11_mun.h"
 #include "annexes/annex12/ui/frmAnexo12.h"
+#include "annexes/annex12/ui/frmAnexo12mun.h"
 #include "annexes/annexes15and16/ui/frmAnexo15.h"
 #include "annexes/annexes15and16/ui/frmAnexo16.h"
 #include "annexes/frames/ui/GradeDemonstrativo.h"
@@ -296,6 +297,8 @@ private Q_SLOTS:
                             << "201603";
         QTest::newRow("39") << abre<frmAnexo39>() << Alvo{Alvo::Caixas} << "P001"
                             << "201603";
+        QTest::newRow("12mun") << abre<frmAnexo12mun>() << Alvo{Alvo::Caixas} << "P001"
+                               << "201603";
     }
     void segundoValorRecusado()
     {
