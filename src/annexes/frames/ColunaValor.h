@@ -12,22 +12,25 @@ struct ColunaValor
     QVariant valor;
 };
 
+// One member of each column of a write, in order.
+template <typename T>
+QList<T> DeCadaColuna(const QVector<ColunaValor>& colunas, T ColunaValor::*membro)
+{
+    QList<T> r;
+    r.reserve(colunas.size());
+    for (const ColunaValor& c : colunas)
+        r << c.*membro;
+    return r;
+}
+
 // The columns of a write, in order.
 inline QStringList NomesDe(const QVector<ColunaValor>& colunas)
 {
-    QStringList n;
-    n.reserve(colunas.size());
-    for (const ColunaValor& c : colunas)
-        n << c.coluna;
-    return n;
+    return DeCadaColuna(colunas, &ColunaValor::coluna);
 }
 
 // The values of a write, in order, to bind.
 inline QVariantList ValoresDe(const QVector<ColunaValor>& colunas)
 {
-    QVariantList v;
-    v.reserve(colunas.size());
-    for (const ColunaValor& c : colunas)
-        v << c.valor;
-    return v;
+    return DeCadaColuna(colunas, &ColunaValor::valor);
 }

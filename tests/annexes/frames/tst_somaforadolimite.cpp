@@ -242,6 +242,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("bim");
         QTest::newRow("03") << abre<frmAnexo03>() << Alvo{Alvo::Grade, "grid"} << "P001"
                             << "201603";
+        QTest::newRow("03 estado") << abre<frmAnexo03>() << Alvo{Alvo::Grade, "grid"} << "G001"
+                                   << "201603";
         QTest::newRow("04") << abre<frmAnexo04>() << Alvo{Alvo::Grade, "GridRecPrev"} << "P001"
                             << "201601";
         QTest::newRow("06") << abre<frmAnexo06>() << Alvo{Alvo::Grade, "grid"} << "P001"

@@ -267,7 +267,7 @@ void frmAnexo1D::aposEdicao(int coluna)
 {
     Grade* g = m_grade;
     m_anteriores = Despesa::CalculaAcumulado(sessao(), linhaAtual(), m_anteriores, MostraErroAtual);
-    try {
+    PassoDaEdicao(ErroCelula, [&] {
         const auto moeda = [g](Col c) { return MoedaCelula(g->valor(n(c))); };
         switch (Col(coluna)) {
         case Col::Fonte:
@@ -340,11 +340,7 @@ void frmAnexo1D::aposEdicao(int coluna)
         default:
             break;
         }
-    } catch (const ErroForaDoLimite&) {
-        throw;
-    } catch (...) {
-        MostraErro(ErroCelula);
-    }
+    });
 }
 
 void frmAnexo1D::botao(int coluna)

@@ -279,7 +279,7 @@ void frmAnexo1R::ligaGrade()
 void frmAnexo1R::aposEdicao(int coluna)
 {
     Grade* g = m_grade;
-    try {
+    PassoDaEdicao(QStringLiteral("Erro ao tentar verificar célula."), [&] {
         const Sessao s = sessao();
         if (coluna != n(Col::Codigo) && coluna != n(Col::Fonte) && coluna != n(Col::Descricao) &&
             g->valor(coluna).isNull())
@@ -302,11 +302,7 @@ void frmAnexo1R::aposEdicao(int coluna)
             g->defineValor(Col::AteBimestre,
                            CelulaMoeda(Receita::Acumulado(
                                s, codigo, fonte, MoedaCelula(g->valor(coluna)), MostraErroAtual)));
-    } catch (const ErroForaDoLimite&) {
-        throw;
-    } catch (...) {
-        MostraErro(QStringLiteral("Erro ao tentar verificar célula."));
-    }
+    });
 }
 
 void frmAnexo1R::botao(int coluna)

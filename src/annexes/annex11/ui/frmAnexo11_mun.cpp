@@ -278,16 +278,11 @@ void frmAnexo11::mostraAcumulado(GradeDemonstrativo* g)
     const int linha = g->linhaAtual();
     if (ate == 0 || percentual == 0 || linha < 1 || linha > g->linhas().size()) return;
     Moeda total = g->valor(ate).value<Moeda>();
-    if (!m_ctx.primeiroPeriodo()) {
-        try {
+    if (!m_ctx.primeiroPeriodo())
+        PassoDaEdicao(QStringLiteral("Erro ao formatar valor."), [&] {
             total = total +
                     ateobimestreA11(sessao().banco, m_ctx.periodo, g->linhas().at(linha - 1).campo);
-        } catch (const ErroForaDoLimite&) {
-            throw; // the amount typed is refused (AposEdicaoNoLimite)
-        } catch (const std::exception& e) {
-            MostraErro(QStringLiteral("Erro ao formatar valor."), e);
-        }
-    }
+        });
     g->defineValorCalculado(percentual, QVariant::fromValue(total));
 }
 

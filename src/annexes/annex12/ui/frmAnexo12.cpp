@@ -1,5 +1,6 @@
 #include "frmAnexo12.h"
 
+#include "annexes/frames/ui/EdicaoNoLimite.h"
 #include "platform/Mensagens.h"
 #include "platform/Ponteiro.h"
 #include "shell/Sessao.h"
@@ -257,15 +258,9 @@ void frmAnexo12::totaliza()
 {
     const Sessao s = sessao();
     Anexo12::Dados d = dados();
-    try {
-        Anexo12::Totaliza(d, s.codigoOrgao, s.periodo);
-    } catch (const ErroForaDoLimite&) {
-        // The typed amount that caused it is refused by the frame.
-        throw;
-    } catch (...) {
-        MostraErro(QStringLiteral("Erro ao tentar somar valores. "));
+    if (!PassoDaEdicao(QStringLiteral("Erro ao tentar somar valores. "),
+                       [&] { Anexo12::Totaliza(d, s.codigoOrgao, s.periodo); }))
         return;
-    }
     defineDados(d);
 }
 

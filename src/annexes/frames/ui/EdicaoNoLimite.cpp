@@ -2,6 +2,7 @@
 
 #include "annexes/frames/Formulas.h"
 #include "platform/Mensagens.h"
+#include "platform/Moeda.h"
 #include "platform/ui/Grade.h"
 
 #include <memory>
@@ -21,6 +22,19 @@ void AposEdicaoNoLimite(Grade& grade, QObject* contexto, std::function<void(int)
                                           AvisaValorRecusado(g);
                                       });
                      });
+}
+
+bool PassoDaEdicao(const QString& erro, const std::function<void()>& passo)
+{
+    try {
+        passo();
+    } catch (const ErroForaDoLimite&) {
+        throw;
+    } catch (...) {
+        MostraErro(erro);
+        return false;
+    }
+    return true;
 }
 
 void AvisaValorRecusado(QObject* grade)

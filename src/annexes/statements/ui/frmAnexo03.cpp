@@ -1,8 +1,8 @@
 #include "frmAnexo03.h"
 
+#include "annexes/frames/ui/EdicaoNoLimite.h"
 #include "annexes/statements/descricao/DescricaoAnexo03.h"
 #include "platform/Mensagens.h"
-#include "platform/Moeda.h"
 #include "platform/ui/Formulario.h"
 
 #include <QHBoxLayout>
@@ -79,16 +79,11 @@ void frmAnexo03::carregaDados()
 void frmAnexo03::GravaColuna(int indice)
 {
     const Sessao s = sessao();
-    try {
+    // A failed save leaves the typed value on the screen; the next edit or opening stores it.
+    PassoDaEdicao(QStringLiteral("Erro ao tentar Atualizar Dados."), [&] {
         Anexo03::GravaColuna(s.banco, s.periodo, m_linhas, valores(), indice);
         marcaGravado();
-    } catch (const ErroForaDoLimite&) {
-        // Nothing is written: the frame refuses the typed amount that caused it.
-        throw;
-    } catch (...) {
-        // The typed value stays on the screen; the next edit or opening stores it.
-        MostraErro(QStringLiteral("Erro ao tentar Atualizar Dados."));
-    }
+    });
     grade(0)->mostra();
 }
 

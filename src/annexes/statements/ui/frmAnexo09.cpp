@@ -1,5 +1,6 @@
 #include "frmAnexo09.h"
 
+#include "annexes/frames/ui/EdicaoNoLimite.h"
 #include "annexes/frames/ui/GradeRegistro.h"
 #include "annexes/statements/Anexo09.h"
 #include "platform/ui/Formulario.h"
@@ -105,15 +106,9 @@ void frmAnexo09::Calcula()
     GradeRegistro* g = m_grade;
     Anexo09::Linha l{g->valor(Col::Exercicio), g->valor(Col::RecValor), g->valor(Col::DespValor),
                      g->valor(Col::ResultadoValor), g->valor(Col::SaldoFinanceiroExercicio)};
-    try {
-        Anexo09::Calcula(sessao().banco, g->registro().bimReferencia(), l);
-    } catch (const ErroForaDoLimite&) {
-        // The typed amount that caused it is refused by the grid.
-        throw;
-    } catch (...) {
-        MostraErro(QStringLiteral("Erro ao tentar calcular o saldo financeiro."));
+    if (!PassoDaEdicao(QStringLiteral("Erro ao tentar calcular o saldo financeiro."),
+                       [&] { Anexo09::Calcula(sessao().banco, g->registro().bimReferencia(), l); }))
         return;
-    }
     g->defineValor(Col::ResultadoValor, l.resultado);
     g->defineValor(Col::SaldoFinanceiroExercicio, l.saldo);
 }
